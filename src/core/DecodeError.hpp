@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace kobble::core {
+
+// Why a stored or bundled JSON document could not be read, and where: `path` names the failing
+// key from the top ("zida[3].status.inBox.returnsBy"; empty for the top level itself).
+struct DecodeError {
+    std::string path;
+    std::string message;
+
+    std::string describe() const { return path.empty() ? message : path + ": " + message; }
+    bool operator==(const DecodeError&) const = default;
+};
+
+} // namespace kobble::core

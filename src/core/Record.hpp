@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+
+// Records list their fields once; the codec (core/Json.hpp), hashing (core/RecordHash.hpp) and
+// debug printing all work from that list.
+//
+//   struct LearnedTrait {
+//       LearnedID id;
+//       int dayLearned;
+//       bool operator==(const LearnedTrait&) const = default;
+//       static constexpr auto fields() {
+//           return core::fields(core::field("id", &LearnedTrait::id),
+//                               core::field("dayLearned", &LearnedTrait::dayLearned));
+//       }
+//   };
+//
+// A std::optional member is an optional key: left out when empty, read as empty when missing or
+// null. Any other member is required unless it names a fallback for a missing key.
+namespace kobble::core {
+
+template <class Record, class Member>
+struct Field {
+    using RecordType = Record;
+    using MemberType = Member;
+
+    std::string_view key;
+    Member Record::*member;
+    // When set, a missing or null key reads as this value instead of failing.
+    Member (*fallback)() = nullptr;
+};
+
+template <class R, class M>
+constexpr Field<R, M> field(std::string_view key, M R::*member) {
+    return {key, member, nullptr};
+}
+
+template <class R, class M>
+constexpr Field<R, M> field(std::string_view key, M R::*member, M (*fallback)()) {
+    return {key, member, fallback};
+}
+
+template <class... Fs>
+constexpr auto fields(Fs... fs) {
+    return std::tuple<Fs...>{fs...};
+}
+
+template <class T>
+concept Record = requires { T::fields(); };
+
+// A tagged variant: stored as an object with exactly one member, named by the case's `tag`,
+// whose value is the case's payload object. Every case type is a Record with a `tag`.
+template <class... Cases>
+struct Tagged : std::variant<Cases...> {
+    using Variant = std::variant<Cases...>;
+    using Variant::Variant;
+
+    const Variant& asVariant() const { return *this; }
+    Variant& asVariant() { return *this; }
+
+    template <class C>
+    bool is() const {
+        return std::holds_alternative<C>(asVariant());
+    }
+    template <class C>
+    const C* as() const {
+        return std::get_if<C>(&asVariant());
+    }
+};
+
+template <class T>
+concept TaggedVariant = requires { typename T::Variant; } && std::is_base_of_v<typename T::Variant, T>;
+
+} // namespace kobble::core
