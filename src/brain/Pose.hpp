@@ -1,24 +1,9 @@
 #pragma once
 
-#include "core/EnumIds.hpp"
-
-#include <array>
-#include <string_view>
+#include "core/Pose.hpp"
 
 namespace kobble::brain {
 
-// The body poses the art can draw.
-enum class Pose {
-    sit, walk, clap, grabbed, sleep, peek, fight, fly, carry, box,
-    stretch, hang, standoff, jump, teeter, dizzy, run, climb, dance,
-};
+using core::Pose;
 
 } // namespace kobble::brain
-
-template <>
-struct kobble::core::EnumIds<kobble::brain::Pose> {
-    static constexpr std::array<std::string_view, 19> ids{
-        "sit", "walk", "clap", "grabbed", "sleep", "peek", "fight", "fly", "carry", "box",
-        "stretch", "hang", "standoff", "jump", "teeter", "dizzy", "run", "climb", "dance",
-    };
-};
