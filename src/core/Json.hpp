@@ -40,23 +40,23 @@ struct DecodeFailure {
     std::string message;
 };
 
+// "<segment>.<path>", or "<segment><path>" before an index.
+inline void prependSegment(DecodeFailure& failure, std::string_view segment, bool dotted) {
+    std::string path;
+    path.reserve(segment.size() + 1 + failure.path.size());
+    path.append(segment);
+    if (dotted) path.push_back('.');
+    path.append(failure.path);
+    failure.path = std::move(path);
+}
+
 inline void prependKey(DecodeFailure& failure, std::string_view key) {
-    if (failure.path.empty()) {
-        failure.path = std::string(key);
-    } else if (failure.path.front() == '[') {
-        failure.path = std::string(key) + failure.path;
-    } else {
-        failure.path = std::string(key) + "." + failure.path;
-    }
+    prependSegment(failure, key, !failure.path.empty() && failure.path.front() != '[');
 }
 
 inline void prependIndex(DecodeFailure& failure, std::size_t index) {
     const std::string segment = "[" + std::to_string(index) + "]";
-    if (failure.path.empty() || failure.path.front() == '[') {
-        failure.path = segment + failure.path;
-    } else {
-        failure.path = segment + "." + failure.path;
-    }
+    prependSegment(failure, segment, !failure.path.empty() && failure.path.front() != '[');
 }
 
 [[noreturn]] inline void fail(std::string message) {

@@ -21,8 +21,17 @@ inline void hashCombine(std::size_t& seed, std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
+// Every overload is declared before any is defined, so nested containers find each other.
 template <class T>
 void hashInto(std::size_t& seed, const T& value);
+template <class T>
+void hashInto(std::size_t& seed, const std::optional<T>& value);
+template <class T>
+void hashInto(std::size_t& seed, const std::vector<T>& values);
+template <class T>
+void hashInto(std::size_t& seed, const std::set<T>& values);
+template <class K, class V>
+void hashInto(std::size_t& seed, const std::map<K, V>& values);
 
 template <class T>
 void hashInto(std::size_t& seed, const std::optional<T>& value) {

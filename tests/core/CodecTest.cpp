@@ -64,13 +64,15 @@ struct Outer {
     Where where;
     std::optional<std::string> note;
     std::vector<std::string> extras;
+    std::optional<std::map<std::string, std::vector<Inner>>> nested;
     bool operator==(const Outer&) const = default;
     static constexpr auto fields() {
         return core::fields(field("id", &Outer::id), field("at", &Outer::at), field("word", &Outer::word),
                             field("share", &Outer::share), field("flag", &Outer::flag),
                             field("inners", &Outer::inners), field("tags", &Outer::tags),
                             field("byName", &Outer::byName), field("where", &Outer::where),
-                            field("note", &Outer::note), field("extras", &Outer::extras, &defaultTags));
+                            field("note", &Outer::note), field("extras", &Outer::extras, &defaultTags),
+                            field("nested", &Outer::nested));
     }
 };
 
@@ -86,6 +88,7 @@ Outer sample() {
     o.byName = {{"k", Inner{1, Colour::red}}};
     o.where = Away{"pond", Date{12.5}};
     o.extras = {"e"};
+    o.nested = std::map<std::string, std::vector<Inner>>{{"n", {Inner{7, Colour::red}}}};
     return o;
 }
 
@@ -102,6 +105,9 @@ TEST(Codec, RoundTripKeepsEveryFieldAndWritesStoredForms) {
     ASSERT_TRUE(back) << back.error().describe();
     EXPECT_EQ(*back, o);
     EXPECT_EQ(hashValue(*back), hashValue(o));
+    Outer changed = o;
+    changed.nested->at("n")[0].count = 8;
+    EXPECT_NE(hashValue(changed), hashValue(o));
 }
 
 TEST(Codec, OrderedFormKeepsFieldOrder) {
@@ -109,7 +115,7 @@ TEST(Codec, OrderedFormKeepsFieldOrder) {
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"id", "at", "word", "share", "flag", "inners", "tags", "byName",
-                                              "where", "extras"}));
+                                              "where", "extras", "nested"}));
 }
 
 TEST(Codec, NullAndMissingOptionalsReadAsEmptyAndFallbacksFill) {
