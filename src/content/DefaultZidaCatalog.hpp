@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/DecodeError.hpp"
+#include "core/Record.hpp"
+
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+
+// A ready-made starting pet. `kind` is kept as written: a pet made from an entry whose kind is
+// no kind id becomes a cat.
+struct DefaultPetDefinition {
+    std::string id;
+    std::string name;
+    std::string kind;
+    std::string coat;
+    std::vector<std::string> traits;
+    std::string line;
+
+    bool operator==(const DefaultPetDefinition&) const = default;
+
+    static constexpr auto fields() {
+        using T = DefaultPetDefinition;
+        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
+                            core::field("kind", &T::kind), core::field("coat", &T::coat),
+                            core::field("traits", &T::traits), core::field("line", &T::line));
+    }
+};
+
+// "zida.json": the pets a new household can begin with.
+struct DefaultZidaCatalog {
+    int version = 0;
+    std::vector<DefaultPetDefinition> zida;
+
+    bool operator==(const DefaultZidaCatalog&) const = default;
+
+    static constexpr auto fields() {
+        return core::fields(core::field("version", &DefaultZidaCatalog::version),
+                            core::field("zida", &DefaultZidaCatalog::zida));
+    }
+
+    // Reads the whole file strictly: a missing required key or a wrong type fails it all.
+    static std::expected<DefaultZidaCatalog, core::DecodeError> decode(std::string_view jsonText);
+
+    // The first starting pet in file order with this id; null when there is none.
+    const DefaultPetDefinition* pet(std::string_view id) const;
+};
+
+} // namespace kobble::content
