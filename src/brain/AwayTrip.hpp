@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Date.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <optional>
+#include <string>
+
+namespace kobble::brain {
+
+// A pet away from home: at an online friend's, or on vacation at an atlas place.
+struct AwayTrip {
+    core::Uuid pet;
+    // A friend visit's id at the friends service, or "atlas." and a fresh id for a vacation.
+    std::string visit;
+    // Empty on a vacation.
+    std::string friendID;
+    // The friend's name when the pet left, or the place's name on a vacation.
+    std::string friendName;
+    core::Date since;
+    core::Date until;
+    // When the pet next gets in touch from away.
+    core::Date nextBeatAt;
+    int phoned = 0;
+    int posted = 0;
+    int treats = 0;
+    // The atlas place id; present exactly on a vacation.
+    std::optional<std::string> place;
+
+    bool operator==(const AwayTrip&) const = default;
+    static constexpr auto fields() {
+        return core::fields(
+            core::field("pet", &AwayTrip::pet), core::field("visit", &AwayTrip::visit),
+            core::field("friendID", &AwayTrip::friendID), core::field("friendName", &AwayTrip::friendName),
+            core::field("since", &AwayTrip::since), core::field("until", &AwayTrip::until),
+            core::field("nextBeatAt", &AwayTrip::nextBeatAt), core::field("phoned", &AwayTrip::phoned),
+            core::field("posted", &AwayTrip::posted), core::field("treats", &AwayTrip::treats),
+            core::field("place", &AwayTrip::place));
+    }
+};
+
+} // namespace kobble::brain

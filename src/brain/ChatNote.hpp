@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Date.hpp"
+#include "core/EnumIds.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::brain {
+
+enum class ChatNoteKind { wrongChat, leftOnRead, formed, joined, left, phoneHome, phoneAway };
+
+// One remembered chat or call event on the pets' phones.
+struct ChatNote {
+    core::Uuid id;
+    ChatNoteKind kind = ChatNoteKind::wrongChat;
+    int day = 0;
+    core::Date at;
+    // The pet who acted; for `leftOnRead` the pet left on read.
+    core::Uuid pet;
+    std::optional<core::Uuid> other;
+    // The pet a wrongly sent message was about.
+    std::optional<core::Uuid> subject;
+    // The crew's name for group-chat events.
+    std::optional<std::string> crew;
+    // Where a call was made from.
+    std::optional<std::string> place;
+
+    bool operator==(const ChatNote&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("id", &ChatNote::id), core::field("kind", &ChatNote::kind),
+                            core::field("day", &ChatNote::day), core::field("at", &ChatNote::at),
+                            core::field("pet", &ChatNote::pet), core::field("other", &ChatNote::other),
+                            core::field("subject", &ChatNote::subject), core::field("crew", &ChatNote::crew),
+                            core::field("place", &ChatNote::place));
+    }
+};
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::ChatNoteKind> {
+    static constexpr std::array<std::string_view, 7> ids{"wrongChat", "leftOnRead", "formed",   "joined",
+                                                         "left",      "phoneHome",  "phoneAway"};
+};

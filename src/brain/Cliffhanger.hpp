@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/EnumIds.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace kobble::brain {
+
+// An open thread about one pet that the next episode or a talk with that pet picks up.
+struct Cliffhanger {
+    enum class Issue { grudge, plan, letter, beef };
+
+    core::Uuid pet;
+    Issue issue = Issue::grudge;
+    // The pet day it was set on.
+    int day = 0;
+
+    bool operator==(const Cliffhanger&) const = default;
+
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Cliffhanger::pet), core::field("issue", &Cliffhanger::issue),
+                            core::field("day", &Cliffhanger::day));
+    }
+};
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::Cliffhanger::Issue> {
+    static constexpr std::array<std::string_view, 4> ids{"grudge", "plan", "letter", "beef"};
+};

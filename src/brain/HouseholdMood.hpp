@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/EnumIds.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace kobble::brain {
+
+// The household's overall mood, as the brain judges it.
+enum class HouseholdMood { calm, fine, tense, chaos };
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::HouseholdMood> {
+    static constexpr std::array<std::string_view, 4> ids{"calm", "fine", "tense", "chaos"};
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Date.hpp"
+#include "core/Record.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace kobble::brain {
+
+namespace petstatus {
+
+// At home: in the household but not on the desktop.
+struct Home {
+    static constexpr std::string_view tag = "home";
+    bool operator==(const Home&) const = default;
+    static constexpr auto fields() { return core::fields(); }
+};
+
+// Out on the desktop.
+struct Out {
+    static constexpr std::string_view tag = "out";
+    bool operator==(const Out&) const = default;
+    static constexpr auto fields() { return core::fields(); }
+};
+
+// Moved out into its box at `since`, back by `returnsBy` at the latest.
+struct InBox {
+    static constexpr std::string_view tag = "inBox";
+    core::Date since;
+    core::Date returnsBy;
+    bool operator==(const InBox&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("since", &InBox::since), core::field("returnsBy", &InBox::returnsBy));
+    }
+};
+
+// Visiting an online friend's household. The friend id is kept as the friend gave it, not
+// parsed as a UUID.
+struct Visiting {
+    static constexpr std::string_view tag = "visiting";
+    std::string friendID;
+    core::Date until;
+    bool operator==(const Visiting&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("friendID", &Visiting::friendID),
+                            core::field("until", &Visiting::until));
+    }
+};
+
+// Away on vacation.
+struct Vacation {
+    static constexpr std::string_view tag = "vacation";
+    bool operator==(const Vacation&) const = default;
+    static constexpr auto fields() { return core::fields(); }
+};
+
+} // namespace petstatus
+
+// Where a pet is. The case order is part of the hash; do not reorder.
+struct PetStatus : core::Tagged<petstatus::Home, petstatus::Out, petstatus::InBox, petstatus::Visiting,
+                                petstatus::Vacation> {
+    using Tagged::Tagged;
+    using Home = petstatus::Home;
+    using Out = petstatus::Out;
+    using InBox = petstatus::InBox;
+    using Visiting = petstatus::Visiting;
+    using Vacation = petstatus::Vacation;
+
+    // In its box or at a friend's. A pet on vacation does not count as away.
+    bool isAway() const { return is<InBox>() || is<Visiting>(); }
+    bool isInBox() const { return is<InBox>(); }
+};
+
+} // namespace kobble::brain

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/Date.hpp"
+#include "core/EnumIds.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::brain {
+
+enum class PostKind { vent, brag, selfie, thirst, shoutout, hotTake, trip };
+enum class ReplyKind { cheer, laugh, heart, shade };
+
+// One reply under a post, known by its place in the post's replies.
+struct PostReply {
+    core::Uuid pet;
+    ReplyKind kind = ReplyKind::cheer;
+    int likes = 0;
+
+    bool operator==(const PostReply&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &PostReply::pet), core::field("kind", &PostReply::kind),
+                            core::field("likes", &PostReply::likes));
+    }
+};
+
+// One post of the household feed.
+struct Post {
+    core::Uuid id;
+    core::Uuid author;
+    PostKind kind = PostKind::vent;
+    // The pet the post is about; fills "{about}".
+    std::optional<core::Uuid> about;
+    // About `about` without naming it.
+    bool subtweet = false;
+    // English template with "{about}", "{item}" and "{topic}"; filled only when shown.
+    std::string templateText;
+    std::optional<std::string> item;
+    std::optional<std::string> topic;
+    int day = 0;
+    core::Date at;
+    // In the order they liked it.
+    std::vector<core::Uuid> likes;
+    std::vector<PostReply> replies;
+    // The author is hidden from everyone but itself, until exposed.
+    bool burner = false;
+    bool exposed = false;
+    // Taken down: stays in the feed as a notice.
+    bool removed = false;
+    bool ratioed = false;
+    // The household memory the post was made from.
+    std::optional<core::Uuid> memory;
+    // Worn item ids, for selfies.
+    std::optional<std::vector<std::string>> outfit;
+
+    bool operator==(const Post&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("id", &Post::id), core::field("author", &Post::author),
+                            core::field("kind", &Post::kind), core::field("about", &Post::about),
+                            core::field("subtweet", &Post::subtweet),
+                            core::field("template", &Post::templateText), core::field("item", &Post::item),
+                            core::field("topic", &Post::topic), core::field("day", &Post::day),
+                            core::field("at", &Post::at), core::field("likes", &Post::likes),
+                            core::field("replies", &Post::replies), core::field("burner", &Post::burner),
+                            core::field("exposed", &Post::exposed), core::field("removed", &Post::removed),
+                            core::field("ratioed", &Post::ratioed), core::field("memory", &Post::memory),
+                            core::field("outfit", &Post::outfit));
+    }
+};
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::PostKind> {
+    static constexpr std::array<std::string_view, 7> ids{"vent",     "brag",    "selfie", "thirst",
+                                                         "shoutout", "hotTake", "trip"};
+};
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::ReplyKind> {
+    static constexpr std::array<std::string_view, 4> ids{"cheer", "laugh", "heart", "shade"};
+};

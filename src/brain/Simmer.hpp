@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Date.hpp"
+#include "core/EnumIds.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace kobble::brain {
+
+// A lingering mood a pet keeps for a while after something upset it; it cools down evenly from
+// `since` to `until`. At most one per pet.
+struct Simmer {
+    enum class Style { cross, sulk, apart };
+
+    Style style = Style::cross;
+    // The pet it is aimed at; none for a simmer aimed at nobody.
+    std::optional<core::Uuid> toward;
+    core::Date since;
+    core::Date until;
+    // How often the pet was comforted during it.
+    int comforts = 0;
+
+    bool operator==(const Simmer&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("style", &Simmer::style), core::field("toward", &Simmer::toward),
+                            core::field("since", &Simmer::since), core::field("until", &Simmer::until),
+                            core::field("comforts", &Simmer::comforts));
+    }
+};
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::Simmer::Style> {
+    static constexpr std::array<std::string_view, 3> ids{"cross", "sulk", "apart"};
+};
