@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/DecodeError.hpp"
+#include "core/Record.hpp"
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+
+// "facts.json": short facts grouped by topic.
+struct FactCatalog {
+    struct Topic {
+        std::string id;
+        std::string name;
+        std::vector<std::string> facts;
+
+        bool operator==(const Topic&) const = default;
+
+        static constexpr auto fields() {
+            return core::fields(core::field("id", &Topic::id), core::field("name", &Topic::name),
+                                core::field("facts", &Topic::facts));
+        }
+    };
+
+    std::int64_t version = 0;
+    std::vector<Topic> topics;
+
+    bool operator==(const FactCatalog&) const = default;
+
+    static constexpr auto fields() {
+        return core::fields(core::field("version", &FactCatalog::version),
+                            core::field("topics", &FactCatalog::topics));
+    }
+
+    // Reads the whole file strictly: a missing, null or mistyped key fails it all.
+    static std::expected<FactCatalog, core::DecodeError> decode(std::string_view json);
+
+    // The first topic in file order whose name is exactly this one; null when there is none.
+    const Topic* topic(std::string_view name) const;
+};
+
+} // namespace kobble::content
