@@ -71,7 +71,10 @@ struct Tagged : std::variant<Cases...> {
     }
 };
 
+// A record that happens to be named Variant sees its own name as a member type, so the base must
+// be a different type.
 template <class T>
-concept TaggedVariant = requires { typename T::Variant; } && std::is_base_of_v<typename T::Variant, T>;
+concept TaggedVariant = requires { typename T::Variant; } && !std::is_same_v<typename T::Variant, T> &&
+                        std::is_base_of_v<typename T::Variant, T>;
 
 } // namespace kobble::core

@@ -41,6 +41,13 @@ struct Where : Tagged<Home, Away> {
     using Tagged::Tagged;
 };
 
+// A plain record that happens to be named Variant.
+struct Variant {
+    int count = 0;
+    bool operator==(const Variant&) const = default;
+    static constexpr auto fields() { return core::fields(field("count", &Variant::count)); }
+};
+
 struct Inner {
     int count = 0;
     std::optional<Colour> colour;
@@ -163,6 +170,11 @@ TEST(Codec, BrokenInputsFailWithThePathOfTheFailingKey) {
             EXPECT_EQ(result.error().message, c.message) << c.name;
         }
     }
+}
+
+TEST(Codec, ARecordNamedVariantIsStillARecord) {
+    static_assert(!TaggedVariant<Variant>);
+    EXPECT_EQ(encodeText(Variant{4}), R"({"count":4})");
 }
 
 TEST(Codec, VariantIgnoresMembersThatNameNoCase) {

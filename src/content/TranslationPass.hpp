@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kobble::content {
+
+struct Translations;
+
+// Puts the English texts of a content file into the language they will be shown or spoken in,
+// before the file is decoded. Texts under identifier-like keys stay English.
+struct TranslationPass {
+    using KeySet = std::set<std::string, std::less<>>;
+
+    // Keys whose values stay English in every file, at any depth.
+    static const KeySet& untranslated();
+    // Further keys left in English per file, by file name relative to the content folder.
+    static const std::map<std::string, KeySet, std::less<>>& storedNames();
+
+    // Files whose texts the pets voice: line files and the story catalogs.
+    static bool isPetVoice(std::string_view fileName);
+
+    // A copy of `value` with every text that `translations` holds replaced by its translation,
+    // except under the keys of `skip` (the value standing under `key`, none at a file's top level,
+    // included). Object keys are never translated; matching is exact.
+    static nlohmann::json translate(const nlohmann::json& value, const Translations& translations,
+                                    const KeySet& skip, std::optional<std::string_view> key);
+
+    // The bytes to decode for a content file: translated with the pets' table (when given and the
+    // file is pet-voiced) or else the interface table. `bytes` comes back unchanged when that table
+    // is empty or the file does not parse as JSON.
+    static std::string translateFile(std::string_view fileName, std::string bytes,
+                                     const Translations& translations, const Translations* petTranslations);
+};
+
+} // namespace kobble::content
