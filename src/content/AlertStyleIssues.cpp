@@ -1,41 +1,16 @@
 #include "content/AlertStyleCatalog.hpp"
 #include "content/ContentRules.hpp"
 #include "content/MotionCatalog.hpp"
+#include "content/TextMeasure.hpp"
 
 #include <algorithm>
 #include <map>
-#include <memory>
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
 
 namespace kobble::content {
 namespace {
 
 constexpr std::string_view motionPrefix = "motion:";
 constexpr int maxShortText = 16;
-
-int graphemeCount(std::string_view text) {
-    thread_local const std::unique_ptr<icu::BreakIterator> breaks = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        return U_SUCCESS(status) ? std::move(made) : nullptr;
-    }();
-    const auto unicode =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int>(text.size())));
-    if (!breaks) return unicode.countChar32();
-    breaks->setText(unicode);
-    int count = 0;
-    for (breaks->first(); breaks->next() != icu::BreakIterator::DONE;)
-        ++count;
-    return count;
-}
-
-bool isColour(std::string_view text) {
-    return text.size() == 7 && text.front() == '#' && std::all_of(text.begin() + 1, text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-           });
-}
 
 class AlertIssues {
 public:
@@ -46,7 +21,7 @@ public:
     }
 
     void colour(const std::string& place, const std::string& value) {
-        if (!isColour(value)) add("alerts.json " + place + ": color " + value);
+        if (!isHexColour(value)) add("alerts.json " + place + ": color " + value);
     }
 
     // A short text on the pet's label or sign: its length, then its banned words.

@@ -1,5 +1,6 @@
 #include "content/ContentBundle.hpp"
 #include "content/ContentValidator.hpp"
+#include "content/TextMeasure.hpp"
 #include "content/TranslationPass.hpp"
 #include "content/Translations.hpp"
 #include "core/Json.hpp"
@@ -80,13 +81,6 @@ void upsert(std::vector<Entry>& list, const std::optional<std::vector<Entry>>& i
     }
 }
 
-bool isFur(std::string_view text) {
-    const auto isHex = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    };
-    return text.size() == 7 && text[0] == '#' && std::all_of(text.begin() + 1, text.end(), isHex);
-}
-
 } // namespace
 
 std::expected<ContentBundle, PackError> ContentBundle::applying(const ContentPack& pack,
@@ -151,7 +145,8 @@ std::expected<ContentBundle, PackError> ContentBundle::applying(const ContentPac
 
     // Coats passed over above are tested too.
     for (const auto& coat : coats) {
-        if (!isFur(coat.fur)) return std::unexpected(brokenRule("coat " + coat.id + ": fur " + coat.fur));
+        if (!isHexColour(coat.fur))
+            return std::unexpected(brokenRule("coat " + coat.id + ": fur " + coat.fur));
     }
     return merged;
 }

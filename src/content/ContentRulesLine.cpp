@@ -1,5 +1,7 @@
+#include "content/CharacterBreaks.hpp"
 #include "content/ContentRules.hpp"
 #include "content/Localizer.hpp"
+#include "content/TextMeasure.hpp"
 
 #include <fmt/format.h>
 #include <memory>
@@ -61,29 +63,6 @@ icu::UnicodeString replacePlaceholders(const icu::UnicodeString& line,
     if (U_FAILURE(status)) return line;
     icu::UnicodeString result = matcher->replaceAll(replacement, status);
     return U_SUCCESS(status) ? result : line;
-}
-
-// A break iterator is costly to make and not safe to share, so each thread keeps one.
-icu::BreakIterator* characterBreaks() {
-    thread_local const std::unique_ptr<icu::BreakIterator> breaks = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) made.reset();
-        return made;
-    }();
-    return breaks.get();
-}
-
-// User-perceived characters: a letter with its combining marks or a flag counts once.
-int graphemeCount(const icu::UnicodeString& text) {
-    icu::BreakIterator* breaks = characterBreaks();
-    if (!breaks) return text.countChar32();
-    breaks->setText(text);
-    int count = 0;
-    for (breaks->first(); breaks->next() != icu::BreakIterator::DONE;)
-        ++count;
-    return count;
 }
 
 icu::UnicodeString firstGrapheme(const icu::UnicodeString& text) {
@@ -221,7 +200,7 @@ std::vector<Violation> ContentRules::checkLine(std::string_view line, const Name
     std::vector<Violation> violations;
     const icu::UnicodeString text = unicode(line);
 
-    const int length = graphemeCount(replacePlaceholders(text, u"xxxxxx"));
+    const auto length = static_cast<int>(graphemeCount(utf8(replacePlaceholders(text, u"xxxxxx"))));
     if (length > maxLineLength) {
         violations.push_back({"length", fmt::format("{} > {}: {}", length, maxLineLength, line)});
     }

@@ -174,7 +174,7 @@ struct ContentValidator {
     // The names inside `{name}` placeholders (ASCII letters, digits, underscores), in order,
     // repeats kept.
     static std::vector<std::string> placeholdersIn(std::string_view text);
-    // "#RRGGBB": a hash sign and six hexadecimal digits of either case.
+    // "#RRGGBB": a hash sign and six hexadecimal digits of either case (isHexColour).
     static bool isColor(std::string_view text);
 
     // Steps of the pass, in order.

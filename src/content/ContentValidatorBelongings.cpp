@@ -1,6 +1,7 @@
 #include "content/ContentBundle.hpp"
 #include "content/ContentValidator.hpp"
 #include "content/ContentValidatorSteps.hpp"
+#include "content/TextMeasure.hpp"
 #include "core/NumberText.hpp"
 
 #include <fmt/format.h>
@@ -31,7 +32,7 @@ void itemIssues(Issues& issues, const BelongingDefinition& item, const ContentVa
         add(issues, belongingsFile, location, "no drawing for prop " + item.prop);
     }
     for (const auto* color : {&item.color, &item.color2}) {
-        if (!ContentValidator::isColor(*color)) {
+        if (!isHexColour(*color)) {
             add(issues, belongingsFile, location, "color " + *color + " isn't #RRGGBB");
         }
     }

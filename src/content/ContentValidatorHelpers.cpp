@@ -1,5 +1,6 @@
 #include "content/ContentBundle.hpp"
 #include "content/ContentValidator.hpp"
+#include "content/TextMeasure.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,7 @@ ContentValidator::Issues ContentValidator::kindIssues(const ContentBundle& bundl
         }
         if (kind.coats.size() <= 2) issues.push_back({file, at, "expected at least 3 coats"});
         for (const auto& coat : kind.coats) {
-            if (!isColor(coat.fur)) issues.push_back({file, at + "." + coat.id, "fur " + coat.fur});
+            if (!isHexColour(coat.fur)) issues.push_back({file, at + "." + coat.id, "fur " + coat.fur});
         }
         for (const auto& like : kind.likes)
             textIssues(issues, like, file, at + ".likes");

@@ -13,10 +13,6 @@ bool isPlaceholderCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 void lengthIssue(ContentValidator::Issues& issues, std::string_view text, std::string_view file,
                  std::string_view location, int maxLength) {
     const auto length = graphemeCount(text);
@@ -80,11 +76,7 @@ std::vector<std::string> ContentValidator::placeholdersIn(std::string_view text)
 }
 
 bool ContentValidator::isColor(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    for (const char c : text.substr(1)) {
-        if (!isHexDigit(c)) return false;
-    }
-    return true;
+    return isHexColour(text);
 }
 
 } // namespace kobble::content

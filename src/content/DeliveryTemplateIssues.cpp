@@ -21,18 +21,6 @@ bool isNameLength(std::string_view text) {
     return !text.empty() && graphemeCount(text) <= maxTextCharacters;
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    std::string replaced;
-    std::size_t pos = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, pos)) {
-        replaced.append(text, pos, at - pos).append(to);
-        pos = at + from.size();
-    }
-    if (pos == 0) return;
-    replaced.append(text, pos);
-    text = std::move(replaced);
-}
-
 // The longest line the blanks can make: each blank, in slot order, becomes as many x's as it
 // allows.
 std::string filledLine(std::string line, const std::vector<DeliveryCatalog::Slot>& slots) {

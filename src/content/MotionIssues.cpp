@@ -1,13 +1,11 @@
 #include "content/ContentRules.hpp"
 #include "content/Motion.hpp"
+#include "content/TextMeasure.hpp"
 #include "core/NumberText.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 namespace kobble::content {
@@ -16,23 +14,6 @@ namespace {
 template <std::size_t N>
 bool isOneOf(std::string_view value, const std::array<std::string_view, N>& set) {
     return std::find(set.begin(), set.end(), value) != set.end();
-}
-
-int graphemeCount(std::string_view text) {
-    thread_local const std::unique_ptr<icu::BreakIterator> breaks = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        return U_SUCCESS(status) ? std::move(made) : nullptr;
-    }();
-    const auto unicode =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int>(text.size())));
-    if (!breaks) return unicode.countChar32();
-    breaks->setText(unicode);
-    int count = 0;
-    for (breaks->first(); breaks->next() != icu::BreakIterator::DONE;)
-        ++count;
-    return count;
 }
 
 bool isHorizontalSpace(UChar32 c) {
@@ -58,13 +39,6 @@ bool isValidID(std::string_view id) {
     return std::all_of(id.begin() + 1, id.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
                c == '-';
-    });
-}
-
-bool isColour(std::string_view text) {
-    if (text.size() != 7 || text.front() != '#') return false;
-    return std::all_of(text.begin() + 1, text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     });
 }
 
@@ -156,8 +130,8 @@ std::vector<std::string> Motion::issues() const {
         if (!isOneOf(key.prop, props)) report.add("unknown prop " + key.prop);
         if (key.at && !isOneOf(*key.at, anchors)) report.add("unknown anchor " + *key.at);
         if (key.text) report.checkText("sign", *key.text, 16);
-        if (key.color && !isColour(*key.color)) report.add("color " + *key.color);
-        if (key.color2 && !isColour(*key.color2)) report.add("color " + *key.color2);
+        if (key.color && !isHexColour(*key.color)) report.add("color " + *key.color);
+        if (key.color2 && !isHexColour(*key.color2)) report.add("color " + *key.color2);
     }
     for (const auto& key : orEmpty(tracks.sounds)) {
         report.checkTime("sound", key.t);

@@ -1,37 +1,14 @@
 #include "content/PartyPiece.hpp"
 
 #include "content/ContentRules.hpp"
+#include "content/TextMeasure.hpp"
 
-#include <memory>
 #include <string_view>
-#include <unicode/brkiter.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 namespace kobble::content {
 namespace {
 
 constexpr int kSignLength = 16;
-
-int graphemeCount(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) return static_cast<int>(text.size());
-    const auto unicode =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int>(text.size())));
-    breaks->setText(unicode);
-    int count = 0;
-    for (breaks->first(); breaks->next() != icu::BreakIterator::DONE;)
-        ++count;
-    return count;
-}
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 // The sign as the stage shows it with a three-letter team name and a score line.
 std::string filledSign(std::string text) {

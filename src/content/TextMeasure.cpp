@@ -1,5 +1,8 @@
 #include "content/TextMeasure.hpp"
 
+#include "content/CharacterBreaks.hpp"
+
+#include <algorithm>
 #include <memory>
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -7,7 +10,6 @@
 #include <unicode/utf8.h>
 
 namespace kobble::content {
-namespace {
 
 // A break iterator is costly to make and not safe to share, so each thread keeps one.
 icu::BreakIterator* characterBreaks() {
@@ -20,8 +22,6 @@ icu::BreakIterator* characterBreaks() {
     }();
     return breaks.get();
 }
-
-} // namespace
 
 std::int64_t graphemeCount(std::string_view utf8) {
     const auto text =
@@ -44,6 +44,25 @@ std::int64_t scalarCount(std::string_view utf8) {
         U8_NEXT(utf8.data(), i, length, c);
     }
     return count;
+}
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    std::size_t pos = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, pos)) {
+        replaced.append(text, pos, at - pos).append(to);
+        pos = at + from.size();
+    }
+    if (pos == 0) return;
+    replaced.append(text, pos);
+    text = std::move(replaced);
+}
+
+bool isHexColour(std::string_view text) {
+    if (text.size() != 7 || text.front() != '#') return false;
+    return std::all_of(text.begin() + 1, text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
 }
 
 } // namespace kobble::content
