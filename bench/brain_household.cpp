@@ -1,5 +1,5 @@
-#include "brain/FullRecords.hpp"
-#include "brain/Household.hpp"
+#include "brain/fixtures/FullRecords.hpp"
+#include "brain/household/Household.hpp"
 #include "core/Json.hpp"
 
 #include <benchmark/benchmark.h>

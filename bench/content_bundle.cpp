@@ -1,5 +1,5 @@
-#include "content/ContentBundle.hpp"
-#include "content/Translations.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "content/text/Translations.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "content/ContentRules.hpp"
+#include "content/text/ContentRules.hpp"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -1,0 +1,144 @@
+#include "brain/household/Memory.hpp"
+
+#include "content/text/Localization.hpp"
+#include "content/text/Translations.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+#include <memory>
+#include <unicode/datefmt.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+namespace kobble::brain {
+namespace {
+
+constexpr std::string_view kPetPrefix = "pet:";
+constexpr std::string_view kTimePrefix = "t:";
+constexpr std::string_view kWeekdayPrefix = "wd:";
+
+// Seconds since 1970 in plain decimal or exponent notation, nothing around them. Values that are
+// not finite name no moment and are left to show as plain text.
+std::optional<double> readSeconds(std::string_view text) {
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    if (error != std::errc{} || stop != end || !std::isfinite(seconds)) return std::nullopt;
+    return seconds;
+}
+
+std::optional<std::string> formatMoment(icu::DateFormat& format, double seconds,
+                                        const DisplayLocale& locale) {
+    format.adoptTimeZone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(locale.calendar.timeZoneId())));
+    UErrorCode status = U_ZERO_ERROR;
+    icu::FieldPosition position;
+    icu::UnicodeString text;
+    format.format(seconds * 1000.0, text, position, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+std::optional<std::string> shortTime(double seconds, const DisplayLocale& locale) {
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu::Locale(locale.id.c_str())));
+    if (!format) return std::nullopt;
+    return formatMoment(*format, seconds, locale);
+}
+
+std::optional<std::string> weekdayName(double seconds, const DisplayLocale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(icu::UnicodeString("EEEE", -1, US_INV), icu::Locale(locale.id.c_str()),
+                                 status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return formatMoment(format, seconds, locale);
+}
+
+std::string wholeSeconds(core::Date at) {
+    return fmt::format("{:.0f}", std::trunc(at.secondsSince1970));
+}
+
+} // namespace
+
+Memory Memory::make(core::Uuid id, core::Uuid owner, int day, core::Date at, MemoryKind kind,
+                    std::vector<core::Uuid> actors, std::string templateText,
+                    std::map<std::string, std::string> params, std::optional<double> salience, bool isGrudge,
+                    bool resolved) {
+    return Memory{id,
+                  owner,
+                  day,
+                  at,
+                  kind,
+                  std::move(actors),
+                  std::move(templateText),
+                  std::move(params),
+                  salience.value_or(startSalience(kind)),
+                  isGrudge,
+                  resolved};
+}
+
+std::string Memory::petParam(core::Uuid pet) {
+    return std::string(kPetPrefix) + pet.text();
+}
+
+std::string Memory::timeParam(core::Date at) {
+    return std::string(kTimePrefix) + wholeSeconds(at);
+}
+
+std::string Memory::weekdayParam(core::Date at) {
+    return std::string(kWeekdayPrefix) + wholeSeconds(at);
+}
+
+std::string Memory::render(const PetNames& names, const DisplayLocale& locale,
+                           const content::Translations& petTexts) const {
+    const std::string text = petTexts(templateText);
+    // One pass over the template: replaced text is never searched again, so a pet named "{time}"
+    // shows as written.
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t open = text.find('{', from);
+        const std::size_t close = open == std::string::npos ? open : text.find('}', open + 1);
+        if (close == std::string::npos) {
+            out.append(text, from);
+            break;
+        }
+        out.append(text, from, open - from);
+        const auto param = params.find(text.substr(open + 1, close - open - 1));
+        if (param == params.end()) {
+            out.push_back('{');
+            from = open + 1;
+            continue;
+        }
+        out += renderParam(param->second, names, locale, petTexts);
+        from = close + 1;
+    }
+    return out;
+}
+
+std::string Memory::renderParam(std::string_view value, const PetNames& names, const DisplayLocale& locale,
+                                const content::Translations& petTexts) {
+    if (value.starts_with(kPetPrefix)) {
+        if (const auto pet = core::Uuid::parse(value.substr(kPetPrefix.size()))) {
+            const auto name = names.find(*pet);
+            return name != names.end() ? name->second : content::L("a friend");
+        }
+    }
+    if (value.starts_with(kTimePrefix)) {
+        if (const auto seconds = readSeconds(value.substr(kTimePrefix.size()))) {
+            if (auto text = shortTime(*seconds, locale)) return *std::move(text);
+        }
+    }
+    if (value.starts_with(kWeekdayPrefix)) {
+        if (const auto seconds = readSeconds(value.substr(kWeekdayPrefix.size()))) {
+            if (auto text = weekdayName(*seconds, locale)) return *std::move(text);
+        }
+    }
+    return petTexts(value);
+}
+
+} // namespace kobble::brain

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "brain/pets/Kind.hpp"
+#include "core/Date.hpp"
+#include "core/EnumIds.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::brain {
+
+// How one last attempt at peace with a foe ends.
+enum class FarewellTruceOutcome { hug, turnAway, lastDig };
+
+constexpr bool madePeace(FarewellTruceOutcome outcome) {
+    return outcome == FarewellTruceOutcome::hug;
+}
+
+struct FarewellTruceAttempt {
+    core::Uuid other;
+    FarewellTruceOutcome outcome = FarewellTruceOutcome::hug;
+
+    bool operator==(const FarewellTruceAttempt&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("other", &FarewellTruceAttempt::other),
+                            core::field("outcome", &FarewellTruceAttempt::outcome));
+    }
+};
+
+// Who takes part in a farewell and how; rolled once when it begins.
+struct GreatFarewellPlan {
+    // Best friend first.
+    std::vector<core::Uuid> friends;
+    // Worst relation first; never one of the friends.
+    std::vector<core::Uuid> foes;
+    // In the order of the foes.
+    std::vector<FarewellTruceAttempt> attempts;
+    // The pet that films the scene, if any.
+    std::optional<core::Uuid> filmer;
+    // 0 to 9999: seeds the scene's choice of lines.
+    int lineSeed = 0;
+
+    bool operator==(const GreatFarewellPlan&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("friends", &GreatFarewellPlan::friends),
+                            core::field("foes", &GreatFarewellPlan::foes),
+                            core::field("attempts", &GreatFarewellPlan::attempts),
+                            core::field("filmer", &GreatFarewellPlan::filmer),
+                            core::field("lineSeed", &GreatFarewellPlan::lineSeed));
+    }
+};
+
+// A farewell under way. It keeps a copy of the leaver so that the scene and the postcards can
+// still name and draw it after it has left the household.
+struct GreatFarewell {
+    core::Uuid pet;
+    std::string name;
+    Kind kind = Kind::cat;
+    std::string coat;
+    std::vector<std::string> outfit;
+    core::Date startedAt;
+    int startedDay = 0;
+    GreatFarewellPlan plan;
+
+    bool operator==(const GreatFarewell&) const = default;
+    static constexpr auto fields() {
+        return core::fields(
+            core::field("pet", &GreatFarewell::pet), core::field("name", &GreatFarewell::name),
+            core::field("kind", &GreatFarewell::kind), core::field("coat", &GreatFarewell::coat),
+            core::field("outfit", &GreatFarewell::outfit),
+            core::field("startedAt", &GreatFarewell::startedAt),
+            core::field("startedDay", &GreatFarewell::startedDay), core::field("plan", &GreatFarewell::plan));
+    }
+};
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::FarewellTruceOutcome> {
+    static constexpr std::array<std::string_view, 3> ids{"hug", "turnAway", "lastDig"};
+};

@@ -1,0 +1,12 @@
+#include "brain/life/PetCase.hpp"
+
+#include <algorithm>
+
+namespace kobble::brain {
+
+bool PetCase::involves(const core::Uuid& pet) const {
+    return pet == reporter || pet == accused || officer == pet ||
+           (supporters && std::ranges::find(*supporters, pet) != supporters->end());
+}
+
+} // namespace kobble::brain

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "brain/household/ChatNote.hpp"
+#include "brain/life/FameArc.hpp"
+#include "brain/life/PhoneBlock.hpp"
+#include "brain/life/Post.hpp"
+#include "brain/life/TaxRecord.hpp"
+#include "core/Record.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kobble::brain {
+
+// Everything the pets' phones remember. A new state has every list and map empty.
+struct PhoneState {
+    // In order of publication, oldest first.
+    std::vector<Post> feed;
+    std::vector<PhoneBlock> blocks;
+    // Oldest first.
+    std::vector<ChatNote> notes;
+    std::vector<FameArc> fame;
+    // Oldest first.
+    std::vector<TaxRecord> tax;
+    // Pet id text to the outfit of that pet's last post that carried one.
+    std::map<std::string, std::vector<std::string>> lastOutfit;
+
+    bool operator==(const PhoneState&) const = default;
+    static constexpr auto fields() {
+        return core::fields(
+            core::field("feed", &PhoneState::feed), core::field("blocks", &PhoneState::blocks),
+            core::field("notes", &PhoneState::notes), core::field("fame", &PhoneState::fame),
+            core::field("tax", &PhoneState::tax), core::field("lastOutfit", &PhoneState::lastOutfit));
+    }
+};
+
+} // namespace kobble::brain

@@ -1,0 +1,37 @@
+#include "brain/life/PoliceCrew.hpp"
+
+#include <algorithm>
+
+namespace kobble::brain {
+
+std::optional<PoliceOfficer> PoliceCrew::lead() const {
+    if (officers.empty()) return std::nullopt;
+    return officers.front();
+}
+
+std::vector<PoliceOfficer> PoliceCrew::everyone() const {
+    std::vector<PoliceOfficer> all = officers;
+    if (sergeant) all.push_back(*sergeant);
+    if (judge) all.push_back(*judge);
+    return all;
+}
+
+std::optional<PoliceOfficer> PoliceCrew::officer(const core::Uuid& id) const {
+    const auto all = everyone();
+    const auto it = std::ranges::find(all, id, &PoliceOfficer::id);
+    if (it == all.end()) return std::nullopt;
+    return *it;
+}
+
+std::map<std::string, core::Uuid> PoliceCrew::roles() const {
+    static constexpr std::array<std::string_view, 3> letters{"c", "d", "e"};
+    std::map<std::string, core::Uuid> result;
+    for (std::size_t i = 0; i < officers.size() && i < letters.size(); ++i) {
+        result.emplace(letters[i], officers[i].id);
+    }
+    if (sergeant) result.emplace("s", sergeant->id);
+    if (judge) result.emplace("j", judge->id);
+    return result;
+}
+
+} // namespace kobble::brain

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "brain/pets/Kind.hpp"
+#include "core/EnumIds.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::brain {
+
+enum class PoliceVehicle { car, truck, chopper };
+enum class OfficerTemper { strict, soft };
+enum class OfficerRank { officer, pilot, sergeant, judge };
+
+// One member of a police crew; scenes address it by `id`.
+struct PoliceOfficer {
+    core::Uuid id;
+    // The given name, without a title.
+    std::string name;
+    Kind kind = Kind::cat;
+    OfficerTemper temper = OfficerTemper::strict;
+    OfficerRank rank = OfficerRank::officer;
+
+    bool operator==(const PoliceOfficer&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("id", &PoliceOfficer::id), core::field("name", &PoliceOfficer::name),
+                            core::field("kind", &PoliceOfficer::kind),
+                            core::field("temper", &PoliceOfficer::temper),
+                            core::field("rank", &PoliceOfficer::rank));
+    }
+};
+
+// The police that came to one hearing.
+struct PoliceCrew {
+    PoliceVehicle vehicle = PoliceVehicle::car;
+    // In drawing order; the first leads.
+    std::vector<PoliceOfficer> officers;
+    std::optional<PoliceOfficer> sergeant;
+    std::optional<PoliceOfficer> judge;
+    // The reporter has cried wolf too often, so the crew takes its time.
+    bool slow = false;
+
+    // None only for a damaged crew without officers.
+    std::optional<PoliceOfficer> lead() const;
+    // The officers, then the sergeant and the judge when present.
+    std::vector<PoliceOfficer> everyone() const;
+    std::optional<PoliceOfficer> officer(const core::Uuid& id) const;
+    // Scene role letters: "c", "d", "e" for the first three officers, "s" sergeant, "j" judge.
+    std::map<std::string, core::Uuid> roles() const;
+
+    bool operator==(const PoliceCrew&) const = default;
+    static constexpr auto fields() {
+        return core::fields(core::field("vehicle", &PoliceCrew::vehicle),
+                            core::field("officers", &PoliceCrew::officers),
+                            core::field("sergeant", &PoliceCrew::sergeant),
+                            core::field("judge", &PoliceCrew::judge), core::field("slow", &PoliceCrew::slow));
+    }
+};
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::PoliceVehicle> {
+    static constexpr std::array<std::string_view, 3> ids{"car", "truck", "chopper"};
+};
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::OfficerTemper> {
+    static constexpr std::array<std::string_view, 2> ids{"strict", "soft"};
+};
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::OfficerRank> {
+    static constexpr std::array<std::string_view, 4> ids{"officer", "pilot", "sergeant", "judge"};
+};

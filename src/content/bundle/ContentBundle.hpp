@@ -1,0 +1,100 @@
+#pragma once
+
+#include "content/catalogs/helpers/AlertStyleCatalog.hpp"
+#include "content/catalogs/story/BeatCatalog.hpp"
+#include "content/catalogs/story/BelongingCatalog.hpp"
+#include "content/catalogs/story/CaseCatalog.hpp"
+#include "content/catalogs/story/CelebrationCatalog.hpp"
+#include "content/bundle/ContentPack.hpp"
+#include "content/catalogs/story/CosmeticCatalog.hpp"
+#include "content/catalogs/pets/DefaultZidaCatalog.hpp"
+#include "content/catalogs/helpers/DeliveryCatalog.hpp"
+#include "content/catalogs/story/EventCatalog.hpp"
+#include "content/catalogs/story/FactCatalog.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "content/catalogs/story/LineCatalog.hpp"
+#include "content/catalogs/pets/MotionCatalog.hpp"
+#include "content/catalogs/helpers/ServiceCatalog.hpp"
+#include "content/catalogs/story/ShowCatalog.hpp"
+#include "content/catalogs/pets/SpeciesCatalog.hpp"
+#include "content/catalogs/pets/StrayCatalog.hpp"
+#include "content/catalogs/story/SurpriseCatalog.hpp"
+#include "content/catalogs/pets/TraitCatalog.hpp"
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace kobble::content {
+
+struct Translations;
+
+// Every content catalog, read once from the content folder. A value: a changed bundle (a content
+// pack merged in) is always a new copy.
+struct ContentBundle {
+    HelperCatalog helpers;
+    SpeciesCatalog species;
+    TraitCatalog traits;
+    DefaultZidaCatalog zida;
+    EventCatalog events;
+    BeatCatalog beats;
+    SurpriseCatalog surprises;
+    StrayCatalog strays;
+    CosmeticCatalog cosmetics;
+    LineCatalog lines;
+    FactCatalog facts;
+    AlertStyleCatalog alerts;
+    MotionCatalog motions;
+    CelebrationCatalog celebrations;
+    ShowCatalog shows;
+    BelongingCatalog belongings;
+    CaseCatalog cases;
+    DeliveryCatalog deliveries;
+    ServiceCatalog services;
+
+    // Why the content folder could not be loaded: the first file that is missing or unreadable,
+    // named relative to the folder ("helpers.json", "lines/greetings.json").
+    struct LoadError {
+        enum class Kind { missing, invalid };
+        Kind kind;
+        std::string file;
+        std::string reason; // the reader's description, for `invalid`
+
+        std::string description() const;
+        bool operator==(const LoadError&) const = default;
+    };
+
+    // All or nothing: the line files in name order, then the eighteen catalog files in a fixed
+    // order; the first bad file stops the load.
+    static std::expected<ContentBundle, LoadError> load(const std::filesystem::path& folder,
+                                                        const Translations& translations,
+                                                        const Translations* petTranslations);
+    // The content folder installed under the application's resource folder, if there is one.
+    static std::optional<std::filesystem::path> bundledDirectory(const std::filesystem::path& resources);
+    static std::expected<ContentBundle, LoadError> bundled(const std::filesystem::path& resources,
+                                                           const Translations& translations,
+                                                           const Translations* petTranslations);
+    // The content folder of the source tree that holds `filePath`: the nearest folder above it
+    // with "content/helpers.json", else "content" in the working folder.
+    static std::filesystem::path repoContentDirectory(const std::filesystem::path& filePath);
+
+    // A copy with the pack merged in: its texts put into `translations` (the pack's own "l10n"
+    // filling gaps; lines take `petTranslations` when given), coats added to their kinds, entries
+    // upserted by id, lines appended, teams replaced. Fails with `rules` for a coat of an unknown
+    // kind or with a fur that isn't "#RRGGBB".
+    std::expected<ContentBundle, ContentPack::PackError> applying(const ContentPack& pack,
+                                                                  const Translations& translations,
+                                                                  const Translations* petTranslations) const;
+    // Whether the pack may be used with this bundle: merged in English, it must break no coat rule
+    // and bring no validator issue whose text this bundle does not already have.
+    std::expected<void, ContentPack::PackError> check(const ContentPack& pack) const;
+
+    // The names of starting pets, rare pets and strays, as written.
+    std::set<std::string> petNames() const;
+    // The pets a helper may name as its deliverer: starting pet ids and rare pets' lower-cased names.
+    std::set<std::string> deliverablePetIDs() const;
+};
+
+} // namespace kobble::content

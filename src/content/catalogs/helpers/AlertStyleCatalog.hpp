@@ -1,0 +1,132 @@
+#pragma once
+
+#include "content/text/TextValues.hpp"
+#include "core/DecodeError.hpp"
+#include "core/Record.hpp"
+
+#include <array>
+#include <expected>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+
+struct MotionCatalog;
+
+// "alerts.json": the look a pet gives each helper's alerts, with overrides for one line key or
+// one parameter value.
+struct AlertStyleCatalog {
+    // Overrides one alert's look when `when` matches: the alert's line key exactly, else a
+    // "name:value" condition on its parameters.
+    // Named so because the record codec reads a class called `Variant` as a tagged variant.
+    struct StyleVariant {
+        std::string when;
+        std::optional<std::string> accent{};
+        std::optional<std::string> tint{};
+        std::optional<std::string> ink{};
+        std::optional<std::string> icon{};
+        std::optional<std::string> label{};
+        std::optional<std::string> reaction{};
+        std::optional<std::string> sign{}; // an empty sign removes the style's sign
+        std::optional<bool> pulse{};
+
+        bool operator==(const StyleVariant&) const = default;
+
+        static constexpr auto fields() {
+            return core::fields(
+                core::field("when", &StyleVariant::when), core::field("accent", &StyleVariant::accent),
+                core::field("tint", &StyleVariant::tint), core::field("ink", &StyleVariant::ink),
+                core::field("icon", &StyleVariant::icon), core::field("label", &StyleVariant::label),
+                core::field("reaction", &StyleVariant::reaction), core::field("sign", &StyleVariant::sign),
+                core::field("pulse", &StyleVariant::pulse));
+        }
+    };
+
+    struct Style {
+        std::string id;
+        std::vector<std::string> helpers;
+        std::string accent; // "#RRGGBB", like tint and ink
+        std::string tint;
+        std::string ink;
+        std::optional<std::string> icon{};
+        std::optional<std::string> label{};
+        std::string reaction; // a reaction name, or "motion:" and a motion id
+        std::optional<std::string> sign{};
+        std::optional<bool> pulse{};
+        std::optional<std::vector<StyleVariant>> variants{};
+
+        bool operator==(const Style&) const = default;
+
+        static constexpr auto fields() {
+            return core::fields(core::field("id", &Style::id), core::field("helpers", &Style::helpers),
+                                core::field("accent", &Style::accent), core::field("tint", &Style::tint),
+                                core::field("ink", &Style::ink), core::field("icon", &Style::icon),
+                                core::field("label", &Style::label),
+                                core::field("reaction", &Style::reaction), core::field("sign", &Style::sign),
+                                core::field("pulse", &Style::pulse),
+                                core::field("variants", &Style::variants));
+        }
+    };
+
+    // One alert's look with every choice made.
+    struct Resolved {
+        std::string styleID;
+        std::string accent;
+        std::string tint;
+        std::string ink;
+        std::optional<std::string> icon{};
+        std::optional<std::string> label{};
+        std::string reaction;
+        std::optional<std::string> sign{};
+        bool pulse = false;
+
+        bool operator==(const Resolved&) const = default;
+
+        static constexpr auto fields() {
+            return core::fields(core::field("styleID", &Resolved::styleID),
+                                core::field("accent", &Resolved::accent),
+                                core::field("tint", &Resolved::tint), core::field("ink", &Resolved::ink),
+                                core::field("icon", &Resolved::icon), core::field("label", &Resolved::label),
+                                core::field("reaction", &Resolved::reaction),
+                                core::field("sign", &Resolved::sign), core::field("pulse", &Resolved::pulse));
+        }
+    };
+
+    int version = 0;
+    std::vector<Style> styles;
+
+    bool operator==(const AlertStyleCatalog&) const = default;
+
+    static constexpr auto fields() {
+        return core::fields(core::field("version", &AlertStyleCatalog::version),
+                            core::field("styles", &AlertStyleCatalog::styles));
+    }
+
+    // The pet reactions the app can play, in their fixed order.
+    static constexpr std::array<std::string_view, 25> reactions{
+        "present",   "outOfSteam", "fanSelf",   "umbrella",   "shiver",   "sip",        "stretch",
+        "lookFar",   "tapWatch",   "celebrate", "uhOh",       "waveArms", "deliverBox", "searchSignal",
+        "squeeze",   "yawn",       "readNews",  "brightIdea", "cheer",    "standGuard", "report",
+        "reportDue", "chargeUp",   "packBag",   "statusBoard"};
+
+    // Reads the whole file strictly: a missing, null or mistyped required key fails it all.
+    static std::expected<AlertStyleCatalog, core::DecodeError> decode(std::string_view jsonText);
+
+    // The first style in file order that lists the helper (exact, case-sensitive).
+    const Style* style(std::string_view helperID) const;
+    // The look of one alert: the helper's style with at most one variant applied, the first that
+    // matches. None when no style lists the helper.
+    std::optional<Resolved> resolve(std::string_view helperID, std::string_view lineKey,
+                                    const TextValues& params) const;
+
+    // What is wrong with the file against the known helpers, line keys and motions, as English
+    // messages in a fixed order; empty when it is sound.
+    std::vector<std::string> issues(const std::set<std::string>& helperIDs,
+                                    const std::set<std::string>& lineKeys,
+                                    const MotionCatalog& motions) const;
+};
+
+} // namespace kobble::content

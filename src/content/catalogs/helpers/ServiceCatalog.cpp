@@ -1,0 +1,16 @@
+#include "content/catalogs/helpers/ServiceCatalog.hpp"
+
+#include "content/catalogs/CatalogLookup.hpp"
+#include "core/Json.hpp"
+
+namespace kobble::content {
+
+std::expected<ServiceCatalog, core::DecodeError> ServiceCatalog::decode(std::string_view jsonText) {
+    return core::decodeText<ServiceCatalog>(jsonText);
+}
+
+const ServiceDefinition* ServiceCatalog::service(std::string_view id) const {
+    return firstWithID(services, id);
+}
+
+} // namespace kobble::content

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "content/catalogs/WebURL.hpp"
+#include "core/DecodeError.hpp"
+#include "core/Record.hpp"
+
+#include <array>
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+
+// An outside service whose public status the user can follow.
+struct ServiceDefinition {
+    std::string id; // what the status helper's "services" option stores
+    std::string name;
+    std::string kind; // one of ServiceCatalog::kinds for a sound file; any text reads
+    WebURL feed;      // where the status feed is read
+    WebURL page;      // the status page a person opens
+
+    bool operator==(const ServiceDefinition&) const = default;
+
+    static constexpr auto fields() {
+        using T = ServiceDefinition;
+        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
+                            core::field("kind", &T::kind), core::field("feed", &T::feed),
+                            core::field("page", &T::page));
+    }
+};
+
+// "services.json": the services the status helper can follow, in file order.
+struct ServiceCatalog {
+    // The status feed kinds the app can read.
+    static constexpr std::array<std::string_view, 4> kinds{"statuspage", "slack", "google", "aws"};
+
+    std::int64_t version = 0;
+    std::vector<ServiceDefinition> services;
+
+    bool operator==(const ServiceCatalog&) const = default;
+
+    static constexpr auto fields() {
+        return core::fields(core::field("version", &ServiceCatalog::version),
+                            core::field("services", &ServiceCatalog::services));
+    }
+
+    // Reads the whole file strictly: a missing or mistyped key, or a feed or page that is not a
+    // URL, fails it all.
+    static std::expected<ServiceCatalog, core::DecodeError> decode(std::string_view jsonText);
+
+    // The first service in file order with exactly this id; null when there is none.
+    const ServiceDefinition* service(std::string_view id) const;
+};
+
+} // namespace kobble::content

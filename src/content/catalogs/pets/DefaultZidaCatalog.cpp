@@ -1,0 +1,16 @@
+#include "content/catalogs/pets/DefaultZidaCatalog.hpp"
+
+#include "content/catalogs/CatalogLookup.hpp"
+#include "core/Json.hpp"
+
+namespace kobble::content {
+
+std::expected<DefaultZidaCatalog, core::DecodeError> DefaultZidaCatalog::decode(std::string_view jsonText) {
+    return core::decodeText<DefaultZidaCatalog>(jsonText);
+}
+
+const DefaultPetDefinition* DefaultZidaCatalog::pet(std::string_view id) const {
+    return firstWithID(zida, id);
+}
+
+} // namespace kobble::content

@@ -1,0 +1,16 @@
+#include "content/catalogs/pets/MotionCatalog.hpp"
+
+#include "content/catalogs/CatalogLookup.hpp"
+#include "core/Json.hpp"
+
+namespace kobble::content {
+
+std::expected<MotionCatalog, core::DecodeError> MotionCatalog::decode(std::string_view jsonText) {
+    return core::decodeText<MotionCatalog>(jsonText);
+}
+
+const Motion* MotionCatalog::motion(std::string_view id) const {
+    return firstWithID(motions, id);
+}
+
+} // namespace kobble::content

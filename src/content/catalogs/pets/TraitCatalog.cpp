@@ -1,0 +1,16 @@
+#include "content/catalogs/pets/TraitCatalog.hpp"
+
+#include "content/catalogs/CatalogLookup.hpp"
+#include "core/Json.hpp"
+
+namespace kobble::content {
+
+std::expected<TraitCatalog, core::DecodeError> TraitCatalog::decode(std::string_view jsonText) {
+    return core::decodeText<TraitCatalog>(jsonText);
+}
+
+const TraitDefinition* TraitCatalog::trait(std::string_view id) const {
+    return firstWithID(traits, id);
+}
+
+} // namespace kobble::content

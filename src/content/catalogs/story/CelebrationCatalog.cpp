@@ -1,0 +1,167 @@
+#include "content/catalogs/story/CelebrationCatalog.hpp"
+
+#include "content/catalogs/CatalogLookup.hpp"
+#include "core/Json.hpp"
+
+#include <array>
+#include <set>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace kobble::content {
+namespace {
+
+constexpr std::array<std::string_view, 1> kWinChain{"win"};
+constexpr std::array<std::string_view, 2> kBigWinChain{"bigWin", "win"};
+constexpr std::array<std::string_view, 3> kDerbyChain{"derby", "bigWin", "win"};
+constexpr std::array<std::string_view, 2> kComebackChain{"comeback", "win"};
+constexpr std::array<std::string_view, 3> kStreakChain{"streak", "bigWin", "win"};
+
+// Case folded, decomposed, without combining marks, lower case.
+icu::UnicodeString folded(std::string_view text) {
+    auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int>(text.size())));
+    unicode.foldCase(U_FOLD_CASE_DEFAULT);
+    UErrorCode status = U_ZERO_ERROR;
+    const auto* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_SUCCESS(status)) {
+        auto decomposed = nfd->normalize(unicode, status);
+        if (U_SUCCESS(status)) unicode = std::move(decomposed);
+    }
+    icu::UnicodeString unmarked;
+    for (int32_t i = 0; i < unicode.length();) {
+        const UChar32 c = unicode.char32At(i);
+        if ((U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) unmarked.append(c);
+        i += U16_LENGTH(c);
+    }
+    return unmarked.toLower(icu::Locale::getRoot());
+}
+
+bool isWordCharacter(UChar32 c) {
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || (U_GET_GC_MASK(c) & U_GC_N_MASK) != 0;
+}
+
+std::vector<std::string> words(const icu::UnicodeString& text) {
+    std::vector<std::string> out;
+    icu::UnicodeString word;
+    const auto flush = [&] {
+        if (word.isEmpty()) return;
+        std::string utf8;
+        word.toUTF8String(utf8);
+        out.push_back(std::move(utf8));
+        word.remove();
+    };
+    for (int32_t i = 0; i < text.length();) {
+        const UChar32 c = text.char32At(i);
+        if (isWordCharacter(c)) {
+            word.append(c);
+        } else {
+            flush();
+        }
+        i += U16_LENGTH(c);
+    }
+    flush();
+    return out;
+}
+
+// A map's piece along the chain; entries that name no piece are passed over.
+const PartyPiece* pieceAlong(const CelebrationCatalog& catalog, const PartyMap& map,
+                             std::span<const std::string_view> chain) {
+    for (const auto key : chain) {
+        const auto it = map.find(std::string(key));
+        if (it == map.end()) continue;
+        if (const auto* piece = catalog.party(it->second)) return piece;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const std::string_view> CelebrationCatalog::fallback(std::string_view moment) {
+    if (moment == "win") return kWinChain;
+    if (moment == "bigWin") return kBigWinChain;
+    if (moment == "derby") return kDerbyChain;
+    if (moment == "comeback") return kComebackChain;
+    if (moment == "streak") return kStreakChain;
+    return {};
+}
+
+std::string CelebrationCatalog::key(std::string_view text) {
+    const auto all = words(folded(text));
+    std::string kept;
+    for (const auto& word : all) {
+        if (!clubWords.contains(word)) kept += word;
+    }
+    if (!kept.empty()) return kept;
+    // Only club words (or nothing): keep them all.
+    std::string joined;
+    for (const auto& word : all)
+        joined += word;
+    return joined;
+}
+
+std::expected<CelebrationCatalog, core::DecodeError> CelebrationCatalog::decode(std::string_view jsonText) {
+    return core::decodeText<CelebrationCatalog>(jsonText);
+}
+
+std::optional<std::string> CelebrationCatalog::celebration(std::string_view teamID) const {
+    for (const auto& t : teams) {
+        if (t.team == teamID) return t.does;
+    }
+    return std::nullopt;
+}
+
+const CelebrationCatalog::Team* CelebrationCatalog::team(std::string_view id,
+                                                         std::optional<std::string_view> name) const {
+    for (const auto& t : teams) {
+        if (t.team == id) return &t;
+    }
+    if (!name) return nullptr;
+    const auto wanted = key(*name);
+    if (wanted.empty()) return nullptr;
+    for (const auto& t : teams) {
+        if (t.name && key(*t.name) == wanted) return &t;
+        if (t.names) {
+            for (const auto& other : *t.names) {
+                if (key(other) == wanted) return &t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+const PartyPiece* CelebrationCatalog::party(std::string_view id) const {
+    return parties ? firstWithID(*parties, id) : nullptr;
+}
+
+const PartyPiece* CelebrationCatalog::party(const Team* team, std::string_view moment) const {
+    const std::array<std::string_view, 1> alone{moment};
+    const auto known = fallback(moment);
+    const std::span<const std::string_view> chain =
+        known.empty() ? std::span<const std::string_view>(alone) : known;
+    if (team != nullptr && team->party) {
+        if (const auto* piece = pieceAlong(*this, *team->party, chain)) return piece;
+    }
+    if (defaults) return pieceAlong(*this, *defaults, chain);
+    return nullptr;
+}
+
+bool CelebrationCatalog::isRival(std::string_view other, const Team* team) const {
+    if (team == nullptr || !team->rivals || team->rivals->empty()) return false;
+    std::set<std::string, std::less<>> otherKeys{key(other)};
+    if (const auto* found = this->team("", other)) {
+        if (found->name) otherKeys.insert(key(*found->name));
+        if (found->names) {
+            for (const auto& name : *found->names)
+                otherKeys.insert(key(name));
+        }
+    }
+    otherKeys.erase("");
+    for (const auto& rival : *team->rivals) {
+        if (otherKeys.contains(key(rival))) return true;
+    }
+    return false;
+}
+
+} // namespace kobble::content

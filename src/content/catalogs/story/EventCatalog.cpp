@@ -1,0 +1,15 @@
+#include "content/catalogs/story/EventCatalog.hpp"
+
+#include "core/Json.hpp"
+
+namespace kobble::content {
+
+std::vector<std::string> EventCatalog::defaultEveryday() {
+    return {"Treat pack", "Scarf", "Box sticker", "Treat pack", "Bandana", "Tiny cushion", "Treat pack"};
+}
+
+std::expected<EventCatalog, core::DecodeError> EventCatalog::decode(std::string_view json) {
+    return core::decodeText<EventCatalog>(json);
+}
+
+} // namespace kobble::content

@@ -1,0 +1,18 @@
+#include "content/catalogs/story/FactCatalog.hpp"
+
+#include "core/Json.hpp"
+
+namespace kobble::content {
+
+std::expected<FactCatalog, core::DecodeError> FactCatalog::decode(std::string_view json) {
+    return core::decodeText<FactCatalog>(json);
+}
+
+const FactCatalog::Topic* FactCatalog::topic(std::string_view name) const {
+    for (const Topic& candidate : topics) {
+        if (candidate.name == name) return &candidate;
+    }
+    return nullptr;
+}
+
+} // namespace kobble::content

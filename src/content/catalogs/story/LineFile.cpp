@@ -1,0 +1,11 @@
+#include "content/catalogs/story/LineFile.hpp"
+
+#include "core/Json.hpp"
+
+namespace kobble::content {
+
+std::expected<LineFile, core::DecodeError> LineFile::decode(std::string_view json) {
+    return core::decodeText<LineFile>(json);
+}
+
+} // namespace kobble::content

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/catalogs/story/LineEntry.hpp"
+#include "core/DecodeError.hpp"
+#include "core/Record.hpp"
+
+#include <cstdint>
+#include <expected>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+
+// One file of the "lines/" folder: pools of lines by dotted line key.
+struct LineFile {
+    std::int64_t version = 0; // merging ignores it
+    std::map<std::string, std::vector<LineEntry>> pools;
+
+    bool operator==(const LineFile&) const = default;
+
+    static constexpr auto fields() {
+        return core::fields(core::field("version", &LineFile::version),
+                            core::field("pools", &LineFile::pools));
+    }
+
+    // Reads the whole file strictly: one bad entry anywhere fails it all.
+    static std::expected<LineFile, core::DecodeError> decode(std::string_view json);
+};
+
+} // namespace kobble::content

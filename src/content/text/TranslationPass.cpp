@@ -1,0 +1,116 @@
+#include "content/text/TranslationPass.hpp"
+
+#include "content/text/Translations.hpp"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace kobble::content {
+
+const TranslationPass::KeySet& TranslationPass::untranslated() {
+    // clang-format off
+    static const KeySet keys{
+        "id", "kind", "coat", "pet", "petSpecies", "group", "sources", "defaultDelivery", "urgency",
+        "fur", "color", "shape", "slot", "tier", "traits", "traitPool", "actor", "action", "target",
+        "mood", "effect", "pose", "kindAlt", "pronoun", "rehearsals", "calendar", "everyday", "default",
+        "options", "trait", "template", "$comment", "version", "language", "day", "how", "item",
+        "requires", "role", "type", "key", "steps", "choiceID", "condition", "rare", "format", "actors",
+        "affinity", "affinityBoth", "affinityFromAll", "anyTrait", "crushOn", "energy", "issue",
+        "owners", "roleOrder", "trust", "a", "b", "kinds", "moods", "piece", "variant", "category",
+        "params", "hours", "curtain", "backdrop", "needs", "minCast", "risk", "borrow", "loan",
+        "caseAnswer", "caseRuling", "caseVerdict", "reports", "judges", "when", "evidence", "props",
+        "stool", "lightBar", "small", "medium", "large"
+    };
+    // clang-format on
+    return keys;
+}
+
+const std::map<std::string, TranslationPass::KeySet, std::less<>>& TranslationPass::storedNames() {
+    static const std::map<std::string, KeySet, std::less<>> table{
+        {"cosmetics.json", {"name", "job"}},
+        {"facts.json", {"name"}},
+        {"beats.json", {"places", "topics", "tag", "title", "text", "nextTime", "gift"}},
+        {"surprises.json", {"tag"}},
+        {"helpers.json", {"needs"}},
+        {"events.json", {"name", "choice", "finale", "events"}},
+        {"species.json", {"likes", "dislikes"}},
+        {"strays.json", {"likes", "dislikes", "name"}},
+        {"alerts.json", {"helpers", "accent", "tint", "ink", "icon", "reaction", "when"}},
+        {"motions.json",
+         {"id", "pose", "mood", "effect", "prop", "at", "sound", "ease", "use", "color", "color2"}},
+        {"celebrations.json",
+         {"team", "name", "do", "names", "party", "rivals", "defaults", "id", "formation", "beat", "prop",
+          "wear", "move", "finale"}},
+        {"shows.json", {"name"}},
+        {"belongings.json", {"name", "topic", "prop", "color2"}},
+        {"cases.json", {"topic", "signText"}},
+        {"deliveries.json",
+         {"suggest", "enter", "exit", "move", "prop", "sign", "signs", "face", "tint", "ink", "motion", "art",
+          "at", "good", "blocked", "confusables", "limits", "level", "place"}},
+        {"services.json", {"name", "feed", "page"}},
+    };
+    return table;
+}
+
+bool TranslationPass::isPetVoice(std::string_view fileName) {
+    static constexpr std::array<std::string_view, 6> storyFiles{
+        "beats.json", "surprises.json", "events.json", "shows.json", "cases.json", "celebrations.json",
+    };
+    if (fileName.starts_with("lines/")) return true;
+    for (const auto file : storyFiles) {
+        if (fileName == file) return true;
+    }
+    return false;
+}
+
+nlohmann::json TranslationPass::translate(const nlohmann::json& value, const Translations& translations,
+                                          const KeySet& skip, std::optional<std::string_view> key) {
+    if (key && skip.contains(*key)) return value;
+    switch (value.type()) {
+    case nlohmann::json::value_t::string: {
+        const auto found = translations.strings.find(value.get_ref<const std::string&>());
+        return found == translations.strings.end() ? value : nlohmann::json(found->second);
+    }
+    case nlohmann::json::value_t::array: {
+        // Elements stand under the array's own key.
+        auto out = nlohmann::json::array();
+        for (const auto& element : value)
+            out.push_back(translate(element, translations, skip, key));
+        return out;
+    }
+    case nlohmann::json::value_t::object: {
+        auto out = nlohmann::json::object();
+        for (const auto& [name, member] : value.items()) {
+            out[name] = translate(member, translations, skip, name);
+        }
+        return out;
+    }
+    default:
+        return value;
+    }
+}
+
+std::string TranslationPass::translateFile(std::string_view fileName, std::string bytes,
+                                           const Translations& translations,
+                                           const Translations* petTranslations) {
+    const Translations& table =
+        petTranslations != nullptr && isPetVoice(fileName) ? *petTranslations : translations;
+    // An empty table, English's among them, must cost nothing: the file is not even parsed.
+    if (table.strings.empty()) return bytes;
+
+    const auto parsed = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) return bytes; // decoding reports it
+
+    KeySet skip = untranslated();
+    if (const auto row = storedNames().find(fileName); row != storedNames().end()) {
+        skip.insert(row->second.begin(), row->second.end());
+    }
+    try {
+        return translate(parsed, table, skip, std::nullopt).dump();
+    } catch (const nlohmann::json::exception&) {
+        // A translation that is not valid UTF-8 cannot be written; decode the file as it was.
+        return bytes;
+    }
+}
+
+} // namespace kobble::content

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/text/TextValues.hpp"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+
+// One language's texts: English key text to translated text, and the words the text rules
+// reject in that language.
+struct Translations {
+    std::string language = "en";
+    std::map<std::string, std::string> strings;
+    std::vector<std::string> banned;
+
+    bool operator==(const Translations&) const = default;
+
+    // The built-in English set: English texts are their own keys.
+    static const Translations& english();
+    // The texts of "l10n/<language>.json" under the content folder (or of its base language);
+    // English when none reads or the code is not a well-formed language code.
+    static Translations load(const std::filesystem::path& contentDirectory, std::string_view language);
+
+    // Fills the plural blocks ("{n, plural, one {# day} other {# days}}") and then the
+    // placeholders ("{name}") of `text`; the plural forms follow `language`.
+    static std::string fill(std::string_view text, const TextValues& values, std::string_view language);
+
+    // The translated text of `key`, or the key itself.
+    std::string operator()(std::string_view key) const;
+    // The translated text of `key` (or the key) filled with `values`.
+    std::string format(std::string_view key, const TextValues& values) const;
+    // The language's name in English ("French"); the code itself when none is known.
+    std::string englishName() const;
+    // True for languages whose words may match inside other words (Japanese, Chinese, Korean).
+    bool matchesInsideWords() const;
+};
+
+} // namespace kobble::content

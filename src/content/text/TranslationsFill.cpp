@@ -1,0 +1,143 @@
+#include "content/text/Plural.hpp"
+#include "content/text/Translations.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unicode/regex.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace kobble::content {
+namespace {
+
+using icu::UnicodeString;
+
+// "\w" is ICU's Unicode word class, so names in any script start a block.
+const icu::RegexPattern& pluralBlockPattern() {
+    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UParseError parseError;
+        std::unique_ptr<icu::RegexPattern> compiled(
+            icu::RegexPattern::compile(UnicodeString(u"\\{(\\w+), plural,"), parseError, status));
+        if (U_FAILURE(status)) std::abort(); // a fixed pattern; only a broken ICU gets here
+        return compiled;
+    }();
+    return *pattern;
+}
+
+// The index of the brace that closes the one at `open`, counting nested braces.
+std::optional<int32_t> closingBrace(const UnicodeString& text, int32_t open) {
+    int depth = 0;
+    for (int32_t i = open; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c == u'{') {
+            ++depth;
+        } else if (c == u'}' && --depth == 0) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// "one {# day} other {# days}" as selector → form; a later selector replaces an earlier one.
+std::map<UnicodeString, UnicodeString> parseForms(const UnicodeString& text) {
+    std::map<UnicodeString, UnicodeString> forms;
+    int32_t i = 0;
+    const int32_t end = text.length();
+    while (true) {
+        while (i < end && u_isUWhiteSpace(text.charAt(i)))
+            ++i;
+        if (i >= end) break;
+        const int32_t selectorStart = i;
+        while (i < end && !u_isUWhiteSpace(text.charAt(i)) && text.charAt(i) != u'{')
+            ++i;
+        const UnicodeString selector = text.tempSubStringBetween(selectorStart, i);
+        const int32_t open = text.indexOf(u'{', i);
+        if (open < 0) break;
+        const auto close = closingBrace(text, open);
+        if (!close) break;
+        forms[selector] = text.tempSubStringBetween(open + 1, *close);
+        i = *close + 1;
+    }
+    return forms;
+}
+
+// A signed decimal integer within 64 bits; anything else counts as 0.
+std::int64_t pluralNumber(const TextValues& values, const std::string& name) {
+    const auto found = values.find(name);
+    if (found == values.end()) return 0;
+    std::string_view text = found->second;
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return 0;
+    }
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return 0;
+    return number;
+}
+
+UnicodeString chosenForm(const std::map<UnicodeString, UnicodeString>& forms, std::int64_t number,
+                         std::string_view language) {
+    const auto exact = forms.find(UnicodeString::fromUTF8("=" + std::to_string(number)));
+    if (exact != forms.end()) return exact->second;
+    const auto category = forms.find(UnicodeString::fromUTF8(Plural::category(number, language)));
+    if (category != forms.end()) return category->second;
+    const auto other = forms.find(UnicodeString(u"other"));
+    if (other != forms.end()) return other->second;
+    return {};
+}
+
+// Replaces plural blocks one at a time from the start; a chosen form may hold further blocks,
+// which later passes handle. An unclosed block stops the work and stays as written.
+std::string fillPluralBlocks(std::string_view utf8, const TextValues& values, std::string_view language) {
+    UnicodeString text =
+        UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(pluralBlockPattern().matcher(text, status));
+    if (U_FAILURE(status)) return std::string(utf8);
+    while (matcher->find(status) && U_SUCCESS(status)) {
+        const int32_t open = matcher->start(status);
+        const int32_t formsStart = matcher->end(status);
+        std::string name;
+        matcher->group(1, status).toUTF8String(name);
+        if (U_FAILURE(status)) break;
+        const auto close = closingBrace(text, open);
+        if (!close) break;
+
+        const std::int64_t number = pluralNumber(values, name);
+        UnicodeString form =
+            chosenForm(parseForms(text.tempSubStringBetween(formsStart, *close)), number, language);
+        form.findAndReplace(UnicodeString(u"#"), UnicodeString::fromUTF8(std::to_string(number)));
+        text.replace(open, *close - open + 1, form);
+        matcher->reset(text);
+    }
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+} // namespace
+
+std::string Translations::fill(std::string_view text, const TextValues& values, std::string_view language) {
+    // Only texts that can hold a block go through ICU; the rest keep their bytes untouched.
+    std::string result = text.find(", plural,") == std::string_view::npos
+                             ? std::string(text)
+                             : fillPluralBlocks(text, values, language);
+    if (result.find('{') == std::string::npos) return result;
+    for (const auto& [name, value] : values) {
+        const std::string placeholder = "{" + name + "}";
+        // Search on after each inserted value, so a value is never filled into itself.
+        for (auto at = result.find(placeholder); at != std::string::npos;
+             at = result.find(placeholder, at + value.size())) {
+            result.replace(at, placeholder.size(), value);
+        }
+    }
+    return result;
+}
+
+} // namespace kobble::content

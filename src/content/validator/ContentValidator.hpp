@@ -1,0 +1,208 @@
+#pragma once
+
+#include "content/text/ContentRules.hpp"
+#include "content/catalogs/FixedList.hpp"
+#include "core/Record.hpp"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+
+struct ContentBundle;
+struct ShowCatalog;
+
+// Cross-checks a whole content bundle and reports readable issues. It only reads the bundle and
+// never fails: every finding is one issue, and every check runs whatever the others found.
+// Every operation is a pure function and may run on any thread.
+struct ContentValidator {
+    ContentValidator() = delete;
+
+    // One finding: the content file ("helpers.json", or "lines" for line entries), where in it
+    // (an id or a dotted path), and what is wrong, in English.
+    struct Issue {
+        std::string file;
+        std::string location;
+        std::string message;
+
+        bool operator==(const Issue&) const = default;
+        static constexpr auto fields() {
+            return core::fields(core::field("file", &Issue::file), core::field("location", &Issue::location),
+                                core::field("message", &Issue::message));
+        }
+        // "file › location: message"; the pack check compares issues by this text.
+        std::string description() const;
+    };
+    using Issues = std::vector<Issue>;
+    using Names = std::set<std::string>;
+    using IDs = std::set<std::string, std::less<>>;
+
+    // What the pass computes once and hands to its steps.
+    struct Lookups {
+        Names petNames;
+        IDs traitIDs;
+        IDs kindIDs;
+        IDs groupIDs;
+    };
+
+    // The signal sources a helper may list.
+    static constexpr FixedList knownSources{
+        "power",       "cpu",         "thermal",     "disk",      "network",   "latency",       "volumes",
+        "downloads",   "folder",      "calendar",    "reminders", "idle",      "frontApp",      "appRunning",
+        "fullScreen",  "call",        "controller",  "weather",   "location",  "uptime",        "memory",
+        "site",        "windowCount", "appearance",  "clock",     "userInput", "urlScheme",     "intents",
+        "feeds",       "scores",      "accessories", "displays",  "vpn",       "downloadsSize", "contacts",
+        "focusStatus", "rates",       "flights",     "parcels",   "status",    "follows"};
+    // The delivery styles a helper may default to.
+    static constexpr FixedList deliveryStyles{"peek", "walkIn", "runIn", "banner", "newsflash", "call"};
+    // The moods a line entry or a surprise step may name.
+    static constexpr FixedList moods{"neutral", "happy", "angry", "sad", "love", "sus"};
+    // The memory kinds a story effect may record.
+    static constexpr FixedList memoryKinds{
+        "sideTaken", "fight",   "heist",   "pettedALot",   "movedIn",   "cameHome",   "brb",
+        "treat",     "sprayed", "thrown",  "eventPick",    "makeUp",    "peacemaker", "crush",
+        "napPile",   "stray",   "jealous", "coldShoulder", "rare",      "checkIn",    "prank",
+        "rehearsal", "visit",   "talk",    "learned",      "groupHang", "beef",       "waited",
+        "gift",      "opp",     "chat",    "sellout",      "crew",      "show",       "gossip",
+        "truce",     "borrow",  "caseFile"};
+    // The scenes and line pools the borrowing system plays.
+    static constexpr FixedList borrowScenes{"borrow.no",          "borrow.fine", "borrow.damaged.angry",
+                                            "borrow.damaged.sad", "borrow.late", "loan.report"};
+    static constexpr FixedList borrowLines{"loan.complain", "loan.report.open", "loan.back", "loan.relief",
+                                           "loan.thanks",   "loan.grumble",     "loan.gift"};
+    // The line pools the case, police and court scenes speak from.
+    static constexpr FixedList caseLines{"case.storm",
+                                         "case.call",
+                                         "case.arrive",
+                                         "case.answer.a",
+                                         "case.question.b",
+                                         "case.answer.b",
+                                         "case.think",
+                                         "case.verdict.dismissed",
+                                         "case.verdict.warning",
+                                         "case.verdict.timeout",
+                                         "case.verdict.settled",
+                                         "case.verdict.backfired",
+                                         "case.dismissed.a",
+                                         "case.dismissed.b",
+                                         "case.warning.a",
+                                         "case.warning.b",
+                                         "case.timeout.a",
+                                         "case.timeout.b",
+                                         "case.settled.a",
+                                         "case.settled.b",
+                                         "case.backfired.a",
+                                         "case.backfired.b",
+                                         "case.report.open",
+                                         "case.ruling.open",
+                                         "case.sortout",
+                                         "timeout.sulk",
+                                         "timeout.over",
+                                         "timeout.letout",
+                                         "timeout.cheer",
+                                         "timeout.companion",
+                                         "police.arrive.partner",
+                                         "police.air",
+                                         "police.partner.after",
+                                         "police.truck",
+                                         "police.arrive.slow",
+                                         "police.sigh",
+                                         "police.know.menace",
+                                         "police.know.good",
+                                         "police.know.alarm",
+                                         "fuss.storm",
+                                         "fuss.film",
+                                         "fuss.answer.b",
+                                         "fuss.dismiss",
+                                         "fuss.demand",
+                                         "fuss.sergeant",
+                                         "fuss.verdict",
+                                         "fuss.last",
+                                         "court.arrive",
+                                         "court.open",
+                                         "court.know",
+                                         "court.charge",
+                                         "court.audience.murmur",
+                                         "court.audience.gasp",
+                                         "court.audience.cheer",
+                                         "court.think",
+                                         "court.rule.secondChance",
+                                         "court.rule.service",
+                                         "court.rule.grounded",
+                                         "court.close",
+                                         "court.accused.secondChance",
+                                         "court.accused.service",
+                                         "court.accused.grounded",
+                                         "court.reporter",
+                                         "court.officer.secondChance",
+                                         "court.officer.service",
+                                         "court.officer.grounded",
+                                         "service.sulk",
+                                         "service.over",
+                                         "service.letout",
+                                         "service.cheer",
+                                         "grounded.sulk",
+                                         "grounded.over",
+                                         "grounded.letout",
+                                         "court.welcome",
+                                         "court.thanks"};
+
+    // The default limit of the text check, in user-perceived characters.
+    static constexpr int maxTextLength = 140;
+
+    // The whole pass, in its fixed step order.
+    static Issues validate(const ContentBundle& bundle);
+    static Lookups lookups(const ContentBundle& bundle);
+
+    // Shared checks, each appending to `issues`.
+
+    // Banned words ("banned.brand" skipped when brands are allowed), then an emoji carrying the
+    // whole text, then the length in user-perceived characters.
+    static void textIssues(Issues& issues, std::string_view text, std::string_view file,
+                           std::string_view location, int maxLength = maxTextLength,
+                           bool allowBrands = false);
+    // The case checks' variant: always "cases.json", banned words of every category (brands too),
+    // then the length; no emoji test.
+    static void caseTextIssues(Issues& issues, std::string_view text, std::string_view location,
+                               int maxLength);
+    // The pet-line rules with casing and no translations, one issue "{rule}: {detail}" per
+    // violation.
+    static void lineRuleIssues(Issues& issues, std::string_view text, const Names& names,
+                               std::string_view file, std::string_view location);
+    // The names inside `{name}` placeholders (ASCII letters, digits, underscores), in order,
+    // repeats kept.
+    static std::vector<std::string> placeholdersIn(std::string_view text);
+    // "#RRGGBB": a hash sign and six hexadecimal digits of either case (isHexColour).
+    static bool isColor(std::string_view text);
+
+    // Steps of the pass, in order.
+
+    static Issues helperIssues(const ContentBundle& bundle, const Lookups& lookups);                     // 1
+    static Issues kindIssues(const ContentBundle& bundle, const Lookups& lookups);                       // 2
+    static Issues relationIssues(const ContentBundle& bundle, const Lookups& lookups);                   // 3
+    static Issues collectionIssues(const ContentBundle& bundle);                                         // 4
+    static Issues pairAffinityIssues(const ContentBundle& bundle, const Lookups& lookups);               // 5
+    static Issues zidaIssues(const ContentBundle& bundle, const Lookups& lookups);                       // 6
+    static Issues strayIssues(const ContentBundle& bundle, const Lookups& lookups);                      // 7
+    static Issues eventIssues(const ContentBundle& bundle);                                              // 8
+    static Issues factIssues(const ContentBundle& bundle);                                               // 9
+    static Issues cosmeticIssues(const ContentBundle& bundle);                                           // 10
+    static Issues beatIssues(const ContentBundle& bundle, const Lookups& lookups);                       // 11
+    static Issues surpriseListIssues(const ContentBundle& bundle);                                       // 12
+    static Issues interviewIssues(const ContentBundle& bundle);                                          // 13
+    static Issues surpriseIssues(const ContentBundle& bundle);                                           // 14
+    static Issues belongingTextIssues(const ContentBundle& bundle);                                      // 15
+    static Issues belongingIssues(const ContentBundle& bundle, const IDs& traitIDs, const IDs& kindIDs); // 16
+    static Issues caseIssues(const ContentBundle& bundle);                                               // 17
+    static Issues serviceIssues(const ContentBundle& bundle);                                            // 18
+    static Issues lineIssues(const ContentBundle& bundle, const Lookups& lookups);                       // 19
+    static Issues alertStyleIssues(const ContentBundle& bundle);                                         // 20
+    static Issues motionIssues(const ContentBundle& bundle);                                             // 21
+    static Issues celebrationIssues(const ContentBundle& bundle);                                        // 22
+    static Issues deliveryIssues(const ContentBundle& bundle);                                           // 23
+    static Issues showIssues(const ShowCatalog& shows, const Names& names);                              // 24
+};
+
+} // namespace kobble::content

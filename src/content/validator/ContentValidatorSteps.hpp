@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/validator/ContentValidator.hpp"
+#include "content/catalogs/story/PropSizes.hpp"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+
+// Small pieces shared by the validator's catalog checks.
+
+// Checks the three sizes of a drawn thing against the pet heights, small to large: each size must
+// be larger than the one before it and lie within [low, high] times its pet height. Appends to
+// `issues`.
+void sizeWalkIssues(ContentValidator::Issues& issues, std::string_view file, std::string_view location,
+                    const PropSizes& sizes, double low, double high);
+
+// An absent optional list reads as an empty one.
+template <class T>
+const std::vector<T>& listOr(const std::optional<std::vector<T>>& list) {
+    static const std::vector<T> none;
+    return list ? *list : none;
+}
+
+} // namespace kobble::content

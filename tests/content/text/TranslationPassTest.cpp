@@ -1,0 +1,146 @@
+#include "content/text/TranslationPass.hpp"
+
+#include "content/text/Translations.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace kobble::content {
+namespace {
+
+using nlohmann::json;
+
+Translations table(std::string language, std::map<std::string, std::string> strings) {
+    return Translations{std::move(language), std::move(strings), {}};
+}
+
+const Translations french = table("fr", {{"Hello", "Bonjour"}, {"Nap", "Sieste"}, {"Blank", ""}});
+const Translations spanish = table("es", {{"Hello", "Hola"}, {"Nap", "Siesta"}});
+
+json translatedFile(std::string_view name, const json& file, const Translations* pets = nullptr) {
+    return json::parse(TranslationPass::translateFile(name, file.dump(), french, pets));
+}
+
+TEST(TranslationPass, PetVoicedFilesTakeThePetsTableWhenThereIsOne) {
+    const json file = {{"line", "Hello"}};
+    struct Case {
+        std::string_view name;
+        const Translations* pets;
+        std::string_view expected;
+    };
+    const Translations emptyPets = table("es", {});
+    const Case cases[] = {
+        {"beats.json", nullptr, "Bonjour"},
+        {"lines/greetings.json", nullptr, "Bonjour"},
+        {"beats.json", &spanish, "Hola"},
+        {"lines/greetings.json", &spanish, "Hola"},
+        {"celebrations.json", &spanish, "Hola"},
+        {"helpers.json", &spanish, "Bonjour"},
+        // An empty pets' table leaves pet-voiced files English; it never falls back.
+        {"events.json", &emptyPets, "Hello"},
+        {"helpers.json", &emptyPets, "Bonjour"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(translatedFile(c.name, file, c.pets)["line"], c.expected) << c.name;
+    }
+}
+
+TEST(TranslationPass, IsPetVoiceNamesLineFilesAndStoryCatalogs) {
+    for (const auto* name : {"lines/a.json", "lines/._x.json", "beats.json", "surprises.json", "events.json",
+                             "shows.json", "cases.json", "celebrations.json"}) {
+        EXPECT_TRUE(TranslationPass::isPetVoice(name)) << name;
+    }
+    for (const auto* name : {"helpers.json", "Beats.json", "lines", "xlines/a.json", "content/lines/a.json",
+                             "facts.json", "zida.json"}) {
+        EXPECT_FALSE(TranslationPass::isPetVoice(name)) << name;
+    }
+}
+
+TEST(TranslationPass, NamesStayEnglishInTheFilesThatStoreThem) {
+    const json file = {{"items", {{{"name", "Nap"}, {"blurb", "Nap"}}}}};
+    EXPECT_EQ(translatedFile("helpers.json", file)["items"][0]["name"], "Sieste");
+    for (const auto* name : {"cosmetics.json", "events.json", "strays.json", "shows.json", "belongings.json",
+                             "facts.json", "celebrations.json", "services.json"}) {
+        const auto out = translatedFile(name, file);
+        EXPECT_EQ(out["items"][0]["name"], "Nap") << name;
+        EXPECT_EQ(out["items"][0]["blurb"], "Sieste") << name;
+    }
+    // Files without a row leave only the shared keys alone.
+    for (const auto* name : {"traits.json", "zida.json", "lines/a.json"}) {
+        EXPECT_FALSE(TranslationPass::storedNames().contains(name)) << name;
+        EXPECT_EQ(translatedFile(name, file)["items"][0]["name"], "Sieste") << name;
+    }
+}
+
+TEST(TranslationPass, SkippedKeysHoldAtAnyDepthAndCoverEverythingBelow) {
+    const json file = json::parse(R"({
+        "$comment": "Hello", "version": "Hello",
+        "deep": [{"inner": {"id": "Hello", "label": "Hello"}}],
+        "params": {"label": "Hello", "more": ["Hello", {"x": "Hello"}]},
+        "text": {"label": "Hello"},
+        "title": ["Hello", "Nap"],
+        "traits": ["Hello"],
+        "list": ["Hello", "Nap", 3, "Other"]
+    })");
+    const auto helpers = translatedFile("helpers.json", file);
+    EXPECT_EQ(helpers["$comment"], "Hello");
+    EXPECT_EQ(helpers["version"], "Hello");
+    EXPECT_EQ(helpers["deep"][0]["inner"]["id"], "Hello");
+    EXPECT_EQ(helpers["deep"][0]["inner"]["label"], "Bonjour");
+    EXPECT_EQ(helpers["params"], file["params"]);
+    EXPECT_EQ(helpers["traits"], file["traits"]);
+    EXPECT_EQ(helpers["text"]["label"], "Bonjour");
+    EXPECT_EQ(helpers["list"], json::parse(R"(["Bonjour", "Sieste", 3, "Other"])"));
+
+    // The beats file keeps "text" and "title" English whatever they hold.
+    const auto beats = translatedFile("beats.json", file);
+    EXPECT_EQ(beats["text"], file["text"]);
+    EXPECT_EQ(beats["title"], file["title"]);
+    EXPECT_EQ(beats["list"][1], "Sieste");
+}
+
+TEST(TranslationPass, MatchesWholeTextsExactlyAndLeavesKeysAlone) {
+    const Translations tableWithPlaceholder =
+        table("fr", {{"Hello", "Bonjour"}, {"{name} naps", "{name} dort"}});
+    const json input = {{"Hello", "Hello"}, {"a1", " Hello"},      {"a2", "hello"},
+                        {"a3", "Hello "},   {"a4", "{name} naps"}, {"a5", "{Name} naps"}};
+    const auto out = TranslationPass::translate(input, tableWithPlaceholder, TranslationPass::untranslated(),
+                                                std::nullopt);
+    const json expected = {{"Hello", "Bonjour"}, {"a1", " Hello"},      {"a2", "hello"},
+                           {"a3", "Hello "},     {"a4", "{name} dort"}, {"a5", "{Name} naps"}};
+    EXPECT_EQ(out, expected);
+
+    // An empty translation is a translation; the key a value stands under decides at the top too.
+    EXPECT_EQ(TranslationPass::translate("Blank", french, {}, std::nullopt), "");
+    EXPECT_EQ(TranslationPass::translate("Hello", french, {"id"}, "id"), "Hello");
+    EXPECT_EQ(TranslationPass::translate("Hello", french, {"id"}, "label"), "Bonjour");
+}
+
+TEST(TranslationPass, ValuesOtherThanTextsReadBackTheSame) {
+    const std::string text =
+        R"({"n": 1.5, "tiny": 1e-300, "whole": 2.0, "i": -3, "big": 18446744073709551615, "b": true, "z": null})";
+    EXPECT_EQ(json::parse(TranslationPass::translateFile("helpers.json", text, french, nullptr)),
+              json::parse(text));
+}
+
+TEST(TranslationPass, BytesPassThroughWhenNothingIsToBeDone) {
+    // Not JSON: the decoder reports it, from the bytes as they were.
+    const std::string broken = R"({"name": "Hello",)";
+    EXPECT_EQ(TranslationPass::translateFile("helpers.json", broken, french, nullptr), broken);
+    // An empty table does not even reformat the file.
+    const std::string spaced = "{ \"name\" : \"Hello\" }\n";
+    EXPECT_EQ(TranslationPass::translateFile("helpers.json", spaced, Translations::english(), nullptr),
+              spaced);
+    EXPECT_EQ(TranslationPass::translateFile("beats.json", spaced, french, &Translations::english()), spaced);
+}
+
+TEST(TranslationPass, KeyTablesAreComplete) {
+    // Dropping or doubling a key in the literals would silently translate identifiers.
+    EXPECT_EQ(TranslationPass::untranslated().size(), 86u);
+    EXPECT_EQ(TranslationPass::storedNames().size(), 16u);
+    EXPECT_EQ(TranslationPass::storedNames().at("deliveries.json").size(), 19u);
+    EXPECT_EQ(TranslationPass::storedNames().at("celebrations.json").size(), 14u);
+}
+
+} // namespace
+} // namespace kobble::content
