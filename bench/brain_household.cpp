@@ -32,20 +32,20 @@ const Household& agedHousehold() {
 
 void encodeHousehold(benchmark::State& state) {
     const Household& h = agedHousehold();
-    for (auto _ : state) benchmark::DoNotOptimize(brain::encodeHousehold(h));
+    for (auto _ : state) benchmark::DoNotOptimize(brain::encodeHousehold(h).value());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(brain::encodeHousehold(h).size()));
+                            static_cast<std::int64_t>(brain::encodeHousehold(h).value().size()));
 }
 BENCHMARK(encodeHousehold)->Unit(benchmark::kMicrosecond);
 
 void parseHouseholdJsonOnly(benchmark::State& state) {
-    const std::string text = brain::encodeHousehold(agedHousehold());
+    const std::string text = brain::encodeHousehold(agedHousehold()).value();
     for (auto _ : state) benchmark::DoNotOptimize(core::Json::parse(text));
 }
 BENCHMARK(parseHouseholdJsonOnly)->Unit(benchmark::kMicrosecond);
 
 void decodeHousehold(benchmark::State& state) {
-    const std::string text = brain::encodeHousehold(agedHousehold());
+    const std::string text = brain::encodeHousehold(agedHousehold()).value();
     for (auto _ : state) benchmark::DoNotOptimize(brain::decodeHousehold(text));
 }
 BENCHMARK(decodeHousehold)->Unit(benchmark::kMicrosecond);
@@ -54,7 +54,7 @@ BENCHMARK(decodeHousehold)->Unit(benchmark::kMicrosecond);
 // side by side in one run, so the machine's load cancels out.
 void decodeToParseRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    const std::string text = brain::encodeHousehold(agedHousehold());
+    const std::string text = brain::encodeHousehold(agedHousehold()).value();
     Clock::duration parse{};
     Clock::duration decode{};
     for (auto _ : state) {

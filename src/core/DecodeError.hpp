@@ -14,4 +14,7 @@ struct DecodeError {
     bool operator==(const DecodeError&) const = default;
 };
 
+// Encoding fails the same way, naming the value that has no JSON form.
+using EncodeError = DecodeError;
+
 } // namespace kobble::core

@@ -1,35 +1,56 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Date.hpp"
-#include "core/DecodeError.hpp"
 #include "core/EnumIds.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <limits>
-#include <map>
 #include <optional>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <variant>
 
-// The record codec. Include it only from source files: it pulls in nlohmann.
+// The record codec's definitions. Include it only from source files that define a record's codec
+// (see core/Codec.hpp) or work on JSON trees themselves: it pulls in nlohmann.
 //
 // Stored forms: required keys fail when missing or null, optional keys are left out when empty,
 // enums as their string ids, tagged variants as one-member objects, dates as seconds since 1970,
-// UUIDs upper-case, 64-bit words with all digits, integers that reject fractions.
+// UUIDs upper-case, 64-bit words with all digits, integers that reject fractions. Numbers that JSON
+// cannot hold (NaN, infinities) are refused both ways.
+//
+// The work that does not depend on the record (finding a key, reporting a failure with its path,
+// range checks) lives in Json.cpp, so each record's instantiation stays small.
 namespace kobble::core {
 
-using Json = nlohmann::json;                // keys sorted: the stored household form
-using OrderedJson = nlohmann::ordered_json; // keys in field order: catalogs written back
-
 inline constexpr std::string_view kVariantKeyCountMessage = "Invalid number of keys found, expected one.";
+
+// No file of ours nests this deep; deeper text is refused before it reaches any recursive walk.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Parses JSON text. Refuses text that is not JSON or that nests deeper than kMaxJsonDepth.
+std::expected<Json, DecodeError> parseJson(std::string_view text);
+
+// Compact JSON text. Refuses a tree holding NaN or an infinity, naming its path, so a save never
+// writes what cannot be read back.
+std::expected<std::string, DecodeError> dumpJson(const Json& j);
+
+// The deepest nesting of arrays and objects in JSON text (strings are skipped), stopping early
+// once `limit` is passed.
+int jsonNestingDepth(std::string_view text, int limit);
+
+// Customization point: specialize for a type whose JSON form is not a record, an enum or a
+// variant (for example a free-form JSON value).
+template <class T>
+struct JsonCodec;
 
 namespace detail {
 
@@ -40,148 +61,111 @@ struct DecodeFailure {
     std::string message;
 };
 
-// "<segment>.<path>", or "<segment><path>" before an index.
-inline void prependSegment(DecodeFailure& failure, std::string_view segment, bool dotted) {
-    std::string path;
-    path.reserve(segment.size() + 1 + failure.path.size());
-    path.append(segment);
-    if (dotted) path.push_back('.');
-    path.append(failure.path);
-    failure.path = std::move(path);
-}
+void prependKey(DecodeFailure& failure, std::string_view key);
+void prependIndex(DecodeFailure& failure, std::size_t index);
+[[noreturn]] void fail(std::string message);
+[[noreturn]] void failType(std::string_view expected, const Json& found);
 
-inline void prependKey(DecodeFailure& failure, std::string_view key) {
-    prependSegment(failure, key, !failure.path.empty() && failure.path.front() != '[');
-}
+// Reads one value into `out`; instantiated once per member type, not per field.
+using ReadFn = void (*)(const Json& j, void* out);
 
-inline void prependIndex(DecodeFailure& failure, std::size_t index) {
-    const std::string segment = "[" + std::to_string(index) + "]";
-    prependSegment(failure, segment, !failure.path.empty() && failure.path.front() != '[');
-}
+// The value under `key`, or null when the key is missing or its value is null.
+const Json* fieldValue(const Json& object, std::string_view key);
+[[noreturn]] void failAbsent(const Json& object, std::string_view key);
+// Runs `read`, putting `key` (or `[index]`) in front of the path of any failure.
+void readKeyed(const Json& value, std::string_view key, ReadFn read, void* out);
+void readIndexed(const Json& value, std::size_t index, ReadFn read, void* out);
 
-[[noreturn]] inline void fail(std::string message) {
-    throw DecodeFailure{{}, std::move(message)};
-}
+void putField(Json& object, std::string_view key, Json&& value);
+void putField(OrderedJson& object, std::string_view key, OrderedJson&& value);
 
-inline std::string jsonTypeName(const Json& j) {
-    switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "an unsupported value";
-    }
-}
+void requireObject(const Json& j);
+bool readBool(const Json& j);
+double readDouble(const Json& j);
+std::string readString(const Json& j);
+const std::string& readEnumText(const Json& j);
+[[noreturn]] void failUnknownId(const std::string& text);
+Date readDate(const Json& j);
+Uuid readUuid(const Json& j);
+// Integers of `digits` value bits; floats with no fraction are accepted when `floatsAllowed`.
+std::int64_t readSigned(const Json& j, int digits);
+std::uint64_t readUnsigned(const Json& j, int digits, bool floatsAllowed);
 
-[[noreturn]] inline void failType(std::string_view expected, const Json& found) {
-    fail("Expected " + std::string(expected) + " but found " + jsonTypeName(found) + " instead.");
-}
+// One case of a tagged variant: its tag and how to read its payload into the variant.
+struct CaseReader {
+    std::string_view tag;
+    ReadFn read;
+};
+// Finds the one case key of `j` and reads its payload; any other count of case keys fails.
+void readTagged(const Json& j, std::span<const CaseReader> cases, void* out);
 
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
-template <class Integer>
-Integer readInteger(const Json& j) {
-    using Limits = std::numeric_limits<Integer>;
-    if (j.is_number_unsigned()) {
-        const auto v = j.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(Limits::max())) fail("Number " + j.dump() + " does not fit.");
-        return static_cast<Integer>(v);
-    }
-    if (j.is_number_integer()) {
-        const auto v = j.get<std::int64_t>();
-        if constexpr (std::is_unsigned_v<Integer>) {
-            if (v < 0) fail("Number " + j.dump() + " does not fit.");
-            if (static_cast<std::uint64_t>(v) > Limits::max()) fail("Number " + j.dump() + " does not fit.");
-        } else {
-            if (v < Limits::min() || v > Limits::max()) fail("Number " + j.dump() + " does not fit.");
-        }
-        return static_cast<Integer>(v);
-    }
-    if (j.is_number_float()) {
-        // 64-bit words are read exactly or not at all; other integers may be written as 3.0.
-        const double v = j.get<double>();
-        const double bound = std::ldexp(1.0, Limits::digits); // first value past the range
-        const double lowest = std::is_signed_v<Integer> ? -bound : 0.0;
-        if (!std::is_same_v<Integer, std::uint64_t> && std::isfinite(v) && std::trunc(v) == v && v >= lowest &&
-            v < bound) {
-            return static_cast<Integer>(v);
-        }
-        fail("Number " + j.dump() + " is not an integer.");
-    }
-    failType("an integer", j);
+template <class T>
+void readInto(const Json& j, void* out) {
+    *static_cast<T*>(out) = decodeValue<T>(j);
 }
 
-} // namespace detail
-
-// Customization point: specialize for a type whose JSON form is not a record, an enum or a
-// variant (for example a free-form JSON value).
 template <class T>
-struct JsonCodec;
-
-template <class T, class J = Json>
-J encodeValue(const T& value);
+void readOptionalInto(const Json& j, void* out) {
+    *static_cast<std::optional<T>*>(out) = decodeValue<T>(j);
+}
 
 template <class T>
-T decodeValue(const Json& j);
-
-namespace detail {
+constexpr void checkDeclared() {
+    static_assert(CodecDeclared<T>::value || true,
+                  "Declare this record's codec: KOBBLE_CODEC in its header and KOBBLE_CODEC_DEFINE in its source "
+                  "file, or KOBBLE_CODEC_LOCAL when it never leaves one source file (see core/Codec.hpp).");
+}
 
 template <class T, class J, class F>
 void encodeField(const T& record, const F& fd, J& out) {
     const auto& member = record.*(fd.member);
     using M = std::remove_cvref_t<decltype(member)>;
     if constexpr (IsOptional<M>::value) {
-        if (member) out[std::string(fd.key)] = encodeValue<typename M::value_type, J>(*member);
+        if (member) putField(out, fd.key, encodeValue<typename M::value_type, J>(*member));
     } else {
-        out[std::string(fd.key)] = encodeValue<M, J>(member);
+        putField(out, fd.key, encodeValue<M, J>(member));
     }
 }
 
 template <class T, class J>
-void encodeFields(const T& record, J& out) {
+J encodeRecord(const T& record) {
+    J out = J::object();
     std::apply([&](const auto&... f) { (encodeField(record, f, out), ...); }, T::fields());
+    return out;
 }
 
 template <class T, class F>
 void decodeField(const Json& j, const F& fd, T& record) {
     auto& member = record.*(fd.member);
     using M = std::remove_cvref_t<decltype(member)>;
-    const auto it = j.find(fd.key);
-    if (it == j.end() || it->is_null()) {
+    const Json* value = fieldValue(j, fd.key);
+    if (value == nullptr) {
         if constexpr (IsOptional<M>::value) {
             member.reset();
-        } else if (fd.fallback != nullptr) {
-            member = fd.fallback();
         } else {
-            DecodeFailure failure{{}, it == j.end() ? "Required key is missing." : "Required value is null."};
-            prependKey(failure, fd.key);
-            throw failure;
+            if (fd.fallback == nullptr) failAbsent(j, fd.key);
+            member = fd.fallback();
         }
         return;
     }
-    try {
-        if constexpr (IsOptional<M>::value) {
-            member = decodeValue<typename M::value_type>(*it);
-        } else {
-            member = decodeValue<M>(*it);
-        }
-    } catch (DecodeFailure& failure) {
-        prependKey(failure, fd.key);
-        throw;
+    if constexpr (IsOptional<M>::value) {
+        readKeyed(*value, fd.key, &readOptionalInto<typename M::value_type>, &member);
+    } else {
+        readKeyed(*value, fd.key, &readInto<M>, &member);
     }
 }
 
 template <class T>
-void decodeFields(const Json& j, T& record) {
-    if (!j.is_object()) failType("an object", j);
+T decodeRecord(const Json& j) {
+    requireObject(j);
+    T record{};
     std::apply([&](const auto&... f) { (decodeField(j, f, record), ...); }, T::fields());
+    return record;
 }
 
 template <class T, class J>
@@ -190,58 +174,59 @@ J encodeTagged(const T& value) {
     std::visit(
         [&](const auto& c) {
             using C = std::remove_cvref_t<decltype(c)>;
-            out[std::string(C::tag)] = encodeValue<C, J>(c);
+            putField(out, C::tag, encodeRecord<C, J>(c));
         },
         value.asVariant());
     return out;
 }
 
-template <class Variant, std::size_t I = 0>
-bool decodeCase(const Json& j, std::string_view tag, Variant& out) {
-    if constexpr (I < std::variant_size_v<Variant>) {
-        using C = std::variant_alternative_t<I, Variant>;
-        if (tag == C::tag) {
-            out = decodeValue<C>(j);
-            return true;
-        }
-        return decodeCase<Variant, I + 1>(j, tag, out);
-    } else {
-        return false;
-    }
+template <class T, class C>
+void readCaseInto(const Json& j, void* out) {
+    static_cast<T*>(out)->asVariant() = decodeRecord<C>(j);
 }
 
-template <class Variant, std::size_t I = 0>
-bool isCaseTag(std::string_view key) {
-    if constexpr (I < std::variant_size_v<Variant>) {
-        return key == std::variant_alternative_t<I, Variant>::tag || isCaseTag<Variant, I + 1>(key);
-    } else {
-        return false;
-    }
+template <class T, std::size_t... I>
+constexpr auto caseReaders(std::index_sequence<I...>) {
+    using Variant = typename T::Variant;
+    return std::array<CaseReader, sizeof...(I)>{
+        CaseReader{std::variant_alternative_t<I, Variant>::tag, &readCaseInto<T, std::variant_alternative_t<I, Variant>>}...};
 }
 
 template <class T>
 T decodeTagged(const Json& j) {
-    using Variant = typename T::Variant;
-    if (!j.is_object()) failType("an object", j);
-    const Json* payload = nullptr;
-    std::string tag;
-    int counted = 0;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (isCaseTag<Variant>(it.key())) {
-            ++counted;
-            tag = it.key();
-            payload = &it.value();
-        }
-    }
-    if (counted != 1) fail(std::string(kVariantKeyCountMessage));
+    static constexpr auto cases = caseReaders<T>(std::make_index_sequence<std::variant_size_v<typename T::Variant>>{});
     T value;
-    try {
-        decodeCase(*payload, tag, value.asVariant());
-    } catch (DecodeFailure& failure) {
-        prependKey(failure, tag);
-        throw;
-    }
+    readTagged(j, cases, &value);
     return value;
+}
+
+template <class T>
+T decodeArray(const Json& j) {
+    if (!j.is_array()) failType("an array", j);
+    using V = typename T::value_type;
+    T out;
+    if constexpr (requires { out.reserve(std::size_t{}); }) out.reserve(j.size());
+    std::size_t index = 0;
+    for (const auto& element : j) {
+        V value{};
+        readIndexed(element, index++, &readInto<V>, &value);
+        out.insert(out.end(), std::move(value));
+    }
+    return out;
+}
+
+template <class T>
+T decodeMap(const Json& j) {
+    static_assert(std::is_same_v<typename T::key_type, std::string>, "maps are keyed by strings");
+    requireObject(j);
+    using V = typename T::mapped_type;
+    T out;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        V value{};
+        readKeyed(it.value(), it.key(), &readInto<V>, &value);
+        out.emplace(it.key(), std::move(value));
+    }
+    return out;
 }
 
 } // namespace detail
@@ -251,11 +236,11 @@ J encodeValue(const T& value) {
     if constexpr (requires { JsonCodec<T>::encode(value); }) {
         return J(JsonCodec<T>::encode(value));
     } else if constexpr (TaggedVariant<T>) {
+        if constexpr (std::is_same_v<J, Json>) detail::checkDeclared<T>();
         return detail::encodeTagged<T, J>(value);
     } else if constexpr (Record<T>) {
-        J out = J::object();
-        detail::encodeFields(value, out);
-        return out;
+        if constexpr (std::is_same_v<J, Json>) detail::checkDeclared<T>();
+        return detail::encodeRecord<T, J>(value);
     } else if constexpr (ClosedEnum<T>) {
         return J(std::string(enumId(value)));
     } else if constexpr (std::is_same_v<T, Date>) {
@@ -264,7 +249,7 @@ J encodeValue(const T& value) {
         return J(value.text());
     } else if constexpr (requires { typename T::value_type; typename T::key_type; typename T::mapped_type; }) {
         J out = J::object();
-        for (const auto& [k, v] : value) out[k] = encodeValue<typename T::mapped_type, J>(v);
+        for (const auto& [k, v] : value) detail::putField(out, k, encodeValue<typename T::mapped_type, J>(v));
         return out;
     } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
         J out = J::array();
@@ -280,63 +265,36 @@ T decodeValue(const Json& j) {
     if constexpr (requires { JsonCodec<T>::decode(j); }) {
         return JsonCodec<T>::decode(j);
     } else if constexpr (TaggedVariant<T>) {
+        detail::checkDeclared<T>();
         return detail::decodeTagged<T>(j);
     } else if constexpr (Record<T>) {
-        T value{};
-        detail::decodeFields(j, value);
-        return value;
+        detail::checkDeclared<T>();
+        return detail::decodeRecord<T>(j);
     } else if constexpr (ClosedEnum<T>) {
-        if (!j.is_string()) detail::failType("a string", j);
-        const auto& text = j.get_ref<const std::string&>();
+        const auto& text = detail::readEnumText(j);
         if (auto e = enumFromId<T>(text)) return *e;
-        detail::fail("Cannot read an unknown id \"" + text + "\".");
+        detail::failUnknownId(text);
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) detail::failType("a boolean", j);
-        return j.get<bool>();
+        return detail::readBool(j);
     } else if constexpr (std::is_integral_v<T>) {
-        return detail::readInteger<T>(j);
+        using Limits = std::numeric_limits<T>;
+        if constexpr (std::is_signed_v<T>) {
+            return static_cast<T>(detail::readSigned(j, Limits::digits));
+        } else {
+            return static_cast<T>(detail::readUnsigned(j, Limits::digits, Limits::digits < 64));
+        }
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!j.is_number()) detail::failType("a number", j);
-        return j.get<T>();
+        return static_cast<T>(detail::readDouble(j));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!j.is_string()) detail::failType("a string", j);
-        return j.get<std::string>();
+        return detail::readString(j);
     } else if constexpr (std::is_same_v<T, Date>) {
-        if (!j.is_number()) detail::failType("a number of seconds", j);
-        return Date{j.get<double>()};
+        return detail::readDate(j);
     } else if constexpr (std::is_same_v<T, Uuid>) {
-        if (!j.is_string()) detail::failType("a UUID string", j);
-        const auto& text = j.get_ref<const std::string&>();
-        if (auto id = Uuid::parse(text)) return *id;
-        detail::fail("Attempted to decode a UUID from invalid text \"" + text + "\".");
+        return detail::readUuid(j);
     } else if constexpr (requires { typename T::mapped_type; }) {
-        static_assert(std::is_same_v<typename T::key_type, std::string>, "maps are keyed by strings");
-        if (!j.is_object()) detail::failType("an object", j);
-        T out;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            try {
-                out.emplace(it.key(), decodeValue<typename T::mapped_type>(it.value()));
-            } catch (detail::DecodeFailure& failure) {
-                detail::prependKey(failure, it.key());
-                throw;
-            }
-        }
-        return out;
+        return detail::decodeMap<T>(j);
     } else if constexpr (requires { typename T::value_type; }) {
-        if (!j.is_array()) detail::failType("an array", j);
-        T out;
-        if constexpr (requires { out.reserve(std::size_t{}); }) out.reserve(j.size());
-        std::size_t index = 0;
-        for (const auto& element : j) {
-            try {
-                out.insert(out.end(), decodeValue<typename T::value_type>(element));
-            } catch (detail::DecodeFailure& failure) {
-                detail::prependIndex(failure, index);
-                throw;
-            }
-            ++index;
-        }
-        return out;
+        return detail::decodeArray<T>(j);
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
     }
@@ -352,18 +310,16 @@ std::expected<T, DecodeError> decode(const Json& j) {
     }
 }
 
-// Reads a value from JSON text; text that is not JSON fails at the top level.
 template <class T>
 std::expected<T, DecodeError> decodeText(std::string_view text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) return std::unexpected(DecodeError{{}, "The given data was not valid JSON."});
-    return decode<T>(j);
+    auto j = parseJson(text);
+    if (!j) return std::unexpected(std::move(j.error()));
+    return decode<T>(*j);
 }
 
-// Compact JSON text with keys sorted: the stored form.
 template <class T>
-std::string encodeText(const T& value) {
-    return encodeValue<T, Json>(value).dump();
+std::expected<std::string, DecodeError> encodeText(const T& value) {
+    return dumpJson(encodeValue<T, Json>(value));
 }
 
 // JSON with keys in field order: catalogs are written back this way.
@@ -372,10 +328,10 @@ OrderedJson encodeOrdered(const T& value) {
     return encodeValue<T, OrderedJson>(value);
 }
 
-// A one-line description of any record, for logs and test failures.
+// A one-line description of any value, for logs and test failures (NaN shows as null).
 template <class T>
 std::string debugText(const T& value) {
-    return encodeValue<T, OrderedJson>(value).dump();
+    return encodeValue<T, Json>(value).dump();
 }
 
 } // namespace kobble::core

@@ -6,18 +6,20 @@
 #include <variant>
 
 // Records list their fields once; the codec (core/Json.hpp), hashing (core/RecordHash.hpp) and
-// debug printing all work from that list.
+// comparison all work from that list.
 //
 //   struct LearnedTrait {
 //       LearnedID id;
 //       int dayLearned;
 //       bool operator==(const LearnedTrait&) const = default;
+//       template <class Self = LearnedTrait>
 //       static constexpr auto fields() {
-//           return core::fields(core::field("id", &LearnedTrait::id),
-//                               core::field("dayLearned", &LearnedTrait::dayLearned));
+//           return core::fields(core::field("id", &Self::id), core::field("dayLearned", &Self::dayLearned));
 //       }
 //   };
+//   KOBBLE_CODEC(kobble::brain::LearnedTrait);   // after the namespace; see core/Codec.hpp
 //
+// `fields()` is a template so that units which only include the record never build the list.
 // A std::optional member is an optional key: left out when empty, read as empty when missing or
 // null. Any other member is required unless it names a fallback for a missing key.
 namespace kobble::core {

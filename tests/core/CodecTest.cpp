@@ -101,7 +101,7 @@ Outer sample() {
 
 TEST(Codec, RoundTripKeepsEveryFieldAndWritesStoredForms) {
     const Outer o = sample();
-    const std::string text = encodeText(o);
+    const std::string text = encodeText(o).value();
     EXPECT_NE(text.find(R"("id":"0F8FAD5B-D9CB-469F-A165-70867728950E")"), std::string::npos);
     EXPECT_NE(text.find(R"("word":18165309246051714780)"), std::string::npos);
     EXPECT_NE(text.find(R"("where":{"away":{"place":"pond","until":12.5}})"), std::string::npos);
@@ -126,7 +126,7 @@ TEST(Codec, OrderedFormKeepsFieldOrder) {
 }
 
 TEST(Codec, NullAndMissingOptionalsReadAsEmptyAndFallbacksFill) {
-    Json j = Json::parse(encodeText(sample()));
+    Json j = Json::parse(encodeText(sample()).value());
     j["note"] = nullptr;
     j.erase("extras");
     const auto back = decode<Outer>(j);
@@ -161,7 +161,7 @@ TEST(Codec, BrokenInputsFailWithThePathOfTheFailingKey) {
         {"array for object", [](Json& j) { j["inners"][0] = Json::array(); }, "inners[0]", nullptr},
     };
     for (const auto& c : cases) {
-        Json j = Json::parse(encodeText(sample()));
+        Json j = Json::parse(encodeText(sample()).value());
         c.breakIt(j);
         const auto result = decode<Outer>(j);
         ASSERT_FALSE(result) << c.name;
@@ -174,7 +174,7 @@ TEST(Codec, BrokenInputsFailWithThePathOfTheFailingKey) {
 
 TEST(Codec, ARecordNamedVariantIsStillARecord) {
     static_assert(!TaggedVariant<Variant>);
-    EXPECT_EQ(encodeText(Variant{4}), R"({"count":4})");
+    EXPECT_EQ(encodeText(Variant{4}).value(), R"({"count":4})");
 }
 
 TEST(Codec, VariantIgnoresMembersThatNameNoCase) {

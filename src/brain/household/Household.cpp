@@ -75,7 +75,9 @@ const DayActivity* Household::activityFor(int day) const {
     return it == activity.end() ? nullptr : &*it;
 }
 
-std::string encodeHousehold(const Household& household) { return core::encodeText(household); }
+std::expected<std::string, core::EncodeError> encodeHousehold(const Household& household) {
+    return core::encodeText(household);
+}
 
 std::expected<Household, core::DecodeError> decodeHousehold(std::string_view json) {
     return core::decodeText<Household>(json);

@@ -52,7 +52,7 @@ void expectExactIds(std::initializer_list<std::string_view> ids) {
     for (const auto id : ids) {
         const auto value = static_cast<E>(index++);
         EXPECT_EQ(core::enumId(value), id);
-        EXPECT_EQ(core::decodeText<E>(core::encodeText(value)), value);
+        EXPECT_EQ(core::decodeText<E>(core::encodeText(value).value()), value);
         std::string capitalised(id);
         capitalised.front() = static_cast<char>(capitalised.front() - 'a' + 'A');
         EXPECT_EQ(core::enumFromId<E>(capitalised), std::nullopt) << capitalised;

@@ -27,7 +27,7 @@ std::vector<std::string> keysOf(const Json& j) {
 
 TEST(Household, FullHouseholdRoundTripsInCompactSortedForm) {
     const Household h = fullHousehold();
-    const std::string text = encodeHousehold(h);
+    const std::string text = encodeHousehold(h).value();
     const Json stored = Json::parse(text);
     EXPECT_EQ(stored.dump(), text) << "compact, keys sorted";
     EXPECT_EQ(stored.size(), 58u) << "every field is written";
@@ -40,7 +40,7 @@ TEST(Household, FullHouseholdRoundTripsInCompactSortedForm) {
     ASSERT_TRUE(back) << back.error().describe();
     EXPECT_EQ(*back, h);
     EXPECT_EQ(core::hashValue(*back), core::hashValue(h));
-    EXPECT_EQ(encodeHousehold(*back), text);
+    EXPECT_EQ(encodeHousehold(*back).value(), text);
 }
 
 TEST(Household, NewHouseholdWritesNoOptionalKeysAndOlderSavesLoad) {
@@ -48,7 +48,7 @@ TEST(Household, NewHouseholdWritesNoOptionalKeysAndOlderSavesLoad) {
     EXPECT_EQ(fresh.day, 1);
     EXPECT_EQ(fresh.lastDayTick, 1);
     EXPECT_EQ(fresh.chaos, ChaosLevel::normal);
-    const Json stored = Json::parse(encodeHousehold(fresh));
+    const Json stored = Json::parse(encodeHousehold(fresh).value());
     EXPECT_EQ(keysOf(stored),
               (std::vector<std::string>{"activity", "chaos", "checkIn", "collection", "created", "day", "episodes",
                                         "events", "id", "lastDayTick", "log", "memories", "recentLines",
@@ -57,7 +57,7 @@ TEST(Household, NewHouseholdWritesNoOptionalKeysAndOlderSavesLoad) {
     EXPECT_EQ(stored["created"], 1700000000.5);
 
     // A full household stripped of its optional keys reads as an older save: all of them absent.
-    Json older = Json::parse(encodeHousehold(fullHousehold()));
+    Json older = Json::parse(encodeHousehold(fullHousehold()).value());
     for (const auto& key : keysOf(older)) {
         if (!stored.contains(key)) older.erase(key);
     }

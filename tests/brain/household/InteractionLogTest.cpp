@@ -30,7 +30,7 @@ DayActivity busyDay() {
 
 TEST(InteractionRecord, OptionalPetAndDetailAreLeftOutWhenEmpty) {
     const InteractionRecord spray{4, InteractionRecord::Kind::spray, std::nullopt, std::nullopt};
-    EXPECT_EQ(core::encodeText(spray), R"({"day":4,"kind":"spray"})");
+    EXPECT_EQ(core::encodeText(spray).value(), R"({"day":4,"kind":"spray"})");
     expectRoundTrip(spray);
     expectRoundTrip(InteractionRecord{8, InteractionRecord::Kind::throw_, kBo, std::nullopt});
     expectRoundTrip(InteractionRecord{8, InteractionRecord::Kind::makeUp, std::nullopt, "split"});
@@ -39,7 +39,7 @@ TEST(InteractionRecord, OptionalPetAndDetailAreLeftOutWhenEmpty) {
 }
 
 TEST(InteractionRecord, KindIdsAreExact) {
-    EXPECT_EQ(core::encodeText(InteractionRecord::Kind::throw_), R"("throw")");
+    EXPECT_EQ(core::encodeText(InteractionRecord::Kind::throw_).value(), R"("throw")");
     EXPECT_EQ(core::enumFromId<InteractionRecord::Kind>("fightEnd"), InteractionRecord::Kind::fightEnd);
     expectEachCaseFails(InteractionRecord{1, InteractionRecord::Kind::pet, kBo, std::nullopt},
                         {

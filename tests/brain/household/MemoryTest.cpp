@@ -76,7 +76,7 @@ TEST(Memory, MakeStartsAtTheKindsSalienceUnlessGivenOne) {
 TEST(Memory, RoundTripsUnderItsStoredKeys) {
     const Memory memory = sideTaken();
     expectRoundTrip(memory);
-    const core::Json stored = core::Json::parse(core::encodeText(memory));
+    const core::Json stored = core::Json::parse(core::encodeText(memory).value());
     EXPECT_EQ(stored["template"], "You took {a}'s side in {when}'s fight.");
     EXPECT_EQ(stored["actors"], core::Json::array({kBo.text(), kMo.text()}));
     EXPECT_EQ(stored["params"]["a"], "pet:0F8FAD5B-D9CB-469F-A165-70867728950E");

@@ -57,7 +57,7 @@ TEST(Relationship, RoundTripsWithAndWithoutTopic) {
 
     Relationship calm = grudge();
     calm.topic.reset();
-    const std::string text = core::encodeText(calm);
+    const std::string text = core::encodeText(calm).value();
     EXPECT_EQ(text.find("topic"), std::string::npos);
     expectRoundTrip(calm);
 
@@ -68,7 +68,7 @@ TEST(Relationship, RoundTripsWithAndWithoutTopic) {
 }
 
 TEST(Relationship, WritesItsIdsUpperCaseAndReadsEitherCase) {
-    core::Json stored = core::Json::parse(core::encodeText(grudge()));
+    core::Json stored = core::Json::parse(core::encodeText(grudge()).value());
     EXPECT_EQ(stored["from"], "0F8FAD5B-D9CB-469F-A165-70867728950E");
     stored["to"] = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
     EXPECT_EQ(core::decodeText<Relationship>(stored.dump()), grudge());

@@ -19,7 +19,7 @@ const core::Uuid kMo = *core::Uuid::parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7"
 
 TEST(ActiveFight, IntervenerIsWrittenOnlyOnceThereIsOne) {
     ActiveFight fight{kFight, kBo, kMo, core::Date{1705416060.5}, std::nullopt};
-    EXPECT_EQ(core::encodeText(fight).find("intervener"), std::string::npos);
+    EXPECT_EQ(core::encodeText(fight).value().find("intervener"), std::string::npos);
     expectRoundTrip(fight);
     fight.intervener = kMo;
     expectRoundTrip(fight);
@@ -42,7 +42,7 @@ TEST(EndedFight, NeedsSideTaken) {
 
 TEST(Cliffhanger, IssueIsOneOfFourIds) {
     const Cliffhanger letter{kBo, Cliffhanger::Issue::letter, 9};
-    EXPECT_EQ(core::encodeText(letter),
+    EXPECT_EQ(core::encodeText(letter).value(),
               R"({"day":9,"issue":"letter","pet":"0F8FAD5B-D9CB-469F-A165-70867728950E"})");
     expectRoundTrip(letter);
     expectRoundTrip(Cliffhanger{kMo, Cliffhanger::Issue::beef, 2});

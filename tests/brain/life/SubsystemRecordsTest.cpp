@@ -54,12 +54,12 @@ void expectEveryKeyWritten(const Json& stored) {
 // A fully filled record writes every key, reads back equal and writes the same text again.
 template <class T>
 void expectFullRoundTrip(const T& value) {
-    const std::string text = core::encodeText(value);
+    const std::string text = core::encodeText(value).value();
     expectEveryKeyWritten<T>(Json::parse(text));
     const auto back = core::decodeText<T>(text);
     ASSERT_TRUE(back.has_value()) << back.error().describe();
     EXPECT_EQ(*back, value);
-    EXPECT_EQ(core::encodeText(*back), text);
+    EXPECT_EQ(core::encodeText(*back).value(), text);
 }
 
 TEST(SubsystemRecords, FullyFilledRecordsRoundTrip) {
@@ -130,28 +130,28 @@ TEST(SubsystemRecords, FullyFilledRecordsRoundTrip) {
 }
 
 TEST(SubsystemRecords, StoredFormsUseIdsUpperCaseUuidsAndSeconds) {
-    EXPECT_EQ(core::encodeText(ComfortDrama::light), R"("light")");
+    EXPECT_EQ(core::encodeText(ComfortDrama::light).value(), R"("light")");
     const auto heavy = core::decodeText<ComfortDrama>(R"("heavy")");
     ASSERT_TRUE(heavy.has_value());
     EXPECT_EQ(*heavy, ComfortDrama::heavy);
     EXPECT_FALSE(core::decodeText<ComfortDrama>(R"("Mild")"));
 
     EXPECT_EQ(
-        core::encodeText(fullBelonging()),
+        core::encodeText(fullBelonging()).value(),
         R"({"condition":"dented","damagedDay":6,"id":"A1B2C3D4-0000-4000-8000-100000000010","item":"yarn",)"
         R"("loan":{"borrower":"A1B2C3D4-0000-4000-8000-100000000002","complainedAt":1700090000.25,)"
         R"("dueAt":1700086400.25,"extended":2,"reportedAt":1700097200.25,"reports":1,)"
         R"("since":1700000000.25,"sinceDay":7},"owner":"A1B2C3D4-0000-4000-8000-100000000001"})");
     // The time-out status keeps its mixed case.
-    EXPECT_NE(core::encodeText(fullCase()).find(R"("status":"timeOut")"), std::string::npos);
-    EXPECT_EQ(core::encodeText(PhoneState{}),
+    EXPECT_NE(core::encodeText(fullCase()).value().find(R"("status":"timeOut")"), std::string::npos);
+    EXPECT_EQ(core::encodeText(PhoneState{}).value(),
               R"({"blocks":[],"fame":[],"feed":[],"lastOutfit":{},"notes":[],"tax":[]})");
-    EXPECT_EQ(core::encodeText(FarewellLog{}), R"({"misses":[],"postcards":[]})");
+    EXPECT_EQ(core::encodeText(FarewellLog{}).value(), R"({"misses":[],"postcards":[]})");
 }
 
 TEST(SubsystemRecords, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {
     const auto leftOut = [](const auto& value, std::vector<std::string> keys) {
-        const Json stored = Json::parse(core::encodeText(value));
+        const Json stored = Json::parse(core::encodeText(value).value());
         for (const auto& key : keys)
             EXPECT_FALSE(stored.contains(key)) << key;
         testing::expectRoundTrip(value);
@@ -187,7 +187,7 @@ TEST(SubsystemRecords, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {
     leftOut(AwayTrip{}, {"place"});
     leftOut(GreatFarewellPlan{}, {"filmer"});
 
-    Json post = Json::parse(core::encodeText(fullPost()));
+    Json post = Json::parse(core::encodeText(fullPost()).value());
     post["about"] = nullptr;
     post["outfit"] = nullptr;
     const auto read = core::decode<Post>(post);

@@ -38,7 +38,7 @@ TEST(StrayVisit, RoundTripsAndNeedsNumbersWhereNumbersGo) {
 
 TEST(CheckInState, EmptyStateWritesEmptyCollectionsAndNoOptionals) {
     const CheckInState empty;
-    EXPECT_EQ(core::encodeText(empty),
+    EXPECT_EQ(core::encodeText(empty).value(),
               R"({"claimedDays":[],"claimedItems":[],"eventClaims":{},"lostAndFound":[]})");
     expectRoundTrip(empty);
     EXPECT_FALSE(core::decodeText<CheckInState>(R"({"claimedDays":[],"claimedItems":[],"lostAndFound":[]})"));
@@ -73,7 +73,7 @@ TEST(CheckInState, BrokenObjectsFailAtTheirKey) {
 
 TEST(EventProgress, NewProgressHasNoPickNoFinalistsNoReminder) {
     const EventProgress fresh = EventProgress::make("harvest", 20);
-    EXPECT_EQ(core::encodeText(fresh),
+    EXPECT_EQ(core::encodeText(fresh).value(),
               R"({"eventID":"harvest","finalists":[],"remindShowNight":false,"startDay":20})");
     expectRoundTrip(fresh);
 

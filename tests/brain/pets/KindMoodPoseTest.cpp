@@ -41,9 +41,9 @@ TEST(KindMoodPose, IdsMatchExactly) {
 }
 
 TEST(KindMoodPose, JsonFormIsTheIdString) {
-    EXPECT_EQ(core::encodeText(Kind::otter), R"("otter")");
-    EXPECT_EQ(core::encodeText(Mood::sus), R"("sus")");
-    EXPECT_EQ(core::encodeText(Pose::standoff), R"("standoff")");
+    EXPECT_EQ(core::encodeText(Kind::otter).value(), R"("otter")");
+    EXPECT_EQ(core::encodeText(Mood::sus).value(), R"("sus")");
+    EXPECT_EQ(core::encodeText(Pose::standoff).value(), R"("standoff")");
     EXPECT_EQ(core::decodeText<Kind>(R"("otter")"), Kind::otter);
     for (const char* bad : {R"("Otter")", R"(" otter")", R"("")", "3", "null", R"(["otter"])"}) {
         EXPECT_FALSE(core::decodeText<Kind>(bad)) << bad;

@@ -24,7 +24,7 @@ TEST(PetStatus, EachCaseWritesOneMemberAndReadsBack) {
         {PetStatus::Vacation{}, R"({"vacation":{}})"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(core::encodeText(c.status), c.text);
+        EXPECT_EQ(core::encodeText(c.status).value(), c.text);
         const auto back = core::decodeText<PetStatus>(c.text);
         ASSERT_TRUE(back) << c.text << ": " << back.error().describe();
         EXPECT_EQ(*back, c.status) << c.text;
@@ -94,8 +94,8 @@ TEST(PetStatus, AwayMeansBoxOrFriendNotVacation) {
         {PetStatus::Vacation{}, false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.status.isAway(), c.away) << core::encodeText(c.status);
-        EXPECT_EQ(c.status.isInBox(), c.inBox) << core::encodeText(c.status);
+        EXPECT_EQ(c.status.isAway(), c.away) << core::encodeText(c.status).value();
+        EXPECT_EQ(c.status.isInBox(), c.inBox) << core::encodeText(c.status).value();
     }
 }
 

@@ -91,7 +91,7 @@ TEST(Pet, MakeStoresArgumentsAndStartsFresh) {
     EXPECT_TRUE(pet.winBackSteps.empty());
     EXPECT_EQ(pet.ignoredDays, 0);
 
-    const core::Json stored = core::Json::parse(core::encodeText(pet));
+    const core::Json stored = core::Json::parse(core::encodeText(pet).value());
     EXPECT_EQ(stored.size(), 21u);
     for (const auto& key : kOptionalKeys)
         EXPECT_FALSE(stored.contains(key)) << key;
@@ -104,7 +104,7 @@ TEST(Pet, RoundTripKeepsEveryField) {
     const Pet busy = busyPet();
     expectRoundTrip(busy);
 
-    const core::Json stored = core::Json::parse(core::encodeText(busy));
+    const core::Json stored = core::Json::parse(core::encodeText(busy).value());
     EXPECT_EQ(stored.size(), 31u);
     EXPECT_EQ(stored["id"], "0F8FAD5B-D9CB-469F-A165-70867728950E");
     EXPECT_EQ(stored["kind"], "otter");
@@ -123,7 +123,7 @@ TEST(Pet, RoundTripKeepsEveryField) {
 }
 
 TEST(Pet, OptionalKeysMayBeMissingOrNull) {
-    core::Json stored = core::Json::parse(core::encodeText(busyPet()));
+    core::Json stored = core::Json::parse(core::encodeText(busyPet()).value());
     stored.erase("simmer");
     stored.erase("coldShoulderUntil");
     stored["templateID"] = nullptr;
@@ -139,7 +139,7 @@ TEST(Pet, OptionalKeysMayBeMissingOrNull) {
 }
 
 TEST(Pet, WinBackStepsAreASet) {
-    core::Json stored = core::Json::parse(core::encodeText(newPet()));
+    core::Json stored = core::Json::parse(core::encodeText(newPet()).value());
     stored["winBackSteps"] = {"treat", "letter", "treat"};
     const auto read = core::decode<Pet>(stored);
     ASSERT_TRUE(read) << read.error().describe();
@@ -148,7 +148,7 @@ TEST(Pet, WinBackStepsAreASet) {
 
 TEST(Pet, EveryRequiredKeyIsRequired) {
     const Pet busy = busyPet();
-    const core::Json stored = core::Json::parse(core::encodeText(busy));
+    const core::Json stored = core::Json::parse(core::encodeText(busy).value());
     std::vector<testing::BrokenJsonCase> cases;
     for (const auto& key : keysOf(stored)) {
         if (kOptionalKeys.contains(key)) continue;
@@ -194,7 +194,7 @@ TEST(Pet, BrokenValuesFailTheWholePet) {
 
 TEST(Simmer, TargetIsOptional) {
     const Simmer sulk{Simmer::Style::sulk, std::nullopt, core::Date{1}, core::Date{61}, 0};
-    const std::string text = core::encodeText(sulk);
+    const std::string text = core::encodeText(sulk).value();
     EXPECT_EQ(text, R"({"comforts":0,"since":1.0,"style":"sulk","until":61.0})");
     expectRoundTrip(sulk);
     const auto read =

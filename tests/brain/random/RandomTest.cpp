@@ -241,13 +241,13 @@ TEST(PCG32, SavedGeneratorsContinueWhereTheyStopped) {
     PCG32 g = reference();
     for (int i = 0; i < 5; ++i)
         g.next32();
-    const std::string text = core::encodeText(g);
+    const std::string text = core::encodeText(g).value();
     EXPECT_EQ(text, R"({"increment":109,"state":)" + std::to_string(g.state) + "}");
 
     PCG32 big;
     big.state = 18446744073709551615ULL;
     big.increment = 18165309246051714781ULL;
-    EXPECT_EQ(core::encodeText(big), R"({"increment":18165309246051714781,"state":18446744073709551615})");
+    EXPECT_EQ(core::encodeText(big).value(), R"({"increment":18165309246051714781,"state":18446744073709551615})");
     testing::expectRoundTrip(big);
 
     auto back = core::decodeText<PCG32>(text);

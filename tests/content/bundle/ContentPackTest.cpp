@@ -73,7 +73,7 @@ TEST(ContentPack, ASignedPackIsVerifiedAndRead) {
     EXPECT_EQ(contents.cosmetics, std::nullopt);
 
     // Written back, the document reads as the same pack.
-    EXPECT_EQ(readText(core::encodeText(*pack)), *pack);
+    EXPECT_EQ(readText(core::encodeText(*pack).value()), *pack);
 }
 
 TEST(ContentPack, TheCallersKeyDecidesNotTheEnvelopes) {
@@ -181,10 +181,10 @@ TEST(ContentPack, UnlistedKeysAndEmptyContentsAddNothing) {
 
 TEST(ContentPack, EnvelopeWritesItsKeyOnlyWhenPresent) {
     const ContentPack::Signed bare{"cGFjaw==", "c2ln"};
-    EXPECT_EQ(json::parse(core::encodeText(bare)),
+    EXPECT_EQ(json::parse(core::encodeText(bare).value()),
               json::parse(R"({"pack": "cGFjaw==", "signature": "c2ln"})"));
     const ContentPack::Signed keyed{"cGFjaw==", "c2ln", "a2V5"};
-    EXPECT_EQ(core::decodeText<ContentPack::Signed>(core::encodeText(keyed)), keyed);
+    EXPECT_EQ(core::decodeText<ContentPack::Signed>(core::encodeText(keyed).value()), keyed);
     EXPECT_FALSE(core::decodeText<ContentPack::Signed>(R"({"pack": "cGFjaw=="})"));
 }
 

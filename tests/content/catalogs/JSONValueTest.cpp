@@ -37,8 +37,8 @@ TEST(JSONValue, ReadsEveryJsonTypeAndWritesItBack) {
         {"z", nullptr},
     };
     EXPECT_EQ(value, expected);
-    EXPECT_EQ(core::encodeText(value), R"({"a":[1.5,null,{"k":false}],"b":true,"n":1.0,"s":"x","z":null})");
-    EXPECT_EQ(read(core::encodeText(value).c_str()), value);
+    EXPECT_EQ(core::encodeText(value).value(), R"({"a":[1.5,null,{"k":false}],"b":true,"n":1.0,"s":"x","z":null})");
+    EXPECT_EQ(read(core::encodeText(value).value().c_str()), value);
 
     // The number 1 is a number, never a boolean.
     EXPECT_EQ(read("1").boolValue(), std::nullopt);

@@ -40,18 +40,13 @@ namespace kobble::core {
 
 nlohmann::ordered_json JsonCodec<content::LineEntry>::encode(const content::LineEntry& entry) {
     if (!entry.hasConditions()) return entry.text;
-    OrderedJson out = OrderedJson::object();
-    detail::encodeFields(entry, out);
-    return out;
+    return detail::encodeRecord<content::LineEntry, OrderedJson>(entry);
 }
 
 content::LineEntry JsonCodec<content::LineEntry>::decode(const nlohmann::json& j) {
+    if (!j.is_string()) return detail::decodeRecord<content::LineEntry>(j);
     content::LineEntry entry;
-    if (j.is_string()) {
-        entry.text = j.get<std::string>();
-    } else {
-        detail::decodeFields(j, entry);
-    }
+    entry.text = j.get<std::string>();
     return entry;
 }
 
