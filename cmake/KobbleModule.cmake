@@ -16,6 +16,10 @@ function(kobble_module name)
       target_include_directories(kobble_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
       target_link_libraries(kobble_${name}_tests PRIVATE kobble_${name} ${ARG_PRIVATE_DEPS}
                             GTest::gtest GTest::gmock GTest::gtest_main)
+      # Tests compile in batches; each file's helpers live in `namespace KOBBLE_TEST_UNIT`, a name
+      # unique to the file, so batched files never clash.
+      set_target_properties(kobble_${name}_tests PROPERTIES
+        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
       target_compile_definitions(kobble_${name}_tests PRIVATE
         KOBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         KOBBLE_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-artifacts")

@@ -116,7 +116,7 @@ void readOptionalInto(const Json& j, void* out) {
 
 template <class T>
 constexpr void checkDeclared() {
-    static_assert(CodecDeclared<T>::value || true,
+    static_assert(CodecDeclared<T>::value,
                   "Declare this record's codec: KOBBLE_CODEC in its header and KOBBLE_CODEC_DEFINE in its source "
                   "file, or KOBBLE_CODEC_LOCAL when it never leaves one source file (see core/Codec.hpp).");
 }

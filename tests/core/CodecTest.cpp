@@ -10,18 +10,18 @@
 #include <vector>
 
 namespace kobble::core {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 enum class Colour { red, green };
 
 } // namespace
 
 template <>
-struct EnumIds<Colour> {
+struct EnumIds<KOBBLE_TEST_UNIT::Colour> {
     static constexpr std::array<std::string_view, 2> ids{"red", "green"};
 };
 
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 struct Home {
     static constexpr std::string_view tag = "home";
@@ -82,6 +82,17 @@ struct Outer {
                             field("nested", &Outer::nested));
     }
 };
+
+} // namespace
+} // namespace kobble::core
+
+KOBBLE_CODEC_LOCAL(kobble::core::KOBBLE_TEST_UNIT::Where);
+KOBBLE_CODEC_LOCAL(kobble::core::KOBBLE_TEST_UNIT::Variant);
+KOBBLE_CODEC_LOCAL(kobble::core::KOBBLE_TEST_UNIT::Inner);
+KOBBLE_CODEC_LOCAL(kobble::core::KOBBLE_TEST_UNIT::Outer);
+
+namespace kobble::core {
+namespace KOBBLE_TEST_UNIT {
 
 Outer sample() {
     Outer o;

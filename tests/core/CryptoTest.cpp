@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::core {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(Base64, RoundTripsAndRejectsEverythingNotStrict) {
     for (std::string_view text : {"", "f", "fo", "foo", "foob", "fooba", "foobar"}) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::core {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(Uuid, ParsesEitherCaseAndWritesUpperCase) {
     const auto id = Uuid::parse("0f8fad5b-d9cb-469f-a165-70867728950e");

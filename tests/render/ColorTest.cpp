@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(Color, ParsesHexText) {
     struct Case {

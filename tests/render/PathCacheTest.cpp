@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(PathCache, ParsesEachTextOnceAcrossThreads) {
     PathCache cache;

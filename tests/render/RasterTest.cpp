@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Text needs the font database, which needs an application object.
 class GuiEnvironment : public ::testing::Environment {

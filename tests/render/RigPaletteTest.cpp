@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using core::Kind;
 

@@ -13,7 +13,7 @@
 #include <string>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using core::Kind;
 using core::Mood;

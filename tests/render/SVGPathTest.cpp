@@ -7,7 +7,7 @@
 #include <string>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 std::string parsed(std::string_view text) {
     return SVGRecorder::d(SVGPath::path(text));

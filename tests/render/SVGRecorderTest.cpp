@@ -7,7 +7,7 @@
 #include <string>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 const char* const square = "M0 0 L10 0 L10 10 Z";
 const RGB red{1, 0, 0, 1};

@@ -2,6 +2,7 @@
 
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -31,12 +32,13 @@ struct ChatNote {
     std::optional<std::string> place;
 
     bool operator==(const ChatNote&) const = default;
+    template <class Self = ChatNote>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &ChatNote::id), core::field("kind", &ChatNote::kind),
-                            core::field("day", &ChatNote::day), core::field("at", &ChatNote::at),
-                            core::field("pet", &ChatNote::pet), core::field("other", &ChatNote::other),
-                            core::field("subject", &ChatNote::subject), core::field("crew", &ChatNote::crew),
-                            core::field("place", &ChatNote::place));
+        return core::fields(core::field("id", &Self::id), core::field("kind", &Self::kind),
+                            core::field("day", &Self::day), core::field("at", &Self::at),
+                            core::field("pet", &Self::pet), core::field("other", &Self::other),
+                            core::field("subject", &Self::subject), core::field("crew", &Self::crew),
+                            core::field("place", &Self::place));
     }
 };
 
@@ -47,3 +49,5 @@ struct kobble::core::EnumIds<kobble::brain::ChatNoteKind> {
     static constexpr std::array<std::string_view, 7> ids{"wrongChat", "leftOnRead", "formed",   "joined",
                                                          "left",      "phoneHome",  "phoneAway"};
 };
+
+KOBBLE_CODEC(kobble::brain::ChatNote);

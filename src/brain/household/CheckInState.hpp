@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <map>
@@ -27,14 +28,17 @@ struct CheckInState {
 
     bool operator==(const CheckInState&) const = default;
 
+    template <class Self = CheckInState>
     static constexpr auto fields() {
-        return core::fields(core::field("claimedDays", &CheckInState::claimedDays),
-                            core::field("catchUpWeek", &CheckInState::catchUpWeek),
-                            core::field("lostAndFound", &CheckInState::lostAndFound),
-                            core::field("lostAndFoundClaimDay", &CheckInState::lostAndFoundClaimDay),
-                            core::field("claimedItems", &CheckInState::claimedItems),
-                            core::field("eventClaims", &CheckInState::eventClaims));
+        return core::fields(core::field("claimedDays", &Self::claimedDays),
+                            core::field("catchUpWeek", &Self::catchUpWeek),
+                            core::field("lostAndFound", &Self::lostAndFound),
+                            core::field("lostAndFoundClaimDay", &Self::lostAndFoundClaimDay),
+                            core::field("claimedItems", &Self::claimedItems),
+                            core::field("eventClaims", &Self::eventClaims));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::CheckInState);

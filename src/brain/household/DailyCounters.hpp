@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <vector>
@@ -22,15 +23,17 @@ struct DailyCounters {
     bool careAsked = false;             // it already asked for care
 
     bool operator==(const DailyCounters&) const = default;
+    template <class Self = DailyCounters>
     static constexpr auto fields() {
-        using C = DailyCounters;
         return core::fields(
-            core::field("zida", &C::zida), core::field("treats", &C::treats),
-            core::field("throwCount", &C::throwCount), core::field("throwPenalty", &C::throwPenalty),
-            core::field("smallTrust", &C::smallTrust), core::field("boxTreats", &C::boxTreats),
-            core::field("recentZida", &C::recentZida), core::field("interacted", &C::interacted),
-            core::field("jealousFired", &C::jealousFired), core::field("careAsked", &C::careAsked));
+            core::field("zida", &Self::zida), core::field("treats", &Self::treats),
+            core::field("throwCount", &Self::throwCount), core::field("throwPenalty", &Self::throwPenalty),
+            core::field("smallTrust", &Self::smallTrust), core::field("boxTreats", &Self::boxTreats),
+            core::field("recentZida", &Self::recentZida), core::field("interacted", &Self::interacted),
+            core::field("jealousFired", &Self::jealousFired), core::field("careAsked", &Self::careAsked));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::DailyCounters);

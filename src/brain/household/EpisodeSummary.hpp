@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -19,12 +20,15 @@ struct EpisodeSummary {
 
     bool operator==(const EpisodeSummary&) const = default;
 
+    template <class Self = EpisodeSummary>
     static constexpr auto fields() {
         return core::fields(
-            core::field("id", &EpisodeSummary::id), core::field("number", &EpisodeSummary::number),
-            core::field("day", &EpisodeSummary::day), core::field("title", &EpisodeSummary::title),
-            core::field("created", &EpisodeSummary::created));
+            core::field("id", &Self::id), core::field("number", &Self::number),
+            core::field("day", &Self::day), core::field("title", &Self::title),
+            core::field("created", &Self::created));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::EpisodeSummary);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -27,13 +28,16 @@ struct EventProgress {
         return EventProgress{std::move(eventID), startDay, std::nullopt, {}, false};
     }
 
+    template <class Self = EventProgress>
     static constexpr auto fields() {
-        return core::fields(core::field("eventID", &EventProgress::eventID),
-                            core::field("startDay", &EventProgress::startDay),
-                            core::field("finalePick", &EventProgress::finalePick),
-                            core::field("finalists", &EventProgress::finalists),
-                            core::field("remindShowNight", &EventProgress::remindShowNight));
+        return core::fields(core::field("eventID", &Self::eventID),
+                            core::field("startDay", &Self::startDay),
+                            core::field("finalePick", &Self::finalePick),
+                            core::field("finalists", &Self::finalists),
+                            core::field("remindShowNight", &Self::remindShowNight));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::EventProgress);

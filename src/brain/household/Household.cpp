@@ -84,3 +84,5 @@ std::expected<Household, core::DecodeError> decodeHousehold(std::string_view jso
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::Household);

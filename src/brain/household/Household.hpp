@@ -33,6 +33,7 @@
 #include "brain/life/TripFeeling.hpp"
 #include "brain/life/Truce.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -133,34 +134,34 @@ struct Household {
 
     bool operator==(const Household&) const = default;
 
+    template <class Self = Household>
     static constexpr auto fields() {
         using core::field;
-        using H = Household;
         return core::fields(
-            field("id", &H::id), field("created", &H::created), field("day", &H::day),
-            field("lastDayTick", &H::lastDayTick), field("zida", &H::zida), field("relationships", &H::relationships),
-            field("memories", &H::memories), field("chaos", &H::chaos), field("brb", &H::brb),
-            field("episodes", &H::episodes), field("collection", &H::collection), field("log", &H::log),
-            field("activity", &H::activity), field("fight", &H::fight), field("lastFight", &H::lastFight),
-            field("lastSurpriseAt", &H::lastSurpriseAt), field("lastRareSpawnDay", &H::lastRareSpawnDay),
-            field("lastGigglesAt", &H::lastGigglesAt), field("lastInterviewAt", &H::lastInterviewAt),
-            field("recentInterviewTopics", &H::recentInterviewTopics), field("lastMoveOutDay", &H::lastMoveOutDay),
-            field("groupHangDay", &H::groupHangDay), field("treatsForAllDay", &H::treatsForAllDay),
-            field("cliffhanger", &H::cliffhanger), field("nextTimeHint", &H::nextTimeHint),
-            field("stray", &H::stray), field("strayReturns", &H::strayReturns), field("checkIn", &H::checkIn),
-            field("events", &H::events), field("residentPetID", &H::residentPetID),
-            field("lastActiveAt", &H::lastActiveAt), field("rngStates", &H::rngStates),
-            field("recentLines", &H::recentLines), field("grievances", &H::grievances),
-            field("lastOpp", &H::lastOpp), field("petitions", &H::petitions), field("crews", &H::crews),
-            field("occasion", &H::occasion), field("shows", &H::shows), field("rumors", &H::rumors),
-            field("truces", &H::truces), field("diaries", &H::diaries), field("belongings", &H::belongings),
-            field("cases", &H::cases), field("zidaAskUser", &H::zidaAskUser), field("spaceTaken", &H::spaceTaken),
-            field("phones", &H::phones), field("petPhones", &H::petPhones), field("records", &H::records),
-            field("comfortPetID", &H::comfortPetID), field("comfortVisited", &H::comfortVisited),
-            field("comfortDrama", &H::comfortDrama), field("trips", &H::trips),
-            field("tripFeelings", &H::tripFeelings), field("guests", &H::guests),
-            field("guestTally", &H::guestTally), field("farewell", &H::farewell),
-            field("farewellLog", &H::farewellLog));
+            field("id", &Self::id), field("created", &Self::created), field("day", &Self::day),
+            field("lastDayTick", &Self::lastDayTick), field("zida", &Self::zida), field("relationships", &Self::relationships),
+            field("memories", &Self::memories), field("chaos", &Self::chaos), field("brb", &Self::brb),
+            field("episodes", &Self::episodes), field("collection", &Self::collection), field("log", &Self::log),
+            field("activity", &Self::activity), field("fight", &Self::fight), field("lastFight", &Self::lastFight),
+            field("lastSurpriseAt", &Self::lastSurpriseAt), field("lastRareSpawnDay", &Self::lastRareSpawnDay),
+            field("lastGigglesAt", &Self::lastGigglesAt), field("lastInterviewAt", &Self::lastInterviewAt),
+            field("recentInterviewTopics", &Self::recentInterviewTopics), field("lastMoveOutDay", &Self::lastMoveOutDay),
+            field("groupHangDay", &Self::groupHangDay), field("treatsForAllDay", &Self::treatsForAllDay),
+            field("cliffhanger", &Self::cliffhanger), field("nextTimeHint", &Self::nextTimeHint),
+            field("stray", &Self::stray), field("strayReturns", &Self::strayReturns), field("checkIn", &Self::checkIn),
+            field("events", &Self::events), field("residentPetID", &Self::residentPetID),
+            field("lastActiveAt", &Self::lastActiveAt), field("rngStates", &Self::rngStates),
+            field("recentLines", &Self::recentLines), field("grievances", &Self::grievances),
+            field("lastOpp", &Self::lastOpp), field("petitions", &Self::petitions), field("crews", &Self::crews),
+            field("occasion", &Self::occasion), field("shows", &Self::shows), field("rumors", &Self::rumors),
+            field("truces", &Self::truces), field("diaries", &Self::diaries), field("belongings", &Self::belongings),
+            field("cases", &Self::cases), field("zidaAskUser", &Self::zidaAskUser), field("spaceTaken", &Self::spaceTaken),
+            field("phones", &Self::phones), field("petPhones", &Self::petPhones), field("records", &Self::records),
+            field("comfortPetID", &Self::comfortPetID), field("comfortVisited", &Self::comfortVisited),
+            field("comfortDrama", &Self::comfortDrama), field("trips", &Self::trips),
+            field("tripFeelings", &Self::tripFeelings), field("guests", &Self::guests),
+            field("guestTally", &Self::guestTally), field("farewell", &Self::farewell),
+            field("farewellLog", &Self::farewellLog));
     }
 };
 
@@ -170,3 +171,5 @@ std::expected<std::string, core::EncodeError> encodeHousehold(const Household& h
 std::expected<Household, core::DecodeError> decodeHousehold(std::string_view json);
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::Household);

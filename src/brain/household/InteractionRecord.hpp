@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -24,10 +25,11 @@ struct InteractionRecord {
 
     bool operator==(const InteractionRecord&) const = default;
 
+    template <class Self = InteractionRecord>
     static constexpr auto fields() {
         return core::fields(
-            core::field("day", &InteractionRecord::day), core::field("kind", &InteractionRecord::kind),
-            core::field("pet", &InteractionRecord::pet), core::field("detail", &InteractionRecord::detail));
+            core::field("day", &Self::day), core::field("kind", &Self::kind),
+            core::field("pet", &Self::pet), core::field("detail", &Self::detail));
     }
 };
 
@@ -38,3 +40,5 @@ struct kobble::core::EnumIds<kobble::brain::InteractionRecord::Kind> {
     static constexpr std::array<std::string_view, 6> ids{"pet",   "treat",    "spray",
                                                          "throw", "fightEnd", "makeUp"};
 };
+
+KOBBLE_CODEC(kobble::brain::InteractionRecord);

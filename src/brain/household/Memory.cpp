@@ -3,6 +3,8 @@
 #include "content/text/Localization.hpp"
 #include "content/text/Translations.hpp"
 
+#include "core/Json.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -142,3 +144,5 @@ std::string Memory::renderParam(std::string_view value, const PetNames& names, c
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::Memory);

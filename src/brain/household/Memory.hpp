@@ -3,6 +3,7 @@
 #include "brain/time/DisplayLocale.hpp"
 #include "brain/household/MemoryKind.hpp"
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -44,14 +45,15 @@ struct Memory {
 
     bool operator==(const Memory&) const = default;
 
+    template <class Self = Memory>
     static constexpr auto fields() {
         return core::fields(
-            core::field("id", &Memory::id), core::field("owner", &Memory::owner),
-            core::field("day", &Memory::day), core::field("at", &Memory::at),
-            core::field("kind", &Memory::kind), core::field("actors", &Memory::actors),
-            core::field("template", &Memory::templateText), core::field("params", &Memory::params),
-            core::field("salience", &Memory::salience), core::field("isGrudge", &Memory::isGrudge),
-            core::field("resolved", &Memory::resolved));
+            core::field("id", &Self::id), core::field("owner", &Self::owner),
+            core::field("day", &Self::day), core::field("at", &Self::at),
+            core::field("kind", &Self::kind), core::field("actors", &Self::actors),
+            core::field("template", &Self::templateText), core::field("params", &Self::params),
+            core::field("salience", &Self::salience), core::field("isGrudge", &Self::isGrudge),
+            core::field("resolved", &Self::resolved));
     }
 
     // A memory with every field given; without a salience it starts at its kind's.
@@ -79,3 +81,5 @@ struct Memory {
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::Memory);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -24,13 +25,16 @@ struct Relationship {
 
     bool operator==(const Relationship&) const = default;
 
+    template <class Self = Relationship>
     static constexpr auto fields() {
         return core::fields(
-            core::field("from", &Relationship::from), core::field("to", &Relationship::to),
-            core::field("affinity", &Relationship::affinity), core::field("base", &Relationship::base),
-            core::field("topic", &Relationship::topic), core::field("since", &Relationship::since),
-            core::field("crush", &Relationship::crush));
+            core::field("from", &Self::from), core::field("to", &Self::to),
+            core::field("affinity", &Self::affinity), core::field("base", &Self::base),
+            core::field("topic", &Self::topic), core::field("since", &Self::since),
+            core::field("crush", &Self::crush));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::Relationship);

@@ -2,6 +2,7 @@
 
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -25,10 +26,11 @@ struct Simmer {
     int comforts = 0;
 
     bool operator==(const Simmer&) const = default;
+    template <class Self = Simmer>
     static constexpr auto fields() {
-        return core::fields(core::field("style", &Simmer::style), core::field("toward", &Simmer::toward),
-                            core::field("since", &Simmer::since), core::field("until", &Simmer::until),
-                            core::field("comforts", &Simmer::comforts));
+        return core::fields(core::field("style", &Self::style), core::field("toward", &Self::toward),
+                            core::field("since", &Self::since), core::field("until", &Self::until),
+                            core::field("comforts", &Self::comforts));
     }
 };
 
@@ -38,3 +40,5 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::Simmer::Style> {
     static constexpr std::array<std::string_view, 3> ids{"cross", "sulk", "apart"};
 };
+
+KOBBLE_CODEC(kobble::brain::Simmer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -20,12 +21,15 @@ struct ActiveFight {
 
     bool operator==(const ActiveFight&) const = default;
 
+    template <class Self = ActiveFight>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &ActiveFight::id), core::field("a", &ActiveFight::a),
-                            core::field("b", &ActiveFight::b),
-                            core::field("startedAt", &ActiveFight::startedAt),
-                            core::field("intervener", &ActiveFight::intervener));
+        return core::fields(core::field("id", &Self::id), core::field("a", &Self::a),
+                            core::field("b", &Self::b),
+                            core::field("startedAt", &Self::startedAt),
+                            core::field("intervener", &Self::intervener));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::ActiveFight);

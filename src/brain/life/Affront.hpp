@@ -2,6 +2,7 @@
 
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -17,8 +18,9 @@ struct Affront {
     core::Date at; // when it happened
 
     bool operator==(const Affront&) const = default;
+    template <class Self = Affront>
     static constexpr auto fields() {
-        return core::fields(core::field("kind", &Affront::kind), core::field("at", &Affront::at));
+        return core::fields(core::field("kind", &Self::kind), core::field("at", &Self::at));
     }
 };
 
@@ -28,3 +30,5 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::AffrontKind> {
     static constexpr std::array<std::string_view, 4> ids{"otherSide", "sprayed", "ignored", "thrown"};
 };
+
+KOBBLE_CODEC(kobble::brain::Affront);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -29,15 +30,18 @@ struct AwayTrip {
     std::optional<std::string> place;
 
     bool operator==(const AwayTrip&) const = default;
+    template <class Self = AwayTrip>
     static constexpr auto fields() {
         return core::fields(
-            core::field("pet", &AwayTrip::pet), core::field("visit", &AwayTrip::visit),
-            core::field("friendID", &AwayTrip::friendID), core::field("friendName", &AwayTrip::friendName),
-            core::field("since", &AwayTrip::since), core::field("until", &AwayTrip::until),
-            core::field("nextBeatAt", &AwayTrip::nextBeatAt), core::field("phoned", &AwayTrip::phoned),
-            core::field("posted", &AwayTrip::posted), core::field("treats", &AwayTrip::treats),
-            core::field("place", &AwayTrip::place));
+            core::field("pet", &Self::pet), core::field("visit", &Self::visit),
+            core::field("friendID", &Self::friendID), core::field("friendName", &Self::friendName),
+            core::field("since", &Self::since), core::field("until", &Self::until),
+            core::field("nextBeatAt", &Self::nextBeatAt), core::field("phoned", &Self::phoned),
+            core::field("posted", &Self::posted), core::field("treats", &Self::treats),
+            core::field("place", &Self::place));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::AwayTrip);

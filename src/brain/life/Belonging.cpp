@@ -2,6 +2,8 @@
 
 #include "content/text/Localization.hpp"
 
+#include "core/Json.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -29,3 +31,6 @@ int Loan::hoursOut(core::Date at) const {
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::Loan);
+KOBBLE_CODEC_DEFINE(kobble::brain::Belonging);

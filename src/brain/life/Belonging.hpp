@@ -2,6 +2,7 @@
 
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -43,12 +44,13 @@ struct Loan {
     bool awaitsAnswer() const { return reportedAt.has_value(); }
 
     bool operator==(const Loan&) const = default;
+    template <class Self = Loan>
     static constexpr auto fields() {
-        return core::fields(core::field("borrower", &Loan::borrower), core::field("since", &Loan::since),
-                            core::field("sinceDay", &Loan::sinceDay), core::field("dueAt", &Loan::dueAt),
-                            core::field("complainedAt", &Loan::complainedAt),
-                            core::field("reportedAt", &Loan::reportedAt),
-                            core::field("reports", &Loan::reports), core::field("extended", &Loan::extended));
+        return core::fields(core::field("borrower", &Self::borrower), core::field("since", &Self::since),
+                            core::field("sinceDay", &Self::sinceDay), core::field("dueAt", &Self::dueAt),
+                            core::field("complainedAt", &Self::complainedAt),
+                            core::field("reportedAt", &Self::reportedAt),
+                            core::field("reports", &Self::reports), core::field("extended", &Self::extended));
     }
 };
 
@@ -66,11 +68,12 @@ struct Belonging {
     bool isOut() const { return loan.has_value(); }
 
     bool operator==(const Belonging&) const = default;
+    template <class Self = Belonging>
     static constexpr auto fields() {
         return core::fields(
-            core::field("id", &Belonging::id), core::field("item", &Belonging::item),
-            core::field("owner", &Belonging::owner), core::field("condition", &Belonging::condition),
-            core::field("damagedDay", &Belonging::damagedDay), core::field("loan", &Belonging::loan));
+            core::field("id", &Self::id), core::field("item", &Self::item),
+            core::field("owner", &Self::owner), core::field("condition", &Self::condition),
+            core::field("damagedDay", &Self::damagedDay), core::field("loan", &Self::loan));
     }
 };
 
@@ -80,3 +83,6 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::BelongingCondition> {
     static constexpr std::array<std::string_view, 4> ids{"shiny", "fine", "dented", "wrecked"};
 };
+
+KOBBLE_CODEC(kobble::brain::Loan);
+KOBBLE_CODEC(kobble::brain::Belonging);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/life/CourtEntry.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <optional>
@@ -24,12 +25,15 @@ struct CitizenRecord {
     }
 
     bool operator==(const CitizenRecord&) const = default;
+    template <class Self = CitizenRecord>
     static constexpr auto fields() {
         return core::fields(
-            core::field("menace", &CitizenRecord::menace), core::field("good", &CitizenRecord::good),
-            core::field("falseAlarms", &CitizenRecord::falseAlarms),
-            core::field("lastFuss", &CitizenRecord::lastFuss), core::field("court", &CitizenRecord::court));
+            core::field("menace", &Self::menace), core::field("good", &Self::good),
+            core::field("falseAlarms", &Self::falseAlarms),
+            core::field("lastFuss", &Self::lastFuss), core::field("court", &Self::court));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::CitizenRecord);

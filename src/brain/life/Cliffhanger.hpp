@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -20,9 +21,10 @@ struct Cliffhanger {
 
     bool operator==(const Cliffhanger&) const = default;
 
+    template <class Self = Cliffhanger>
     static constexpr auto fields() {
-        return core::fields(core::field("pet", &Cliffhanger::pet), core::field("issue", &Cliffhanger::issue),
-                            core::field("day", &Cliffhanger::day));
+        return core::fields(core::field("pet", &Self::pet), core::field("issue", &Self::issue),
+                            core::field("day", &Self::day));
     }
 };
 
@@ -32,3 +34,5 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::Cliffhanger::Issue> {
     static constexpr std::array<std::string_view, 4> ids{"grudge", "plan", "letter", "beef"};
 };
+
+KOBBLE_CODEC(kobble::brain::Cliffhanger);

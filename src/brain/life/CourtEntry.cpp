@@ -2,6 +2,8 @@
 
 #include "content/text/Localization.hpp"
 
+#include "core/Json.hpp"
+
 namespace kobble::brain {
 
 std::string label(CourtRuling ruling) {
@@ -17,3 +19,5 @@ std::string label(CourtRuling ruling) {
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::CourtEntry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -30,12 +31,13 @@ struct CourtEntry {
     std::optional<bool> finished;
 
     bool operator==(const CourtEntry&) const = default;
+    template <class Self = CourtEntry>
     static constexpr auto fields() {
         return core::fields(
-            core::field("id", &CourtEntry::id), core::field("day", &CourtEntry::day),
-            core::field("ruling", &CourtEntry::ruling), core::field("minutes", &CourtEntry::minutes),
-            core::field("judge", &CourtEntry::judge), core::field("caseID", &CourtEntry::caseID),
-            core::field("finished", &CourtEntry::finished));
+            core::field("id", &Self::id), core::field("day", &Self::day),
+            core::field("ruling", &Self::ruling), core::field("minutes", &Self::minutes),
+            core::field("judge", &Self::judge), core::field("caseID", &Self::caseID),
+            core::field("finished", &Self::finished));
     }
 };
 
@@ -45,3 +47,5 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::CourtRuling> {
     static constexpr std::array<std::string_view, 3> ids{"secondChance", "service", "grounded"};
 };
+
+KOBBLE_CODEC(kobble::brain::CourtEntry);

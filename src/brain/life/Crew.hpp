@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -17,11 +18,14 @@ struct Crew {
     int formedDay = 0;
 
     bool operator==(const Crew&) const = default;
+    template <class Self = Crew>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &Crew::id), core::field("name", &Crew::name),
-                            core::field("members", &Crew::members),
-                            core::field("formedDay", &Crew::formedDay));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("members", &Self::members),
+                            core::field("formedDay", &Self::formedDay));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::Crew);

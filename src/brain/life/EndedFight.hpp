@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -16,11 +17,14 @@ struct EndedFight {
 
     bool operator==(const EndedFight&) const = default;
 
+    template <class Self = EndedFight>
     static constexpr auto fields() {
-        return core::fields(core::field("a", &EndedFight::a), core::field("b", &EndedFight::b),
-                            core::field("endedAt", &EndedFight::endedAt),
-                            core::field("sideTaken", &EndedFight::sideTaken));
+        return core::fields(core::field("a", &Self::a), core::field("b", &Self::b),
+                            core::field("endedAt", &Self::endedAt),
+                            core::field("sideTaken", &Self::sideTaken));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::EndedFight);

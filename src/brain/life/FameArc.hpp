@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -31,12 +32,13 @@ struct FameArc {
     bool sceneShown = false;
 
     bool operator==(const FameArc&) const = default;
+    template <class Self = FameArc>
     static constexpr auto fields() {
         return core::fields(
-            core::field("id", &FameArc::id), core::field("pet", &FameArc::pet),
-            core::field("phase", &FameArc::phase), core::field("startedDay", &FameArc::startedDay),
-            core::field("phaseDay", &FameArc::phaseDay), core::field("followers", &FameArc::followers),
-            core::field("post", &FameArc::post), core::field("sceneShown", &FameArc::sceneShown));
+            core::field("id", &Self::id), core::field("pet", &Self::pet),
+            core::field("phase", &Self::phase), core::field("startedDay", &Self::startedDay),
+            core::field("phaseDay", &Self::phaseDay), core::field("followers", &Self::followers),
+            core::field("post", &Self::post), core::field("sceneShown", &Self::sceneShown));
     }
 };
 
@@ -46,3 +48,5 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::FamePhase> {
     static constexpr std::array<std::string_view, 4> ids{"viral", "cancelled", "redeemed", "faded"};
 };
+
+KOBBLE_CODEC(kobble::brain::FameArc);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/pets/Kind.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -18,9 +19,10 @@ struct MissNote {
     int untilDay = 0;
 
     bool operator==(const MissNote&) const = default;
+    template <class Self = MissNote>
     static constexpr auto fields() {
-        return core::fields(core::field("pet", &MissNote::pet), core::field("name", &MissNote::name),
-                            core::field("untilDay", &MissNote::untilDay));
+        return core::fields(core::field("pet", &Self::pet), core::field("name", &Self::name),
+                            core::field("untilDay", &Self::untilDay));
     }
 };
 
@@ -40,12 +42,13 @@ struct Postcard {
     bool shown = false;
 
     bool operator==(const Postcard&) const = default;
+    template <class Self = Postcard>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &Postcard::id), core::field("name", &Postcard::name),
-                            core::field("kind", &Postcard::kind), core::field("coat", &Postcard::coat),
-                            core::field("outfit", &Postcard::outfit), core::field("place", &Postcard::place),
-                            core::field("line", &Postcard::line), core::field("dueDay", &Postcard::dueDay),
-                            core::field("shown", &Postcard::shown));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("kind", &Self::kind), core::field("coat", &Self::coat),
+                            core::field("outfit", &Self::outfit), core::field("place", &Self::place),
+                            core::field("line", &Self::line), core::field("dueDay", &Self::dueDay),
+                            core::field("shown", &Self::shown));
     }
 };
 
@@ -57,10 +60,15 @@ struct FarewellLog {
     std::vector<Postcard> postcards;
 
     bool operator==(const FarewellLog&) const = default;
+    template <class Self = FarewellLog>
     static constexpr auto fields() {
-        return core::fields(core::field("misses", &FarewellLog::misses),
-                            core::field("postcards", &FarewellLog::postcards));
+        return core::fields(core::field("misses", &Self::misses),
+                            core::field("postcards", &Self::postcards));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::MissNote);
+KOBBLE_CODEC(kobble::brain::Postcard);
+KOBBLE_CODEC(kobble::brain::FarewellLog);

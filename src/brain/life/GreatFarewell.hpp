@@ -3,6 +3,7 @@
 #include "brain/pets/Kind.hpp"
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -26,9 +27,10 @@ struct FarewellTruceAttempt {
     FarewellTruceOutcome outcome = FarewellTruceOutcome::hug;
 
     bool operator==(const FarewellTruceAttempt&) const = default;
+    template <class Self = FarewellTruceAttempt>
     static constexpr auto fields() {
-        return core::fields(core::field("other", &FarewellTruceAttempt::other),
-                            core::field("outcome", &FarewellTruceAttempt::outcome));
+        return core::fields(core::field("other", &Self::other),
+                            core::field("outcome", &Self::outcome));
     }
 };
 
@@ -46,12 +48,13 @@ struct GreatFarewellPlan {
     int lineSeed = 0;
 
     bool operator==(const GreatFarewellPlan&) const = default;
+    template <class Self = GreatFarewellPlan>
     static constexpr auto fields() {
-        return core::fields(core::field("friends", &GreatFarewellPlan::friends),
-                            core::field("foes", &GreatFarewellPlan::foes),
-                            core::field("attempts", &GreatFarewellPlan::attempts),
-                            core::field("filmer", &GreatFarewellPlan::filmer),
-                            core::field("lineSeed", &GreatFarewellPlan::lineSeed));
+        return core::fields(core::field("friends", &Self::friends),
+                            core::field("foes", &Self::foes),
+                            core::field("attempts", &Self::attempts),
+                            core::field("filmer", &Self::filmer),
+                            core::field("lineSeed", &Self::lineSeed));
     }
 };
 
@@ -68,13 +71,14 @@ struct GreatFarewell {
     GreatFarewellPlan plan;
 
     bool operator==(const GreatFarewell&) const = default;
+    template <class Self = GreatFarewell>
     static constexpr auto fields() {
         return core::fields(
-            core::field("pet", &GreatFarewell::pet), core::field("name", &GreatFarewell::name),
-            core::field("kind", &GreatFarewell::kind), core::field("coat", &GreatFarewell::coat),
-            core::field("outfit", &GreatFarewell::outfit),
-            core::field("startedAt", &GreatFarewell::startedAt),
-            core::field("startedDay", &GreatFarewell::startedDay), core::field("plan", &GreatFarewell::plan));
+            core::field("pet", &Self::pet), core::field("name", &Self::name),
+            core::field("kind", &Self::kind), core::field("coat", &Self::coat),
+            core::field("outfit", &Self::outfit),
+            core::field("startedAt", &Self::startedAt),
+            core::field("startedDay", &Self::startedDay), core::field("plan", &Self::plan));
     }
 };
 
@@ -84,3 +88,7 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::FarewellTruceOutcome> {
     static constexpr std::array<std::string_view, 3> ids{"hug", "turnAway", "lastDig"};
 };
+
+KOBBLE_CODEC(kobble::brain::FarewellTruceAttempt);
+KOBBLE_CODEC(kobble::brain::GreatFarewellPlan);
+KOBBLE_CODEC(kobble::brain::GreatFarewell);

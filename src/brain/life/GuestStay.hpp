@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -16,10 +17,11 @@ struct GuestBond {
     bool crush = false;
 
     bool operator==(const GuestBond&) const = default;
+    template <class Self = GuestBond>
     static constexpr auto fields() {
-        return core::fields(core::field("hostPet", &GuestBond::hostPet),
-                            core::field("affinity", &GuestBond::affinity),
-                            core::field("crush", &GuestBond::crush));
+        return core::fields(core::field("hostPet", &Self::hostPet),
+                            core::field("affinity", &Self::affinity),
+                            core::field("crush", &Self::crush));
     }
 };
 
@@ -53,18 +55,22 @@ struct GuestStay {
     int contacts() const { return beats + petted + treats + (extended ? 1 : 0); }
 
     bool operator==(const GuestStay&) const = default;
+    template <class Self = GuestStay>
     static constexpr auto fields() {
         return core::fields(
-            core::field("visit", &GuestStay::visit), core::field("key", &GuestStay::key),
-            core::field("guestID", &GuestStay::guestID), core::field("name", &GuestStay::name),
-            core::field("kind", &GuestStay::kind), core::field("coat", &GuestStay::coat),
-            core::field("traits", &GuestStay::traits), core::field("home", &GuestStay::home),
-            core::field("arrived", &GuestStay::arrived), core::field("warmth", &GuestStay::warmth),
-            core::field("bonds", &GuestStay::bonds), core::field("nextBeatAt", &GuestStay::nextBeatAt),
-            core::field("beats", &GuestStay::beats), core::field("petted", &GuestStay::petted),
-            core::field("treats", &GuestStay::treats), core::field("extended", &GuestStay::extended),
-            core::field("wantsHome", &GuestStay::wantsHome), core::field("sentHome", &GuestStay::sentHome));
+            core::field("visit", &Self::visit), core::field("key", &Self::key),
+            core::field("guestID", &Self::guestID), core::field("name", &Self::name),
+            core::field("kind", &Self::kind), core::field("coat", &Self::coat),
+            core::field("traits", &Self::traits), core::field("home", &Self::home),
+            core::field("arrived", &Self::arrived), core::field("warmth", &Self::warmth),
+            core::field("bonds", &Self::bonds), core::field("nextBeatAt", &Self::nextBeatAt),
+            core::field("beats", &Self::beats), core::field("petted", &Self::petted),
+            core::field("treats", &Self::treats), core::field("extended", &Self::extended),
+            core::field("wantsHome", &Self::wantsHome), core::field("sentHome", &Self::sentHome));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::GuestBond);
+KOBBLE_CODEC(kobble::brain::GuestStay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <string>
@@ -12,9 +13,12 @@ struct GuestTally {
     int day = 0;
 
     bool operator==(const GuestTally&) const = default;
+    template <class Self = GuestTally>
     static constexpr auto fields() {
-        return core::fields(core::field("key", &GuestTally::key), core::field("day", &GuestTally::day));
+        return core::fields(core::field("key", &Self::key), core::field("day", &Self::day));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::GuestTally);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/life/OppKind.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <map>
@@ -21,12 +22,15 @@ struct OppRecord {
     std::optional<std::map<std::string, std::vector<int>>> victimDays;
 
     bool operator==(const OppRecord&) const = default;
+    template <class Self = OppRecord>
     static constexpr auto fields() {
-        return core::fields(core::field("opp", &OppRecord::opp), core::field("day", &OppRecord::day),
-                            core::field("visits", &OppRecord::visits),
-                            core::field("outcome", &OppRecord::outcome),
-                            core::field("victimDays", &OppRecord::victimDays));
+        return core::fields(core::field("opp", &Self::opp), core::field("day", &Self::day),
+                            core::field("visits", &Self::visits),
+                            core::field("outcome", &Self::outcome),
+                            core::field("victimDays", &Self::victimDays));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::OppRecord);

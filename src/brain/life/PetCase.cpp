@@ -1,5 +1,7 @@
 #include "brain/life/PetCase.hpp"
 
+#include "core/Json.hpp"
+
 #include <algorithm>
 
 namespace kobble::brain {
@@ -10,3 +12,6 @@ bool PetCase::involves(const core::Uuid& pet) const {
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::CaseSubject);
+KOBBLE_CODEC_DEFINE(kobble::brain::PetCase);

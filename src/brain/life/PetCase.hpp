@@ -4,6 +4,7 @@
 #include "brain/life/PoliceCrew.hpp"
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -42,11 +43,12 @@ struct CaseSubject {
     std::optional<core::Uuid> other;
 
     bool operator==(const CaseSubject&) const = default;
+    template <class Self = CaseSubject>
     static constexpr auto fields() {
         return core::fields(
-            core::field("belonging", &CaseSubject::belonging), core::field("item", &CaseSubject::item),
-            core::field("topic", &CaseSubject::topic), core::field("memory", &CaseSubject::memory),
-            core::field("hours", &CaseSubject::hours), core::field("other", &CaseSubject::other));
+            core::field("belonging", &Self::belonging), core::field("item", &Self::item),
+            core::field("topic", &Self::topic), core::field("memory", &Self::memory),
+            core::field("hours", &Self::hours), core::field("other", &Self::other));
     }
 };
 
@@ -83,18 +85,19 @@ struct PetCase {
     }
 
     bool operator==(const PetCase&) const = default;
+    template <class Self = PetCase>
     static constexpr auto fields() {
         return core::fields(
-            core::field("id", &PetCase::id), core::field("kind", &PetCase::kind),
-            core::field("reporter", &PetCase::reporter), core::field("accused", &PetCase::accused),
-            core::field("subject", &PetCase::subject), core::field("filedDay", &PetCase::filedDay),
-            core::field("filedAt", &PetCase::filedAt), core::field("status", &PetCase::status),
-            core::field("officer", &PetCase::officer), core::field("crew", &PetCase::crew),
-            core::field("decidedBy", &PetCase::decidedBy), core::field("decidedAt", &PetCase::decidedAt),
-            core::field("closedDay", &PetCase::closedDay), core::field("minutes", &PetCase::minutes),
-            core::field("evidence", &PetCase::evidence), core::field("overnight", &PetCase::overnight),
-            core::field("supporters", &PetCase::supporters), core::field("court", &PetCase::court),
-            core::field("courtMinutes", &PetCase::courtMinutes));
+            core::field("id", &Self::id), core::field("kind", &Self::kind),
+            core::field("reporter", &Self::reporter), core::field("accused", &Self::accused),
+            core::field("subject", &Self::subject), core::field("filedDay", &Self::filedDay),
+            core::field("filedAt", &Self::filedAt), core::field("status", &Self::status),
+            core::field("officer", &Self::officer), core::field("crew", &Self::crew),
+            core::field("decidedBy", &Self::decidedBy), core::field("decidedAt", &Self::decidedAt),
+            core::field("closedDay", &Self::closedDay), core::field("minutes", &Self::minutes),
+            core::field("evidence", &Self::evidence), core::field("overnight", &Self::overnight),
+            core::field("supporters", &Self::supporters), core::field("court", &Self::court),
+            core::field("courtMinutes", &Self::courtMinutes));
     }
 };
 
@@ -118,3 +121,6 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::CaseDecider> {
     static constexpr std::array<std::string_view, 2> ids{"officer", "user"};
 };
+
+KOBBLE_CODEC(kobble::brain::CaseSubject);
+KOBBLE_CODEC(kobble::brain::PetCase);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -31,16 +32,19 @@ struct Petition {
     }
 
     bool operator==(const Petition&) const = default;
+    template <class Self = Petition>
     static constexpr auto fields() {
-        return core::fields(core::field("pet", &Petition::pet),
-                            core::field("unhandled", &Petition::unhandled),
-                            core::field("complaints", &Petition::complaints),
-                            core::field("lastIncidentDay", &Petition::lastIncidentDay),
-                            core::field("nextComplaintAt", &Petition::nextComplaintAt),
-                            core::field("vacationDays", &Petition::vacationDays),
-                            core::field("restUntilDay", &Petition::restUntilDay),
-                            core::field("onVacation", &Petition::onVacation));
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("unhandled", &Self::unhandled),
+                            core::field("complaints", &Self::complaints),
+                            core::field("lastIncidentDay", &Self::lastIncidentDay),
+                            core::field("nextComplaintAt", &Self::nextComplaintAt),
+                            core::field("vacationDays", &Self::vacationDays),
+                            core::field("restUntilDay", &Self::restUntilDay),
+                            core::field("onVacation", &Self::onVacation));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::Petition);

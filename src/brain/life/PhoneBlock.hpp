@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -17,12 +18,15 @@ struct PhoneBlock {
     bool burnerPosted = false;
 
     bool operator==(const PhoneBlock&) const = default;
+    template <class Self = PhoneBlock>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &PhoneBlock::id), core::field("blocker", &PhoneBlock::blocker),
-                            core::field("blocked", &PhoneBlock::blocked),
-                            core::field("day", &PhoneBlock::day), core::field("until", &PhoneBlock::until),
-                            core::field("burnerPosted", &PhoneBlock::burnerPosted));
+        return core::fields(core::field("id", &Self::id), core::field("blocker", &Self::blocker),
+                            core::field("blocked", &Self::blocked),
+                            core::field("day", &Self::day), core::field("until", &Self::until),
+                            core::field("burnerPosted", &Self::burnerPosted));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::PhoneBlock);

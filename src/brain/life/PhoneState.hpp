@@ -5,6 +5,7 @@
 #include "brain/life/PhoneBlock.hpp"
 #include "brain/life/Post.hpp"
 #include "brain/life/TaxRecord.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <map>
@@ -27,12 +28,15 @@ struct PhoneState {
     std::map<std::string, std::vector<std::string>> lastOutfit;
 
     bool operator==(const PhoneState&) const = default;
+    template <class Self = PhoneState>
     static constexpr auto fields() {
         return core::fields(
-            core::field("feed", &PhoneState::feed), core::field("blocks", &PhoneState::blocks),
-            core::field("notes", &PhoneState::notes), core::field("fame", &PhoneState::fame),
-            core::field("tax", &PhoneState::tax), core::field("lastOutfit", &PhoneState::lastOutfit));
+            core::field("feed", &Self::feed), core::field("blocks", &Self::blocks),
+            core::field("notes", &Self::notes), core::field("fame", &Self::fame),
+            core::field("tax", &Self::tax), core::field("lastOutfit", &Self::lastOutfit));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::PhoneState);

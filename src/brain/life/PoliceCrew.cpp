@@ -1,5 +1,7 @@
 #include "brain/life/PoliceCrew.hpp"
 
+#include "core/Json.hpp"
+
 #include <algorithm>
 
 namespace kobble::brain {
@@ -35,3 +37,6 @@ std::map<std::string, core::Uuid> PoliceCrew::roles() const {
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::PoliceOfficer);
+KOBBLE_CODEC_DEFINE(kobble::brain::PoliceCrew);

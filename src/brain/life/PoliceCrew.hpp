@@ -2,6 +2,7 @@
 
 #include "brain/pets/Kind.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -28,11 +29,12 @@ struct PoliceOfficer {
     OfficerRank rank = OfficerRank::officer;
 
     bool operator==(const PoliceOfficer&) const = default;
+    template <class Self = PoliceOfficer>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &PoliceOfficer::id), core::field("name", &PoliceOfficer::name),
-                            core::field("kind", &PoliceOfficer::kind),
-                            core::field("temper", &PoliceOfficer::temper),
-                            core::field("rank", &PoliceOfficer::rank));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("kind", &Self::kind),
+                            core::field("temper", &Self::temper),
+                            core::field("rank", &Self::rank));
     }
 };
 
@@ -55,11 +57,12 @@ struct PoliceCrew {
     std::map<std::string, core::Uuid> roles() const;
 
     bool operator==(const PoliceCrew&) const = default;
+    template <class Self = PoliceCrew>
     static constexpr auto fields() {
-        return core::fields(core::field("vehicle", &PoliceCrew::vehicle),
-                            core::field("officers", &PoliceCrew::officers),
-                            core::field("sergeant", &PoliceCrew::sergeant),
-                            core::field("judge", &PoliceCrew::judge), core::field("slow", &PoliceCrew::slow));
+        return core::fields(core::field("vehicle", &Self::vehicle),
+                            core::field("officers", &Self::officers),
+                            core::field("sergeant", &Self::sergeant),
+                            core::field("judge", &Self::judge), core::field("slow", &Self::slow));
     }
 };
 
@@ -79,3 +82,6 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::OfficerRank> {
     static constexpr std::array<std::string_view, 4> ids{"officer", "pilot", "sergeant", "judge"};
 };
+
+KOBBLE_CODEC(kobble::brain::PoliceOfficer);
+KOBBLE_CODEC(kobble::brain::PoliceCrew);

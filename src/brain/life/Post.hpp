@@ -2,6 +2,7 @@
 
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -23,9 +24,10 @@ struct PostReply {
     int likes = 0;
 
     bool operator==(const PostReply&) const = default;
+    template <class Self = PostReply>
     static constexpr auto fields() {
-        return core::fields(core::field("pet", &PostReply::pet), core::field("kind", &PostReply::kind),
-                            core::field("likes", &PostReply::likes));
+        return core::fields(core::field("pet", &Self::pet), core::field("kind", &Self::kind),
+                            core::field("likes", &Self::likes));
     }
 };
 
@@ -59,17 +61,18 @@ struct Post {
     std::optional<std::vector<std::string>> outfit;
 
     bool operator==(const Post&) const = default;
+    template <class Self = Post>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &Post::id), core::field("author", &Post::author),
-                            core::field("kind", &Post::kind), core::field("about", &Post::about),
-                            core::field("subtweet", &Post::subtweet),
-                            core::field("template", &Post::templateText), core::field("item", &Post::item),
-                            core::field("topic", &Post::topic), core::field("day", &Post::day),
-                            core::field("at", &Post::at), core::field("likes", &Post::likes),
-                            core::field("replies", &Post::replies), core::field("burner", &Post::burner),
-                            core::field("exposed", &Post::exposed), core::field("removed", &Post::removed),
-                            core::field("ratioed", &Post::ratioed), core::field("memory", &Post::memory),
-                            core::field("outfit", &Post::outfit));
+        return core::fields(core::field("id", &Self::id), core::field("author", &Self::author),
+                            core::field("kind", &Self::kind), core::field("about", &Self::about),
+                            core::field("subtweet", &Self::subtweet),
+                            core::field("template", &Self::templateText), core::field("item", &Self::item),
+                            core::field("topic", &Self::topic), core::field("day", &Self::day),
+                            core::field("at", &Self::at), core::field("likes", &Self::likes),
+                            core::field("replies", &Self::replies), core::field("burner", &Self::burner),
+                            core::field("exposed", &Self::exposed), core::field("removed", &Self::removed),
+                            core::field("ratioed", &Self::ratioed), core::field("memory", &Self::memory),
+                            core::field("outfit", &Self::outfit));
     }
 };
 
@@ -85,3 +88,6 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::ReplyKind> {
     static constexpr std::array<std::string_view, 4> ids{"cheer", "laugh", "heart", "shade"};
 };
+
+KOBBLE_CODEC(kobble::brain::PostReply);
+KOBBLE_CODEC(kobble::brain::Post);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -30,13 +31,14 @@ struct Rumor {
     bool involves(const core::Uuid& pet) const { return pet == about || pet == other; }
 
     bool operator==(const Rumor&) const = default;
+    template <class Self = Rumor>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &Rumor::id), core::field("topic", &Rumor::topic),
-                            core::field("about", &Rumor::about), core::field("other", &Rumor::other),
-                            core::field("started", &Rumor::started), core::field("spin", &Rumor::spin),
-                            core::field("heardBy", &Rumor::heardBy),
-                            core::field("lastTold", &Rumor::lastTold),
-                            core::field("lastTeller", &Rumor::lastTeller));
+        return core::fields(core::field("id", &Self::id), core::field("topic", &Self::topic),
+                            core::field("about", &Self::about), core::field("other", &Self::other),
+                            core::field("started", &Self::started), core::field("spin", &Self::spin),
+                            core::field("heardBy", &Self::heardBy),
+                            core::field("lastTold", &Self::lastTold),
+                            core::field("lastTeller", &Self::lastTeller));
     }
 };
 
@@ -47,3 +49,5 @@ struct kobble::core::EnumIds<kobble::brain::RumorTopic> {
     static constexpr std::array<std::string_view, 6> ids{"fight", "crush",  "heist",
                                                          "prank", "makeUp", "ruckus"};
 };
+
+KOBBLE_CODEC(kobble::brain::Rumor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -18,9 +19,10 @@ struct ShowRecord {
     std::vector<core::Uuid> winners;
 
     bool operator==(const ShowRecord&) const = default;
+    template <class Self = ShowRecord>
     static constexpr auto fields() {
-        return core::fields(core::field("show", &ShowRecord::show), core::field("day", &ShowRecord::day),
-                            core::field("at", &ShowRecord::at), core::field("winners", &ShowRecord::winners));
+        return core::fields(core::field("show", &Self::show), core::field("day", &Self::day),
+                            core::field("at", &Self::at), core::field("winners", &Self::winners));
     }
 };
 
@@ -32,10 +34,14 @@ struct ShowLog {
     std::optional<int> gardenPlanted;
 
     bool operator==(const ShowLog&) const = default;
+    template <class Self = ShowLog>
     static constexpr auto fields() {
-        return core::fields(core::field("records", &ShowLog::records),
-                            core::field("gardenPlanted", &ShowLog::gardenPlanted));
+        return core::fields(core::field("records", &Self::records),
+                            core::field("gardenPlanted", &Self::gardenPlanted));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::ShowRecord);
+KOBBLE_CODEC(kobble::brain::ShowLog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <string>
@@ -20,13 +21,16 @@ struct StrayVisit {
 
     bool operator==(const StrayVisit&) const = default;
 
+    template <class Self = StrayVisit>
     static constexpr auto fields() {
         return core::fields(
-            core::field("strayID", &StrayVisit::strayID), core::field("day", &StrayVisit::day),
-            core::field("arrivesAt", &StrayVisit::arrivesAt), core::field("arrived", &StrayVisit::arrived),
-            core::field("feeds", &StrayVisit::feeds),
-            core::field("askedToMoveIn", &StrayVisit::askedToMoveIn), core::field("gone", &StrayVisit::gone));
+            core::field("strayID", &Self::strayID), core::field("day", &Self::day),
+            core::field("arrivesAt", &Self::arrivesAt), core::field("arrived", &Self::arrived),
+            core::field("feeds", &Self::feeds),
+            core::field("askedToMoveIn", &Self::askedToMoveIn), core::field("gone", &Self::gone));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::StrayVisit);

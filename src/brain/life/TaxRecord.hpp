@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -33,13 +34,14 @@ struct TaxRecord {
     std::string topic;
 
     bool operator==(const TaxRecord&) const = default;
+    template <class Self = TaxRecord>
     static constexpr auto fields() {
         return core::fields(
-            core::field("id", &TaxRecord::id), core::field("kind", &TaxRecord::kind),
-            core::field("pet", &TaxRecord::pet), core::field("informant", &TaxRecord::informant),
-            core::field("officer", &TaxRecord::officer), core::field("day", &TaxRecord::day),
-            core::field("outcome", &TaxRecord::outcome), core::field("crumbs", &TaxRecord::crumbs),
-            core::field("topic", &TaxRecord::topic));
+            core::field("id", &Self::id), core::field("kind", &Self::kind),
+            core::field("pet", &Self::pet), core::field("informant", &Self::informant),
+            core::field("officer", &Self::officer), core::field("day", &Self::day),
+            core::field("outcome", &Self::outcome), core::field("crumbs", &Self::crumbs),
+            core::field("topic", &Self::topic));
     }
 };
 
@@ -54,3 +56,5 @@ template <>
 struct kobble::core::EnumIds<kobble::brain::TaxOutcome> {
     static constexpr std::array<std::string_view, 5> ids{"declared", "owes", "clear", "warning", "backfired"};
 };
+
+KOBBLE_CODEC(kobble::brain::TaxRecord);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -20,12 +21,15 @@ struct TripFeeling {
     std::vector<int> coldDays;
 
     bool operator==(const TripFeeling&) const = default;
+    template <class Self = TripFeeling>
     static constexpr auto fields() {
-        return core::fields(core::field("pet", &TripFeeling::pet),
-                            core::field("friendID", &TripFeeling::friendID),
-                            core::field("level", &TripFeeling::level), core::field("day", &TripFeeling::day),
-                            core::field("coldDays", &TripFeeling::coldDays));
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("friendID", &Self::friendID),
+                            core::field("level", &Self::level), core::field("day", &Self::day),
+                            core::field("coldDays", &Self::coldDays));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::TripFeeling);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -23,11 +24,14 @@ struct Truce {
     }
 
     bool operator==(const Truce&) const = default;
+    template <class Self = Truce>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &Truce::id), core::field("a", &Truce::a),
-                            core::field("b", &Truce::b), core::field("since", &Truce::since),
-                            core::field("until", &Truce::until), core::field("mediator", &Truce::mediator));
+        return core::fields(core::field("id", &Self::id), core::field("a", &Self::a),
+                            core::field("b", &Self::b), core::field("since", &Self::since),
+                            core::field("until", &Self::until), core::field("mediator", &Self::mediator));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::Truce);

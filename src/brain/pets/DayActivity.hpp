@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 namespace kobble::brain {
@@ -31,21 +32,24 @@ struct DayActivity {
     // Half an hour of activity counts as a day the user showed up.
     bool showedUp() const { return activeMinutes >= 30; }
 
+    template <class Self = DayActivity>
     static constexpr auto fields() {
-        return core::fields(core::field("day", &DayActivity::day),
-                            core::field("weekday", &DayActivity::weekday),
-                            core::field("activeMinutes", &DayActivity::activeMinutes),
-                            core::field("activeAfterMidnight", &DayActivity::activeAfterMidnight),
-                            core::field("activeBefore7", &DayActivity::activeBefore7),
-                            core::field("activeAfter10PM", &DayActivity::activeAfter10PM),
-                            core::field("darkMinutes", &DayActivity::darkMinutes),
-                            core::field("meetings", &DayActivity::meetings),
-                            core::field("focusSessions", &DayActivity::focusSessions),
-                            core::field("breaksAccepted", &DayActivity::breaksAccepted),
-                            core::field("longFullScreenSessions", &DayActivity::longFullScreenSessions),
-                            core::field("quietHoursOn", &DayActivity::quietHoursOn),
-                            core::field("brbPresses", &DayActivity::brbPresses));
+        return core::fields(core::field("day", &Self::day),
+                            core::field("weekday", &Self::weekday),
+                            core::field("activeMinutes", &Self::activeMinutes),
+                            core::field("activeAfterMidnight", &Self::activeAfterMidnight),
+                            core::field("activeBefore7", &Self::activeBefore7),
+                            core::field("activeAfter10PM", &Self::activeAfter10PM),
+                            core::field("darkMinutes", &Self::darkMinutes),
+                            core::field("meetings", &Self::meetings),
+                            core::field("focusSessions", &Self::focusSessions),
+                            core::field("breaksAccepted", &Self::breaksAccepted),
+                            core::field("longFullScreenSessions", &Self::longFullScreenSessions),
+                            core::field("quietHoursOn", &Self::quietHoursOn),
+                            core::field("brbPresses", &Self::brbPresses));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::DayActivity);

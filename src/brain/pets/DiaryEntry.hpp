@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/pets/Mood.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -17,9 +18,10 @@ struct DiaryLine {
     std::map<std::string, std::string> params;
 
     bool operator==(const DiaryLine&) const = default;
+    template <class Self = DiaryLine>
     static constexpr auto fields() {
-        return core::fields(core::field("template", &DiaryLine::templateText),
-                            core::field("params", &DiaryLine::params));
+        return core::fields(core::field("template", &Self::templateText),
+                            core::field("params", &Self::params));
     }
 };
 
@@ -38,13 +40,17 @@ struct DiaryEntry {
     std::string id() const { return pet.text() + "-" + std::to_string(day); }
 
     bool operator==(const DiaryEntry&) const = default;
+    template <class Self = DiaryEntry>
     static constexpr auto fields() {
-        return core::fields(core::field("pet", &DiaryEntry::pet), core::field("day", &DiaryEntry::day),
-                            core::field("mood", &DiaryEntry::mood), core::field("lines", &DiaryEntry::lines),
-                            core::field("opening", &DiaryEntry::opening),
-                            core::field("closing", &DiaryEntry::closing),
-                            core::field("comfort", &DiaryEntry::comfort));
+        return core::fields(core::field("pet", &Self::pet), core::field("day", &Self::day),
+                            core::field("mood", &Self::mood), core::field("lines", &Self::lines),
+                            core::field("opening", &Self::opening),
+                            core::field("closing", &Self::closing),
+                            core::field("comfort", &Self::comfort));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::DiaryLine);
+KOBBLE_CODEC(kobble::brain::DiaryEntry);

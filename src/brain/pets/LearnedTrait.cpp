@@ -2,6 +2,8 @@
 
 #include "content/text/Localization.hpp"
 
+#include "core/Json.hpp"
+
 namespace kobble::brain {
 
 namespace {
@@ -43,3 +45,5 @@ std::string profileLine(LearnedID id) {
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::LearnedTrait);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -35,9 +36,10 @@ struct LearnedTrait {
     int dayLearned = 0;
 
     bool operator==(const LearnedTrait&) const = default;
+    template <class Self = LearnedTrait>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &LearnedTrait::id),
-                            core::field("dayLearned", &LearnedTrait::dayLearned));
+        return core::fields(core::field("id", &Self::id),
+                            core::field("dayLearned", &Self::dayLearned));
     }
 };
 
@@ -50,3 +52,5 @@ struct kobble::core::EnumIds<kobble::brain::LearnedID> {
         "quietNights", "breakBuddy", "gamerBuddy",   "meetingSurvivor",
     };
 };
+
+KOBBLE_CODEC(kobble::brain::LearnedTrait);

@@ -2,6 +2,8 @@
 
 #include "content/text/Localization.hpp"
 
+#include "core/Json.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -62,3 +64,5 @@ std::string Pet::trustHint() const {
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::Pet);

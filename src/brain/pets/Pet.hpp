@@ -8,6 +8,7 @@
 #include "brain/pets/PetStatus.hpp"
 #include "brain/household/Simmer.hpp"
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -74,24 +75,27 @@ struct Pet {
     std::string trustHint() const;
 
     bool operator==(const Pet&) const = default;
+    template <class Self = Pet>
     static constexpr auto fields() {
         using core::field;
         return core::fields(
-            field("id", &Pet::id), field("name", &Pet::name), field("kind", &Pet::kind),
-            field("coat", &Pet::coat), field("templateID", &Pet::templateID), field("traits", &Pet::traits),
-            field("learned", &Pet::learned), field("likes", &Pet::likes), field("dislikes", &Pet::dislikes),
-            field("trust", &Pet::trust), field("energy", &Pet::energy), field("mood", &Pet::mood),
-            field("moodSince", &Pet::moodSince), field("status", &Pet::status),
-            field("joinedDay", &Pet::joinedDay), field("outfit", &Pet::outfit),
-            field("dressesThemselves", &Pet::dressesThemselves), field("sportsSide", &Pet::sportsSide),
-            field("outfitBeforeMatch", &Pet::outfitBeforeMatch), field("counters", &Pet::counters),
-            field("isRare", &Pet::isRare), field("isStray", &Pet::isStray),
-            field("ignoredDays", &Pet::ignoredDays), field("lastPositiveAt", &Pet::lastPositiveAt),
-            field("lastAngryAt", &Pet::lastAngryAt), field("lastMovedOutDay", &Pet::lastMovedOutDay),
-            field("lastLearnedDay", &Pet::lastLearnedDay), field("affronts", &Pet::affronts),
-            field("winBackSteps", &Pet::winBackSteps), field("coldShoulderUntil", &Pet::coldShoulderUntil),
-            field("simmer", &Pet::simmer));
+            field("id", &Self::id), field("name", &Self::name), field("kind", &Self::kind),
+            field("coat", &Self::coat), field("templateID", &Self::templateID), field("traits", &Self::traits),
+            field("learned", &Self::learned), field("likes", &Self::likes), field("dislikes", &Self::dislikes),
+            field("trust", &Self::trust), field("energy", &Self::energy), field("mood", &Self::mood),
+            field("moodSince", &Self::moodSince), field("status", &Self::status),
+            field("joinedDay", &Self::joinedDay), field("outfit", &Self::outfit),
+            field("dressesThemselves", &Self::dressesThemselves), field("sportsSide", &Self::sportsSide),
+            field("outfitBeforeMatch", &Self::outfitBeforeMatch), field("counters", &Self::counters),
+            field("isRare", &Self::isRare), field("isStray", &Self::isStray),
+            field("ignoredDays", &Self::ignoredDays), field("lastPositiveAt", &Self::lastPositiveAt),
+            field("lastAngryAt", &Self::lastAngryAt), field("lastMovedOutDay", &Self::lastMovedOutDay),
+            field("lastLearnedDay", &Self::lastLearnedDay), field("affronts", &Self::affronts),
+            field("winBackSteps", &Self::winBackSteps), field("coldShoulderUntil", &Self::coldShoulderUntil),
+            field("simmer", &Self::simmer));
     }
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::Pet);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Date.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <string>
@@ -14,6 +15,7 @@ namespace petstatus {
 struct Home {
     static constexpr std::string_view tag = "home";
     bool operator==(const Home&) const = default;
+    template <class Self = Home>
     static constexpr auto fields() { return core::fields(); }
 };
 
@@ -21,6 +23,7 @@ struct Home {
 struct Out {
     static constexpr std::string_view tag = "out";
     bool operator==(const Out&) const = default;
+    template <class Self = Out>
     static constexpr auto fields() { return core::fields(); }
 };
 
@@ -30,8 +33,9 @@ struct InBox {
     core::Date since;
     core::Date returnsBy;
     bool operator==(const InBox&) const = default;
+    template <class Self = InBox>
     static constexpr auto fields() {
-        return core::fields(core::field("since", &InBox::since), core::field("returnsBy", &InBox::returnsBy));
+        return core::fields(core::field("since", &Self::since), core::field("returnsBy", &Self::returnsBy));
     }
 };
 
@@ -42,9 +46,10 @@ struct Visiting {
     std::string friendID;
     core::Date until;
     bool operator==(const Visiting&) const = default;
+    template <class Self = Visiting>
     static constexpr auto fields() {
-        return core::fields(core::field("friendID", &Visiting::friendID),
-                            core::field("until", &Visiting::until));
+        return core::fields(core::field("friendID", &Self::friendID),
+                            core::field("until", &Self::until));
     }
 };
 
@@ -52,6 +57,7 @@ struct Visiting {
 struct Vacation {
     static constexpr std::string_view tag = "vacation";
     bool operator==(const Vacation&) const = default;
+    template <class Self = Vacation>
     static constexpr auto fields() { return core::fields(); }
 };
 
@@ -73,3 +79,5 @@ struct PetStatus : core::Tagged<petstatus::Home, petstatus::Out, petstatus::InBo
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::PetStatus);

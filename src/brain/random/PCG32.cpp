@@ -1,5 +1,7 @@
 #include "brain/random/PCG32.hpp"
 
+#include "core/Json.hpp"
+
 #include <bit>
 #include <limits>
 
@@ -37,3 +39,5 @@ std::uint64_t PCG32::offsetUpTo(std::uint64_t span) {
 }
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC_DEFINE(kobble::brain::PCG32);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <algorithm>
@@ -105,8 +106,9 @@ struct PCG32 {
     }
 
     bool operator==(const PCG32&) const = default;
+    template <class Self = PCG32>
     static constexpr auto fields() {
-        return core::fields(core::field("state", &PCG32::state), core::field("increment", &PCG32::increment));
+        return core::fields(core::field("state", &Self::state), core::field("increment", &Self::increment));
     }
 
 private:
@@ -115,3 +117,5 @@ private:
 };
 
 } // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::PCG32);

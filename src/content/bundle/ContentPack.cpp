@@ -97,3 +97,8 @@ bool ContentPack::runsOn(std::string_view appVersion) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::ContentPack::Signed);
+KOBBLE_CODEC_DEFINE(kobble::content::ContentPack::Coat);
+KOBBLE_CODEC_DEFINE(kobble::content::ContentPack::Contents);
+KOBBLE_CODEC_DEFINE(kobble::content::ContentPack);

@@ -8,6 +8,7 @@
 #include "content/catalogs/story/LineEntry.hpp"
 #include "content/catalogs/pets/Motion.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <cstdint>
@@ -35,10 +36,11 @@ struct ContentPack {
         std::optional<std::string> key{}; // carried along; the signature check never reads it
 
         bool operator==(const Signed&) const = default;
+        template <class Self = Signed>
         static constexpr auto fields() {
-            return core::fields(core::field("pack", &Signed::pack),
-                                core::field("signature", &Signed::signature),
-                                core::field("key", &Signed::key));
+            return core::fields(core::field("pack", &Self::pack),
+                                core::field("signature", &Self::signature),
+                                core::field("key", &Self::key));
         }
     };
 
@@ -50,9 +52,10 @@ struct ContentPack {
         std::string fur; // "#RRGGBB", tested when the pack is applied
 
         bool operator==(const Coat&) const = default;
+        template <class Self = Coat>
         static constexpr auto fields() {
-            return core::fields(core::field("kind", &Coat::kind), core::field("id", &Coat::id),
-                                core::field("name", &Coat::name), core::field("fur", &Coat::fur));
+            return core::fields(core::field("kind", &Self::kind), core::field("id", &Self::id),
+                                core::field("name", &Self::name), core::field("fur", &Self::fur));
         }
     };
 
@@ -72,15 +75,15 @@ struct ContentPack {
         std::optional<std::map<std::string, std::map<std::string, std::string>>> l10n{};
 
         bool operator==(const Contents&) const = default;
+        template <class Self = Contents>
         static constexpr auto fields() {
-            using T = Contents;
-            return core::fields(core::field("coats", &T::coats), core::field("zida", &T::zida),
-                                core::field("cosmetics", &T::cosmetics), core::field("lines", &T::lines),
-                                core::field("facts", &T::facts), core::field("motions", &T::motions),
-                                core::field("alerts", &T::alerts),
-                                core::field("celebrations", &T::celebrations),
-                                core::field("parties", &T::parties), core::field("shows", &T::shows),
-                                core::field("l10n", &T::l10n));
+            return core::fields(core::field("coats", &Self::coats), core::field("zida", &Self::zida),
+                                core::field("cosmetics", &Self::cosmetics), core::field("lines", &Self::lines),
+                                core::field("facts", &Self::facts), core::field("motions", &Self::motions),
+                                core::field("alerts", &Self::alerts),
+                                core::field("celebrations", &Self::celebrations),
+                                core::field("parties", &Self::parties), core::field("shows", &Self::shows),
+                                core::field("l10n", &Self::l10n));
         }
     };
 
@@ -122,12 +125,12 @@ struct ContentPack {
     Contents contents;
 
     bool operator==(const ContentPack&) const = default;
+    template <class Self = ContentPack>
     static constexpr auto fields() {
-        using T = ContentPack;
-        return core::fields(core::field("format", &T::format), core::field("id", &T::id),
-                            core::field("name", &T::name), core::field("version", &T::version),
-                            core::field("minApp", &T::minApp), core::field("notes", &T::notes),
-                            core::field("contents", &T::contents));
+        return core::fields(core::field("format", &Self::format), core::field("id", &Self::id),
+                            core::field("name", &Self::name), core::field("version", &Self::version),
+                            core::field("minApp", &Self::minApp), core::field("notes", &Self::notes),
+                            core::field("contents", &Self::contents));
     }
 
     // Checks the envelope's signature over the exact document bytes with the caller's raw 32-byte
@@ -143,3 +146,8 @@ struct ContentPack {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::ContentPack::Signed);
+KOBBLE_CODEC(kobble::content::ContentPack::Coat);
+KOBBLE_CODEC(kobble::content::ContentPack::Contents);
+KOBBLE_CODEC(kobble::content::ContentPack);

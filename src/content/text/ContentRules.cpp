@@ -1,5 +1,7 @@
 #include "content/text/ContentRules.hpp"
 
+#include "core/Json.hpp"
+
 #include <bitset>
 #include <fmt/format.h>
 #include <map>
@@ -331,3 +333,5 @@ bool ContentRules::containsEmoji(std::string_view text) {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::ContentRules::Violation);

@@ -2,6 +2,7 @@
 
 #include "content/text/Translations.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -44,9 +45,10 @@ public:
         std::string detail;
 
         bool operator==(const Violation&) const = default;
+        template <class Self = Violation>
         static constexpr auto fields() {
-            return core::fields(core::field("rule", &Violation::rule),
-                                core::field("detail", &Violation::detail));
+            return core::fields(core::field("rule", &Self::rule),
+                                core::field("detail", &Self::detail));
         }
         // "rule: detail"
         std::string description() const;
@@ -92,3 +94,5 @@ struct kobble::core::EnumIds<kobble::content::ContentRules::Category> {
         "holiday", "religion", "supernatural", "death", "illness", "guilt",
         "romance", "politics", "brand",        "mean",  "danger",  "punishment"};
 };
+
+KOBBLE_CODEC(kobble::content::ContentRules::Violation);

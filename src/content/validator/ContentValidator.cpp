@@ -2,6 +2,8 @@
 
 #include "content/bundle/ContentBundle.hpp"
 
+#include "core/Json.hpp"
+
 #include <iterator>
 
 namespace kobble::content {
@@ -96,3 +98,5 @@ ContentValidator::Issues ContentValidator::deliveryIssues(const ContentBundle& b
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::ContentValidator::Issue);

@@ -2,6 +2,7 @@
 
 #include "content/text/ContentRules.hpp"
 #include "content/catalogs/FixedList.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <set>
@@ -28,9 +29,10 @@ struct ContentValidator {
         std::string message;
 
         bool operator==(const Issue&) const = default;
+        template <class Self = Issue>
         static constexpr auto fields() {
-            return core::fields(core::field("file", &Issue::file), core::field("location", &Issue::location),
-                                core::field("message", &Issue::message));
+            return core::fields(core::field("file", &Self::file), core::field("location", &Self::location),
+                                core::field("message", &Self::message));
         }
         // "file › location: message"; the pack check compares issues by this text.
         std::string description() const;
@@ -206,3 +208,5 @@ struct ContentValidator {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::ContentValidator::Issue);

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(ChaosLevel, PacingAndTexts) {
     ASSERT_EQ(core::enumFromId<ChaosLevel>("unhinged"), ChaosLevel::unhinged);

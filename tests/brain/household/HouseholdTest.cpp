@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using namespace testing;
 using core::Date;

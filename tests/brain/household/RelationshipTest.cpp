@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::expectEachCaseFails;
 using testing::expectRoundTrip;

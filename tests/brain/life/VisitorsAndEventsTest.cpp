@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::expectEachCaseFails;
 using testing::expectRoundTrip;

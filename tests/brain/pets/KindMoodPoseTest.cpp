@@ -9,7 +9,7 @@
 #include <string>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(KindMoodPose, CasesKeepTheirStoredOrder) {
     const auto kinds = core::allCases<Kind>();

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::expectEachCaseFails;
 using testing::expectRoundTrip;

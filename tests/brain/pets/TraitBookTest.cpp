@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using content::PairAffinity;
 using content::TraitDefinition;

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 const core::Uuid kHousehold = *core::Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E");
 

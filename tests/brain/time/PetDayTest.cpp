@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using core::Calendar;
 using core::Date;

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::TempContentFolder;
 

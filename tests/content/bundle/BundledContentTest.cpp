@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // The application cannot start without its content folder, so every change to content or to
 // the code that reads it must keep the folder loading and the validator silent.

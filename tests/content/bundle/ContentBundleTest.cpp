@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
 using testing::TempContentFolder;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using nlohmann::json;
 using PackError = ContentPack::PackError;

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 JSONValue read(const char* text) {
     auto value = core::decodeText<JSONValue>(text);
@@ -28,6 +28,14 @@ struct Option {
         return core::fields(core::field("key", &Option::key), core::field("value", &Option::value));
     }
 };
+
+} // namespace
+} // namespace kobble::content
+
+KOBBLE_CODEC_LOCAL(kobble::content::KOBBLE_TEST_UNIT::Option);
+
+namespace kobble::content {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(JSONValue, ReadsEveryJsonTypeAndWritesItBack) {
     const auto value = read(R"({"b": true, "n": 1, "s": "x", "a": [1.5, null, {"k": false}], "z": null})");

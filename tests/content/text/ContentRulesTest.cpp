@@ -18,7 +18,7 @@ void PrintTo(const ContentRules::Violation& violation, std::ostream* out) {
     *out << violation.description();
 }
 
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 struct FillCase {
     const char* text;

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::TempContentFolder;
 

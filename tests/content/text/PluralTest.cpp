@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(Plural, CategoriesByLanguage) {
     struct Case {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using nlohmann::json;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::expectRows;
 using testing::SpoiltRow;

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::expectRows;
 using testing::SpoiltRow;

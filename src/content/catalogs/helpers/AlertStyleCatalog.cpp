@@ -79,3 +79,9 @@ std::optional<AlertStyleCatalog::Resolved> AlertStyleCatalog::resolve(std::strin
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::AlertStyleCatalog::StyleVariant);
+KOBBLE_CODEC_DEFINE(kobble::content::AlertStyleCatalog::Style);
+KOBBLE_CODEC_DEFINE(kobble::content::AlertStyleCatalog::Resolved);
+KOBBLE_CODEC_DEFINE(kobble::content::AlertStyleCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::AlertStyleCatalog);

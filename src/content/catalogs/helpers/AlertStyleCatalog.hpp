@@ -2,6 +2,7 @@
 
 #include "content/text/TextValues.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -35,13 +36,14 @@ struct AlertStyleCatalog {
 
         bool operator==(const StyleVariant&) const = default;
 
+        template <class Self = StyleVariant>
         static constexpr auto fields() {
             return core::fields(
-                core::field("when", &StyleVariant::when), core::field("accent", &StyleVariant::accent),
-                core::field("tint", &StyleVariant::tint), core::field("ink", &StyleVariant::ink),
-                core::field("icon", &StyleVariant::icon), core::field("label", &StyleVariant::label),
-                core::field("reaction", &StyleVariant::reaction), core::field("sign", &StyleVariant::sign),
-                core::field("pulse", &StyleVariant::pulse));
+                core::field("when", &Self::when), core::field("accent", &Self::accent),
+                core::field("tint", &Self::tint), core::field("ink", &Self::ink),
+                core::field("icon", &Self::icon), core::field("label", &Self::label),
+                core::field("reaction", &Self::reaction), core::field("sign", &Self::sign),
+                core::field("pulse", &Self::pulse));
         }
     };
 
@@ -60,14 +62,15 @@ struct AlertStyleCatalog {
 
         bool operator==(const Style&) const = default;
 
+        template <class Self = Style>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &Style::id), core::field("helpers", &Style::helpers),
-                                core::field("accent", &Style::accent), core::field("tint", &Style::tint),
-                                core::field("ink", &Style::ink), core::field("icon", &Style::icon),
-                                core::field("label", &Style::label),
-                                core::field("reaction", &Style::reaction), core::field("sign", &Style::sign),
-                                core::field("pulse", &Style::pulse),
-                                core::field("variants", &Style::variants));
+            return core::fields(core::field("id", &Self::id), core::field("helpers", &Self::helpers),
+                                core::field("accent", &Self::accent), core::field("tint", &Self::tint),
+                                core::field("ink", &Self::ink), core::field("icon", &Self::icon),
+                                core::field("label", &Self::label),
+                                core::field("reaction", &Self::reaction), core::field("sign", &Self::sign),
+                                core::field("pulse", &Self::pulse),
+                                core::field("variants", &Self::variants));
         }
     };
 
@@ -85,13 +88,14 @@ struct AlertStyleCatalog {
 
         bool operator==(const Resolved&) const = default;
 
+        template <class Self = Resolved>
         static constexpr auto fields() {
-            return core::fields(core::field("styleID", &Resolved::styleID),
-                                core::field("accent", &Resolved::accent),
-                                core::field("tint", &Resolved::tint), core::field("ink", &Resolved::ink),
-                                core::field("icon", &Resolved::icon), core::field("label", &Resolved::label),
-                                core::field("reaction", &Resolved::reaction),
-                                core::field("sign", &Resolved::sign), core::field("pulse", &Resolved::pulse));
+            return core::fields(core::field("styleID", &Self::styleID),
+                                core::field("accent", &Self::accent),
+                                core::field("tint", &Self::tint), core::field("ink", &Self::ink),
+                                core::field("icon", &Self::icon), core::field("label", &Self::label),
+                                core::field("reaction", &Self::reaction),
+                                core::field("sign", &Self::sign), core::field("pulse", &Self::pulse));
         }
     };
 
@@ -100,9 +104,10 @@ struct AlertStyleCatalog {
 
     bool operator==(const AlertStyleCatalog&) const = default;
 
+    template <class Self = AlertStyleCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &AlertStyleCatalog::version),
-                            core::field("styles", &AlertStyleCatalog::styles));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("styles", &Self::styles));
     }
 
     // The pet reactions the app can play, in their fixed order.
@@ -130,3 +135,9 @@ struct AlertStyleCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::AlertStyleCatalog::StyleVariant);
+KOBBLE_CODEC(kobble::content::AlertStyleCatalog::Style);
+KOBBLE_CODEC(kobble::content::AlertStyleCatalog::Resolved);
+KOBBLE_CODEC(kobble::content::AlertStyleCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::AlertStyleCatalog);

@@ -29,6 +29,11 @@ static_assert(std::tuple_size_v<decltype(DeliveryCatalogReading::fields())> ==
               "reading takes every field the catalog writes");
 
 } // namespace
+} // namespace kobble::content
+
+KOBBLE_CODEC_LOCAL(kobble::content::DeliveryCatalogReading);
+
+namespace kobble::content {
 
 std::expected<DeliveryCatalog, core::DecodeError> DeliveryCatalog::decode(std::string_view jsonText) {
     auto read = core::decodeText<DeliveryCatalogReading>(jsonText);
@@ -101,3 +106,18 @@ double DeliveryCatalog::beatSeconds(std::string_view moveID, const std::optional
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Limits);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::GoodFor);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Level);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Mood);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Timed);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Move);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Prop);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Place);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Slot);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::TemplateBeat);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Template);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog::Blocked);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::DeliveryCatalog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -39,17 +40,17 @@ struct DeliveryCatalog {
         double maxSpeechSeconds = 4.0;
 
         bool operator==(const Limits&) const = default;
+        template <class Self = Limits>
         static constexpr auto fields() {
-            using T = Limits;
             return core::fields(
-                core::field("maxBeats", &T::maxBeats), core::field("maxLine", &T::maxLine),
-                core::field("maxWords", &T::maxWords), core::field("maxSeconds", &T::maxSeconds),
-                core::field("maxScriptBytes", &T::maxScriptBytes),
-                core::field("maxEnvelopeBytes", &T::maxEnvelopeBytes), core::field("maxProps", &T::maxProps),
-                core::field("maxEmoji", &T::maxEmoji), core::field("maxDigits", &T::maxDigits),
-                core::field("secondsPerCharacter", &T::secondsPerCharacter),
-                core::field("minSpeechSeconds", &T::minSpeechSeconds),
-                core::field("maxSpeechSeconds", &T::maxSpeechSeconds));
+                core::field("maxBeats", &Self::maxBeats), core::field("maxLine", &Self::maxLine),
+                core::field("maxWords", &Self::maxWords), core::field("maxSeconds", &Self::maxSeconds),
+                core::field("maxScriptBytes", &Self::maxScriptBytes),
+                core::field("maxEnvelopeBytes", &Self::maxEnvelopeBytes), core::field("maxProps", &Self::maxProps),
+                core::field("maxEmoji", &Self::maxEmoji), core::field("maxDigits", &Self::maxDigits),
+                core::field("secondsPerCharacter", &Self::secondsPerCharacter),
+                core::field("minSpeechSeconds", &Self::minSpeechSeconds),
+                core::field("maxSpeechSeconds", &Self::maxSpeechSeconds));
         }
     };
 
@@ -60,9 +61,10 @@ struct DeliveryCatalog {
         std::string name;
 
         bool operator==(const GoodFor&) const = default;
+        template <class Self = GoodFor>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &GoodFor::id), core::field("seconds", &GoodFor::seconds),
-                                core::field("name", &GoodFor::name));
+            return core::fields(core::field("id", &Self::id), core::field("seconds", &Self::seconds),
+                                core::field("name", &Self::name));
         }
     };
 
@@ -74,10 +76,11 @@ struct DeliveryCatalog {
         double extraLoudness = 0;
 
         bool operator==(const Level&) const = default;
+        template <class Self = Level>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &Level::id), core::field("name", &Level::name),
-                                core::field("scale", &Level::scale),
-                                core::field("extraLoudness", &Level::extraLoudness));
+            return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                                core::field("scale", &Self::scale),
+                                core::field("extraLoudness", &Self::extraLoudness));
         }
     };
 
@@ -95,13 +98,13 @@ struct DeliveryCatalog {
         std::vector<std::string> suggest; // move ids
 
         bool operator==(const Mood&) const = default;
+        template <class Self = Mood>
         static constexpr auto fields() {
-            using T = Mood;
-            return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                                core::field("face", &T::face), core::field("loudness", &T::loudness),
-                                core::field("tint", &T::tint), core::field("ink", &T::ink),
-                                core::field("enter", &T::enter), core::field("exit", &T::exit),
-                                core::field("move", &T::move), core::field("suggest", &T::suggest));
+            return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                                core::field("face", &Self::face), core::field("loudness", &Self::loudness),
+                                core::field("tint", &Self::tint), core::field("ink", &Self::ink),
+                                core::field("enter", &Self::enter), core::field("exit", &Self::exit),
+                                core::field("move", &Self::move), core::field("suggest", &Self::suggest));
         }
     };
 
@@ -113,9 +116,10 @@ struct DeliveryCatalog {
         std::optional<std::string> move{};
 
         bool operator==(const Timed&) const = default;
+        template <class Self = Timed>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &Timed::id), core::field("name", &Timed::name),
-                                core::field("duration", &Timed::duration), core::field("move", &Timed::move));
+            return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                                core::field("duration", &Self::duration), core::field("move", &Self::move));
         }
     };
 
@@ -126,10 +130,11 @@ struct DeliveryCatalog {
         double duration = 0; // seconds in a delivery
 
         bool operator==(const Move&) const = default;
+        template <class Self = Move>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &Move::id), core::field("name", &Move::name),
-                                core::field("motion", &Move::motion),
-                                core::field("duration", &Move::duration));
+            return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                                core::field("motion", &Self::motion),
+                                core::field("duration", &Self::duration));
         }
     };
 
@@ -141,9 +146,10 @@ struct DeliveryCatalog {
         std::string at;  // an anchor on the rig
 
         bool operator==(const Prop&) const = default;
+        template <class Self = Prop>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &Prop::id), core::field("name", &Prop::name),
-                                core::field("art", &Prop::art), core::field("at", &Prop::at));
+            return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                                core::field("art", &Self::art), core::field("at", &Self::at));
         }
     };
 
@@ -152,8 +158,9 @@ struct DeliveryCatalog {
         std::string name;
 
         bool operator==(const Place&) const = default;
+        template <class Self = Place>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &Place::id), core::field("name", &Place::name));
+            return core::fields(core::field("id", &Self::id), core::field("name", &Self::name));
         }
     };
 
@@ -165,9 +172,10 @@ struct DeliveryCatalog {
         std::string example;
 
         bool operator==(const Slot&) const = default;
+        template <class Self = Slot>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &Slot::id), core::field("label", &Slot::label),
-                                core::field("max", &Slot::max), core::field("example", &Slot::example));
+            return core::fields(core::field("id", &Self::id), core::field("label", &Self::label),
+                                core::field("max", &Self::max), core::field("example", &Self::example));
         }
     };
 
@@ -178,10 +186,10 @@ struct DeliveryCatalog {
         std::optional<std::string> say{};  // may hold blanks
 
         bool operator==(const TemplateBeat&) const = default;
+        template <class Self = TemplateBeat>
         static constexpr auto fields() {
-            using T = TemplateBeat;
-            return core::fields(core::field("move", &T::move), core::field("prop", &T::prop),
-                                core::field("sign", &T::sign), core::field("say", &T::say));
+            return core::fields(core::field("move", &Self::move), core::field("prop", &Self::prop),
+                                core::field("sign", &Self::sign), core::field("say", &Self::say));
         }
     };
 
@@ -199,13 +207,13 @@ struct DeliveryCatalog {
         std::string good; // a good-for id
 
         bool operator==(const Template&) const = default;
+        template <class Self = Template>
         static constexpr auto fields() {
-            using T = Template;
-            return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                                core::field("place", &T::place), core::field("mood", &T::mood),
-                                core::field("level", &T::level), core::field("slots", &T::slots),
-                                core::field("enter", &T::enter), core::field("beats", &T::beats),
-                                core::field("exit", &T::exit), core::field("good", &T::good));
+            return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                                core::field("place", &Self::place), core::field("mood", &Self::mood),
+                                core::field("level", &Self::level), core::field("slots", &Self::slots),
+                                core::field("enter", &Self::enter), core::field("beats", &Self::beats),
+                                core::field("exit", &Self::exit), core::field("good", &Self::good));
         }
     };
 
@@ -216,10 +224,11 @@ struct DeliveryCatalog {
         std::vector<std::string> inside;  // letter runs, also inside longer words
 
         bool operator==(const Blocked&) const = default;
+        template <class Self = Blocked>
         static constexpr auto fields() {
-            return core::fields(core::field("words", &Blocked::words),
-                                core::field("phrases", &Blocked::phrases),
-                                core::field("inside", &Blocked::inside));
+            return core::fields(core::field("words", &Self::words),
+                                core::field("phrases", &Self::phrases),
+                                core::field("inside", &Self::inside));
         }
     };
 
@@ -252,15 +261,15 @@ struct DeliveryCatalog {
     bool operator==(const DeliveryCatalog&) const = default;
 
     // The written form, in field order. Reading takes the keys in another order (see decode).
+    template <class Self = DeliveryCatalog>
     static constexpr auto fields() {
-        using T = DeliveryCatalog;
-        return core::fields(core::field("version", &T::version), core::field("limits", &T::limits),
-                            core::field("goodFor", &T::goodFor), core::field("levels", &T::levels),
-                            core::field("moodSet", &T::moods), core::field("entrances", &T::entrances),
-                            core::field("exits", &T::exits), core::field("moves", &T::moves),
-                            core::field("propSet", &T::props), core::field("signs", &T::signs),
-                            core::field("places", &T::places), core::field("templates", &T::templates),
-                            core::field("blocked", &T::blocked), core::field("confusables", &T::confusables));
+        return core::fields(core::field("version", &Self::version), core::field("limits", &Self::limits),
+                            core::field("goodFor", &Self::goodFor), core::field("levels", &Self::levels),
+                            core::field("moodSet", &Self::moods), core::field("entrances", &Self::entrances),
+                            core::field("exits", &Self::exits), core::field("moves", &Self::moves),
+                            core::field("propSet", &Self::props), core::field("signs", &Self::signs),
+                            core::field("places", &Self::places), core::field("templates", &Self::templates),
+                            core::field("blocked", &Self::blocked), core::field("confusables", &Self::confusables));
     }
 
     // Reads the whole file strictly: a required key that is missing, null or mistyped fails it
@@ -297,3 +306,18 @@ struct DeliveryCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Limits);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::GoodFor);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Level);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Mood);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Timed);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Move);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Prop);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Place);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Slot);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::TemplateBeat);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Template);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog::Blocked);
+KOBBLE_CODEC(kobble::content::DeliveryCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::DeliveryCatalog);

@@ -50,3 +50,9 @@ HelperCatalog HelperCatalog::applyingComingSoon(const std::map<std::string, bool
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::HelperGroup);
+KOBBLE_CODEC_DEFINE(kobble::content::DeliveryStyleDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::QuietRuleDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::HelperCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::HelperCatalog);

@@ -2,6 +2,7 @@
 
 #include "content/catalogs/helpers/HelperDefinition.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -22,10 +23,10 @@ struct HelperGroup {
 
     bool operator==(const HelperGroup&) const = default;
 
+    template <class Self = HelperGroup>
     static constexpr auto fields() {
-        using T = HelperGroup;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("summary", &T::summary), core::field("count", &T::count));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("summary", &Self::summary), core::field("count", &Self::count));
     }
 };
 
@@ -38,10 +39,10 @@ struct DeliveryStyleDefinition {
 
     bool operator==(const DeliveryStyleDefinition&) const = default;
 
+    template <class Self = DeliveryStyleDefinition>
     static constexpr auto fields() {
-        using T = DeliveryStyleDefinition;
-        return core::fields(core::field("id", &T::id), core::field("label", &T::label),
-                            core::field("sub", &T::sub), core::field("default", &T::isDefault));
+        return core::fields(core::field("id", &Self::id), core::field("label", &Self::label),
+                            core::field("sub", &Self::sub), core::field("default", &Self::isDefault));
     }
 };
 
@@ -56,11 +57,11 @@ struct QuietRuleDefinition {
 
     bool operator==(const QuietRuleDefinition&) const = default;
 
+    template <class Self = QuietRuleDefinition>
     static constexpr auto fields() {
-        using T = QuietRuleDefinition;
-        return core::fields(core::field("id", &T::id), core::field("label", &T::label),
-                            core::field("sub", &T::sub), core::field("default", &T::isDefault),
-                            core::field("from", &T::from), core::field("to", &T::to));
+        return core::fields(core::field("id", &Self::id), core::field("label", &Self::label),
+                            core::field("sub", &Self::sub), core::field("default", &Self::isDefault),
+                            core::field("from", &Self::from), core::field("to", &Self::to));
     }
 };
 
@@ -75,11 +76,11 @@ struct HelperCatalog {
 
     bool operator==(const HelperCatalog&) const = default;
 
+    template <class Self = HelperCatalog>
     static constexpr auto fields() {
-        using T = HelperCatalog;
-        return core::fields(core::field("version", &T::version), core::field("groups", &T::groups),
-                            core::field("deliveryStyles", &T::deliveryStyles),
-                            core::field("quietRules", &T::quietRules), core::field("helpers", &T::helpers));
+        return core::fields(core::field("version", &Self::version), core::field("groups", &Self::groups),
+                            core::field("deliveryStyles", &Self::deliveryStyles),
+                            core::field("quietRules", &Self::quietRules), core::field("helpers", &Self::helpers));
     }
 
     // Reads the whole file strictly: a missing, null or mistyped required key, or an unknown option
@@ -98,3 +99,9 @@ struct HelperCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::HelperGroup);
+KOBBLE_CODEC(kobble::content::DeliveryStyleDefinition);
+KOBBLE_CODEC(kobble::content::QuietRuleDefinition);
+KOBBLE_CODEC(kobble::content::HelperCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::HelperCatalog);

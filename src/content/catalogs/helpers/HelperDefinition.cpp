@@ -2,6 +2,8 @@
 
 #include "content/text/CanonicalText.hpp"
 
+#include "core/Json.hpp"
+
 namespace kobble::content {
 
 const HelperOptionDefinition* HelperDefinition::option(std::string_view optionID) const {
@@ -12,3 +14,9 @@ const HelperOptionDefinition* HelperDefinition::option(std::string_view optionID
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::HelperOptionSection);
+KOBBLE_CODEC_DEFINE(kobble::content::HelperOptionDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::CardActionTemplate);
+KOBBLE_CODEC_DEFINE(kobble::content::CardTemplate);
+KOBBLE_CODEC_DEFINE(kobble::content::HelperDefinition);

@@ -2,6 +2,7 @@
 
 #include "content/catalogs/JSONValue.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -19,9 +20,10 @@ struct HelperOptionSection {
 
     bool operator==(const HelperOptionSection&) const = default;
 
+    template <class Self = HelperOptionSection>
     static constexpr auto fields() {
-        return core::fields(core::field("name", &HelperOptionSection::name),
-                            core::field("options", &HelperOptionSection::options));
+        return core::fields(core::field("name", &Self::name),
+                            core::field("options", &Self::options));
     }
 };
 
@@ -43,13 +45,13 @@ struct HelperOptionDefinition {
 
     static JSONValue nullDefault() { return {}; }
 
+    template <class Self = HelperOptionDefinition>
     static constexpr auto fields() {
-        using T = HelperOptionDefinition;
-        return core::fields(core::field("id", &T::id), core::field("label", &T::label),
-                            core::field("kind", &T::kind), core::field("options", &T::options),
-                            core::field("sections", &T::sections),
-                            core::field("default", &T::defaultValue, &T::nullDefault),
-                            core::field("hint", &T::hint), core::field("format", &T::format));
+        return core::fields(core::field("id", &Self::id), core::field("label", &Self::label),
+                            core::field("kind", &Self::kind), core::field("options", &Self::options),
+                            core::field("sections", &Self::sections),
+                            core::field("default", &Self::defaultValue, &Self::nullDefault),
+                            core::field("hint", &Self::hint), core::field("format", &Self::format));
     }
 };
 
@@ -60,9 +62,10 @@ struct CardActionTemplate {
 
     bool operator==(const CardActionTemplate&) const = default;
 
+    template <class Self = CardActionTemplate>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &CardActionTemplate::id),
-                            core::field("label", &CardActionTemplate::label));
+        return core::fields(core::field("id", &Self::id),
+                            core::field("label", &Self::label));
     }
 };
 
@@ -74,10 +77,11 @@ struct CardTemplate {
 
     bool operator==(const CardTemplate&) const = default;
 
+    template <class Self = CardTemplate>
     static constexpr auto fields() {
-        return core::fields(core::field("title", &CardTemplate::title),
-                            core::field("body", &CardTemplate::body),
-                            core::field("actions", &CardTemplate::actions));
+        return core::fields(core::field("title", &Self::title),
+                            core::field("body", &Self::body),
+                            core::field("actions", &Self::actions));
     }
 };
 
@@ -105,17 +109,17 @@ struct HelperDefinition {
 
     bool operator==(const HelperDefinition&) const = default;
 
+    template <class Self = HelperDefinition>
     static constexpr auto fields() {
-        using T = HelperDefinition;
         return core::fields(
-            core::field("id", &T::id), core::field("group", &T::group), core::field("name", &T::name),
-            core::field("what", &T::what), core::field("pet", &T::pet),
-            core::field("petSpecies", &T::petSpecies), core::field("defaultOn", &T::defaultOn),
-            core::field("needs", &T::needs), core::field("sources", &T::sources),
-            core::field("trigger", &T::trigger), core::field("urgency", &T::urgency),
-            core::field("defaultDelivery", &T::defaultDelivery), core::field("options", &T::options),
-            core::field("card", &T::card), core::field("line", &T::line), core::field("notes", &T::notes),
-            core::field("boardWhat", &T::boardWhat), core::field("comingSoon", &T::comingSoon));
+            core::field("id", &Self::id), core::field("group", &Self::group), core::field("name", &Self::name),
+            core::field("what", &Self::what), core::field("pet", &Self::pet),
+            core::field("petSpecies", &Self::petSpecies), core::field("defaultOn", &Self::defaultOn),
+            core::field("needs", &Self::needs), core::field("sources", &Self::sources),
+            core::field("trigger", &Self::trigger), core::field("urgency", &Self::urgency),
+            core::field("defaultDelivery", &Self::defaultDelivery), core::field("options", &Self::options),
+            core::field("card", &Self::card), core::field("line", &Self::line), core::field("notes", &Self::notes),
+            core::field("boardWhat", &Self::boardWhat), core::field("comingSoon", &Self::comingSoon));
     }
 
     // The first option in list order with this id (canonically equivalent spellings match).
@@ -132,3 +136,9 @@ struct kobble::core::EnumIds<kobble::content::HelperOptionDefinition::Kind> {
                                                           "text",   "calendars", "reminderLists", "apps",
                                                           "folder", "people",    "list"};
 };
+
+KOBBLE_CODEC(kobble::content::HelperOptionSection);
+KOBBLE_CODEC(kobble::content::HelperOptionDefinition);
+KOBBLE_CODEC(kobble::content::CardActionTemplate);
+KOBBLE_CODEC(kobble::content::CardTemplate);
+KOBBLE_CODEC(kobble::content::HelperDefinition);

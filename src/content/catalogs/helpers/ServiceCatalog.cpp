@@ -14,3 +14,7 @@ const ServiceDefinition* ServiceCatalog::service(std::string_view id) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::ServiceDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::ServiceCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::ServiceCatalog);

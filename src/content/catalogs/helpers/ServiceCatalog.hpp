@@ -2,6 +2,7 @@
 
 #include "content/catalogs/WebURL.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -23,11 +24,11 @@ struct ServiceDefinition {
 
     bool operator==(const ServiceDefinition&) const = default;
 
+    template <class Self = ServiceDefinition>
     static constexpr auto fields() {
-        using T = ServiceDefinition;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("kind", &T::kind), core::field("feed", &T::feed),
-                            core::field("page", &T::page));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("kind", &Self::kind), core::field("feed", &Self::feed),
+                            core::field("page", &Self::page));
     }
 };
 
@@ -41,9 +42,10 @@ struct ServiceCatalog {
 
     bool operator==(const ServiceCatalog&) const = default;
 
+    template <class Self = ServiceCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &ServiceCatalog::version),
-                            core::field("services", &ServiceCatalog::services));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("services", &Self::services));
     }
 
     // Reads the whole file strictly: a missing or mistyped key, or a feed or page that is not a
@@ -55,3 +57,7 @@ struct ServiceCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::ServiceDefinition);
+KOBBLE_CODEC(kobble::content::ServiceCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::ServiceCatalog);

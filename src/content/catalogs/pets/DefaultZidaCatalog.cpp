@@ -14,3 +14,7 @@ const DefaultPetDefinition* DefaultZidaCatalog::pet(std::string_view id) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::DefaultPetDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::DefaultZidaCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::DefaultZidaCatalog);

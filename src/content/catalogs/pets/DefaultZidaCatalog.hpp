@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -22,11 +23,11 @@ struct DefaultPetDefinition {
 
     bool operator==(const DefaultPetDefinition&) const = default;
 
+    template <class Self = DefaultPetDefinition>
     static constexpr auto fields() {
-        using T = DefaultPetDefinition;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("kind", &T::kind), core::field("coat", &T::coat),
-                            core::field("traits", &T::traits), core::field("line", &T::line));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("kind", &Self::kind), core::field("coat", &Self::coat),
+                            core::field("traits", &Self::traits), core::field("line", &Self::line));
     }
 };
 
@@ -37,9 +38,10 @@ struct DefaultZidaCatalog {
 
     bool operator==(const DefaultZidaCatalog&) const = default;
 
+    template <class Self = DefaultZidaCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &DefaultZidaCatalog::version),
-                            core::field("zida", &DefaultZidaCatalog::zida));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("zida", &Self::zida));
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
@@ -50,3 +52,7 @@ struct DefaultZidaCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::DefaultPetDefinition);
+KOBBLE_CODEC(kobble::content::DefaultZidaCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::DefaultZidaCatalog);

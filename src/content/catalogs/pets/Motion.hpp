@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Mood.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -42,9 +43,10 @@ struct Motion {
         std::optional<int> frame{}; // 0 or 1 holds that frame of the pose's drawing
 
         bool operator==(const PoseKey&) const = default;
+        template <class Self = PoseKey>
         static constexpr auto fields() {
-            return core::fields(core::field("t", &PoseKey::t), core::field("pose", &PoseKey::pose),
-                                core::field("frame", &PoseKey::frame));
+            return core::fields(core::field("t", &Self::t), core::field("pose", &Self::pose),
+                                core::field("frame", &Self::frame));
         }
     };
 
@@ -59,11 +61,12 @@ struct Motion {
         std::optional<std::string> ease{}; // absent means "linear"
 
         bool operator==(const MoveKey&) const = default;
+        template <class Self = MoveKey>
         static constexpr auto fields() {
-            return core::fields(core::field("t", &MoveKey::t), core::field("x", &MoveKey::x),
-                                core::field("y", &MoveKey::y), core::field("rotation", &MoveKey::rotation),
-                                core::field("scaleX", &MoveKey::scaleX),
-                                core::field("scaleY", &MoveKey::scaleY), core::field("ease", &MoveKey::ease));
+            return core::fields(core::field("t", &Self::t), core::field("x", &Self::x),
+                                core::field("y", &Self::y), core::field("rotation", &Self::rotation),
+                                core::field("scaleX", &Self::scaleX),
+                                core::field("scaleY", &Self::scaleY), core::field("ease", &Self::ease));
         }
     };
 
@@ -72,8 +75,9 @@ struct Motion {
         bool flip = false; // true turns the pet around
 
         bool operator==(const FlipKey&) const = default;
+        template <class Self = FlipKey>
         static constexpr auto fields() {
-            return core::fields(core::field("t", &FlipKey::t), core::field("flip", &FlipKey::flip));
+            return core::fields(core::field("t", &Self::t), core::field("flip", &Self::flip));
         }
     };
 
@@ -82,8 +86,9 @@ struct Motion {
         std::string mood;
 
         bool operator==(const MoodKey&) const = default;
+        template <class Self = MoodKey>
         static constexpr auto fields() {
-            return core::fields(core::field("t", &MoodKey::t), core::field("mood", &MoodKey::mood));
+            return core::fields(core::field("t", &Self::t), core::field("mood", &Self::mood));
         }
     };
 
@@ -94,10 +99,11 @@ struct Motion {
         std::optional<std::string> color{}; // a "label" uses "#241F2B" without one
 
         bool operator==(const EffectKey&) const = default;
+        template <class Self = EffectKey>
         static constexpr auto fields() {
-            return core::fields(core::field("t", &EffectKey::t), core::field("effect", &EffectKey::effect),
-                                core::field("text", &EffectKey::text),
-                                core::field("color", &EffectKey::color));
+            return core::fields(core::field("t", &Self::t), core::field("effect", &Self::effect),
+                                core::field("text", &Self::text),
+                                core::field("color", &Self::color));
         }
     };
 
@@ -111,11 +117,12 @@ struct Motion {
         std::optional<std::string> color2{}; // else the caller's second colour, else "#FFFFFF"
 
         bool operator==(const PropKey&) const = default;
+        template <class Self = PropKey>
         static constexpr auto fields() {
-            return core::fields(core::field("t", &PropKey::t), core::field("prop", &PropKey::prop),
-                                core::field("until", &PropKey::until), core::field("at", &PropKey::at),
-                                core::field("text", &PropKey::text), core::field("color", &PropKey::color),
-                                core::field("color2", &PropKey::color2));
+            return core::fields(core::field("t", &Self::t), core::field("prop", &Self::prop),
+                                core::field("until", &Self::until), core::field("at", &Self::at),
+                                core::field("text", &Self::text), core::field("color", &Self::color),
+                                core::field("color2", &Self::color2));
         }
     };
 
@@ -124,8 +131,9 @@ struct Motion {
         std::string sound;
 
         bool operator==(const SoundKey&) const = default;
+        template <class Self = SoundKey>
         static constexpr auto fields() {
-            return core::fields(core::field("t", &SoundKey::t), core::field("sound", &SoundKey::sound));
+            return core::fields(core::field("t", &Self::t), core::field("sound", &Self::sound));
         }
     };
 
@@ -141,11 +149,12 @@ struct Motion {
         std::optional<std::vector<SoundKey>> sounds{};
 
         bool operator==(const Tracks&) const = default;
+        template <class Self = Tracks>
         static constexpr auto fields() {
-            return core::fields(core::field("pose", &Tracks::pose), core::field("move", &Tracks::move),
-                                core::field("face", &Tracks::face), core::field("mood", &Tracks::mood),
-                                core::field("effects", &Tracks::effects),
-                                core::field("props", &Tracks::props), core::field("sounds", &Tracks::sounds));
+            return core::fields(core::field("pose", &Self::pose), core::field("move", &Self::move),
+                                core::field("face", &Self::face), core::field("mood", &Self::mood),
+                                core::field("effects", &Self::effects),
+                                core::field("props", &Self::props), core::field("sounds", &Self::sounds));
         }
     };
 
@@ -157,10 +166,11 @@ struct Motion {
     Tracks tracks;
 
     bool operator==(const Motion&) const = default;
+    template <class Self = Motion>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &Motion::id), core::field("name", &Motion::name),
-                            core::field("duration", &Motion::duration), core::field("loop", &Motion::loop),
-                            core::field("use", &Motion::use), core::field("tracks", &Motion::tracks));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("duration", &Self::duration), core::field("loop", &Self::loop),
+                            core::field("use", &Self::use), core::field("tracks", &Self::tracks));
     }
 
     // What is wrong with this motion, as short English messages in a fixed order; empty when
@@ -169,3 +179,13 @@ struct Motion {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::Motion::PoseKey);
+KOBBLE_CODEC(kobble::content::Motion::MoveKey);
+KOBBLE_CODEC(kobble::content::Motion::FlipKey);
+KOBBLE_CODEC(kobble::content::Motion::MoodKey);
+KOBBLE_CODEC(kobble::content::Motion::EffectKey);
+KOBBLE_CODEC(kobble::content::Motion::PropKey);
+KOBBLE_CODEC(kobble::content::Motion::SoundKey);
+KOBBLE_CODEC(kobble::content::Motion::Tracks);
+KOBBLE_CODEC(kobble::content::Motion);

@@ -14,3 +14,6 @@ const Motion* MotionCatalog::motion(std::string_view id) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::MotionCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::MotionCatalog);

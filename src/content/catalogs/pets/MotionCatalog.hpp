@@ -2,6 +2,7 @@
 
 #include "content/catalogs/pets/Motion.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -17,9 +18,10 @@ struct MotionCatalog {
 
     bool operator==(const MotionCatalog&) const = default;
 
+    template <class Self = MotionCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &MotionCatalog::version),
-                            core::field("motions", &MotionCatalog::motions));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("motions", &Self::motions));
     }
 
     // Reads the structure strictly: a missing required key or a wrong type fails the whole file.
@@ -30,3 +32,6 @@ struct MotionCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::MotionCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::MotionCatalog);

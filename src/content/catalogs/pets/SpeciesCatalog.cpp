@@ -59,3 +59,11 @@ std::optional<KindInstinct> SpeciesCatalog::relation(std::string_view from, std:
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::CoatDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::KindDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::RareDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::CollectionTotals);
+KOBBLE_CODEC_DEFINE(kobble::content::KindRelation);
+KOBBLE_CODEC_DEFINE(kobble::content::SpeciesCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::SpeciesCatalog);

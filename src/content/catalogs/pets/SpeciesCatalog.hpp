@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -19,10 +20,11 @@ struct CoatDefinition {
 
     bool operator==(const CoatDefinition&) const = default;
 
+    template <class Self = CoatDefinition>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &CoatDefinition::id),
-                            core::field("name", &CoatDefinition::name),
-                            core::field("fur", &CoatDefinition::fur));
+        return core::fields(core::field("id", &Self::id),
+                            core::field("name", &Self::name),
+                            core::field("fur", &Self::fur));
     }
 };
 
@@ -38,12 +40,12 @@ struct KindDefinition {
 
     bool operator==(const KindDefinition&) const = default;
 
+    template <class Self = KindDefinition>
     static constexpr auto fields() {
-        using T = KindDefinition;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("coats", &T::coats), core::field("traitPool", &T::traitPool),
-                            core::field("walkSpeed", &T::walkSpeed), core::field("likes", &T::likes),
-                            core::field("dislikes", &T::dislikes));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("coats", &Self::coats), core::field("traitPool", &Self::traitPool),
+                            core::field("walkSpeed", &Self::walkSpeed), core::field("likes", &Self::likes),
+                            core::field("dislikes", &Self::dislikes));
     }
 };
 
@@ -57,11 +59,11 @@ struct RareDefinition {
 
     bool operator==(const RareDefinition&) const = default;
 
+    template <class Self = RareDefinition>
     static constexpr auto fields() {
-        using T = RareDefinition;
-        return core::fields(core::field("id", &T::id), core::field("kind", &T::kind),
-                            core::field("name", &T::name), core::field("fur", &T::fur),
-                            core::field("how", &T::how));
+        return core::fields(core::field("id", &Self::id), core::field("kind", &Self::kind),
+                            core::field("name", &Self::name), core::field("fur", &Self::fur),
+                            core::field("how", &Self::how));
     }
 };
 
@@ -74,10 +76,10 @@ struct CollectionTotals {
 
     bool operator==(const CollectionTotals&) const = default;
 
+    template <class Self = CollectionTotals>
     static constexpr auto fields() {
-        using T = CollectionTotals;
-        return core::fields(core::field("regular", &T::regular), core::field("strays", &T::strays),
-                            core::field("rare", &T::rare), core::field("total", &T::total));
+        return core::fields(core::field("regular", &Self::regular), core::field("strays", &Self::strays),
+                            core::field("rare", &Self::rare), core::field("total", &Self::total));
     }
 };
 
@@ -94,11 +96,11 @@ struct KindRelation {
 
     bool operator==(const KindRelation&) const = default;
 
+    template <class Self = KindRelation>
     static constexpr auto fields() {
-        using T = KindRelation;
-        return core::fields(core::field("a", &T::a), core::field("b", &T::b), core::field("start", &T::start),
-                            core::field("startBA", &T::startBA), core::field("volatility", &T::volatility),
-                            core::field("chase", &T::chase));
+        return core::fields(core::field("a", &Self::a), core::field("b", &Self::b), core::field("start", &Self::start),
+                            core::field("startBA", &Self::startBA), core::field("volatility", &Self::volatility),
+                            core::field("chase", &Self::chase));
     }
 };
 
@@ -121,11 +123,11 @@ struct SpeciesCatalog {
 
     bool operator==(const SpeciesCatalog&) const = default;
 
+    template <class Self = SpeciesCatalog>
     static constexpr auto fields() {
-        using T = SpeciesCatalog;
-        return core::fields(core::field("version", &T::version), core::field("kinds", &T::kinds),
-                            core::field("rare", &T::rare), core::field("collection", &T::collection),
-                            core::field("relations", &T::relations));
+        return core::fields(core::field("version", &Self::version), core::field("kinds", &Self::kinds),
+                            core::field("rare", &Self::rare), core::field("collection", &Self::collection),
+                            core::field("relations", &Self::relations));
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
@@ -143,3 +145,11 @@ struct SpeciesCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::CoatDefinition);
+KOBBLE_CODEC(kobble::content::KindDefinition);
+KOBBLE_CODEC(kobble::content::RareDefinition);
+KOBBLE_CODEC(kobble::content::CollectionTotals);
+KOBBLE_CODEC(kobble::content::KindRelation);
+KOBBLE_CODEC(kobble::content::SpeciesCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::SpeciesCatalog);

@@ -9,3 +9,7 @@ std::expected<StrayCatalog, core::DecodeError> StrayCatalog::decode(std::string_
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::StrayDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::StrayCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::StrayCatalog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -24,13 +25,13 @@ struct StrayDefinition {
 
     bool operator==(const StrayDefinition&) const = default;
 
+    template <class Self = StrayDefinition>
     static constexpr auto fields() {
-        using T = StrayDefinition;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("kind", &T::kind), core::field("fur", &T::fur),
-                            core::field("traits", &T::traits), core::field("line", &T::line),
-                            core::field("pronoun", &T::pronoun), core::field("likes", &T::likes),
-                            core::field("dislikes", &T::dislikes));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("kind", &Self::kind), core::field("fur", &Self::fur),
+                            core::field("traits", &Self::traits), core::field("line", &Self::line),
+                            core::field("pronoun", &Self::pronoun), core::field("likes", &Self::likes),
+                            core::field("dislikes", &Self::dislikes));
     }
 };
 
@@ -41,9 +42,10 @@ struct StrayCatalog {
 
     bool operator==(const StrayCatalog&) const = default;
 
+    template <class Self = StrayCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &StrayCatalog::version),
-                            core::field("strays", &StrayCatalog::strays));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("strays", &Self::strays));
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
@@ -51,3 +53,7 @@ struct StrayCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::StrayDefinition);
+KOBBLE_CODEC(kobble::content::StrayCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::StrayCatalog);

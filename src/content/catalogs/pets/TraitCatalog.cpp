@@ -14,3 +14,8 @@ const TraitDefinition* TraitCatalog::trait(std::string_view id) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::TraitDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::PairAffinity);
+KOBBLE_CODEC_DEFINE(kobble::content::TraitCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::TraitCatalog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -50,26 +51,26 @@ struct TraitDefinition {
 
     bool operator==(const TraitDefinition&) const = default;
 
+    template <class Self = TraitDefinition>
     static constexpr auto fields() {
-        using T = TraitDefinition;
         return core::fields(
-            core::field("id", &T::id), core::field("label", &T::label),
-            core::field("moodChange", &T::moodChange), core::field("sulk", &T::sulk),
-            core::field("grudgeDecay", &T::grudgeDecay), core::field("affinityDrift", &T::affinityDrift),
-            core::field("startTrust", &T::startTrust), core::field("trustGainPet", &T::trustGainPet),
-            core::field("ignoredDecay", &T::ignoredDecay), core::field("canMoveOut", &T::canMoveOut),
-            core::field("reactionSize", &T::reactionSize), core::field("showUpGain", &T::showUpGain),
-            core::field("waitsAfterBrb", &T::waitsAfterBrb), core::field("jealousy", &T::jealousy),
-            core::field("chasePointer", &T::chasePointer), core::field("prank", &T::prank),
-            core::field("fightChance", &T::fightChance), core::field("nightLines", &T::nightLines),
-            core::field("instigate", &T::instigate), core::field("finaleTrust", &T::finaleTrust),
-            core::field("intervene", &T::intervene), core::field("baseAffinityAll", &T::baseAffinityAll),
-            core::field("heist", &T::heist), core::field("treatGain", &T::treatGain),
-            core::field("hidesInFights", &T::hidesInFights), core::field("pettingCalms", &T::pettingCalms),
-            core::field("hidesOnArrival", &T::hidesOnArrival),
-            core::field("windowCountComment", &T::windowCountComment),
-            core::field("sulkWhenLosing", &T::sulkWhenLosing), core::field("explore", &T::explore),
-            core::field("nap", &T::nap), core::field("lingers", &T::lingers));
+            core::field("id", &Self::id), core::field("label", &Self::label),
+            core::field("moodChange", &Self::moodChange), core::field("sulk", &Self::sulk),
+            core::field("grudgeDecay", &Self::grudgeDecay), core::field("affinityDrift", &Self::affinityDrift),
+            core::field("startTrust", &Self::startTrust), core::field("trustGainPet", &Self::trustGainPet),
+            core::field("ignoredDecay", &Self::ignoredDecay), core::field("canMoveOut", &Self::canMoveOut),
+            core::field("reactionSize", &Self::reactionSize), core::field("showUpGain", &Self::showUpGain),
+            core::field("waitsAfterBrb", &Self::waitsAfterBrb), core::field("jealousy", &Self::jealousy),
+            core::field("chasePointer", &Self::chasePointer), core::field("prank", &Self::prank),
+            core::field("fightChance", &Self::fightChance), core::field("nightLines", &Self::nightLines),
+            core::field("instigate", &Self::instigate), core::field("finaleTrust", &Self::finaleTrust),
+            core::field("intervene", &Self::intervene), core::field("baseAffinityAll", &Self::baseAffinityAll),
+            core::field("heist", &Self::heist), core::field("treatGain", &Self::treatGain),
+            core::field("hidesInFights", &Self::hidesInFights), core::field("pettingCalms", &Self::pettingCalms),
+            core::field("hidesOnArrival", &Self::hidesOnArrival),
+            core::field("windowCountComment", &Self::windowCountComment),
+            core::field("sulkWhenLosing", &Self::sulkWhenLosing), core::field("explore", &Self::explore),
+            core::field("nap", &Self::nap), core::field("lingers", &Self::lingers));
     }
 };
 
@@ -85,9 +86,10 @@ struct PairAffinity {
 
     bool operator==(const PairAffinity&) const = default;
 
+    template <class Self = PairAffinity>
     static constexpr auto fields() {
-        return core::fields(core::field("a", &PairAffinity::a), core::field("b", &PairAffinity::b),
-                            core::field("value", &PairAffinity::value));
+        return core::fields(core::field("a", &Self::a), core::field("b", &Self::b),
+                            core::field("value", &Self::value));
     }
 };
 
@@ -99,10 +101,11 @@ struct TraitCatalog {
 
     bool operator==(const TraitCatalog&) const = default;
 
+    template <class Self = TraitCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &TraitCatalog::version),
-                            core::field("traits", &TraitCatalog::traits),
-                            core::field("pairAffinity", &TraitCatalog::pairAffinity));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("traits", &Self::traits),
+                            core::field("pairAffinity", &Self::pairAffinity));
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
@@ -113,3 +116,8 @@ struct TraitCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::TraitDefinition);
+KOBBLE_CODEC(kobble::content::PairAffinity);
+KOBBLE_CODEC(kobble::content::TraitCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::TraitCatalog);

@@ -9,3 +9,10 @@ std::expected<BeatCatalog, core::DecodeError> BeatCatalog::decode(std::string_vi
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::RoleAffinity);
+KOBBLE_CODEC_DEFINE(kobble::content::RoleRequirement);
+KOBBLE_CODEC_DEFINE(kobble::content::BeatConditions);
+KOBBLE_CODEC_DEFINE(kobble::content::BeatTemplate);
+KOBBLE_CODEC_DEFINE(kobble::content::BeatCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::BeatCatalog);

@@ -2,6 +2,7 @@
 
 #include "content/catalogs/story/StoryEffect.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <cstdint>
@@ -21,9 +22,10 @@ struct RoleAffinity {
 
     bool operator==(const RoleAffinity&) const = default;
 
+    template <class Self = RoleAffinity>
     static constexpr auto fields() {
-        return core::fields(core::field("role", &RoleAffinity::role),
-                            core::field("value", &RoleAffinity::value));
+        return core::fields(core::field("role", &Self::role),
+                            core::field("value", &Self::value));
     }
 };
 
@@ -50,17 +52,17 @@ struct RoleRequirement {
 
     bool operator==(const RoleRequirement&) const = default;
 
+    template <class Self = RoleRequirement>
     static constexpr auto fields() {
-        using T = RoleRequirement;
-        return core::fields(core::field("trait", &T::trait), core::field("anyTrait", &T::anyTrait),
-                            core::field("kind", &T::kind), core::field("affinityMax", &T::affinityMax),
-                            core::field("affinityMin", &T::affinityMin), core::field("crushOn", &T::crushOn),
-                            core::field("crewWith", &T::crewWith),
-                            core::field("outsideCrewOf", &T::outsideCrewOf),
-                            core::field("rumorBy", &T::rumorBy), core::field("rumorTo", &T::rumorTo),
-                            core::field("broker", &T::broker), core::field("reports", &T::reports),
-                            core::field("minTrust", &T::minTrust), core::field("maxTrust", &T::maxTrust),
-                            core::field("mood", &T::mood), core::field("minEnergy", &T::minEnergy));
+        return core::fields(core::field("trait", &Self::trait), core::field("anyTrait", &Self::anyTrait),
+                            core::field("kind", &Self::kind), core::field("affinityMax", &Self::affinityMax),
+                            core::field("affinityMin", &Self::affinityMin), core::field("crushOn", &Self::crushOn),
+                            core::field("crewWith", &Self::crewWith),
+                            core::field("outsideCrewOf", &Self::outsideCrewOf),
+                            core::field("rumorBy", &Self::rumorBy), core::field("rumorTo", &Self::rumorTo),
+                            core::field("broker", &Self::broker), core::field("reports", &Self::reports),
+                            core::field("minTrust", &Self::minTrust), core::field("maxTrust", &Self::maxTrust),
+                            core::field("mood", &Self::mood), core::field("minEnergy", &Self::minEnergy));
     }
 };
 
@@ -79,14 +81,14 @@ struct BeatConditions {
 
     bool operator==(const BeatConditions&) const = default;
 
+    template <class Self = BeatConditions>
     static constexpr auto fields() {
-        using T = BeatConditions;
         return core::fields(
-            core::field("minZida", &T::minZida), core::field("brbBeforeAway", &T::brbBeforeAway),
-            core::field("eventWeek", &T::eventWeek), core::field("strayDay", &T::strayDay),
-            core::field("pendingIssue", &T::pendingIssue), core::field("night", &T::night),
-            core::field("minAwayHours", &T::minAwayHours), core::field("anyBeef", &T::anyBeef),
-            core::field("oppRecent", &T::oppRecent), core::field("crew", &T::crew));
+            core::field("minZida", &Self::minZida), core::field("brbBeforeAway", &Self::brbBeforeAway),
+            core::field("eventWeek", &Self::eventWeek), core::field("strayDay", &Self::strayDay),
+            core::field("pendingIssue", &Self::pendingIssue), core::field("night", &Self::night),
+            core::field("minAwayHours", &Self::minAwayHours), core::field("anyBeef", &Self::anyBeef),
+            core::field("oppRecent", &Self::oppRecent), core::field("crew", &Self::crew));
     }
 };
 
@@ -108,15 +110,15 @@ struct BeatTemplate {
 
     bool operator==(const BeatTemplate&) const = default;
 
+    template <class Self = BeatTemplate>
     static constexpr auto fields() {
-        using T = BeatTemplate;
-        return core::fields(core::field("id", &T::id), core::field("tag", &T::tag),
-                            core::field("weight", &T::weight), core::field("roles", &T::roles),
-                            core::field("roleOrder", &T::roleOrder), core::field("require", &T::require),
-                            core::field("text", &T::text), core::field("vars", &T::vars),
-                            core::field("effects", &T::effects), core::field("title", &T::title),
-                            core::field("drama", &T::drama), core::field("cliffhanger", &T::cliffhanger),
-                            core::field("nextTime", &T::nextTime));
+        return core::fields(core::field("id", &Self::id), core::field("tag", &Self::tag),
+                            core::field("weight", &Self::weight), core::field("roles", &Self::roles),
+                            core::field("roleOrder", &Self::roleOrder), core::field("require", &Self::require),
+                            core::field("text", &Self::text), core::field("vars", &Self::vars),
+                            core::field("effects", &Self::effects), core::field("title", &Self::title),
+                            core::field("drama", &Self::drama), core::field("cliffhanger", &Self::cliffhanger),
+                            core::field("nextTime", &Self::nextTime));
     }
 };
 
@@ -129,10 +131,10 @@ struct BeatCatalog {
 
     bool operator==(const BeatCatalog&) const = default;
 
+    template <class Self = BeatCatalog>
     static constexpr auto fields() {
-        using T = BeatCatalog;
-        return core::fields(core::field("version", &T::version), core::field("places", &T::places),
-                            core::field("topics", &T::topics), core::field("beats", &T::beats));
+        return core::fields(core::field("version", &Self::version), core::field("places", &Self::places),
+                            core::field("topics", &Self::topics), core::field("beats", &Self::beats));
     }
 
     // Reads the whole file strictly: a missing, null or mistyped required key fails it all.
@@ -140,3 +142,10 @@ struct BeatCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::RoleAffinity);
+KOBBLE_CODEC(kobble::content::RoleRequirement);
+KOBBLE_CODEC(kobble::content::BeatConditions);
+KOBBLE_CODEC(kobble::content::BeatTemplate);
+KOBBLE_CODEC(kobble::content::BeatCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::BeatCatalog);

@@ -41,3 +41,8 @@ const BelongingDefinition* BelongingCatalog::item(std::string_view id) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::BelongingDefinition::Fits);
+KOBBLE_CODEC_DEFINE(kobble::content::BelongingDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::BelongingCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::BelongingCatalog);

@@ -4,6 +4,7 @@
 #include "content/catalogs/story/PropSizes.hpp"
 #include "core/DecodeError.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -26,8 +27,9 @@ struct BelongingDefinition {
 
         bool operator==(const Fits&) const = default;
 
+        template <class Self = Fits>
         static constexpr auto fields() {
-            return core::fields(core::field("kinds", &Fits::kinds), core::field("traits", &Fits::traits));
+            return core::fields(core::field("kinds", &Self::kinds), core::field("traits", &Self::traits));
         }
     };
 
@@ -48,13 +50,13 @@ struct BelongingDefinition {
 
     bool operator==(const BelongingDefinition&) const = default;
 
+    template <class Self = BelongingDefinition>
     static constexpr auto fields() {
-        using T = BelongingDefinition;
         return core::fields(
-            core::field("id", &T::id), core::field("name", &T::name), core::field("topic", &T::topic),
-            core::field("how", &T::how), core::field("prop", &T::prop), core::field("color", &T::color),
-            core::field("color2", &T::color2), core::field("fits", &T::fits), core::field("risk", &T::risk),
-            core::field("sizes", &T::sizes), core::field("nitro", &T::nitro));
+            core::field("id", &Self::id), core::field("name", &Self::name), core::field("topic", &Self::topic),
+            core::field("how", &Self::how), core::field("prop", &Self::prop), core::field("color", &Self::color),
+            core::field("color2", &Self::color2), core::field("fits", &Self::fits), core::field("risk", &Self::risk),
+            core::field("sizes", &Self::sizes), core::field("nitro", &Self::nitro));
     }
 
     // A definition written in code: no topic gives "the " and the name, no prop gives the id.
@@ -85,9 +87,10 @@ struct BelongingCatalog {
 
     bool operator==(const BelongingCatalog&) const = default;
 
+    template <class Self = BelongingCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &BelongingCatalog::version),
-                            core::field("items", &BelongingCatalog::items));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("items", &Self::items));
     }
 
     // The pet height of a pet-size name; none for any other name.
@@ -107,3 +110,8 @@ template <>
 struct kobble::core::EnumIds<kobble::content::BelongingDefinition::How> {
     static constexpr std::array<std::string_view, 3> ids{"ridden", "carried", "pulled"};
 };
+
+KOBBLE_CODEC(kobble::content::BelongingDefinition::Fits);
+KOBBLE_CODEC(kobble::content::BelongingDefinition);
+KOBBLE_CODEC(kobble::content::BelongingCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::BelongingCatalog);

@@ -47,3 +47,11 @@ const CaseTypeDefinition* CaseCatalog::type(std::string_view id) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::CaseTypeDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::CaseProps);
+KOBBLE_CODEC_DEFINE(kobble::content::VehicleSizes);
+KOBBLE_CODEC_DEFINE(kobble::content::FussTopic);
+KOBBLE_CODEC_DEFINE(kobble::content::PoliceCatalog);
+KOBBLE_CODEC_DEFINE(kobble::content::CaseCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::CaseCatalog);

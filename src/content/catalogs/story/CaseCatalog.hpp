@@ -3,6 +3,7 @@
 #include "content/catalogs/FixedList.hpp"
 #include "content/catalogs/story/PropSizes.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -25,10 +26,10 @@ struct CaseTypeDefinition {
 
     bool operator==(const CaseTypeDefinition&) const = default;
 
+    template <class Self = CaseTypeDefinition>
     static constexpr auto fields() {
-        using T = CaseTypeDefinition;
-        return core::fields(core::field("id", &T::id), core::field("topic", &T::topic),
-                            core::field("evidence", &T::evidence));
+        return core::fields(core::field("id", &Self::id), core::field("topic", &Self::topic),
+                            core::field("evidence", &Self::evidence));
     }
 };
 
@@ -42,9 +43,10 @@ struct CaseProps {
 
     static PropSizes standardBench() { return {20, 27, 34}; }
 
+    template <class Self = CaseProps>
     static constexpr auto fields() {
-        return core::fields(core::field("stool", &CaseProps::stool), core::field("sign", &CaseProps::sign),
-                            core::field("bench", &CaseProps::bench, &CaseProps::standardBench));
+        return core::fields(core::field("stool", &Self::stool), core::field("sign", &Self::sign),
+                            core::field("bench", &Self::bench, &Self::standardBench));
     }
 
     // ("stool", stool), ("sign", sign), ("bench", bench).
@@ -59,10 +61,11 @@ struct VehicleSizes {
 
     bool operator==(const VehicleSizes&) const = default;
 
+    template <class Self = VehicleSizes>
     static constexpr auto fields() {
-        return core::fields(core::field("car", &VehicleSizes::car),
-                            core::field("truck", &VehicleSizes::truck),
-                            core::field("chopper", &VehicleSizes::chopper));
+        return core::fields(core::field("car", &Self::car),
+                            core::field("truck", &Self::truck),
+                            core::field("chopper", &Self::chopper));
     }
 
     // The sizes of "car", "truck" or "chopper"; none for any other name.
@@ -78,8 +81,9 @@ struct FussTopic {
 
     bool operator==(const FussTopic&) const = default;
 
+    template <class Self = FussTopic>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &FussTopic::id), core::field("topic", &FussTopic::topic));
+        return core::fields(core::field("id", &Self::id), core::field("topic", &Self::topic));
     }
 };
 
@@ -101,11 +105,11 @@ struct PoliceCatalog {
     static PoliceCatalog standardCopy() { return standard(); }
     static std::vector<std::string> standardJudgeKinds() { return standard().judgeKinds; }
 
+    template <class Self = PoliceCatalog>
     static constexpr auto fields() {
-        using T = PoliceCatalog;
-        return core::fields(core::field("names", &T::names), core::field("kinds", &T::kinds),
-                            core::field("vehicles", &T::vehicles), core::field("fuss", &T::fuss),
-                            core::field("judgeKinds", &T::judgeKinds, &T::standardJudgeKinds));
+        return core::fields(core::field("names", &Self::names), core::field("kinds", &Self::kinds),
+                            core::field("vehicles", &Self::vehicles), core::field("fuss", &Self::fuss),
+                            core::field("judgeKinds", &Self::judgeKinds, &Self::standardJudgeKinds));
     }
 };
 
@@ -133,13 +137,13 @@ struct CaseCatalog {
     static std::string standardServiceSignText() { return "TIDYING UP"; }
     static std::string standardHomeSignText() { return "HOME TIME"; }
 
+    template <class Self = CaseCatalog>
     static constexpr auto fields() {
-        using T = CaseCatalog;
-        return core::fields(core::field("version", &T::version), core::field("signText", &T::signText),
-                            core::field("serviceSignText", &T::serviceSignText, &T::standardServiceSignText),
-                            core::field("homeSignText", &T::homeSignText, &T::standardHomeSignText),
-                            core::field("types", &T::types), core::field("props", &T::props),
-                            core::field("police", &T::police, &PoliceCatalog::standardCopy));
+        return core::fields(core::field("version", &Self::version), core::field("signText", &Self::signText),
+                            core::field("serviceSignText", &Self::serviceSignText, &Self::standardServiceSignText),
+                            core::field("homeSignText", &Self::homeSignText, &Self::standardHomeSignText),
+                            core::field("types", &Self::types), core::field("props", &Self::props),
+                            core::field("police", &Self::police, &PoliceCatalog::standardCopy));
     }
 
     // The ids of the surprise scenes the justice features play: a call and a sentence scene for
@@ -154,3 +158,11 @@ struct CaseCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::CaseTypeDefinition);
+KOBBLE_CODEC(kobble::content::CaseProps);
+KOBBLE_CODEC(kobble::content::VehicleSizes);
+KOBBLE_CODEC(kobble::content::FussTopic);
+KOBBLE_CODEC(kobble::content::PoliceCatalog);
+KOBBLE_CODEC(kobble::content::CaseCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::CaseCatalog);

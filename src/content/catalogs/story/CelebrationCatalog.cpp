@@ -165,3 +165,7 @@ bool CelebrationCatalog::isRival(std::string_view other, const Team* team) const
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::CelebrationCatalog::Team);
+KOBBLE_CODEC_DEFINE(kobble::content::CelebrationCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::CelebrationCatalog);

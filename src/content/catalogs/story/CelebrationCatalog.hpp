@@ -3,6 +3,7 @@
 #include "content/catalogs/FixedList.hpp"
 #include "content/catalogs/story/PartyPiece.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -42,10 +43,11 @@ struct CelebrationCatalog {
 
         bool operator==(const Team&) const = default;
 
+        template <class Self = Team>
         static constexpr auto fields() {
-            return core::fields(core::field("team", &Team::team), core::field("name", &Team::name),
-                                core::field("names", &Team::names), core::field("do", &Team::does),
-                                core::field("party", &Team::party), core::field("rivals", &Team::rivals));
+            return core::fields(core::field("team", &Self::team), core::field("name", &Self::name),
+                                core::field("names", &Self::names), core::field("do", &Self::does),
+                                core::field("party", &Self::party), core::field("rivals", &Self::rivals));
         }
     };
 
@@ -56,10 +58,10 @@ struct CelebrationCatalog {
 
     bool operator==(const CelebrationCatalog&) const = default;
 
+    template <class Self = CelebrationCatalog>
     static constexpr auto fields() {
-        using T = CelebrationCatalog;
-        return core::fields(core::field("version", &T::version), core::field("teams", &T::teams),
-                            core::field("parties", &T::parties), core::field("defaults", &T::defaults));
+        return core::fields(core::field("version", &Self::version), core::field("teams", &Self::teams),
+                            core::field("parties", &Self::parties), core::field("defaults", &Self::defaults));
     }
 
     // The party-map keys tried for a moment, most specific first; empty for a text that is not
@@ -93,3 +95,7 @@ struct CelebrationCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::CelebrationCatalog::Team);
+KOBBLE_CODEC(kobble::content::CelebrationCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::CelebrationCatalog);

@@ -64,3 +64,6 @@ std::vector<CosmeticDefinition> CosmeticCatalog::ordinary() const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::CosmeticCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::CosmeticCatalog);

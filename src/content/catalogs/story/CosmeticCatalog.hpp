@@ -2,6 +2,7 @@
 
 #include "content/catalogs/story/CosmeticDefinition.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <cstdint>
@@ -30,9 +31,10 @@ struct CosmeticCatalog {
 
     bool operator==(const CosmeticCatalog&) const = default;
 
+    template <class Self = CosmeticCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &CosmeticCatalog::version),
-                            core::field("cosmetics", &CosmeticCatalog::cosmetics));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("cosmetics", &Self::cosmetics));
     }
 
     // Reads the whole file strictly: a missing, null or mistyped required key, or a slot outside
@@ -51,3 +53,6 @@ struct CosmeticCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::CosmeticCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::CosmeticCatalog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -20,9 +21,10 @@ struct CustomPath {
 
     bool operator==(const CustomPath&) const = default;
 
+    template <class Self = CustomPath>
     static constexpr auto fields() {
-        return core::fields(core::field("d", &CustomPath::d), core::field("fill", &CustomPath::fill),
-                            core::field("outline", &CustomPath::outline));
+        return core::fields(core::field("d", &Self::d), core::field("fill", &Self::fill),
+                            core::field("outline", &Self::outline));
     }
 };
 
@@ -49,13 +51,13 @@ struct CosmeticDefinition {
 
     bool operator==(const CosmeticDefinition&) const = default;
 
+    template <class Self = CosmeticDefinition>
     static constexpr auto fields() {
-        using T = CosmeticDefinition;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("slot", &T::slot), core::field("tier", &T::tier),
-                            core::field("shape", &T::shape), core::field("color", &T::color),
-                            core::field("occasions", &T::occasions), core::field("job", &T::job),
-                            core::field("paths", &T::paths));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("slot", &Self::slot), core::field("tier", &Self::tier),
+                            core::field("shape", &Self::shape), core::field("color", &Self::color),
+                            core::field("occasions", &Self::occasions), core::field("job", &Self::job),
+                            core::field("paths", &Self::paths));
     }
 
     // What is wrong with a custom design, in check order; empty when it is sound or not custom.
@@ -70,3 +72,6 @@ struct kobble::core::EnumIds<kobble::content::CosmeticDefinition::Slot> {
     static constexpr std::array<std::string_view, 7> ids{"head",  "face",  "neck", "hand",
                                                          "decor", "treat", "body"};
 };
+
+KOBBLE_CODEC(kobble::content::CustomPath);
+KOBBLE_CODEC(kobble::content::CosmeticDefinition);

@@ -13,3 +13,8 @@ std::expected<EventCatalog, core::DecodeError> EventCatalog::decode(std::string_
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::FinaleDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::EventDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::EventCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::EventCatalog);

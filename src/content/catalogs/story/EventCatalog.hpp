@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <cstdint>
@@ -19,10 +20,10 @@ struct FinaleDefinition {
 
     bool operator==(const FinaleDefinition&) const = default;
 
+    template <class Self = FinaleDefinition>
     static constexpr auto fields() {
-        using T = FinaleDefinition;
-        return core::fields(core::field("day", &T::day), core::field("name", &T::name),
-                            core::field("choice", &T::choice));
+        return core::fields(core::field("day", &Self::day), core::field("name", &Self::name),
+                            core::field("choice", &Self::choice));
     }
 };
 
@@ -37,11 +38,11 @@ struct EventDefinition {
 
     bool operator==(const EventDefinition&) const = default;
 
+    template <class Self = EventDefinition>
     static constexpr auto fields() {
-        using T = EventDefinition;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("finale", &T::finale), core::field("calendar", &T::calendar),
-                            core::field("rehearsals", &T::rehearsals));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("finale", &Self::finale), core::field("calendar", &Self::calendar),
+                            core::field("rehearsals", &Self::rehearsals));
     }
 };
 
@@ -56,10 +57,10 @@ struct EventCatalog {
     // The everyday items of a file without its own (an empty list in the file stays empty).
     static std::vector<std::string> defaultEveryday();
 
+    template <class Self = EventCatalog>
     static constexpr auto fields() {
-        using T = EventCatalog;
-        return core::fields(core::field("version", &T::version), core::field("events", &T::events),
-                            core::field("everyday", &T::everyday, &EventCatalog::defaultEveryday));
+        return core::fields(core::field("version", &Self::version), core::field("events", &Self::events),
+                            core::field("everyday", &Self::everyday, &Self::defaultEveryday));
     }
 
     // Reads the whole file strictly: a missing, null or mistyped required key fails it all.
@@ -67,3 +68,8 @@ struct EventCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::FinaleDefinition);
+KOBBLE_CODEC(kobble::content::EventDefinition);
+KOBBLE_CODEC(kobble::content::EventCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::EventCatalog);

@@ -16,3 +16,7 @@ const FactCatalog::Topic* FactCatalog::topic(std::string_view name) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::FactCatalog::Topic);
+KOBBLE_CODEC_DEFINE(kobble::content::FactCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::FactCatalog);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <cstdint>
@@ -20,9 +21,10 @@ struct FactCatalog {
 
         bool operator==(const Topic&) const = default;
 
+        template <class Self = Topic>
         static constexpr auto fields() {
-            return core::fields(core::field("id", &Topic::id), core::field("name", &Topic::name),
-                                core::field("facts", &Topic::facts));
+            return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                                core::field("facts", &Self::facts));
         }
     };
 
@@ -31,9 +33,10 @@ struct FactCatalog {
 
     bool operator==(const FactCatalog&) const = default;
 
+    template <class Self = FactCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &FactCatalog::version),
-                            core::field("topics", &FactCatalog::topics));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("topics", &Self::topics));
     }
 
     // Reads the whole file strictly: a missing, null or mistyped key fails it all.
@@ -44,3 +47,7 @@ struct FactCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::FactCatalog::Topic);
+KOBBLE_CODEC(kobble::content::FactCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::FactCatalog);

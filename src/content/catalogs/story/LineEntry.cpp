@@ -51,3 +51,5 @@ content::LineEntry JsonCodec<content::LineEntry>::decode(const nlohmann::json& j
 }
 
 } // namespace kobble::core
+
+KOBBLE_CODEC_DEFINE(kobble::content::LineEntry);

@@ -3,6 +3,7 @@
 #include "core/EnumIds.hpp"
 #include "core/Kind.hpp"
 #include "core/Mood.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -38,11 +39,11 @@ struct LineEntry {
 
     bool operator==(const LineEntry&) const = default;
 
+    template <class Self = LineEntry>
     static constexpr auto fields() {
-        using T = LineEntry;
-        return core::fields(core::field("text", &T::text), core::field("traits", &T::traits),
-                            core::field("moods", &T::moods), core::field("kinds", &T::kinds),
-                            core::field("time", &T::time));
+        return core::fields(core::field("text", &Self::text), core::field("traits", &Self::traits),
+                            core::field("moods", &Self::moods), core::field("kinds", &Self::kinds),
+                            core::field("time", &Self::time));
     }
 
     // The time of day of a local hour: 5-11 morning, 12-16 day, 17-21 evening; every other hour,
@@ -81,3 +82,5 @@ struct JsonCodec<content::LineEntry> {
 };
 
 } // namespace kobble::core
+
+KOBBLE_CODEC(kobble::content::LineEntry);

@@ -9,3 +9,6 @@ std::expected<LineFile, core::DecodeError> LineFile::decode(std::string_view jso
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::LineFile);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::LineFile);

@@ -2,6 +2,7 @@
 
 #include "content/catalogs/story/LineEntry.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <cstdint>
@@ -20,9 +21,10 @@ struct LineFile {
 
     bool operator==(const LineFile&) const = default;
 
+    template <class Self = LineFile>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &LineFile::version),
-                            core::field("pools", &LineFile::pools));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("pools", &Self::pools));
     }
 
     // Reads the whole file strictly: one bad entry anywhere fails it all.
@@ -30,3 +32,6 @@ struct LineFile {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::LineFile);
+KOBBLE_CODEC_ORDERED(kobble::content::LineFile);

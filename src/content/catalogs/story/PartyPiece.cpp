@@ -3,6 +3,8 @@
 #include "content/text/ContentRules.hpp"
 #include "content/text/TextMeasure.hpp"
 
+#include "core/Json.hpp"
+
 #include <string_view>
 
 namespace kobble::content {
@@ -53,3 +55,9 @@ std::vector<std::string> PartyPiece::issues() const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::PartyPiece::Leader);
+KOBBLE_CODEC_DEFINE(kobble::content::PartyPiece::Followers);
+KOBBLE_CODEC_DEFINE(kobble::content::PartyPiece::Effect);
+KOBBLE_CODEC_DEFINE(kobble::content::PartyPiece::Sign);
+KOBBLE_CODEC_DEFINE(kobble::content::PartyPiece);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/catalogs/FixedList.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <optional>
@@ -30,8 +31,9 @@ struct PartyPiece {
 
         bool operator==(const Leader&) const = default;
 
+        template <class Self = Leader>
         static constexpr auto fields() {
-            return core::fields(core::field("prop", &Leader::prop), core::field("wear", &Leader::wear));
+            return core::fields(core::field("prop", &Self::prop), core::field("wear", &Self::wear));
         }
     };
 
@@ -41,8 +43,9 @@ struct PartyPiece {
 
         bool operator==(const Followers&) const = default;
 
+        template <class Self = Followers>
         static constexpr auto fields() {
-            return core::fields(core::field("move", &Followers::move), core::field("prop", &Followers::prop));
+            return core::fields(core::field("move", &Self::move), core::field("prop", &Self::prop));
         }
     };
 
@@ -52,8 +55,9 @@ struct PartyPiece {
 
         bool operator==(const Effect&) const = default;
 
+        template <class Self = Effect>
         static constexpr auto fields() {
-            return core::fields(core::field("at", &Effect::at), core::field("do", &Effect::does));
+            return core::fields(core::field("at", &Self::at), core::field("do", &Self::does));
         }
     };
 
@@ -63,8 +67,9 @@ struct PartyPiece {
 
         bool operator==(const Sign&) const = default;
 
+        template <class Self = Sign>
         static constexpr auto fields() {
-            return core::fields(core::field("text", &Sign::text), core::field("at", &Sign::at));
+            return core::fields(core::field("text", &Self::text), core::field("at", &Self::at));
         }
     };
 
@@ -83,14 +88,14 @@ struct PartyPiece {
 
     bool operator==(const PartyPiece&) const = default;
 
+    template <class Self = PartyPiece>
     static constexpr auto fields() {
-        using T = PartyPiece;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("seconds", &T::seconds), core::field("formation", &T::formation),
-                            core::field("beat", &T::beat), core::field("bpm", &T::bpm),
-                            core::field("leader", &T::leader), core::field("followers", &T::followers),
-                            core::field("effects", &T::effects), core::field("sign", &T::sign),
-                            core::field("taunt", &T::taunt), core::field("finale", &T::finale));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("seconds", &Self::seconds), core::field("formation", &Self::formation),
+                            core::field("beat", &Self::beat), core::field("bpm", &Self::bpm),
+                            core::field("leader", &Self::leader), core::field("followers", &Self::followers),
+                            core::field("effects", &Self::effects), core::field("sign", &Self::sign),
+                            core::field("taunt", &Self::taunt), core::field("finale", &Self::finale));
     }
 
     // What is wrong with the piece, one plain message each, in a fixed order; empty when fine.
@@ -98,3 +103,9 @@ struct PartyPiece {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::PartyPiece::Leader);
+KOBBLE_CODEC(kobble::content::PartyPiece::Followers);
+KOBBLE_CODEC(kobble::content::PartyPiece::Effect);
+KOBBLE_CODEC(kobble::content::PartyPiece::Sign);
+KOBBLE_CODEC(kobble::content::PartyPiece);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <optional>
@@ -15,10 +16,11 @@ struct PropSizes {
 
     bool operator==(const PropSizes&) const = default;
 
+    template <class Self = PropSizes>
     static constexpr auto fields() {
-        return core::fields(core::field("small", &PropSizes::small),
-                            core::field("medium", &PropSizes::medium),
-                            core::field("large", &PropSizes::large));
+        return core::fields(core::field("small", &Self::small),
+                            core::field("medium", &Self::medium),
+                            core::field("large", &Self::large));
     }
 
     // The size for a pet-size name ("small", "medium", "large", case-sensitive); none otherwise.
@@ -31,3 +33,5 @@ struct PropSizes {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::PropSizes);

@@ -84,3 +84,7 @@ const ShowDefinition* ShowCatalog::show(std::string_view id) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::ShowDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::ShowCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::ShowCatalog);

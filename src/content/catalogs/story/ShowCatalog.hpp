@@ -4,6 +4,7 @@
 #include "content/catalogs/JSONValue.hpp"
 #include "content/catalogs/WebURL.hpp"
 #include "core/DecodeError.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -45,15 +46,15 @@ struct ShowDefinition {
 
     bool operator==(const ShowDefinition&) const = default;
 
+    template <class Self = ShowDefinition>
     static constexpr auto fields() {
-        using T = ShowDefinition;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("blurb", &T::blurb), core::field("category", &T::category),
-                            core::field("piece", &T::piece), core::field("variant", &T::variant),
-                            core::field("minCast", &T::minCast), core::field("hours", &T::hours),
-                            core::field("curtain", &T::curtain), core::field("backdrop", &T::backdrop),
-                            core::field("needs", &T::needs), core::field("text", &T::text),
-                            core::field("params", &T::params));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("blurb", &Self::blurb), core::field("category", &Self::category),
+                            core::field("piece", &Self::piece), core::field("variant", &Self::variant),
+                            core::field("minCast", &Self::minCast), core::field("hours", &Self::hours),
+                            core::field("curtain", &Self::curtain), core::field("backdrop", &Self::backdrop),
+                            core::field("needs", &Self::needs), core::field("text", &Self::text),
+                            core::field("params", &Self::params));
     }
 
     // The text value under the key as text (strings, numbers, booleans); none otherwise.
@@ -90,9 +91,10 @@ struct ShowCatalog {
 
     bool operator==(const ShowCatalog&) const = default;
 
+    template <class Self = ShowCatalog>
     static constexpr auto fields() {
-        return core::fields(core::field("version", &ShowCatalog::version),
-                            core::field("shows", &ShowCatalog::shows));
+        return core::fields(core::field("version", &Self::version),
+                            core::field("shows", &Self::shows));
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
@@ -103,3 +105,7 @@ struct ShowCatalog {
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::ShowDefinition);
+KOBBLE_CODEC(kobble::content::ShowCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::ShowCatalog);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <optional>
@@ -20,11 +21,11 @@ struct MemoryEffect {
 
     bool operator==(const MemoryEffect&) const = default;
 
+    template <class Self = MemoryEffect>
     static constexpr auto fields() {
-        using T = MemoryEffect;
-        return core::fields(core::field("kind", &T::kind), core::field("owners", &T::owners),
-                            core::field("actors", &T::actors), core::field("template", &T::templateText),
-                            core::field("salience", &T::salience), core::field("grudge", &T::grudge));
+        return core::fields(core::field("kind", &Self::kind), core::field("owners", &Self::owners),
+                            core::field("actors", &Self::actors), core::field("template", &Self::templateText),
+                            core::field("salience", &Self::salience), core::field("grudge", &Self::grudge));
     }
 };
 
@@ -35,9 +36,10 @@ struct CliffhangerEffect {
 
     bool operator==(const CliffhangerEffect&) const = default;
 
+    template <class Self = CliffhangerEffect>
     static constexpr auto fields() {
-        return core::fields(core::field("pet", &CliffhangerEffect::pet),
-                            core::field("issue", &CliffhangerEffect::issue));
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("issue", &Self::issue));
     }
 };
 
@@ -75,22 +77,26 @@ struct StoryEffect {
 
     bool operator==(const StoryEffect&) const = default;
 
+    template <class Self = StoryEffect>
     static constexpr auto fields() {
-        using T = StoryEffect;
         return core::fields(
-            core::field("affinity", &T::affinity), core::field("affinityBoth", &T::affinityBoth),
-            core::field("affinityAll", &T::affinityAll), core::field("affinityFromAll", &T::affinityFromAll),
-            core::field("trust", &T::trust), core::field("energy", &T::energy),
-            core::field("memory", &T::memory), core::field("crush", &T::crush),
-            core::field("startStray", &T::startStray), core::field("cliffhanger", &T::cliffhanger),
-            core::field("crewForm", &T::crewForm), core::field("crewJoin", &T::crewJoin),
-            core::field("crewLeave", &T::crewLeave), core::field("crewOf", &T::crewOf),
-            core::field("gossip", &T::gossip), core::field("truce", &T::truce),
-            core::field("caper", &T::caper), core::field("borrow", &T::borrow), core::field("loan", &T::loan),
-            core::field("caseAnswer", &T::caseAnswer), core::field("caseRuling", &T::caseRuling),
-            core::field("caseVerdict", &T::caseVerdict), core::field("phone", &T::phone),
-            core::field("tax", &T::tax));
+            core::field("affinity", &Self::affinity), core::field("affinityBoth", &Self::affinityBoth),
+            core::field("affinityAll", &Self::affinityAll), core::field("affinityFromAll", &Self::affinityFromAll),
+            core::field("trust", &Self::trust), core::field("energy", &Self::energy),
+            core::field("memory", &Self::memory), core::field("crush", &Self::crush),
+            core::field("startStray", &Self::startStray), core::field("cliffhanger", &Self::cliffhanger),
+            core::field("crewForm", &Self::crewForm), core::field("crewJoin", &Self::crewJoin),
+            core::field("crewLeave", &Self::crewLeave), core::field("crewOf", &Self::crewOf),
+            core::field("gossip", &Self::gossip), core::field("truce", &Self::truce),
+            core::field("caper", &Self::caper), core::field("borrow", &Self::borrow), core::field("loan", &Self::loan),
+            core::field("caseAnswer", &Self::caseAnswer), core::field("caseRuling", &Self::caseRuling),
+            core::field("caseVerdict", &Self::caseVerdict), core::field("phone", &Self::phone),
+            core::field("tax", &Self::tax));
     }
 };
 
 } // namespace kobble::content
+
+KOBBLE_CODEC(kobble::content::MemoryEffect);
+KOBBLE_CODEC(kobble::content::CliffhangerEffect);
+KOBBLE_CODEC(kobble::content::StoryEffect);

@@ -35,3 +35,10 @@ const SurpriseDefinition* SurpriseCatalog::surprise(std::string_view id) const {
 }
 
 } // namespace kobble::content
+
+KOBBLE_CODEC_DEFINE(kobble::content::SurpriseStep);
+KOBBLE_CODEC_DEFINE(kobble::content::SurpriseChoice);
+KOBBLE_CODEC_DEFINE(kobble::content::SurpriseDefinition);
+KOBBLE_CODEC_DEFINE(kobble::content::InterviewTopic);
+KOBBLE_CODEC_DEFINE(kobble::content::SurpriseCatalog);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::content::SurpriseCatalog);

@@ -3,6 +3,7 @@
 #include "content/catalogs/story/StoryEffect.hpp"
 #include "core/DecodeError.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Codec.hpp"
 #include "core/Record.hpp"
 
 #include <array>
@@ -75,13 +76,13 @@ struct SurpriseStep {
 
     bool operator==(const SurpriseStep&) const = default;
 
+    template <class Self = SurpriseStep>
     static constexpr auto fields() {
-        using T = SurpriseStep;
-        return core::fields(core::field("actor", &T::actor), core::field("action", &T::action),
-                            core::field("target", &T::target), core::field("mood", &T::mood),
-                            core::field("line", &T::line), core::field("effect", &T::effect),
-                            core::field("pose", &T::pose), core::field("seconds", &T::seconds),
-                            core::field("group", &T::group), core::field("when", &T::when));
+        return core::fields(core::field("actor", &Self::actor), core::field("action", &Self::action),
+                            core::field("target", &Self::target), core::field("mood", &Self::mood),
+                            core::field("line", &Self::line), core::field("effect", &Self::effect),
+                            core::field("pose", &Self::pose), core::field("seconds", &Self::seconds),
+                            core::field("group", &Self::group), core::field("when", &Self::when));
     }
 
     // Whether the step plays with these parameters (see surpriseConditionsHold).
@@ -98,11 +99,11 @@ struct SurpriseChoice {
 
     bool operator==(const SurpriseChoice&) const = default;
 
+    template <class Self = SurpriseChoice>
     static constexpr auto fields() {
-        using T = SurpriseChoice;
-        return core::fields(core::field("id", &T::id), core::field("label", &T::label),
-                            core::field("effects", &T::effects), core::field("line", &T::line),
-                            core::field("when", &T::when));
+        return core::fields(core::field("id", &Self::id), core::field("label", &Self::label),
+                            core::field("effects", &Self::effects), core::field("line", &Self::line),
+                            core::field("when", &Self::when));
     }
 
     bool isOffered(const SurpriseParams& params) const;
@@ -127,13 +128,13 @@ struct SurpriseDefinition {
 
     bool operator==(const SurpriseDefinition&) const = default;
 
+    template <class Self = SurpriseDefinition>
     static constexpr auto fields() {
-        using T = SurpriseDefinition;
-        return core::fields(core::field("id", &T::id), core::field("name", &T::name),
-                            core::field("tag", &T::tag), core::field("weight", &T::weight),
-                            core::field("nightOnly", &T::nightOnly), core::field("duration", &T::duration),
-                            core::field("steps", &T::steps), core::field("choices", &T::choices),
-                            core::field("effects", &T::effects));
+        return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
+                            core::field("tag", &Self::tag), core::field("weight", &Self::weight),
+                            core::field("nightOnly", &Self::nightOnly), core::field("duration", &Self::duration),
+                            core::field("steps", &Self::steps), core::field("choices", &Self::choices),
+                            core::field("effects", &Self::effects));
     }
 };
 
@@ -149,11 +150,11 @@ struct InterviewTopic {
 
     bool operator==(const InterviewTopic&) const = default;
 
+    template <class Self = InterviewTopic>
     static constexpr auto fields() {
-        using T = InterviewTopic;
-        return core::fields(core::field("id", &T::id), core::field("kind", &T::kind),
-                            core::field("ask", &T::ask), core::field("answer", &T::answer),
-                            core::field("wrap", &T::wrap));
+        return core::fields(core::field("id", &Self::id), core::field("kind", &Self::kind),
+                            core::field("ask", &Self::ask), core::field("answer", &Self::answer),
+                            core::field("wrap", &Self::wrap));
     }
 };
 
@@ -168,12 +169,12 @@ struct SurpriseCatalog {
 
     bool operator==(const SurpriseCatalog&) const = default;
 
+    template <class Self = SurpriseCatalog>
     static constexpr auto fields() {
-        using T = SurpriseCatalog;
-        return core::fields(core::field("version", &T::version), core::field("surprises", &T::surprises),
-                            core::field("crewNames", &T::crewNames), core::field("gifts", &T::gifts),
-                            core::field("chatTopics", &T::chatTopics),
-                            core::field("interviewTopics", &T::interviewTopics));
+        return core::fields(core::field("version", &Self::version), core::field("surprises", &Self::surprises),
+                            core::field("crewNames", &Self::crewNames), core::field("gifts", &Self::gifts),
+                            core::field("chatTopics", &Self::chatTopics),
+                            core::field("interviewTopics", &Self::interviewTopics));
     }
 
     // Reads the whole file strictly: a missing, null or mistyped required key, or an action or
@@ -202,3 +203,10 @@ template <>
 struct kobble::core::EnumIds<kobble::content::InterviewTopic::Kind> {
     static constexpr std::array<std::string_view, 6> ids{"rival", "crush", "snack", "sleepy", "fame", "poll"};
 };
+
+KOBBLE_CODEC(kobble::content::SurpriseStep);
+KOBBLE_CODEC(kobble::content::SurpriseChoice);
+KOBBLE_CODEC(kobble::content::SurpriseDefinition);
+KOBBLE_CODEC(kobble::content::InterviewTopic);
+KOBBLE_CODEC(kobble::content::SurpriseCatalog);
+KOBBLE_CODEC_ORDERED(kobble::content::SurpriseCatalog);

@@ -14,7 +14,7 @@ void PrintTo(const AlertStyleCatalog::Resolved& look, std::ostream* out) {
     *out << core::debugText(look);
 }
 
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Keys in the order the catalog writes them back.
 constexpr const char* kAlerts = R"({

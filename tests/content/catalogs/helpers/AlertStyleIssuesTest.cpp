@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using Strings = std::vector<std::string>;
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Every key of the file, in the order the catalog writes them back.
 constexpr const char* kDeliveries = R"({

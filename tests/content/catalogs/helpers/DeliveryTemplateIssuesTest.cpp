@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using namespace testing;
 using Messages = std::vector<std::string>;

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Keys in the order the catalog writes them back. The first helper leaves out every optional key;
 // the second gives them all, with `comingSoon` false.

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Keys in the order the catalog writes them back.
 constexpr const char* kServices = R"({

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 constexpr const char* kMotions = R"({
   "version": 1,

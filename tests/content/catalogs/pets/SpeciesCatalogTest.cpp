@@ -15,7 +15,7 @@ void PrintTo(const KindInstinct& i, std::ostream* out) {
     *out << "{start " << i.start << ", volatility " << i.volatility << ", chases " << i.chases << "}";
 }
 
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Keys in the order the catalog writes them back; numbers with fractions so they read back alike.
 constexpr const char* kSpecies = R"({

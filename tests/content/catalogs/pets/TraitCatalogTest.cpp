@@ -7,7 +7,7 @@
 #include <string>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 constexpr const char* kTraits = R"({
   "version": 2,

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Every key of every record, in field order, so writing back must give the same text.
 constexpr const char* kFull = R"({

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Keys in write-back order; the scooter has no "fits" and no "nitro".
 constexpr const char* kBelongings = R"({

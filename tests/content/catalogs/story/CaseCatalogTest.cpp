@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Every key present, in the order the catalog writes them back; numbers with fractions.
 constexpr const char* kCases = R"({

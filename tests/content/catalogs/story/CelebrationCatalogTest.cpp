@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Keys in write-back order (maps sorted by moment).
 constexpr const char* kCelebrations = R"({

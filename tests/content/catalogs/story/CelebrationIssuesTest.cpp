@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using Messages = std::vector<std::string>;
 

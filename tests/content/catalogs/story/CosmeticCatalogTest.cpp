@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 constexpr const char* kCosmetics = R"({
   "version": 2,

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace kobble::content {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // Keys in write-back order. The quiz has every optional key; the calm piece none of them.
 constexpr const char* kShows = R"({
