@@ -3,13 +3,12 @@
 #include "content/text/Localization.hpp"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 namespace kobble::brain {
 
 ComfortStyle comfortStyleOf(const std::vector<std::string>& traits) {
-    using Ids = std::initializer_list<std::string_view>;
+    using Ids = std::vector<std::string_view>;
     static const std::pair<Ids, ComfortStyle> lists[] = {
         {{"moody", "independent", "judgy", "oddball"}, ComfortStyle::deadpan},
         {{"chill", "sleepy"}, ComfortStyle::easygoing},
