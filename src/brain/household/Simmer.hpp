@@ -16,6 +16,12 @@ namespace kobble::brain {
 // `since` to `until`. At most one per pet.
 struct Simmer {
     enum class Style { cross, sulk, apart };
+    enum class Phase { hot, cooling, over };
+
+    // Shares of the span still ahead.
+    static constexpr double hotAbove = 0.5;
+    static constexpr double coolingAbove = 0.2;
+    static constexpr double avoidsAbove = 0.25;
 
     Style style = Style::cross;
     // The pet it is aimed at; none for a simmer aimed at nobody.
@@ -24,6 +30,14 @@ struct Simmer {
     core::Date until;
     // How often the pet was comforted during it.
     int comforts = 0;
+
+    // The share of the span still ahead at `at`, 0...1; 0 for an empty span.
+    double heat(core::Date at) const;
+    Phase phase(core::Date at) const;
+    // A needs-space simmer in its first 80 %.
+    bool isApart(core::Date at) const;
+    // Aimed at `pet` and still warm enough to keep its pet away from it.
+    bool keepsAway(const core::Uuid& pet, core::Date at) const;
 
     bool operator==(const Simmer&) const = default;
     template <class Self = Simmer>

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "brain/household/ComfortDrama.hpp"
+#include "brain/household/Household.hpp"
+#include "brain/household/RelationshipLabel.hpp"
+#include "brain/mind/BrainContext.hpp"
+#include "brain/mind/BrainEvent.hpp"
+#include "brain/mind/SurpriseInstance.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
+#include "brain/mind/reports/BystanderAct.hpp"
+#include "brain/mind/reports/CaseAnswers.hpp"
+#include "brain/mind/reports/GreatFarewellReport.hpp"
+#include "brain/mind/reports/LoanTerms.hpp"
+#include "brain/mind/reports/OppScareReport.hpp"
+#include "brain/mind/reports/OppVisit.hpp"
+#include "brain/mind/reports/TimeOut.hpp"
+#include "brain/mind/reports/Trouble.hpp"
+#include "brain/pets/TraitBook.hpp"
+#include "brain/random/PCG32.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "content/bundle/ContentBundle.hpp"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kobble::brain {
+
+// The simulation of one household: a plain value. Mutating operations change it and return what
+// happened, in order; queries leave it alone. Only `household` is stored: everything else starts
+// empty at every launch. Content, traits and clock are shared and never changed by the brain, so
+// copies stay cheap.
+class Brain {
+public:
+    // Where new record ids come from; tests inject a counter so runs repeat exactly.
+    using IdSource = std::function<core::Uuid()>;
+
+    static constexpr std::size_t outLimit = 10; // pets on the desktop at once
+    static constexpr double smallTrustCap = 2.0;
+    static constexpr std::size_t maxMemoriesPerPet = 200;
+    static constexpr double dailyGrievanceCap = 8.0;
+    static constexpr double simmerCap = 28800; // seconds
+    static constexpr double comfortTrustFloor = 5;
+    static constexpr double chaosHalfLife = 360; // seconds
+    static constexpr double chaosCap = 20;
+    static constexpr std::array<double, 5> chaosSteps{1.0, 2.5, 5.0, 8.0, 12.0};
+    static constexpr int chaosStars = 5;
+
+    // The result of comforting a simmering pet: only counted, or its end brought forward.
+    enum class Comfort { stillSimmering, cooled };
+
+    Household household;
+    std::shared_ptr<const content::ContentBundle> content;
+    std::shared_ptr<const TraitBook> traits;
+    std::shared_ptr<const BrainClock> clock;
+    BrainContext context;
+    std::map<core::Uuid, SurpriseInstance> activeSurprises;
+    std::vector<TimeOut> timeOuts;
+    double chaosHeatValue = 0;
+    std::optional<core::Date> chaosHeatAt;
+    int chaosShown = 0;
+    std::optional<core::Date> chaosGainedAt;
+    std::map<core::Uuid, std::vector<core::Uuid>> troubleBackers;
+
+    Brain(Household household, std::shared_ptr<const content::ContentBundle> content,
+          std::shared_ptr<const BrainClock> clock, IdSource newID = &core::Uuid::random);
+
+    // --- time, draws, species (Brain.cpp) ---
+    core::Date now() const { return clock->now(); }
+    core::Calendar calendar() const { return clock->calendar(); }
+    // The pet day `now` falls on; only the day tick moves `household.day` toward it.
+    int currentDay() const;
+    core::Uuid newID() { return newID_(); }
+
+    // Runs `draw` on the stream `name` of the household's current pet day and saves where it stopped.
+    template <class F>
+    auto roll(std::string_view name, F&& draw) {
+        PCG32& generator = stream(name);
+        return std::forward<F>(draw)(generator);
+    }
+
+    std::optional<content::KindInstinct> instinct(const Pet& from, const Pet& to) const;
+    double volatility(const core::Uuid& from, const core::Uuid& to) const;
+
+    // --- memories, affinity, trust (BrainMemories.cpp) ---
+    // None when the owner or an actor is not in the household: such a memory could not be shown
+    // or saved sensibly.
+    std::optional<Memory> remember(const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
+                                   std::string templateText, std::map<std::string, std::string> params = {},
+                                   std::optional<double> salience = std::nullopt, bool grudge = false);
+    void prune(const core::Uuid& owner);
+    std::vector<Memory> memories(const core::Uuid& pet) const;
+    std::vector<Memory> userGrudges(const core::Uuid& pet) const;
+    BrainEvents changeAffinity(const core::Uuid& from, const core::Uuid& to, double by,
+                               std::optional<std::string> topic = std::nullopt);
+    BrainEvents changeAffinityBoth(const core::Uuid& a, const core::Uuid& b, double by,
+                                   const std::optional<std::string>& topic = std::nullopt);
+    BrainEvents grievance(const core::Uuid& from, const core::Uuid& to, double by);
+    RelationshipLabel label(const core::Uuid& a, const core::Uuid& b) const;
+    bool hasCrush(const core::Uuid& pet, const core::Uuid& on) const;
+    std::optional<BrainEvent> changeTrust(const core::Uuid& pet, double by, bool small);
+    bool isOnStool(const core::Uuid& pet) const;
+    const TimeOut* timeOut() const;
+    const TimeOut* timeOut(const core::Uuid& pet) const;
+
+    // --- making and adding pets (BrainPets.cpp) ---
+    // The name loses control and direction-override characters.
+    Pet makePet(std::string_view name, Kind kind, std::string coat);
+    Pet makePet(const content::DefaultPetDefinition& templatePet);
+    BrainEvents addPet(Pet pet, bool out);
+
+    // --- taking sides and jealousy (BrainSides.cpp) ---
+    BrainEvents checkSiding(const core::Uuid& pet);
+    BrainEvents takeSide(const core::Uuid& with, const core::Uuid& against);
+    BrainEvents checkJealousy(const core::Uuid& favorite);
+    int jealousyMeter(const core::Uuid& pet) const;
+    std::optional<std::pair<core::Uuid, core::Uuid>> worstPair() const;
+
+    // --- moving out (BrainMoveOut.cpp) ---
+    std::vector<std::string> moveOutBlockers(const Pet& pet) const;
+    BrainEvents checkMoveOut();
+    BrainEvents moveOut(const core::Uuid& pet);
+    BrainEvents checkBoxReturn();
+
+    // --- handling (BrainHandling.cpp) ---
+    BrainEvents pet(const core::Uuid& pet, bool bypassColdShoulder);
+    BrainEvents treat(const core::Uuid& pet);
+    BrainEvents boxTreat(const core::Uuid& pet);
+    BrainEvents treatsForAll();
+    BrainEvents pickUp(const core::Uuid& pet);
+    BrainEvents thrown(const core::Uuid& pet);
+    void markInteraction(std::size_t index);
+
+    // --- simmers (moods/BrainSimmer.cpp) ---
+    // The pet's simmer while it still runs.
+    std::optional<Simmer> simmer(const core::Uuid& pet) const;
+    bool isApart(const core::Uuid& pet) const;
+    bool avoids(const core::Uuid& a, const core::Uuid& b) const;
+    double lingerScale(const Pet& pet, Simmer::Style style, bool lost) const;
+    BrainEvents fume(const core::Uuid& pet, Simmer::Style style, std::optional<core::Uuid> toward, double minutes,
+                     bool lost);
+    BrainEvents simmerChanged(const core::Uuid& pet);
+    std::optional<Comfort> comfort(const core::Uuid& pet, bool atOnce);
+    BrainEvents cooledOffSimmers();
+
+    // --- moods (moods/BrainMoods.cpp) ---
+    Mood derivedMood(const core::Uuid& pet) const;
+    BrainEvents refreshMood(const core::Uuid& pet);
+    // The pet's status sentence, in the application's language.
+    std::string feeling(const core::Uuid& pet) const;
+
+    // --- needs space (moods/BrainSpace.cpp) ---
+    BrainEvents rollNeedsSpace();
+    BrainEvents beginNeedsSpace(const core::Uuid& pet, std::optional<double> minutes = std::nullopt);
+    BrainEvents endNeedsSpace(const core::Uuid& pet, const Simmer& simmer);
+    std::vector<core::Uuid> apartZida() const;
+
+    // --- chaos heat (moods/BrainChaos.cpp) ---
+    double chaosHeat(std::optional<core::Date> at = std::nullopt) const;
+    static int chaosLevel(double heat);
+    int chaosLevel() const { return chaosLevel(chaosHeat()); }
+    static std::string chaosLabel(int level);
+    bool chaosRising() const;
+    BrainEvents addChaos(double amount);
+    BrainEvents syncChaos();
+    BrainEvents debugChaos(int level);
+
+    // --- the comfort pet (moods/BrainComfort.cpp) ---
+    const Pet* comfortPet() const;
+    bool isComfort(const core::Uuid& pet) const;
+    bool comfortKeptOutOfCases(const core::Uuid& pet) const;
+    ComfortDrama comfortDramaLevel() const;
+    static ComfortStyle comfortStyle(const Pet& pet) { return comfortStyleOf(pet.traits); }
+    static std::string comfortKey(std::string_view key, const Pet& pet);
+    static std::set<std::string> comfortAvoids(ComfortDrama drama);
+    static std::vector<std::string> comfortAvoidsBeats(ComfortDrama drama);
+    BrainEvents setComfortPet(const std::optional<core::Uuid>& pet);
+    BrainEvents comfortVisit(const core::Uuid& pet);
+
+    // --- belongings, not built yet (elsewhere/Belongings.cpp) ---
+    BrainEvents grantBelongings(const core::Uuid& pet);
+    BrainEvents changeClothes(const core::Uuid& pet);
+    BrainEvents matchDayKits(const std::map<core::Uuid, std::string>& kits);
+    BrainEvents setOccasion(const std::optional<std::string>& occasion);
+    BrainEvents answerLoan(const core::Uuid& belonging, LoanChoice choice);
+    BrainEvents returnLoansOfAwayZida();
+    BrainEvents tidyBelongings();
+    void morningOutfits();
+
+    // --- group life, not built yet (elsewhere/GroupLife.cpp) ---
+    // The running truce between the two, in either order.
+    std::optional<Truce> truce(const core::Uuid& a, const core::Uuid& b) const;
+    BrainEvents breakTruce(const core::Uuid& a, const core::Uuid& b);
+    BrainEvents makeTruce(const core::Uuid& a, const core::Uuid& b, const std::optional<core::Uuid>& mediator);
+    BrainEvents tidyCrews();
+    BrainEvents tidyTruces();
+
+    // --- justice, not built yet (elsewhere/Justice.cpp) ---
+    // Out pets that neither serve a time-out nor are apart.
+    std::vector<Pet> freeOutZida() const;
+    BrainEvents endTimeOut(TimeOutEnd how, const core::Uuid& pet, const std::optional<core::Uuid>& by);
+    BrainEvents answerCase(const core::Uuid& caseID, CaseAnswer answer);
+    BrainEvents ruleCase(const core::Uuid& caseID, CaseRuling ruling);
+    BrainEvents tickCases();
+    BrainEvents tidyCases();
+
+    // --- opps, not built yet (elsewhere/Opps.cpp) ---
+    BrainEvents oppVisit(const OppVisit& visit);
+    BrainEvents oppScare(const OppScareReport& report);
+    BrainEvents bystandersActed(const Trouble& trouble, const std::vector<BystanderAct>& acts);
+    BrainEvents bystanderCallsPolice(const core::Uuid& reporter, const Trouble& trouble);
+    BrainEvents petitionTick();
+
+    // --- phones, not built yet (elsewhere/Phones.cpp) ---
+    BrainEvents gossip(const core::Uuid& teller, const core::Uuid& listener, const std::optional<core::Uuid>& about);
+    BrainEvents phoneTick();
+    BrainEvents tidyPhones();
+
+    // --- travel, not built yet (elsewhere/Travel.cpp) ---
+    bool isAwayOnVisit(const core::Uuid& pet) const;
+    BrainEvents beginGreatFarewell(const core::Uuid& pet);
+    BrainEvents endGreatFarewell(const GreatFarewellReport& report);
+    BrainEvents postcardShown(const core::Uuid& pet);
+    BrainEvents expireStaleTrips();
+    BrainEvents endDueVacations();
+    BrainEvents tripTick();
+    BrainEvents guestTick();
+    BrainEvents tidyTrips();
+
+private:
+    PCG32& stream(std::string_view name);
+    Pet* findPet(const core::Uuid& pet);
+    Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
+    // Adds a memory the caller reports, or nothing when `remember` refused it.
+    void rememberInto(BrainEvents& events, const core::Uuid& owner, MemoryKind kind, std::vector<core::Uuid> actors,
+                      std::string templateText, std::map<std::string, std::string> params,
+                      std::optional<double> salience, bool grudge = false);
+    static void append(BrainEvents& events, BrainEvents more);
+
+    IdSource newID_;
+};
+
+} // namespace kobble::brain

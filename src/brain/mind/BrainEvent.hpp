@@ -1,0 +1,544 @@
+#pragma once
+
+#include "brain/household/ChatNote.hpp"
+#include "brain/household/Memory.hpp"
+#include "brain/life/ActiveFight.hpp"
+#include "brain/life/FameArc.hpp"
+#include "brain/life/PetCase.hpp"
+#include "brain/life/PhoneBlock.hpp"
+#include "brain/life/Post.hpp"
+#include "brain/life/Rumor.hpp"
+#include "brain/life/TaxRecord.hpp"
+#include "brain/life/Truce.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "brain/mind/MemoryMoment.hpp"
+#include "brain/mind/StageEffect.hpp"
+#include "brain/mind/SurpriseInstance.hpp"
+#include "brain/mind/reports/LoanTerms.hpp"
+#include "brain/mind/reports/TimeOut.hpp"
+#include "brain/pets/LearnedTrait.hpp"
+#include "brain/pets/Mood.hpp"
+#include "core/Codec.hpp"
+#include "core/Date.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::brain {
+
+// The cases of BrainEvent: what the simulation decided. Records in events are copies as they
+// stood when the event was made.
+namespace event {
+
+struct Speak {
+    static constexpr std::string_view tag = "speak";
+    core::Uuid pet;
+    brain::LineRequest line;
+    bool operator==(const Speak&) const = default;
+    template <class Self = Speak>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("line", &Self::line));
+    }
+};
+
+// Shows a mood for a moment; not the stored mood.
+struct Emote {
+    static constexpr std::string_view tag = "emote";
+    core::Uuid pet;
+    brain::Mood mood;
+    bool operator==(const Emote&) const = default;
+    template <class Self = Emote>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("mood", &Self::mood));
+    }
+};
+
+struct Effect {
+    static constexpr std::string_view tag = "effect";
+    core::Uuid pet;
+    brain::StageEffect effect;
+    bool operator==(const Effect&) const = default;
+    template <class Self = Effect>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("effect", &Self::effect));
+    }
+};
+
+struct TrustChanged {
+    static constexpr std::string_view tag = "trustChanged";
+    core::Uuid pet;
+    double from = 0;
+    double to = 0;
+    bool operator==(const TrustChanged&) const = default;
+    template <class Self = TrustChanged>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("from", &Self::from),
+                            core::field("to", &Self::to));
+    }
+};
+
+struct MemoryAdded {
+    static constexpr std::string_view tag = "memoryAdded";
+    brain::Memory memory;
+    bool operator==(const MemoryAdded&) const = default;
+    template <class Self = MemoryAdded>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::memory)); }
+};
+
+struct Surprise {
+    static constexpr std::string_view tag = "surprise";
+    brain::SurpriseInstance instance;
+    bool operator==(const Surprise&) const = default;
+    template <class Self = Surprise>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::instance)); }
+};
+
+struct SurpriseResolved {
+    static constexpr std::string_view tag = "surpriseResolved";
+    core::Uuid surprise;
+    std::optional<std::string> choice;
+    bool operator==(const SurpriseResolved&) const = default;
+    template <class Self = SurpriseResolved>
+    static constexpr auto fields() {
+        return core::fields(core::field("surprise", &Self::surprise),
+                            core::field("choice", &Self::choice));
+    }
+};
+
+struct FightStarted {
+    static constexpr std::string_view tag = "fightStarted";
+    brain::ActiveFight fight;
+    bool operator==(const FightStarted&) const = default;
+    template <class Self = FightStarted>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::fight)); }
+};
+
+struct FightEnded {
+    static constexpr std::string_view tag = "fightEnded";
+    core::Uuid fight;
+    std::string outcome;
+    std::optional<core::Uuid> winner;
+    bool operator==(const FightEnded&) const = default;
+    template <class Self = FightEnded>
+    static constexpr auto fields() {
+        return core::fields(core::field("fight", &Self::fight),
+                            core::field("outcome", &Self::outcome),
+                            core::field("winner", &Self::winner));
+    }
+};
+
+struct SideTaken {
+    static constexpr std::string_view tag = "sideTaken";
+    core::Uuid with;
+    core::Uuid against;
+    bool operator==(const SideTaken&) const = default;
+    template <class Self = SideTaken>
+    static constexpr auto fields() {
+        return core::fields(core::field("with", &Self::with),
+                            core::field("against", &Self::against));
+    }
+};
+
+struct MemoryMoment {
+    static constexpr std::string_view tag = "memoryMoment";
+    brain::MemoryMoment moment;
+    bool operator==(const MemoryMoment&) const = default;
+    template <class Self = MemoryMoment>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::moment)); }
+};
+
+struct MovedOut {
+    static constexpr std::string_view tag = "movedOut";
+    core::Uuid pet;
+    core::Date since;
+    bool operator==(const MovedOut&) const = default;
+    template <class Self = MovedOut>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("since", &Self::since));
+    }
+};
+
+struct CameHome {
+    static constexpr std::string_view tag = "cameHome";
+    core::Uuid pet;
+    bool operator==(const CameHome&) const = default;
+    template <class Self = CameHome>
+    static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
+};
+
+struct Learned {
+    static constexpr std::string_view tag = "learned";
+    core::Uuid pet;
+    brain::LearnedTrait trait;
+    bool operator==(const Learned&) const = default;
+    template <class Self = Learned>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("_1", &Self::trait));
+    }
+};
+
+struct CrushStarted {
+    static constexpr std::string_view tag = "crushStarted";
+    core::Uuid from;
+    core::Uuid to;
+    bool operator==(const CrushStarted&) const = default;
+    template <class Self = CrushStarted>
+    static constexpr auto fields() {
+        return core::fields(core::field("from", &Self::from),
+                            core::field("to", &Self::to));
+    }
+};
+
+struct CrushEnded {
+    static constexpr std::string_view tag = "crushEnded";
+    core::Uuid from;
+    core::Uuid to;
+    bool operator==(const CrushEnded&) const = default;
+    template <class Self = CrushEnded>
+    static constexpr auto fields() {
+        return core::fields(core::field("from", &Self::from),
+                            core::field("to", &Self::to));
+    }
+};
+
+struct PetJoined {
+    static constexpr std::string_view tag = "petJoined";
+    core::Uuid pet;
+    bool operator==(const PetJoined&) const = default;
+    template <class Self = PetJoined>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+// Something the desktop shows of the pet changed; re-read it.
+struct PetStatusChanged {
+    static constexpr std::string_view tag = "petStatusChanged";
+    core::Uuid pet;
+    bool operator==(const PetStatusChanged&) const = default;
+    template <class Self = PetStatusChanged>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct DayTick {
+    static constexpr std::string_view tag = "dayTick";
+    int day = 0;
+    bool operator==(const DayTick&) const = default;
+    template <class Self = DayTick>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::day)); }
+};
+
+struct GroupHang {
+    static constexpr std::string_view tag = "groupHang";
+    bool operator==(const GroupHang&) const = default;
+    template <class Self = GroupHang>
+    static constexpr auto fields() { return core::fields(); }
+};
+
+struct WelcomeHomeParty {
+    static constexpr std::string_view tag = "welcomeHomeParty";
+    core::Uuid pet;
+    bool operator==(const WelcomeHomeParty&) const = default;
+    template <class Self = WelcomeHomeParty>
+    static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
+};
+
+struct RumorSpread {
+    static constexpr std::string_view tag = "rumorSpread";
+    brain::Rumor rumor;
+    core::Uuid teller;
+    core::Uuid listener;
+    bool operator==(const RumorSpread&) const = default;
+    template <class Self = RumorSpread>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::rumor),
+                            core::field("teller", &Self::teller),
+                            core::field("listener", &Self::listener));
+    }
+};
+
+struct TruceMade {
+    static constexpr std::string_view tag = "truceMade";
+    brain::Truce truce;
+    bool operator==(const TruceMade&) const = default;
+    template <class Self = TruceMade>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
+};
+
+struct TruceBroken {
+    static constexpr std::string_view tag = "truceBroken";
+    brain::Truce truce;
+    bool operator==(const TruceBroken&) const = default;
+    template <class Self = TruceBroken>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
+};
+
+struct TruceHeld {
+    static constexpr std::string_view tag = "truceHeld";
+    brain::Truce truce;
+    bool operator==(const TruceHeld&) const = default;
+    template <class Self = TruceHeld>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
+};
+
+struct BelongingsChanged {
+    static constexpr std::string_view tag = "belongingsChanged";
+    bool operator==(const BelongingsChanged&) const = default;
+    template <class Self = BelongingsChanged>
+    static constexpr auto fields() { return core::fields(); }
+};
+
+struct Borrowed {
+    static constexpr std::string_view tag = "borrowed";
+    brain::BorrowOutcome outcome;
+    core::Uuid borrower;
+    core::Uuid owner;
+    std::string item;
+    bool operator==(const Borrowed&) const = default;
+    template <class Self = Borrowed>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::outcome),
+                            core::field("borrower", &Self::borrower),
+                            core::field("owner", &Self::owner),
+                            core::field("item", &Self::item));
+    }
+};
+
+struct LoanComplaint {
+    static constexpr std::string_view tag = "loanComplaint";
+    core::Uuid owner;
+    core::Uuid borrower;
+    std::string item;
+    bool operator==(const LoanComplaint&) const = default;
+    template <class Self = LoanComplaint>
+    static constexpr auto fields() {
+        return core::fields(core::field("owner", &Self::owner),
+                            core::field("borrower", &Self::borrower),
+                            core::field("item", &Self::item));
+    }
+};
+
+struct LoanEnded {
+    static constexpr std::string_view tag = "loanEnded";
+    brain::LoanEnd end;
+    core::Uuid owner;
+    core::Uuid borrower;
+    std::string item;
+    bool operator==(const LoanEnded&) const = default;
+    template <class Self = LoanEnded>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::end),
+                            core::field("owner", &Self::owner),
+                            core::field("borrower", &Self::borrower),
+                            core::field("item", &Self::item));
+    }
+};
+
+struct CaseFiled {
+    static constexpr std::string_view tag = "caseFiled";
+    brain::PetCase petCase;
+    bool operator==(const CaseFiled&) const = default;
+    template <class Self = CaseFiled>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::petCase)); }
+};
+
+struct CaseDecided {
+    static constexpr std::string_view tag = "caseDecided";
+    brain::PetCase petCase;
+    bool operator==(const CaseDecided&) const = default;
+    template <class Self = CaseDecided>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::petCase)); }
+};
+
+struct TimeOutStarted {
+    static constexpr std::string_view tag = "timeOutStarted";
+    brain::TimeOut timeOut;
+    bool operator==(const TimeOutStarted&) const = default;
+    template <class Self = TimeOutStarted>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::timeOut)); }
+};
+
+struct TimeOutEnded {
+    static constexpr std::string_view tag = "timeOutEnded";
+    brain::TimeOut timeOut;
+    brain::TimeOutEnd how;
+    std::optional<core::Uuid> by;
+    bool operator==(const TimeOutEnded&) const = default;
+    template <class Self = TimeOutEnded>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::timeOut),
+                            core::field("how", &Self::how),
+                            core::field("by", &Self::by));
+    }
+};
+
+struct Posted {
+    static constexpr std::string_view tag = "posted";
+    brain::Post post;
+    bool operator==(const Posted&) const = default;
+    template <class Self = Posted>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::post)); }
+};
+
+struct Ratioed {
+    static constexpr std::string_view tag = "ratioed";
+    brain::Post post;
+    core::Uuid by;
+    bool operator==(const Ratioed&) const = default;
+    template <class Self = Ratioed>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::post),
+                            core::field("by", &Self::by));
+    }
+};
+
+struct Blocked {
+    static constexpr std::string_view tag = "blocked";
+    brain::PhoneBlock block;
+    bool operator==(const Blocked&) const = default;
+    template <class Self = Blocked>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::block)); }
+};
+
+struct Unblocked {
+    static constexpr std::string_view tag = "unblocked";
+    brain::PhoneBlock block;
+    bool operator==(const Unblocked&) const = default;
+    template <class Self = Unblocked>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::block)); }
+};
+
+struct ChatNote {
+    static constexpr std::string_view tag = "chatNote";
+    brain::ChatNote note;
+    bool operator==(const ChatNote&) const = default;
+    template <class Self = ChatNote>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::note)); }
+};
+
+struct FameChanged {
+    static constexpr std::string_view tag = "fameChanged";
+    brain::FameArc arc;
+    bool operator==(const FameChanged&) const = default;
+    template <class Self = FameChanged>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::arc)); }
+};
+
+struct Taxed {
+    static constexpr std::string_view tag = "taxed";
+    brain::TaxRecord record;
+    bool operator==(const Taxed&) const = default;
+    template <class Self = Taxed>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::record)); }
+};
+
+// The new stage comes first.
+struct ChaosChanged {
+    static constexpr std::string_view tag = "chaosChanged";
+    int level = 0;
+    int from = 0;
+    bool operator==(const ChaosChanged&) const = default;
+    template <class Self = ChaosChanged>
+    static constexpr auto fields() {
+        return core::fields(core::field("level", &Self::level),
+                            core::field("from", &Self::from));
+    }
+};
+
+struct FarewellBegan {
+    static constexpr std::string_view tag = "farewellBegan";
+    core::Uuid pet;
+    bool operator==(const FarewellBegan&) const = default;
+    template <class Self = FarewellBegan>
+    static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
+};
+
+struct FarewellCalledOff {
+    static constexpr std::string_view tag = "farewellCalledOff";
+    core::Uuid pet;
+    bool operator==(const FarewellCalledOff&) const = default;
+    template <class Self = FarewellCalledOff>
+    static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
+};
+
+struct PetDeparted {
+    static constexpr std::string_view tag = "petDeparted";
+    core::Uuid pet;
+    bool operator==(const PetDeparted&) const = default;
+    template <class Self = PetDeparted>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+} // namespace event
+
+// One thing that happened in the household, for the stage, the dialogue and the views. The case
+// order is part of the hash; do not reorder.
+struct BrainEvent : core::Tagged<
+    event::Speak,
+    event::Emote,
+    event::Effect,
+    event::TrustChanged,
+    event::MemoryAdded,
+    event::Surprise,
+    event::SurpriseResolved,
+    event::FightStarted,
+    event::FightEnded,
+    event::SideTaken,
+    event::MemoryMoment,
+    event::MovedOut,
+    event::CameHome,
+    event::Learned,
+    event::CrushStarted,
+    event::CrushEnded,
+    event::PetJoined,
+    event::PetStatusChanged,
+    event::DayTick,
+    event::GroupHang,
+    event::WelcomeHomeParty,
+    event::RumorSpread,
+    event::TruceMade,
+    event::TruceBroken,
+    event::TruceHeld,
+    event::BelongingsChanged,
+    event::Borrowed,
+    event::LoanComplaint,
+    event::LoanEnded,
+    event::CaseFiled,
+    event::CaseDecided,
+    event::TimeOutStarted,
+    event::TimeOutEnded,
+    event::Posted,
+    event::Ratioed,
+    event::Blocked,
+    event::Unblocked,
+    event::ChatNote,
+    event::FameChanged,
+    event::Taxed,
+    event::ChaosChanged,
+    event::FarewellBegan,
+    event::FarewellCalledOff,
+    event::PetDeparted> {
+    using Tagged::Tagged;
+
+    // The events most operations make.
+    static BrainEvent speak(const core::Uuid& pet, std::string key, std::map<std::string, std::string> params = {});
+    static BrainEvent emote(const core::Uuid& pet, Mood mood);
+    static BrainEvent effect(const core::Uuid& pet, StageEffect effect);
+    static BrainEvent memoryAdded(Memory memory);
+    static BrainEvent petStatusChanged(const core::Uuid& pet);
+};
+
+using BrainEvents = std::vector<BrainEvent>;
+
+} // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::BrainEvent);

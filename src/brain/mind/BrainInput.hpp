@@ -1,0 +1,600 @@
+#pragma once
+
+#include "brain/household/ChaosLevel.hpp"
+#include "brain/household/ComfortDrama.hpp"
+#include "brain/mind/Answers.hpp"
+#include "brain/mind/MemoryMoment.hpp"
+#include "brain/mind/PetIdMap.hpp"
+#include "brain/mind/reports/BystanderAct.hpp"
+#include "brain/mind/reports/CaseAnswers.hpp"
+#include "brain/mind/reports/GreatFarewellReport.hpp"
+#include "brain/mind/reports/LoanTerms.hpp"
+#include "brain/mind/reports/OppScareReport.hpp"
+#include "brain/mind/reports/OppVisit.hpp"
+#include "brain/mind/reports/ShowOutcome.hpp"
+#include "brain/mind/reports/Trouble.hpp"
+#include "core/Codec.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::brain {
+
+// The cases of BrainInput: what the user or the desktop stage did. Unlabelled payloads are
+// positional ("_0", "_1") in the JSON form; labelled ones use their labels.
+namespace input {
+
+// The user petted the pet.
+struct Pet {
+    static constexpr std::string_view tag = "pet";
+    core::Uuid pet;
+    bool operator==(const Pet&) const = default;
+    template <class Self = Pet>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+// The user gave the pet a treat.
+struct Treat {
+    static constexpr std::string_view tag = "treat";
+    core::Uuid pet;
+    bool operator==(const Treat&) const = default;
+    template <class Self = Treat>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct PickUp {
+    static constexpr std::string_view tag = "pickUp";
+    core::Uuid pet;
+    bool operator==(const PickUp&) const = default;
+    template <class Self = PickUp>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+// The user let go of a carried pet with a fling.
+struct Thrown {
+    static constexpr std::string_view tag = "thrown";
+    core::Uuid pet;
+    bool operator==(const Thrown&) const = default;
+    template <class Self = Thrown>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+// The user dragged a pet off their work during "sitsOnWork".
+struct DragOffWork {
+    static constexpr std::string_view tag = "dragOffWork";
+    core::Uuid pet;
+    bool operator==(const DragOffWork&) const = default;
+    template <class Self = DragOffWork>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct SurpriseChoice {
+    static constexpr std::string_view tag = "surpriseChoice";
+    core::Uuid surprise;
+    std::string choice;
+    bool operator==(const SurpriseChoice&) const = default;
+    template <class Self = SurpriseChoice>
+    static constexpr auto fields() {
+        return core::fields(core::field("surprise", &Self::surprise),
+                            core::field("choice", &Self::choice));
+    }
+};
+
+// The stage finished playing the surprise.
+struct SurpriseEnded {
+    static constexpr std::string_view tag = "surpriseEnded";
+    core::Uuid surprise;
+    bool operator==(const SurpriseEnded&) const = default;
+    template <class Self = SurpriseEnded>
+    static constexpr auto fields() { return core::fields(core::field("surprise", &Self::surprise)); }
+};
+
+// A peacemaker pet stepped into the running fight.
+struct FightIntervened {
+    static constexpr std::string_view tag = "fightIntervened";
+    core::Uuid fight;
+    bool operator==(const FightIntervened&) const = default;
+    template <class Self = FightIntervened>
+    static constexpr auto fields() { return core::fields(core::field("fight", &Self::fight)); }
+};
+
+struct MemoryMomentChoice {
+    static constexpr std::string_view tag = "memoryMomentChoice";
+    brain::MemoryMoment moment;
+    brain::MemoryMomentChoice choice;
+    bool operator==(const MemoryMomentChoice&) const = default;
+    template <class Self = MemoryMomentChoice>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::moment),
+                            core::field("_1", &Self::choice));
+    }
+};
+
+struct MakeItUp {
+    static constexpr std::string_view tag = "makeItUp";
+    core::Uuid memory;
+    bool operator==(const MakeItUp&) const = default;
+    template <class Self = MakeItUp>
+    static constexpr auto fields() { return core::fields(core::field("memory", &Self::memory)); }
+};
+
+struct MakePeace {
+    static constexpr std::string_view tag = "makePeace";
+    core::Uuid a;
+    core::Uuid b;
+    bool operator==(const MakePeace&) const = default;
+    template <class Self = MakePeace>
+    static constexpr auto fields() { return core::fields(core::field("a", &Self::a), core::field("b", &Self::b)); }
+};
+
+struct GroupHang {
+    static constexpr std::string_view tag = "groupHang";
+    bool operator==(const GroupHang&) const = default;
+    template <class Self = GroupHang>
+    static constexpr auto fields() { return core::fields(); }
+};
+
+struct TreatsForAll {
+    static constexpr std::string_view tag = "treatsForAll";
+    bool operator==(const TreatsForAll&) const = default;
+    template <class Self = TreatsForAll>
+    static constexpr auto fields() { return core::fields(); }
+};
+
+struct Brb {
+    static constexpr std::string_view tag = "brb";
+    bool operator==(const Brb&) const = default;
+    template <class Self = Brb>
+    static constexpr auto fields() { return core::fields(); }
+};
+
+struct Talk {
+    static constexpr std::string_view tag = "talk";
+    brain::TalkAnswer answer;
+    bool operator==(const Talk&) const = default;
+    template <class Self = Talk>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::answer)); }
+};
+
+struct WinBack {
+    static constexpr std::string_view tag = "winBack";
+    core::Uuid pet;
+    brain::WinBackStep step;
+    bool operator==(const WinBack&) const = default;
+    template <class Self = WinBack>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("step", &Self::step));
+    }
+};
+
+struct BoxTreat {
+    static constexpr std::string_view tag = "boxTreat";
+    core::Uuid pet;
+    bool operator==(const BoxTreat&) const = default;
+    template <class Self = BoxTreat>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct Rename {
+    static constexpr std::string_view tag = "rename";
+    core::Uuid pet;
+    std::string name;
+    bool operator==(const Rename&) const = default;
+    template <class Self = Rename>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::pet),
+                            core::field("_1", &Self::name));
+    }
+};
+
+struct BringOut {
+    static constexpr std::string_view tag = "bringOut";
+    core::Uuid pet;
+    bool operator==(const BringOut&) const = default;
+    template <class Self = BringOut>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct SendHome {
+    static constexpr std::string_view tag = "sendHome";
+    core::Uuid pet;
+    bool operator==(const SendHome&) const = default;
+    template <class Self = SendHome>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct SetChaos {
+    static constexpr std::string_view tag = "setChaos";
+    brain::ChaosLevel level;
+    bool operator==(const SetChaos&) const = default;
+    template <class Self = SetChaos>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::level)); }
+};
+
+struct CareAnswered {
+    static constexpr std::string_view tag = "careAnswered";
+    core::Uuid pet;
+    bool good = false;
+    bool operator==(const CareAnswered&) const = default;
+    template <class Self = CareAnswered>
+    static constexpr auto fields() {
+        return core::fields(core::field("pet", &Self::pet),
+                            core::field("good", &Self::good));
+    }
+};
+
+struct ChangeClothes {
+    static constexpr std::string_view tag = "changeClothes";
+    core::Uuid pet;
+    bool operator==(const ChangeClothes&) const = default;
+    template <class Self = ChangeClothes>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct DressesThemselves {
+    static constexpr std::string_view tag = "dressesThemselves";
+    core::Uuid pet;
+    bool on = false;
+    bool operator==(const DressesThemselves&) const = default;
+    template <class Self = DressesThemselves>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::pet),
+                            core::field("_1", &Self::on));
+    }
+};
+
+// The user chose the comfort pet, or none.
+struct SetComfortPet {
+    static constexpr std::string_view tag = "setComfortPet";
+    std::optional<core::Uuid> pet;
+    bool operator==(const SetComfortPet&) const = default;
+    template <class Self = SetComfortPet>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+// The comfort pet began a visit to this pet.
+struct ComfortVisit {
+    static constexpr std::string_view tag = "comfortVisit";
+    core::Uuid pet;
+    bool operator==(const ComfortVisit&) const = default;
+    template <class Self = ComfortVisit>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct SetComfortDrama {
+    static constexpr std::string_view tag = "setComfortDrama";
+    brain::ComfortDrama drama;
+    bool operator==(const SetComfortDrama&) const = default;
+    template <class Self = SetComfortDrama>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::drama)); }
+};
+
+struct AssignSportsSides {
+    static constexpr std::string_view tag = "assignSportsSides";
+    bool operator==(const AssignSportsSides&) const = default;
+    template <class Self = AssignSportsSides>
+    static constexpr auto fields() { return core::fields(); }
+};
+
+// Each value "yours", "rival" or "none"; any other leaves that pet's side.
+struct SetSportsSides {
+    static constexpr std::string_view tag = "setSportsSides";
+    std::map<core::Uuid, std::string> sides;
+    bool operator==(const SetSportsSides&) const = default;
+    template <class Self = SetSportsSides>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::sides)); }
+};
+
+struct SportsResult {
+    static constexpr std::string_view tag = "sportsResult";
+    std::optional<bool> yoursWon;
+    std::string team;
+    bool operator==(const SportsResult&) const = default;
+    template <class Self = SportsResult>
+    static constexpr auto fields() {
+        return core::fields(core::field("yoursWon", &Self::yoursWon),
+                            core::field("team", &Self::team));
+    }
+};
+
+struct ProjectAdmired {
+    static constexpr std::string_view tag = "projectAdmired";
+    core::Uuid builder;
+    core::Uuid admirer;
+    std::string project;
+    bool operator==(const ProjectAdmired&) const = default;
+    template <class Self = ProjectAdmired>
+    static constexpr auto fields() {
+        return core::fields(core::field("builder", &Self::builder),
+                            core::field("admirer", &Self::admirer),
+                            core::field("project", &Self::project));
+    }
+};
+
+struct ProjectWrecked {
+    static constexpr std::string_view tag = "projectWrecked";
+    core::Uuid builder;
+    core::Uuid vandal;
+    std::string project;
+    bool operator==(const ProjectWrecked&) const = default;
+    template <class Self = ProjectWrecked>
+    static constexpr auto fields() {
+        return core::fields(core::field("builder", &Self::builder),
+                            core::field("vandal", &Self::vandal),
+                            core::field("project", &Self::project));
+    }
+};
+
+struct ProjectDefended {
+    static constexpr std::string_view tag = "projectDefended";
+    core::Uuid builder;
+    std::vector<core::Uuid> defenders;
+    core::Uuid vandal;
+    std::string project;
+    bool operator==(const ProjectDefended&) const = default;
+    template <class Self = ProjectDefended>
+    static constexpr auto fields() {
+        return core::fields(core::field("builder", &Self::builder),
+                            core::field("defenders", &Self::defenders),
+                            core::field("vandal", &Self::vandal),
+                            core::field("project", &Self::project));
+    }
+};
+
+struct WindowDefended {
+    static constexpr std::string_view tag = "windowDefended";
+    core::Uuid owner;
+    core::Uuid intruder;
+    bool operator==(const WindowDefended&) const = default;
+    template <class Self = WindowDefended>
+    static constexpr auto fields() {
+        return core::fields(core::field("owner", &Self::owner),
+                            core::field("intruder", &Self::intruder));
+    }
+};
+
+struct InstinctChase {
+    static constexpr std::string_view tag = "instinctChase";
+    core::Uuid chaser;
+    core::Uuid target;
+    bool caught = false;
+    bool operator==(const InstinctChase&) const = default;
+    template <class Self = InstinctChase>
+    static constexpr auto fields() {
+        return core::fields(core::field("chaser", &Self::chaser),
+                            core::field("target", &Self::target),
+                            core::field("caught", &Self::caught));
+    }
+};
+
+struct Bonked {
+    static constexpr std::string_view tag = "bonked";
+    core::Uuid flung;
+    core::Uuid onto;
+    bool operator==(const Bonked&) const = default;
+    template <class Self = Bonked>
+    static constexpr auto fields() {
+        return core::fields(core::field("flung", &Self::flung),
+                            core::field("onto", &Self::onto));
+    }
+};
+
+struct Rescued {
+    static constexpr std::string_view tag = "rescued";
+    core::Uuid hero;
+    core::Uuid runner;
+    std::optional<core::Uuid> chaser;
+    bool operator==(const Rescued&) const = default;
+    template <class Self = Rescued>
+    static constexpr auto fields() {
+        return core::fields(core::field("hero", &Self::hero),
+                            core::field("runner", &Self::runner),
+                            core::field("chaser", &Self::chaser));
+    }
+};
+
+struct MatchDayKits {
+    static constexpr std::string_view tag = "matchDayKits";
+    std::map<core::Uuid, std::string> kits;
+    bool operator==(const MatchDayKits&) const = default;
+    template <class Self = MatchDayKits>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::kits)); }
+};
+
+struct OppVisit {
+    static constexpr std::string_view tag = "oppVisit";
+    brain::OppVisit visit;
+    bool operator==(const OppVisit&) const = default;
+    template <class Self = OppVisit>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::visit)); }
+};
+
+struct OppScare {
+    static constexpr std::string_view tag = "oppScare";
+    brain::OppScareReport report;
+    bool operator==(const OppScare&) const = default;
+    template <class Self = OppScare>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::report)); }
+};
+
+struct SetOccasion {
+    static constexpr std::string_view tag = "setOccasion";
+    std::optional<std::string> occasion;
+    bool operator==(const SetOccasion&) const = default;
+    template <class Self = SetOccasion>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::occasion)); }
+};
+
+struct ShowPlayed {
+    static constexpr std::string_view tag = "showPlayed";
+    brain::ShowOutcome outcome;
+    bool operator==(const ShowPlayed&) const = default;
+    template <class Self = ShowPlayed>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::outcome)); }
+};
+
+struct LoanAnswer {
+    static constexpr std::string_view tag = "loanAnswer";
+    core::Uuid belonging;
+    brain::LoanChoice choice;
+    bool operator==(const LoanAnswer&) const = default;
+    template <class Self = LoanAnswer>
+    static constexpr auto fields() {
+        return core::fields(core::field("belonging", &Self::belonging),
+                            core::field("choice", &Self::choice));
+    }
+};
+
+struct CaseAnswer {
+    static constexpr std::string_view tag = "caseAnswer";
+    core::Uuid caseID;
+    brain::CaseAnswer answer;
+    bool operator==(const CaseAnswer&) const = default;
+    template <class Self = CaseAnswer>
+    static constexpr auto fields() {
+        return core::fields(core::field("case", &Self::caseID),
+                            core::field("answer", &Self::answer));
+    }
+};
+
+struct CaseRuling {
+    static constexpr std::string_view tag = "caseRuling";
+    core::Uuid caseID;
+    brain::CaseRuling ruling;
+    bool operator==(const CaseRuling&) const = default;
+    template <class Self = CaseRuling>
+    static constexpr auto fields() {
+        return core::fields(core::field("case", &Self::caseID),
+                            core::field("ruling", &Self::ruling));
+    }
+};
+
+// The user let the pet off its time-out early.
+struct LetOut {
+    static constexpr std::string_view tag = "letOut";
+    core::Uuid pet;
+    bool operator==(const LetOut&) const = default;
+    template <class Self = LetOut>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct BystandersActed {
+    static constexpr std::string_view tag = "bystandersActed";
+    brain::Trouble trouble;
+    std::vector<BystanderAct> acts;
+    bool operator==(const BystandersActed&) const = default;
+    template <class Self = BystandersActed>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::trouble),
+                            core::field("_1", &Self::acts));
+    }
+};
+
+struct BystanderCall {
+    static constexpr std::string_view tag = "bystanderCall";
+    brain::Trouble trouble;
+    core::Uuid reporter;
+    bool operator==(const BystanderCall&) const = default;
+    template <class Self = BystanderCall>
+    static constexpr auto fields() {
+        return core::fields(core::field("_0", &Self::trouble),
+                            core::field("reporter", &Self::reporter));
+    }
+};
+
+struct BeginFarewell {
+    static constexpr std::string_view tag = "beginFarewell";
+    core::Uuid pet;
+    bool operator==(const BeginFarewell&) const = default;
+    template <class Self = BeginFarewell>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+struct EndFarewell {
+    static constexpr std::string_view tag = "endFarewell";
+    brain::GreatFarewellReport report;
+    bool operator==(const EndFarewell&) const = default;
+    template <class Self = EndFarewell>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::report)); }
+};
+
+// The user opened the postcard of a departed pet.
+struct PostcardShown {
+    static constexpr std::string_view tag = "postcardShown";
+    core::Uuid pet;
+    bool operator==(const PostcardShown&) const = default;
+    template <class Self = PostcardShown>
+    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
+};
+
+} // namespace input
+
+// One thing the user or the stage did that the household simulation must hear about. The case
+// order is part of the hash; do not reorder.
+struct BrainInput : core::Tagged<
+    input::Pet,
+    input::Treat,
+    input::PickUp,
+    input::Thrown,
+    input::DragOffWork,
+    input::SurpriseChoice,
+    input::SurpriseEnded,
+    input::FightIntervened,
+    input::MemoryMomentChoice,
+    input::MakeItUp,
+    input::MakePeace,
+    input::GroupHang,
+    input::TreatsForAll,
+    input::Brb,
+    input::Talk,
+    input::WinBack,
+    input::BoxTreat,
+    input::Rename,
+    input::BringOut,
+    input::SendHome,
+    input::SetChaos,
+    input::CareAnswered,
+    input::ChangeClothes,
+    input::DressesThemselves,
+    input::SetComfortPet,
+    input::ComfortVisit,
+    input::SetComfortDrama,
+    input::AssignSportsSides,
+    input::SetSportsSides,
+    input::SportsResult,
+    input::ProjectAdmired,
+    input::ProjectWrecked,
+    input::ProjectDefended,
+    input::WindowDefended,
+    input::InstinctChase,
+    input::Bonked,
+    input::Rescued,
+    input::MatchDayKits,
+    input::OppVisit,
+    input::OppScare,
+    input::SetOccasion,
+    input::ShowPlayed,
+    input::LoanAnswer,
+    input::CaseAnswer,
+    input::CaseRuling,
+    input::LetOut,
+    input::BystandersActed,
+    input::BystanderCall,
+    input::BeginFarewell,
+    input::EndFarewell,
+    input::PostcardShown> {
+    using Tagged::Tagged;
+
+    // The pet the input is about; `handle` drops the input while that pet visits a friend.
+    std::optional<core::Uuid> petTarget() const;
+};
+
+} // namespace kobble::brain
+
+KOBBLE_CODEC(kobble::brain::BrainInput);

@@ -1,0 +1,12 @@
+#include "brain/mind/BehaviorAction.hpp"
+#include "brain/mind/BrainContext.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "brain/mind/MemoryMoment.hpp"
+#include "brain/mind/SurpriseInstance.hpp"
+#include "core/Json.hpp"
+
+KOBBLE_CODEC_DEFINE(kobble::brain::BrainContext);
+KOBBLE_CODEC_DEFINE(kobble::brain::SurpriseInstance);
+KOBBLE_CODEC_DEFINE(kobble::brain::MemoryMoment);
+KOBBLE_CODEC_DEFINE(kobble::brain::BehaviorAction);
+KOBBLE_CODEC_DEFINE(kobble::brain::LineRequest);

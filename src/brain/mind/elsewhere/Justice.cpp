@@ -1,0 +1,35 @@
+// Justice (cases, police, court, time-outs, the tax office) is not built yet: the list of free
+// pets reads the household and the stool; every other operation changes nothing and answers no
+// events until that feature fills this file.
+#include "brain/mind/Brain.hpp"
+
+namespace kobble::brain {
+
+std::vector<Pet> Brain::freeOutZida() const {
+    std::vector<Pet> free;
+    for (Pet& pet : household.outZida())
+        if (!isOnStool(pet.id) && !isApart(pet.id)) free.push_back(std::move(pet));
+    return free;
+}
+
+BrainEvents Brain::endTimeOut(TimeOutEnd, const core::Uuid&, const std::optional<core::Uuid>&) {
+    return {};
+}
+
+BrainEvents Brain::answerCase(const core::Uuid&, CaseAnswer) {
+    return {};
+}
+
+BrainEvents Brain::ruleCase(const core::Uuid&, CaseRuling) {
+    return {};
+}
+
+BrainEvents Brain::tickCases() {
+    return {};
+}
+
+BrainEvents Brain::tidyCases() {
+    return {};
+}
+
+} // namespace kobble::brain

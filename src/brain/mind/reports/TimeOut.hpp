@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Codec.hpp"
+#include "core/Date.hpp"
+#include "core/EnumIds.hpp"
+#include "core/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace kobble::brain {
+
+// How a pet sits out a sentence.
+enum class SentenceKind { stool, service, grounded };
+
+// How a time-out ended.
+enum class TimeOutEnd { served, letOut, petted, cheered, interrupted, gone };
+
+// A sentence being served now. Lives in the running brain only: a restart lets everyone off.
+struct TimeOut {
+    core::Uuid id;
+    core::Uuid pet;
+    SentenceKind kind = SentenceKind::stool;
+    std::optional<core::Uuid> caseID;
+    std::optional<core::Uuid> other;
+    bool companion = false;
+    core::Date since;
+    core::Date until;
+
+    bool operator==(const TimeOut&) const = default;
+    template <class Self = TimeOut>
+    static constexpr auto fields() {
+        return core::fields(core::field("id", &Self::id), core::field("pet", &Self::pet),
+                            core::field("kind", &Self::kind), core::field("caseID", &Self::caseID),
+                            core::field("other", &Self::other), core::field("companion", &Self::companion),
+                            core::field("since", &Self::since), core::field("until", &Self::until));
+    }
+};
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::SentenceKind> {
+    static constexpr std::array<std::string_view, 3> ids{"stool", "service", "grounded"};
+};
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::TimeOutEnd> {
+    static constexpr std::array<std::string_view, 6> ids{"served", "letOut", "petted", "cheered", "interrupted", "gone"};
+};
+
+KOBBLE_CODEC(kobble::brain::TimeOut);

@@ -1,0 +1,99 @@
+#include "BrainFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::brain::testing {
+namespace {
+
+TEST(Chaos, HeatDecaysByHalfEverySixMinutes) {
+    BrainFixture f;
+    EXPECT_TRUE(f.brain.addChaos(0).empty());
+    EXPECT_TRUE(f.brain.addChaos(-2).empty());
+    const auto events = f.brain.addChaos(8);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], BrainEvent(event::ChaosChanged{4, 0}));
+    EXPECT_EQ(Brain::chaosLabel(f.brain.chaosLevel()), "Mayhem");
+    EXPECT_TRUE(f.brain.syncChaos().empty());
+    EXPECT_TRUE(f.brain.chaosRising());
+    f.advance(360);
+    EXPECT_DOUBLE_EQ(f.brain.chaosHeat(), 4);
+    EXPECT_FALSE(f.brain.chaosRising()) << "announced stage 4, now 2";
+    EXPECT_EQ(f.brain.syncChaos()[0], BrainEvent(event::ChaosChanged{2, 4}));
+    f.advance(360);
+    EXPECT_DOUBLE_EQ(f.brain.chaosHeat(), 2);
+    EXPECT_DOUBLE_EQ(f.brain.chaosHeat(BrainFixture::start.adding(-100)), 8) << "never grows backwards";
+    f.brain.chaosHeatValue = 18;
+    f.brain.chaosHeatAt = f.clock->now();
+    f.brain.addChaos(5);
+    EXPECT_EQ(f.brain.chaosHeatValue, 20);
+    f.brain.chaosHeatValue = 1;
+    f.advance(1555);
+    EXPECT_GT(f.brain.chaosHeat(), 0);
+    f.advance(2);
+    EXPECT_EQ(f.brain.chaosHeat(), 0);
+    EXPECT_EQ(Brain::chaosLabel(-1), "Total chaos");
+}
+
+TEST(ComfortPet, HandoverOrderAndFloor) {
+    BrainFixture f;
+    const auto a = f.add("Ash", {"chill"});
+    const auto b = f.add("Bo", {"dramatic"});
+    f.pet(b).trust = 2;
+    f.brain.setComfortPet(a);
+    const auto events = f.brain.setComfortPet(b);
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0], BrainEvent::petStatusChanged(b));
+    EXPECT_EQ(events[1], BrainEvent::effect(b, StageEffect::hearts));
+    EXPECT_EQ(events[2], BrainEvent::speak(b, "comfort.set.playful"));
+    EXPECT_EQ(events[3], BrainEvent::petStatusChanged(a));
+    EXPECT_EQ(events[4], BrainEvent::speak(a, "comfort.handover"));
+    EXPECT_EQ(f.pet(b).trust, 5);
+    EXPECT_TRUE(f.brain.setComfortPet(b).empty());
+    f.pet(a).status = PetStatus{PetStatus::InBox{f.clock->now(), f.clock->now()}};
+    EXPECT_TRUE(f.brain.setComfortPet(a).empty());
+    EXPECT_EQ(f.brain.household.comfortPetID, b);
+    EXPECT_EQ(Brain::comfortAvoids(f.brain.comfortDramaLevel()).size(), 16u);
+    EXPECT_EQ(comfortStyleOf({"sleepy", "loud"}), ComfortStyle::easygoing);
+}
+
+TEST(ComfortPet, VisitHalvesTheRestOncePerHour) {
+    BrainFixture f;
+    const auto host = f.add("Ash");
+    const auto sulker = f.add("Bo");
+    f.brain.setComfortPet(host);
+    f.pet(sulker).simmer = Simmer{Simmer::Style::sulk, std::nullopt, f.clock->now(), f.clock->now().adding(300 * 60), 0};
+    const auto events = f.brain.comfortVisit(sulker);
+    ASSERT_GE(events.size(), 6u);
+    EXPECT_EQ(events[0], BrainEvent::speak(host, "comfort.host.warm"));
+    EXPECT_EQ(events[1], BrainEvent::speak(sulker, "comfort.visit"));
+    EXPECT_DOUBLE_EQ(f.pet(sulker).simmer->until.since(f.clock->now()), 150 * 60);
+    f.advance(59 * 60);
+    EXPECT_TRUE(f.brain.comfortVisit(sulker).empty());
+    f.advance(2 * 60);
+    EXPECT_FALSE(f.brain.comfortVisit(sulker).empty());
+    EXPECT_DOUBLE_EQ(f.pet(sulker).simmer->until.since(f.clock->now()), 44.5 * 60);
+    EXPECT_EQ(f.pet(sulker).simmer->comforts, 2);
+    EXPECT_TRUE(f.brain.comfortVisit(host).empty());
+}
+
+TEST(NeedsSpace, RollsOnlyInDaytimeAfterDayTwo) {
+    BrainFixture f;
+    const auto a = f.add("Ash", {"calm"});
+    f.brain.household.day = 2;
+    EXPECT_TRUE(f.brain.rollNeedsSpace().empty());
+    EXPECT_EQ(f.brain.household.rngStates.count("space#2"), 0u) << "no draw";
+    f.brain.household.day = 3;
+    const auto events = f.brain.beginNeedsSpace(a, 60);
+    EXPECT_TRUE(f.brain.isApart(a));
+    EXPECT_EQ(f.brain.household.rngStates.count("space#3"), 0u) << "a given length draws nothing";
+    EXPECT_EQ(events.back(), BrainEvent::speak(a, "space.start"));
+    EXPECT_TRUE(f.brain.rollNeedsSpace().empty());
+    f.advance(61 * 60);
+    const auto ended = f.brain.cooledOffSimmers();
+    ASSERT_GE(ended.size(), 2u);
+    EXPECT_EQ(ended[0], BrainEvent::speak(a, "space.end"));
+    EXPECT_EQ(ended[1].as<event::MemoryAdded>()->memory.salience, 0.25);
+}
+
+} // namespace
+} // namespace kobble::brain::testing
