@@ -3,6 +3,7 @@
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
+#include "persistence/database/WriteOne.hpp"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -12,6 +13,7 @@ namespace {
 using detail::guarded;
 using detail::kSavedRecords;
 using detail::run;
+using detail::writeOne;
 
 // A note that exists keeps its friend, text and time; only its state and read flag follow.
 constexpr const char* kUpsertNote =
@@ -47,16 +49,6 @@ std::optional<NoteRecord> readNote(const detail::Row& row) {
     const auto state = stateText ? core::enumFromId<NoteState>(*stateText) : std::nullopt;
     return NoteRecord::make(*id, row.text("friend_id"), mine, row.text("body"), row.date("at"),
                             state.value_or(NoteState::sent), row.optionalFlag("read"));
-}
-
-template <class... Values>
-Result<void> writeOne(DatabaseWriter& writer, const char* statement, const Values&... values) {
-    return guarded(kSavedRecords, [&] {
-        writer.write([&](SQLite::Database& db) {
-            SQLite::Statement s(db, statement);
-            run(s, values...);
-        });
-    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
+#include "persistence/database/WriteOne.hpp"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -83,12 +84,7 @@ Result<void> AppDatabase::saveEpisode(const episodes::Episode& episode, std::str
 }
 
 Result<void> AppDatabase::markEpisodeShared(const core::Uuid& id) {
-    return guarded(kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
-            SQLite::Statement update(db, kMarkEpisodeShared);
-            run(update, id);
-        });
-    });
+    return detail::writeOne(*writer_, kMarkEpisodeShared, id);
 }
 
 Result<std::optional<episodes::Episode>> AppDatabase::latestEpisode() {

@@ -3,6 +3,7 @@
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
+#include "persistence/database/WriteOne.hpp"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -100,12 +101,7 @@ Result<std::vector<std::pair<std::string, double>>> AppDatabase::usage(std::stri
 }
 
 Result<void> AppDatabase::pruneUsage(std::string_view beforeDay) {
-    return guarded(kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
-            SQLite::Statement prune(db, kPruneUsage);
-            run(prune, beforeDay);
-        });
-    });
+    return detail::writeOne(*writer_, kPruneUsage, beforeDay);
 }
 
 Result<void> AppDatabase::clearUsage() {
@@ -141,12 +137,7 @@ Result<std::vector<std::pair<std::string, brain::TodayChip>>> AppDatabase::moodT
 }
 
 Result<void> AppDatabase::pruneMoodTaps(std::string_view beforeDay) {
-    return guarded(kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
-            SQLite::Statement prune(db, kPruneMoodTaps);
-            run(prune, beforeDay);
-        });
-    });
+    return detail::writeOne(*writer_, kPruneMoodTaps, beforeDay);
 }
 
 Result<void> AppDatabase::clearMoodTaps() {
