@@ -1,0 +1,171 @@
+#pragma once
+
+#include "brain/household/Household.hpp"
+#include "brain/household/TodayChip.hpp"
+#include "brain/life/Rep.hpp"
+#include "core/Codec.hpp"
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
+#include "persistence/database/StoreError.hpp"
+#include "persistence/stores/FriendRecord.hpp"
+#include "persistence/stores/HelperHistoryRecord.hpp"
+#include "persistence/stores/HelperSettingRecord.hpp"
+#include "persistence/stores/NoteRecord.hpp"
+#include "persistence/stores/ReminderRecord.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace kobble::persistence {
+
+class DatabaseWriter;
+struct SavedHousehold;
+
+// The household's one database: the schema and its migrations, the incremental household save,
+// and the record stores beside it. Every operation is synchronous and runs as one read or one
+// write transaction, so a write of several statements is all or nothing.
+class AppDatabase {
+public:
+    static constexpr std::string_view fileName = "zida.sqlite";
+
+    // "$XDG_DATA_HOME/Kobble/zida.sqlite" (by default under ~/.local/share), creating the folder,
+    // readable by the user alone, when it is missing.
+    static Result<std::filesystem::path> defaultURL();
+    // Opens or creates a database file and brings its schema up to date.
+    static Result<std::shared_ptr<AppDatabase>> open(const std::filesystem::path& path);
+    // A new, private database in memory with the current schema.
+    static Result<std::shared_ptr<AppDatabase>> inMemory();
+
+    ~AppDatabase();
+    AppDatabase(const AppDatabase&) = delete;
+    AppDatabase& operator=(const AppDatabase&) = delete;
+
+    DatabaseWriter& writer() { return *writer_; }
+    // The clock that stamps when a coat was first saved.
+    void setClock(std::function<core::Date()> now) { now_ = std::move(now); }
+
+    // Key-value records: whole records as JSON text under a key.
+    Result<std::optional<std::string>> value(std::string_view key);
+    // No value deletes the key.
+    Result<void> setValue(const std::optional<std::string>& value, std::string_view key);
+    template <class T>
+    Result<std::optional<T>> codable(std::string_view key);
+    template <class T>
+    Result<void> setCodable(const std::optional<T>& value, std::string_view key);
+
+    // Episodes, newest first by creation and then by number.
+    Result<void> saveEpisode(const episodes::Episode& episode, std::string_view title);
+    Result<void> markEpisodeShared(const core::Uuid& id);
+    Result<std::optional<episodes::Episode>> latestEpisode();
+    // A negative limit gives every episode.
+    Result<std::vector<episodes::Episode>> episodes(std::int64_t limit);
+
+    // Deletes every row of every table; the next household save is a full one.
+    Result<void> eraseEverything();
+
+    // Writes what changed since the last successful save, after checking that the household
+    // would load again; a household that would not is refused and nothing is written.
+    Result<void> saveHousehold(const brain::Household& household, brain::Rep rep);
+    // The stored household, or none in a database without one.
+    Result<std::optional<brain::Household>> loadHousehold();
+    // The reader itself, inside a read or write the caller holds.
+    static Result<std::optional<brain::Household>> readHousehold(SQLite::Database& db);
+    // The coherence checks every loaded household passes.
+    static Result<void> validate(const brain::Household& household);
+
+    // Helper settings and the short log of delivered helper alerts.
+    Result<std::map<std::string, HelperSettingRecord>> helperSettings();
+    Result<void> saveHelperSetting(const HelperSettingRecord& record);
+    Result<void> deleteHelperSettings();
+    Result<void> addHistory(std::string_view helperID, core::Date at, std::string_view title, std::string_view body);
+    Result<std::vector<HelperHistoryRecord>> history(std::int64_t limit);
+
+    // Reminders. A repeat rule other than the three known ones is refused.
+    Result<void> saveReminder(const ReminderRecord& reminder);
+    Result<std::vector<ReminderRecord>> pendingReminders();
+
+    // Seconds of use per local day key ("2024-03-09") and application. Negative or non-finite
+    // seconds, or a sum that overflows, are refused.
+    Result<void> addUsage(std::string_view day, std::string_view bundleID, double seconds);
+    Result<std::vector<std::pair<std::string, double>>> usage(std::string_view day);
+    Result<void> pruneUsage(std::string_view beforeDay);
+    Result<void> clearUsage();
+
+    // The user's answer to "How's today?", one per day key.
+    Result<void> saveMoodTap(std::string_view day, brain::TodayChip chip, core::Date at);
+    Result<std::vector<std::pair<std::string, brain::TodayChip>>> moodTaps(std::string_view sinceDay);
+    Result<void> pruneMoodTaps(std::string_view beforeDay);
+    Result<void> clearMoodTaps();
+
+    // Notes with friends, at most `keepPerFriend` per friend (negative: no limit), and friends.
+    Result<void> saveNote(const NoteRecord& note, std::int64_t keepPerFriend);
+    Result<std::vector<NoteRecord>> notes();
+    Result<void> setNoteState(const core::Uuid& id, NoteState state);
+    Result<void> markNotesRead(std::string_view friendID);
+    Result<void> pruneNotes(core::Date before);
+    Result<void> deleteNotes(std::string_view friendID);
+    Result<void> clearNotes();
+    Result<std::vector<FriendRecord>> friends();
+    Result<void> saveFriend(const FriendRecord& record);
+    Result<void> deleteFriend(std::string_view id);
+    Result<void> deleteAllFriends();
+
+    // Folder bookmarks, at most one per purpose; no data removes the purpose's bookmark.
+    Result<std::optional<std::vector<std::uint8_t>>> bookmark(std::string_view purpose);
+    Result<void> saveBookmark(const std::optional<std::vector<std::uint8_t>>& data, std::string_view purpose);
+
+    // The gate every database passes before it is trusted: the household reads and is coherent,
+    // and every row of the record tables would decode. With `requireHousehold`, a database without
+    // a household with pets is no usable backup.
+    static Result<void> validateContents(SQLite::Database& db, bool requireHousehold);
+    Result<void> validateStorage();
+
+private:
+    explicit AppDatabase(std::unique_ptr<DatabaseWriter> writer);
+    static Result<std::shared_ptr<AppDatabase>> make(std::unique_ptr<DatabaseWriter> writer);
+
+    // Forgets the remembered household and starts a new generation, so a save planned before an
+    // erase or import rewrites everything. Called inside the write that replaces the contents.
+    void startNewGeneration();
+
+    std::unique_ptr<DatabaseWriter> writer_;
+    std::function<core::Date()> now_ = core::Date::now;
+    std::mutex savedLock_; // guards the two fields below; never held across a transaction
+    std::shared_ptr<const SavedHousehold> saved_;
+    std::uint64_t generation_ = 0;
+};
+
+template <class T>
+Result<std::optional<T>> AppDatabase::codable(std::string_view key) {
+    auto text = value(key);
+    if (!text) return std::unexpected(std::move(text.error()));
+    if (!*text) return std::optional<T>{};
+    auto decoded = core::decodeText<T>(**text);
+    if (!decoded) return std::unexpected(StoreError(std::move(decoded.error())));
+    return std::optional<T>(*std::move(decoded));
+}
+
+template <class T>
+Result<void> AppDatabase::setCodable(const std::optional<T>& value, std::string_view key) {
+    if (!value) return setValue(std::nullopt, key);
+    auto text = core::encodeText(*value);
+    if (!text) return std::unexpected(StoreError(std::move(text.error())));
+    return setValue(*std::move(text), key);
+}
+
+} // namespace kobble::persistence

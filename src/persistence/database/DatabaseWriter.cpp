@@ -1,0 +1,66 @@
+#include "persistence/database/DatabaseWriter.hpp"
+
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace kobble::persistence {
+namespace {
+
+// Long enough to outlast any one transaction of ours held by another process.
+constexpr int kBusyTimeoutMs = 5000;
+// Readers kept open between reads; more may be opened while reads overlap.
+constexpr std::size_t kIdleReaderLimit = 4;
+
+constexpr const char* kJournalWal = "PRAGMA journal_mode = WAL";
+constexpr const char* kSynchronousNormal = "PRAGMA synchronous = NORMAL";
+constexpr const char* kForeignKeysOn = "PRAGMA foreign_keys = ON";
+
+void requireWal(SQLite::Database& db) {
+    SQLite::Statement mode(db, kJournalWal);
+    if (!mode.executeStep() || mode.getColumn(0).getString() != "wal") {
+        throw SQLite::Exception("the database cannot use a write-ahead log", SQLITE_CANTOPEN);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<DatabaseWriter> DatabaseWriter::openFile(const std::filesystem::path& path) {
+    auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    requireWal(*db);
+    db->exec(kSynchronousNormal);
+    db->exec(kForeignKeysOn);
+    return std::unique_ptr<DatabaseWriter>(new DatabaseWriter(std::move(db), path));
+}
+
+std::unique_ptr<DatabaseWriter> DatabaseWriter::openMemory() {
+    auto db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db->exec(kForeignKeysOn);
+    return std::unique_ptr<DatabaseWriter>(new DatabaseWriter(std::move(db), std::nullopt));
+}
+
+DatabaseWriter::DatabaseWriter(std::unique_ptr<SQLite::Database> writer, std::optional<std::filesystem::path> path)
+    : writer_(std::move(writer)), path_(std::move(path)) {}
+
+DatabaseWriter::~DatabaseWriter() = default;
+
+DatabaseWriter::Reader::Reader(DatabaseWriter& owner) : owner_(owner) {
+    {
+        std::lock_guard lock(owner_.poolLock_);
+        if (!owner_.idleReaders_.empty()) {
+            db_ = std::move(owner_.idleReaders_.back());
+            owner_.idleReaders_.pop_back();
+            return;
+        }
+    }
+    db_ = std::make_unique<SQLite::Database>(*owner_.path_, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+    db_->exec(kForeignKeysOn);
+}
+
+DatabaseWriter::Reader::~Reader() {
+    std::lock_guard lock(owner_.poolLock_);
+    if (owner_.idleReaders_.size() < kIdleReaderLimit) owner_.idleReaders_.push_back(std::move(db_));
+}
+
+} // namespace kobble::persistence

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace kobble::persistence {
+
+// The one error of the persistence layer that reaches the user: stored contents that are
+// unreadable or incoherent, or a backup without a usable household. `reason` names what failed,
+// for diagnosis only; the user sees the case's description.
+struct PersistenceError {
+    enum class Case { invalidData, invalidBackup, restoreFailed };
+
+    Case kind = Case::invalidData;
+    std::string reason; // only for invalidData
+
+    static PersistenceError invalidData(std::string reason) { return {Case::invalidData, std::move(reason)}; }
+    static PersistenceError invalidBackup() { return {Case::invalidBackup, {}}; }
+    static PersistenceError restoreFailed() { return {Case::restoreFailed, {}}; }
+
+    // The sentence shown to the user, in the application's language.
+    std::string description() const;
+
+    bool operator==(const PersistenceError&) const = default;
+};
+
+} // namespace kobble::persistence

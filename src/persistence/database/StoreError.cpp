@@ -1,0 +1,23 @@
+#include "persistence/database/StoreError.hpp"
+
+#include <sqlite3.h>
+
+namespace kobble::persistence {
+
+bool DatabaseError::isCorrupt() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
+std::string StoreError::describe() const {
+    struct Describe {
+        std::string operator()(const PersistenceError& e) const {
+            return e.reason.empty() ? e.description() : e.description() + " (" + e.reason + ")";
+        }
+        std::string operator()(const DatabaseError& e) const {
+            return "database error " + std::to_string(e.extendedCode) + ": " + e.message;
+        }
+        std::string operator()(const core::DecodeError& e) const { return "JSON: " + e.describe(); }
+        std::string operator()(const std::error_code& e) const { return "file system: " + e.message(); }
+    };
+    return std::visit(Describe{}, detail);
+}
+
+} // namespace kobble::persistence

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/DecodeError.hpp"
+#include "persistence/database/PersistenceError.hpp"
+
+#include <expected>
+#include <string>
+#include <system_error>
+#include <variant>
+
+namespace kobble::persistence {
+
+// What SQLite reported: its primary and extended result codes and message.
+struct DatabaseError {
+    int code = 0;
+    int extendedCode = 0;
+    std::string message;
+
+    // The file is damaged or is not a database at all.
+    bool isCorrupt() const;
+
+    bool operator==(const DatabaseError&) const = default;
+};
+
+// Every failure of a store operation: a check of stored contents (PersistenceError), the
+// database's own error, a JSON text that does not encode or decode, or the file system's error.
+// Only the first is meant for the user; the others pass through unchanged.
+struct StoreError {
+    std::variant<PersistenceError, DatabaseError, core::DecodeError, std::error_code> detail;
+
+    StoreError(PersistenceError e) : detail(std::move(e)) {}
+    StoreError(DatabaseError e) : detail(std::move(e)) {}
+    StoreError(core::DecodeError e) : detail(std::move(e)) {}
+    StoreError(std::error_code e) : detail(e) {}
+
+    const PersistenceError* persistence() const { return std::get_if<PersistenceError>(&detail); }
+    const DatabaseError* database() const { return std::get_if<DatabaseError>(&detail); }
+    const core::DecodeError* json() const { return std::get_if<core::DecodeError>(&detail); }
+
+    // One line for logs.
+    std::string describe() const;
+
+    bool operator==(const StoreError&) const = default;
+};
+
+template <class T>
+using Result = std::expected<T, StoreError>;
+
+} // namespace kobble::persistence

@@ -1,0 +1,98 @@
+#include "persistence/database/AppDatabase.hpp"
+
+#include "core/Json.hpp"
+#include "persistence/database/DatabaseWriter.hpp"
+#include "persistence/database/Failure.hpp"
+#include "persistence/database/Row.hpp"
+
+#include <SQLiteCpp/Statement.h>
+
+namespace kobble::persistence {
+namespace {
+
+using detail::guarded;
+using detail::kSavedRecords;
+using detail::run;
+
+constexpr const char* kSelectSettings = "SELECT helper_id, \"on\", options, pet_id, delivery FROM helper_settings";
+constexpr const char* kUpsertSetting =
+    "INSERT INTO helper_settings (helper_id, \"on\", options, pet_id, delivery) VALUES (?, ?, ?, ?, ?) "
+    "ON CONFLICT(helper_id) DO UPDATE SET \"on\" = excluded.\"on\", options = excluded.options, "
+    "pet_id = excluded.pet_id, delivery = excluded.delivery";
+constexpr const char* kDeleteSettings = "DELETE FROM helper_settings";
+
+constexpr const char* kInsertHistory = "INSERT INTO helper_history (helper_id, at, title, body) VALUES (?, ?, ?, ?)";
+constexpr const char* kDeleteHistoryBefore = "DELETE FROM helper_history WHERE at < ?";
+constexpr const char* kKeepNewestHistory =
+    "DELETE FROM helper_history WHERE id NOT IN (SELECT id FROM helper_history ORDER BY at DESC LIMIT ?)";
+constexpr const char* kSelectHistory =
+    "SELECT id, helper_id, at, title, body FROM helper_history ORDER BY at DESC LIMIT ?";
+
+using Options = std::map<std::string, std::string>;
+
+} // namespace
+
+Result<std::map<std::string, HelperSettingRecord>> AppDatabase::helperSettings() {
+    return guarded(kSavedRecords, [&] {
+        return writer_->read([](SQLite::Database& db) {
+            std::map<std::string, HelperSettingRecord> out;
+            SQLite::Statement select(db, kSelectSettings);
+            while (select.executeStep()) {
+                const detail::Row row(select);
+                HelperSettingRecord record{row.text("helper_id"), row.flag("on"), {}, row.optionalText("pet_id"),
+                                           row.optionalText("delivery")};
+                // Options that do not read as an object of texts read as none; the row stays.
+                record.options = core::decodeText<Options>(row.text("options")).value_or(Options{});
+                out.insert_or_assign(record.helperID, std::move(record));
+            }
+            return out;
+        });
+    });
+}
+
+Result<void> AppDatabase::saveHelperSetting(const HelperSettingRecord& record) {
+    auto options = core::encodeText(record.options);
+    if (!options) return std::unexpected(StoreError(std::move(options.error())));
+    return guarded(kSavedRecords, [&] {
+        writer_->write([&](SQLite::Database& db) {
+            SQLite::Statement upsert(db, kUpsertSetting);
+            run(upsert, record.helperID, record.on, *options, record.petID, record.delivery);
+        });
+    });
+}
+
+Result<void> AppDatabase::deleteHelperSettings() {
+    return guarded(kSavedRecords, [&] { writer_->write([](SQLite::Database& db) { db.exec(kDeleteSettings); }); });
+}
+
+Result<void> AppDatabase::addHistory(std::string_view helperID, core::Date at, std::string_view title,
+                                     std::string_view body) {
+    return guarded(kSavedRecords, [&] {
+        writer_->write([&](SQLite::Database& db) {
+            SQLite::Statement insert(db, kInsertHistory);
+            run(insert, helperID, at, title, body);
+            SQLite::Statement old(db, kDeleteHistoryBefore);
+            run(old, at.adding(-HelperHistoryRecord::keepSeconds));
+            SQLite::Statement beyond(db, kKeepNewestHistory);
+            run(beyond, static_cast<std::int64_t>(HelperHistoryRecord::keepCount));
+        });
+    });
+}
+
+Result<std::vector<HelperHistoryRecord>> AppDatabase::history(std::int64_t limit) {
+    return guarded(kSavedRecords, [&] {
+        return writer_->read([&](SQLite::Database& db) {
+            std::vector<HelperHistoryRecord> out;
+            SQLite::Statement select(db, kSelectHistory);
+            detail::bindAll(select, limit);
+            while (select.executeStep()) {
+                const detail::Row row(select);
+                out.push_back(HelperHistoryRecord{row.integer("id"), row.text("helper_id"), row.date("at"),
+                                                  row.text("title"), row.text("body")});
+            }
+            return out;
+        });
+    });
+}
+
+} // namespace kobble::persistence

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Codec.hpp"
+#include "core/Date.hpp"
+#include "core/Record.hpp"
+
+#include <string>
+
+namespace kobble::persistence {
+
+// A friend household.
+struct FriendRecord {
+    std::string id;
+    std::string displayName;
+    // Stored and returned as it is; never parsed here.
+    std::string summaryJSON;
+    core::Date addedAt; // kept from the first save
+    bool blocked = false;
+
+    bool operator==(const FriendRecord&) const = default;
+
+    template <class Self = FriendRecord>
+    static constexpr auto fields() {
+        return core::fields(core::field("id", &Self::id), core::field("displayName", &Self::displayName),
+                            core::field("summaryJSON", &Self::summaryJSON), core::field("addedAt", &Self::addedAt),
+                            core::field("blocked", &Self::blocked));
+    }
+};
+
+} // namespace kobble::persistence
+
+KOBBLE_CODEC(kobble::persistence::FriendRecord);

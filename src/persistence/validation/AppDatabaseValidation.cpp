@@ -1,0 +1,105 @@
+#include "persistence/database/AppDatabase.hpp"
+
+#include "core/Json.hpp"
+#include "persistence/database/DatabaseWriter.hpp"
+#include "persistence/database/Failure.hpp"
+#include "persistence/database/Row.hpp"
+#include "persistence/household/HouseholdReader.hpp"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <cmath>
+
+namespace kobble::persistence {
+namespace {
+
+using detail::Row;
+
+constexpr const char* kEpisodes = "SELECT id, beats FROM episode";
+constexpr const char* kReminders = "SELECT * FROM reminder";
+constexpr const char* kHelperOptions = "SELECT options FROM helper_settings";
+constexpr const char* kAppUsage = "SELECT * FROM app_usage";
+constexpr const char* kMoodTaps = "SELECT * FROM mood_tap";
+constexpr const char* kNotes = "SELECT * FROM note_message";
+
+[[noreturn]] void invalid(const char* reason) { throw PersistenceError::invalidData(reason); }
+
+// Runs `check` on every row of `query`.
+template <class Check>
+void eachRow(SQLite::Database& db, const char* query, Check check) {
+    SQLite::Statement select(db, query);
+    while (select.executeStep()) check(Row(select));
+}
+
+void checkRecordTables(SQLite::Database& db) {
+    eachRow(db, kEpisodes, [](const Row& row) {
+        const auto episode = detail::orThrow(core::decodeText<episodes::Episode>(row.text("beats")));
+        const auto id = core::Uuid::parse(row.text("id"));
+        if (!id || *id != episode.id) invalid("episode id");
+    });
+    eachRow(db, kReminders, [](const Row& row) {
+        row.uuid("id", "reminder id");
+        row.text("text");
+        row.date("due_at");
+        row.date("created_at");
+        row.flag("done");
+        if (row.has("repeats")) {
+            const auto repeats = row.optionalText("repeats");
+            if (repeats && !ReminderRecord::isRepeatRule(*repeats)) invalid("reminder repeat");
+        }
+    });
+    eachRow(db, kHelperOptions, [](const Row& row) {
+        detail::orThrow(core::decodeText<std::map<std::string, std::string>>(row.text("options")));
+    });
+    eachRow(db, kAppUsage, [](const Row& row) {
+        row.text("day");
+        row.text("bundle_id");
+        const double seconds = row.real("seconds");
+        if (!std::isfinite(seconds) || seconds < 0) invalid("app usage");
+    });
+    eachRow(db, kMoodTaps, [](const Row& row) {
+        row.text("day");
+        row.date("at");
+        if (!core::enumFromId<brain::TodayChip>(row.text("chip"))) invalid("mood tap");
+    });
+    eachRow(db, kNotes, [](const Row& row) {
+        row.uuid("id", "note id");
+        row.text("friend_id");
+        row.text("body");
+        row.date("at");
+        row.flag("mine");
+        if (!core::enumFromId<NoteState>(row.text("state"))) invalid("note state");
+    });
+}
+
+} // namespace
+
+Result<void> AppDatabase::validateContents(SQLite::Database& db, bool requireHousehold) {
+    auto household = readHousehold(db);
+    if (!household) return std::unexpected(std::move(household.error()));
+    if (!*household) {
+        if (requireHousehold) return std::unexpected(StoreError(PersistenceError::invalidBackup()));
+        return {};
+    }
+    if (requireHousehold && (*household)->zida.empty()) {
+        return std::unexpected(StoreError(PersistenceError::invalidBackup()));
+    }
+    try {
+        checkRecordTables(db);
+    } catch (const PersistenceError& e) {
+        return std::unexpected(StoreError(e));
+    } catch (...) {
+        return std::unexpected(StoreError(PersistenceError::invalidData("saved records")));
+    }
+    return {};
+}
+
+Result<void> AppDatabase::validateStorage() {
+    auto checked = detail::guarded(detail::kSavedRecords, [&] {
+        return writer_->read([](SQLite::Database& db) { return validateContents(db, false); });
+    });
+    if (!checked) return std::unexpected(std::move(checked.error()));
+    return *checked;
+}
+
+} // namespace kobble::persistence

@@ -1,0 +1,184 @@
+#include "persistence/database/AppDatabase.hpp"
+
+#include "persistence/database/DateText.hpp"
+#include "persistence/database/Migrations.hpp"
+#include "persistence/fixtures/TestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+namespace kobble::persistence {
+namespace {
+
+using testing::countRows;
+using testing::exec;
+using testing::textOf;
+
+constexpr const char* kTables[] = {"household", "pet",    "relationship", "memory",   "episode",    "event_progress",
+                                   "collection", "helper_settings", "helper_history", "app_usage", "reminder",
+                                   "friend",    "bookmark", "kv",        "mood_tap", "note_message"};
+
+std::string schemaNames(AppDatabase& db, const char* type) {
+    return textOf(db, std::string("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = '") +
+                          type + "' AND name NOT LIKE 'sqlite_%' ORDER BY name)");
+}
+
+TEST(AppDatabaseTest, NewFileHasEveryTableIndexAndMigration) {
+    testing::TempFolder folder;
+    auto db = testing::openFile(folder.file());
+    EXPECT_EQ(schemaNames(*db, "table"),
+              "app_usage,applied_migration,bookmark,collection,episode,event_progress,friend,helper_history,"
+              "helper_settings,household,kv,memory,mood_tap,note_message,pet,relationship,reminder");
+    EXPECT_EQ(schemaNames(*db, "index"), "helper_history_on_at,memory_on_owner,note_message_friend");
+    EXPECT_EQ(textOf(*db, "SELECT group_concat(id, ',') FROM applied_migration"),
+              "v1,v2-reminder-repeats,v3-mood-tap,v4-note-message");
+    EXPECT_EQ(textOf(*db, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(textOf(*db, "PRAGMA synchronous"), "1"); // NORMAL
+    EXPECT_EQ(textOf(*db, "PRAGMA foreign_keys"), "1");
+    for (const char* table : kTables) EXPECT_EQ(countRows(*db, table), 0) << table;
+}
+
+TEST(AppDatabaseTest, FirstSchemaFileGainsTheLaterMigrationsAndKeepsItsRows) {
+    testing::TempFolder folder;
+    {
+        SQLite::Database old(folder.file(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE applied_migration (id TEXT NOT NULL PRIMARY KEY)");
+        for (const char* statement : migrations()[0].statements) old.exec(statement);
+        old.exec("INSERT INTO applied_migration VALUES ('v1')");
+        old.exec("INSERT INTO reminder (id, text, due_at, created_at, done) VALUES "
+                 "('0F8FAD5B-D9CB-469F-A165-70867728950E', 'water the fern', '2024-03-09 10:00:00.000', "
+                 "'2024-03-08 09:00:00.000', 0)");
+        old.exec("INSERT INTO kv VALUES ('settings', '{}')");
+    }
+    auto db = testing::openFile(folder.file());
+    EXPECT_EQ(textOf(*db, "SELECT count(*) FROM applied_migration"), "4");
+    EXPECT_EQ(textOf(*db, "SELECT group_concat(name, ',') FROM sqlite_master WHERE name IN "
+                          "('mood_tap', 'note_message', 'note_message_friend')"),
+              "mood_tap,note_message,note_message_friend");
+    auto pending = db->pendingReminders().value();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].text, "water the fern");
+    EXPECT_EQ(pending[0].repeats, std::nullopt);
+    EXPECT_EQ(db->value("settings").value(), "{}");
+
+    // A current file runs nothing again: a second open changes no row.
+    db.reset();
+    auto again = testing::openFile(folder.file());
+    EXPECT_EQ(textOf(*again, "SELECT count(*) FROM applied_migration"), "4");
+    EXPECT_EQ(countRows(*again, "reminder"), 1);
+}
+
+TEST(AppDatabaseTest, FailingMigrationStopsTheOpenAndKeepsTheOnesBefore) {
+    testing::TempFolder folder;
+    {
+        SQLite::Database old(folder.file(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE applied_migration (id TEXT NOT NULL PRIMARY KEY)");
+        for (const char* statement : migrations()[0].statements) old.exec(statement);
+        old.exec("INSERT INTO applied_migration VALUES ('v1')");
+        old.exec("CREATE TABLE mood_tap (day TEXT)"); // in the way of v3
+    }
+    auto failed = AppDatabase::open(folder.file());
+    ASSERT_FALSE(failed.has_value());
+    ASSERT_NE(failed.error().database(), nullptr);
+
+    SQLite::Database check(folder.file(), SQLite::OPEN_READONLY);
+    SQLite::Statement applied(check, "SELECT group_concat(id, ',') FROM applied_migration");
+    applied.executeStep();
+    EXPECT_EQ(applied.getColumn(0).getString(), "v1,v2-reminder-repeats");
+}
+
+TEST(AppDatabaseTest, FileThatIsNoDatabaseFailsToOpen) {
+    testing::TempFolder folder;
+    {
+        std::FILE* f = std::fopen(folder.file().c_str(), "wb");
+        std::fputs("this is not a database, just some words that go on long enough to fill a header page", f);
+        std::fclose(f);
+    }
+    auto db = AppDatabase::open(folder.file());
+    ASSERT_FALSE(db.has_value());
+    ASSERT_NE(db.error().database(), nullptr);
+    EXPECT_TRUE(db.error().database()->isCorrupt());
+}
+
+TEST(AppDatabaseTest, InMemoryDatabasesAreSeparateAndHaveTheSchema) {
+    auto first = testing::openMemory();
+    auto second = testing::openMemory();
+    ASSERT_TRUE(first->setValue("one", "k").has_value());
+    EXPECT_EQ(second->value("k").value(), std::nullopt);
+    EXPECT_EQ(first->value("k").value(), "one");
+    EXPECT_EQ(textOf(*second, "SELECT count(*) FROM applied_migration"), "4");
+}
+
+TEST(AppDatabaseTest, ColumnDefaults) {
+    auto db = testing::openMemory();
+    exec(*db, "INSERT INTO episode (id, number, created, title, beats) VALUES ('x', 1, '2024-01-01 00:00:00.000', 't', '{}')");
+    exec(*db, "INSERT INTO note_message (id, friend_id, mine, body, at, state) VALUES "
+              "('n', 'f', 0, 'b', '2024-01-01 00:00:00.000', 'sent')");
+    exec(*db, "INSERT INTO household (id, created, day, chaos, rep, state) VALUES "
+              "('h', '2024-01-01 00:00:00.000', 1, 'normal', 'fair', '{}')");
+    EXPECT_EQ(textOf(*db, "SELECT shared FROM episode"), "0");
+    EXPECT_EQ(textOf(*db, "SELECT read FROM note_message"), "1");
+    EXPECT_EQ(textOf(*db, "SELECT settings FROM household"), "{}");
+}
+
+TEST(AppDatabaseTest, DefaultLocationIsAPrivateFolderUnderTheDataHome) {
+    testing::TempFolder folder;
+    const char* previous = std::getenv("XDG_DATA_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_DATA_HOME", (folder.path() / "data").c_str(), 1);
+    auto url = AppDatabase::defaultURL();
+    if (previous) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+
+    ASSERT_TRUE(url.has_value()) << url.error().describe();
+    EXPECT_EQ(*url, folder.path() / "data" / "Kobble" / "zida.sqlite");
+    struct stat info {};
+    ASSERT_EQ(::stat(url->parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700);
+}
+
+TEST(AppDatabaseTest, DatesAreUtcTextWithMillisecondsRoundedToTheNearest) {
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "1970-01-01 00:00:00.000"},
+        {1.5, "1970-01-01 00:00:01.500"},
+        {1710142215.25, "2024-03-11 07:30:15.250"},  // 09:30:15.250 two hours east of UTC
+        {1710142215.2494, "2024-03-11 07:30:15.249"},
+        {1710142215.2496, "2024-03-11 07:30:15.250"},
+        {1710143999.9996, "2024-03-11 08:00:00.000"}, // rounding carries into the next second
+        {-0.25, "1969-12-31 23:59:59.750"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatDateText(core::Date{c.seconds}), c.text) << c.seconds;
+        EXPECT_NEAR(parseDateText(c.text)->secondsSince1970, c.seconds, 0.0005) << c.text;
+    }
+    EXPECT_EQ(parseDateText("2024-03-11 07:30:15.250")->secondsSince1970, 1710142215.25);
+    EXPECT_EQ(parseDateText("2024-03-11 07:30:15")->secondsSince1970, 1710142215.0);
+    EXPECT_EQ(formatDateText(core::Date{std::nan("")}), std::nullopt);
+    EXPECT_EQ(formatDateText(core::Date{1e300}), std::nullopt);
+    for (const char* bad : {"", "2024-02-30 00:00:00.000", "2024-03-11T07:30:15.250", "2024-03-11 24:00:00",
+                            "2024-03-11 07:30:15.", "yesterday", "2024-03-11 07:30:15.25x"}) {
+        EXPECT_EQ(parseDateText(bad), std::nullopt) << bad;
+    }
+}
+
+TEST(PersistenceErrorTest, EqualityAndDescriptions) {
+    EXPECT_NE(PersistenceError::invalidData("pet id"), PersistenceError::invalidData("memory id"));
+    EXPECT_EQ(PersistenceError::invalidBackup(), PersistenceError::invalidBackup());
+    EXPECT_EQ(PersistenceError::invalidData("pet id").description(),
+              PersistenceError::invalidData("saved records").description());
+    EXPECT_EQ(PersistenceError::invalidData("pet id").description(),
+              "Your saved household could not be read. Restore a backup or import a household.");
+    EXPECT_EQ(PersistenceError::invalidBackup().description(),
+              "That backup does not contain a readable Kobble household. Nothing was replaced.");
+    EXPECT_EQ(PersistenceError::restoreFailed().description(),
+              "The household could not be restored. Your previous data was preserved.");
+}
+
+} // namespace
+} // namespace kobble::persistence

@@ -1,0 +1,27 @@
+#include "persistence/fixtures/CrashRun.hpp"
+#include "persistence/fixtures/TestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace kobble::persistence {
+namespace {
+
+// A few kills at seeded points; the benchmark runs the long version.
+TEST(CrashSafetyTest, KilledWhileSavingTheFileLoadsAndHoldsEveryReturnedSave) {
+    constexpr int kSaves = 60;
+    std::mt19937 seeded(15);
+    std::uniform_int_distribution<int> killPoint(1, kSaves - 1);
+    for (int round = 0; round < 3; ++round) {
+        testing::TempFolder folder;
+        const int killAfter = killPoint(seeded);
+        const testing::CrashOutcome outcome = testing::crashRun(folder.file(), kSaves, killAfter);
+        EXPECT_EQ(outcome.failure, "") << "killed after " << killAfter;
+        EXPECT_GE(outcome.lastReported, killAfter);
+        EXPECT_GE(outcome.loadedStep, outcome.lastReported) << "killed after " << killAfter;
+    }
+}
+
+} // namespace
+} // namespace kobble::persistence
