@@ -1,6 +1,7 @@
 #include "render/outfits/PathText.hpp"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 
 namespace kobble::render {
@@ -24,12 +25,16 @@ std::string decimal(double value) {
     return std::isfinite(value) ? written(value) : "0";
 }
 
-std::string oneDecimal(double value) {
-    return std::isfinite(value) ? written(value, std::chars_format::fixed, 1) : "0.0";
+std::string decimalWithPoint(double value) {
+    std::string text = decimal(value);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
 }
 
-std::string pathText(std::string_view pattern, std::span<const std::pair<char, double>> vars) {
+std::string pathText(std::string_view pattern, std::span<const std::pair<char, double>> vars,
+                     std::string (*format)(double)) {
     std::string out;
+    bool afterCommand = false;
     out.reserve(pattern.size() + 16);
     std::size_t i = 0;
     while (i < pattern.size()) {
@@ -42,11 +47,14 @@ std::string pathText(std::string_view pattern, std::span<const std::pair<char, d
         if (end == std::string_view::npos) end = pattern.size();
         const std::string_view token = pattern.substr(i, end - i);
         i = end;
-        if (!out.empty()) out += ' ';
+        if (!out.empty() && !afterCommand) out += ' ';
         const double* variable = nullptr;
         for (const auto& [name, value] : vars) {
             if (name == token.front()) variable = &value;
         }
+        // "M34" rather than "M 34"; a close takes no numbers.
+        afterCommand = variable == nullptr && token.size() == 1 &&
+                       std::isalpha(static_cast<unsigned char>(token[0])) && token != "Z" && token != "z";
         if (variable == nullptr) {
             out += token; // a command letter or a plain number
             continue;
@@ -54,7 +62,7 @@ std::string pathText(std::string_view pattern, std::span<const std::pair<char, d
         const std::string_view rest = token.substr(1);
         double value = *variable;
         if (!rest.empty()) value += rest.front() == '-' ? -number(rest.substr(1)) : number(rest.substr(1));
-        out += decimal(value);
+        out += format(value);
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -105,30 +106,40 @@ std::vector<Sample> everyGarment() {
     return samples;
 }
 
+// One cell per garment with its id below; `pixels` per cell.
+QImage contactSheet(Kind kind, const std::vector<Sample>& samples, int pixels, int columns = 12) {
+    const int labelHeight = pixels / 10;
+    const int rows = static_cast<int>((samples.size() + columns - 1) / columns);
+    QImage sheet(columns * pixels, rows * (pixels + labelHeight), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(236, 238, 242));
+    QPainter out(&sheet);
+    out.setFont(Fonts::artFont(labelHeight * 8 / 10, false));
+    out.setPen(QColor(40, 40, 48));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const int x = static_cast<int>(i % columns) * pixels;
+        const int y = static_cast<int>(i / columns) * (pixels + labelHeight);
+        out.drawImage(x, y, dressedPet(kind, [&](const Painter& p, const RigPalette& c) { samples[i].dress(p, c, kind); },
+                                       pixels));
+        out.drawText(QRect(x, y + pixels - 4, pixels, labelHeight + 2), Qt::AlignHCenter | Qt::AlignTop,
+                     QString::fromStdString(samples[i].label));
+    }
+    return sheet;
+}
+
 TEST(GarmentPicture, ContactSheetOfEveryGarmentOnThreeKinds) {
     ensureGuiApplication();
     const std::vector<Sample> samples = everyGarment();
-    constexpr int columns = 12;
-    constexpr int labelHeight = 14;
-    const int rows = static_cast<int>((samples.size() + columns - 1) / columns);
     for (const Kind kind : {Kind::cat, Kind::goat, Kind::penguin}) {
-        QImage sheet(columns * cell, rows * (cell + labelHeight), QImage::Format_ARGB32_Premultiplied);
-        sheet.fill(QColor(236, 238, 242));
-        QPainter out(&sheet);
-        out.setFont(Fonts::artFont(11, false));
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            const int x = static_cast<int>(i % columns) * cell;
-            const int y = static_cast<int>(i / columns) * (cell + labelHeight);
-            out.drawImage(x, y, dressedPet(kind, [&](const Painter& p, const RigPalette& c) {
-                              samples[i].dress(p, c, kind);
-                          }));
-            out.setPen(QColor(40, 40, 48));
-            out.drawText(QRect(x, y + cell - 4, cell, labelHeight + 2), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::fromStdString(samples[i].label));
-        }
-        out.end();
         const auto path = outputDir() / ("garments-" + std::string(core::enumId(kind)) + ".png");
-        EXPECT_TRUE(sheet.save(QString::fromStdString(path.string())));
+        EXPECT_TRUE(contactSheet(kind, samples, cell).save(QString::fromStdString(path.string())));
+    }
+    // Pages close enough to judge seams, buttons and motifs.
+    constexpr std::size_t perPage = 12;
+    for (std::size_t first = 0; first < samples.size(); first += perPage) {
+        const std::vector<Sample> page(samples.begin() + static_cast<std::ptrdiff_t>(first),
+                                       samples.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, samples.size())));
+        const auto path = outputDir() / ("garments-cat-close-up-" + std::to_string(first / perPage + 1) + ".png");
+        EXPECT_TRUE(contactSheet(Kind::cat, page, 3 * cell, 4).save(QString::fromStdString(path.string())));
     }
 }
 
