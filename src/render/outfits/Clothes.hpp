@@ -38,12 +38,12 @@ struct Clothes {
     static std::string ovalPath(double cx, double cy, double rx, double ry, double angle = 0);
 
     // Colours that garments, kits and motifs share.
-    static const RGB gold;
-    static const RGB green;
-    static const RGB red;
-    static const RGB black;
-    static const RGB white;
-    static const RGB navy;
+    static constexpr RGB gold = RGB::opaque(0xF2C12E);
+    static constexpr RGB green = RGB::opaque(0x1E7B3C);
+    static constexpr RGB red = RGB::opaque(0xC8102E);
+    static constexpr RGB black = RGB::opaque(0x1B1B1B);
+    static constexpr RGB white = RGB::opaque(0xFAF7F0);
+    static constexpr RGB navy = RGB::opaque(0x22356F);
 
     // The garment `name` in `color`, clipped to the kind's fit, then the body outline over it.
     static void draw(std::string_view name, RGB color, core::Kind kind, const Painter& painter,

@@ -9,13 +9,7 @@
 namespace kobble::render {
 namespace {
 
-const LineCap roundCap = LineCap::round;
-const LineJoin roundJoin = LineJoin::round;
 const RGB pinkHeart = RGB::fromHex("#FF6B8B");
-
-RGB hex(std::string_view text) {
-    return RGB::fromHex(text);
-}
 
 // A white rounded collar lying on the chest.
 void roundCollar(const Garment& g) {

@@ -10,13 +10,6 @@
 namespace kobble::render {
 namespace {
 
-const LineCap roundCap = LineCap::round;
-const LineJoin roundJoin = LineJoin::round;
-
-RGB hex(std::string_view text) {
-    return RGB::fromHex(text);
-}
-
 // Ribbing: short vertical strokes from y 103 to 108.
 void hemRib(const Garment& g, double from, double below, RGB colour) {
     eachBelow(from, 3, below, [&](double x, int) { g.path("M x,103 V 108", {.stroke = colour, .width = 1}, {{'x', x}}); });

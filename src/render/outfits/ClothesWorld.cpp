@@ -8,13 +8,6 @@
 namespace kobble::render {
 namespace {
 
-const LineCap roundCap = LineCap::round;
-const LineJoin roundJoin = LineJoin::round;
-
-RGB hex(std::string_view text) {
-    return RGB::fromHex(text);
-}
-
 void kente(const Garment& g) {
     const std::array<RGB, 3> blocks{Clothes::green, Clothes::red, Clothes::black};
     eachBelow(g.n - 2, 8, 114, [&](double y, int k) {

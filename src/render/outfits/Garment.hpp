@@ -9,10 +9,22 @@
 
 namespace kobble::render {
 
+inline constexpr LineCap roundCap = LineCap::round;
+inline constexpr LineJoin roundJoin = LineJoin::round;
+
 // The colour's red, green and blue with alpha `a`.
 inline RGB withAlpha(RGB colour, double a) {
     colour.a = a;
     return colour;
+}
+
+// White light at alpha `a` (not the outfit white).
+inline RGB pureWhite(double a) {
+    return withAlpha(RGB::white, a);
+}
+
+inline RGB hex(std::string_view text) {
+    return RGB::fromHex(text);
 }
 
 // What every garment layer draws with: the painter, the garment's base colour, the neck line n,

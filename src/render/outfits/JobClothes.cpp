@@ -7,13 +7,6 @@
 
 namespace kobble::render {
 
-const RGB JobClothes::white = RGB::fromHex("#FAF7F0");
-const RGB JobClothes::gold = RGB::fromHex("#F2C12E");
-const RGB JobClothes::silver = RGB::fromHex("#DDE3EA");
-const RGB JobClothes::steel = RGB::fromHex("#C0C4CC");
-const RGB JobClothes::navy = RGB::fromHex("#22356F");
-const RGB JobClothes::black = RGB::fromHex("#1B1B1B");
-
 namespace {
 
 using Draw = void (*)(std::string_view id, RGB base, double n, const Painter& p, const RigPalette& palette);

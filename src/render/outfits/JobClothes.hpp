@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/RGB.hpp"
+#include "render/outfits/Clothes.hpp"
 
 #include <string_view>
 
@@ -15,12 +16,12 @@ struct RigPalette;
 struct JobClothes {
     JobClothes() = delete;
 
-    static const RGB white;
-    static const RGB gold;
-    static const RGB silver;
-    static const RGB steel;
-    static const RGB navy;
-    static const RGB black;
+    static constexpr RGB white = Clothes::white;
+    static constexpr RGB gold = Clothes::gold;
+    static constexpr RGB silver = RGB::opaque(0xDDE3EA);
+    static constexpr RGB steel = RGB::opaque(0xC0C4CC);
+    static constexpr RGB navy = Clothes::navy;
+    static constexpr RGB black = Clothes::black;
 
     // Draws the job garment `id` (compared exactly) and answers true, or draws nothing and answers
     // false for an id it does not know.

@@ -11,17 +11,6 @@
 namespace kobble::render {
 namespace {
 
-const LineCap roundCap = LineCap::round;
-const LineJoin roundJoin = LineJoin::round;
-
-RGB hex(std::string_view text) {
-    return RGB::fromHex(text);
-}
-
-RGB pureWhite(double a) {
-    return withAlpha(RGB::white, a);
-}
-
 // The tweed and pinstripe jackets share their cut: shirt front, lapels, front edge and buttons.
 struct Jacket {
     RGB shirt;

@@ -8,13 +8,6 @@
 namespace kobble::render {
 namespace {
 
-const LineCap roundCap = LineCap::round;
-const LineJoin roundJoin = LineJoin::round;
-
-RGB hex(std::string_view text) {
-    return RGB::fromHex(text);
-}
-
 void pointedCollar(const Garment& g, double k, RGB fill) {
     g.path("M 48,n-1 L 60,k L 57,n-1 Z M 72,n-1 L 60,k L 63,n-1 Z",
            {.fill = fill, .stroke = g.inkAt(0.55), .width = 1, .join = roundJoin}, {{'k', g.n + k}});

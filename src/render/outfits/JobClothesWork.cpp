@@ -8,14 +8,6 @@
 namespace kobble::render {
 namespace {
 
-const LineCap roundCap = LineCap::round;
-const LineJoin roundJoin = LineJoin::round;
-const RGB pureWhite = RGB::white;
-
-RGB hex(std::string_view text) {
-    return RGB::fromHex(text);
-}
-
 // Two mirrored triangles meeting at (60, n+d).
 void collarPoints(const Garment& g, double outer, double inner, double d, const PathStyle& style) {
     g.path("M o,n-1 L 60,k L i,n-1 Z M O,n-1 L 60,k L I,n-1 Z", style,
@@ -127,12 +119,12 @@ void JobClothes::apron(std::string_view id, RGB base, double n, const Painter& p
     g.path("M 49,n-1 L 45,n+3 M 71,n-1 L 75,n+3", {.stroke = g.dark(0.3), .width = 2.2, .cap = roundCap});
     if (id == "bakerapron") {
         for (const auto [x, d] : {std::pair{52.0, 14.0}, {66.0, 20.0}, {58.0, 30.0}, {50.0, 38.0}, {68.0, 40.0}, {60.0, 48.0}})
-            p.circle(x, n + d, 1.3, {.fill = withAlpha(pureWhite, 0.9)});
+            p.circle(x, n + d, 1.3, {.fill = pureWhite(0.9)});
         pocket(p, 52, n + 24, 16, 10, base, false);
     } else if (id == "baristaapron") {
         pocket(p, 50, n + 26, 20, 13, base, false);
         p.circle(60, n + 12, 4.2, {.fill = hex("#C99A5B"), .stroke = g.inkAt(0.5), .width = 0.8});
-        g.path("M 58,n+12 q 2,-3 4,0", {.stroke = pureWhite, .width = 0.9, .cap = roundCap});
+        g.path("M 58,n+12 q 2,-3 4,0", {.stroke = pureWhite(1), .width = 0.9, .cap = roundCap});
     } else if (id == "carpenterapron") {
         pocket(p, 48, n + 24, 11, 14, base, false);
         pocket(p, 61, n + 24, 11, 14, base, false);
@@ -150,11 +142,11 @@ void JobClothes::plaidShirt(RGB base, double n, const Painter& p, const RigPalet
     const RGB band = withAlpha(g.dark(0.4), 0.65);
     eachBelow(n + 2, 9, 118, [&](double y, int) { p.rect(14, y, 92, 3.4, {.fill = band}); });
     eachBelow(16, 10, 106, [&](double x, int) { p.rect(x, n - 6, 3.4, 70, {.fill = band}); });
-    eachBelow(n + 6, 18, 118, [&](double y, int) { p.rect(14, y, 92, 1.2, {.fill = withAlpha(pureWhite, 0.45)}); });
+    eachBelow(n + 6, 18, 118, [&](double y, int) { p.rect(14, y, 92, 1.2, {.fill = pureWhite(0.45)}); });
     collarPoints(g, 47, 56.75, 9, {.fill = g.dark(0.15), .stroke = g.inkAt(0.55), .width = 1, .join = roundJoin});
     frontLine(g, 8, g.inkAt(0.45), 1.2);
     for (const double d : {14, 25, 36})
-        button(p, 62.5, n + d, pureWhite, 1.5);
+        button(p, 62.5, n + d, pureWhite(1), 1.5);
 }
 
 void JobClothes::oilskin(RGB base, double n, const Painter& p, const RigPalette& palette) {

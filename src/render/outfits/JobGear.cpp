@@ -11,23 +11,7 @@
 
 namespace kobble::render {
 
-const RGB JobGear::gold = RGB::fromHex("#F2C12E");
-const RGB JobGear::white = RGB::fromHex("#FAF7F0");
-const RGB JobGear::steel = RGB::fromHex("#C0C4CC");
-const RGB JobGear::black = RGB::fromHex("#1B1B1B");
-
 namespace {
-
-const LineCap roundCap = LineCap::round;
-const LineJoin roundJoin = LineJoin::round;
-
-RGB hex(std::string_view text) {
-    return RGB::fromHex(text);
-}
-
-RGB pureWhite(double a) {
-    return withAlpha(RGB::white, a);
-}
 
 // What one piece of gear draws with. Path templates use t, e and n for the head top, eye line and
 // neck line; the numbers that follow an anchor are written with a decimal point.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/RGB.hpp"
+#include "render/outfits/JobClothes.hpp"
 
 #include <string_view>
 
@@ -23,10 +24,10 @@ struct JobGear {
         double headWidth = 0; // not used by job gear
     };
 
-    static const RGB gold;
-    static const RGB white;
-    static const RGB steel;
-    static const RGB black;
+    static constexpr RGB gold = JobClothes::gold;
+    static constexpr RGB white = JobClothes::white;
+    static constexpr RGB steel = JobClothes::steel;
+    static constexpr RGB black = JobClothes::black;
 
     // Draws the gear `id` (compared exactly) in `color` and answers true, or draws nothing and
     // answers false for an id it does not know.

@@ -4,6 +4,7 @@
 #include "render/Rig.hpp"
 #include "render/RigPalette.hpp"
 #include "render/look/OutfitPath.hpp"
+#include "render/fixtures/Canvas.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/GarmentList.hpp"
 
@@ -21,28 +22,12 @@ namespace kobble::render {
 namespace {
 
 using core::Kind;
+using test::at;
+using test::ensureGuiApplication;
+using test::outputDir;
+using test::paint;
 
 constexpr int cell = 140; // one pixel per canvas unit
-
-void ensureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kobble_render_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv); // kept: text painting needs it until the end
-}
-
-// The 120-unit art space inside a 140-unit canvas with a margin of 10, as pet images are made.
-QImage paint(int pixels, const std::function<void(const Painter&)>& draw) {
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter qp(&image);
-    qp.scale(pixels / 140.0, pixels / 140.0);
-    qp.translate(10, 10);
-    draw(Painter(qp));
-    return image;
-}
 
 // A sitting pet in the neutral mood, dressed by `dress`.
 QImage dressedPet(Kind kind, const std::function<void(const Painter&, const RigPalette&)>& dress,
@@ -59,17 +44,6 @@ QImage dressedPet(Kind kind, const std::function<void(const Painter&, const RigP
 QImage wearing(Kind kind, std::string_view garment, RGB colour, int pixels = cell) {
     return dressedPet(kind, [&](const Painter& p, const RigPalette& c) { Clothes::draw(garment, colour, kind, p, c); },
                       pixels);
-}
-
-QColor at(const QImage& image, double artX, double artY) {
-    const double scale = image.width() / 140.0;
-    return image.pixelColor(static_cast<int>((artX + 10) * scale), static_cast<int>((artY + 10) * scale));
-}
-
-std::filesystem::path outputDir() {
-    const std::filesystem::path dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "render";
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 // A pleasant spread of garment colours, so neighbouring cells differ.
