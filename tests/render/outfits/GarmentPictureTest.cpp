@@ -7,6 +7,7 @@
 #include "render/fixtures/Canvas.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/GarmentList.hpp"
+#include "render/outfits/JobGear.hpp"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -114,6 +115,33 @@ TEST(GarmentPicture, ContactSheetOfEveryGarmentOnThreeKinds) {
                                        samples.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, samples.size())));
         const auto path = outputDir() / ("garments-cat-close-up-" + std::to_string(first / perPage + 1) + ".png");
         EXPECT_TRUE(contactSheet(Kind::cat, page, 3 * cell, 4).save(QString::fromStdString(path.string())));
+    }
+}
+
+// Job gear on three kinds at their head anchors (head top, eye line, neck line).
+TEST(GarmentPicture, ContactSheetOfTheJobGear) {
+    ensureGuiApplication();
+    struct Head {
+        Kind kind;
+        JobGear::Anchors anchors;
+    };
+    std::vector<Sample> samples;
+    for (const char* id : {"nursecap", "firehelmet", "headlamp", "paperhat", "souwester", "peakcap", "fedora",
+                           "campaignhat", "beeveil", "facemask", "weldingmask", "readingglasses", "divemask",
+                           "stethoscope", "whistlecord", "nametag", "satchel", "tapemeasure"}) {
+        const RGB colour = colourFor(samples.size());
+        samples.push_back({id, [id, colour](const Painter& p, const RigPalette& c, Kind kind) {
+                               static const Head heads[] = {{Kind::cat, {22, 46, 71, 60}},
+                                                            {Kind::goat, {23, 47, 72, 52}},
+                                                            {Kind::penguin, {15, 46, 72, 56}}};
+                               for (const Head& head : heads) {
+                                   if (head.kind == kind) EXPECT_TRUE(JobGear::draw(id, colour, head.anchors, p, c));
+                               }
+                           }});
+    }
+    for (const Kind kind : {Kind::cat, Kind::goat, Kind::penguin}) {
+        const auto path = outputDir() / ("gear-" + std::string(core::enumId(kind)) + ".png");
+        EXPECT_TRUE(contactSheet(kind, samples, 2 * cell, 6).save(QString::fromStdString(path.string())));
     }
 }
 
