@@ -71,7 +71,7 @@ std::vector<Sample> everyGarment() {
         garment(id);
     for (const std::string_view id : test::jobGarments)
         garment(id);
-    for (const char* kit : {"kit:stripes:#FFFFFF", "kit:hoops:#F2C12E", "kit:sash:#FAF7F0", "kit:halves:#22356F", "kit"})
+    for (const char* kit : {"kit:stripes:#FFFFFF", "kit:hoops:#F2C12E", "kit:sash:#FAF7F0", "kit:halves:#F2C12E", "kit"})
         garment(kit);
     samples.push_back({"custom", [](const Painter& p, const RigPalette& c, Kind kind) {
                            Clothes::drawCustom({{"M10 60 H110 V120 H10 Z", "#9B5DE5", false},
