@@ -238,12 +238,12 @@ void Painter::withClip(const std::vector<std::string>& include, const std::vecto
     ctx_->save();
     for (const auto& text : include)
         ctx_->setClipPath(qtPath(*cache().path(text)), Qt::IntersectClip);
-    if (!excluding.empty()) {
+    // One cut per excluded shape, so where two of them overlap the overlap stays cut.
+    for (const auto& text : excluding) {
         QPainterPath cut;
         cut.setFillRule(Qt::OddEvenFill);
         cut.addRect(-200, -200, 600, 600);
-        for (const auto& text : excluding)
-            cut.addPath(qtPath(*cache().path(text)));
+        cut.addPath(qtPath(*cache().path(text)));
         cut.setFillRule(Qt::OddEvenFill);
         ctx_->setClipPath(cut, Qt::IntersectClip);
     }

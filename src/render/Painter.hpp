@@ -90,7 +90,7 @@ public:
     // transform, just runs it.
     void withTransform(const std::optional<Transform>& transform, const std::function<void()>& body) const;
     // Runs `body` clipped to the intersection of the `include` shapes, minus the `excluding`
-    // shapes (even-odd where excluded shapes overlap). A recorder whose clipping is off records
+    // shapes (all of each, also where two of them overlap). A recorder whose clipping is off records
     // the body unclipped.
     void withClip(const std::vector<std::string>& include, const std::vector<std::string>& excluding,
                   const std::function<void()>& body) const;

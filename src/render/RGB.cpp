@@ -48,7 +48,7 @@ RGB RGB::fromHex(std::string_view text) {
     while (text.ends_with('#'))
         text.remove_suffix(1);
     const std::uint32_t v = hexValue(text);
-    return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0, 1.0};
+    return opaque(v);
 }
 
 std::string RGB::hex() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct RGB {
     // Reads "#RRGGBB" (any '#' at either end is ignored; the value is an unsigned 32-bit hex
     // number of which the low 24 bits are used). Unreadable text is opaque black; alpha is 1.
     static RGB fromHex(std::string_view text);
+    // The opaque colour written 0xRRGGBB.
+    static constexpr RGB opaque(std::uint32_t rrggbb) {
+        return {((rrggbb >> 16) & 0xFF) / 255.0, ((rrggbb >> 8) & 0xFF) / 255.0, (rrggbb & 0xFF) / 255.0, 1.0};
+    }
 
     // "#RRGGBB", upper case; alpha is not written.
     std::string hex() const;

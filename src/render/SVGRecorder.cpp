@@ -163,15 +163,11 @@ int SVGRecorder::beginClip(const std::vector<std::shared_ptr<const Path>>& inclu
         content += transformAttribute() + "/>";
         open(content);
     }
-    if (!excluding.empty()) {
-        std::string data = "M-200 -200 H400 V400 H-200 Z ";
-        for (std::size_t i = 0; i < excluding.size(); ++i) {
-            if (i > 0) data += ' ';
-            data += d(*excluding[i]);
-        }
+    // One group per excluded shape: the cut is their union even where they overlap.
+    for (const auto& path : excluding) {
         std::string content = "<path";
         attribute(content, "clip-rule", "evenodd");
-        attribute(content, "d", data);
+        attribute(content, "d", "M-200 -200 H400 V400 H-200 Z " + d(*path));
         content += transformAttribute() + "/>";
         open(content);
     }

@@ -26,8 +26,8 @@ public:
     // opacity is 0 or less.
     void shape(const Path& path, const std::optional<RGB>& fill, const std::optional<RGB>& stroke,
                double width, LineCap cap, LineJoin join, double opacity, const std::vector<double>& dash);
-    // Defines one clip path per include path and one for all excluded paths, opening a clipped
-    // group for each; returns the number of groups opened.
+    // Defines one clip path per include path and one per excluded path, opening a clipped group
+    // for each; returns the number of groups opened.
     int beginClip(const std::vector<std::shared_ptr<const Path>>& include,
                   const std::vector<std::shared_ptr<const Path>>& excluding);
     // Closes `groups` groups.

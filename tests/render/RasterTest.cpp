@@ -111,7 +111,7 @@ TEST(Raster, ClipsIntersectIncludesAndCutExclusions) {
     EXPECT_EQ(qAlpha(at(image, 80, 20)), 0);   // outside the second
     EXPECT_EQ(qAlpha(at(image, 35, 20)), 255); // inside both
     EXPECT_EQ(qAlpha(at(image, 42, 42)), 0);   // cut away
-    EXPECT_EQ(qAlpha(at(image, 47, 47)), 255); // where two cut-outs overlap: even-odd inside again
+    EXPECT_EQ(qAlpha(at(image, 47, 47)), 0);   // where two cut-outs overlap: still cut
     EXPECT_EQ(qAlpha(at(image, 52, 52)), 0);
     EXPECT_EQ(at(image, 105, 105), qRgba(0, 0, 255, 255));
 }

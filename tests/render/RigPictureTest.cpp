@@ -2,6 +2,7 @@
 #include "render/Painter.hpp"
 #include "render/Rig.hpp"
 #include "render/RigPalette.hpp"
+#include "render/fixtures/Canvas.hpp"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,20 +18,12 @@ namespace KOBBLE_TEST_UNIT {
 
 using core::Kind;
 using core::Mood;
+using test::at;
+using test::ensureGuiApplication;
+using test::outputDir;
+using test::paint;
 
 constexpr int side = 224; // pixels of the 140-unit canvas: 1.6 pixels per art unit
-
-// Paints `draw` into a transparent square bitmap the way the pet images are made: the 120-unit art
-// space inside a 140-unit canvas with a margin of 10.
-QImage paint(int pixels, const std::function<void(const Painter&)>& draw) {
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter qp(&image);
-    qp.scale(pixels / 140.0, pixels / 140.0);
-    qp.translate(10, 10);
-    draw(Painter(qp));
-    return image;
-}
 
 QImage sittingPet(Kind kind, Mood mood, const RigPalette& palette, int pixels = side) {
     return paint(pixels, [&](const Painter& p) {
@@ -38,11 +31,6 @@ QImage sittingPet(Kind kind, Mood mood, const RigPalette& palette, int pixels = 
         Rig::eyes(mood, p, palette);
         Rig::mouth(mood, p, palette);
     });
-}
-
-QColor at(const QImage& image, double artX, double artY) {
-    const double scale = image.width() / 140.0;
-    return image.pixelColor(static_cast<int>((artX + 10) * scale), static_cast<int>((artY + 10) * scale));
 }
 
 void expectColour(const QColor& actual, const RGB& expected, const std::string& where) {
@@ -66,12 +54,6 @@ int paintedPixelsOutsideThePet(const QImage& image) {
         }
     }
     return painted;
-}
-
-std::filesystem::path outputDir() {
-    const std::filesystem::path dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "render";
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 // The colour under the middle of the belly, at (60, 100).
@@ -124,16 +106,6 @@ TEST(RigPicture, CatFaceShowsItsMood) {
         expectColour(at(image, 49, 47.5), shadow.fur, std::string(core::enumId(mood)));
         expectColour(at(image, 60, 100), shadow.fur, std::string(core::enumId(mood)));
     }
-}
-
-void ensureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kobble_render_tests";
-    static char* argv[] = {name, nullptr};
-    // Kept for the life of the process: text painting needs it until the very end.
-    new QGuiApplication(argc, argv);
 }
 
 TEST(RigPicture, ContactSheets) {

@@ -189,8 +189,11 @@ TEST(SVGRecorder, ExclusionClipCutsFromTheWholeCanvas) {
     const std::vector<std::string> expected{
         R"x(<clipPath id="k0"><path d="M0 0 L10 0 L10 10 Z"/></clipPath>)x",
         R"x(<g clip-path="url(#k0)">)x",
-        R"x(<clipPath id="k1"><path clip-rule="evenodd" d="M-200 -200 H400 V400 H-200 Z M1 1 L2 1 L2 2 Z M4 4 L5 4 L5 5 Z"/></clipPath>)x",
+        R"x(<clipPath id="k1"><path clip-rule="evenodd" d="M-200 -200 H400 V400 H-200 Z M1 1 L2 1 L2 2 Z"/></clipPath>)x",
         R"x(<g clip-path="url(#k1)">)x",
+        R"x(<clipPath id="k2"><path clip-rule="evenodd" d="M-200 -200 H400 V400 H-200 Z M4 4 L5 4 L5 5 Z"/></clipPath>)x",
+        R"x(<g clip-path="url(#k2)">)x",
+        "</g>",
         "</g>",
         "</g>",
         R"x(<path d="M3 3" fill="#FF0000"/>)x",
