@@ -1,0 +1,60 @@
+#include "audio/voice/Synth.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kobble::audio::LifelikeVoice {
+
+namespace {
+
+constexpr std::size_t roomTail = 1323; // 30 ms
+
+struct Reflection {
+    std::size_t delay;
+    float gain;
+};
+constexpr std::array<Reflection, 3> reflections{{{308, 0.1f}, {573, 0.06f}, {926, 0.04f}}};
+
+} // namespace
+
+Samples room(const Samples& samples) {
+    Samples out = samples;
+    out.resize(samples.size() + roomTail, 0.0f);
+    for (const Reflection& r : reflections) {
+        // Each reflection is of the dry input, not of the growing output.
+        const std::size_t count = std::min(samples.size(), out.size() - r.delay);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i + r.delay] += samples[i] * r.gain;
+    }
+    float state = 0;
+    for (float& s : out) {
+        state += (s - state) * 0.62f;
+        s = state;
+    }
+    return out;
+}
+
+Samples finish(const Samples& samples, float rms) {
+    Samples out = room(samples);
+    for (float& s : out)
+        s = std::tanh(2.2f * s) / 0.9757431f; // tanh 2.2: full scale stays at 1
+
+    double sum = 0;
+    std::size_t count = 0;
+    float loudest = 0;
+    for (float s : out) {
+        loudest = std::max(loudest, std::abs(s));
+        if (std::abs(s) <= 1e-4f) continue;
+        sum += static_cast<double>(s) * static_cast<double>(s);
+        ++count;
+    }
+    const double measured = count == 0 ? 0 : std::sqrt(sum / static_cast<double>(count));
+    double gain = measured > 0 ? rms / measured : 1;
+    if (loudest * gain > 0.7) gain *= 0.7 / (loudest * gain);
+    for (float& s : out)
+        s = static_cast<float>(s * gain);
+    return out;
+}
+
+} // namespace kobble::audio::LifelikeVoice
