@@ -18,14 +18,17 @@ constexpr std::array<Reflection, 3> reflections{{{308, 0.1f}, {573, 0.06f}, {926
 
 } // namespace
 
-Samples room(const Samples& samples) {
-    Samples out = samples;
-    out.resize(samples.size() + roomTail, 0.0f);
-    for (const Reflection& r : reflections) {
-        // Each reflection is of the dry input, not of the growing output.
-        const std::size_t count = std::min(samples.size(), out.size() - r.delay);
-        for (std::size_t i = 0; i < count; ++i)
-            out[i + r.delay] += samples[i] * r.gain;
+Samples room(Samples samples) {
+    const std::size_t n = samples.size();
+    Samples& out = samples;
+    out.resize(n + roomTail, 0.0f);
+    // Each reflection is of the dry input, not of the growing output. Walking backwards reads
+    // every input sample before any reflection lands on it, and adds the three reflections to
+    // each output sample in tap order.
+    for (std::size_t i = n; i-- > 0;) {
+        const float dry = out[i];
+        for (const Reflection& r : reflections)
+            if (i + r.delay < out.size()) out[i + r.delay] += dry * r.gain;
     }
     float state = 0;
     for (float& s : out) {
@@ -35,8 +38,8 @@ Samples room(const Samples& samples) {
     return out;
 }
 
-Samples finish(const Samples& samples, float rms) {
-    Samples out = room(samples);
+Samples finish(Samples samples, float rms) {
+    Samples out = room(std::move(samples));
     for (float& s : out)
         s = std::tanh(2.2f * s) / 0.9757431f; // tanh 2.2: full scale stays at 1
 

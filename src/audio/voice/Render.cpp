@@ -79,10 +79,11 @@ double rmsAbove(const std::vector<double>& samples, double floor) {
     return count == 0 ? 0 : std::sqrt(sum / static_cast<double>(count));
 }
 
-} // namespace
+std::int64_t renderedLength(const Call& call) { return std::max<std::int64_t>(1, samplesFor(call.seconds)); }
 
-Samples render(const Call& call, std::uint64_t seed) {
-    const std::int64_t n = std::max<std::int64_t>(1, samplesFor(call.seconds));
+// Appends the call's samples to `into`.
+void renderInto(const Call& call, std::uint64_t seed, Samples& into) {
+    const std::int64_t n = renderedLength(call);
     const std::vector<Track>& tract = call.formants.empty() ? neutralTract() : call.formants;
 
     std::array<Resonator, 4> formants{};
@@ -167,18 +168,28 @@ Samples render(const Call& call, std::uint64_t seed) {
 
     const double rms = rmsAbove(out, 1e-9);
     const double gain = rms > 0 ? renderRMS / rms : 1;
-    Samples result(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i)
-        result[i] = static_cast<float>(out[i] * gain);
-    return result;
+    for (double sample : out)
+        into.push_back(static_cast<float>(sample * gain));
+}
+
+} // namespace
+
+Samples render(const Call& call, std::uint64_t seed) {
+    Samples out;
+    out.reserve(static_cast<std::size_t>(renderedLength(call)));
+    renderInto(call, seed, out);
+    return out;
 }
 
 Samples dry(const Segments& segments, std::uint64_t seed) {
+    std::size_t total = 0;
+    for (const Segment& segment : segments)
+        total += static_cast<std::size_t>(renderedLength(segment.call) + samplesFor(segment.gap));
     Samples out;
+    out.reserve(total);
     std::uint64_t next = seed;
     for (const Segment& segment : segments) {
-        const Samples call = render(segment.call, next);
-        out.insert(out.end(), call.begin(), call.end());
+        renderInto(segment.call, next, out);
         out.resize(out.size() + static_cast<std::size_t>(samplesFor(segment.gap)), 0.0f);
         next += 7919;
     }
@@ -195,7 +206,7 @@ Samples layered(const std::vector<Layer>& layers, std::uint64_t seed, float rms)
         for (std::size_t k = 0; k < voice.size(); ++k)
             mix[offset + k] += voice[k] * layer.gain;
     }
-    return finish(mix, rms);
+    return finish(std::move(mix), rms);
 }
 
 } // namespace kobble::audio::LifelikeVoice

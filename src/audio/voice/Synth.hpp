@@ -32,8 +32,8 @@ struct Layer {
 Samples layered(const std::vector<Layer>& layers, std::uint64_t seed, float rms);
 
 // A small room: three early reflections, a 1323-sample tail and a gentle low-pass.
-Samples room(const Samples& samples);
+Samples room(Samples samples);
 // Room, soft saturation, loudness to `rms`, loudest sample at most 0.7.
-Samples finish(const Samples& samples, float rms);
+Samples finish(Samples samples, float rms);
 
 } // namespace kobble::audio::LifelikeVoice
