@@ -1,4 +1,5 @@
 #include "audio/effects/SoundEffects.hpp"
+
 #include "audio/fixtures/Wav.hpp"
 #include "core/EnumIds.hpp"
 
@@ -9,14 +10,14 @@ namespace {
 
 TEST(SoundEffects, HaveTheirRecipeLengths) {
     const std::pair<SoundEffect, std::size_t> lengths[] = {
-        {SoundEffect::pop, 3969},      {SoundEffect::boop, 7056},   {SoundEffect::whoosh, 26460},
-        {SoundEffect::poof, 15434},    {SoundEffect::thump, 8820},  {SoundEffect::horn, 22050},
-        {SoundEffect::chime, 26459},   {SoundEffect::whistle, 32634}, {SoundEffect::cheer, 48510},
-        {SoundEffect::roar, 39690},    {SoundEffect::splash, 17640}, {SoundEffect::drumroll, 57330 + 11025},
-        {SoundEffect::ding, 25578},    {SoundEffect::buzz, 22050},  {SoundEffect::beep, 5292},
-        {SoundEffect::rumble, 97020},  {SoundEffect::bell, 74970},  {SoundEffect::tune, 56448},
-        {SoundEffect::kazoo, 52920},   {SoundEffect::keys, 37044},  {SoundEffect::drums, 52920},
-        {SoundEffect::siren, 38808},   {SoundEffect::ring, 52478},  {SoundEffect::groove, 88200},
+        {SoundEffect::pop, 3969},     {SoundEffect::boop, 7056},     {SoundEffect::whoosh, 26460},
+        {SoundEffect::poof, 15434},   {SoundEffect::thump, 8820},    {SoundEffect::horn, 22050},
+        {SoundEffect::chime, 26459},  {SoundEffect::whistle, 32634}, {SoundEffect::cheer, 48510},
+        {SoundEffect::roar, 39690},   {SoundEffect::splash, 17640},  {SoundEffect::drumroll, 57330 + 11025},
+        {SoundEffect::ding, 25578},   {SoundEffect::buzz, 22050},    {SoundEffect::beep, 5292},
+        {SoundEffect::rumble, 97020}, {SoundEffect::bell, 74970},    {SoundEffect::tune, 56448},
+        {SoundEffect::kazoo, 52920},  {SoundEffect::keys, 37044},    {SoundEffect::drums, 52920},
+        {SoundEffect::siren, 38808},  {SoundEffect::ring, 52478},    {SoundEffect::groove, 88200},
     };
     ASSERT_EQ(std::size(lengths), core::caseCount<SoundEffect>());
     for (const auto& [effect, length] : lengths)

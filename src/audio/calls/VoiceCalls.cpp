@@ -54,14 +54,17 @@ Segments repeated(Kind kind, bool warning) {
 std::optional<Call> voicedPart(const Segments& phrase) {
     const Call* best = nullptr;
     for (const Segment& s : phrase) {
-        const bool voiced = std::ranges::any_of(s.call.f0.points, [](const Track::Point& p) { return p.v > 20; });
+        const bool voiced =
+            std::ranges::any_of(s.call.f0.points, [](const Track::Point& p) { return p.v > 20; });
         if (voiced && (best == nullptr || s.call.seconds > best->seconds)) best = &s.call;
     }
     if (best == nullptr) return std::nullopt;
     return *best;
 }
 
-Call fallbackSqueak() { return squeak(0.1, {{0, 1700}, {0.3, 2000}, {1, 1700}}, 0.015, 0.005, 0.3); }
+Call fallbackSqueak() {
+    return squeak(0.1, {{0, 1700}, {0.3, 2000}, {1, 1700}}, 0.015, 0.005, 0.3);
+}
 
 // A call without modulation: vibrato, tremolo and gate off.
 Call plain(Call call) {
@@ -102,9 +105,12 @@ struct LaughStyle {
 
 LaughStyle styleOf(VoiceCall call) {
     switch (call) {
-    case VoiceCall::giggle: return {0.085, 0.07, {1.16, 1.1, 1.18, 1.08}, 1.4};
-    case VoiceCall::guffaw: return {0.2, 0.09, {0.92, 0.88, 0.84}, 2.6};
-    default: return {0.12, 0.08, {1.08, 1.0, 1.06, 0.97, 0.92}, 1.9};
+    case VoiceCall::giggle:
+        return {0.085, 0.07, {1.16, 1.1, 1.18, 1.08}, 1.4};
+    case VoiceCall::guffaw:
+        return {0.2, 0.09, {0.92, 0.88, 0.84}, 2.6};
+    default:
+        return {0.12, 0.08, {1.08, 1.0, 1.06, 0.97, 0.92}, 1.9};
     }
 }
 
@@ -125,20 +131,31 @@ Segments grownUpCall(Kind kind, VoiceCall call) {
     const auto happy = [&] { return grownUpPhrase(kind, Mood::happy); };
     switch (call) {
     case VoiceCall::content:
-    case VoiceCall::tantrum: return neutral();
-    case VoiceCall::happy: return happy();
-    case VoiceCall::sad: return grownUpPhrase(kind, Mood::sad);
+    case VoiceCall::tantrum:
+        return neutral();
+    case VoiceCall::happy:
+        return happy();
+    case VoiceCall::sad:
+        return grownUpPhrase(kind, Mood::sad);
     case VoiceCall::excited:
-    case VoiceCall::cheer: return excited(happy());
-    case VoiceCall::curious: return curious(neutral());
-    case VoiceCall::startled: return startled(neutral());
-    case VoiceCall::help: return help(neutral());
-    case VoiceCall::relief: return relief(neutral());
-    case VoiceCall::whisper: return whisper(neutral());
-    case VoiceCall::sleepy: return sleepy(kind, neutral());
+    case VoiceCall::cheer:
+        return excited(happy());
+    case VoiceCall::curious:
+        return curious(neutral());
+    case VoiceCall::startled:
+        return startled(neutral());
+    case VoiceCall::help:
+        return help(neutral());
+    case VoiceCall::relief:
+        return relief(neutral());
+    case VoiceCall::whisper:
+        return whisper(neutral());
+    case VoiceCall::sleepy:
+        return sleepy(kind, neutral());
     case VoiceCall::giggle:
     case VoiceCall::laugh:
-    case VoiceCall::guffaw: return laugh(happy(), neutral(), call);
+    case VoiceCall::guffaw:
+        return laugh(happy(), neutral(), call);
     }
     return neutral();
 }
@@ -203,15 +220,19 @@ Call purr(double seconds, double rate, double resonance) {
 
 Segments sleepy(Kind kind, const Segments& phrase) {
     switch (kind) {
-    case Kind::cat: return {{purr(1.2, 25, 1.0), 0.05}};
-    case Kind::capybara: return {{purr(1.0, 22, 0.9), 0.05}};
+    case Kind::cat:
+        return {{purr(1.2, 25, 1.0), 0.05}};
+    case Kind::capybara:
+        return {{purr(1.0, 22, 0.9), 0.05}};
     case Kind::hedgehog: {
-        Call puff = breath(0.3, {{0, 0}, {0.3, 1.0}, {0.7, 0.8}, {1, 0}}, steady({520, 1200, 2300, 3300}), 0.55, 0);
+        Call puff =
+            breath(0.3, {{0, 0}, {0.3, 1.0}, {0.7, 0.8}, {1, 0}}, steady({520, 1200, 2300, 3300}), 0.55, 0);
         puff.bandwidth = 2.5;
         puff.noise = Track::constant(0.9);
         return {{puff, 0.12}, {puff, 0.05}};
     }
-    default: break;
+    default:
+        break;
     }
     const auto v = voicedPart(phrase);
     if (!v) return phrase;
@@ -256,7 +277,8 @@ Segments relief(const Segments& phrase) {
     const double m = v->f0.at(0.5);
     Call sigh = plain(*v);
     sigh.seconds = std::clamp(v->seconds, 0.5, 0.65);
-    sigh.f0 = v->tonal ? Track{{0, 0.95 * m}, {1, 0.72 * m}} : Track{{0, 0.9 * m}, {0.4, 0.82 * m}, {1, 0.6 * m}};
+    sigh.f0 =
+        v->tonal ? Track{{0, 0.95 * m}, {1, 0.72 * m}} : Track{{0, 0.9 * m}, {0.4, 0.82 * m}, {1, 0.6 * m}};
     sigh.amp = {{0, 0}, {0.15, 0.8}, {0.55, 0.6}, {1, 0}};
     sigh.tilt = 0.2;
     sigh.noise = Track::constant(0.3);

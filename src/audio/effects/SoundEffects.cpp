@@ -21,7 +21,9 @@ double riseThenDecay(double t, double slope, double riseEnd, double decay) {
 double riseThenFade(double t, double slope, double riseEnd, double fadeFrom, double fadeSlope) {
     return t < riseEnd ? slope * t : 1 - fadeSlope * std::max(t - fadeFrom, 0.0);
 }
-double arch(double t, double stretch) { return std::sin(pi * std::min(stretch * t, 1.0)); }
+double arch(double t, double stretch) {
+    return std::sin(pi * std::min(stretch * t, 1.0));
+}
 
 auto fixed(double hz) {
     return [hz](double, double) { return hz; };
@@ -40,21 +42,23 @@ Samples join(std::initializer_list<Samples> pieces) {
     return out;
 }
 
-Samples notes(std::initializer_list<double> hz, double seconds, double mix, float gain, bool kazoo,
-              double (*envelope)(double)) {
+// The notes one after another, each made by `toneOf`.
+template <class NoteTone>
+Samples melody(std::initializer_list<double> notes, NoteTone toneOf) {
     Samples out;
-    for (double note : hz) {
-        const auto f = [note, kazoo](double t, double) { return kazoo ? note * (1 + 0.012 * std::sin(12 * pi * t)) : note; };
-        append(out, tone(seconds, f, mix, [envelope](double t, double) { return envelope(t); }, gain));
-    }
+    for (double note : notes)
+        append(out, toneOf(note));
     return out;
 }
 
 Samples whistle() {
     const auto warble = [](double, double tau) { return 2900 + 180 * std::sin(twoPi * 34 * tau); };
-    Samples out = tone(0.18, warble, 0.12, [](double t, double) { return riseThenFade(t, 10, 0.1, 0.8, 5); }, 0.6f);
+    Samples out = tone(
+        0.18, warble, 0.12, [](double t, double) { return riseThenFade(t, 10, 0.1, 0.8, 5); }, 0.6f);
     silence(out, 2646);
-    append(out, tone(0.5, warble, 0.12, [](double t, double) { return riseThenFade(t, 20, 0.05, 0.85, 6); }, 0.6f));
+    append(out,
+           tone(
+               0.5, warble, 0.12, [](double t, double) { return riseThenFade(t, 20, 0.05, 0.85, 6); }, 0.6f));
     return out;
 }
 
@@ -62,7 +66,8 @@ Samples drums() {
     const Samples kick = tone(0.16, sweep(120, -70), 0, decay(7));
     const Samples hat = tone(0.08, fixed(6000), 0.95, decay(9), 0.5f);
     Samples out;
-    for (const auto& [piece, rest] : {std::pair{&kick, 3969}, {&hat, 7497}, {&kick, 1764}, {&kick, 3969}, {&hat, 7497}}) {
+    for (const auto& [piece, rest] :
+         {std::pair{&kick, 3969}, {&hat, 7497}, {&kick, 1764}, {&kick, 3969}, {&hat, 7497}}) {
         append(out, *piece);
         silence(out, static_cast<std::size_t>(rest));
     }
@@ -101,9 +106,9 @@ Samples burst() {
         for (std::size_t k = 0; k < pip; ++k) {
             const double tau = static_cast<double>(k) / sampleRate;
             const double t = tau / 0.07;
-            out.push_back(static_cast<float>((1 - 0.5 * t) *
-                                             (std::sin(twoPi * hz * tau) + 0.15 * std::sin(2 * twoPi * hz * tau)) *
-                                             std::min(8 * t, 1.0) * 0.22));
+            out.push_back(static_cast<float>(
+                (1 - 0.5 * t) * (std::sin(twoPi * hz * tau) + 0.15 * std::sin(2 * twoPi * hz * tau)) *
+                std::min(8 * t, 1.0) * 0.22));
         }
     }
     return out;
@@ -130,8 +135,8 @@ Samples groove() {
         } else {
             mixIn(out, snare, start, 0.7f);
         }
-        const Samples note =
-            tone(0.4, fixed(bass[b]), 0, [](double t, double) { return std::min(20 * t, 1.0) * std::exp(-3 * t); });
+        const Samples note = tone(0.4, fixed(bass[b]), 0,
+                                  [](double t, double) { return std::min(20 * t, 1.0) * std::exp(-3 * t); });
         mixIn(out, note, start, 0.45f);
     }
     for (int h = 0; h < 8; ++h)
@@ -147,16 +152,21 @@ Samples samples(SoundEffect effect) {
     switch (effect) {
     case SoundEffect::pop:
         return tone(0.09, sweep(520, 680), 0, [](double t, double) { return riseThenDecay(t, 10, 0.1, 9); });
-    case SoundEffect::boop: return tone(0.16, sweep(660, -260), 0, [](double t, double) { return std::sin(pi * t); });
+    case SoundEffect::boop:
+        return tone(0.16, sweep(660, -260), 0, [](double t, double) { return std::sin(pi * t); });
     case SoundEffect::whoosh:
         return tone(0.6, sweep(200, 300), 0.85, [](double t, double) { return 0.6 * std::sin(pi * t); });
-    case SoundEffect::poof: return tone(0.35, sweep(140, -60), 0.7, decay(5));
-    case SoundEffect::thump: return tone(0.2, sweep(110, -50), 0, decay(8));
+    case SoundEffect::poof:
+        return tone(0.35, sweep(140, -60), 0.7, decay(5));
+    case SoundEffect::thump:
+        return tone(0.2, sweep(110, -50), 0, decay(8));
     case SoundEffect::horn:
         return join({tone(0.18, fixed(523), 0, [](double t, double) { return arch(t, 1.2); }),
                      tone(0.32, fixed(784), 0, [](double t, double) { return arch(t, 1.1); })});
-    case SoundEffect::chime: return join({tone(0.25, fixed(880), 0, decay(4)), tone(0.35, fixed(1175), 0, decay(4))});
-    case SoundEffect::whistle: return whistle();
+    case SoundEffect::chime:
+        return join({tone(0.25, fixed(880), 0, decay(4)), tone(0.35, fixed(1175), 0, decay(4))});
+    case SoundEffect::whistle:
+        return whistle();
     case SoundEffect::cheer:
         return tone(
             1.1, [](double t, double) { return 300 + 200 * std::sin(14 * pi * t); }, 0.9,
@@ -166,7 +176,9 @@ Samples samples(SoundEffect effect) {
             0.9, [](double t, double) { return 95 + 40 * std::sin(pi * t) - 30 * t; }, 0.55,
             [](double t, double) { return arch(t, 1.15) * (0.8 + 0.2 * std::sin(46 * pi * t)); }, 0.8f);
     case SoundEffect::splash:
-        return tone(0.4, sweep(1800, -600), 0.95, [](double t, double) { return riseThenDecay(t, 12, 0.08, 5); }, 0.5f);
+        return tone(
+            0.4, sweep(1800, -600), 0.95, [](double t, double) { return riseThenDecay(t, 12, 0.08, 5); },
+            0.5f);
     case SoundEffect::drumroll:
         return join({tone(
                          1.3, fixed(190), 0.92,
@@ -178,25 +190,40 @@ Samples samples(SoundEffect effect) {
     case SoundEffect::ding:
         return join({tone(0.16, fixed(1046), 0, decay(3)), tone(0.42, fixed(1568), 0, decay(3.5))});
     case SoundEffect::buzz:
-        return tone(0.5, fixed(150), 0.25, [](double t, double) { return riseThenFade(t, 20, 0.05, 0.8, 5); }, 0.45f);
+        return tone(
+            0.5, fixed(150), 0.25, [](double t, double) { return riseThenFade(t, 20, 0.05, 0.8, 5); }, 0.45f);
     case SoundEffect::beep:
-        return tone(0.12, fixed(880), 0, [](double t, double) { return riseThenDecay(t, 10, 0.1, 6); }, 0.6f);
+        return tone(
+            0.12, fixed(880), 0, [](double t, double) { return riseThenDecay(t, 10, 0.1, 6); }, 0.6f);
     case SoundEffect::rumble:
         return tone(
             2.2, sweep(60, 30), 0.8, [](double t, double) { return arch(t, 1.4) * (1 - 0.6 * t); }, 0.8f);
     case SoundEffect::bell:
         return join({tone(1.1, fixed(1318), 0, decay(3), 0.8f), tone(0.6, fixed(1975), 0, decay(4), 0.4f)});
     case SoundEffect::tune:
-        return notes({523, 659, 784, 659, 698, 880, 784, 1046}, 0.16, 0, 0.6f, false,
-                     [](double t) { return arch(t, 1.3); });
-    case SoundEffect::drums: return drums();
+        return melody({523, 659, 784, 659, 698, 880, 784, 1046}, [](double note) {
+            return tone(
+                0.16, fixed(note), 0, [](double t, double) { return arch(t, 1.3); }, 0.6f);
+        });
+    case SoundEffect::drums:
+        return drums();
     case SoundEffect::kazoo:
-        return notes({392, 440, 494, 440, 392, 523}, 0.2, 0.18, 0.5f, true, [](double t) { return std::sin(pi * t); });
+        return melody({392, 440, 494, 440, 392, 523}, [](double note) {
+            const auto buzzing = [note](double t, double) {
+                return note * (1 + 0.012 * std::sin(12 * pi * t));
+            };
+            return tone(
+                0.2, buzzing, 0.18, [](double t, double) { return std::sin(pi * t); }, 0.5f);
+        });
     case SoundEffect::keys:
-        return notes({261, 329, 392, 523, 659, 784}, 0.14, 0, 0.55f, false, [](double t) { return std::exp(-2.5 * t); });
-    case SoundEffect::siren: return siren();
-    case SoundEffect::ring: return ring();
-    case SoundEffect::groove: return groove();
+        return melody({261, 329, 392, 523, 659, 784},
+                      [](double note) { return tone(0.14, fixed(note), 0, decay(2.5), 0.55f); });
+    case SoundEffect::siren:
+        return siren();
+    case SoundEffect::ring:
+        return ring();
+    case SoundEffect::groove:
+        return groove();
     }
     return {};
 }

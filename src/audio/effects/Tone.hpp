@@ -42,8 +42,12 @@ Samples tone(double seconds, Frequency f, double mix, Envelope e, float gain = 1
     return out;
 }
 
-inline void append(Samples& to, const Samples& piece) { to.insert(to.end(), piece.begin(), piece.end()); }
-inline void silence(Samples& to, std::size_t count) { to.resize(to.size() + count, 0.0f); }
+inline void append(Samples& to, const Samples& piece) {
+    to.insert(to.end(), piece.begin(), piece.end());
+}
+inline void silence(Samples& to, std::size_t count) {
+    to.resize(to.size() + count, 0.0f);
+}
 
 // Adds piece × gain at `start`; whatever would fall past the end is dropped.
 inline void mixIn(Samples& into, const Samples& piece, std::size_t start, float gain) {

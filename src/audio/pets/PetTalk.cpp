@@ -24,11 +24,24 @@ struct KindVoice {
 
 // In the order of the kinds.
 constexpr std::array<KindVoice, 18> kindVoices{{
-    {760, 0.075, 0.1, 0.3},   {470, 0.085, 0.07, 0.22}, {380, 0.07, 0.25, 0.12}, {540, 0.08, -0.1, 0.34},
-    {370, 0.1, 0.04, 0.1},    {880, 0.045, 0.15, 0.2},  {1000, 0.05, 0.08, 0.1}, {620, 0.07, 0.1, 0.25},
-    {820, 0.05, 0.2, 0.15},   {700, 0.07, 0.18, 0.28},  {430, 0.095, 0.05, 0.12}, {510, 0.1, -0.06, 0.1},
-    {1100, 0.045, 0.06, 0.08}, {960, 0.06, 0.2, 0.3},   {340, 0.11, 0.03, 0.1},  {540, 0.08, 0.05, 0.25},
-    {930, 0.05, 0.1, 0.18},   {1000, 0.055, 0.14, 0.2},
+    {760, 0.075, 0.1, 0.3},     // cat
+    {470, 0.085, 0.07, 0.22},   // dog
+    {380, 0.07, 0.25, 0.12},    // frog
+    {540, 0.08, -0.1, 0.34},    // duck
+    {370, 0.1, 0.04, 0.1},      // capybara
+    {880, 0.045, 0.15, 0.2},    // raccoon
+    {1000, 0.05, 0.08, 0.1},    // hamster
+    {620, 0.07, 0.1, 0.25},     // penguin
+    {820, 0.05, 0.2, 0.15},     // bunny
+    {700, 0.07, 0.18, 0.28},    // fox
+    {430, 0.095, 0.05, 0.12},   // panda
+    {510, 0.1, -0.06, 0.1},     // owl
+    {1100, 0.045, 0.06, 0.08},  // mouse
+    {960, 0.06, 0.2, 0.3},      // parrot
+    {340, 0.11, 0.03, 0.1},     // turtle
+    {540, 0.08, 0.05, 0.25},    // goat
+    {930, 0.05, 0.1, 0.18},     // hedgehog
+    {1000, 0.055, 0.14, 0.2},   // otter
 }};
 
 struct MoodVoice {
@@ -39,8 +52,16 @@ struct MoodVoice {
 
 // In the order of the moods.
 constexpr std::array<MoodVoice, 6> moodVoices{{
-    {0.0, 1.0, 1.0}, {0.06, 0.95, 1.08}, {-0.02, 0.8, 0.97}, {-0.1, 1.2, 0.93}, {0.04, 1.1, 1.04}, {-0.04, 0.9, 0.96},
+    {0.0, 1.0, 1.0},            // neutral
+    {0.06, 0.95, 1.08},         // happy
+    {-0.02, 0.8, 0.97},         // angry
+    {-0.1, 1.2, 0.93},          // sad
+    {0.04, 1.1, 1.04},          // love
+    {-0.04, 0.9, 0.96},         // sus
 }};
+
+static_assert(kindVoices.size() == core::caseCount<core::Kind>());
+static_assert(moodVoices.size() == core::caseCount<core::Mood>());
 
 constexpr std::array<double, 5> melody{0.75, 0.841, 0.945, 1.124, 1.262};
 
@@ -75,9 +96,15 @@ std::vector<double> PetTalk::contour(std::string_view text, int count) {
         factors.push_back(melody[lastIndex]);
     }
     switch (talktext::lastAfterTrim(text)) {
-    case U'?': factors.back() = 1.415; break;
-    case U'!': factors.back() = 1.124; break;
-    default: factors.back() = melody[lastIndex % 2]; break;
+    case U'?':
+        factors.back() = 1.415;
+        break;
+    case U'!':
+        factors.back() = 1.124;
+        break;
+    default:
+        factors.back() = melody[lastIndex % 2];
+        break;
     }
     return factors;
 }
@@ -107,7 +134,8 @@ Samples PetTalk::samples() const {
             double frequency = (1 - (1 - s) * glide) * f0;
             if (bleat > 0) frequency *= 1 + bleat * std::sin(2 * pi * 9 * u * d);
             phase += 2 * pi * std::min(frequency, 2160.0) / sampleRate;
-            const double tone = std::sin(phase) + 0.45 * h * std::sin(2 * phase) + 0.2 * h * std::sin(3 * phase);
+            const double tone =
+                std::sin(phase) + 0.45 * h * std::sin(2 * phase) + 0.2 * h * std::sin(3 * phase);
             const double envelope = std::exp(-3.4 * u) * (u < attack ? std::sin(pi / 2 * u / attack) : 1) *
                                     std::min((1 - u) / 0.1, 1.0);
             out.push_back(static_cast<float>(envelope * tone));

@@ -11,7 +11,9 @@ namespace kobble::audio {
 namespace {
 
 // Requests that differ by less than a hundredth share one voice.
-double hundredths(double pitch) { return std::round(pitch * 100) / 100; }
+double hundredths(double pitch) {
+    return std::round(pitch * 100) / 100;
+}
 
 } // namespace
 
@@ -23,9 +25,13 @@ PetVoice PetVoice::fromCall(core::Kind kind, VoiceCall call, double pitch) {
     return {kind, moodOf(call), call, hundredths(pitch), false};
 }
 
-double PetVoice::pitchFor(const core::Uuid& pet) { return 0.94 + 0.12 * pet.bytes().back() / 255.0; }
+double PetVoice::pitchFor(const core::Uuid& pet) {
+    return 0.94 + 0.12 * pet.bytes().back() / 255.0;
+}
 
-Samples PetVoice::render(core::Kind kind, VoiceCall call, double pitch) { return fromCall(kind, call, pitch).samples(); }
+Samples PetVoice::render(core::Kind kind, VoiceCall call, double pitch) {
+    return fromCall(kind, call, pitch).samples();
+}
 
 Samples PetVoice::samples() const {
     namespace voice = LifelikeVoice;

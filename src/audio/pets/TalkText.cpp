@@ -1,11 +1,10 @@
 #include "audio/pets/TalkText.hpp"
 
+#include <memory>
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-
-#include <memory>
 
 namespace kobble::audio::talktext {
 
@@ -17,7 +16,8 @@ icu::UnicodeString decode(std::string_view utf8) {
 
 int graphemes(const icu::UnicodeString& text) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> it(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status)) return text.countChar32();
     it->setText(text);
     int count = 0;

@@ -16,7 +16,9 @@ struct DeviceFormat {
     Sample sample = Sample::float32;
     int channels = 1;
 
-    std::size_t bytesPerFrame() const { return (sample == Sample::float32 ? 4u : 2u) * std::size_t(channels); }
+    std::size_t bytesPerFrame() const {
+        return (sample == Sample::float32 ? 4u : 2u) * std::size_t(channels);
+    }
 
     // In order of preference.
     static constexpr std::array<DeviceFormat, 4> preferences() {

@@ -8,7 +8,9 @@ namespace kobble::audio {
 
 namespace {
 
-double secondsOf(const Samples& sound) { return static_cast<double>(sound.size()) / sampleRate; }
+double secondsOf(const Samples& sound) {
+    return static_cast<double>(sound.size()) / sampleRate;
+}
 
 // A voice or a talk with nothing to play has no buffer.
 SoundBuffer bufferOf(Samples samples) {
@@ -36,13 +38,18 @@ void SoundPlayer::play(SoundEffect effect) {
     if (found->second) schedule(found->second, 1);
 }
 
-void SoundPlayer::play(const PetVoice& voice, float gain) { playVoice(voice, gain, voices_, voiceCacheLimit); }
+void SoundPlayer::play(const PetVoice& voice, float gain) {
+    playVoice(voice, gain, voices_, voiceCacheLimit);
+}
 
-void SoundPlayer::play(const PetTalk& talk) { playVoice(talk, 1, talks_, talkCacheLimit); }
+void SoundPlayer::play(const PetTalk& talk) {
+    playVoice(talk, 1, talks_, talkCacheLimit);
+}
 
 template <class Request>
 void SoundPlayer::playVoice(const Request& request, float gain,
-                            std::unordered_map<Request, SoundBuffer, core::RecordHasher>& cache, std::size_t limit) {
+                            std::unordered_map<Request, SoundBuffer, core::RecordHasher>& cache,
+                            std::size_t limit) {
     if (!enabled_) return;
     // A voice the cadence would refuse costs nothing: it is not even synthesized.
     if (!voiceCadence_.isReady(clock_.now())) return;
@@ -58,7 +65,9 @@ void SoundPlayer::playVoice(const Request& request, float gain,
     if (admitVoice(*buffer)) schedule(buffer, gain);
 }
 
-double SoundPlayer::endOfQueueFrom(double now) const { return std::max(scheduledUntil_ - now, 0.0); }
+double SoundPlayer::endOfQueueFrom(double now) const {
+    return std::max(scheduledUntil_ - now, 0.0);
+}
 
 bool SoundPlayer::admitVoice(const Samples& sound) {
     const double now = clock_.now();

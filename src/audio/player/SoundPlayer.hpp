@@ -23,8 +23,8 @@ class SoundPlayer {
 public:
     static constexpr std::size_t voiceCacheLimit = 64;
     static constexpr std::size_t talkCacheLimit = 25;
-    static constexpr double idleStopDelay = 4;    // seconds after the queue has run out
-    static constexpr double startRetryDelay = 3;  // seconds between attempts on a refusing device
+    static constexpr double idleStopDelay = 4;   // seconds after the queue has run out
+    static constexpr double startRetryDelay = 3; // seconds between attempts on a refusing device
 
     SoundPlayer(AudioOutput& output, PlayerClock& clock);
     ~SoundPlayer();

@@ -8,7 +8,7 @@ namespace kobble::audio {
 // a breath has passed. Times are seconds on the player's clock.
 struct VoiceCadence {
     static constexpr double distantPast = -std::numeric_limits<double>::infinity();
-    static constexpr double breath = 0.15;   // after the previous voice ends
+    static constexpr double breath = 0.15;    // after the previous voice ends
     static constexpr double minSpacing = 0.4; // between two admissions
 
     double nextCall = distantPast;

@@ -15,7 +15,8 @@ QAudioFormat qtFormat(DeviceFormat format) {
     QAudioFormat out;
     out.setSampleRate(sampleRate);
     out.setChannelCount(format.channels);
-    out.setSampleFormat(format.sample == DeviceFormat::Sample::float32 ? QAudioFormat::Float : QAudioFormat::Int16);
+    out.setSampleFormat(format.sample == DeviceFormat::Sample::float32 ? QAudioFormat::Float
+                                                                       : QAudioFormat::Int16);
     return out;
 }
 

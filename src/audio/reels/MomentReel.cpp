@@ -19,10 +19,13 @@ std::vector<T> byTime(std::vector<T> items) {
 MomentReel::MomentReel(std::string kind, std::vector<core::Uuid> cast, std::vector<ReplayFrame> frames,
                        std::unordered_map<int, QImage> images, std::vector<ReplayLine> lines,
                        std::vector<ReplaySound> sounds, std::unordered_map<core::Uuid, std::string> names)
-    : kind_(std::move(kind)), cast_(std::move(cast)), frames_(byTime(std::move(frames))), images_(std::move(images)),
-      lines_(byTime(std::move(lines))), sounds_(byTime(std::move(sounds))), names_(std::move(names)) {}
+    : kind_(std::move(kind)), cast_(std::move(cast)), frames_(byTime(std::move(frames))),
+      images_(std::move(images)), lines_(byTime(std::move(lines))), sounds_(byTime(std::move(sounds))),
+      names_(std::move(names)) {}
 
-double MomentReel::duration() const { return frames_.empty() ? 0 : frames_.back().time; }
+double MomentReel::duration() const {
+    return frames_.empty() ? 0 : frames_.back().time;
+}
 
 std::string MomentReel::tag() const {
     if (kind_ == "chase") return content::L("THE CHASE");

@@ -3,7 +3,6 @@
 #include "audio/reels/ReplayRecords.hpp"
 
 #include <QImage>
-
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -25,8 +24,8 @@ public:
 
     // Frames, lines and sounds are kept in time order; equal times keep the order given.
     MomentReel(std::string kind, std::vector<core::Uuid> cast, std::vector<ReplayFrame> frames,
-               std::unordered_map<int, QImage> images, std::vector<ReplayLine> lines, std::vector<ReplaySound> sounds,
-               std::unordered_map<core::Uuid, std::string> names);
+               std::unordered_map<int, QImage> images, std::vector<ReplayLine> lines,
+               std::vector<ReplaySound> sounds, std::unordered_map<core::Uuid, std::string> names);
 
     const std::string& kind() const { return kind_; }
     const std::vector<core::Uuid>& cast() const { return cast_; }

@@ -43,9 +43,10 @@ struct ReplayPet {
         return core::fields(core::field("id", &Self::id), core::field("look", &Self::look),
                             core::field("pose", &Self::pose), core::field("mood", &Self::mood),
                             core::field("frame", &Self::frame), core::field("flipped", &Self::flipped),
-                            core::field("position", &Self::position), core::field("rotation", &Self::rotation),
-                            core::field("scale", &Self::scale), core::field("alpha", &Self::alpha),
-                            core::field("pointSize", &Self::pointSize), core::field("z", &Self::z));
+                            core::field("position", &Self::position),
+                            core::field("rotation", &Self::rotation), core::field("scale", &Self::scale),
+                            core::field("alpha", &Self::alpha), core::field("pointSize", &Self::pointSize),
+                            core::field("z", &Self::z));
     }
 };
 

@@ -6,11 +6,13 @@ namespace kobble::audio::LifelikeVoice {
 
 namespace {
 
-constexpr double pitchThreshold = 40;  // below this a curve is not a pitch worth scaling
+constexpr double pitchThreshold = 40; // below this a curve is not a pitch worth scaling
 constexpr double tonalCap = 4200;
 constexpr double pulseCap = 3000;
 
-double tonalYoungFactor(double peak) { return std::min(4800 / peak, 1.12); }
+double tonalYoungFactor(double peak) {
+    return std::min(4800 / peak, 1.12);
+}
 
 } // namespace
 

@@ -33,10 +33,10 @@ struct Nasal {
 // The voice source: glottal pulses or a sine-like tone, one period at a time.
 struct Source {
     const Call& call;
-    double phase = 0;  // p, within the period
-    long periods = 0;  // m
-    double gain = 1;   // q, per period
-    double flow = 0;   // L, the glottal flow
+    double phase = 0; // p, within the period
+    long periods = 0; // m
+    double gain = 1;  // q, per period
+    double flow = 0;  // L, the glottal flow
 
     double step(double pitch, SplitMix64& random) {
         phase += pitch / sampleRate;
@@ -79,7 +79,9 @@ double rmsAbove(const std::vector<double>& samples, double floor) {
     return count == 0 ? 0 : std::sqrt(sum / static_cast<double>(count));
 }
 
-std::int64_t renderedLength(const Call& call) { return std::max<std::int64_t>(1, samplesFor(call.seconds)); }
+std::int64_t renderedLength(const Call& call) {
+    return std::max<std::int64_t>(1, samplesFor(call.seconds));
+}
 
 // Appends the call's samples to `into`.
 void renderInto(const Call& call, std::uint64_t seed, Samples& into) {
@@ -128,7 +130,8 @@ void renderInto(const Call& call, std::uint64_t seed, Samples& into) {
         if (i % formantStride == 0) {
             for (std::size_t k = 0; k < formants.size(); ++k) {
                 const double f = k < tract.size() ? tract[k].at(x) : 3500 + 700.0 * static_cast<double>(k);
-                formants[k].tune(std::min(std::max(f, 80.0), formantCeiling), (0.06 * f + 50) * call.bandwidth);
+                formants[k].tune(std::min(std::max(f, 80.0), formantCeiling),
+                                 (0.06 * f + 50) * call.bandwidth);
             }
         }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "audio/Samples.hpp"
+#include "audio/names/VoiceCall.hpp"
 #include "audio/voice/Call.hpp"
 #include "core/Kind.hpp"
-#include "audio/names/VoiceCall.hpp"
 
 #include <cstdint>
 #include <string>

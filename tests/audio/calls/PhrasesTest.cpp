@@ -20,7 +20,7 @@ TEST(GrownUpPhrases, MoodsShareThreePhrasesAndEndOnTheirGaps) {
             ASSERT_FALSE(phrase.empty()) << name;
             ASSERT_LE(phrase.size(), 5u) << name;
             const bool shortEnd = mood == Mood::happy && (kind == Kind::mouse || kind == Kind::hedgehog ||
-                                                         kind == Kind::otter || kind == Kind::turtle);
+                                                          kind == Kind::otter || kind == Kind::turtle);
             EXPECT_DOUBLE_EQ(phrase.back().gap, shortEnd ? 0.05 : 0.06) << name;
             for (const Segment& s : phrase) {
                 EXPECT_EQ(s.call.legacy, kind == Kind::cat) << name;
@@ -45,7 +45,9 @@ TEST(GrownUpPhrases, KnownShapes) {
     EXPECT_DOUBLE_EQ(*grownUpPhrase(Kind::hamster, Mood::happy)[1].call.f0.peak(), 3950);
 }
 
-double pitchPeak(const Segment& s) { return s.call.f0.peak().value_or(0); }
+double pitchPeak(const Segment& s) {
+    return s.call.f0.peak().value_or(0);
+}
 
 TEST(VoiceCalls, TantrumsAndWarningsRepeatAndRise) {
     const Segments tantrum = phrase(Kind::dog, VoiceCall::tantrum, false);
@@ -85,7 +87,7 @@ TEST(VoiceCalls, ShapedCalls) {
     EXPECT_EQ(purr[0].call.seconds, 1.2);
     EXPECT_EQ(purr[0].call.f0.at(0), 25);
     const Segments breath{grownUpPhrase(Kind::bunny, Mood::neutral).front()}; // the huff
-    EXPECT_EQ(sleepy(Kind::bunny, breath), breath); // nothing voiced: unchanged
+    EXPECT_EQ(sleepy(Kind::bunny, breath), breath);                           // nothing voiced: unchanged
     EXPECT_EQ(help(breath), breath);
     EXPECT_EQ(relief(breath), breath);
 
@@ -113,16 +115,18 @@ TEST(VoiceCalls, ShapedCalls) {
 TEST(VoiceCalls, EveryCallOfEveryKindHasSegments) {
     for (Kind kind : core::allCases<Kind>())
         for (VoiceCall call : core::allCases<VoiceCall>())
-            EXPECT_FALSE(phrase(kind, call, false).empty()) << core::enumId(kind) << '.' << core::enumId(call);
+            EXPECT_FALSE(phrase(kind, call, false).empty())
+                << core::enumId(kind) << '.' << core::enumId(call);
 }
 
 TEST(VoiceCallNames, MoodsAndCalls) {
     EXPECT_EQ(core::enumFromId<VoiceCall>("Happy"), std::nullopt);
     EXPECT_EQ(core::enumFromId<VoiceCall>("happy"), VoiceCall::happy);
     EXPECT_EQ(callFor(Mood::happy, true), VoiceCall::tantrum);
-    const std::pair<Mood, VoiceCall> fromMood[] = {{Mood::neutral, VoiceCall::content}, {Mood::happy, VoiceCall::happy},
-                                                   {Mood::angry, VoiceCall::tantrum},   {Mood::sad, VoiceCall::sad},
-                                                   {Mood::love, VoiceCall::happy},      {Mood::sus, VoiceCall::content}};
+    const std::pair<Mood, VoiceCall> fromMood[] = {
+        {Mood::neutral, VoiceCall::content}, {Mood::happy, VoiceCall::happy},
+        {Mood::angry, VoiceCall::tantrum},   {Mood::sad, VoiceCall::sad},
+        {Mood::love, VoiceCall::happy},      {Mood::sus, VoiceCall::content}};
     for (const auto& [mood, call] : fromMood)
         EXPECT_EQ(callFor(mood, false), call);
     EXPECT_EQ(moodOf(VoiceCall::excited), Mood::happy);

@@ -1,5 +1,6 @@
-#include "audio/fixtures/Wav.hpp"
 #include "audio/pets/PetTalk.hpp"
+
+#include "audio/fixtures/Wav.hpp"
 #include "audio/pets/VoiceSynth.hpp"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,16 @@ TEST(PetTalk, CountsBlipsByWords) {
         {"", 2},
         {"hi", 2},
         {"hello there friend", 3},
-        {"  spaced\t\nout  ", 2},                           // six characters count once
-        {"wonderful", 2},                                   // 9 characters count twice
-        {"caf\xC3\xA9s", 1 + 1},                            // 5 characters, at least 2 blips
-        {"e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81" "e\xCC\x81", 2}, // 6 graphemes, 12 code points
+        {"  spaced\t\nout  ", 2}, // six characters count once
+        {"wonderful", 2},         // 9 characters count twice
+        {"caf\xC3\xA9s", 1 + 1},  // 5 characters, at least 2 blips
+        {"e\xCC\x81"
+         "e\xCC\x81"
+         "e\xCC\x81"
+         "e\xCC\x81"
+         "e\xCC\x81"
+         "e\xCC\x81",
+         2}, // 6 graphemes, 12 code points
         {"one two three four five six seven eight nine ten", 9},
     };
     for (const auto& c : cases)
@@ -96,15 +103,16 @@ TEST(VoiceSynth, NormalizesButLeavesSilence) {
 }
 
 TEST(PetTalk, BabbleArtifacts) {
-    const std::pair<Kind, Mood> voices[] = {{Kind::cat, Mood::happy},  {Kind::goat, Mood::neutral},
-                                            {Kind::turtle, Mood::sad}, {Kind::mouse, Mood::angry},
+    const std::pair<Kind, Mood> voices[] = {{Kind::cat, Mood::happy},   {Kind::goat, Mood::neutral},
+                                            {Kind::turtle, Mood::sad},  {Kind::mouse, Mood::angry},
                                             {Kind::parrot, Mood::love}, {Kind::owl, Mood::sus}};
     for (const auto& [kind, mood] : voices) {
         const Samples s = talk(kind, mood, "Did you see where the snacks went?").samples();
         const auto m = testing::measure(s);
         EXPECT_TRUE(m.finite);
         EXPECT_GT(m.rms, 0.03);
-        testing::writeWav("talk-" + std::string(core::enumId(kind)) + "-" + std::string(core::enumId(mood)), s);
+        testing::writeWav("talk-" + std::string(core::enumId(kind)) + "-" + std::string(core::enumId(mood)),
+                          s);
     }
 }
 

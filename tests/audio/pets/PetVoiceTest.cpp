@@ -1,9 +1,9 @@
-#include "audio/fixtures/Wav.hpp"
 #include "audio/pets/PetVoice.hpp"
 
-#include <gtest/gtest.h>
+#include "audio/fixtures/Wav.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace kobble::audio {
 namespace {
@@ -51,7 +51,8 @@ TEST(PetVoice, RoundTripsAsJson) {
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, R"({"call":"cheer","kind":"otter","mood":"love","pitch":1.03,"warning":true})");
     EXPECT_EQ(core::decodeText<PetVoice>(*text), voice);
-    EXPECT_FALSE(core::decodeText<PetVoice>(R"({"call":"Cheer","kind":"otter","mood":"love","pitch":1,"warning":true})"));
+    EXPECT_FALSE(core::decodeText<PetVoice>(
+        R"({"call":"Cheer","kind":"otter","mood":"love","pitch":1,"warning":true})"));
 }
 
 // Every call of every kind: written out to listen to, finished at their loudness, never clipped.

@@ -1,10 +1,10 @@
 #include "audio/player/DeviceFormat.hpp"
-#include "audio/player/PlaybackQueue.hpp"
 
-#include <gtest/gtest.h>
+#include "audio/player/PlaybackQueue.hpp"
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace kobble::audio {
 namespace {

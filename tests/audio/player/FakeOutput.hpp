@@ -67,7 +67,8 @@ public:
         for (;;) {
             auto due = timers_.end();
             for (auto it = timers_.begin(); it != timers_.end(); ++it)
-                if (it->second.time <= until && (due == timers_.end() || it->second.time < due->second.time)) due = it;
+                if (it->second.time <= until && (due == timers_.end() || it->second.time < due->second.time))
+                    due = it;
             if (due == timers_.end()) break;
             now_ = std::max(now_, due->second.time);
             auto work = std::move(due->second.work);

@@ -1,10 +1,10 @@
-#include "audio/effects/SoundEffects.hpp"
-#include "audio/player/FakeOutput.hpp"
 #include "audio/player/SoundPlayer.hpp"
 
-#include <gtest/gtest.h>
+#include "audio/effects/SoundEffects.hpp"
+#include "audio/player/FakeOutput.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace kobble::audio {
 namespace {
@@ -58,8 +58,8 @@ TEST_F(SoundPlayerTest, DisabledPlaysAndCachesNothing) {
 TEST_F(SoundPlayerTest, PlaysInOrderAndDropsVoicesThatComeTooSoon) {
     player.play(voice(Kind::cat), 1);
     clock.advance(0.1);
-    player.play(voice(Kind::dog), 1);          // another pet, too soon: dropped
-    player.play(SoundEffect::ding);             // effects always play
+    player.play(voice(Kind::dog), 1);             // another pet, too soon: dropped
+    player.play(SoundEffect::ding);               // effects always play
     player.play(PetTalk{voice(Kind::owl), "hi"}); // talks share the cadence
     const auto played = output.played();
     ASSERT_EQ(played.size(), 2u);

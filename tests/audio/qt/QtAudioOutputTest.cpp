@@ -1,11 +1,11 @@
-#include "audio/effects/SoundEffects.hpp"
 #include "audio/qt/QtAudioOutput.hpp"
+
+#include "audio/effects/SoundEffects.hpp"
 #include "audio/qt/QueueDevice.hpp"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
-
 #include <gtest/gtest.h>
 
 namespace kobble::audio {

@@ -1,9 +1,9 @@
-#include "audio/effects/SoundEffects.hpp"
 #include "audio/reels/MomentReel.hpp"
 
-#include <gtest/gtest.h>
+#include "audio/effects/SoundEffects.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace kobble::audio {
 namespace {
@@ -23,7 +23,8 @@ MomentReel reelOf(std::vector<ReplayFrame> frames, std::string kind = "chase") {
 
 TEST(MomentReel, FindsTheFramesAroundATime) {
     // Given out of order, with two frames sharing a time (told apart by their image key).
-    const MomentReel reel = reelOf({frameAt(0.5), frameAt(0), frameAt(1.0, 1), frameAt(1.0, 2), frameAt(2.0)});
+    const MomentReel reel =
+        reelOf({frameAt(0.5), frameAt(0), frameAt(1.0, 1), frameAt(1.0, 2), frameAt(2.0)});
     EXPECT_EQ(reel.duration(), 2.0);
     struct Case {
         double time;
@@ -33,9 +34,9 @@ TEST(MomentReel, FindsTheFramesAroundATime) {
         double fraction;
     };
     const Case cases[] = {
-        {-1, 0, 0, 0, 0},       {0, 0, 0, 0, 0},     {0.25, 0, 0, 0.5, 0.5},     {0.5, 0.5, 0, 1.0, 0},
-        {1.0, 1.0, 2, 2.0, 0},  {1.5, 1.0, 2, 2.0, 0.5}, {2.0, 2.0, 0, 2.0, 0}, {9, 2.0, 0, 2.0, 0},
-        {NAN, 0, 0, 0, 0},
+        {-1, 0, 0, 0, 0},      {0, 0, 0, 0, 0},       {0.25, 0, 0, 0.5, 0.5},
+        {0.5, 0.5, 0, 1.0, 0}, {1.0, 1.0, 2, 2.0, 0}, {1.5, 1.0, 2, 2.0, 0.5},
+        {2.0, 2.0, 0, 2.0, 0}, {9, 2.0, 0, 2.0, 0},   {NAN, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const auto pair = reel.framesAt(c.time);
@@ -62,8 +63,9 @@ TEST(MomentReel, EmptyAndSingleFrameReels) {
 
 TEST(MomentReel, TagsByExactKind) {
     const std::pair<const char*, const char*> tags[] = {
-        {"chase", "THE CHASE"}, {"rescue", "TO THE RESCUE"}, {"imposter", "THE IMPOSTER"}, {"bonk", "BONK"},
-        {"goal", "GOAL!"},      {"Chase", "A MOMENT"},      {"", "A MOMENT"},              {"race", "A MOMENT"},
+        {"chase", "THE CHASE"}, {"rescue", "TO THE RESCUE"}, {"imposter", "THE IMPOSTER"},
+        {"bonk", "BONK"},       {"goal", "GOAL!"},           {"Chase", "A MOMENT"},
+        {"", "A MOMENT"},       {"race", "A MOMENT"},
     };
     for (const auto& [kind, tag] : tags)
         EXPECT_EQ(reelOf({}, kind).tag(), tag) << kind;
@@ -85,7 +87,8 @@ TEST(MomentReel, LinesAndSoundsSortStably) {
 
 TEST(ReplaySound, SynthesizesItsSource) {
     const PetVoice voice = PetVoice::fromMood(core::Kind::owl, core::Mood::happy, 1.0, false);
-    EXPECT_EQ((ReplaySound{0, {replaysound::Effect{SoundEffect::chime}}}.samples()), samples(SoundEffect::chime));
+    EXPECT_EQ((ReplaySound{0, {replaysound::Effect{SoundEffect::chime}}}.samples()),
+              samples(SoundEffect::chime));
     EXPECT_EQ((ReplaySound{0, {replaysound::Voice{voice}}}.samples()), voice.samples());
 }
 
@@ -106,7 +109,8 @@ TEST(ReplayRecords, RoundTripAsJson) {
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(core::decodeText<ReplayFrame>(*text), frame);
 
-    const ReplaySound sound{1.5, {replaysound::Voice{PetVoice::fromCall(core::Kind::cat, VoiceCall::giggle, 1)}}};
+    const ReplaySound sound{1.5,
+                            {replaysound::Voice{PetVoice::fromCall(core::Kind::cat, VoiceCall::giggle, 1)}}};
     const auto soundText = core::encodeText(sound);
     ASSERT_TRUE(soundText.has_value());
     EXPECT_EQ(core::decodeText<ReplaySound>(*soundText), sound);

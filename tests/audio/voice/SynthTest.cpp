@@ -1,10 +1,10 @@
-#include "audio/fixtures/Wav.hpp"
-#include "audio/voice/Resonator.hpp"
 #include "audio/voice/Synth.hpp"
 
-#include <gtest/gtest.h>
+#include "audio/fixtures/Wav.hpp"
+#include "audio/voice/Resonator.hpp"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace kobble::audio::LifelikeVoice {
 namespace {
@@ -32,8 +32,10 @@ TEST(Seed, HashesTheRequestText) {
 
     // FNV-1a of "cat.happy.100.false" from the basis 0x14650FB0739D0383, worked out independently.
     EXPECT_EQ(seed(core::Kind::cat, VoiceCall::happy, 1.0, false), 0x02076E11B519EA71ULL);
-    EXPECT_EQ(seed(core::Kind::cat, VoiceCall::happy, 1.0, false), seed(core::Kind::cat, VoiceCall::happy, 1.004, false));
-    EXPECT_NE(seed(core::Kind::cat, VoiceCall::happy, 1.0, false), seed(core::Kind::cat, VoiceCall::happy, 1.0, true));
+    EXPECT_EQ(seed(core::Kind::cat, VoiceCall::happy, 1.0, false),
+              seed(core::Kind::cat, VoiceCall::happy, 1.004, false));
+    EXPECT_NE(seed(core::Kind::cat, VoiceCall::happy, 1.0, false),
+              seed(core::Kind::cat, VoiceCall::happy, 1.0, true));
 }
 
 TEST(Resonator, NasalCoefficients) {
