@@ -8,6 +8,9 @@ namespace kobble::audio {
 
 namespace {
 
+// A stream's volume: at most full scale, and silence for a level that is not a number.
+float streamLevel(float level) { return level > 0 ? std::min(level, 1.0f) : 0.0f; }
+
 double secondsOf(const Samples& sound) {
     return static_cast<double>(sound.size()) / sampleRate;
 }
@@ -28,14 +31,18 @@ SoundPlayer::~SoundPlayer() {
 
 void SoundPlayer::setVolume(float volume) {
     volume_ = volume;
-    if (stream_) stream_->setVolume(volume);
+    if (stream_) stream_->setVolume(streamLevel(volume));
 }
 
 void SoundPlayer::play(SoundEffect effect) {
     if (!enabled_) return;
-    auto found = buffers_.find(effect);
-    if (found == buffers_.end()) found = buffers_.emplace(effect, bufferOf(samples(effect))).first;
-    if (found->second) schedule(found->second, 1);
+    SoundBuffer buffer;
+    if (const auto found = buffers_.find(effect); found != buffers_.end()) {
+        buffer = found->second;
+    } else if ((buffer = bufferOf(samples(effect)))) {
+        buffers_.emplace(effect, buffer);
+    }
+    if (buffer) schedule(buffer, 1);
 }
 
 void SoundPlayer::play(const PetVoice& voice, float gain) {
@@ -78,7 +85,7 @@ void SoundPlayer::schedule(const SoundBuffer& sound, float gain) {
     AudioStream* stream = startIfNeeded();
     if (stream == nullptr) return; // the sound is lost
     // One volume for the whole stream: what is still queued follows the latest sound's level.
-    stream->setVolume(std::min(gain * volume_, 1.0f));
+    stream->setVolume(streamLevel(gain * volume_));
     stream->enqueue(sound);
     const double now = clock_.now();
     scheduledUntil_ = std::max(scheduledUntil_, now) + secondsOf(*sound);

@@ -92,7 +92,9 @@ TEST_F(SoundPlayerTest, VolumeIsGainTimesMasterHeldAtOne) {
     player.play(voice(Kind::dog), 0.5f);
     player.setVolume(0.6f);
     player.play(voice(Kind::fox), 2); // refused by the cadence: no volume change
-    EXPECT_EQ(output.streams.at(0)->volumes, (std::vector<float>{0.6f, 0.5f, 1.0f, 0.25f, 0.6f}));
+    player.setVolume(NAN);             // a broken setting plays nothing rather than anything
+    player.play(SoundEffect::pop);
+    EXPECT_EQ(output.streams.at(0)->volumes, (std::vector<float>{0.6f, 0.5f, 1.0f, 0.25f, 0.6f, 0.0f, 0.0f}));
 }
 
 TEST_F(SoundPlayerTest, IdleStopReleasesTheOutputFourSecondsAfterTheQueue) {
