@@ -1,4 +1,4 @@
-#include "brain/mind/BrainFixture.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
 
 #include <benchmark/benchmark.h>
 

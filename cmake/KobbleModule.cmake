@@ -17,9 +17,14 @@ function(kobble_module name)
       target_link_libraries(kobble_${name}_tests PRIVATE kobble_${name} ${ARG_PRIVATE_DEPS}
                             GTest::gtest GTest::gmock GTest::gtest_main)
       # Tests compile in batches; each file's helpers live in `namespace KOBBLE_TEST_UNIT`, a name
-      # unique to the file, so batched files never clash.
+      # unique to the file, so batched files never clash. Shared fixtures compile on their own.
       set_target_properties(kobble_${name}_tests PROPERTIES
         UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
+      foreach(source ${test_sources})
+        if(source MATCHES "/fixtures/")
+          set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
       target_compile_definitions(kobble_${name}_tests PRIVATE
         KOBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         KOBBLE_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-artifacts")

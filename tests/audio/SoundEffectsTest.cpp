@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::audio {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(SoundEffects, HaveTheirRecipeLengths) {
     const std::pair<SoundEffect, std::size_t> lengths[] = {

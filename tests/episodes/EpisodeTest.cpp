@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::episodes {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 const core::Uuid kBo = *core::Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E");
 const core::Uuid kMo = *core::Uuid::parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::audio::LifelikeVoice {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using core::Kind;
 using core::Mood;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::audio {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 template <class T>
 std::vector<T> as(const std::vector<std::byte>& bytes) {

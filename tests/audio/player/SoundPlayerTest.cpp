@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::audio {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using core::Kind;
 using core::Mood;

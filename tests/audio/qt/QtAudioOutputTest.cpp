@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::audio {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(QueueDevice, SinksReadQueuedSoundThenSilence) {
     PlaybackQueue queue;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::audio {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 ReplayFrame frameAt(double time, int image = 0) {
     ReplayFrame frame;

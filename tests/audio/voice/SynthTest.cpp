@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::audio::LifelikeVoice {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 Call voiced(double seconds) {
     Call c;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::audio::LifelikeVoice {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(Track, ReadsBetweenAndBeyondItsPoints) {
     const Track rise{{0.2, 100}, {0.6, 300}, {0.6, 50}, {1, 0}};

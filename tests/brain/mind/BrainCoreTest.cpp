@@ -1,4 +1,4 @@
-#include "BrainFixture.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
 
 #include "brain/random/Seed.hpp"
 
@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace kobble::brain::testing {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(BrainStreams, KeyedByNameAndHouseholdDay) {
     BrainFixture f;

@@ -1,4 +1,4 @@
-#include "BrainFixture.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
 
 #include "brain/mind/PetName.hpp"
 #include "brain/random/Seed.hpp"
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::brain::testing {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(BrainPets, MakingByNameDrawsFromAdopt) {
     BrainFixture f;

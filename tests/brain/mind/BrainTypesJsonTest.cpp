@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace kobble::brain {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 const core::Uuid A = *core::Uuid::parse("00000000-0000-0000-0000-00000000000A");
 const core::Uuid B = *core::Uuid::parse("00000000-0000-0000-0000-00000000000B");
@@ -38,6 +38,9 @@ void expectForm(const T& value, const std::string& expected) {
 } // namespace
 
 namespace input {
+
+using KOBBLE_TEST_UNIT::A;
+using KOBBLE_TEST_UNIT::B;
 
 std::vector<std::pair<BrainInput, std::string>> jsonTable() {
     const ShowOutcome show{"quiz", "Quiz night", {{"host", A}}, {A, B}, {B}, {{B, 3}}, true, std::nullopt, std::map<int, bool>{{1, true}}};
@@ -112,6 +115,9 @@ std::vector<std::pair<BrainInput, std::string>> jsonTable() {
 
 namespace event {
 
+using KOBBLE_TEST_UNIT::A;
+using KOBBLE_TEST_UNIT::B;
+
 std::vector<std::pair<BrainEvent, std::string>> jsonTable() {
     const Memory memory = Memory::make(B, A, 3, core::Date::fromSeconds(10), MemoryKind::treat, {A}, "Yum.", {}, 0.3,
                                        false, false);
@@ -173,7 +179,7 @@ std::vector<BrainEvent> carriedRecords() {
 
 } // namespace event
 
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(BrainTypesJson, EveryInputCase) {
     std::set<std::size_t> covered;

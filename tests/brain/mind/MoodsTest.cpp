@@ -1,9 +1,9 @@
-#include "BrainFixture.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
 
 #include <gtest/gtest.h>
 
 namespace kobble::brain::testing {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 constexpr double minute = 60;
 

@@ -1,9 +1,9 @@
-#include "BrainFixture.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
 
 #include <gtest/gtest.h>
 
 namespace kobble::brain::testing {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // An hour of a ten-pet household, one step a minute: pets, treats, throws, a fight's end, fuming,
 // comfort visits, needs-space rolls, chaos and the box. Returns every event in order.

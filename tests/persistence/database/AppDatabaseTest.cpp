@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 namespace kobble::persistence {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::countRows;
 using testing::exec;

@@ -6,7 +6,7 @@
 #include <random>
 
 namespace kobble::persistence {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 // A few kills at seeded points; the benchmark runs the long version.
 TEST(CrashSafetyTest, KilledWhileSavingTheFileLoadsAndHoldsEveryReturnedSave) {

@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace kobble::persistence {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::sampleHousehold;
 using testing::smallHousehold;

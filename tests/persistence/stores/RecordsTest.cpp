@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::persistence {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::exec;
 using testing::textOf;
@@ -23,12 +23,12 @@ struct Settings {
 } // namespace
 } // namespace kobble::persistence
 
-KOBBLE_CODEC_LOCAL(kobble::persistence::Settings);
+KOBBLE_CODEC_LOCAL(kobble::persistence::KOBBLE_TEST_UNIT::Settings);
 
 #include "core/Json.hpp" // the test's own record is compiled here
 
 namespace kobble::persistence {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 episodes::Episode episode(int n, core::Date created) {
     episodes::Episode e;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace kobble::persistence {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using testing::exec;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 TEST(PetLook, RoundTripsThroughItsStoredForm) {
     const PetLook look{core::Kind::goat,

@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using core::Kind;
 using test::at;

@@ -12,7 +12,7 @@
 #include <string>
 
 namespace kobble::render {
-namespace {
+namespace KOBBLE_TEST_UNIT {
 
 using test::countContaining;
 using test::fillOf;
