@@ -65,7 +65,7 @@ AppDatabase::~AppDatabase() = default;
 
 void AppDatabase::startNewGeneration() {
     std::lock_guard lock(savedLock_);
-    saved_.reset();
+    saved_ = {};
     ++generation_;
 }
 

@@ -145,8 +145,15 @@ private:
 
     std::unique_ptr<DatabaseWriter> writer_;
     std::function<core::Date()> now_ = core::Date::now;
+    // What the last save wrote, and the household it came from: a save of an equal household
+    // is known to change nothing without building its rows again.
+    struct LastSave {
+        std::shared_ptr<const SavedHousehold> rows;
+        std::shared_ptr<const brain::Household> household;
+        brain::Rep rep{};
+    };
     std::mutex savedLock_; // guards the two fields below; never held across a transaction
-    std::shared_ptr<const SavedHousehold> saved_;
+    LastSave saved_;
     std::uint64_t generation_ = 0;
 };
 

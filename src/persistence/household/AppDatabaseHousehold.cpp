@@ -97,39 +97,43 @@ void writePlan(SQLite::Database& db, const SavedHousehold::Plan& plan, const bra
 } // namespace
 
 Result<void> AppDatabase::saveHousehold(const brain::Household& household, brain::Rep rep) {
+    LastSave last;
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(savedLock_);
+        last = saved_;
+        generation = generation_;
+    }
+    // Most saves come from the one-second loop with nothing changed.
+    if (last.household && last.rep == rep && *last.household == household) return {};
+
     // A household that would not load again is never written over the last good one.
     if (auto valid = validate(household); !valid) return valid;
     auto row = SavedHousehold::rowOf(household, rep);
     if (!row) return std::unexpected(StoreError(std::move(row.error())));
     auto next = std::make_shared<const SavedHousehold>(SavedHousehold::of(household, *row));
 
-    std::shared_ptr<const SavedHousehold> old;
-    std::uint64_t generation = 0;
-    {
-        std::lock_guard lock(savedLock_);
-        old = saved_;
-        generation = generation_;
-    }
-    SavedHousehold::Plan plan = SavedHousehold::Plan::make(old.get(), *next);
-    if (plan.isEmpty()) return {};
-
-    auto written = detail::guarded(detail::kSavedRecords, [&] {
-        writer_->write([&](SQLite::Database& db) {
-            {
-                // An erase or import since the plan was made emptied the tables under it.
-                std::lock_guard lock(savedLock_);
-                if (generation_ != generation) {
-                    plan = SavedHousehold::Plan::make(nullptr, *next);
-                    generation = generation_;
+    SavedHousehold::Plan plan = SavedHousehold::Plan::make(last.rows.get(), *next);
+    auto source = std::make_shared<const brain::Household>(household);
+    if (!plan.isEmpty()) {
+        auto written = detail::guarded(detail::kSavedRecords, [&] {
+            writer_->write([&](SQLite::Database& db) {
+                {
+                    // An erase or import since the plan was made emptied the tables under it.
+                    std::lock_guard lock(savedLock_);
+                    if (generation_ != generation) {
+                        plan = SavedHousehold::Plan::make(nullptr, *next);
+                        generation = generation_;
+                    }
                 }
-            }
-            writePlan(db, plan, household, *row, now_());
+                writePlan(db, plan, household, *row, now_());
+            });
         });
-    });
-    if (!written) return written;
+        if (!written) return written;
+    }
 
     std::lock_guard lock(savedLock_);
-    if (generation_ == generation) saved_ = std::move(next);
+    if (generation_ == generation) saved_ = LastSave{std::move(next), std::move(source), rep};
     return {};
 }
 
