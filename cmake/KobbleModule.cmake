@@ -1,3 +1,24 @@
+# A test binary: GoogleTest cases discovered by CTest, run headless.
+# Tests compile in batches; each file's helpers live in `namespace KOBBLE_TEST_UNIT`, a name
+# unique to the file, so batched files never clash. Shared fixtures compile on their own.
+function(kobble_test_binary target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
+  foreach(source ${ARG_SOURCES})
+    if(source MATCHES "/fixtures/")
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+  target_compile_definitions(${target} PRIVATE
+    KOBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KOBBLE_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-artifacts")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
 # One static library per module: every .cpp under src/<module>/ is part of it,
 # and every .cpp under tests/<module>/ goes into that module's one test binary.
 function(kobble_module name)
@@ -12,24 +33,7 @@ function(kobble_module name)
   if(KOBBLE_BUILD_TESTS AND EXISTS ${test_dir})
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${test_dir}/*.cpp)
     if(test_sources)
-      add_executable(kobble_${name}_tests ${test_sources})
-      target_include_directories(kobble_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      target_link_libraries(kobble_${name}_tests PRIVATE kobble_${name} ${ARG_PRIVATE_DEPS}
-                            GTest::gtest GTest::gmock GTest::gtest_main)
-      # Tests compile in batches; each file's helpers live in `namespace KOBBLE_TEST_UNIT`, a name
-      # unique to the file, so batched files never clash. Shared fixtures compile on their own.
-      set_target_properties(kobble_${name}_tests PROPERTIES
-        UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
-      foreach(source ${test_sources})
-        if(source MATCHES "/fixtures/")
-          set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        endif()
-      endforeach()
-      target_compile_definitions(kobble_${name}_tests PRIVATE
-        KOBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        KOBBLE_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-artifacts")
-      gtest_discover_tests(kobble_${name}_tests DISCOVERY_TIMEOUT 60
-                           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      kobble_test_binary(kobble_${name}_tests SOURCES ${test_sources} LIBS kobble_${name} ${ARG_PRIVATE_DEPS})
     endif()
   endif()
 endfunction()
