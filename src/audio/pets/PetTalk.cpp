@@ -63,7 +63,7 @@ constexpr std::array<MoodVoice, 6> moodVoices{{
 static_assert(kindVoices.size() == core::caseCount<core::Kind>());
 static_assert(moodVoices.size() == core::caseCount<core::Mood>());
 
-constexpr std::array<double, 5> melody{0.75, 0.841, 0.945, 1.124, 1.262};
+constexpr std::array<double, 5> kBlipSteps{0.75, 0.841, 0.945, 1.124, 1.262};
 
 constexpr std::size_t evenRest = 2072; // 47 ms after an even blip
 constexpr std::size_t oddRest = 1543;  // 35 ms after an odd one
@@ -72,7 +72,7 @@ std::size_t stepIndex(const std::u32string& letters, std::size_t from, std::size
     std::uint64_t sum = 0;
     for (std::size_t i = from; i < to; ++i)
         sum += letters[i];
-    return static_cast<std::size_t>(sum % melody.size());
+    return static_cast<std::size_t>(sum % kBlipSteps.size());
 }
 
 } // namespace
@@ -93,7 +93,7 @@ std::vector<double> PetTalk::contour(std::string_view text, int count) {
     std::size_t lastIndex = 0;
     for (std::size_t e = 0; e < n; ++e) {
         lastIndex = stepIndex(letters, e * l / n, (e + 1) * l / n);
-        factors.push_back(melody[lastIndex]);
+        factors.push_back(kBlipSteps[lastIndex]);
     }
     switch (talktext::lastAfterTrim(text)) {
     case U'?':
@@ -103,7 +103,7 @@ std::vector<double> PetTalk::contour(std::string_view text, int count) {
         factors.back() = 1.124;
         break;
     default:
-        factors.back() = melody[lastIndex % 2];
+        factors.back() = kBlipSteps[lastIndex % 2];
         break;
     }
     return factors;

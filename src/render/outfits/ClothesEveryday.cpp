@@ -252,7 +252,7 @@ void sailortop(const Garment& g) {
     g.path("M 52,n+14 L 68,n+14 L 60,n+26 Z", {.fill = Clothes::red, .stroke = g.ink, .width = 1.2, .join = roundJoin});
 }
 
-constexpr std::array<NamedGarment, 23> garments{{
+constexpr std::array<NamedGarment, 23> kEverydayGarments{{
     {"hoodie", hoodie},       {"sweater", sweater},         {"stripedtee", stripedtee}, {"raincoat", raincoat},
     {"overalls", overalls},   {"pajamas", pajamas},         {"suit", suit},             {"blazer", blazer},
     {"cardigan", cardigan},   {"gamertee", gamertee},       {"codetee", codetee},       {"smock", smock},
@@ -264,7 +264,7 @@ constexpr std::array<NamedGarment, 23> garments{{
 } // namespace
 
 std::span<const NamedGarment> everydayGarments() {
-    return garments;
+    return kEverydayGarments;
 }
 
 } // namespace kobble::render

@@ -177,7 +177,7 @@ void judgerobe(const Garment& g) {
     g.rect(14, 103, 92, 3.2, {.fill = Clothes::gold});
 }
 
-constexpr std::array<NamedGarment, 14> garments{{
+constexpr std::array<NamedGarment, 14> kWorldGarments{{
     {"kente", kente},
     {"dashiki", dashiki},
     {"ankara", ankara},
@@ -197,7 +197,7 @@ constexpr std::array<NamedGarment, 14> garments{{
 } // namespace
 
 std::span<const NamedGarment> worldGarments() {
-    return garments;
+    return kWorldGarments;
 }
 
 } // namespace kobble::render
