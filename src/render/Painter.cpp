@@ -83,16 +83,24 @@ Qt::PenJoinStyle qtJoin(LineJoin join) {
     return Qt::SvgMiterJoin;
 }
 
+// The most dashes and gaps one stroke may make: the stroker makes them one by one, so a short
+// pattern along a very long edge would keep it busy without end.
+constexpr double maxDashes = 10000;
+
 // Qt measures dashes in pen widths and wants an even count; an odd list repeats once, as in SVG.
-// A list with a negative or non-finite length, or adding up to nothing, draws a solid line.
-QList<qreal> qtDashes(const std::vector<double>& dash, double width) {
+// A list with a negative or non-finite length, adding up to nothing, or making more than
+// `maxDashes` dashes and gaps along the path, draws a solid line.
+QList<qreal> qtDashes(const std::vector<double>& dash, double width, const QPainterPath& path) {
     QList<qreal> out;
+    if (dash.empty()) return out;
     double total = 0;
     for (double length : dash) {
         if (!std::isfinite(length) || length < 0) return {};
         total += length;
     }
     if (!(total > 0)) return {};
+    // Written as a negation so that an overflowing length draws solid too.
+    if (!(path.length() / total * static_cast<double>(dash.size()) <= maxDashes)) return {};
     const int repeats = dash.size() % 2 == 0 ? 1 : 2;
     for (int r = 0; r < repeats; ++r) {
         for (double length : dash)
@@ -177,7 +185,7 @@ void Painter::paint(const Path& path, const Paint& p) const {
         pen.setCapStyle(qtCap(p.cap));
         pen.setJoinStyle(qtJoin(p.join));
         pen.setMiterLimit(miterLimit);
-        if (const auto dashes = qtDashes(*p.dash, p.width); !dashes.isEmpty()) pen.setDashPattern(dashes);
+        if (const auto dashes = qtDashes(*p.dash, p.width, qp); !dashes.isEmpty()) pen.setDashPattern(dashes);
         ctx_->strokePath(qp, pen);
     }
 }

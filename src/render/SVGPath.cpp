@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <locale.h>
 #include <memory>
 #include <optional>
@@ -165,6 +166,7 @@ bool finite(Point p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : tokens_(text) {}
@@ -226,6 +228,22 @@ private:
         return relative() ? Point{x, y} + origin : Point{x, y};
     }
 
+    // Whether the pen may go on through `points` from the current point: each within
+    // `maxCoordinate` on either axis (NaN is not), and the way so far, control points included,
+    // within `maxTravel`. Counts the way when it may.
+    bool reaches(std::initializer_list<Point> points) {
+        double travel = travel_;
+        Point from = current_;
+        for (const Point p : points) {
+            if (!(std::fabs(p.x) <= maxCoordinate && std::fabs(p.y) <= maxCoordinate)) return false;
+            travel += std::hypot(p.x - from.x, p.y - from.y);
+            from = p;
+        }
+        if (travel > maxTravel) return false;
+        travel_ = travel;
+        return true;
+    }
+
     void forgetControls() {
         lastCubic_.reset();
         lastQuad_.reset();
@@ -238,6 +256,7 @@ private:
         case 'M': {
             if (!numbers(v, 2) || !room(1)) return false;
             const Point p = absolute(v[0], v[1], origin);
+            if (!reaches({p})) return false;
             path_.moveTo(p);
             current_ = start_ = p;
             forgetControls();
@@ -252,6 +271,7 @@ private:
             if (upper() == 'L') p = absolute(v[0], v[1], origin);
             if (upper() == 'H') p.x = relative() ? origin.x + v[0] : v[0];
             if (upper() == 'V') p.y = relative() ? origin.y + v[0] : v[0];
+            if (!reaches({p})) return false;
             path_.lineTo(p);
             current_ = p;
             forgetControls();
@@ -266,6 +286,7 @@ private:
             const double* rest = smooth ? v : v + 2;
             const Point c2 = absolute(rest[0], rest[1], origin);
             const Point p = absolute(rest[2], rest[3], origin);
+            if (!reaches({c1, c2, p})) return false;
             path_.cubicTo(c1, c2, p);
             current_ = p;
             lastCubic_ = c2;
@@ -279,6 +300,7 @@ private:
             const Point c = smooth ? (lastQuad_ ? reflect(*lastQuad_, current_) : current_)
                                    : absolute(v[0], v[1], origin);
             const Point p = smooth ? absolute(v[0], v[1], origin) : absolute(v[2], v[3], origin);
+            if (!reaches({c, p})) return false;
             path_.quadTo(c, p);
             current_ = p;
             lastQuad_ = c;
@@ -292,7 +314,19 @@ private:
             const auto sweep = tokens_.flag();
             if (!sweep || !numbers(v + 3, 2) || !room(4)) return false;
             const Point p = absolute(v[3], v[4], origin);
-            if (!addArc(path_, current_, p, v[0], v[1], v[2], *largeArc, *sweep)) return false;
+            Path arc;
+            if (!addArc(arc, current_, p, v[0], v[1], v[2], *largeArc, *sweep)) return false;
+            for (const PathElement& e : arc.elements()) {
+                const bool line = e.type == PathElement::Type::line;
+                if (!(line ? reaches({e.points[0]}) : reaches({e.points[0], e.points[1], e.points[2]}))) return false;
+            }
+            for (const PathElement& e : arc.elements()) {
+                if (e.type == PathElement::Type::line) {
+                    path_.lineTo(e.points[0]);
+                } else {
+                    path_.cubicTo(e.points[0], e.points[1], e.points[2]);
+                }
+            }
             current_ = p;
             forgetControls();
             return true;
@@ -308,6 +342,7 @@ private:
     Point start_;
     char command_ = 'M';
     std::optional<double> held_;
+    double travel_ = 0;
     // Present only while the previous command was a cubic (C, S) or a quadratic (Q, T) one.
     std::optional<Point> lastCubic_;
     std::optional<Point> lastQuad_;

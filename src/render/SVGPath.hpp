@@ -11,11 +11,16 @@ namespace kobble::render::SVGPath {
 // cubic and close elements; arcs become cubics of at most a quarter turn each. Never fails: at
 // the first fault it returns what was read before it. Text comes from outside too (custom
 // designs), so the work one text can cause is capped: reading stops, as at a fault, after
-// `maxCharacters` characters or when the path would exceed `maxElements` elements.
+// `maxCharacters` characters, when the path would exceed `maxElements` elements, at a point
+// (control points included) farther than `maxCoordinate` from the origin on either axis, or when
+// the way from point to point would exceed `maxTravel`. Art lives in a 120 by 120 space, and the
+// rasteriser's work grows with the length of the edges it is given.
 Path path(std::string_view text);
 
 inline constexpr std::size_t maxCharacters = 65536;
 inline constexpr std::size_t maxElements = 16384;
+inline constexpr double maxCoordinate = 2400;
+inline constexpr double maxTravel = 100'000;
 
 // Appends the elliptical arc from `start` to `end` as cubics (a line when a radius is 0 or the
 // ends coincide). Returns false, adding nothing, when the arc's numbers are not finite.

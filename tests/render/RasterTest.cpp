@@ -4,9 +4,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kobble::render {
 namespace KOBBLE_TEST_UNIT {
@@ -130,6 +134,43 @@ TEST(Raster, DashesAreInArtUnits) {
     EXPECT_EQ(qAlpha(at(image, 9, 30)), 0);
     EXPECT_EQ(qAlpha(at(image, 15, 30)), 255);
     EXPECT_EQ(qAlpha(at(image, 6, 50)), 255);
+}
+
+double secondsToDraw(const std::function<void(const Painter&)>& art) {
+    const auto start = std::chrono::steady_clock::now();
+    draw(art);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Path text and dashes that once kept the rasteriser busy for seconds or without end. The bound
+// is far above the few milliseconds each takes, as test machines are shared.
+TEST(Raster, HostilePathsDrawPromptly) {
+    std::string farAway;
+    for (int i = 0; i < 40; ++i)
+        farAway += "M0 0L8e6 8e6L0 0L-8e6 8e6Z";
+    std::string longEdges = "M0 0";
+    for (int i = 0; i < 16000; ++i)
+        longEdges += i % 2 == 0 ? "L2400 2400" : "L-2400 -2400";
+    const std::vector<std::pair<std::string, std::function<void(const Painter&)>>> cases = {
+        {"coordinates in the millions",
+         [&](const Painter& p) { p.path(farAway, {.fill = red, .stroke = blue, .width = 2}); }},
+        {"many long edges", [&](const Painter& p) { p.path(longEdges, {.fill = red}); }},
+        {"a wide stroke along many long edges",
+         [&](const Painter& p) { p.path(longEdges, {.stroke = red, .width = 100, .join = LineJoin::round}); }},
+        {"a tiny dash along long edges",
+         [&](const Painter& p) { p.path(longEdges, {.stroke = red, .width = 1, .dash = {1e-9, 1e-9}}); }},
+        {"a short dash along long edges",
+         [&](const Painter& p) { p.path(longEdges, {.stroke = red, .width = 1, .dash = {0.5}}); }},
+    };
+    for (const auto& [name, art] : cases)
+        EXPECT_LT(secondsToDraw(art), 2.0) << name;
+
+    // A pattern that would make too many dashes draws a solid line.
+    const QImage solid = draw([](const Painter& p) {
+        p.path("M0 10 L2400 10 L0 10 L2400 10", {.stroke = red, .width = 2, .dash = {0.01, 0.01}});
+    });
+    EXPECT_EQ(qAlpha(at(solid, 5, 10)), 255);
+    EXPECT_EQ(qAlpha(at(solid, 50, 10)), 255);
 }
 
 TEST(Raster, MiterJoinsBevelPastARatioOfTen) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace kobble::render {
 namespace KOBBLE_TEST_UNIT {
@@ -118,17 +119,17 @@ TEST(SVGPath, HostileArcsNeverProduceNonFinitePoints) {
 TEST(SVGPath, CapsTheWorkOfOneText) {
     std::string manyElements = "M0 0";
     for (int i = 0; i < 20000; ++i)
-        manyElements += "h1";
+        manyElements += i % 2 == 0 ? "h1" : "h-1";
     const Path capped = SVGPath::path(manyElements);
     EXPECT_EQ(capped.size(), SVGPath::maxElements);
 
     // Past the character cap reading stops, and a number cut off by the cap is not used.
     std::string manyCharacters = "M0 0";
     for (int i = 0; i < 10000; ++i)
-        manyCharacters += " 10000 1";
+        manyCharacters += " 1000 10";
     const Path cut = SVGPath::path(manyCharacters);
     ASSERT_EQ(cut.size(), 1 + (SVGPath::maxCharacters - 4) / 8);
-    EXPECT_EQ(cut.elements().back().points[0], (Point{10000, 1}));
+    EXPECT_EQ(cut.elements().back().points[0], (Point{1000, 10}));
 
     // A flood of combining marks is read no further than a bounded prefix.
     std::string marks = "M0 0 L1 1";
@@ -136,6 +137,37 @@ TEST(SVGPath, CapsTheWorkOfOneText) {
         marks += "\xCC\x81";
     EXPECT_EQ(parsed(marks), "M0 0");
     EXPECT_EQ(parsed("M0 0 L5 5" + std::string(1 << 20, ' ') + "L6 6"), "M0 0 L5 5");
+}
+
+// Coordinates far beyond the art space, or edges whose lengths add up far beyond it, would keep
+// the rasteriser busy for seconds: reading stops at the first point out of reach, control points
+// and arcs included.
+TEST(SVGPath, StopsAtPointsFarBeyondTheArtSpace) {
+    struct Case {
+        std::string text;
+        std::string d;
+    };
+    const std::vector<Case> cases = {
+        {"M0 0 L100 100 L8e6 8e6 L0 0", "M0 0 L100 100"},
+        {"M0 0 L2400 -2400 L2401 0", "M0 0 L2400 -2400"},
+        {"M0 0 l1000 0 l1000 0 l1000 0", "M0 0 L1000 0 L2000 0"},
+        {"M0 0 H1e9", "M0 0"},
+        {"M0 0 V-1e9", "M0 0"},
+        {"M5e3 0 L0 0", ""},
+        {"M0 0 C0 1e7 10 1e7 10 0", "M0 0"},
+        {"M0 0 Q1e7 0 10 0", "M0 0"},
+        // Around a huge ellipse the long way; the short way stays near its ends.
+        {"M0 0 A1e6 1e6 0 1 1 10 0", "M0 0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parsed(c.text), c.d) << c.text;
+    EXPECT_EQ(SVGPath::path("M0 0 A1e6 1e6 0 0 1 10 0").size(), 2u);
+
+    // Long edges back and forth within reach: reading stops once the way is too long.
+    std::string back = "M0 0";
+    for (int i = 0; i < 40; ++i)
+        back += " L2000 0 L0 0";
+    EXPECT_EQ(SVGPath::path(back).size(), 1 + static_cast<std::size_t>(SVGPath::maxTravel / 2000));
 }
 
 } // namespace

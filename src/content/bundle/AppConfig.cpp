@@ -1,9 +1,10 @@
 #include "content/bundle/AppConfig.hpp"
 
+#include "core/Json.hpp"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 namespace kobble::content {
 
@@ -30,12 +31,11 @@ std::expected<AppConfig, core::DecodeError> AppConfig::load(const std::filesyste
 }
 
 std::expected<AppConfig, core::DecodeError> AppConfig::parse(std::string_view jsonText) {
-    const auto json = nlohmann::json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded())
-        return std::unexpected(core::DecodeError{{}, "The given data was not valid JSON."});
-    if (!json.is_object()) return std::unexpected(core::DecodeError{{}, "Expected an object."});
+    auto json = core::parseJson(jsonText);
+    if (!json) return std::unexpected(std::move(json.error()));
+    if (!json->is_object()) return std::unexpected(core::DecodeError{{}, "Expected an object."});
     AppConfig config;
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         if (value.is_string()) config.values_.emplace(key, value.get<std::string>());
     }
     return config;

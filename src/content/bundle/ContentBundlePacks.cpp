@@ -58,11 +58,15 @@ ContentPack::Contents translated(const ContentPack::Contents& contents, const Tr
     const auto& skip = packSkipKeys();
     const auto tree = core::encodeValue<ContentPack::Contents, core::Json>(contents);
     auto out = TranslationPass::translate(tree, translations, skip, std::nullopt);
+    if (!out) return contents;
     if (petTranslations != nullptr) {
-        if (const auto lines = tree.find("lines"); lines != tree.end())
-            out["lines"] = TranslationPass::translate(*lines, *petTranslations, skip, "lines");
+        if (const auto lines = tree.find("lines"); lines != tree.end()) {
+            auto translatedLines = TranslationPass::translate(*lines, *petTranslations, skip, "lines");
+            if (!translatedLines) return contents;
+            (*out)["lines"] = std::move(*translatedLines);
+        }
     }
-    auto read = core::decode<ContentPack::Contents>(out);
+    auto read = core::decode<ContentPack::Contents>(*out);
     return read ? std::move(*read) : contents;
 }
 

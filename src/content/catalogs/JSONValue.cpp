@@ -1,5 +1,7 @@
 #include "content/catalogs/JSONValue.hpp"
 
+#include "content/catalogs/NestingLimit.hpp"
+
 #include "core/Json.hpp"
 #include "core/NumberText.hpp"
 #include "core/RecordHash.hpp"
@@ -43,7 +45,8 @@ std::optional<double> parseNumber(const std::string& text) {
     }
     double value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return std::nullopt;
+    // "nan" and "inf" read as numbers here, but no setting means them.
+    if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -171,18 +174,22 @@ Json JsonCodec<content::JSONValue>::encode(const content::JSONValue& value) {
                       value.payload());
 }
 
-content::JSONValue JsonCodec<content::JSONValue>::decode(const Json& j) {
+namespace {
+
+// `depth` counts the arrays and objects around `j`, itself included when it is one.
+content::JSONValue decodeAt(const Json& j, int depth) {
     using content::JSONValue;
     if (j.is_null()) return JSONValue(nullptr);
     if (j.is_boolean()) return JSONValue(j.get<bool>());
-    if (j.is_number()) return JSONValue(j.get<double>());
+    if (j.is_number()) return JSONValue(detail::readDouble(j));
     if (j.is_string()) return JSONValue(j.get<std::string>());
+    if ((j.is_array() || j.is_object()) && content::nestsTooDeep(depth + 1)) detail::fail(content::nestingMessage());
     if (j.is_array()) {
         JSONValue::Array out;
         out.reserve(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             try {
-                out.push_back(decode(j[i]));
+                out.push_back(decodeAt(j[i], depth + 1));
             } catch (detail::DecodeFailure& failure) {
                 detail::prependIndex(failure, i);
                 throw;
@@ -194,7 +201,7 @@ content::JSONValue JsonCodec<content::JSONValue>::decode(const Json& j) {
         JSONValue::Object out;
         for (auto it = j.begin(); it != j.end(); ++it) {
             try {
-                out.emplace(it.key(), decode(it.value()));
+                out.emplace(it.key(), decodeAt(it.value(), depth + 1));
             } catch (detail::DecodeFailure& failure) {
                 detail::prependKey(failure, it.key());
                 throw;
@@ -203,6 +210,12 @@ content::JSONValue JsonCodec<content::JSONValue>::decode(const Json& j) {
         return JSONValue(std::move(out));
     }
     detail::fail("Unsupported JSON value");
+}
+
+} // namespace
+
+content::JSONValue JsonCodec<content::JSONValue>::decode(const Json& j) {
+    return decodeAt(j, 0);
 }
 
 } // namespace kobble::core

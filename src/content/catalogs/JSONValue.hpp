@@ -33,7 +33,7 @@ public:
 
     // Text of a boolean, a number (whole numbers as integers) or a string; none otherwise.
     std::optional<std::string> stringValue() const;
-    // A number, or a string that reads as one.
+    // A number, or a string that reads as a finite one ("nan" and "inf" do not).
     std::optional<double> doubleValue() const;
     std::optional<bool> boolValue() const;
     std::optional<Array> arrayValue() const;

@@ -1,8 +1,6 @@
 #include "content/text/CanonicalText.hpp"
 
 #include <algorithm>
-#include <optional>
-#include <string>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
@@ -13,30 +11,30 @@ bool isASCII(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The NFC form of a text; none for bytes that are not UTF-8, which only ever equal themselves.
-std::optional<icu::UnicodeString> nfc(const icu::Normalizer2& normalizer, std::string_view text) {
+} // namespace
+
+std::string canonicalText(std::string_view text) {
+    // ASCII is always in normal form; most ids and lines are ASCII.
+    if (isASCII(text)) return std::string(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || normalizer == nullptr) return std::string(text);
     const auto unicode =
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::string roundTrip;
-    if (unicode.toUTF8String(roundTrip) != text) return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString normalized = normalizer.normalize(unicode, status);
-    if (U_FAILURE(status)) return std::nullopt;
-    return normalized;
+    if (unicode.toUTF8String(roundTrip) != text) return std::string(text);
+    const icu::UnicodeString normalized = normalizer->normalize(unicode, status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::string out;
+    return normalized.toUTF8String(out);
 }
-
-} // namespace
 
 bool canonicallyEqual(std::string_view a, std::string_view b) {
     if (a == b) return true;
     // Differing ASCII texts are never equivalent; most ids are ASCII.
     if (isASCII(a) && isASCII(b)) return false;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status) || normalizer == nullptr) return false;
-    const auto normalA = nfc(*normalizer, a);
-    const auto normalB = nfc(*normalizer, b);
-    return normalA && normalB && *normalA == *normalB;
+    // Bytes that are not UTF-8 come back as they are, so they only ever equal themselves.
+    return canonicalText(a) == canonicalText(b);
 }
 
 } // namespace kobble::content

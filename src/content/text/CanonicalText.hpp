@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kobble::content {
+
+// The text in Unicode's composed normal form (NFC), so that a precomposed "é" and "e" with a
+// combining accent are the same bytes. Bytes that are not UTF-8 come back unchanged.
+std::string canonicalText(std::string_view text);
 
 // Exact text equality in which canonically equivalent spellings (a precomposed "é" and "e" with a
 // combining accent) count as the same; case and white space still matter.

@@ -1,5 +1,6 @@
 #include "content/text/ContentRules.hpp"
 
+#include "content/text/CanonicalText.hpp"
 #include "core/Json.hpp"
 
 #include <bitset>
@@ -274,7 +275,8 @@ std::vector<Violation> ContentRules::bannedWords(std::string_view text) {
 std::vector<Violation> ContentRules::bannedWords(std::string_view text, const Categories& categories) {
     std::vector<Violation> violations;
     if (categories.empty()) return violations;
-    const icu::UnicodeString unicodeText = unicode(text);
+    // The words are listed composed ("séance"); a decomposed spelling must match them too.
+    const icu::UnicodeString unicodeText = unicode(canonicalText(text));
     const icu::UnicodeString foldedText = icu::UnicodeString(unicodeText).foldCase(U_FOLD_CASE_DEFAULT);
     std::bitset<core::caseCount<Category>()> wanted;
     for (Category category : categories)
@@ -296,11 +298,11 @@ std::vector<Violation> ContentRules::bannedWords(std::string_view text, const Tr
     std::vector<Violation> violations;
     if (translations.banned.empty()) return violations;
     const icu::Locale& root = icu::Locale::getRoot();
-    icu::UnicodeString lowered = unicode(text);
+    icu::UnicodeString lowered = unicode(canonicalText(text));
     lowered.toLower(root);
     const bool insideWords = translations.matchesInsideWords();
     for (const std::string& word : translations.banned) {
-        icu::UnicodeString loweredWord = unicode(word);
+        icu::UnicodeString loweredWord = unicode(canonicalText(word));
         loweredWord.toLower(root);
         // An empty entry is no word; matching it would reject every text.
         if (loweredWord.isEmpty()) continue;

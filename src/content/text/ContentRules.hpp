@@ -73,9 +73,11 @@ public:
 
     static bool containsEmoji(std::string_view text);
 
-    // The violations of a line in check order: length, empty, emoji, hashtag, casing (when asked)
-    // and banned words (brand names and the language's own words for a language other than
-    // English, every category otherwise). Empty when the line passes.
+    // The violations of a line in check order: length, empty, emoji, hashtag, casing (when asked;
+    // at most one report per word and 30 in all, more than a line within the length limit can
+    // have) and banned words (brand names and the language's own words for a language other than
+    // English, every category otherwise). Empty when the line passes. Every rule reads the line
+    // and the names in composed form (NFC), and words end only between user-perceived characters.
     static std::vector<Violation> checkLine(std::string_view line, const Names& names, bool casing,
                                             const Translations* translations = nullptr);
 

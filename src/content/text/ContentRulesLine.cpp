@@ -1,3 +1,4 @@
+#include "content/text/CanonicalText.hpp"
 #include "content/text/CharacterBreaks.hpp"
 #include "content/text/ContentRules.hpp"
 #include "content/text/Localizer.hpp"
@@ -35,6 +36,10 @@ icu::UnicodeString upper(icu::UnicodeString text) {
 
 bool isLetter(UChar32 c) {
     return (U_GET_GC_MASK(c) & U_GC_L_MASK) != 0;
+}
+
+bool isMark(UChar32 c) {
+    return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
 }
 
 bool isApostrophe(UChar32 c) {
@@ -105,6 +110,15 @@ icu::UnicodeString trimmed(const icu::UnicodeString& text, bool (*drop)(UChar32)
     return icu::UnicodeString(text, start, end - start);
 }
 
+// The names in composed form, as every rule compares words in it.
+ContentRules::Names canonicalNames(const ContentRules::Names& names) {
+    ContentRules::Names out;
+    for (const auto& name : names)
+        out.insert(canonicalText(name));
+    return out;
+}
+
+// `word` and `names` are in composed form.
 bool isName(std::string_view word, const ContentRules::Names& names) {
     return ContentRules::properNouns().contains(word) || names.contains(std::string(word));
 }
@@ -119,15 +133,22 @@ bool mayStandCapitalized(const icu::UnicodeString& word, const ContentRules::Nam
     return form.ends_with("'s") && isName(std::string_view(form).substr(0, form.size() - 2), names);
 }
 
+// Each casing report quotes the whole line, so reporting every word of a long line would cost
+// the square of its length. A line within the length limit has fewer words than this, so only
+// lines that break that limit anyway lose reports.
+constexpr std::size_t maxCasingReports = ContentRules::maxLineLength / 2;
+
 void addCasingViolations(std::string_view line, const icu::UnicodeString& text,
                          const ContentRules::Names& names, std::vector<Violation>& violations) {
     const icu::UnicodeString spaced = replacePlaceholders(text, u" ");
+    std::size_t reported = 0;
     int32_t i = 0;
-    while (i < spaced.length()) {
+    while (i < spaced.length() && reported < maxCasingReports) {
         const int32_t start = i;
+        // A combining mark belongs to the letter before it, so words end only between graphemes.
         while (i < spaced.length()) {
             const UChar32 c = spaced.char32At(i);
-            if (!isLetter(c) && !isApostrophe(c)) break;
+            if (!isLetter(c) && !isApostrophe(c) && !(i > start && isMark(c))) break;
             i += U16_LENGTH(c);
         }
         const icu::UnicodeString word = trimmed(icu::UnicodeString(spaced, start, i - start), isApostrophe);
@@ -135,6 +156,7 @@ void addCasingViolations(std::string_view line, const icu::UnicodeString& text,
         if (word.isEmpty() || !startsUppercase(word) || inCapitals(word)) continue;
         if (mayStandCapitalized(word, names)) continue;
         violations.push_back({"casing", fmt::format("\"{}\" in: {}", utf8(word), line)});
+        ++reported;
     }
 }
 
@@ -171,7 +193,7 @@ bool allOf(const icu::UnicodeString& text, bool (*test)(UChar32)) {
 }
 
 bool isWordEdge(UChar32 c) {
-    return !isLetter(c) && !isApostrophe(c);
+    return !isLetter(c) && !isMark(c) && !isApostrophe(c);
 }
 
 // The first word of a generated line keeps its capital when it is a name, a proper noun (also
@@ -197,8 +219,10 @@ std::optional<std::string> ContentRules::acceptGeneratedLine(std::string_view te
 
 std::vector<Violation> ContentRules::checkLine(std::string_view line, const Names& names, bool casing,
                                                const Translations* translations) {
+    // Every rule reads the composed form, so a decomposed spelling is judged like a precomposed
+    // one; reports quote the line as given.
+    const icu::UnicodeString text = unicode(canonicalText(line));
     std::vector<Violation> violations;
-    const icu::UnicodeString text = unicode(line);
 
     const auto length = static_cast<int>(graphemeCount(utf8(replacePlaceholders(text, u"xxxxxx"))));
     if (length > maxLineLength) {
@@ -207,7 +231,7 @@ std::vector<Violation> ContentRules::checkLine(std::string_view line, const Name
     if (allOf(text, isHorizontalSpace)) violations.push_back({"empty", "empty line"});
     if (containsEmoji(line)) violations.push_back({"emoji", std::string(line)});
     if (line.find('#') != std::string_view::npos) violations.push_back({"hashtag", std::string(line)});
-    if (casing) addCasingViolations(line, text, names, violations);
+    if (casing) addCasingViolations(line, text, canonicalNames(names), violations);
 
     if (translations && translations->language != "en") {
         auto brands = bannedWords(line, Categories{Category::brand});
@@ -223,11 +247,12 @@ std::vector<Violation> ContentRules::checkLine(std::string_view line, const Name
 
 std::optional<std::string> ContentRules::acceptGeneratedLine(std::string_view text, const Names& names,
                                                              const Translations& petTranslations) {
-    const icu::UnicodeString line = trimmed(trimmed(unicode(text), isUnicodeWhiteSpace), isWrappingQuote);
+    const icu::UnicodeString line =
+        trimmed(trimmed(unicode(canonicalText(text)), isUnicodeWhiteSpace), isWrappingQuote);
     if (line.isEmpty() || line.indexOf(u'\n') >= 0) return std::nullopt;
     if (!allOf(line, isSpeechCharacter)) return std::nullopt;
 
-    const std::string result = utf8(lowerFirstWord(line, names));
+    const std::string result = utf8(lowerFirstWord(line, canonicalNames(names)));
     const bool casing = petTranslations.language == "en";
     if (!checkLine(result, names, casing, &petTranslations).empty()) return std::nullopt;
     return result;

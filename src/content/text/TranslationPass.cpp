@@ -1,9 +1,10 @@
 #include "content/text/TranslationPass.hpp"
 
+#include "content/catalogs/NestingLimit.hpp"
 #include "content/text/Translations.hpp"
+#include "core/Json.hpp"
 
 #include <array>
-#include <nlohmann/json.hpp>
 
 namespace kobble::content {
 
@@ -63,9 +64,15 @@ bool TranslationPass::isPetVoice(std::string_view fileName) {
     return false;
 }
 
-nlohmann::json TranslationPass::translate(const nlohmann::json& value, const Translations& translations,
-                                          const KeySet& skip, std::optional<std::string_view> key) {
+namespace {
+
+using core::detail::DecodeFailure;
+
+// `depth` counts the arrays and objects around `value`, itself included when it is one.
+nlohmann::json translateAt(const nlohmann::json& value, const Translations& translations,
+                           const TranslationPass::KeySet& skip, std::optional<std::string_view> key, int depth) {
     if (key && skip.contains(*key)) return value;
+    if ((value.is_array() || value.is_object()) && nestsTooDeep(depth + 1)) core::detail::fail(nestingMessage());
     switch (value.type()) {
     case nlohmann::json::value_t::string: {
         const auto found = translations.strings.find(value.get_ref<const std::string&>());
@@ -74,19 +81,42 @@ nlohmann::json TranslationPass::translate(const nlohmann::json& value, const Tra
     case nlohmann::json::value_t::array: {
         // Elements stand under the array's own key.
         auto out = nlohmann::json::array();
-        for (const auto& element : value)
-            out.push_back(translate(element, translations, skip, key));
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            try {
+                out.push_back(translateAt(value[i], translations, skip, key, depth + 1));
+            } catch (DecodeFailure& failure) {
+                core::detail::prependIndex(failure, i);
+                throw;
+            }
+        }
         return out;
     }
     case nlohmann::json::value_t::object: {
         auto out = nlohmann::json::object();
         for (const auto& [name, member] : value.items()) {
-            out[name] = translate(member, translations, skip, name);
+            try {
+                out[name] = translateAt(member, translations, skip, name, depth + 1);
+            } catch (DecodeFailure& failure) {
+                core::detail::prependKey(failure, name);
+                throw;
+            }
         }
         return out;
     }
     default:
         return value;
+    }
+}
+
+} // namespace
+
+std::expected<nlohmann::json, core::DecodeError>
+TranslationPass::translate(const nlohmann::json& value, const Translations& translations, const KeySet& skip,
+                           std::optional<std::string_view> key) {
+    try {
+        return translateAt(value, translations, skip, key, 0);
+    } catch (DecodeFailure& failure) {
+        return std::unexpected(core::DecodeError{std::move(failure.path), std::move(failure.message)});
     }
 }
 
@@ -98,15 +128,16 @@ std::string TranslationPass::translateFile(std::string_view fileName, std::strin
     // An empty table, English's among them, must cost nothing: the file is not even parsed.
     if (table.strings.empty()) return bytes;
 
-    const auto parsed = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return bytes; // decoding reports it
+    const auto parsed = core::parseJson(bytes);
+    if (!parsed) return bytes; // decoding reports it
 
     KeySet skip = untranslated();
     if (const auto row = storedNames().find(fileName); row != storedNames().end()) {
         skip.insert(row->second.begin(), row->second.end());
     }
     try {
-        return translate(parsed, table, skip, std::nullopt).dump();
+        const auto translated = translate(*parsed, table, skip, std::nullopt);
+        return translated ? translated->dump() : bytes;
     } catch (const nlohmann::json::exception&) {
         // A translation that is not valid UTF-8 cannot be written; decode the file as it was.
         return bytes;

@@ -1,7 +1,9 @@
 #include "content/text/Translations.hpp"
 
+#include "core/Json.hpp"
+
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <iterator>
 #include <optional>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -36,8 +38,10 @@ bool isLanguageCode(std::string_view code) {
 std::optional<Translations> readFile(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) return std::nullopt;
-    const auto json = nlohmann::json::parse(stream, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return std::nullopt;
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const auto parsed = core::parseJson(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const core::Json& json = *parsed;
 
     const auto language = json.find("language");
     const auto strings = json.find("strings");

@@ -26,7 +26,9 @@ struct Translations {
     static Translations load(const std::filesystem::path& contentDirectory, std::string_view language);
 
     // Fills the plural blocks ("{n, plural, one {# day} other {# days}}") and then the
-    // placeholders ("{name}") of `text`; the plural forms follow `language`.
+    // placeholders ("{name}") of `text` in one pass, so a filled value is never read again; the
+    // plural forms follow `language`. Names match in composed form (NFC), and the text comes back
+    // in it.
     static std::string fill(std::string_view text, const TextValues& values, std::string_view language);
 
     // The translated text of `key`, or the key itself.

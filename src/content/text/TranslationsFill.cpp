@@ -1,6 +1,8 @@
+#include "content/text/CanonicalText.hpp"
 #include "content/text/Plural.hpp"
 #include "content/text/Translations.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -93,14 +95,16 @@ UnicodeString chosenForm(const std::map<UnicodeString, UnicodeString>& forms, st
 }
 
 // Replaces plural blocks one at a time from the start; a chosen form may hold further blocks,
-// which later passes handle. An unclosed block stops the work and stays as written.
+// which the next search finds. An unclosed block stops the work and stays as written.
 std::string fillPluralBlocks(std::string_view utf8, const TextValues& values, std::string_view language) {
     UnicodeString text =
         UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(pluralBlockPattern().matcher(text, status));
     if (U_FAILURE(status)) return std::string(utf8);
-    while (matcher->find(status) && U_SUCCESS(status)) {
+    // Each search starts where the last block stood: text before it holds no block any more.
+    int64_t from = 0;
+    while (matcher->find(from, status) && U_SUCCESS(status)) {
         const int32_t open = matcher->start(status);
         const int32_t formsStart = matcher->end(status);
         std::string name;
@@ -115,29 +119,59 @@ std::string fillPluralBlocks(std::string_view utf8, const TextValues& values, st
         form.findAndReplace(UnicodeString(u"#"), UnicodeString::fromUTF8(std::to_string(number)));
         text.replace(open, *close - open + 1, form);
         matcher->reset(text);
+        from = open;
     }
     std::string result;
     text.toUTF8String(result);
     return result;
 }
 
+// Replaces each "{name}" that `values` holds in one pass from the start, so a filled value is
+// never read again (a pet named "{time}" keeps its name). A brace without a known name stays.
+std::string fillPlaceholders(std::string_view text, const TextValues& values) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto open = text.find('{', at);
+        if (open == std::string_view::npos) break;
+        out.append(text, at, open - at);
+        // The name runs to the next brace of either kind, so no stretch of text is read twice.
+        const auto next = text.find_first_of("{}", open + 1);
+        if (next != std::string_view::npos && text[next] == '}') {
+            const auto found = values.find(std::string(text.substr(open + 1, next - open - 1)));
+            if (found != values.end()) {
+                out += found->second;
+                at = next + 1;
+                continue;
+            }
+        }
+        out.push_back('{');
+        at = open + 1;
+    }
+    out.append(text, at);
+    return out;
+}
+
 } // namespace
 
-std::string Translations::fill(std::string_view text, const TextValues& values, std::string_view language) {
-    // Only texts that can hold a block go through ICU; the rest keep their bytes untouched.
-    std::string result = text.find(", plural,") == std::string_view::npos
-                             ? std::string(text)
-                             : fillPluralBlocks(text, values, language);
-    if (result.find('{') == std::string::npos) return result;
-    for (const auto& [name, value] : values) {
-        const std::string placeholder = "{" + name + "}";
-        // Search on after each inserted value, so a value is never filled into itself.
-        for (auto at = result.find(placeholder); at != std::string::npos;
-             at = result.find(placeholder, at + value.size())) {
-            result.replace(at, placeholder.size(), value);
-        }
+std::string Translations::fill(std::string_view original, const TextValues& values, std::string_view language) {
+    // Names match in composed form, however the text or the caller spelled them.
+    const std::string text = canonicalText(original);
+    TextValues canonicalValues;
+    const bool composedNames = std::all_of(values.begin(), values.end(),
+                                           [](const auto& entry) { return canonicalText(entry.first) == entry.first; });
+    if (!composedNames) {
+        for (const auto& [name, value] : values)
+            canonicalValues.emplace(canonicalText(name), value);
     }
-    return result;
+    const TextValues& named = composedNames ? values : canonicalValues;
+
+    // Only texts that can hold a block go through ICU.
+    std::string result = text.find(", plural,") == std::string_view::npos ? text
+                                                                          : fillPluralBlocks(text, named, language);
+    if (result.find('{') == std::string::npos) return result;
+    return fillPlaceholders(result, named);
 }
 
 } // namespace kobble::content

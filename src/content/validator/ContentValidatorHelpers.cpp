@@ -134,8 +134,9 @@ ContentValidator::Issues ContentValidator::relationIssues(const ContentBundle& b
         if (!contains(lookups.kindIDs, relation.a) || !bKnown || relation.a == relation.b) {
             issues.push_back({file, at, "unknown or repeated kind"});
         }
+        // Written as negations so that a NaN is out of range too.
         const bool startOut =
-            std::abs(relation.start) > 80 || (relation.startBA && std::abs(*relation.startBA) > 80);
+            !(std::abs(relation.start) <= 80) || (relation.startBA && !(std::abs(*relation.startBA) <= 80));
         const bool volatilityOut = !(relation.volatility >= 0.3 && relation.volatility <= 2.5);
         if (startOut || volatilityOut) {
             issues.push_back({file, at, "start must be within \u00B180 and volatility 0.3\u20262.5"});

@@ -1,4 +1,5 @@
 #include "content/validator/ContentValidator.hpp"
+#include "content/catalogs/NestingLimit.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "content/text/TextPattern.hpp"
@@ -40,16 +41,21 @@ class TextWalk {
 public:
     TextWalk(Issues& issues, const ContentValidator::Names& names) : issues_(issues), names_(names) {}
 
-    void walk(const JSONValue& value, const std::string& key, const std::string& location) {
-        if (const auto* object = std::get_if<JSONValue::Object>(&value.payload())) {
+    // `depth` counts the arrays and objects around `value`, itself included when it is one.
+    void walk(const JSONValue& value, const std::string& key, const std::string& location, int depth = 0) {
+        const auto* object = std::get_if<JSONValue::Object>(&value.payload());
+        const auto* array = std::get_if<JSONValue::Array>(&value.payload());
+        if ((object || array) && nestsTooDeep(depth + 1)) {
+            add(issues_, location, nestingMessage());
+        } else if (object) {
             for (const auto& [entryKey, entry] : *object) {
                 // A question's parts speak in the voice of the key that holds the question.
                 const bool questionPart = entryKey == "q" || entryKey == "answers" || entryKey == "answer";
-                walk(entry, questionPart ? key : entryKey, location + "." + entryKey);
+                walk(entry, questionPart ? key : entryKey, location + "." + entryKey, depth + 1);
             }
-        } else if (const auto* array = std::get_if<JSONValue::Array>(&value.payload())) {
+        } else if (array) {
             for (std::size_t i = 0; i < array->size(); ++i) {
-                walk((*array)[i], key, fmt::format("{}[{}]", location, i));
+                walk((*array)[i], key, fmt::format("{}[{}]", location, i), depth + 1);
             }
         } else if (const auto* text = std::get_if<std::string>(&value.payload())) {
             if (key.ends_with("Says")) {

@@ -61,6 +61,37 @@ TEST(JSONValue, RecordsHoldOne) {
     EXPECT_EQ(core::decodeText<Option>(R"({"key": "k", "value": null})")->value, std::nullopt);
 }
 
+TEST(JSONValue, RefusesNestingPastTheLimitNamingThePath) {
+    core::Json tree = 1;
+    for (int i = 0; i < 255; ++i)
+        tree = core::Json::array({std::move(tree)});
+    tree = core::Json::object({{"deep", std::move(tree)}});
+    EXPECT_TRUE(core::decode<JSONValue>(tree)) << "256 levels are allowed";
+
+    core::Json deeper = core::Json::array({std::move(tree)});
+    const auto read = core::decode<JSONValue>(deeper);
+    ASSERT_FALSE(read);
+    std::string path = "[0].deep";
+    for (int i = 0; i < 254; ++i)
+        path += "[0]";
+    EXPECT_EQ(read.error().path, path);
+    EXPECT_EQ(read.error().message, "The data nests deeper than 256 levels.");
+}
+
+TEST(JSONValue, NumbersThatAreNotFiniteAreRefused) {
+    EXPECT_FALSE(core::decodeText<JSONValue>(R"({"speeds": [1, 1e400]})"));
+    // Trees built in code can hold them.
+    const core::Json tree = {{"speeds", {1, std::numeric_limits<double>::infinity()}}};
+    const auto built = core::decode<JSONValue>(tree);
+    ASSERT_FALSE(built);
+    EXPECT_EQ(built.error().path, "speeds[1]");
+
+    // Texts read as numbers only when they are finite.
+    for (const char* text : {"nan", "NaN", "inf", "-infinity", "+inf", "1e400"})
+        EXPECT_EQ(JSONValue(text).doubleValue(), std::nullopt) << text;
+    EXPECT_EQ(JSONValue("-1e5").doubleValue(), -1e5);
+}
+
 TEST(JSONValue, TypedViews) {
     struct Case {
         JSONValue value;

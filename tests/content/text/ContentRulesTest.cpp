@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
 #include <vector>
 
 namespace kobble::content {
@@ -245,6 +247,82 @@ TEST(ContentRulesTest, CasingAllowsNamesProperNounsAndCapitals) {
         EXPECT_THAT(ContentRules::checkLine(c.text, names, true), ElementsAreArray(c.expected)) << c.text;
     }
     EXPECT_THAT(ContentRules::checkLine("Hello there", names, false), IsEmpty());
+}
+
+// The same text with every letter that has one taken apart into its base and combining marks.
+std::string decomposed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    std::string out;
+    nfd->normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
+                   status)
+        .toUTF8String(out);
+    return out;
+}
+
+ContentRules::Names decomposed(const ContentRules::Names& names) {
+    ContentRules::Names out;
+    for (const auto& name : names)
+        out.insert(decomposed(name));
+    return out;
+}
+
+// Every rule judges a word alike whether its letters are precomposed or carry combining marks,
+// in the line and in the names, in any mix.
+TEST(ContentRulesTest, DecomposedLettersAreJudgedLikePrecomposedOnes) {
+    struct Case {
+        std::string line;
+        ContentRules::Names names;
+        std::vector<Violation> expected;
+    };
+    const Translations french = language("fr", {"f\u00E9e"});
+    // Casing reports name the word as read, composed, and quote the line as given.
+    const std::vector<Case> cases = {
+        {"hi Zo\u00EB", {"Zo\u00EB"}, {}},
+        {"hello Zo\u00EB's ball", {"Zo\u00EB"}, {}},
+        {"\u00C9mile came", {}, {{"casing", "\"\u00C9mile\" in: "}}},
+        {"hi Zo\u00EB", {}, {{"casing", "\"Zo\u00EB\" in: "}}},
+        {"\u00C9T\u00C9 time", {}, {}},
+        {"a s\u00E9ance tonight", {}, {{"banned.supernatural", "s\u00E9ance"}}},
+    };
+    for (const auto& c : cases) {
+        for (const auto& line : {c.line, decomposed(c.line)}) {
+            std::vector<Violation> expected = c.expected;
+            for (auto& violation : expected) {
+                if (violation.rule == "casing") violation.detail += line;
+            }
+            for (const auto& names : {c.names, decomposed(c.names)}) {
+                EXPECT_THAT(ContentRules::checkLine(line, names, true), ElementsAreArray(expected)) << line;
+            }
+        }
+    }
+    for (const auto& line : {std::string("une f\u00E9e"), decomposed("une f\u00E9e")}) {
+        for (const auto& local : {french, language("fr", {decomposed("f\u00E9e")})}) {
+            EXPECT_THAT(ContentRules::bannedWords(line, local),
+                        ElementsAreArray(std::vector<Violation>{{"banned.fr", local.banned[0]}}))
+                << line;
+        }
+    }
+
+    struct Generated {
+        std::string text;
+        ContentRules::Names names;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Generated> generated = {
+        {"Zo\u00EB, look!", {"Zo\u00EB"}, "Zo\u00EB, look!"},
+        {"\u00C9mile is here", {}, "\u00E9mile is here"},
+        {"hi \u00C9mile", {}, std::nullopt},
+        {"hi \u00C9mile", {"\u00C9mile"}, "hi \u00C9mile"},
+    };
+    for (const auto& g : generated) {
+        for (const auto& text : {g.text, decomposed(g.text)}) {
+            for (const auto& names : {g.names, decomposed(g.names)}) {
+                EXPECT_EQ(ContentRules::acceptGeneratedLine(text, names, Translations::english()), g.expected)
+                    << text;
+            }
+        }
+    }
 }
 
 TEST(ContentRulesTest, CheckLineReportsInStepOrder) {

@@ -138,15 +138,40 @@ TEST(Fill, Placeholders) {
     });
 }
 
-// A value that names another placeholder renders the same on every call: placeholders fill in the
-// sorted order of their names, and a value is never filled into itself.
-TEST(Fill, PlaceholderOrderIsFixed) {
+// A filled value is text: it is never read again, whatever the order of the names.
+TEST(Fill, FilledValuesAreNeverReadAgain) {
     expectFills({
-        {"{a} {b}", {{"a", "{b}"}, {"b", "B"}}, "en", "B B"},
-        {"{b} {a}", {{"a", "A"}, {"b", "{a}"}}, "en", "{a} A"},
+        {"{a} then {b}", {{"a", "{b}"}, {"b", "x"}}, "en", "{b} then x"},
+        {"{a} then {b}", {{"a", "x"}, {"b", "{a}"}}, "en", "x then {a}"},
+        {"{b} then {a}", {{"a", "{b}"}, {"b", "x"}}, "en", "x then {b}"},
+        {"{b} then {a}", {{"a", "x"}, {"b", "{a}"}}, "en", "{a} then x"},
+        {"{name} knows it is {time}", {{"name", "{time}"}, {"time", "noon"}}, "en", "{time} knows it is noon"},
         {"{x} {x}", {{"x", "{x}"}}, "en", "{x} {x}"},
         {"{x}", {{"x", "{x}{x}"}}, "en", "{x}{x}"},
+        // Stray braces stay as written around the placeholders they hold.
+        {"{{a}}", {{"a", "x"}}, "en", "{x}"},
+        {"{a {a}", {{"a", "x"}}, "en", "{a x"},
+        {"{a}{b", {{"a", "x"}}, "en", "x{b"},
+        {"}{a}{", {{"a", "x"}}, "en", "}x{"},
     });
+}
+
+// Names match whether the text or the caller spells them with precomposed letters or with
+// combining marks; the filled value is kept as given.
+TEST(Fill, NamesMatchInEitherSpelling) {
+    const std::string precomposed = "d\u00EDas";
+    const std::string decomposed = "di\u0301as";
+    for (const auto& inText : {precomposed, decomposed}) {
+        for (const auto& inValues : {precomposed, decomposed}) {
+            expectFills({
+                {("{" + inText + "} left").c_str(), {{inValues, "Zoe\u0308"}}, "es", "Zoe\u0308 left"},
+                {("{" + inText + ", plural, one {# d\u00EDa} other {# d\u00EDas}}").c_str(),
+                 {{inValues, "2"}},
+                 "es",
+                 "2 d\u00EDas"},
+            });
+        }
+    }
 }
 
 } // namespace

@@ -108,12 +108,12 @@ TEST(TranslationPass, MatchesWholeTextsExactlyAndLeavesKeysAlone) {
                                                 std::nullopt);
     const json expected = {{"Hello", "Bonjour"}, {"a1", " Hello"},      {"a2", "hello"},
                            {"a3", "Hello "},     {"a4", "{name} dort"}, {"a5", "{Name} naps"}};
-    EXPECT_EQ(out, expected);
+    EXPECT_EQ(out.value(), expected);
 
     // An empty translation is a translation; the key a value stands under decides at the top too.
-    EXPECT_EQ(TranslationPass::translate("Blank", french, {}, std::nullopt), "");
-    EXPECT_EQ(TranslationPass::translate("Hello", french, {"id"}, "id"), "Hello");
-    EXPECT_EQ(TranslationPass::translate("Hello", french, {"id"}, "label"), "Bonjour");
+    EXPECT_EQ(TranslationPass::translate("Blank", french, {}, std::nullopt).value(), "");
+    EXPECT_EQ(TranslationPass::translate("Hello", french, {"id"}, "id").value(), "Hello");
+    EXPECT_EQ(TranslationPass::translate("Hello", french, {"id"}, "label").value(), "Bonjour");
 }
 
 TEST(TranslationPass, ValuesOtherThanTextsReadBackTheSame) {

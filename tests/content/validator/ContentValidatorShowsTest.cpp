@@ -111,6 +111,9 @@ TEST(ContentValidatorShows, IdentityPieceCategoryAndHours) {
 
 TEST(ContentValidatorShows, TextWalk) {
     const std::string long141(141, 'b');
+    std::string tooDeep;
+    for (int i = 0; i < 256; ++i)
+        tooDeep += "[0]";
     expectRows(showCatalog(),
                std::vector<Row>{
                    {"a plain text over 140",
@@ -144,6 +147,14 @@ TEST(ContentValidatorShows, TextWalk) {
                    {"a pet name keeps its capital in a pet line",
                     [](auto& c) { rivers(c).text["petSays"] = "Mochi is here"; },
                     {}},
+                   {"texts nested past the limit are reported where they go too deep, and not read",
+                    [](auto& c) {
+                        JSONValue deep = "the ghost round";
+                        for (int i = 0; i < 300; ++i)
+                            deep = Array{std::move(deep)};
+                        rivers(c).text["rounds"] = std::move(deep);
+                    },
+                    {"shows.json › shows.rivers.rounds" + tooDeep + ": The data nests deeper than 256 levels."}},
                },
                check);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace kobble::content {
 namespace KOBBLE_TEST_UNIT {
@@ -253,6 +254,15 @@ TEST(ContentValidatorTest, SpeciesTraitAndPetChecks) {
           "species.json \u203A relations.cat-dog: start must be within \u00B180 and volatility 0.3\u20262.5",
           "species.json \u203A relations.dog-cat: start must be within \u00B180 and volatility 0.3\u20262.5",
           "species.json \u203A relations.dog-cat: pair listed twice"}},
+        {"relation starts that are not numbers",
+         [](ContentBundle& b) {
+             const double nan = std::numeric_limits<double>::quiet_NaN();
+             b.species.relations =
+                 std::vector<KindRelation>{{.a = "cat", .b = "dog", .start = nan, .volatility = 1},
+                                           {.a = "dog", .b = "*", .start = 0, .startBA = nan, .volatility = 1}};
+         },
+         {"species.json \u203A relations.cat-dog: start must be within \u00B180 and volatility 0.3\u20262.5",
+          "species.json \u203A relations.dog-*: start must be within \u00B180 and volatility 0.3\u20262.5"}},
         {"collection totals",
          [](ContentBundle& b) { b.species.collection = {.regular = 7, .strays = 2, .rare = 0, .total = 99}; },
          {"species.json \u203A collection: regular 7 but 6 coats",

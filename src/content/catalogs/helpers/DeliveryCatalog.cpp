@@ -42,23 +42,23 @@ std::expected<DeliveryCatalog, core::DecodeError> DeliveryCatalog::decode(std::s
 }
 
 const DeliveryCatalog::Mood* DeliveryCatalog::mood(std::string_view id) const {
-    return firstWithID(moods, id);
+    return firstWithCanonicalID(moods, id);
 }
 
 const DeliveryCatalog::Move* DeliveryCatalog::move(std::string_view id) const {
-    return firstWithID(moves, id);
+    return firstWithCanonicalID(moves, id);
 }
 
 const DeliveryCatalog::Prop* DeliveryCatalog::prop(std::string_view id) const {
-    return firstWithID(props, id);
+    return firstWithCanonicalID(props, id);
 }
 
 const DeliveryCatalog::Timed* DeliveryCatalog::entrance(std::string_view id) const {
-    return firstWithID(entrances, id);
+    return firstWithCanonicalID(entrances, id);
 }
 
 const DeliveryCatalog::Timed* DeliveryCatalog::exit(std::string_view id) const {
-    return firstWithID(exits, id);
+    return firstWithCanonicalID(exits, id);
 }
 
 const DeliveryCatalog::Level* DeliveryCatalog::level(std::int64_t id) const {
@@ -68,18 +68,18 @@ const DeliveryCatalog::Level* DeliveryCatalog::level(std::int64_t id) const {
 }
 
 const DeliveryCatalog::GoodFor* DeliveryCatalog::goodForPeriod(std::string_view id) const {
-    return firstWithID(goodFor, id);
+    return firstWithCanonicalID(goodFor, id);
 }
 
 const DeliveryCatalog::Template* DeliveryCatalog::templateByID(std::string_view id) const {
-    return firstWithID(templates, id);
+    return firstWithCanonicalID(templates, id);
 }
 
 std::vector<const DeliveryCatalog::Template*> DeliveryCatalog::templatesIn(std::string_view placeID) const {
     std::vector<const Template*> found;
     for (const auto& t : templates) {
         const std::string_view place = t.place ? std::string_view(*t.place) : otherPlace;
-        if (place == placeID) found.push_back(&t);
+        if (canonicallyEqual(place, placeID)) found.push_back(&t);
     }
     return found;
 }

@@ -276,7 +276,8 @@ struct DeliveryCatalog {
     // all, reporting the first failing key ("moodSet" and "propSet" last).
     static std::expected<DeliveryCatalog, core::DecodeError> decode(std::string_view jsonText);
 
-    // Lookups scan in file order and answer the first entry with the id; null when none has it.
+    // Lookups scan in file order and answer the first entry with the id, canonically equivalent
+    // spellings counting as the same; null when none has it.
     const Mood* mood(std::string_view id) const;
     const Move* move(std::string_view id) const;
     const Prop* prop(std::string_view id) const;

@@ -1,5 +1,6 @@
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 
+#include "content/catalogs/CatalogLookup.hpp"
 #include "content/text/CanonicalText.hpp"
 #include "core/Json.hpp"
 
@@ -12,10 +13,7 @@ std::expected<HelperCatalog, core::DecodeError> HelperCatalog::decode(std::strin
 }
 
 const HelperDefinition* HelperCatalog::helper(std::string_view id) const {
-    for (const auto& candidate : helpers) {
-        if (canonicallyEqual(candidate.id, id)) return &candidate;
-    }
-    return nullptr;
+    return firstWithCanonicalID(helpers, id);
 }
 
 std::vector<HelperDefinition> HelperCatalog::helpersIn(std::string_view groupID) const {

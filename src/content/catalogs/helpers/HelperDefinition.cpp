@@ -1,16 +1,13 @@
 #include "content/catalogs/helpers/HelperDefinition.hpp"
 
-#include "content/text/CanonicalText.hpp"
+#include "content/catalogs/CatalogLookup.hpp"
 
 #include "core/Json.hpp"
 
 namespace kobble::content {
 
 const HelperOptionDefinition* HelperDefinition::option(std::string_view optionID) const {
-    for (const auto& candidate : options) {
-        if (canonicallyEqual(candidate.id, optionID)) return &candidate;
-    }
-    return nullptr;
+    return firstWithCanonicalID(options, optionID);
 }
 
 } // namespace kobble::content

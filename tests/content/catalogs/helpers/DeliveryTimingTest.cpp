@@ -33,7 +33,7 @@ TEST(DeliveryLookups, FindTheFirstEntryWithTheIdOrNothing) {
     EXPECT_EQ(catalog.exit("wave"), &catalog.exits[0]);
     EXPECT_EQ(catalog.goodForPeriod("24h"), &catalog.goodFor[0]);
 
-    // Entrances and exits are separate lists; ids match exactly.
+    // Entrances and exits are separate lists; ids match exactly but for canonical spelling.
     EXPECT_EQ(catalog.entrance("wave"), nullptr);
     EXPECT_EQ(catalog.exit("hop"), nullptr);
     EXPECT_EQ(catalog.mood(""), nullptr);
@@ -41,6 +41,24 @@ TEST(DeliveryLookups, FindTheFirstEntryWithTheIdOrNothing) {
     EXPECT_EQ(catalog.level(4), nullptr);
     EXPECT_EQ(catalog.templateByID("office"), nullptr);
     EXPECT_EQ(DeliveryCatalog().goodForPeriod("24h"), nullptr);
+}
+
+// An id typed with a combining accent names the entry written with the precomposed letter, and
+// the other way round, as helper lookups do.
+TEST(DeliveryLookups, CanonicallyEquivalentIdsMatch) {
+    auto catalog = soundDeliveries();
+    catalog.moods[0].id = "caf\u00E9";
+    catalog.moves[0].id = "pas-de-deux\u0301";
+    catalog.templates[0].id = "r\u00E9veil";
+    catalog.templates[0].place = "ch\u00E2teau";
+
+    EXPECT_EQ(catalog.mood("cafe\u0301"), &catalog.moods[0]);
+    EXPECT_EQ(catalog.mood("caf\u00E9"), &catalog.moods[0]);
+    EXPECT_EQ(catalog.move("pas-de-deu\u1E8D"), nullptr) << "a different letter is a different id";
+    EXPECT_EQ(catalog.move("pas-de-deux\u0301"), &catalog.moves[0]);
+    EXPECT_EQ(catalog.templateByID("re\u0301veil"), &catalog.templates[0]);
+    EXPECT_EQ(ids(catalog.templatesIn("cha\u0302teau")), (std::vector<std::string>{"r\u00E9veil"}));
+    EXPECT_EQ(catalog.mood("cafe"), nullptr);
 }
 
 TEST(DeliveryLookups, TemplatesWithoutAPlaceAreInOther) {

@@ -1,0 +1,15 @@
+#include "content/catalogs/NestingLimit.hpp"
+
+#include "core/Json.hpp"
+
+namespace kobble::content {
+
+bool nestsTooDeep(int depth) {
+    return depth > core::kMaxJsonDepth;
+}
+
+std::string nestingMessage() {
+    return "The data nests deeper than " + std::to_string(core::kMaxJsonDepth) + " levels.";
+}
+
+} // namespace kobble::content
