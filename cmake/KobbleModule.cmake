@@ -1,3 +1,9 @@
+# Sources compile in batches of eight, which pays for the heavy headers (nlohmann, ICU, Qt) once
+# per batch instead of once per file. File-local names must therefore differ across a module.
+function(kobble_batched target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()
+
 # A test binary: GoogleTest cases discovered by CTest, run headless.
 # Tests compile in batches; each file's helpers live in `namespace KOBBLE_TEST_UNIT`, a name
 # unique to the file, so batched files never clash. Shared fixtures compile on their own.
@@ -6,8 +12,8 @@ function(kobble_test_binary target)
   add_executable(${target} ${ARG_SOURCES})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
+  kobble_batched(${target})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
   foreach(source ${ARG_SOURCES})
     if(source MATCHES "/fixtures/")
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -26,6 +32,7 @@ function(kobble_module name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(kobble_${name} STATIC ${sources})
   add_library(kobble::${name} ALIAS kobble_${name})
+  kobble_batched(kobble_${name})
   target_include_directories(kobble_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kobble_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 

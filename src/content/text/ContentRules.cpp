@@ -1,5 +1,7 @@
 #include "content/text/ContentRules.hpp"
 
+#include "content/text/UnicodeText.hpp"
+
 #include "content/text/CanonicalText.hpp"
 #include "core/Json.hpp"
 
@@ -148,10 +150,6 @@ std::span<const std::string_view> wordsOf(Category category) {
         return punishmentWords;
     }
     return {};
-}
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
 // The word as a literal inside a pattern: \Q...\E, with any "\E" in the word itself closed and

@@ -1,8 +1,10 @@
 #include "content/text/CanonicalText.hpp"
+
 #include "content/text/CharacterBreaks.hpp"
 #include "content/text/ContentRules.hpp"
 #include "content/text/Localizer.hpp"
 #include "content/text/TextMeasure.hpp"
+#include "content/text/UnicodeText.hpp"
 
 #include <fmt/format.h>
 #include <memory>
@@ -15,10 +17,6 @@ namespace kobble::content {
 namespace {
 
 using Violation = ContentRules::Violation;
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
 
 std::string utf8(const icu::UnicodeString& text) {
     std::string out;

@@ -1,16 +1,11 @@
 #include "content/text/TextPattern.hpp"
 
+#include "content/text/UnicodeText.hpp"
+
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
 namespace kobble::content {
-namespace {
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-}
-
-} // namespace
 
 struct TextPattern::Compiled {
     std::unique_ptr<icu::RegexPattern> pattern;

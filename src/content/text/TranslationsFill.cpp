@@ -1,6 +1,8 @@
 #include "content/text/CanonicalText.hpp"
+
 #include "content/text/Plural.hpp"
 #include "content/text/Translations.hpp"
+#include "content/text/UnicodeText.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -97,8 +99,7 @@ UnicodeString chosenForm(const std::map<UnicodeString, UnicodeString>& forms, st
 // Replaces plural blocks one at a time from the start; a chosen form may hold further blocks,
 // which the next search finds. An unclosed block stops the work and stays as written.
 std::string fillPluralBlocks(std::string_view utf8, const TextValues& values, std::string_view language) {
-    UnicodeString text =
-        UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    UnicodeString text = unicode(utf8);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(pluralBlockPattern().matcher(text, status));
     if (U_FAILURE(status)) return std::string(utf8);

@@ -15,38 +15,33 @@ using Issues = ContentValidator::Issues;
 using Action = SurpriseStep::Action;
 
 constexpr std::string_view belongingsFile = "belongings.json";
-constexpr std::string_view surprisesFile = "surprises.json";
 constexpr std::size_t fewestBelongings = 10;
 constexpr double leastRisk = 0.3;
 constexpr double mostRisk = 1.6;
 
-void add(Issues& issues, std::string_view file, std::string location, std::string message) {
-    issues.push_back({std::string(file), std::move(location), std::move(message)});
-}
-
 void itemIssues(Issues& issues, const BelongingDefinition& item, const ContentValidator::IDs& traitIDs,
                 const ContentValidator::IDs& kindIDs, std::set<std::string, std::less<>>& seen) {
     const auto location = "belongings." + item.id;
-    if (!seen.insert(item.id).second) add(issues, belongingsFile, location, "id used twice");
+    if (!seen.insert(item.id).second) addIssue(issues, belongingsFile, location, "id used twice");
     if (!BelongingCatalog::props.contains(item.prop)) {
-        add(issues, belongingsFile, location, "no drawing for prop " + item.prop);
+        addIssue(issues, belongingsFile, location, "no drawing for prop " + item.prop);
     }
     for (const auto* color : {&item.color, &item.color2}) {
         if (!isHexColour(*color)) {
-            add(issues, belongingsFile, location, "color " + *color + " isn't #RRGGBB");
+            addIssue(issues, belongingsFile, location, "color " + *color + " isn't #RRGGBB");
         }
     }
     if (!(item.risk >= leastRisk && item.risk <= mostRisk)) {
-        add(issues, belongingsFile, location,
+        addIssue(issues, belongingsFile, location,
             fmt::format("risk {} outside 0.3 to 1.6", core::numberText(item.risk)));
     }
     sizeWalkIssues(issues, belongingsFile, location, item.sizes, 0.25, 1.6);
     const auto fits = item.fits.value_or(BelongingDefinition::Fits{});
     for (const auto& kind : listOr(fits.kinds)) {
-        if (!kindIDs.contains(kind)) add(issues, belongingsFile, location, "unknown kind " + kind);
+        if (!kindIDs.contains(kind)) addIssue(issues, belongingsFile, location, "unknown kind " + kind);
     }
     for (const auto& trait : listOr(fits.traits)) {
-        if (!traitIDs.contains(trait)) add(issues, belongingsFile, location, "unknown trait " + trait);
+        if (!traitIDs.contains(trait)) addIssue(issues, belongingsFile, location, "unknown trait " + trait);
     }
 }
 
@@ -57,7 +52,7 @@ ContentValidator::Issues ContentValidator::belongingIssues(const ContentBundle& 
     Issues issues;
     const auto& items = bundle.belongings.items;
     if (items.size() < fewestBelongings) {
-        add(issues, belongingsFile, "items", fmt::format("need 10+ things, found {}", items.size()));
+        addIssue(issues, belongingsFile, "items", fmt::format("need 10+ things, found {}", items.size()));
     }
     std::set<std::string, std::less<>> seen;
     for (const auto& item : items)
@@ -65,19 +60,19 @@ ContentValidator::Issues ContentValidator::belongingIssues(const ContentBundle& 
 
     for (const auto scene : borrowScenes) {
         if (bundle.surprises.surprise(scene) == nullptr) {
-            add(issues, surprisesFile, std::string(scene), "the borrowing system needs this scene");
+            addIssue(issues, surprisesFile, std::string(scene), "the borrowing system needs this scene");
         }
     }
     for (const auto key : borrowLines) {
         if (!bundle.lines.pools.contains(std::string(key))) {
-            add(issues, "lines", std::string(key), "the borrowing system needs lines for this key");
+            addIssue(issues, "lines", std::string(key), "the borrowing system needs lines for this key");
         }
     }
     for (const auto& surprise : bundle.surprises.surprises) {
         for (const auto& step : surprise.steps) {
             const bool lending = step.action == Action::lend || step.action == Action::giveBack;
             if (lending && !step.target) {
-                add(issues, surprisesFile, "surprises." + surprise.id,
+                addIssue(issues, surprisesFile, "surprises." + surprise.id,
                     fmt::format("{} needs a target", core::enumId(step.action)));
             }
         }

@@ -17,7 +17,6 @@ using Issues = ContentValidator::Issues;
 using Action = SurpriseStep::Action;
 
 constexpr std::string_view casesFile = "cases.json";
-constexpr std::string_view surprisesFile = "surprises.json";
 
 constexpr int maxTopicLength = 30;
 constexpr int maxSignLength = 16;
@@ -40,23 +39,19 @@ bool holds(const Range& range, const Value& value) {
     return std::find(range.begin(), range.end(), value) != range.end();
 }
 
-void add(Issues& issues, std::string_view file, std::string location, std::string message) {
-    issues.push_back({std::string(file), std::move(location), std::move(message)});
-}
-
 void typeIssues(Issues& issues, const CaseCatalog& cases) {
     for (const auto id : CaseCatalog::typeIDs) {
-        if (cases.type(id) == nullptr) add(issues, casesFile, "types", fmt::format("no type {}", id));
+        if (cases.type(id) == nullptr) addIssue(issues, casesFile, "types", fmt::format("no type {}", id));
     }
     std::set<std::string, std::less<>> seen;
     for (const auto& type : cases.types) {
         const auto location = "cases." + type.id;
         if (!CaseCatalog::typeIDs.contains(type.id))
-            add(issues, casesFile, location, "unknown case kind " + type.id);
-        if (!seen.insert(type.id).second) add(issues, casesFile, location, "id used twice");
+            addIssue(issues, casesFile, location, "unknown case kind " + type.id);
+        if (!seen.insert(type.id).second) addIssue(issues, casesFile, location, "id used twice");
         ContentValidator::caseTextIssues(issues, type.topic, location + ".topic", maxTopicLength);
         if (!(type.evidence >= leastEvidence && type.evidence <= mostEvidence)) {
-            add(issues, casesFile, location,
+            addIssue(issues, casesFile, location,
                 fmt::format("evidence {} outside 0.2 to 0.95", core::numberText(type.evidence)));
         }
     }
@@ -71,13 +66,13 @@ void signIssues(Issues& issues, const CaseCatalog& cases) {
 // A police kind may be any kind of the species catalog or any built-in kind.
 void policeIssues(Issues& issues, const PoliceCatalog& police, const SpeciesCatalog& species) {
     if (police.judgeKinds.empty()) {
-        add(issues, casesFile, "police.judgeKinds", "needs at least one kind that looks wise");
+        addIssue(issues, casesFile, "police.judgeKinds", "needs at least one kind that looks wise");
     }
     if (police.names.size() < fewestOfficerNames) {
-        add(issues, casesFile, "police.names", "needs at least 12 names (a crew never repeats a name)");
+        addIssue(issues, casesFile, "police.names", "needs at least 12 names (a crew never repeats a name)");
     }
     if (std::set(police.names.begin(), police.names.end()).size() != police.names.size()) {
-        add(issues, casesFile, "police.names", "a name is used twice");
+        addIssue(issues, casesFile, "police.names", "a name is used twice");
     }
     for (const auto& name : police.names) {
         ContentValidator::caseTextIssues(issues, name, "police.names." + name, maxOfficerNameLength);
@@ -86,24 +81,24 @@ void policeIssues(Issues& issues, const PoliceCatalog& police, const SpeciesCata
         const bool known = std::any_of(species.kinds.begin(), species.kinds.end(),
                                        [&](const auto& definition) { return definition.id == kind; }) ||
                            core::enumFromId<core::Kind>(kind).has_value();
-        if (!known) add(issues, casesFile, "police.kinds", "unknown kind " + kind);
+        if (!known) addIssue(issues, casesFile, "police.kinds", "unknown kind " + kind);
     }
     const auto distinctKinds = std::set(police.kinds.begin(), police.kinds.end()).size();
     if (police.kinds.size() < fewestOfficerKinds || distinctKinds != police.kinds.size()) {
-        add(issues, casesFile, "police.kinds",
+        addIssue(issues, casesFile, "police.kinds",
             "needs at least 8 different kinds (a crew of four never shares one with your pets)");
     }
     for (const auto& kind : police.judgeKinds) {
         if (!holds(police.kinds, kind))
-            add(issues, casesFile, "police.judgeKinds", kind + " is not one of police.kinds");
+            addIssue(issues, casesFile, "police.judgeKinds", kind + " is not one of police.kinds");
     }
     if (police.fuss.size() < fewestFussTopics) {
-        add(issues, casesFile, "police.fuss", "needs at least 8 things to fuss about");
+        addIssue(issues, casesFile, "police.fuss", "needs at least 8 things to fuss about");
     }
     std::set<std::string, std::less<>> seen;
     for (const auto& fuss : police.fuss) {
         const auto location = "police.fuss." + fuss.id;
-        if (!seen.insert(fuss.id).second) add(issues, casesFile, location, "id used twice");
+        if (!seen.insert(fuss.id).second) addIssue(issues, casesFile, location, "id used twice");
         ContentValidator::caseTextIssues(issues, fuss.topic, location, maxTopicLength);
     }
 }
@@ -120,12 +115,12 @@ void sizeIssues(Issues& issues, const CaseCatalog& cases) {
 void sceneAndLineIssues(Issues& issues, const ContentBundle& bundle) {
     for (const auto& scene : CaseCatalog::scenes()) {
         if (bundle.surprises.surprise(scene) == nullptr) {
-            add(issues, surprisesFile, scene, "the police system needs this scene");
+            addIssue(issues, surprisesFile, scene, "the police system needs this scene");
         }
     }
     for (const auto key : ContentValidator::caseLines) {
         if (!bundle.lines.pools.contains(std::string(key))) {
-            add(issues, "lines", std::string(key), "the police system needs lines for this key");
+            addIssue(issues, "lines", std::string(key), "the police system needs lines for this key");
         }
     }
 }
@@ -137,7 +132,7 @@ void courtIssues(Issues& issues, const SurpriseDefinition& surprise, const std::
         });
     };
     if (!byJudge(Action::courtOpen) || !byJudge(Action::gavel)) {
-        add(issues, surprisesFile, location,
+        addIssue(issues, surprisesFile, location,
             "a court needs its judge (j) to open the court and bring the gavel down");
     }
     for (const auto ruling : rulings) {
@@ -148,7 +143,7 @@ void courtIssues(Issues& issues, const SurpriseDefinition& surprise, const std::
                 return step.line == line && step.when == onlyRuling;
             });
         if (!found) {
-            add(issues, surprisesFile, location,
+            addIssue(issues, surprisesFile, location,
                 fmt::format("a court needs the judge's line for {0} (when: [{0}])", ruling));
         }
     }
@@ -158,16 +153,16 @@ void effectIssues(Issues& issues, const StoryEffect& effect, const SurpriseDefin
                   const std::set<std::string, std::less<>>& roles, const std::string& location) {
     if (const auto& verdict = effect.caseVerdict) {
         if (verdict->size() != 4 || !CaseCatalog::verdicts.contains((*verdict)[3])) {
-            add(issues, surprisesFile, location, "caseVerdict needs [reporter, accused, officer, verdict]");
+            addIssue(issues, surprisesFile, location, "caseVerdict needs [reporter, accused, officer, verdict]");
         } else if (surprise.id.starts_with("case.") &&
                    !std::all_of(hearingRoles.begin(), hearingRoles.end(),
                                 [&](std::string_view role) { return roles.contains(role); })) {
-            add(issues, surprisesFile, location, "a hearing needs the roles a, b and c in its steps");
+            addIssue(issues, surprisesFile, location, "a hearing needs the roles a, b and c in its steps");
         }
     }
     for (const auto* picked : {&effect.caseAnswer, &effect.caseRuling}) {
         if (*picked && (*picked)->size() != 1) {
-            add(issues, surprisesFile, location, "caseAnswer and caseRuling take one choice");
+            addIssue(issues, surprisesFile, location, "caseAnswer and caseRuling take one choice");
         }
     }
 }
@@ -176,7 +171,7 @@ void scriptIssues(Issues& issues, const SurpriseDefinition& surprise) {
     const auto location = "surprises." + surprise.id;
     for (const auto& step : surprise.steps) {
         if (holds(targetedActions, step.action) && !step.target) {
-            add(issues, surprisesFile, location, fmt::format("{} needs a target", core::enumId(step.action)));
+            addIssue(issues, surprisesFile, location, fmt::format("{} needs a target", core::enumId(step.action)));
         }
     }
     const auto& choices = listOr(surprise.choices);
@@ -185,7 +180,7 @@ void scriptIssues(Issues& issues, const SurpriseDefinition& surprise) {
             const std::string_view name = condition.starts_with('!') ? std::string_view(condition).substr(1)
                                                                      : std::string_view(condition);
             if (!holds(choiceConditions, name)) {
-                add(issues, surprisesFile, location,
+                addIssue(issues, surprisesFile, location,
                     fmt::format("choice {} has an unknown condition {}", choice.id, condition));
             }
         }

@@ -14,13 +14,12 @@ namespace {
 using Issues = ContentValidator::Issues;
 using Kind = InterviewTopic::Kind;
 
-constexpr std::string_view surprisesFile = "surprises.json";
 constexpr std::array<std::string_view, 2> interviewScenes{"news.street", "news.ambush"};
 constexpr std::string_view newsPrefix = "news.";
 constexpr std::array<std::string_view, 3> topicPlaceholders{"a", "b", "other"};
 constexpr std::string_view otherPet = "{other}";
 
-void add(Issues& issues, std::string location, std::string message) {
+void addSurpriseIssue(Issues& issues, std::string location, std::string message) {
     issues.push_back({std::string(surprisesFile), std::move(location), std::move(message)});
 }
 
@@ -38,11 +37,11 @@ void topicTextIssues(Issues& issues, const InterviewTopic& topic, std::string_vi
     ContentValidator::lineRuleIssues(issues, text, {}, surprisesFile, location);
     for (const auto& name : ContentValidator::placeholdersIn(text)) {
         if (std::find(topicPlaceholders.begin(), topicPlaceholders.end(), name) == topicPlaceholders.end()) {
-            add(issues, location, "unknown placeholder {" + name + "}");
+            addSurpriseIssue(issues, location, "unknown placeholder {" + name + "}");
         }
     }
     if (!aboutAnotherPet(topic.kind) && text.find(otherPet) != std::string_view::npos) {
-        add(issues, location, "{other} in a topic that is not about another pet");
+        addSurpriseIssue(issues, location, "{other} in a topic that is not about another pet");
     }
 }
 
@@ -50,12 +49,12 @@ void topicIssues(Issues& issues, const std::vector<InterviewTopic>& topics) {
     std::set<std::string, std::less<>> seen;
     for (const auto& topic : topics) {
         const auto location = "interviewTopics." + topic.id;
-        if (!seen.insert(topic.id).second) add(issues, location, "id used twice");
+        if (!seen.insert(topic.id).second) addSurpriseIssue(issues, location, "id used twice");
         topicTextIssues(issues, topic, topic.ask, location + ".ask");
         topicTextIssues(issues, topic, topic.answer, location + ".answer");
         topicTextIssues(issues, topic, topic.wrap, location + ".wrap");
         if (aboutAnotherPet(topic.kind) && topic.ask.find(otherPet) == std::string::npos) {
-            add(issues, location,
+            addSurpriseIssue(issues, location,
                 fmt::format("a {} question has to name {{other}}", core::enumId(topic.kind)));
         }
     }
@@ -63,7 +62,7 @@ void topicIssues(Issues& issues, const std::vector<InterviewTopic>& topics) {
         const auto count = static_cast<std::size_t>(std::count_if(
             topics.begin(), topics.end(), [&](const InterviewTopic& topic) { return topic.kind == kind; }));
         if (count < fewestTopics(kind)) {
-            add(issues, "interviewTopics",
+            addSurpriseIssue(issues, "interviewTopics",
                 fmt::format("{}: {} topics, need {}", core::enumId(kind), count, fewestTopics(kind)));
         }
     }
@@ -75,13 +74,13 @@ ContentValidator::Issues ContentValidator::interviewIssues(const ContentBundle& 
     Issues issues;
     const auto& surprises = bundle.surprises;
     for (const auto scene : interviewScenes) {
-        if (surprises.surprise(scene) == nullptr) add(issues, "surprises", fmt::format("no scene {}", scene));
+        if (surprises.surprise(scene) == nullptr) addSurpriseIssue(issues, "surprises", fmt::format("no scene {}", scene));
     }
     for (const auto& surprise : surprises.surprises) {
         if (!surprise.id.starts_with(newsPrefix)) continue;
         for (const auto& step : surprise.steps) {
             if (step.action == SurpriseStep::Action::mic && !step.actor) {
-                add(issues, "surprises." + surprise.id, "mic needs an actor");
+                addSurpriseIssue(issues, "surprises." + surprise.id, "mic needs an actor");
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/validator/ContentValidator.hpp"
+#include "content/validator/ContentValidatorSteps.hpp"
 #include "content/text/TextMeasure.hpp"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr std::string_view servicesFile = "services.json";
 constexpr std::string_view statusHelper = "status";
 constexpr std::int64_t longestName = 24;
 
-void add(Issues& issues, std::string location, std::string message) {
+void addServiceIssue(Issues& issues, std::string location, std::string message) {
     issues.push_back({std::string(servicesFile), std::move(location), std::move(message)});
 }
 
@@ -31,20 +32,20 @@ bool isHttpsAddress(const WebURL& address) {
 
 void entryIssues(Issues& issues, const ServiceDefinition& service, std::set<std::string, std::less<>>& seen) {
     const auto location = "services." + service.id;
-    if (!isServiceID(service.id)) add(issues, location, "id must be lowercase letters and digits");
-    if (!seen.insert(service.id).second) add(issues, location, "id used twice");
+    if (!isServiceID(service.id)) addServiceIssue(issues, location, "id must be lowercase letters and digits");
+    if (!seen.insert(service.id).second) addServiceIssue(issues, location, "id used twice");
     const auto& kinds = ServiceCatalog::kinds;
     if (std::find(kinds.begin(), kinds.end(), service.kind) == kinds.end()) {
-        add(issues, location, "unknown kind " + service.kind);
+        addServiceIssue(issues, location, "unknown kind " + service.kind);
     }
     const auto nameLength = graphemeCount(service.name);
-    if (nameLength < 1 || nameLength > longestName) add(issues, location, "name must be 1 to 24 characters");
+    if (nameLength < 1 || nameLength > longestName) addServiceIssue(issues, location, "name must be 1 to 24 characters");
     // Service names are brand names by nature.
     for (const auto& violation : ContentRules::bannedWords(service.name)) {
-        if (violation.rule != "banned.brand") add(issues, location, violation.description());
+        if (violation.rule != "banned.brand") addServiceIssue(issues, location, violation.description());
     }
-    if (!isHttpsAddress(service.feed)) add(issues, location, "feed must be an https address");
-    if (!isHttpsAddress(service.page)) add(issues, location, "page must be an https address");
+    if (!isHttpsAddress(service.feed)) addServiceIssue(issues, location, "feed must be an https address");
+    if (!isHttpsAddress(service.page)) addServiceIssue(issues, location, "page must be an https address");
 }
 
 } // namespace
@@ -53,7 +54,7 @@ ContentValidator::Issues ContentValidator::serviceIssues(const ContentBundle& bu
     Issues issues;
     const auto& services = bundle.services.services;
     if (bundle.helpers.helper(statusHelper) != nullptr && services.empty()) {
-        add(issues, "services", "the status helper needs services");
+        addServiceIssue(issues, "services", "the status helper needs services");
     }
     std::set<std::string, std::less<>> seenIDs;
     std::set<std::string, std::less<>> names;
@@ -61,7 +62,7 @@ ContentValidator::Issues ContentValidator::serviceIssues(const ContentBundle& bu
         entryIssues(issues, service, seenIDs);
         names.insert(service.name);
     }
-    if (names.size() < services.size()) add(issues, "services", "two services share a name");
+    if (names.size() < services.size()) addServiceIssue(issues, "services", "two services share a name");
     return issues;
 }
 

@@ -1,4 +1,5 @@
 #include "content/validator/ContentValidator.hpp"
+#include "content/validator/ContentValidatorSteps.hpp"
 #include "content/catalogs/NestingLimit.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "content/text/TextMeasure.hpp"
@@ -25,7 +26,7 @@ constexpr std::size_t fewestShows = 10;
 constexpr std::array<std::string_view, 6> listedKeys{"sounds", "events",  "spots",
                                                      "finds",  "catches", "demos"};
 
-void add(Issues& issues, std::string location, std::string message) {
+void addShowIssue(Issues& issues, std::string location, std::string message) {
     issues.push_back({std::string(showsFile), std::move(location), std::move(message)});
 }
 
@@ -46,7 +47,7 @@ public:
         const auto* object = std::get_if<JSONValue::Object>(&value.payload());
         const auto* array = std::get_if<JSONValue::Array>(&value.payload());
         if ((object || array) && nestsTooDeep(depth + 1)) {
-            add(issues_, location, nestingMessage());
+            addShowIssue(issues_, location, nestingMessage());
         } else if (object) {
             for (const auto& [entryKey, entry] : *object) {
                 // A question's parts speak in the voice of the key that holds the question.
@@ -69,10 +70,10 @@ public:
 private:
     void plainText(const std::string& text, const std::string& location) {
         for (const auto& violation : ContentRules::bannedWords(text))
-            add(issues_, location, violation.description());
+            addShowIssue(issues_, location, violation.description());
         const auto length = graphemeCount(text);
         if (length > ContentValidator::maxTextLength) {
-            add(issues_, location,
+            addShowIssue(issues_, location,
                 fmt::format("length: {} > {}: {}", length, ContentValidator::maxTextLength, text));
         }
     }
@@ -102,19 +103,19 @@ bool questionWellFormed(const JSONValue::Object& question) {
 void learningIssues(Issues& issues, const ShowDefinition& show, const std::string& location) {
     static const TextPattern monthDay("(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])");
     if (show.strings("learned").size() < fewestLearnedFacts) {
-        add(issues, location, "learning shows need at least 2 text.learned facts");
+        addShowIssue(issues, location, "learning shows need at least 2 text.learned facts");
     }
     const auto source = show.sourceURL();
     const auto sourceName = show.sourceName();
     if (!(source && source->scheme() == "https" && sourceName && !sourceName->empty())) {
-        add(issues, location, "learning shows need params.sourceURL (https) and text.sourceName");
+        addShowIssue(issues, location, "learning shows need params.sourceURL (https) and text.sourceName");
     }
     if (const auto day = show.onThisDay(); day && !monthDay.matchesWhole(*day)) {
-        add(issues, location, "params.onThisDay must be MM-DD: " + *day);
+        addShowIssue(issues, location, "params.onThisDay must be MM-DD: " + *day);
     }
     for (const auto& question : show.objects("questions")) {
         if (quoted(question, "why").empty()) {
-            add(issues, location + ".questions", "learning questions need a why: " + quoted(question, "q"));
+            addShowIssue(issues, location + ".questions", "learning questions need a why: " + quoted(question, "q"));
         }
     }
 }
@@ -128,7 +129,7 @@ void parameterListIssues(Issues& issues, const ShowDefinition& show, const std::
         if (!listed) continue;
         const auto texts = std::max(show.strings(key).size(), show.objects(key).size());
         if (listed->size() != texts) {
-            add(issues, location,
+            addShowIssue(issues, location,
                 fmt::format("params.{0} has {1}, text.{0} has {2}", key, listed->size(), texts));
         }
     }
@@ -142,26 +143,26 @@ ContentValidator::Issues ContentValidator::showIssues(const ShowCatalog& shows, 
     std::set<std::string, std::less<>> seen;
     for (const auto& show : shows.shows) {
         const auto location = "shows." + show.id;
-        if (!seen.insert(show.id).second) add(issues, location, "id used twice");
-        if (!ShowPieces::all.contains(show.piece)) add(issues, location, "unknown piece " + show.piece);
+        if (!seen.insert(show.id).second) addShowIssue(issues, location, "id used twice");
+        if (!ShowPieces::all.contains(show.piece)) addShowIssue(issues, location, "unknown piece " + show.piece);
         if (!ShowPieces::categories.contains(show.category))
-            add(issues, location, "unknown category " + show.category);
-        if (show.hours && !hoursWellFormed(*show.hours)) add(issues, location, "hours must be [from, to]");
+            addShowIssue(issues, location, "unknown category " + show.category);
+        if (show.hours && !hoursWellFormed(*show.hours)) addShowIssue(issues, location, "hours must be [from, to]");
         for (const auto& violation : ContentRules::bannedWords(show.name + " " + show.blurb)) {
-            add(issues, location, violation.description());
+            addShowIssue(issues, location, violation.description());
         }
         for (const auto& [key, value] : show.text)
             texts.walk(value, key, location + "." + key);
         for (const auto& question : show.objects("questions")) {
             if (!questionWellFormed(question)) {
-                add(issues, location + ".questions",
+                addShowIssue(issues, location + ".questions",
                     "needs 4 answers and a right one: " + quoted(question, "q"));
             }
         }
         if (show.isLearning()) learningIssues(issues, show, location);
         parameterListIssues(issues, show, location);
     }
-    if (shows.shows.size() < fewestShows) add(issues, "shows", "expected at least 10 shows");
+    if (shows.shows.size() < fewestShows) addShowIssue(issues, "shows", "expected at least 10 shows");
     return issues;
 }
 

@@ -4,12 +4,21 @@
 #include "content/catalogs/story/PropSizes.hpp"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace kobble::content {
 
 // Small pieces shared by the validator's catalog checks.
+
+inline constexpr std::string_view surprisesFile = "surprises.json";
+
+// Appends the issue `message` found at `location` in `file`.
+inline void addIssue(ContentValidator::Issues& issues, std::string_view file, std::string location,
+                     std::string message) {
+    issues.push_back({std::string(file), std::move(location), std::move(message)});
+}
 
 // Checks the three sizes of a drawn thing against the pet heights, small to large: each size must
 // be larger than the one before it and lie within [low, high] times its pet height. Appends to

@@ -1,9 +1,11 @@
 #include "content/catalogs/CatalogLookup.hpp"
-#include "content/text/ContentRules.hpp"
+
 #include "content/catalogs/helpers/DeliveryCatalog.hpp"
 #include "content/catalogs/pets/MotionCatalog.hpp"
+#include "content/text/ContentRules.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "content/text/TextPattern.hpp"
+#include "content/text/UnicodeText.hpp"
 #include "core/NumberText.hpp"
 
 #include <algorithm>
@@ -70,8 +72,7 @@ void unique(const Entries& entries, std::string_view kind, Messages& out) {
 }
 
 bool isLowerCase(std::string_view text) {
-    const auto original =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    const auto original = unicode(text);
     icu::UnicodeString lowered(original);
     lowered.toLower(icu::Locale::getRoot());
     return lowered == original;

@@ -1,5 +1,7 @@
 #include "content/catalogs/story/CelebrationCatalog.hpp"
 
+#include "content/text/UnicodeText.hpp"
+
 #include "content/catalogs/CatalogLookup.hpp"
 #include "core/Json.hpp"
 
@@ -21,17 +23,17 @@ constexpr std::array<std::string_view, 3> kStreakChain{"streak", "bigWin", "win"
 
 // Case folded, decomposed, without combining marks, lower case.
 icu::UnicodeString folded(std::string_view text) {
-    auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int>(text.size())));
-    unicode.foldCase(U_FOLD_CASE_DEFAULT);
+    auto letters = unicode(text);
+    letters.foldCase(U_FOLD_CASE_DEFAULT);
     UErrorCode status = U_ZERO_ERROR;
     const auto* nfd = icu::Normalizer2::getNFDInstance(status);
     if (U_SUCCESS(status)) {
-        auto decomposed = nfd->normalize(unicode, status);
-        if (U_SUCCESS(status)) unicode = std::move(decomposed);
+        auto decomposed = nfd->normalize(letters, status);
+        if (U_SUCCESS(status)) letters = std::move(decomposed);
     }
     icu::UnicodeString unmarked;
-    for (int32_t i = 0; i < unicode.length();) {
-        const UChar32 c = unicode.char32At(i);
+    for (int32_t i = 0; i < letters.length();) {
+        const UChar32 c = letters.char32At(i);
         if ((U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) unmarked.append(c);
         i += U16_LENGTH(c);
     }

@@ -1,5 +1,7 @@
 #include "content/catalogs/story/CosmeticCatalog.hpp"
 
+#include "content/text/UnicodeText.hpp"
+
 #include "content/catalogs/CatalogLookup.hpp"
 #include "core/Json.hpp"
 
@@ -12,8 +14,7 @@ namespace {
 
 // Full Unicode lower-casing, the same in every locale.
 icu::UnicodeString lowered(std::string_view text) {
-    icu::UnicodeString result =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    icu::UnicodeString result = unicode(text);
     result.toLower(icu::Locale::getRoot());
     return result;
 }

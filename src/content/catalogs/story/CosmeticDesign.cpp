@@ -1,5 +1,7 @@
 #include "content/catalogs/story/CosmeticDefinition.hpp"
+
 #include "content/text/TextMeasure.hpp"
+#include "content/text/UnicodeText.hpp"
 
 #include <memory>
 #include <unicode/regex.h>
@@ -7,11 +9,6 @@
 
 namespace kobble::content {
 namespace {
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-}
 
 // Path commands of either case, exponent letters, digits, separators, signs and white space.
 const icu::RegexPattern* pathDataPattern() {
