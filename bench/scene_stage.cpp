@@ -1,0 +1,138 @@
+#include "render/Fur.hpp"
+#include "scene/effects/Effects.hpp"
+#include "scene/graph/SceneRenderer.hpp"
+#include "scene/pets/PetSprite.hpp"
+#include "scene/pets/RigPetArtist.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "scene/textures/PetCanvas.hpp"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+using namespace kobble;
+using namespace kobble::scene;
+using core::Kind;
+using core::Mood;
+using core::Pose;
+
+render::PetLook lookOf(Kind kind) {
+    render::PetLook look;
+    look.kind = kind;
+    look.fur = std::string(render::Fur::defaults(kind));
+    return look;
+}
+
+TextureCache::Drawing rigDrawing(const RigPetArtist& artist) {
+    return [&artist](const PetPicture& p, double size, double scale) { return PetCanvas::image(artist, p, size, scale); };
+}
+
+// A picture the stage has drawn before: one key built and looked up.
+void SceneTextureCacheHit(benchmark::State& state) {
+    RigPetArtist artist;
+    TextureCache cache(rigDrawing(artist));
+    const PetPicture picture{lookOf(Kind::cat), Pose::walk, Mood::happy, 3, true};
+    cache.texture(picture, 64, 2);
+    for (auto _ : state) benchmark::DoNotOptimize(cache.texture(picture, 64, 2).constBits());
+}
+BENCHMARK(SceneTextureCacheHit);
+
+// Ten pets walk to and fro for ten minutes at 30 frames a second, stepping their walk cycle, turning
+// at the edges, stopping to sit now and then, and changing mood about once a minute.
+void SceneTenPetsTenMinutes(benchmark::State& state) {
+    RigPetArtist artist;
+    std::size_t peakBytes = 0;
+    double hitRate = 0;
+    for (auto _ : state) {
+        TextureCache cache(rigDrawing(artist));
+        brain::PCG32 random = brain::PCG32::seeded(10, 10);
+        auto scene = StageScene::make({2560, 1440});
+        std::vector<std::shared_ptr<PetSprite>> pets;
+        std::vector<double> velocity;
+        const auto kinds = core::allCases<Kind>();
+        for (int i = 0; i < 10; ++i) {
+            auto pet = PetSprite::make(core::Uuid::random(), lookOf(kinds[static_cast<std::size_t>(i)]), 64, cache, artist);
+            pet->setPosition({200.0 + 200 * i, 40});
+            pet->setPose(Pose::walk, Mood::neutral);
+            scene->zida().addChild(pet);
+            pets.push_back(pet);
+            velocity.push_back(random.chance(0.5) ? 40 : -40);
+        }
+        const auto moods = core::allCases<Mood>();
+        for (int frame = 0; frame < 30 * 600; ++frame) {
+            for (std::size_t i = 0; i < pets.size(); ++i) {
+                auto& pet = *pets[i];
+                if (random.chance(1.0 / (30 * 60)))
+                    pet.setPose(pet.pose(), moods[random.intIn<std::size_t>(0, moods.size() - 1)]);
+                if (random.chance(1.0 / (30 * 20)))
+                    pet.setPose(pet.pose() == Pose::walk ? Pose::sit : Pose::walk, pet.mood());
+                if (pet.pose() != Pose::walk) {
+                    if (frame % 15 == 0) pet.advanceFrame();
+                    continue;
+                }
+                double x = pet.position().x() + velocity[i] / 30;
+                if (x < 60 || x > 2500) velocity[i] = -velocity[i];
+                x = std::clamp(x, 60.0, 2500.0);
+                pet.setPosition({x, 40});
+                pet.setFacingLeft(velocity[i] < 0);
+                if (frame % 4 == 0) pet.advanceFrame();
+            }
+            scene->update(frame / 30.0);
+            peakBytes = std::max(peakBytes, cache.bytes());
+        }
+        hitRate = static_cast<double>(cache.hits()) / static_cast<double>(cache.hits() + cache.misses());
+    }
+    state.counters["hit_rate_pct"] = hitRate * 100;
+    state.counters["peak_MiB"] = static_cast<double>(peakBytes) / (1 << 20);
+}
+BENCHMARK(SceneTenPetsTenMinutes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One overlay frame of a 2560 by 1440 display: ten walking pets and forty confetti pieces, drawn
+// through the dirty regions into the transparent image of the frames before.
+void SceneFrameTenPetsConfetti(benchmark::State& state) {
+    RigPetArtist artist;
+    TextureCache cache(rigDrawing(artist));
+    auto scene = StageScene::make({2560, 1440});
+    std::vector<std::shared_ptr<PetSprite>> pets;
+    const auto kinds = core::allCases<Kind>();
+    for (int i = 0; i < 10; ++i) {
+        auto pet = PetSprite::make(core::Uuid::random(), lookOf(kinds[static_cast<std::size_t>(i)]), 64, cache, artist);
+        pet->setBackingScale(1);
+        pet->setPosition({200.0 + 230 * i, 40});
+        pet->setPose(Pose::walk, Mood::happy);
+        scene->zida().addChild(pet);
+        pets.push_back(pet);
+    }
+    SceneRenderer renderer(1);
+    QImage image = renderer.blankImage(*scene);
+    brain::PCG32 random = brain::PCG32::seeded(4, 2);
+    double time = 0;
+    scene->update(time);
+    renderer.drawAll(*scene, image);
+    // Warm the walk cycle so the frames measure drawing, not first-time pet art.
+    for (int f = 0; f < 6; ++f)
+        for (auto& pet : pets) pet->advanceFrame();
+    std::size_t dirtyPixels = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (scene->effects().children().empty()) Effects::confetti({1280, 700}, scene->effects(), 2000, false, random);
+        time += 1.0 / 30;
+        for (auto& pet : pets) {
+            pet->setPosition({pet->position().x() + 1.5, 40});
+            if (frames % 4 == 0) pet->advanceFrame();
+        }
+        scene->update(time);
+        state.ResumeTiming();
+        const QRegion dirty = renderer.drawChanges(*scene, image);
+        benchmark::DoNotOptimize(image.constBits());
+        for (const QRect& r : dirty) dirtyPixels += static_cast<std::size_t>(r.width()) * r.height();
+        ++frames;
+    }
+    state.counters["dirty_pct"] = 100.0 * static_cast<double>(dirtyPixels) / static_cast<double>(frames) / (2560.0 * 1440);
+}
+BENCHMARK(SceneFrameTenPetsConfetti)->Unit(benchmark::kMicrosecond);
+
+} // namespace

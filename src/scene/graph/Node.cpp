@@ -1,0 +1,177 @@
+#include "scene/graph/Node.hpp"
+
+#include <algorithm>
+#include <atomic>
+
+namespace kobble::scene {
+
+namespace {
+std::atomic<std::uint64_t> nextId{1};
+}
+
+struct Node::Running {
+    std::string key;
+    Action action;
+    std::unique_ptr<ActionRun> run; // made when the action first advances
+    bool removed = false;
+};
+
+Node::Node() : id_(nextId.fetch_add(1)) {}
+
+Node::~Node() {
+    for (auto& child : children_) child->parent_ = nullptr;
+}
+
+void Node::setPosition(QPointF position) { position_ = position; }
+void Node::setXScale(double scale) { xScale_ = scale; }
+void Node::setYScale(double scale) { yScale_ = scale; }
+void Node::setScale(double scale) { xScale_ = yScale_ = scale; }
+void Node::setRotation(double radians) { rotation_ = radians; }
+void Node::setAlpha(double alpha) { alpha_ = alpha; }
+void Node::setZPosition(double z) { zPosition_ = z; }
+void Node::setHidden(bool hidden) { hidden_ = hidden; }
+
+Node& Node::root() {
+    Node* node = this;
+    while (node->parent_ != nullptr) node = node->parent_;
+    return *node;
+}
+
+void Node::later(std::function<void()> change) { root().pending_.push_back(std::move(change)); }
+
+bool Node::addChild(std::shared_ptr<Node> child) {
+    if (!child) return false;
+    for (Node* n = this; n != nullptr; n = n->parent_)
+        if (n == child.get()) return false;
+    // Held back on whichever tree is being walked: this one, or the one the child leaves.
+    Node* walked = walking() ? this : (child->parent_ != nullptr && child->walking() ? child.get() : nullptr);
+    if (walked != nullptr) {
+        walked->later([self = shared_from_this(), child] { self->addChild(child); });
+        return true;
+    }
+    attach(std::move(child));
+    return true;
+}
+
+void Node::attach(std::shared_ptr<Node> child) {
+    if (child->parent_ != nullptr) child->detach();
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+}
+
+void Node::detach() {
+    auto& siblings = parent_->children_;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    parent_ = nullptr;
+    if (it != siblings.end()) siblings.erase(it); // may destroy this node: nothing after
+}
+
+void Node::removeFromParent() {
+    if (parent_ == nullptr) return;
+    if (walking()) {
+        later([self = shared_from_this()] { self->removeFromParent(); });
+        return;
+    }
+    auto keep = shared_from_this();
+    detach();
+}
+
+void Node::removeAllChildren() {
+    if (walking()) {
+        later([self = shared_from_this()] { self->removeAllChildren(); });
+        return;
+    }
+    for (auto& child : children_) child->parent_ = nullptr;
+    children_.clear();
+}
+
+std::shared_ptr<Node> Node::childNamed(std::string_view name) const {
+    for (const auto& child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+void Node::run(const Action& action, std::string key) {
+    if (!key.empty()) removeAction(key);
+    Running entry{std::move(key), action, nullptr};
+    (advancing_ ? incoming_ : actions_).push_back(std::move(entry));
+}
+
+bool Node::hasActions() const {
+    const auto live = [](const Running& r) { return !r.removed; };
+    return std::any_of(actions_.begin(), actions_.end(), live) || !incoming_.empty();
+}
+
+bool Node::hasAction(std::string_view key) const {
+    const auto match = [key](const Running& r) { return !r.removed && r.key == key; };
+    return std::any_of(actions_.begin(), actions_.end(), match) ||
+           std::any_of(incoming_.begin(), incoming_.end(), match);
+}
+
+void Node::removeAction(std::string_view key) {
+    const auto match = [key](const Running& r) { return r.key == key; };
+    std::erase_if(incoming_, match);
+    if (advancing_) {
+        for (auto& r : actions_)
+            if (match(r)) r.removed = true;
+    } else {
+        std::erase_if(actions_, match);
+    }
+}
+
+void Node::removeAllActions() {
+    incoming_.clear();
+    if (advancing_) {
+        for (auto& r : actions_) r.removed = true;
+    } else {
+        actions_.clear();
+    }
+}
+
+QTransform Node::localTransform() const {
+    QTransform t;
+    t.translate(position_.x(), position_.y());
+    if (rotation_ != 0) t.rotateRadians(rotation_);
+    if (xScale_ != 1 || yScale_ != 1) t.scale(xScale_, yScale_);
+    return t;
+}
+
+void Node::walk(const std::function<void()>& body) {
+    Node& top = root();
+    auto keep = top.shared_from_this();
+    ++top.walkDepth_;
+    body();
+    if (--top.walkDepth_ > 0) return;
+    // A change may hold back further changes of its own; run until none are left.
+    while (!top.pending_.empty()) {
+        auto changes = std::move(top.pending_);
+        top.pending_.clear();
+        for (auto& change : changes) change();
+    }
+}
+
+void Node::advanceActions(double dt) {
+    walk([&] { advanceTree(dt * speed_); });
+}
+
+void Node::advanceTree(double dt) {
+    advanceOwn(dt);
+    for (const auto& child : children_) child->advanceTree(dt * child->speed_);
+}
+
+void Node::advanceOwn(double dt) {
+    if (actions_.empty()) return;
+    advancing_ = true;
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        auto& entry = actions_[i];
+        if (entry.removed) continue;
+        if (!entry.run) entry.run = entry.action.start(*this);
+        if (entry.run->advance(*this, dt)) entry.removed = true;
+    }
+    advancing_ = false;
+    std::erase_if(actions_, [](const Running& r) { return r.removed; });
+    for (auto& entry : incoming_) actions_.push_back(std::move(entry));
+    incoming_.clear();
+}
+
+} // namespace kobble::scene

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "scene/graph/Action.hpp"
+
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QPainter;
+
+namespace kobble::scene {
+
+// A node of the scene graph: a position in its parent's points (y upwards), scale, rotation
+// (radians, counter-clockwise), alpha, a z position that orders drawing across the whole scene
+// (added up along the parents), children, and the actions running on it. A plain Node only groups
+// its children; the sprite, shape and label nodes draw something of their own.
+//
+// A node has at most one parent: adding it to another moves it. While its tree is walked (actions
+// advancing, drawing), adding and removing children is held back and done, in order, when the walk
+// ends, so no walk ever sees its tree change under it.
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static std::shared_ptr<Node> make() { return std::make_shared<Node>(); }
+
+    // Unique in the process, never reused: the dirty-region tracking keys nodes by it.
+    std::uint64_t id() const { return id_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    QPointF position() const { return position_; }
+    void setPosition(QPointF position);
+    double xScale() const { return xScale_; }
+    double yScale() const { return yScale_; }
+    void setXScale(double scale);
+    void setYScale(double scale);
+    void setScale(double scale);
+    double rotation() const { return rotation_; }
+    void setRotation(double radians);
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha);
+    double zPosition() const { return zPosition_; }
+    void setZPosition(double z);
+    bool hidden() const { return hidden_; }
+    void setHidden(bool hidden);
+    // How fast this node's actions and those of its children run (1: real time, 0: stopped).
+    double speed() const { return speed_; }
+    void setSpeed(double speed) { speed_ = speed; }
+
+    Node* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    // Adds `child` last, taking it from its old parent. Refuses this node and its ancestors.
+    bool addChild(std::shared_ptr<Node> child);
+    void removeFromParent();
+    void removeAllChildren();
+    // The first direct child of that name.
+    std::shared_ptr<Node> childNamed(std::string_view name) const;
+    // The topmost ancestor (this node when it has no parent).
+    Node& root();
+
+    // Runs `action`; under a non-empty key it replaces the action running under that key.
+    void run(const Action& action, std::string key = {});
+    bool hasActions() const;
+    bool hasAction(std::string_view key) const;
+    void removeAction(std::string_view key);
+    void removeAllActions();
+
+    // From this node's points to its parent's.
+    QTransform localTransform() const;
+    // Where this node's own drawing lies, in its points (empty for none).
+    virtual QRectF contentBounds() const { return {}; }
+    // Paints this node's own drawing; the painter maps its points, y upwards.
+    virtual void drawContent(QPainter&) const {}
+    // Changes whenever what `drawContent` paints changes.
+    std::uint64_t revision() const { return revision_; }
+
+    // Moves every action in the tree on by `dt` seconds (times each node's speed). Tree changes
+    // made meanwhile wait until the walk ends.
+    void advanceActions(double dt);
+    // Runs `body` as a walk of this tree: tree changes wait until it returns.
+    void walk(const std::function<void()>& body);
+
+protected:
+    // Called by subclasses when their drawing changes.
+    void touch() { ++revision_; }
+
+private:
+    struct Running;
+    void advanceOwn(double dt);
+    void advanceTree(double dt);
+    bool walking() { return root().walkDepth_ > 0; }
+    void later(std::function<void()> change);
+    void attach(std::shared_ptr<Node> child);
+    void detach();
+
+    std::uint64_t id_;
+    std::string name_;
+    QPointF position_;
+    double xScale_ = 1;
+    double yScale_ = 1;
+    double rotation_ = 0;
+    double alpha_ = 1;
+    double zPosition_ = 0;
+    bool hidden_ = false;
+    double speed_ = 1;
+    std::uint64_t revision_ = 0;
+
+    Node* parent_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;
+    std::vector<Running> actions_;
+    bool advancing_ = false;
+    std::vector<Running> incoming_; // actions started while this node's actions advance
+
+    int walkDepth_ = 0;                            // on the root: walks in progress
+    std::vector<std::function<void()>> pending_;   // on the root: changes held back
+};
+
+} // namespace kobble::scene

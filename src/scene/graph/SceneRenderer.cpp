@@ -1,0 +1,123 @@
+#include "scene/graph/SceneRenderer.hpp"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace kobble::scene {
+
+namespace {
+// Antialiased edges reach a pixel beyond the exact bounds.
+constexpr int edgePixels = 1;
+} // namespace
+
+QSize SceneRenderer::pixelSize(const Scene& scene) const {
+    return {static_cast<int>(std::ceil(scene.size().width() * pixelRatio_)),
+            static_cast<int>(std::ceil(scene.size().height() * pixelRatio_))};
+}
+
+QImage SceneRenderer::blankImage(const Scene& scene) const {
+    QImage image(pixelSize(scene), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+std::vector<SceneRenderer::Item> SceneRenderer::collect(Scene& scene,
+                                                        std::unordered_map<std::uint64_t, Drawn>* drawn) const {
+    struct Entry {
+        Item item;
+        double z;
+        std::size_t order;
+    };
+    std::vector<Entry> entries;
+    // Scene points (y up, origin bottom left) to pixels (y down, origin top left).
+    const QTransform base(pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_);
+
+    const std::function<void(const Node&, const QTransform&, double, double)> visit =
+        [&](const Node& node, const QTransform& parent, double alpha, double z) {
+            if (node.hidden() || node.alpha() <= 0) return;
+            const QTransform world = node.localTransform() * parent;
+            const double a = alpha * node.alpha();
+            const double depth = z + node.zPosition();
+            const QRectF content = node.contentBounds();
+            if (!content.isEmpty()) {
+                const QRect bounds = world.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels,
+                                                                                     edgePixels, edgePixels);
+                entries.push_back({{&node, world, a, bounds}, depth, entries.size()});
+                if (drawn != nullptr)
+                    (*drawn)[node.id()] = {bounds, world, a, depth, node.revision()};
+            }
+            for (const auto& child : node.children()) visit(*child, world, a, depth);
+        };
+    scene.walk([&] { visit(scene, base, 1.0, 0.0); });
+
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) { return l.z < r.z; });
+    std::vector<Item> items;
+    items.reserve(entries.size());
+    for (auto& e : entries) items.push_back(e.item);
+    return items;
+}
+
+QRegion SceneRenderer::diff(const std::unordered_map<std::uint64_t, Drawn>& now) const {
+    QRegion region;
+    for (const auto& [id, node] : now) {
+        const auto was = last_.find(id);
+        if (was == last_.end()) {
+            region += node.bounds;
+            continue;
+        }
+        const Drawn& old = was->second;
+        if (old.world != node.world || old.alpha != node.alpha || old.z != node.z || old.revision != node.revision ||
+            old.bounds != node.bounds) {
+            region += old.bounds;
+            region += node.bounds;
+        }
+    }
+    for (const auto& [id, old] : last_)
+        if (!now.contains(id)) region += old.bounds;
+    return region;
+}
+
+void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region, QImage& target) const {
+    if (region.isEmpty()) return;
+    QPainter painter(&target);
+    painter.setClipRegion(region);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : region) painter.fillRect(rect, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Item& item : items) {
+        if (!region.intersects(item.bounds)) continue;
+        painter.save();
+        painter.setWorldTransform(item.world);
+        painter.setOpacity(item.alpha);
+        item.node->drawContent(painter);
+        painter.restore();
+    }
+}
+
+void SceneRenderer::drawAll(Scene& scene, QImage& target) {
+    std::unordered_map<std::uint64_t, Drawn> now;
+    const auto items = collect(scene, &now);
+    paint(items, QRegion(target.rect()), target);
+    last_ = std::move(now);
+}
+
+QRegion SceneRenderer::drawChanges(Scene& scene, QImage& target) {
+    std::unordered_map<std::uint64_t, Drawn> now;
+    const auto items = collect(scene, &now);
+    const QRegion region = diff(now) & QRegion(target.rect());
+    paint(items, region, target);
+    last_ = std::move(now);
+    return region;
+}
+
+QRegion SceneRenderer::changes(Scene& scene) const {
+    std::unordered_map<std::uint64_t, Drawn> now;
+    collect(scene, &now);
+    return diff(now) & QRegion(QRect(QPoint(0, 0), pixelSize(scene)));
+}
+
+} // namespace kobble::scene

@@ -1,0 +1,54 @@
+#include "scene/graph/ShapeNode.hpp"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace kobble::scene {
+
+std::shared_ptr<ShapeNode> ShapeNode::circle(double radius, Style style) {
+    return ellipse({-radius, -radius, 2 * radius, 2 * radius}, style);
+}
+
+std::shared_ptr<ShapeNode> ShapeNode::ellipse(QRectF box, Style style) {
+    QPainterPath path;
+    path.addEllipse(box);
+    return make(std::move(path), style);
+}
+
+std::shared_ptr<ShapeNode> ShapeNode::rect(QRectF box, double cornerRadius, Style style) {
+    QPainterPath path;
+    const double r = std::min({cornerRadius, box.width() / 2, box.height() / 2});
+    if (r > 0) {
+        path.addRoundedRect(box, r, r);
+    } else {
+        path.addRect(box);
+    }
+    return make(std::move(path), style);
+}
+
+void ShapeNode::setPath(QPainterPath path) {
+    path_ = std::move(path);
+    touch();
+}
+
+void ShapeNode::setStyle(const Style& style) {
+    style_ = style;
+    touch();
+}
+
+QRectF ShapeNode::contentBounds() const {
+    if (path_.isEmpty()) return {};
+    // Miter joins may reach further than half the line width; twice it covers the usual angles.
+    const double pad = style_.stroke ? style_.lineWidth * (style_.join == Qt::MiterJoin ? 2.0 : 0.5) : 0.0;
+    return path_.boundingRect().adjusted(-pad, -pad, pad, pad);
+}
+
+void ShapeNode::drawContent(QPainter& painter) const {
+    if (style_.fill && style_.fill->alpha() > 0) painter.fillPath(path_, *style_.fill);
+    if (style_.stroke && style_.stroke->alpha() > 0 && style_.lineWidth > 0) {
+        QPen pen(*style_.stroke, style_.lineWidth, Qt::SolidLine, style_.cap, style_.join);
+        painter.strokePath(path_, pen);
+    }
+}
+
+} // namespace kobble::scene

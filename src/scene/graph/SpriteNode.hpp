@@ -1,0 +1,38 @@
+#pragma once
+
+#include "scene/graph/Node.hpp"
+
+#include <QImage>
+#include <QSizeF>
+
+namespace kobble::scene {
+
+// A picture drawn upright into a rectangle of `size` points. The anchor is the point of that
+// rectangle, in fractions from its bottom left, that sits at the node's position.
+class SpriteNode : public Node {
+public:
+    static std::shared_ptr<SpriteNode> make(QImage texture, QSizeF size) {
+        auto node = std::make_shared<SpriteNode>();
+        node->setTexture(std::move(texture));
+        node->setSize(size);
+        return node;
+    }
+
+    const QImage& texture() const { return texture_; }
+    // A null image draws nothing.
+    void setTexture(QImage texture);
+    QSizeF size() const { return size_; }
+    void setSize(QSizeF size);
+    QPointF anchor() const { return anchor_; }
+    void setAnchor(QPointF anchor);
+
+    QRectF contentBounds() const override;
+    void drawContent(QPainter& painter) const override;
+
+private:
+    QImage texture_;
+    QSizeF size_;
+    QPointF anchor_{0.5, 0.5};
+};
+
+} // namespace kobble::scene

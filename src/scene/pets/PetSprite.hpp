@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/Uuid.hpp"
+#include "scene/graph/SpriteNode.hpp"
+#include "scene/textures/PetArtist.hpp"
+#include "scene/textures/TextureCache.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::scene {
+
+// One pet on the stage: its picture in the current look, pose, mood, frame and facing, from the
+// texture cache. The node's position is the pet's foot point (the anchor sits on the line the pet
+// stands on), so scaling it for a squash keeps the feet in place. Facing is drawn into the picture,
+// leaving the node's own x scale to the squash. Every change that alters the picture redraws at
+// once; setting an unchanged value costs nothing.
+class PetSprite : public SpriteNode {
+public:
+    // `cache` and `artist` must outlive the sprite.
+    PetSprite(core::Uuid petID, render::PetLook look, double pointSize, TextureCache& cache, const PetArtist& artist);
+    static std::shared_ptr<PetSprite> make(core::Uuid petID, render::PetLook look, double pointSize,
+                                           TextureCache& cache, const PetArtist& artist) {
+        return std::make_shared<PetSprite>(petID, std::move(look), pointSize, cache, artist);
+    }
+
+    const core::Uuid& petID() const { return petID_; }
+    const render::PetLook& look() const { return look_; }
+    void setLook(render::PetLook look);
+    core::Pose pose() const { return pose_; }
+    core::Mood mood() const { return mood_; }
+    int frameIndex() const { return frameIndex_; }
+    bool facingLeft() const { return facingLeft_; }
+    void setFacingLeft(bool left);
+    double pointSize() const { return pointSize_; }
+    void setPointSize(double pointSize);
+    double backingScale() const { return backingScale_; }
+    void setBackingScale(double scale);
+    // Used at the next redraw, while the pose is box.
+    const std::optional<std::string>& boxName() const { return boxName_; }
+    void setBoxName(std::optional<std::string> name) { boxName_ = std::move(name); }
+    // Called at the end of every redraw.
+    void setOnRefresh(std::function<void()> onRefresh) { onRefresh_ = std::move(onRefresh); }
+
+    void refresh();
+    // A new pose starts at its frame 0; a mood change alone keeps the frame.
+    void setPose(core::Pose pose, core::Mood mood);
+    // Frame `n` of the pose, counted round.
+    void showFrame(int n);
+    void advanceFrame();
+
+    double bodyHeight() const { return 0.95 * pointSize_; }
+    // The rectangle that takes clicks, in the parent's points; the squash does not change it.
+    QRectF hitRect() const;
+    // A squash-and-stretch bounce of `amount` (limited to 0.04 … 0.28), replacing one in progress.
+    void squash(double amount = 0.15);
+    // A node on the head, raised by `lift` points; it turns with the pet.
+    void wear(std::shared_ptr<Node> node, double lift);
+    // A node `ahead` points in front and `up` above the feet; with `mirror` it turns with the pet.
+    void hold(std::shared_ptr<Node> node, double ahead, double up, bool mirror);
+
+private:
+    struct Worn {
+        std::weak_ptr<Node> node;
+        double lift;
+    };
+    struct Held {
+        std::weak_ptr<Node> node;
+        double ahead;
+        double up;
+        bool mirror;
+    };
+    void placeHeadgear();
+    void placeHeld();
+    bool carries(const std::shared_ptr<Node>& node) const { return node && node->parent() == this; }
+    void adopt(const std::shared_ptr<Node>& node);
+
+    core::Uuid petID_;
+    render::PetLook look_;
+    core::Pose pose_ = core::Pose::sit;
+    core::Mood mood_ = core::Mood::neutral;
+    int frameIndex_ = 0;
+    bool facingLeft_ = false;
+    double pointSize_;
+    double backingScale_ = 2;
+    std::optional<std::string> boxName_;
+    std::function<void()> onRefresh_;
+    std::vector<Worn> headgear_;
+    std::vector<Held> held_;
+    TextureCache& cache_;
+    const PetArtist& artist_;
+};
+
+} // namespace kobble::scene

@@ -1,0 +1,16 @@
+#include "scene/stage/StageScene.hpp"
+
+namespace kobble::scene {
+
+StageScene::StageScene(QSizeF size) : Scene(size) {
+    addChild(zida_);
+    addChild(effects_);
+    effects_->setZPosition(effectsZ);
+}
+
+void StageScene::update(double time) {
+    if (onFrame_) onFrame_(time);
+    advance(time);
+}
+
+} // namespace kobble::scene

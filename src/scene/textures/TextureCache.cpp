@@ -1,0 +1,61 @@
+#include "scene/textures/TextureCache.hpp"
+
+#include "core/RecordHash.hpp"
+
+namespace kobble::scene {
+
+TextureCache::TextureCache(Drawing drawing, TextureLimits limits, KeyHash hash)
+    : drawing_(std::move(drawing)), limits_(limits), entries_(0, Hasher{std::move(hash)}) {}
+
+std::size_t TextureCache::defaultHash(const TextureKey& key) {
+    const PetPicture& p = key.picture;
+    std::size_t seed = core::hashValue(p.look);
+    core::hashInto(seed, p.pose);
+    core::hashInto(seed, p.mood);
+    core::hashInto(seed, p.frame);
+    core::hashInto(seed, p.flipped);
+    core::hashInto(seed, p.silhouette);
+    core::hashInto(seed, p.box);
+    core::hashInto(seed, key.pointSize);
+    core::hashInto(seed, key.scale);
+    return seed;
+}
+
+bool TextureCache::contains(const PetPicture& picture, double pointSize, double scale) const {
+    return entries_.contains(TextureKey{picture, pointSize, scale});
+}
+
+QImage TextureCache::texture(const PetPicture& picture, double pointSize, double scale) {
+    TextureKey key{picture, pointSize, scale};
+    if (const auto found = entries_.find(key); found != entries_.end()) {
+        ++hits_;
+        return found->second.image;
+    }
+    ++misses_;
+    auto drawn = drawing_(picture, pointSize, scale);
+    if (!drawn || drawn->isNull()) return {};
+    const auto cost = static_cast<std::size_t>(drawn->sizeInBytes());
+    if (cost > limits_.bytes || limits_.count == 0) return *drawn;
+    const auto [it, inserted] = entries_.emplace(std::move(key), Entry{*drawn, cost});
+    order_.push_back(&it->first);
+    bytes_ += cost;
+    evict();
+    return *drawn;
+}
+
+void TextureCache::evict() {
+    while (!order_.empty() && (order_.size() > limits_.count || bytes_ > limits_.bytes)) {
+        const auto oldest = entries_.find(*order_.front());
+        order_.pop_front();
+        bytes_ -= oldest->second.cost;
+        entries_.erase(oldest);
+    }
+}
+
+void TextureCache::removeAll() {
+    entries_.clear();
+    order_.clear();
+    bytes_ = 0;
+}
+
+} // namespace kobble::scene

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "scene/textures/PetPicture.hpp"
+
+#include <QImage>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+namespace kobble::scene {
+
+// How much the texture cache keeps at most.
+struct TextureLimits {
+    std::size_t count = 800;
+    std::size_t bytes = 64u << 20;
+};
+
+// A picture at a size: the cache's key.
+struct TextureKey {
+    PetPicture picture;
+    double pointSize = 0;
+    double scale = 1;
+
+    friend bool operator==(const TextureKey&, const TextureKey&) = default;
+};
+
+// The drawn pictures of pets, each drawn once. Entries are found by their whole key, so two
+// pictures whose hashes collide stay apart. The oldest entries go first (a hit does not renew
+// one) when the count or the bytes pass their limits. A picture that could not be drawn is not
+// kept, so the next request tries again; one larger than the whole byte budget is handed out
+// but not kept, and pushes nothing else out.
+class TextureCache {
+public:
+    // Draws a picture at a point size and scale; none when it cannot.
+    using Drawing = std::function<std::optional<QImage>(const PetPicture&, double pointSize, double scale)>;
+    using KeyHash = std::function<std::size_t(const TextureKey&)>;
+
+    explicit TextureCache(Drawing drawing, TextureLimits limits = {}, KeyHash hash = defaultHash);
+
+    // The picture; a null image when it cannot be drawn.
+    QImage texture(const PetPicture& picture, double pointSize, double scale);
+    void removeAll();
+
+    std::size_t count() const { return entries_.size(); }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t hits() const { return hits_; }
+    std::size_t misses() const { return misses_; }
+    bool contains(const PetPicture& picture, double pointSize, double scale) const;
+
+    static std::size_t defaultHash(const TextureKey& key);
+
+private:
+    struct Hasher {
+        KeyHash hash;
+        std::size_t operator()(const TextureKey& key) const { return hash(key); }
+    };
+    struct Entry {
+        QImage image;
+        std::size_t cost;
+    };
+
+    void evict();
+
+    Drawing drawing_;
+    TextureLimits limits_;
+    std::unordered_map<TextureKey, Entry, Hasher> entries_;
+    std::deque<const TextureKey*> order_; // oldest first; keys live in the map's nodes
+    std::size_t bytes_ = 0;
+    std::size_t hits_ = 0;
+    std::size_t misses_ = 0;
+};
+
+} // namespace kobble::scene

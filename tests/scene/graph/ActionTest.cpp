@@ -1,0 +1,126 @@
+#include "scene/graph/Action.hpp"
+#include "scene/graph/Scene.hpp"
+
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace kobble::scene {
+namespace KOBBLE_TEST_UNIT {
+
+struct Stepped {
+    std::shared_ptr<Scene> scene = Scene::make({400, 300});
+    std::shared_ptr<Node> node = Node::make();
+    Stepped() {
+        scene->addChild(node);
+        scene->advance(0);
+    }
+};
+
+TEST(Action, CurvesSpreadTheChangeOverTheDuration) {
+    struct Case {
+        TimingCurve curve;
+        double atQuarter;
+    };
+    for (const Case c : {Case{TimingCurve::linear, 25}, Case{TimingCurve::easeIn, 6.25}, Case{TimingCurve::easeOut, 43.75},
+                         Case{TimingCurve::easeInEaseOut, 15.625}}) {
+        Stepped s;
+        s.node->run(Action::moveBy(100, 0, 1).withCurve(c.curve));
+        s.scene->advance(0.25);
+        EXPECT_NEAR(s.node->position().x(), c.atQuarter, 1e-9) << static_cast<int>(c.curve);
+        s.scene->advance(1);
+        EXPECT_NEAR(s.node->position().x(), 100, 1e-9);
+        EXPECT_FALSE(s.node->hasActions());
+    }
+}
+
+TEST(Action, SequenceHandsLeftoverTimeToTheNextStep) {
+    Stepped s;
+    s.node->run(Action::sequence({Action::moveBy(10, 0, 0.5), Action::moveBy(0, 20, 0.5)}));
+    s.scene->advance(0.75); // the second step is already half done
+    EXPECT_NEAR(s.node->position().x(), 10, 1e-9);
+    EXPECT_NEAR(s.node->position().y(), 10, 1e-9);
+}
+
+TEST(Action, RelativeActionsInAGroupAddUp) {
+    Stepped s;
+    s.node->run(Action::group({Action::moveBy(10, 0, 1), Action::moveBy(0, 5, 0.5), Action::rotateBy(std::numbers::pi, 1)}));
+    s.node->run(Action::moveBy(10, 0, 1));
+    s.scene->advance(0.5);
+    EXPECT_NEAR(s.node->position().x(), 10, 1e-9);
+    EXPECT_NEAR(s.node->position().y(), 5, 1e-9);
+    EXPECT_NEAR(s.node->rotation(), std::numbers::pi / 2, 1e-9);
+    EXPECT_EQ(Action::group({Action::wait(1), Action::wait(2.5)}).duration(), 2.5);
+}
+
+TEST(Action, AbsoluteActionsStartFromTheValueWhenTheyBegin) {
+    Stepped s;
+    s.node->setAlpha(0.5);
+    s.node->run(Action::sequence({Action::fadeAlphaTo(1, 0.5), Action::fadeOut(0.5), Action::scaleTo(2, 3, 1)}));
+    s.scene->advance(0.5);
+    EXPECT_NEAR(s.node->alpha(), 1, 1e-9);
+    s.scene->advance(0.75);
+    EXPECT_NEAR(s.node->alpha(), 0.5, 1e-9);
+    s.scene->advance(1.5);
+    EXPECT_NEAR(s.node->xScale(), 1.5, 1e-9);
+    EXPECT_NEAR(s.node->yScale(), 2, 1e-9);
+}
+
+TEST(Action, StepsThatAddUpInFloatingPointStillEnd) {
+    Stepped s;
+    s.node->run(Action::sequence({Action::wait(0.8), Action::fadeOut(0.2), Action::removeFromParent()}));
+    for (int i = 1; i <= 10; ++i) s.scene->advance(0.1 * i);
+    EXPECT_EQ(s.node->parent(), nullptr);
+}
+
+TEST(Action, RepeatCountsAndForeverNeverEnds) {
+    Stepped s;
+    s.node->run(Action::repeat(Action::moveBy(1, 0, 0.1), 3));
+    s.node->run(Action::repeatForever(Action::rotateBy(1, 1)), "spin");
+    s.scene->advance(10);
+    EXPECT_NEAR(s.node->position().x(), 3, 1e-9);
+    EXPECT_NEAR(s.node->rotation(), 10, 1e-9);
+    EXPECT_TRUE(s.node->hasAction("spin"));
+    // A forever loop of instant steps does one round a frame instead of hanging.
+    int calls = 0;
+    s.node->run(Action::repeatForever(Action::perform([&](Node&) { ++calls; })));
+    s.scene->advance(11);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Action, AKeyedActionReplacesTheOneUnderItsKey) {
+    Stepped s;
+    s.node->run(Action::moveBy(100, 0, 1), "move");
+    s.scene->advance(0.5);
+    s.node->run(Action::moveBy(0, 100, 1), "move");
+    s.scene->advance(1.5);
+    EXPECT_NEAR(s.node->position().x(), 50, 1e-9);
+    EXPECT_NEAR(s.node->position().y(), 100, 1e-9);
+    s.node->run(Action::moveBy(1, 0, 1), "move");
+    s.node->removeAction("move");
+    EXPECT_FALSE(s.node->hasActions());
+}
+
+TEST(Action, SpeedScalesTheTimeOfANodeAndItsChildren) {
+    Stepped s;
+    auto child = Node::make();
+    s.node->addChild(child);
+    s.node->setSpeed(2);
+    child->setSpeed(0.5);
+    s.node->run(Action::moveBy(10, 0, 1));
+    child->run(Action::moveBy(10, 0, 1));
+    s.scene->advance(0.25);
+    EXPECT_NEAR(s.node->position().x(), 5, 1e-9);
+    EXPECT_NEAR(child->position().x(), 2.5, 1e-9);
+}
+
+TEST(Action, TheClockNeverRunsBackwards) {
+    Stepped s;
+    s.node->run(Action::moveBy(10, 0, 1));
+    s.scene->advance(0.5);
+    s.scene->advance(0.2);
+    s.scene->advance(0.6);
+    EXPECT_NEAR(s.node->position().x(), 6, 1e-9);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::scene

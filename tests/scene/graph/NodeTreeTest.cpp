@@ -1,0 +1,93 @@
+#include "scene/graph/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::scene {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(NodeTree, ANodeHasOneParentAndMovesWhenAddedElsewhere) {
+    auto a = Node::make();
+    auto b = Node::make();
+    auto child = Node::make();
+    EXPECT_TRUE(a->addChild(child));
+    EXPECT_TRUE(b->addChild(child));
+    EXPECT_EQ(child->parent(), b.get());
+    EXPECT_TRUE(a->children().empty());
+    ASSERT_EQ(b->children().size(), 1u);
+    // Re-adding to the same parent keeps one entry, now last.
+    auto other = Node::make();
+    b->addChild(other);
+    b->addChild(child);
+    EXPECT_EQ(b->children().size(), 2u);
+    EXPECT_EQ(b->children().back(), child);
+}
+
+TEST(NodeTree, RefusesCycles) {
+    auto top = Node::make();
+    auto middle = Node::make();
+    auto leaf = Node::make();
+    top->addChild(middle);
+    middle->addChild(leaf);
+    EXPECT_FALSE(leaf->addChild(top));
+    EXPECT_FALSE(leaf->addChild(leaf));
+    EXPECT_FALSE(leaf->addChild(nullptr));
+    EXPECT_EQ(top->parent(), nullptr);
+}
+
+TEST(NodeTree, ChangesDuringAWalkWaitUntilItEnds) {
+    auto scene = Scene::make({100, 100});
+    auto doomed = Node::make();
+    auto newcomer = Node::make();
+    scene->addChild(doomed);
+    std::size_t seenDuringWalk = 0;
+    doomed->run(Action::sequence({Action::perform([&](Node& n) {
+                                      n.parent()->addChild(newcomer);
+                                      seenDuringWalk = scene->children().size();
+                                  }),
+                                  Action::removeFromParent()}));
+    scene->advance(0);
+    scene->advance(0.1);
+    EXPECT_EQ(seenDuringWalk, 1u);
+    ASSERT_EQ(scene->children().size(), 1u);
+    EXPECT_EQ(scene->children().front(), newcomer);
+    EXPECT_EQ(doomed->parent(), nullptr);
+}
+
+TEST(NodeTree, ActionsStartedByAnActionRunFromTheNextFrame) {
+    auto scene = Scene::make({100, 100});
+    auto node = Node::make();
+    scene->addChild(node);
+    node->run(Action::perform([](Node& n) { n.run(Action::moveBy(10, 0, 1), "later"); }));
+    scene->advance(0);
+    EXPECT_TRUE(node->hasAction("later"));
+    EXPECT_EQ(node->position().x(), 0);
+    scene->advance(0.5);
+    EXPECT_NEAR(node->position().x(), 5, 1e-9);
+}
+
+TEST(NodeTree, MovingANodeOutOfAWalkedTreeWaitsForThatWalk) {
+    auto scene = Scene::make({100, 100});
+    auto elsewhere = Node::make();
+    auto node = Node::make();
+    scene->addChild(node);
+    node->run(Action::perform([&](Node& n) { elsewhere->addChild(n.shared_from_this()); }));
+    scene->advance(0);
+    scene->advance(0.1);
+    EXPECT_EQ(node->parent(), elsewhere.get());
+    EXPECT_TRUE(scene->children().empty());
+}
+
+TEST(NodeTree, ChildNamedFindsDirectChildren) {
+    auto top = Node::make();
+    auto spin = Node::make();
+    spin->setName("spin");
+    auto deep = Node::make();
+    deep->setName("deep");
+    top->addChild(spin);
+    spin->addChild(deep);
+    EXPECT_EQ(top->childNamed("spin"), spin);
+    EXPECT_EQ(top->childNamed("deep"), nullptr);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::scene

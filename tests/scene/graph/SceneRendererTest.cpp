@@ -1,0 +1,123 @@
+#include "scene/fixtures/Gui.hpp"
+#include "scene/graph/LabelNode.hpp"
+#include "scene/graph/SceneRenderer.hpp"
+#include "scene/graph/ShapeNode.hpp"
+#include "scene/graph/SpriteNode.hpp"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace kobble::scene {
+namespace KOBBLE_TEST_UNIT {
+
+QImage square(QColor colour, int side = 20) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+TEST(SceneRenderer, DrawsWithYUpAndZOrderAcrossTheTree) {
+    auto scene = Scene::make({100, 50});
+    auto low = Node::make();
+    auto high = Node::make();
+    high->setZPosition(10);
+    scene->addChild(high);
+    scene->addChild(low);
+    auto red = SpriteNode::make(square(Qt::red), {20, 20});
+    red->setPosition({30, 10});
+    high->addChild(red);
+    auto blue = SpriteNode::make(square(Qt::blue), {20, 20});
+    blue->setPosition({35, 10});
+    blue->setZPosition(5); // 5 below the other layer's 10, though later in the tree
+    low->addChild(blue);
+
+    SceneRenderer renderer(2);
+    QImage image = renderer.blankImage(*scene);
+    ASSERT_EQ(image.size(), QSize(200, 100));
+    renderer.drawAll(*scene, image);
+    // y 10 points up from the bottom is pixel row 100 - 20 = 80.
+    EXPECT_EQ(image.pixelColor(65, 80), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(85, 80), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(65, 30).alpha(), 0);
+}
+
+TEST(SceneRenderer, AMovingSpriteRepaintsItsOldAndNewPlaceOnly) {
+    auto scene = Scene::make({200, 100});
+    auto still = SpriteNode::make(square(Qt::green), {20, 20});
+    still->setPosition({150, 50});
+    auto moving = SpriteNode::make(square(Qt::red), {20, 20});
+    moving->setPosition({30, 50});
+    scene->addChild(still);
+    scene->addChild(moving);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+    EXPECT_TRUE(renderer.drawChanges(*scene, image).isEmpty());
+
+    moving->run(Action::moveBy(10, 0, 1));
+    scene->advance(0);
+    scene->advance(1);
+    const QRegion dirty = renderer.drawChanges(*scene, image);
+    // Old place x 20...40, new 30...50, rows 40...60 (y down), each grown by a pixel.
+    EXPECT_EQ(dirty.boundingRect(), QRect(QPoint(19, 39), QPoint(50, 60)));
+    EXPECT_FALSE(dirty.intersects(QRect(140, 40, 20, 20)));
+    EXPECT_EQ(image.pixelColor(22, 50).alpha(), 0);       // the trail is cleared
+    EXPECT_EQ(image.pixelColor(45, 50), QColor(Qt::red)); // the sprite is in its new place
+    EXPECT_EQ(image.pixelColor(150, 50), QColor(Qt::green));
+
+    // A frame drawn through the changes matches one drawn from scratch.
+    QImage fresh = renderer.blankImage(*scene);
+    SceneRenderer().drawAll(*scene, fresh);
+    EXPECT_EQ(image, fresh);
+}
+
+TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {
+    auto scene = Scene::make({100, 100});
+    auto a = SpriteNode::make(square(Qt::red), {10, 10});
+    a->setPosition({20, 20});
+    auto b = SpriteNode::make(square(Qt::red), {10, 10});
+    b->setPosition({50, 50});
+    auto c = ShapeNode::circle(5, {.fill = QColor(Qt::blue)});
+    c->setPosition({80, 80});
+    for (const auto& n : {std::shared_ptr<Node>(a), std::shared_ptr<Node>(b), std::shared_ptr<Node>(c)})
+        scene->addChild(n);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+
+    a->removeFromParent();
+    EXPECT_EQ(renderer.drawChanges(*scene, image).boundingRect(), QRect(14, 74, 12, 12));
+    b->setTexture(square(Qt::yellow));
+    EXPECT_EQ(renderer.drawChanges(*scene, image).boundingRect(), QRect(44, 44, 12, 12));
+    c->setAlpha(0.5);
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    c->setHidden(true);
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_EQ(image.pixelColor(80, 20).alpha(), 0);
+}
+
+TEST(SceneRenderer, LabelsStandUprightOnTheirBaseline) {
+    test::ensureGuiApplication();
+    auto scene = Scene::make({100, 60});
+    auto label = LabelNode::make("HI", {.size = 30, .bold = true, .color = Qt::black});
+    label->setPosition({50, 20});
+    scene->addChild(label);
+    const QRectF box = label->contentBounds();
+    EXPECT_NEAR(box.center().x(), 0, 0.5);
+    EXPECT_LT(box.bottom(), 30.5); // rises above the baseline...
+    EXPECT_LT(box.top(), 0);       // ...and its descent reaches below it
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+    int inked = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (image.pixelColor(x, y).alpha() > 0) {
+                ++inked;
+                EXPECT_LE(y, 40) << "ink below the baseline at " << x;
+            }
+    EXPECT_GT(inked, 50);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::scene

@@ -1,0 +1,136 @@
+#include "scene/textures/TextureCache.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace kobble::scene {
+namespace KOBBLE_TEST_UNIT {
+
+using core::Kind;
+using core::Mood;
+using core::Pose;
+
+// Draws each picture as a flat square whose colour tells the look apart; counts the draws.
+struct FakeDrawing {
+    std::vector<PetPicture> drawn;
+    bool fail = false;
+    std::optional<QImage> operator()(const PetPicture& picture, double pointSize, double scale) {
+        drawn.push_back(picture);
+        const int side = static_cast<int>(pointSize * scale);
+        if (fail || side <= 0) return std::nullopt;
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(picture.look.kind == Kind::cat ? Qt::red : Qt::blue);
+        return image;
+    }
+};
+
+struct Cached {
+    FakeDrawing fake;
+    TextureCache cache;
+    explicit Cached(TextureLimits limits = {}, TextureCache::KeyHash hash = TextureCache::defaultHash)
+        : cache([this](const PetPicture& p, double s, double k) { return fake(p, s, k); }, limits, std::move(hash)) {}
+};
+
+PetPicture pet(Kind kind = Kind::cat, int frame = 0) {
+    PetPicture picture;
+    picture.look.kind = kind;
+    picture.look.fur = "#F2994A";
+    picture.pose = Pose::walk;
+    picture.frame = frame;
+    return picture;
+}
+
+TEST(TextureCache, ASecondRequestIsAHitOnTheSamePicture) {
+    Cached c;
+    const QImage first = c.cache.texture(pet(), 10, 2);
+    const QImage second = c.cache.texture(pet(), 10, 2);
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    EXPECT_EQ(c.fake.drawn.size(), 1u);
+    EXPECT_EQ(c.cache.bytes(), 20u * 20u * 4u);
+    EXPECT_EQ(c.cache.hits(), 1u);
+}
+
+TEST(TextureCache, EveryPartOfTheKeyKeepsPicturesApart) {
+    Cached c;
+    PetPicture flipped = pet();
+    flipped.flipped = true;
+    PetPicture silhouette = pet();
+    silhouette.silhouette = true;
+    PetPicture happy = pet();
+    happy.mood = Mood::happy;
+    PetPicture dressed = pet();
+    dressed.look.outfit.push_back({"scarf", "#FF0000", "neck", std::nullopt});
+    for (const auto& p : {pet(), flipped, silhouette, happy, dressed, pet(Kind::cat, 1)}) c.cache.texture(p, 10, 1);
+    c.cache.texture(pet(), 10, 2);
+    c.cache.texture(pet(), 12, 1);
+    EXPECT_EQ(c.cache.count(), 8u);
+    EXPECT_EQ(c.fake.drawn.size(), 8u);
+}
+
+TEST(TextureCache, AHashCollisionNeverShowsAnotherPetsPicture) {
+    Cached c({}, [](const TextureKey&) { return std::size_t{42}; });
+    const QImage cat = c.cache.texture(pet(Kind::cat), 4, 1);
+    const QImage dog = c.cache.texture(pet(Kind::dog), 4, 1);
+    EXPECT_EQ(dog.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(c.cache.texture(pet(Kind::cat), 4, 1).cacheKey(), cat.cacheKey());
+    EXPECT_EQ(c.cache.texture(pet(Kind::dog), 4, 1).cacheKey(), dog.cacheKey());
+    EXPECT_EQ(c.fake.drawn.size(), 2u);
+}
+
+TEST(TextureCache, EvictsByAgeOfInsertionNotByUse) {
+    Cached c({.count = 3});
+    for (int f = 0; f < 3; ++f) c.cache.texture(pet(Kind::cat, f), 4, 1);
+    c.cache.texture(pet(Kind::cat, 0), 4, 1); // a hit does not renew the oldest
+    c.cache.texture(pet(Kind::cat, 3), 4, 1);
+    EXPECT_EQ(c.cache.count(), 3u);
+    EXPECT_FALSE(c.cache.contains(pet(Kind::cat, 0), 4, 1));
+    EXPECT_TRUE(c.cache.contains(pet(Kind::cat, 1), 4, 1));
+    EXPECT_TRUE(c.cache.contains(pet(Kind::cat, 3), 4, 1));
+}
+
+TEST(TextureCache, TheByteBudgetHoldsAndAnOversizedPictureIsNotKept) {
+    const std::size_t tenByTen = 10 * 10 * 4;
+    Cached c({.count = 100, .bytes = 3 * tenByTen});
+    for (int f = 0; f < 4; ++f) c.cache.texture(pet(Kind::cat, f), 10, 1);
+    EXPECT_EQ(c.cache.bytes(), 3 * tenByTen);
+    EXPECT_FALSE(c.cache.contains(pet(Kind::cat, 0), 10, 1));
+
+    // Larger than the whole budget: handed out, not kept, and nothing else is pushed out.
+    const QImage huge = c.cache.texture(pet(Kind::dog), 20, 1);
+    EXPECT_EQ(huge.width(), 20);
+    EXPECT_EQ(c.cache.count(), 3u);
+    EXPECT_FALSE(c.cache.contains(pet(Kind::dog), 20, 1));
+    EXPECT_LE(c.cache.bytes(), 3 * tenByTen);
+}
+
+TEST(TextureCache, AFailedDrawIsNotCachedAndIsTriedAgain) {
+    Cached c;
+    c.fake.fail = true;
+    EXPECT_TRUE(c.cache.texture(pet(), 10, 1).isNull());
+    EXPECT_EQ(c.cache.count(), 0u);
+    c.fake.fail = false;
+    EXPECT_FALSE(c.cache.texture(pet(), 10, 1).isNull());
+    EXPECT_TRUE(c.cache.texture(pet(), 0, 1).isNull()); // nothing to draw at size 0
+    EXPECT_EQ(c.fake.drawn.size(), 3u);
+}
+
+TEST(TextureCache, RemoveAllDrawsAgain) {
+    Cached c;
+    const QImage before = c.cache.texture(pet(), 10, 1);
+    c.cache.removeAll();
+    EXPECT_EQ(c.cache.bytes(), 0u);
+    c.cache.texture(pet(), 10, 1);
+    EXPECT_EQ(c.fake.drawn.size(), 2u);
+    EXPECT_FALSE(before.isNull()); // pictures handed out stay valid
+}
+
+TEST(TextureCache, BoxPicturesIgnoreMoodAndFacing) {
+    const auto look = pet().look;
+    EXPECT_EQ(PetPicture::boxOf("crate", look, 1), PetPicture::boxOf("crate", look, 1));
+    EXPECT_NE(PetPicture::boxOf("crate", look, 1), PetPicture::boxOf("barrel", look, 1));
+    EXPECT_FALSE(PetPicture::boxOf("crate", look, 0).flipped);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::scene
