@@ -1,7 +1,7 @@
-# Sources compile in batches of eight, which pays for the heavy headers (nlohmann, ICU, Qt) once
+# Sources compile in batches of four, which pays for the heavy headers (nlohmann, ICU, Qt) once
 # per batch instead of once per file. File-local names must therefore differ across a module.
 function(kobble_batched target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
 endfunction()
 
 # A test binary: GoogleTest cases discovered by CTest, run headless.
