@@ -65,7 +65,16 @@ Result<void> copyDamaged(const fs::path& database, const fs::path& copy) {
     return copied;
 }
 
+// Whether the file begins like an SQLite database. One that does not is copied as it is without
+// being opened: opening it could reset a "-wal" beside it that a repair might still need.
+bool looksLikeDatabase(const fs::path& path) {
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    auto head = detail::readPrefix(path, kHeader.size());
+    return head && std::string_view(reinterpret_cast<const char*>(head->data()), head->size()) == kHeader;
+}
+
 Result<void> safetyCopy(const fs::path& database, const fs::path& copy) {
+    if (!looksLikeDatabase(database)) return copyDamaged(database, copy);
     auto made = detail::guarded(detail::kSavedRecords, [&] {
         SQLite::Database current(database, SQLite::OPEN_READWRITE);
         if (holdsNothing(current)) return;

@@ -67,6 +67,22 @@ Result<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path, st
     return out;
 }
 
+Result<std::vector<std::uint8_t>> readPrefix(const std::filesystem::path& path, std::size_t count) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return std::unexpected(failure());
+    std::vector<std::uint8_t> out(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(fd.get(), out.data() + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::unexpected(failure());
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    return out;
+}
+
 Result<void> createPrivateFile(const std::filesystem::path& path) {
     Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.get() < 0 || !fd.close()) return std::unexpected(failure());

@@ -18,6 +18,9 @@ std::error_code lastError();
 // Reads a whole file; a file larger than `limit` bytes is refused (EFBIG) before it is read.
 Result<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path, std::uintmax_t limit);
 
+// Up to the first `count` bytes of a file.
+Result<std::vector<std::uint8_t>> readPrefix(const std::filesystem::path& path, std::size_t count);
+
 // Creates a new, empty file with mode 0600; fails when the path exists.
 Result<void> createPrivateFile(const std::filesystem::path& path);
 

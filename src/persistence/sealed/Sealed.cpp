@@ -1,5 +1,6 @@
 #include "persistence/sealed/Sealed.hpp"
 
+#include "persistence/backups/Files.hpp"
 #include "persistence/database/Graphemes.hpp"
 #include "persistence/sealed/SealCipher.hpp"
 
@@ -7,11 +8,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <array>
 #include <string>
 
@@ -140,18 +137,8 @@ bool Sealed::isSealed(std::span<const std::uint8_t> data) {
 }
 
 bool Sealed::isSealedFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::array<std::uint8_t, kMagic.size()> head{};
-    std::size_t got = 0;
-    while (got < head.size()) {
-        const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return isSealed(std::span(head).first(got));
+    auto head = detail::readPrefix(path, kMagic.size());
+    return head && isSealed(*head);
 }
 
 } // namespace kobble::persistence
