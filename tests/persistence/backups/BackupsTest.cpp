@@ -99,12 +99,12 @@ TEST(BackupsTest, SealedSnapshotOpensWithThePasswordAndLeavesNoPlainCopy) {
     ASSERT_TRUE(db->sealedSnapshot(target, "a long password").has_value());
     EXPECT_TRUE(Sealed::isSealedFile(target));
     EXPECT_EQ(modeOf(target), 0600u);
-    EXPECT_EQ(db->sealedSnapshot(target, "short").error(), StoreError(SealError::weakPassword));
+    EXPECT_EQ(testing::errorOf(db->sealedSnapshot(target, "short")), StoreError(SealError::weakPassword));
     for (const char* prefix : {".sealing-", ".sealed-", ".snapshot-"}) {
         EXPECT_TRUE(filesStartingWith(folder.path(), prefix).empty()) << prefix;
     }
 
-    EXPECT_EQ(Backups::stageUnlocked(target, "the wrong one", folder.path()).error(),
+    EXPECT_EQ(testing::errorOf(Backups::stageUnlocked(target, "the wrong one", folder.path())),
               StoreError(SealError::wrongPassword));
     EXPECT_TRUE(filesStartingWith(folder.path(), "restore-staging-").empty());
     const auto staged = Backups::stageUnlocked(target, "a long password", folder.path());

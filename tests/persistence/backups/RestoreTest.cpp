@@ -69,7 +69,7 @@ TEST(RestoreTest, FailedFinalRenameBringsTheCompanionsBack) {
         return {};
     };
     faults.beforeFinalRename = []() -> Result<void> { return std::unexpected(StoreError(std::make_error_code(std::errc::io_error))); };
-    EXPECT_EQ(Backups::restore(f.backup, f.live, faults).error(), StoreError(std::make_error_code(std::errc::io_error)));
+    EXPECT_EQ(testing::errorOf(Backups::restore(f.backup, f.live, faults)), StoreError(std::make_error_code(std::errc::io_error)));
     EXPECT_EQ(fileBytes(f.live), before);
     EXPECT_EQ(fileBytes(f.live.string() + "-wal"), (std::vector<std::uint8_t>{'w', 'a', 'l'}));
     EXPECT_EQ(fileBytes(f.live.string() + "-shm"), (std::vector<std::uint8_t>{'s', 'h', 'm'}));
@@ -91,9 +91,9 @@ TEST(RestoreTest, FaultBeforeTheSafetyCopyTouchesNothing) {
 TEST(RestoreTest, SameFileOrMissingSourceIsRefused) {
     RestoreFixture f;
     const auto before = fileBytes(f.live);
-    EXPECT_EQ(Backups::restore(f.live, f.live).error(), kInvalidBackup);
-    EXPECT_EQ(Backups::restore(f.folder.path() / "." / "zida.sqlite", f.live).error(), kInvalidBackup);
-    EXPECT_EQ(Backups::restore(f.folder.file("missing.sqlite"), f.live).error(), kInvalidBackup);
+    EXPECT_EQ(testing::errorOf(Backups::restore(f.live, f.live)), kInvalidBackup);
+    EXPECT_EQ(testing::errorOf(Backups::restore(f.folder.path() / "." / "zida.sqlite", f.live)), kInvalidBackup);
+    EXPECT_EQ(testing::errorOf(Backups::restore(f.folder.file("missing.sqlite"), f.live)), kInvalidBackup);
     EXPECT_EQ(fileBytes(f.live), before);
     EXPECT_FALSE(fs::exists(f.folder.path() / "Backups"));
 }
@@ -161,8 +161,8 @@ TEST(RestoreTest, HostileBackupsAreRefused) {
         f.folder.file("empty.sqlite"),
     };
     for (const fs::path& path : cases) {
-        EXPECT_EQ(Backups::validateBackup(path).error(), kInvalidBackup) << path.filename();
-        EXPECT_EQ(Backups::restore(path, f.live).error(), kInvalidBackup) << path.filename();
+        EXPECT_EQ(testing::errorOf(Backups::validateBackup(path)), kInvalidBackup) << path.filename();
+        EXPECT_EQ(testing::errorOf(Backups::restore(path, f.live)), kInvalidBackup) << path.filename();
     }
     EXPECT_EQ(fileBytes(f.live), before);
     EXPECT_TRUE(f.safetyCopies().empty());
@@ -176,9 +176,9 @@ TEST(RestoreTest, HostileExportsAreRefused) {
     huge.insert(1, 200u << 20, ' ');
     const std::string deep = "{\"app\":\"Kobble\",\"format\":1,\"household\":[" + std::string(10000, '[') +
                              std::string(10000, ']') + "]}";
-    EXPECT_EQ(Backups::importHousehold(huge, f.live).error(), StoreError(std::make_error_code(std::errc::file_too_large)));
-    EXPECT_EQ(Backups::importHousehold(deep, f.live).error(), StoreError(ImportError::notAnExport));
-    EXPECT_EQ(Backups::importHousehold("not json", f.live).error(), StoreError(ImportError::notAnExport));
+    EXPECT_EQ(testing::errorOf(Backups::importHousehold(huge, f.live)), StoreError(std::make_error_code(std::errc::file_too_large)));
+    EXPECT_EQ(testing::errorOf(Backups::importHousehold(deep, f.live)), StoreError(ImportError::notAnExport));
+    EXPECT_EQ(testing::errorOf(Backups::importHousehold("not json", f.live)), StoreError(ImportError::notAnExport));
     EXPECT_EQ(fileBytes(f.live), before);
     EXPECT_TRUE(f.leftovers().empty());
 }
@@ -230,7 +230,7 @@ TEST_F(PendingRestoreTest, OpenDefaultAppliesAMarkerEndingInALineEnd) {
 
 TEST_F(PendingRestoreTest, FailedRestoreOpensNothingAndKeepsTheMarker) {
     ASSERT_TRUE(Backups::requestRestore(app_ / "missing.sqlite").has_value());
-    EXPECT_EQ(AppDatabase::openDefault().error(), kInvalidBackup);
+    EXPECT_EQ(testing::errorOf(AppDatabase::openDefault()), kInvalidBackup);
     EXPECT_TRUE(Backups::hasPendingRestore());
     EXPECT_EQ(testing::openFile(live_)->loadHousehold().value(), testing::smallHousehold());
     ASSERT_TRUE(Backups::cancelPendingRestore().has_value());

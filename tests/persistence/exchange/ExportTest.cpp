@@ -85,7 +85,7 @@ TEST(ExportTest, RecognisesOnlyExportsOfThisFormat) {
     };
     for (const std::string& text : cases) {
         EXPECT_FALSE(AppDatabase::isExport(text)) << text.substr(0, 80);
-        EXPECT_EQ(AppDatabase::validateExport(text).error(), StoreError(ImportError::notAnExport));
+        EXPECT_EQ(testing::errorOf(AppDatabase::validateExport(text)), StoreError(ImportError::notAnExport));
     }
 }
 
@@ -119,10 +119,12 @@ TEST(ExportTest, FailedImportChangesNothing) {
     core::Json j = core::parseJson(before).value();
     // A household without pets is no usable export.
     for (const char* table : {"pet", "relationship", "memory"}) j[table] = core::Json::array();
-    EXPECT_EQ(db->importJSON(j.dump()).error(), StoreError(PersistenceError::invalidBackup()));
+    EXPECT_EQ(testing::errorOf(db->importJSON(j.dump())), StoreError(PersistenceError::invalidBackup()));
     j = core::parseJson(before).value();
     j["pet"].push_back(j["pet"][0]); // the same pet twice breaks the primary key
-    EXPECT_TRUE(db->importJSON(j.dump()).error().database());
+    const auto duplicate = testing::errorOf(db->importJSON(j.dump()));
+    ASSERT_TRUE(duplicate.has_value());
+    EXPECT_TRUE(duplicate->database());
     EXPECT_EQ(db->exportJSON().value(), before);
     EXPECT_EQ(countRows(*db, "bookmark"), 1);
     EXPECT_FALSE(AppDatabase::validateExport(j.dump()).has_value());
@@ -133,7 +135,7 @@ TEST(ExportTest, OversizedDocumentsAreRefusedBeforeParsing) {
     huge.insert(1, AppDatabase::maximumExportBytes, ' ');
     EXPECT_FALSE(AppDatabase::isExport(huge));
     auto db = testing::openMemory();
-    EXPECT_EQ(db->importJSON(huge).error(), StoreError(std::make_error_code(std::errc::file_too_large)));
+    EXPECT_EQ(testing::errorOf(db->importJSON(huge)), StoreError(std::make_error_code(std::errc::file_too_large)));
 }
 
 TEST(ExportTest, SaveAfterAnImportRewritesTheWholeHousehold) {
