@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace kobble::persistence::detail {
@@ -38,6 +39,30 @@ private:
 
 StoreError failure() { return StoreError(lastError()); }
 
+// Reads until `count` bytes or the end; the number read, or none on an error.
+std::optional<std::size_t> readUpTo(int fd, std::uint8_t* data, std::size_t count) {
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(fd, data + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(fd, data + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 } // namespace
 
 std::error_code lastError() {
@@ -55,15 +80,9 @@ Result<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path, st
         return std::unexpected(StoreError(std::make_error_code(std::errc::file_too_large)));
     }
     std::vector<std::uint8_t> out(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::read(fd.get(), out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::unexpected(failure());
-        if (n == 0) break; // shrank while we read
-        got += static_cast<std::size_t>(n);
-    }
-    out.resize(got);
+    const auto got = readUpTo(fd.get(), out.data(), out.size());
+    if (!got) return std::unexpected(failure());
+    out.resize(*got); // it may have shrunk while we read
     return out;
 }
 
@@ -71,15 +90,9 @@ Result<std::vector<std::uint8_t>> readPrefix(const std::filesystem::path& path, 
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return std::unexpected(failure());
     std::vector<std::uint8_t> out(count);
-    std::size_t got = 0;
-    while (got < count) {
-        const ssize_t n = ::read(fd.get(), out.data() + got, count - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::unexpected(failure());
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    out.resize(got);
+    const auto got = readUpTo(fd.get(), out.data(), count);
+    if (!got) return std::unexpected(failure());
+    out.resize(*got);
     return out;
 }
 
@@ -92,13 +105,7 @@ Result<void> createPrivateFile(const std::filesystem::path& path) {
 Result<void> writePrivateFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.get() < 0) return std::unexpected(failure());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return std::unexpected(failure());
-        done += static_cast<std::size_t>(n);
-    }
+    if (!writeAll(fd.get(), bytes.data(), bytes.size())) return std::unexpected(failure());
     if (::fsync(fd.get()) != 0 || !fd.close()) return std::unexpected(failure());
     return {};
 }
@@ -110,17 +117,9 @@ Result<void> copyFilePrivately(const std::filesystem::path& from, const std::fil
     if (out.get() < 0) return std::unexpected(failure());
     std::vector<std::uint8_t> buffer(1 << 20);
     for (;;) {
-        const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::unexpected(failure());
-        if (got == 0) break;
-        std::size_t done = 0;
-        while (done < static_cast<std::size_t>(got)) {
-            const ssize_t n = ::write(out.get(), buffer.data() + done, static_cast<std::size_t>(got) - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return std::unexpected(failure());
-            done += static_cast<std::size_t>(n);
-        }
+        const auto got = readUpTo(in.get(), buffer.data(), buffer.size());
+        if (!got || !writeAll(out.get(), buffer.data(), *got)) return std::unexpected(failure());
+        if (*got < buffer.size()) break;
     }
     if (::fsync(out.get()) != 0 || !out.close()) return std::unexpected(failure());
     return {};
