@@ -14,6 +14,8 @@
 #include "persistence/stores/NoteRecord.hpp"
 #include "persistence/stores/ReminderRecord.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -50,6 +52,9 @@ public:
     static Result<std::shared_ptr<AppDatabase>> open(const std::filesystem::path& path);
     // A new, private database in memory with the current schema.
     static Result<std::shared_ptr<AppDatabase>> inMemory();
+    // The start-up path: applies a pending restore, then opens the database at its default place.
+    // When the restore fails nothing is opened and the request stays.
+    static Result<std::shared_ptr<AppDatabase>> openDefault();
 
     ~AppDatabase();
     AppDatabase(const AppDatabase&) = delete;
@@ -134,6 +139,31 @@ public:
     // a household with pets is no usable backup.
     static Result<void> validateContents(SQLite::Database& db, bool requireHousehold);
     Result<void> validateStorage();
+
+    // A consistent copy of this database written to `target` (whose folder must exist), replacing
+    // any file there whole; on failure the target is as it was.
+    Result<void> snapshot(const std::filesystem::path& target);
+    // The same, sealed with the password; the plain copy never outlives the call.
+    Result<void> sealedSnapshot(const std::filesystem::path& target, std::string_view password);
+
+    // The household export: every row of the household tables as one pretty-printed JSON
+    // document with sorted keys. Only the columns that hold JSON are nested.
+    static constexpr std::array<std::string_view, 15> exportTables{
+        "household", "pet",       "relationship", "memory",    "episode", "event_progress", "collection", "helper_settings",
+        "helper_history", "app_usage", "mood_tap", "reminder", "friend",  "note_message",   "kv"};
+    // Keys of the key-value table that an import never writes.
+    static constexpr std::array<std::string_view, 1> neverImported{"heldItems"};
+    // Larger documents are refused before they are parsed.
+    static constexpr std::size_t maximumExportBytes = std::size_t{128} << 20;
+
+    Result<std::string> exportJSON();
+    static bool isExport(std::string_view document);
+    // Replaces the household tables with the export's rows in one write transaction that ends
+    // with the checks of validateContents (a household required); any failure changes nothing.
+    Result<void> importJSON(std::string_view document);
+    // Whether the export would import into an empty database and pass the checks; the real
+    // database is never touched.
+    static Result<void> validateExport(std::string_view document);
 
 private:
     explicit AppDatabase(std::unique_ptr<DatabaseWriter> writer);

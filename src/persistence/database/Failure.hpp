@@ -26,6 +26,11 @@ struct ColumnFailure {
     std::string column;
 };
 
+// A failure that already is a StoreError, thrown through a transaction to roll it back.
+struct StoreFailure {
+    StoreError error;
+};
+
 template <class T>
 T orThrow(std::expected<T, core::DecodeError> value) {
     if (!value) throw JsonFailure{std::move(value.error())};
@@ -47,6 +52,8 @@ auto guarded(std::string_view columnReason, F&& work) -> Result<std::invoke_resu
         } else {
             return std::forward<F>(work)();
         }
+    } catch (StoreFailure& e) {
+        return std::unexpected(std::move(e.error));
     } catch (const PersistenceError& e) {
         return std::unexpected(StoreError(e));
     } catch (const SQLite::Exception& e) {

@@ -16,6 +16,8 @@ std::string StoreError::describe() const {
         }
         std::string operator()(const core::DecodeError& e) const { return "JSON: " + e.describe(); }
         std::string operator()(const std::error_code& e) const { return "file system: " + e.message(); }
+        std::string operator()(SealError e) const { return "protected file: " + description(e); }
+        std::string operator()(ImportError e) const { return "import: " + description(e); }
     };
     return std::visit(Describe{}, detail);
 }

@@ -2,6 +2,8 @@
 
 #include "core/DecodeError.hpp"
 #include "persistence/database/PersistenceError.hpp"
+#include "persistence/exchange/ImportError.hpp"
+#include "persistence/sealed/SealError.hpp"
 
 #include <expected>
 #include <string>
@@ -23,19 +25,25 @@ struct DatabaseError {
 };
 
 // Every failure of a store operation: a check of stored contents (PersistenceError), the
-// database's own error, a JSON text that does not encode or decode, or the file system's error.
-// Only the first is meant for the user; the others pass through unchanged.
+// database's own error, a JSON text that does not encode or decode, the file system's error, a
+// protected file that does not open, or a document that is not an export. The first and the last
+// two are meant for the user; the others pass through unchanged.
 struct StoreError {
-    std::variant<PersistenceError, DatabaseError, core::DecodeError, std::error_code> detail;
+    std::variant<PersistenceError, DatabaseError, core::DecodeError, std::error_code, SealError, ImportError> detail;
 
     StoreError(PersistenceError e) : detail(std::move(e)) {}
     StoreError(DatabaseError e) : detail(std::move(e)) {}
     StoreError(core::DecodeError e) : detail(std::move(e)) {}
     StoreError(std::error_code e) : detail(e) {}
+    StoreError(SealError e) : detail(e) {}
+    StoreError(ImportError e) : detail(e) {}
 
     const PersistenceError* persistence() const { return std::get_if<PersistenceError>(&detail); }
     const DatabaseError* database() const { return std::get_if<DatabaseError>(&detail); }
     const core::DecodeError* json() const { return std::get_if<core::DecodeError>(&detail); }
+    const std::error_code* file() const { return std::get_if<std::error_code>(&detail); }
+    const SealError* sealError() const { return std::get_if<SealError>(&detail); }
+    const ImportError* importError() const { return std::get_if<ImportError>(&detail); }
 
     // One line for logs.
     std::string describe() const;

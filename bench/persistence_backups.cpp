@@ -1,0 +1,82 @@
+#include "persistence/database/AppDatabase.hpp"
+#include "persistence/fixtures/Households.hpp"
+#include "persistence/fixtures/TestDatabase.hpp"
+#include "persistence/sealed/Sealed.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kobble::persistence {
+namespace {
+
+constexpr const char* kPassword = "a long password";
+constexpr std::size_t kDatabaseBytes = 20u << 20;
+
+// The size of a large household database; its contents don't change the cost of sealing.
+const std::vector<std::uint8_t>& twentyMegabytes() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        std::vector<std::uint8_t> out(kDatabaseBytes);
+        std::mt19937 random(1);
+        for (auto& b : out) b = static_cast<std::uint8_t>(random());
+        return out;
+    }();
+    return bytes;
+}
+
+void BM_SealTwentyMegabytes(benchmark::State& state) {
+    for (auto _ : state) {
+        auto sealed = Sealed::seal(twentyMegabytes(), kPassword, Sealed::rounds);
+        if (!sealed) throw std::runtime_error("seal failed");
+        benchmark::DoNotOptimize(sealed->data());
+    }
+    state.counters["MB"] = static_cast<double>(kDatabaseBytes) / (1 << 20);
+}
+BENCHMARK(BM_SealTwentyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenTwentyMegabytes(benchmark::State& state) {
+    const auto sealed = Sealed::seal(twentyMegabytes(), kPassword, Sealed::rounds).value();
+    for (auto _ : state) {
+        auto plain = Sealed::open(sealed, kPassword);
+        if (!plain) throw std::runtime_error("open failed");
+        benchmark::DoNotOptimize(plain->data());
+    }
+}
+BENCHMARK(BM_OpenTwentyMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sample household with a long alert log and a hundred thousand reminders beside it.
+const std::string& largeExport() {
+    static const std::string text = [] {
+        auto db = testing::openMemory();
+        if (!db->saveHousehold(testing::sampleHousehold(), brain::Rep::fair)) throw std::runtime_error("save");
+        for (int i = 0; i < 20000; ++i) {
+            if (!db->addHistory("weather", core::Date{1700000000.0 + i * 60}, "Rain at four",
+                                "Take the umbrella, the sky looks heavy over the hills today.")) {
+                throw std::runtime_error("history");
+            }
+        }
+        for (int i = 0; i < 100000; ++i) {
+            if (!db->saveReminder({core::Uuid::random(), "water the fern " + std::to_string(i), core::Date{1700000000.0 + i},
+                                   core::Date{1700000000.0}, false, std::nullopt})) {
+                throw std::runtime_error("reminder");
+            }
+        }
+        return db->exportJSON().value();
+    }();
+    return text;
+}
+
+void BM_ValidateLargeExport(benchmark::State& state) {
+    const std::string& text = largeExport();
+    for (auto _ : state) {
+        if (!AppDatabase::validateExport(text)) throw std::runtime_error("export refused");
+    }
+    state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
+}
+BENCHMARK(BM_ValidateLargeExport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace kobble::persistence

@@ -1,0 +1,55 @@
+#include "persistence/database/AppDatabase.hpp"
+
+#include "persistence/backups/Backups.hpp"
+#include "persistence/backups/Files.hpp"
+#include "persistence/backups/IncomingDatabase.hpp"
+#include "persistence/database/DatabaseWriter.hpp"
+#include "persistence/database/Failure.hpp"
+#include "persistence/sealed/Sealed.hpp"
+
+namespace kobble::persistence {
+
+Result<void> AppDatabase::snapshot(const std::filesystem::path& target) {
+    const auto temporary = detail::siblingPath(target, ".snapshot-", ".sqlite");
+    auto written = detail::createPrivateFile(temporary);
+    if (written) {
+        written = detail::guarded(detail::kSavedRecords, [&] {
+            SQLite::Database copy(temporary, SQLite::OPEN_READWRITE);
+            writer_->read([&](SQLite::Database& db) { detail::copyPages(db, copy); });
+        });
+    }
+    if (written) written = Backups::atomicRename(temporary, target);
+    // After a rename only companions can be left.
+    Backups::removeTemporaryDatabase(temporary);
+    return written;
+}
+
+namespace {
+
+Result<void> sealCopy(const std::filesystem::path& plain, const std::filesystem::path& sealedPath,
+                      std::string_view password) {
+    auto bytes = detail::readFile(plain, Backups::maximumBackupBytes);
+    if (!bytes) return std::unexpected(std::move(bytes.error()));
+    auto sealed = Sealed::seal(*bytes, password, Sealed::rounds);
+    if (!sealed) return std::unexpected(StoreError(sealed.error()));
+    return detail::writePrivateFile(sealedPath, *sealed);
+}
+
+} // namespace
+
+Result<void> AppDatabase::sealedSnapshot(const std::filesystem::path& target, std::string_view password) {
+    const auto plain = detail::siblingPath(target, ".sealing-", ".sqlite");
+    const auto sealedPath = detail::siblingPath(target, ".sealed-", "");
+    auto written = snapshot(plain);
+    if (written) written = sealCopy(plain, sealedPath, password);
+    if (written) written = Backups::atomicRename(sealedPath, target);
+    // The plain copy never outlives the call.
+    Backups::removeTemporaryDatabase(plain);
+    if (!written) {
+        std::error_code ignored;
+        std::filesystem::remove(sealedPath, ignored);
+    }
+    return written;
+}
+
+} // namespace kobble::persistence

@@ -1,0 +1,181 @@
+#include "persistence/backups/Backups.hpp"
+
+#include "persistence/backups/Files.hpp"
+#include "persistence/backups/IncomingDatabase.hpp"
+#include "persistence/database/AppDatabase.hpp"
+#include "persistence/database/Failure.hpp"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace kobble::persistence {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCheckpoint = "PRAGMA main.wal_checkpoint(TRUNCATE)";
+// Every table that holds something of the user's; a database that has rows in none of them can
+// be replaced without a safety copy.
+constexpr const char* kHoldsNothing =
+    "SELECT NOT (EXISTS (SELECT 1 FROM household) OR EXISTS (SELECT 1 FROM pet) OR "
+    "EXISTS (SELECT 1 FROM relationship) OR EXISTS (SELECT 1 FROM memory) OR EXISTS (SELECT 1 FROM episode) OR "
+    "EXISTS (SELECT 1 FROM event_progress) OR EXISTS (SELECT 1 FROM collection) OR "
+    "EXISTS (SELECT 1 FROM helper_settings) OR EXISTS (SELECT 1 FROM helper_history) OR "
+    "EXISTS (SELECT 1 FROM app_usage) OR EXISTS (SELECT 1 FROM mood_tap) OR EXISTS (SELECT 1 FROM reminder) OR "
+    "EXISTS (SELECT 1 FROM friend) OR EXISTS (SELECT 1 FROM note_message) OR EXISTS (SELECT 1 FROM bookmark) OR "
+    "EXISTS (SELECT 1 FROM kv))";
+constexpr std::string_view kCompanions[] = {"-wal", "-shm"};
+
+fs::path withSuffix(const fs::path& path, std::string_view suffix) { return path.string() + std::string(suffix); }
+
+bool run(const std::function<Result<void>()>& fault, Result<void>& outcome) {
+    if (fault) outcome = fault();
+    return outcome.has_value();
+}
+
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    if (fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error) && !error) return true;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+// A question that fails counts as "holds something".
+bool holdsNothing(SQLite::Database& db) {
+    try {
+        SQLite::Statement select(db, kHoldsNothing);
+        return select.executeStep() && select.getColumn(0).getInt() == 1;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+// The damaged database's files themselves serve as its safety copy.
+Result<void> copyDamaged(const fs::path& database, const fs::path& copy) {
+    Backups::removeTemporaryDatabase(copy);
+    auto copied = detail::copyFilePrivately(database, copy);
+    for (std::string_view suffix : kCompanions) {
+        std::error_code error;
+        if (copied && fs::exists(withSuffix(database, suffix), error)) {
+            copied = detail::copyFilePrivately(withSuffix(database, suffix), withSuffix(copy, suffix));
+        }
+    }
+    return copied;
+}
+
+// Whether the file begins like an SQLite database. One that does not is copied as it is without
+// being opened: opening it could reset a "-wal" beside it that a repair might still need.
+bool looksLikeDatabase(const fs::path& path) {
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    auto head = detail::readPrefix(path, kHeader.size());
+    return head && std::string_view(reinterpret_cast<const char*>(head->data()), head->size()) == kHeader;
+}
+
+Result<void> safetyCopy(const fs::path& database, const fs::path& copy) {
+    if (!looksLikeDatabase(database)) return copyDamaged(database, copy);
+    auto made = detail::guarded(detail::kSavedRecords, [&] {
+        SQLite::Database current(database, SQLite::OPEN_READWRITE);
+        if (holdsNothing(current)) return;
+        if (auto created = detail::createPrivateFile(copy); !created) throw std::system_error(*created.error().file());
+        {
+            SQLite::Database target(copy, SQLite::OPEN_READWRITE);
+            detail::copyPages(current, target);
+        }
+        SQLite::Statement checkpoint(current, kCheckpoint);
+        while (checkpoint.executeStep()) {}
+    });
+    if (!made && made.error().database() && made.error().database()->isCorrupt()) return copyDamaged(database, copy);
+    return made;
+}
+
+struct MovedAside {
+    fs::path from;
+    fs::path to;
+};
+
+// Moves the destination's companions aside, renames the staging copy on, and puts the companions
+// back when any rename fails, so the destination is then as it was.
+Result<void> swapIn(const fs::path& staging, const fs::path& destination, const fs::path& aside,
+                    const Backups::RestoreFaults& faults) {
+    std::vector<MovedAside> moved;
+    Result<void> outcome;
+    for (std::string_view suffix : kCompanions) {
+        std::error_code error;
+        const fs::path companion = withSuffix(destination, suffix);
+        if (!fs::exists(companion, error)) continue;
+        outcome = Backups::atomicRename(companion, withSuffix(aside, suffix));
+        if (!outcome) break;
+        moved.push_back({companion, withSuffix(aside, suffix)});
+    }
+    if (outcome && run(faults.beforeFinalRename, outcome)) outcome = Backups::atomicRename(staging, destination);
+    if (!outcome) {
+        for (const MovedAside& m : moved) (void)Backups::atomicRename(m.to, m.from);
+        return outcome;
+    }
+    for (const MovedAside& m : moved) {
+        std::error_code ignored;
+        fs::remove(m.to, ignored);
+    }
+    return {};
+}
+
+} // namespace
+
+Result<void> Backups::validateBackup(const fs::path& file) {
+    auto folder = detail::PrivateTempFolder::make("kobble-validate-");
+    if (!folder) return std::unexpected(StoreError(PersistenceError::invalidBackup()));
+    return detail::stageIncoming(file, folder->path() / ("validate-backup-" + core::Uuid::random().text() + ".sqlite"));
+}
+
+Result<void> Backups::restore(const fs::path& source, const fs::path& destination, const RestoreFaults& faults) {
+    std::error_code error;
+    if (!fs::is_regular_file(source, error) || sameFile(source, destination)) {
+        return std::unexpected(StoreError(PersistenceError::invalidBackup()));
+    }
+    const fs::path folder = destination.parent_path();
+    if (auto made = detail::makePrivateFolder(folder); !made) return made;
+
+    const std::string id = core::Uuid::random().text();
+    const fs::path staging = folder / (".restore-" + id + ".sqlite");
+    const auto fail = [&](Result<void> outcome) {
+        removeTemporaryDatabase(staging);
+        return outcome;
+    };
+    if (auto staged = detail::stageIncoming(source, staging); !staged) return fail(staged);
+
+    Result<void> outcome;
+    if (fs::exists(destination, error)) {
+        if (!run(faults.beforeSafetyCopy, outcome)) return fail(outcome);
+        const fs::path backups = folder / "Backups";
+        if (auto made = detail::makePrivateFolder(backups); !made) return fail(made);
+        const fs::path copy = backups / (std::string(safetyCopyPrefix) + std::to_string(std::time(nullptr)) + "-" +
+                                         id + "." + std::string(plainExtension));
+        if (outcome = safetyCopy(destination, copy); !outcome) return fail(outcome);
+    }
+    if (!run(faults.beforeReplace, outcome)) return fail(outcome);
+    outcome = swapIn(staging, destination, folder / (".restore-" + id), faults);
+    // After a swap only leftovers of the staging copy remain.
+    removeTemporaryDatabase(staging);
+    return outcome;
+}
+
+Result<void> Backups::importHousehold(std::string_view exportDocument, const fs::path& destination) {
+    const fs::path folder = destination.parent_path();
+    if (auto made = detail::makePrivateFolder(folder); !made) return made;
+    const fs::path fresh = detail::siblingPath(destination, ".import-", ".sqlite");
+    const auto outcome = [&]() -> Result<void> {
+        if (auto created = detail::createPrivateFile(fresh); !created) return created;
+        auto db = AppDatabase::open(fresh);
+        if (!db) return std::unexpected(std::move(db.error()));
+        auto imported = (*db)->importJSON(exportDocument);
+        db->reset();
+        if (!imported) return imported;
+        return restore(fresh, destination);
+    }();
+    removeTemporaryDatabase(fresh);
+    return outcome;
+}
+
+} // namespace kobble::persistence

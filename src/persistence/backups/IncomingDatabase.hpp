@@ -1,0 +1,26 @@
+#pragma once
+
+#include "persistence/database/StoreError.hpp"
+
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+
+// Databases that come from outside (backups to restore, files to validate) and the copies made
+// of them.
+namespace kobble::persistence::detail {
+
+// Opens a file read-only with SQLite's defensive mode on and its schema untrusted, so nothing in
+// the file can run functions with side effects or write through the connection. Throws
+// SQLite::Exception.
+SQLite::Database openUntrusted(const std::filesystem::path& path);
+
+// Copies every page of `from` into `to` in one step.
+void copyPages(SQLite::Database& from, SQLite::Database& to);
+
+// Copies `source` to the new file `staging`, refuses a schema that is not ours (a trigger, a view,
+// a table or index we don't know), brings the copy up to the current migrations and requires a
+// valid household. Every failure is invalidBackup; `staging` may be left behind for the caller.
+Result<void> stageIncoming(const std::filesystem::path& source, const std::filesystem::path& staging);
+
+} // namespace kobble::persistence::detail

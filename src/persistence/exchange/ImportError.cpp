@@ -1,0 +1,7 @@
+#include "persistence/exchange/ImportError.hpp"
+
+namespace kobble::persistence {
+
+std::string description(ImportError) { return "That file isn't an Kobble export."; }
+
+} // namespace kobble::persistence

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The primitives of sealed files (OpenSSL), kept apart so they can be checked against published
+// test vectors.
+namespace kobble::persistence::detail {
+
+inline constexpr std::size_t kKeySize = 32;
+inline constexpr std::size_t kNonceSize = 12;
+inline constexpr std::size_t kTagSize = 16;
+
+// An AES-256 key that is wiped when it goes.
+class SealKey {
+public:
+    SealKey() = default;
+    ~SealKey();
+    SealKey(const SealKey&) = delete;
+    SealKey& operator=(const SealKey&) = delete;
+
+    std::array<std::uint8_t, kKeySize>& bytes() { return bytes_; }
+    const std::array<std::uint8_t, kKeySize>& bytes() const { return bytes_; }
+
+private:
+    std::array<std::uint8_t, kKeySize> bytes_{};
+};
+
+// PBKDF2 (RFC 8018) with HMAC-SHA256 into `out`; false when the derivation fails.
+bool pbkdf2Sha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, std::uint32_t rounds,
+                  std::span<std::uint8_t> out);
+
+// Fills `out` from the secure random source; false when it fails.
+bool randomBytes(std::span<std::uint8_t> out);
+
+// AES-256-GCM with a 96-bit nonce and a 128-bit tag. Sealing returns ciphertext then tag.
+std::optional<std::vector<std::uint8_t>> aesGcmSeal(const SealKey& key, std::span<const std::uint8_t> nonce,
+                                                    std::span<const std::uint8_t> aad,
+                                                    std::span<const std::uint8_t> plain);
+// None when the tag does not verify; nothing of the plain data is returned then.
+std::optional<std::vector<std::uint8_t>> aesGcmOpen(const SealKey& key, std::span<const std::uint8_t> nonce,
+                                                    std::span<const std::uint8_t> aad,
+                                                    std::span<const std::uint8_t> cipher,
+                                                    std::span<const std::uint8_t> tag);
+
+} // namespace kobble::persistence::detail

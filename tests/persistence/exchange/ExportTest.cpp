@@ -1,0 +1,155 @@
+#include "persistence/database/AppDatabase.hpp"
+
+#include "core/Json.hpp"
+#include "persistence/fixtures/FilledDatabase.hpp"
+#include "persistence/fixtures/Households.hpp"
+#include "persistence/fixtures/TestDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::persistence {
+namespace KOBBLE_TEST_UNIT {
+
+using testing::countRows;
+using testing::exec;
+using testing::textOf;
+
+constexpr core::Date kExportedAt{1740821400.75}; // 2025-03-01 09:30:00.75 UTC
+
+std::shared_ptr<AppDatabase> filledMemory() {
+    auto db = testing::openMemory();
+    db->setClock([] { return kExportedAt; });
+    testing::fill(*db, testing::smallHousehold());
+    return db;
+}
+
+core::Json exported(AppDatabase& db) {
+    auto text = db.exportJSON();
+    if (!text) throw std::runtime_error(text.error().describe());
+    return core::parseJson(*text).value();
+}
+
+TEST(ExportTest, DocumentHoldsEveryTableAndNestsOnlyJsonColumns) {
+    auto db = filledMemory();
+    const core::Json doc = exported(*db);
+    EXPECT_EQ(doc["app"], "Kobble");
+    EXPECT_EQ(doc["format"], 1);
+    EXPECT_EQ(doc["exportedAt"], "2025-03-01T09:30:00Z");
+    for (std::string_view table : AppDatabase::exportTables) {
+        ASSERT_TRUE(doc.contains(std::string(table))) << table;
+        EXPECT_TRUE(doc[std::string(table)].is_array()) << table;
+    }
+    EXPECT_FALSE(doc.contains("bookmark"));
+    EXPECT_EQ(doc["episode"], core::Json::array());
+    EXPECT_EQ(doc["pet"].size(), 3u);
+    EXPECT_TRUE(doc["pet"][0]["traits"].is_array());
+    EXPECT_TRUE(doc["household"][0]["state"].is_object());
+    EXPECT_EQ(doc["kv"][0]["value"], core::Json::parse("{\"volume\":0.5}"));
+    // Text that only looks like JSON stays text.
+    EXPECT_EQ(doc["reminder"][0]["text"], "[1, 2]");
+    EXPECT_EQ(doc["friend"][0]["summary"], "{\"b\": 1, \"a\": 2}");
+}
+
+TEST(ExportTest, ImportRestoresEveryRowAndClearsBookmarks) {
+    auto source = filledMemory();
+    const std::string text = source->exportJSON().value();
+    auto target = testing::openMemory();
+    target->setClock([] { return kExportedAt; });
+    ASSERT_TRUE(target->saveBookmark(std::vector<std::uint8_t>{9}, "photos").has_value());
+    ASSERT_TRUE(target->importJSON(text).has_value());
+    EXPECT_EQ(target->exportJSON().value(), text);
+    EXPECT_EQ(countRows(*target, "bookmark"), 0);
+    EXPECT_EQ(textOf(*target, "SELECT text FROM reminder"), "[1, 2]");
+    EXPECT_EQ(target->loadHousehold().value(), source->loadHousehold().value());
+}
+
+TEST(ExportTest, RecognisesOnlyExportsOfThisFormat) {
+    const std::string valid = filledMemory()->exportJSON().value();
+    core::Json j = core::parseJson(valid).value();
+    EXPECT_TRUE(AppDatabase::isExport(valid));
+    const auto changed = [&](auto change) {
+        core::Json copy = j;
+        change(copy);
+        return copy.dump();
+    };
+    const std::string cases[] = {
+        changed([](core::Json& c) { c["format"] = 2; }),
+        changed([](core::Json& c) { c["format"] = "1"; }),
+        changed([](core::Json& c) { c["app"] = "Other"; }),
+        changed([](core::Json& c) { c.erase("household"); }),
+        changed([](core::Json& c) { c["household"] = core::Json::array(); }),
+        "[" + valid + "]",
+        "not json",
+        "",
+        std::string(10000, '[') + std::string(10000, ']'),
+    };
+    for (const std::string& text : cases) {
+        EXPECT_FALSE(AppDatabase::isExport(text)) << text.substr(0, 80);
+        EXPECT_EQ(testing::errorOf(AppDatabase::validateExport(text)), StoreError(ImportError::notAnExport));
+    }
+}
+
+TEST(ExportTest, KeyValueRowsAreFilteredAndUnknownMembersIgnored) {
+    core::Json j = core::parseJson(filledMemory()->exportJSON().value()).value();
+    const auto kv = [](core::Json key, core::Json value) { return core::Json{{"key", key}, {"value", value}}; };
+    j["kv"] = core::Json::array({
+        kv("heldItems", core::Json::array()),
+        kv(std::string(101, 'k'), 1),
+        kv(std::string(100, 'k'), 1),
+        kv("", 1),
+        kv("null", nullptr),
+        kv("notJson", "{oops"),
+        kv("text", "\"hello\""),
+        kv("record", core::Json{{"b", 1}, {"a", 2}}),
+        kv(7, 1),
+    });
+    j["pet"][0]["from_a_later_version"] = "ignored";
+    auto db = testing::openMemory();
+    ASSERT_TRUE(db->importJSON(j.dump()).has_value());
+    EXPECT_EQ(textOf(*db, "SELECT group_concat(key, ',') FROM (SELECT key FROM kv ORDER BY key)"),
+              std::string(100, 'k') + ",record,text");
+    EXPECT_EQ(db->value("record").value(), "{\"a\":2,\"b\":1}");
+    EXPECT_EQ(db->value("text").value(), "\"hello\"");
+    EXPECT_EQ(countRows(*db, "pet"), 3);
+}
+
+TEST(ExportTest, FailedImportChangesNothing) {
+    auto db = filledMemory();
+    const std::string before = db->exportJSON().value();
+    core::Json j = core::parseJson(before).value();
+    // A household without pets is no usable export.
+    for (const char* table : {"pet", "relationship", "memory"}) j[table] = core::Json::array();
+    EXPECT_EQ(testing::errorOf(db->importJSON(j.dump())), StoreError(PersistenceError::invalidBackup()));
+    j = core::parseJson(before).value();
+    j["pet"].push_back(j["pet"][0]); // the same pet twice breaks the primary key
+    const auto duplicate = testing::errorOf(db->importJSON(j.dump()));
+    ASSERT_TRUE(duplicate.has_value());
+    EXPECT_TRUE(duplicate->database());
+    EXPECT_EQ(db->exportJSON().value(), before);
+    EXPECT_EQ(countRows(*db, "bookmark"), 1);
+    EXPECT_FALSE(AppDatabase::validateExport(j.dump()).has_value());
+}
+
+TEST(ExportTest, OversizedDocumentsAreRefusedBeforeParsing) {
+    std::string huge = filledMemory()->exportJSON().value();
+    huge.insert(1, AppDatabase::maximumExportBytes, ' ');
+    EXPECT_FALSE(AppDatabase::isExport(huge));
+    auto db = testing::openMemory();
+    EXPECT_EQ(testing::errorOf(db->importJSON(huge)), StoreError(std::make_error_code(std::errc::file_too_large)));
+}
+
+TEST(ExportTest, SaveAfterAnImportRewritesTheWholeHousehold) {
+    auto db = testing::openMemory();
+    const brain::Household mine = testing::smallHousehold();
+    ASSERT_TRUE(db->saveHousehold(mine, brain::Rep::fair).has_value());
+    brain::Household other = testing::sampleHousehold();
+    auto otherDb = testing::openMemory();
+    testing::fill(*otherDb, other);
+    ASSERT_TRUE(db->importJSON(otherDb->exportJSON().value()).has_value());
+    // Unchanged since the last save, but the rows now hold the imported household.
+    ASSERT_TRUE(db->saveHousehold(mine, brain::Rep::fair).has_value());
+    EXPECT_EQ(db->loadHousehold().value(), mine);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::persistence
