@@ -24,6 +24,10 @@ struct FrontPoses {
     static void box(const std::optional<std::string>& label, bool peekEyes, int frame, const Painter& painter,
                     const RigPalette& palette);
 
+    // The label of the box of the pet called `name`: "{name}'s" in the application's language, in
+    // capitals.
+    static std::string boxLabel(const std::string& name);
+
     // Hanging by both arms from an edge above the head.
     static void hang(const PetLook& look, core::Mood mood, int frame, const Painter& painter, const RigPalette& palette);
     // The stretched leap (frame 0) and the squashed crouch.

@@ -1,4 +1,3 @@
-#include "content/text/Localization.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/paint/SVGRecorder.hpp"
 #include "render/pet/FrontPoses.hpp"
@@ -8,8 +7,6 @@
 #include <QPainter>
 #include <cmath>
 #include <memory>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 namespace kobble::render {
 namespace {
@@ -39,14 +36,6 @@ QImage canvas(int px, bool flipped, const Draw& draw) {
     return image;
 }
 
-// "{name}'s" in the application's language, in capitals.
-std::string boxLabel(const std::string& name) {
-    const std::string label = content::L("{name}'s", {{"name", name}});
-    std::string upper;
-    icu::UnicodeString::fromUTF8(label).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
-    return upper;
-}
-
 // "&" and "<" escaped, as in the recorder's text elements.
 std::string escaped(const std::string& text) {
     std::string out;
@@ -73,7 +62,7 @@ std::optional<QImage> PetArtwork::boxImage(const std::optional<std::string>& nam
     const auto px = canvasPixels(pointSize, scale);
     if (!px) return std::nullopt;
     const RigPalette palette(look.kind, look.fur);
-    const std::optional<std::string> label = name ? std::optional(boxLabel(*name)) : std::nullopt;
+    const std::optional<std::string> label = name ? std::optional(FrontPoses::boxLabel(*name)) : std::nullopt;
     return canvas(*px, false,
                   [&](const Painter& painter) { FrontPoses::box(label, true, frame, painter, palette); });
 }

@@ -4,6 +4,8 @@
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigPalette.hpp"
 
+#include <algorithm>
+
 namespace kobble::render {
 
 void PoliceArt::drawCap(RGB color, const HeadAnchors& a, const Painter& p, const RigPalette& palette) {
@@ -18,7 +20,9 @@ void PoliceArt::drawCap(RGB color, const HeadAnchors& a, const Painter& p, const
 }
 
 void PoliceArt::drawWig(RGB color, const HeadAnchors& a, const Painter& p, const RigPalette& palette) {
-    const double t = a.headTop;
+    // The wig's cap hangs 17.5 below its top; on a head whose top sits low between raised eyes
+    // (the frog) it is lifted so the cap ends four units above the eye line instead of hiding it.
+    const double t = std::min(a.headTop, a.eyes - 21.5);
     const double hw = a.headWidth / 2;
     const RGB shade = color.mixed(0, 0.12);
     for (const double side : {-1.0, 1.0}) {

@@ -19,7 +19,7 @@ struct PoliceArt {
 
     // On the head top, with a small gold badge on the crown.
     static void drawCap(RGB color, const HeadAnchors& a, const Painter& painter, const RigPalette& palette);
-    // Curled, as wide as the head.
+    // Curled, as wide as the head, its cap kept clear of the eyes.
     static void drawWig(RGB color, const HeadAnchors& a, const Painter& painter, const RigPalette& palette);
     // A shield on the chest, right of the centre line, 14 below the neck line.
     static void drawBadge(RGB color, const HeadAnchors& a, const Painter& painter, const RigPalette& palette);

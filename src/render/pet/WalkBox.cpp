@@ -1,3 +1,4 @@
+#include "content/text/Localization.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/pet/Dressing.hpp"
 #include "render/pet/FrontPoses.hpp"
@@ -7,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 namespace kobble::render {
 namespace {
@@ -88,6 +91,13 @@ void FrontPoses::walk(const PetLook& look, core::Mood mood, int frame, int frame
         p.withTransform(gait.body,
                         [&] { p.ellipse(x, 107 + gait.lift, 8, 5, {.fill = gait.foot, .stroke = c.ink, .width = 3}); });
     }
+}
+
+std::string FrontPoses::boxLabel(const std::string& name) {
+    const std::string label = content::L("{name}'s", {{"name", name}});
+    std::string upper;
+    icu::UnicodeString::fromUTF8(label).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
+    return upper;
 }
 
 void FrontPoses::box(const std::optional<std::string>& label, bool peekEyes, int frame, const Painter& p,
