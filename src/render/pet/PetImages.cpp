@@ -2,6 +2,7 @@
 #include "render/paint/SVGRecorder.hpp"
 #include "render/pet/FrontPoses.hpp"
 #include "render/pet/PetArtwork.hpp"
+#include "render/pet/SvgDocument.hpp"
 #include "render/rig/RigPalette.hpp"
 
 #include <QPainter>
@@ -36,17 +37,6 @@ QImage canvas(int px, bool flipped, const Draw& draw) {
     return image;
 }
 
-// "&" and "<" escaped, as in the recorder's text elements.
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (const char ch : text) {
-        if (ch == '&') out += "&amp;";
-        else if (ch == '<') out += "&lt;";
-        else out += ch;
-    }
-    return out;
-}
-
 } // namespace
 
 std::optional<QImage> PetArtwork::image(const PetLook& look, core::Pose pose, core::Mood mood, int frame,
@@ -71,16 +61,7 @@ std::string PetArtwork::svg(const PetLook& look, core::Pose pose, core::Mood moo
                             const std::optional<std::string>& title, bool clipped) {
     const auto recorder = std::make_shared<SVGRecorder>(clipped);
     draw(look, pose, mood, frame, Painter(recorder));
-    const std::string side = SVGRecorder::number(canvasUnits);
-    const std::string pad = SVGRecorder::number(padding);
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + side + " " + side + "\" ";
-    out += title ? "role=\"img\"><title>" + escaped(*title) + "</title>" : "aria-hidden=\"true\">";
-    out += "<g transform=\"translate(";
-    if (flipped) out += side + " 0) scale(-1 1) translate(";
-    out += pad + " " + pad + ")\">";
-    for (const auto& element : recorder->elements) out += element;
-    out += "</g></svg>\n";
-    return out;
+    return svgDocument(*recorder, flipped, title);
 }
 
 } // namespace kobble::render
