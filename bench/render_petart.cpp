@@ -27,8 +27,10 @@ PetLook look(Kind kind, bool dressed) {
 
 void frame(benchmark::State& state, bool dressed, const char* target) {
     const PetLook pet = look(Kind::otter, dressed);
-    benchmark::DoNotOptimize(PetArtwork::image(pet, Pose::sit, Mood::happy, 0, pointSize, 1)); // warms the path cache
-    for (auto _ : state) benchmark::DoNotOptimize(PetArtwork::image(pet, Pose::sit, Mood::happy, 0, pointSize, 1));
+    benchmark::DoNotOptimize(
+        PetArtwork::image(pet, Pose::sit, Mood::happy, 0, pointSize, 1)); // warms the path cache
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PetArtwork::image(pet, Pose::sit, Mood::happy, 0, pointSize, 1));
     state.SetLabel(std::string("otter, 224 px, target < ") + target);
 }
 
@@ -47,7 +49,8 @@ BENCHMARK(PetArtDressedFrame)->Unit(benchmark::kMicrosecond);
 // The SVG document of the same dressed pet.
 void PetArtDressedSvg(benchmark::State& state) {
     const PetLook pet = look(Kind::otter, true);
-    for (auto _ : state) benchmark::DoNotOptimize(PetArtwork::svg(pet, Pose::sit, Mood::happy, 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PetArtwork::svg(pet, Pose::sit, Mood::happy, 0));
     state.SetLabel("otter, target < 1 ms");
 }
 BENCHMARK(PetArtDressedSvg)->Unit(benchmark::kMicrosecond);

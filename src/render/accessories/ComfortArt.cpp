@@ -18,7 +18,9 @@ std::vector<OutfitPiece> ComfortArt::comfortOutfit(const std::vector<OutfitPiece
 
 std::string ComfortArt::heart(double x, double y, double size) {
     const double s = size * 0.125;
-    const auto pt = [](double px, double py) { return SVGRecorder::number(px) + " " + SVGRecorder::number(py); };
+    const auto pt = [](double px, double py) {
+        return SVGRecorder::number(px) + " " + SVGRecorder::number(py);
+    };
     return "M" + pt(x, y + 8 * s) + " C" + pt(x - 14 * s, y - 2 * s) + " " + pt(x - 8 * s, y - 16 * s) + " " +
            pt(x, y - 8 * s) + " C" + pt(x + 8 * s, y - 16 * s) + " " + pt(x + 14 * s, y - 2 * s) + " " +
            pt(x, y + 8 * s) + " Z";

@@ -21,16 +21,17 @@ const RGB yellow = RGB::opaque(0xF6C445);
 const RGB blue = RGB::opaque(0x3D7BE5);
 const RGB pewter = RGB::opaque(0xC9CED8);
 
-
 void sunglasses(const Piece& x) {
     const double e = x.a.eyes;
-    for (const double left : {41.0, 63.0}) x.p.rect(left, e - 6, 16, 11, {.rx = 4, .fill = x.c, .stroke = x.ink(), .width = 2});
+    for (const double left : {41.0, 63.0})
+        x.p.rect(left, e - 6, 16, 11, {.rx = 4, .fill = x.c, .stroke = x.ink(), .width = 2});
     x.p.path(Piece::d("M57 e-2 L63 e-2", {{'e', e}}), line(x.ink(), 2));
 }
 
 void glasses(const Piece& x) {
     const double e = x.a.eyes;
-    for (const double cx : {49.0, 71.0}) x.p.circle(cx, e, 8, {.stroke = x.c, .width = 2});
+    for (const double cx : {49.0, 71.0})
+        x.p.circle(cx, e, 8, {.stroke = x.c, .width = 2});
     x.p.path(Piece::d("M57 e L63 e", {{'e', e}}), line(x.c, 2));
 }
 
@@ -92,7 +93,8 @@ void scarf(const Piece& x) {
 }
 
 void bandana(const Piece& x) {
-    x.p.path(Piece::d("M42 n-4 Q60 n+2 78 n-4 L60 n+14 Z", {{'n', x.a.neck}}), outlined(x.c, x.ink(), 2, LineJoin::round));
+    x.p.path(Piece::d("M42 n-4 Q60 n+2 78 n-4 L60 n+14 Z", {{'n', x.a.neck}}),
+             outlined(x.c, x.ink(), 2, LineJoin::round));
 }
 
 void collar(const Piece& x) {
@@ -103,7 +105,8 @@ void collar(const Piece& x) {
 void tie(const Piece& x) {
     const std::initializer_list<std::pair<char, double>> n{{'n', x.a.neck}};
     x.p.path(Piece::d("M57 n-2 L63 n-2 L61 n+3 Z", n), outlined(x.c, x.ink(), 1.5, LineJoin::round));
-    x.p.path(Piece::d("M59 n+3 L61 n+3 L64 n+20 L60 n+24 L56 n+20 Z", n), outlined(x.c, x.ink(), 1.5, LineJoin::round));
+    x.p.path(Piece::d("M59 n+3 L61 n+3 L64 n+20 L60 n+24 L56 n+20 Z", n),
+             outlined(x.c, x.ink(), 1.5, LineJoin::round));
     x.p.path(Piece::d("M57.5 n+9 L62.5 n+6 M57 n+15 L63 n+12", n), line(x.c.mixed(255, 0.4), 1.2));
 }
 
@@ -121,9 +124,11 @@ void fan(const Piece& x) {
         const double a = degrees * std::numbers::pi / 180;
         return SVGRecorder::number(92 + 16 * std::cos(a)) + " " + SVGRecorder::number(100 + 16 * std::sin(a));
     };
-    x.p.path("M92 100 L" + at(-150) + " A16 16 0 0 1 " + at(-30) + " Z", outlined(x.c, x.ink(), 2, LineJoin::round));
+    x.p.path("M92 100 L" + at(-150) + " A16 16 0 0 1 " + at(-30) + " Z",
+             outlined(x.c, x.ink(), 2, LineJoin::round));
     std::string ribs;
-    for (int k = 0; k < 7; ++k) ribs += (k == 0 ? "M92 100 L" : " M92 100 L") + at(-150 + 20 * k);
+    for (int k = 0; k < 7; ++k)
+        ribs += (k == 0 ? "M92 100 L" : " M92 100 L") + at(-150 + 20 * k);
     x.p.path(ribs, line(x.c.mixed(0, 0.3), 0.9));
     x.p.circle(92, 100, 2, {.fill = x.ink()});
 }
@@ -159,7 +164,8 @@ void mug(const Piece& x) {
 }
 
 void controller(const Piece& x) {
-    x.p.path("M80 92 C80 85 86 84 90 86 H96 C100 84 106 85 106 92 C106 100 101 103 98 99 H88 C85 103 80 100 80 92 Z",
+    x.p.path("M80 92 C80 85 86 84 90 86 H96 C100 84 106 85 106 92 C106 100 101 103 98 99 H88 C85 103 80 100 "
+             "80 92 Z",
              outlined(x.c, x.ink(), 2, LineJoin::round));
     x.p.path("M84 92 H90 M87 89 V95", line(RGB::white, 1.8, LineCap::round));
     x.p.circle(99, 90, 1.5, {.fill = RGB::opaque(0xF472B6)});
@@ -167,7 +173,8 @@ void controller(const Piece& x) {
 }
 
 void backpack(const Piece& x) {
-    x.p.path(Piece::d("M38 n Q34 n+20 40 n+34", {{'n', x.a.neck}}), line(x.c.mixed(0, 0.3), 3.5, LineCap::round));
+    x.p.path(Piece::d("M38 n Q34 n+20 40 n+34", {{'n', x.a.neck}}),
+             line(x.c.mixed(0, 0.3), 3.5, LineCap::round));
     x.p.rect(84, 80, 20, 24, {.rx = 6, .fill = x.c, .stroke = x.ink(), .width = 2});
     x.p.rect(87, 90, 14, 9, {.rx = 3, .fill = x.c.mixed(0, 0.15), .stroke = x.ink(), .width = 1.4});
     x.p.path("M87 84 L101 84", line(x.ink(), 1.2));
@@ -180,13 +187,32 @@ void books(const Piece& x) {
 }
 
 constexpr std::array<catalogue::Entry, 26> table{{
-    {"sunglasses", sunglasses}, {"glasses", glasses},     {"goggles", goggles},     {"glasses3d", glasses3d},
-    {"heartglasses", heartglasses}, {"monocle", monocle}, {"bowtie", bowtie},       {"ribbon", ribbon},
-    {"pendant", pendant},       {"scarf", scarf},         {"apron", band},          {"cape", band},
-    {"bandana", bandana},       {"collar", collar},       {"tie", tie},             {"lanyard", lanyard},
-    {"fan", fan},               {"mic", mic},             {"sticks", sticks},       {"magnifier", magnifier},
-    {"prop", prop},             {"laptop", laptop},       {"mug", mug},             {"controller", controller},
-    {"books", books},           {"backpack", backpack},
+    {"sunglasses", sunglasses},
+    {"glasses", glasses},
+    {"goggles", goggles},
+    {"glasses3d", glasses3d},
+    {"heartglasses", heartglasses},
+    {"monocle", monocle},
+    {"bowtie", bowtie},
+    {"ribbon", ribbon},
+    {"pendant", pendant},
+    {"scarf", scarf},
+    {"apron", band},
+    {"cape", band},
+    {"bandana", bandana},
+    {"collar", collar},
+    {"tie", tie},
+    {"lanyard", lanyard},
+    {"fan", fan},
+    {"mic", mic},
+    {"sticks", sticks},
+    {"magnifier", magnifier},
+    {"prop", prop},
+    {"laptop", laptop},
+    {"mug", mug},
+    {"controller", controller},
+    {"books", books},
+    {"backpack", backpack},
 }};
 
 } // namespace

@@ -15,7 +15,6 @@ using catalogue::Piece;
 const RGB yellow = RGB::opaque(0xF6C445);
 const RGB cream = RGB::opaque(0xFAF7F0);
 
-
 void tophat(const Piece& x) {
     const double t = x.a.headTop;
     x.p.rect(46, t - 18, 28, 20, {.rx = 2, .fill = x.c, .stroke = x.ink(), .width = 2.5});
@@ -26,13 +25,15 @@ void tophat(const Piece& x) {
 void brimhat(const Piece& x) {
     const double t = x.a.headTop;
     x.p.ellipse(60, t + 2, 28, 5, {.fill = x.c, .stroke = x.ink(), .width = 2.5});
-    x.p.path(Piece::d("M46 t+1 C46 t-16 74 t-16 74 t+1 Z", {{'t', t}}), outlined(x.c, x.ink(), 2.5, LineJoin::round));
+    x.p.path(Piece::d("M46 t+1 C46 t-16 74 t-16 74 t+1 Z", {{'t', t}}),
+             outlined(x.c, x.ink(), 2.5, LineJoin::round));
 }
 
 void buckethat(const Piece& x) {
     const std::initializer_list<std::pair<char, double>> t{{'t', x.a.headTop}};
     x.p.path(Piece::d("M44 t+6 C44 t-12 76 t-12 76 t+6 Z", t), outlined(x.c, x.ink(), 2.5));
-    x.p.path(Piece::d("M38 t+5 L82 t+5 L90 t+12 L30 t+12 Z", t), outlined(x.c, x.ink(), 2.5, LineJoin::round));
+    x.p.path(Piece::d("M38 t+5 L82 t+5 L90 t+12 L30 t+12 Z", t),
+             outlined(x.c, x.ink(), 2.5, LineJoin::round));
 }
 
 void cap(const Piece& x) {
@@ -89,7 +90,8 @@ void chullo(const Piece& x) {
     x.p.path(Piece::d("M l,t+8 C l,t-14 r,t-14 r,t+8 Z", {{'l', 62 - h}, {'t', t}, {'r', 58 + h}}),
              outlined(x.c, x.ink(), 2.5));
     x.p.path(Piece::d("M l,t L r,t", {{'l', 64 - h}, {'t', t}, {'r', 56 + h}}), line(cream, 2.4));
-    x.p.path(Piece::d("M l,t-5 L r,t-5", {{'l', 66 - h}, {'t', t}, {'r', 54 + h}}), line(RGB::opaque(0x2E8B57), 1.8));
+    x.p.path(Piece::d("M l,t-5 L r,t-5", {{'l', 66 - h}, {'t', t}, {'r', 54 + h}}),
+             line(RGB::opaque(0x2E8B57), 1.8));
     x.p.circle(60, t - 12, 3, {.fill = yellow, .stroke = x.ink(), .width = 1.2});
 }
 
@@ -106,7 +108,8 @@ void gele(const Piece& x) {
     const std::initializer_list<std::pair<char, double>> t{{'t', x.a.headTop}};
     x.p.path(Piece::d("M40 t+7 C34 t-6 38 t-18 52 t-22 C60 t-24 72 t-22 82 t-14 C88 t-6 84 t+2 80 t+7 Z", t),
              outlined(x.c, x.ink(), 2.5, LineJoin::round));
-    for (const char* fold : {"M60 t+4 L46 t-14", "M60 t+4 L54 t-18", "M60 t+4 L64 t-19", "M60 t+4 L73 t-15"}) {
+    for (const char* fold :
+         {"M60 t+4 L46 t-14", "M60 t+4 L54 t-18", "M60 t+4 L64 t-19", "M60 t+4 L73 t-15"}) {
         x.p.path(Piece::d(fold, t), line(x.c.mixed(0, 0.25), 1.4));
     }
     x.p.circle(79, x.a.headTop - 2, 4, {.fill = x.c.mixed(255, 0.2), .stroke = x.ink(), .width = 1.5});
@@ -118,13 +121,15 @@ void crown(const Piece& x) {
 }
 
 void cone(const Piece& x) {
-    x.p.path(Piece::d("M50 t+2 L60 t-22 L70 t+2 Z", {{'t', x.a.headTop}}), outlined(x.c, x.ink(), 2.5, LineJoin::round));
+    x.p.path(Piece::d("M50 t+2 L60 t-22 L70 t+2 Z", {{'t', x.a.headTop}}),
+             outlined(x.c, x.ink(), 2.5, LineJoin::round));
     x.p.circle(60, x.a.headTop - 22, 3, {.fill = RGB::opaque(0xFFD66B), .stroke = x.ink(), .width = 1.5});
 }
 
 void helmet(const Piece& x) {
     const double h = x.h();
-    x.p.path(Piece::d("M l,e+4 C l,t-14 r,t-14 r,e+4", {{'l', 57 - h}, {'e', x.a.eyes}, {'t', x.a.headTop}, {'r', 63 + h}}),
+    x.p.path(Piece::d("M l,e+4 C l,t-14 r,t-14 r,e+4",
+                      {{'l', 57 - h}, {'e', x.a.eyes}, {'t', x.a.headTop}, {'r', 63 + h}}),
              outlined(catalogue::withAlpha(x.c.mixed(255, 0), 0.35), x.ink(), 2.5));
 }
 
@@ -168,12 +173,13 @@ void pencil(const Piece& x) {
 void phones(const Piece& x, double outer, double inner, double inset, double cup, double tall, double radius,
             double lift) {
     const double h = x.h();
-    const std::string band =
-        Piece::d("M l,e-4 C l,t-16 r,t-16 r,e-4", {{'l', 58 - h}, {'e', x.a.eyes}, {'t', x.a.headTop}, {'r', 62 + h}});
+    const std::string band = Piece::d("M l,e-4 C l,t-16 r,t-16 r,e-4",
+                                      {{'l', 58 - h}, {'e', x.a.eyes}, {'t', x.a.headTop}, {'r', 62 + h}});
     x.p.path(band, line(x.ink(), outer, LineCap::round));
     x.p.path(band, line(x.c, inner, LineCap::round));
     for (const double left : {53 - inset - h, 58 - inset + h}) {
-        x.p.rect(left, x.a.eyes - lift, cup, tall, {.rx = radius, .fill = x.c, .stroke = x.ink(), .width = 2});
+        x.p.rect(left, x.a.eyes - lift, cup, tall,
+                 {.rx = radius, .fill = x.c, .stroke = x.ink(), .width = 2});
     }
 }
 
@@ -191,11 +197,26 @@ void headset(const Piece& x) {
 }
 
 constexpr std::array<catalogue::Entry, 21> table{{
-    {"tophat", tophat},         {"beret", beret},     {"chefhat", chefhat},       {"brimhat", brimhat},
-    {"headband", headband},     {"helmet", helmet},   {"crown", crown},           {"chullo", chullo},
-    {"tam", tam},               {"gele", gele},       {"hairsticks", hairsticks}, {"headphones", headphones},
-    {"buckethat", buckethat},   {"beanie", beanie},   {"cone", cone},             {"flowers", flowers},
-    {"cap", cap},               {"bow", bow},         {"headset", headset},       {"gradcap", gradcap},
+    {"tophat", tophat},
+    {"beret", beret},
+    {"chefhat", chefhat},
+    {"brimhat", brimhat},
+    {"headband", headband},
+    {"helmet", helmet},
+    {"crown", crown},
+    {"chullo", chullo},
+    {"tam", tam},
+    {"gele", gele},
+    {"hairsticks", hairsticks},
+    {"headphones", headphones},
+    {"buckethat", buckethat},
+    {"beanie", beanie},
+    {"cone", cone},
+    {"flowers", flowers},
+    {"cap", cap},
+    {"bow", bow},
+    {"headset", headset},
+    {"gradcap", gradcap},
     {"pencil", pencil},
 }};
 

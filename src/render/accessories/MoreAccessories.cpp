@@ -4,8 +4,8 @@
 
 namespace kobble::render {
 
-void Accessories::moreAccessories(std::string_view id, RGB color, const HeadAnchors& a, const Painter& painter,
-                                  const RigPalette& palette) {
+void Accessories::moreAccessories(std::string_view id, RGB color, const HeadAnchors& a,
+                                  const Painter& painter, const RigPalette& palette) {
     const catalogue::Piece piece{color, a, painter, palette};
     if (catalogue::draw(more::headwear(), id, piece)) return;
     if (catalogue::draw(more::glassesAndProps(), id, piece)) return;

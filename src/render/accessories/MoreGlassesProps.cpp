@@ -47,16 +47,18 @@ void starglasses(const Piece& x) {
 
 void cateye(const Piece& x) {
     for (const auto [cx, s] : {std::pair{49.0, -1.0}, std::pair{71.0, 1.0}}) {
-        x.p.path(Piece::d("M a,e+1 Q x,e+9 b,e+2 L c,e-7 Q x,e-6 a,e+1 Z",
-                          {{'a', cx - 7 * s}, {'e', x.a.eyes}, {'x', cx}, {'b', cx + 7 * s}, {'c', cx + 10 * s}}),
-                 {.fill = withAlpha(RGB::white, 0.25), .stroke = x.c, .width = 2.2, .join = LineJoin::round});
+        x.p.path(
+            Piece::d("M a,e+1 Q x,e+9 b,e+2 L c,e-7 Q x,e-6 a,e+1 Z",
+                     {{'a', cx - 7 * s}, {'e', x.a.eyes}, {'x', cx}, {'b', cx + 7 * s}, {'c', cx + 10 * s}}),
+            {.fill = withAlpha(RGB::white, 0.25), .stroke = x.c, .width = 2.2, .join = LineJoin::round});
     }
     bridge(x, "M57 e-1 H63", x.c, 2);
 }
 
 void eyepatch(const Piece& x) {
     const double h = x.h();
-    x.p.path(Piece::d("M l,e-12 L r,e+4", {{'l', 60 - h}, {'e', x.a.eyes}, {'r', 60 + h}}), line(x.ink(), 1.6));
+    x.p.path(Piece::d("M l,e-12 L r,e+4", {{'l', 60 - h}, {'e', x.a.eyes}, {'r', 60 + h}}),
+             line(x.ink(), 1.6));
     x.p.ellipse(49, x.a.eyes, 7.5, 6.5, {.fill = x.c, .stroke = x.ink(), .width = 1.6});
 }
 
@@ -70,7 +72,8 @@ void halfmoon(const Piece& x) {
 }
 
 void roundLenses(const Piece& x, std::optional<RGB> fill) {
-    for (const double cx : {49.0, 71.0}) x.p.circle(cx, x.a.eyes, 8, {.fill = fill, .stroke = x.c, .width = 2.2});
+    for (const double cx : {49.0, 71.0})
+        x.p.circle(cx, x.a.eyes, 8, {.fill = fill, .stroke = x.c, .width = 2.2});
     bridge(x, "M57 e H63", x.c, 2);
 }
 
@@ -105,7 +108,8 @@ void flowerglasses(const Piece& x) {
     for (const double cx : {49.0, 71.0}) {
         for (int k = 0; k < 6; ++k) {
             const double a = k * std::numbers::pi / 3;
-            x.p.circle(cx + 6.2 * std::sin(a), e - 6.2 * std::cos(a), 3.6, {.fill = x.c, .stroke = x.ink(), .width = 1.4});
+            x.p.circle(cx + 6.2 * std::sin(a), e - 6.2 * std::cos(a), 3.6,
+                       {.fill = x.c, .stroke = x.ink(), .width = 1.4});
         }
         x.p.circle(cx, e, 5.4, {.fill = withAlpha(cream, 0.6), .stroke = x.ink(), .width = 1.4});
     }
@@ -143,7 +147,10 @@ void icecream(const Piece& x) {
 
 void skateboard(const Piece& x) {
     x.p.rect(80, 96, 28, 6,
-             {.rx = 3, .fill = x.c, .stroke = x.ink(), .width = 2,
+             {.rx = 3,
+              .fill = x.c,
+              .stroke = x.ink(),
+              .width = 2,
               .transform = Transform::translation(94, 99).rotated(-25).translated(-94, -99)});
     for (const auto [cx, cy] : {std::pair{86.0, 106.0}, std::pair{101.0, 99.0}}) {
         x.p.circle(cx, cy, 2.6, {.fill = RGB::opaque(0xFFD66B), .stroke = x.ink(), .width = 1.2});
@@ -151,10 +158,20 @@ void skateboard(const Piece& x) {
 }
 
 constexpr std::array<catalogue::Entry, 14> table{{
-    {"aviators", aviators},   {"starglasses", starglasses}, {"cateye", cateye},         {"eyepatch", eyepatch},
-    {"balloon", balloon},     {"ukulele", ukulele},         {"camera", camera},         {"icecream", icecream},
-    {"skateboard", skateboard}, {"halfmoon", halfmoon},     {"bowglasses", bowglasses}, {"daisyglasses", daisyglasses},
-    {"butterflyglasses", butterflyglasses}, {"flowerglasses", flowerglasses},
+    {"aviators", aviators},
+    {"starglasses", starglasses},
+    {"cateye", cateye},
+    {"eyepatch", eyepatch},
+    {"balloon", balloon},
+    {"ukulele", ukulele},
+    {"camera", camera},
+    {"icecream", icecream},
+    {"skateboard", skateboard},
+    {"halfmoon", halfmoon},
+    {"bowglasses", bowglasses},
+    {"daisyglasses", daisyglasses},
+    {"butterflyglasses", butterflyglasses},
+    {"flowerglasses", flowerglasses},
 }};
 
 } // namespace

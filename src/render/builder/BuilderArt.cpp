@@ -19,25 +19,26 @@ namespace {
 
 // The palette field of each slot, in the order of BuilderArt::colourSlots.
 constexpr std::array<RGB RigPalette::*, 38> slotFields{
-    &RigPalette::fur,    &RigPalette::ink,     &RigPalette::belly,       &RigPalette::light,
-    &RigPalette::shade,  &RigPalette::mask,    &RigPalette::face,        &RigPalette::ring,
-    &RigPalette::bill,   &RigPalette::billLine, &RigPalette::citrus,     &RigPalette::leaf,
-    &RigPalette::toes,   &RigPalette::eye,     &RigPalette::eyeStroke,   &RigPalette::pupil,
-    &RigPalette::shine,  &RigPalette::nose,    &RigPalette::earIn,       &RigPalette::detail,
-    &RigPalette::mouth,  &RigPalette::teeth,   &RigPalette::lid,         &RigPalette::lid2,
-    &RigPalette::lidFill, &RigPalette::brow,   &RigPalette::anger,       &RigPalette::tear,
-    &RigPalette::heart,  &RigPalette::white,   &RigPalette::accent,      &RigPalette::sweat,
-    &RigPalette::zz,     &RigPalette::hand,    &RigPalette::handInk,     &RigPalette::hamsterMouth,
+    &RigPalette::fur,          &RigPalette::ink,      &RigPalette::belly,     &RigPalette::light,
+    &RigPalette::shade,        &RigPalette::mask,     &RigPalette::face,      &RigPalette::ring,
+    &RigPalette::bill,         &RigPalette::billLine, &RigPalette::citrus,    &RigPalette::leaf,
+    &RigPalette::toes,         &RigPalette::eye,      &RigPalette::eyeStroke, &RigPalette::pupil,
+    &RigPalette::shine,        &RigPalette::nose,     &RigPalette::earIn,     &RigPalette::detail,
+    &RigPalette::mouth,        &RigPalette::teeth,    &RigPalette::lid,       &RigPalette::lid2,
+    &RigPalette::lidFill,      &RigPalette::brow,     &RigPalette::anger,     &RigPalette::tear,
+    &RigPalette::heart,        &RigPalette::white,    &RigPalette::accent,    &RigPalette::sweat,
+    &RigPalette::zz,           &RigPalette::hand,     &RigPalette::handInk,   &RigPalette::hamsterMouth,
     &RigPalette::hamsterTooth, &RigPalette::blush,
 };
 
 } // namespace
 
 const std::array<std::string_view, 38> BuilderArt::colourSlots{
-    "fur",     "ink",  "belly", "light",  "shade",   "mask",  "face",      "ring",    "bill",      "billLine",
-    "citrus",  "leaf", "toes",  "eye",    "eyeStroke", "pupil", "shine",   "nose",    "earIn",     "detail",
-    "mouth",   "teeth", "lid",  "lid2",   "lidFill", "brow",  "anger",     "tear",    "heart",     "white",
-    "accent",  "sweat", "zz",   "hand",   "handInk", "hamsterMouth", "hamsterTooth", "blush",
+    "fur",     "ink",      "belly",   "light",        "shade",        "mask",  "face",      "ring",
+    "bill",    "billLine", "citrus",  "leaf",         "toes",         "eye",   "eyeStroke", "pupil",
+    "shine",   "nose",     "earIn",   "detail",       "mouth",        "teeth", "lid",       "lid2",
+    "lidFill", "brow",     "anger",   "tear",         "heart",        "white", "accent",    "sweat",
+    "zz",      "hand",     "handInk", "hamsterMouth", "hamsterTooth", "blush",
 };
 
 std::string BuilderArt::placeholder(int index) {

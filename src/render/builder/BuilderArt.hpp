@@ -34,10 +34,11 @@ struct BuilderArt {
 
         template <class Self = DesignGeometry>
         static constexpr auto fields() {
-            return core::fields(core::field("include", &Self::include), core::field("exclude", &Self::exclude),
-                                core::field("outline", &Self::outline), core::field("neckline", &Self::neckline),
-                                core::field("headTop", &Self::headTop), core::field("eyes", &Self::eyes),
-                                core::field("neck", &Self::neck), core::field("headWidth", &Self::headWidth));
+            return core::fields(
+                core::field("include", &Self::include), core::field("exclude", &Self::exclude),
+                core::field("outline", &Self::outline), core::field("neckline", &Self::neckline),
+                core::field("headTop", &Self::headTop), core::field("eyes", &Self::eyes),
+                core::field("neck", &Self::neck), core::field("headWidth", &Self::headWidth));
         }
     };
 

@@ -41,7 +41,8 @@ std::string spiral(double cx) {
 void FrontPoses::hang(const PetLook& look, Mood mood, int frame, const Painter& p, const RigPalette& c) {
     const bool reach = frame % 2 != 0;
     rigstrokes::tube(p, "M43 76 C35 58 29 32 31 9", c.ink, 12, c.fur, 6.5);
-    rigstrokes::tube(p, reach ? "M77 76 C88 56 99 30 103 6" : "M77 76 C85 58 91 32 89 9", c.ink, 12, c.fur, 6.5);
+    rigstrokes::tube(p, reach ? "M77 76 C88 56 99 30 103 6" : "M77 76 C85 58 91 32 89 9", c.ink, 12, c.fur,
+                     6.5);
     const Mood face = mood == Mood::neutral ? Mood::happy : mood;
     p.withTransform(Transform::translation(0, 4), [&] {
         Rig::sitBody(look.kind, p, c);
@@ -63,14 +64,18 @@ void FrontPoses::jump(const PetLook& look, Mood mood, int frame, const Painter& 
         Rig::mouth(face, p, c);
         Dressing::dressed(look, p, c);
     });
-    if (leap) p.path("M46 116 V124 M60 118 V128 M74 116 V124", {.stroke = c.accent, .width = 2.5, .cap = LineCap::round});
+    if (leap)
+        p.path("M46 116 V124 M60 118 V128 M74 116 V124",
+               {.stroke = c.accent, .width = 2.5, .cap = LineCap::round});
 }
 
 void FrontPoses::teeter(const PetLook& look, int frame, const Painter& p, const RigPalette& c) {
     const bool first = frame == 0;
     p.withTransform(rigstrokes::turnAbout(first ? -11 : -6, 60, 110), [&] {
-        rigstrokes::tube(p, first ? "M40 74 C28 62 22 50 26 36" : "M40 74 C26 76 16 70 12 58", c.ink, 11, c.fur, 6);
-        rigstrokes::tube(p, first ? "M80 74 C94 70 104 60 110 48" : "M80 74 C90 60 96 46 92 32", c.ink, 11, c.fur, 6);
+        rigstrokes::tube(p, first ? "M40 74 C28 62 22 50 26 36" : "M40 74 C26 76 16 70 12 58", c.ink, 11,
+                         c.fur, 6);
+        rigstrokes::tube(p, first ? "M80 74 C94 70 104 60 110 48" : "M80 74 C90 60 96 46 92 32", c.ink, 11,
+                         c.fur, 6);
         Rig::sitBody(look.kind, p, c);
         Rig::startledEyes(p, c);
         p.path("M88 30 Q92 36 88 39 Q84 36 88 30 Z", {.fill = c.sweat});
@@ -83,10 +88,14 @@ void FrontPoses::teeter(const PetLook& look, int frame, const Painter& p, const 
 void FrontPoses::dizzy(const PetLook& look, int frame, const Painter& p, const RigPalette& c) {
     p.withTransform(scaledAboutFeet(1.05, 0.95), [&] {
         Rig::sitBody(look.kind, p, c);
-        for (const double cx : {49.0, 71.0}) p.path(spiral(cx), {.stroke = c.ink, .width = 1.8, .cap = LineCap::round});
+        for (const double cx : {49.0, 71.0})
+            p.path(spiral(cx), {.stroke = c.ink, .width = 1.8, .cap = LineCap::round});
         if (c.hasMouth) {
             p.path("M53 61 Q56.5 57.5 60 61 Q63.5 64.5 67 61",
-                   {.stroke = c.detail, .width = 2, .cap = LineCap::round, .transform = Transform::translation(0, c.mouthDy)});
+                   {.stroke = c.detail,
+                    .width = 2,
+                    .cap = LineCap::round,
+                    .transform = Transform::translation(0, c.mouthDy)});
         }
         Dressing::dressed(look, p, c);
     });

@@ -16,7 +16,8 @@ namespace {
 
 // A custom piece outside the body is authored on the cat's head (60 wide, eyes 46, neck 71,
 // top 22) and scaled onto the kind's, anchored by its slot.
-void customPiece(const OutfitPiece& piece, const HeadAnchors& a, const Painter& p, const RigPalette& palette) {
+void customPiece(const OutfitPiece& piece, const HeadAnchors& a, const Painter& p,
+                 const RigPalette& palette) {
     if (!piece.paths || piece.paths->empty()) return;
     const double s = a.headWidth / 60;
     const auto [anchor, reference] = piece.slot == "face"   ? std::pair{a.eyes, 46.0}
@@ -38,8 +39,10 @@ void piece(const OutfitPiece& piece, core::Kind kind, const HeadAnchors& a, cons
            const RigPalette& palette) {
     const RGB c = RGB::fromHex(piece.color);
     if (piece.slot == "body") {
-        if (piece.shape == "custom") Clothes::drawCustom(piece.paths.value_or(std::vector<OutfitPath>{}), kind, p, palette);
-        else Clothes::draw(piece.shape, c, kind, p, palette);
+        if (piece.shape == "custom")
+            Clothes::drawCustom(piece.paths.value_or(std::vector<OutfitPath>{}), kind, p, palette);
+        else
+            Clothes::draw(piece.shape, c, kind, p, palette);
         return;
     }
     if (piece.shape == "custom") return customPiece(piece, a, p, palette);
@@ -68,9 +71,11 @@ void Dressing::dressed(const PetLook& look, const Painter& painter, const RigPal
     const HeadAnchors a = HeadAnchors::of(look.kind);
     std::vector<const OutfitPiece*> layers;
     layers.reserve(look.outfit.size());
-    for (const OutfitPiece& p : look.outfit) layers.push_back(&p);
+    for (const OutfitPiece& p : look.outfit)
+        layers.push_back(&p);
     std::ranges::stable_sort(layers, {}, [](const OutfitPiece* p) { return order(p->slot); });
-    for (const OutfitPiece* p : layers) piece(*p, look.kind, a, painter, palette);
+    for (const OutfitPiece* p : layers)
+        piece(*p, look.kind, a, painter, palette);
 }
 
 } // namespace kobble::render

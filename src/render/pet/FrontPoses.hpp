@@ -29,9 +29,11 @@ struct FrontPoses {
     static std::string boxLabel(const std::string& name);
 
     // Hanging by both arms from an edge above the head.
-    static void hang(const PetLook& look, core::Mood mood, int frame, const Painter& painter, const RigPalette& palette);
+    static void hang(const PetLook& look, core::Mood mood, int frame, const Painter& painter,
+                     const RigPalette& palette);
     // The stretched leap (frame 0) and the squashed crouch.
-    static void jump(const PetLook& look, core::Mood mood, int frame, const Painter& painter, const RigPalette& palette);
+    static void jump(const PetLook& look, core::Mood mood, int frame, const Painter& painter,
+                     const RigPalette& palette);
     // Losing balance at an edge, arms windmilling.
     static void teeter(const PetLook& look, int frame, const Painter& painter, const RigPalette& palette);
     // Spiral eyes and stars circling over the head.

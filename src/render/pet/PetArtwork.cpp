@@ -85,8 +85,10 @@ void sleep(const PetLook& look, int f, const Painter& p, const RigPalette& c) {
 
 void peek(const PetLook& look, Mood mood, const Painter& p, const RigPalette& c) {
     p.withTransform(Transform::translation(0, 23), [&] { body(look, mood, p, c); });
-    for (const double x : {40.0, 80.0}) p.ellipse(x, 98, 10, 7, {.fill = c.fur, .stroke = c.ink, .width = 3});
-    p.path("M37 95 V100 M43 95 V100 M77 95 V100 M83 95 V100", {.stroke = c.ink, .width = 1.6, .cap = LineCap::round});
+    for (const double x : {40.0, 80.0})
+        p.ellipse(x, 98, 10, 7, {.fill = c.fur, .stroke = c.ink, .width = 3});
+    p.path("M37 95 V100 M43 95 V100 M77 95 V100 M83 95 V100",
+           {.stroke = c.ink, .width = 1.6, .cap = LineCap::round});
 }
 
 void fly(const PetLook& look, Mood mood, int f, const Painter& p, const RigPalette& c) {
@@ -97,7 +99,10 @@ void fly(const PetLook& look, Mood mood, int f, const Painter& p, const RigPalet
         const RGB fill = look.kind == Kind::duck ? c.fur : c.shade;
         const auto wing = [&](double cx, double turn, double px) {
             p.ellipse(cx, w + 9, 21, 9,
-                      {.fill = fill, .stroke = c.ink, .width = 2.5, .transform = rigstrokes::turnAbout(turn, px, 66)});
+                      {.fill = fill,
+                       .stroke = c.ink,
+                       .width = 2.5,
+                       .transform = rigstrokes::turnAbout(turn, px, 66)});
         };
         wing(18, lift, 34);
         wing(102, -lift, 86);
@@ -105,8 +110,12 @@ void fly(const PetLook& look, Mood mood, int f, const Painter& p, const RigPalet
         return;
     }
     const double a = f == 0 ? -12 : 8;
-    p.ellipse(22, 62, 14, 7, {.fill = c.white, .stroke = c.ink, .width = 2.5, .transform = rigstrokes::turnAbout(a, 34, 66)});
-    p.ellipse(98, 62, 14, 7, {.fill = c.white, .stroke = c.ink, .width = 2.5, .transform = rigstrokes::turnAbout(-a, 86, 66)});
+    p.ellipse(
+        22, 62, 14, 7,
+        {.fill = c.white, .stroke = c.ink, .width = 2.5, .transform = rigstrokes::turnAbout(a, 34, 66)});
+    p.ellipse(
+        98, 62, 14, 7,
+        {.fill = c.white, .stroke = c.ink, .width = 2.5, .transform = rigstrokes::turnAbout(-a, 86, 66)});
     body(look, mood, p, c);
 }
 
@@ -125,11 +134,20 @@ Transform scaledAboutFeet(double sx, double sy) {
 
 int PetArtwork::frameCount(Pose pose) {
     switch (pose) {
-    case Pose::walk: case Pose::run: case Pose::climb: return 6;
-    case Pose::grabbed: return 4;
-    case Pose::peek: case Pose::carry: case Pose::stretch: return 1;
-    case Pose::dance: return 16;
-    default: return 2;
+    case Pose::walk:
+    case Pose::run:
+    case Pose::climb:
+        return 6;
+    case Pose::grabbed:
+        return 4;
+    case Pose::peek:
+    case Pose::carry:
+    case Pose::stretch:
+        return 1;
+    case Pose::dance:
+        return 16;
+    default:
+        return 2;
     }
 }
 
@@ -147,29 +165,64 @@ void PetArtwork::draw(const PetLook& look, Pose pose, Mood mood, int frame, cons
     const int f = cycleFrame(frame, frameCount(pose));
     const bool plainCat = look.kind == Kind::cat && look.outfit.empty();
     switch (pose) {
-    case Pose::sit: body(look, mood, p, c); break;
-    case Pose::walk: walk(look, mood, f, p, c); break;
-    case Pose::clap: clap(look, f, p, c); break;
-    case Pose::grabbed: plainCat ? Rig::catGrabbed(p, c, f) : grabbed(look, f, p, c); break;
-    case Pose::sleep: plainCat ? Rig::catSleep(p, c, f) : sleep(look, f, p, c); break;
-    case Pose::peek: plainCat ? Rig::catPeek(p, c) : peek(look, mood, p, c); break;
-    case Pose::fight:
-        p.withTransform(Transform::translation(f == 0 ? -1.5 : 1.5, 0), [&] { body(look, Mood::angry, p, c); });
+    case Pose::sit:
+        body(look, mood, p, c);
         break;
-    case Pose::fly: fly(look, mood, f, p, c); break;
-    case Pose::carry: carry(look, mood, p, c); break;
-    case Pose::box: FrontPoses::box(std::nullopt, true, f, p, c); break;
+    case Pose::walk:
+        walk(look, mood, f, p, c);
+        break;
+    case Pose::clap:
+        clap(look, f, p, c);
+        break;
+    case Pose::grabbed:
+        plainCat ? Rig::catGrabbed(p, c, f) : grabbed(look, f, p, c);
+        break;
+    case Pose::sleep:
+        plainCat ? Rig::catSleep(p, c, f) : sleep(look, f, p, c);
+        break;
+    case Pose::peek:
+        plainCat ? Rig::catPeek(p, c) : peek(look, mood, p, c);
+        break;
+    case Pose::fight:
+        p.withTransform(Transform::translation(f == 0 ? -1.5 : 1.5, 0),
+                        [&] { body(look, Mood::angry, p, c); });
+        break;
+    case Pose::fly:
+        fly(look, mood, f, p, c);
+        break;
+    case Pose::carry:
+        carry(look, mood, p, c);
+        break;
+    case Pose::box:
+        FrontPoses::box(std::nullopt, true, f, p, c);
+        break;
     case Pose::stretch:
         p.withTransform(scaledAboutFeet(1.12, 0.86), [&] { body(look, Mood::happy, p, c); });
         break;
-    case Pose::hang: FrontPoses::hang(look, mood, f, p, c); break;
-    case Pose::standoff: FrontPoses::standoff(look, f, p, c); break;
-    case Pose::jump: FrontPoses::jump(look, mood, f, p, c); break;
-    case Pose::teeter: FrontPoses::teeter(look, f, p, c); break;
-    case Pose::dizzy: FrontPoses::dizzy(look, f, p, c); break;
-    case Pose::run: SideView::run(look, mood, f, p, c); break;
-    case Pose::climb: SideView::climb(look, mood, f, p, c); break;
-    case Pose::dance: SideView::dance(look, mood, f, p, c); break;
+    case Pose::hang:
+        FrontPoses::hang(look, mood, f, p, c);
+        break;
+    case Pose::standoff:
+        FrontPoses::standoff(look, f, p, c);
+        break;
+    case Pose::jump:
+        FrontPoses::jump(look, mood, f, p, c);
+        break;
+    case Pose::teeter:
+        FrontPoses::teeter(look, f, p, c);
+        break;
+    case Pose::dizzy:
+        FrontPoses::dizzy(look, f, p, c);
+        break;
+    case Pose::run:
+        SideView::run(look, mood, f, p, c);
+        break;
+    case Pose::climb:
+        SideView::climb(look, mood, f, p, c);
+        break;
+    case Pose::dance:
+        SideView::dance(look, mood, f, p, c);
+        break;
     }
 }
 

@@ -51,13 +51,14 @@ struct PetArtwork {
                                        bool silhouette = false);
     // The box a pet hides in, with the owner's name on it when given and the look's eyes peeking
     // over the rim; the same canvas as `image`, never mirrored.
-    static std::optional<QImage> boxImage(const std::optional<std::string>& name, const PetLook& look, int frame,
-                                          double pointSize, double scale);
+    static std::optional<QImage> boxImage(const std::optional<std::string>& name, const PetLook& look,
+                                          int frame, double pointSize, double scale);
     // The padded canvas as one SVG document on one line. A title makes the picture accessible
     // ("img" role); without one it is hidden from assistive technology. `clipped` off exports body
     // garments unclipped.
-    static std::string svg(const PetLook& look, core::Pose pose, core::Mood mood, int frame, bool flipped = false,
-                           const std::optional<std::string>& title = std::nullopt, bool clipped = true);
+    static std::string svg(const PetLook& look, core::Pose pose, core::Mood mood, int frame,
+                           bool flipped = false, const std::optional<std::string>& title = std::nullopt,
+                           bool clipped = true);
 };
 
 } // namespace kobble::render

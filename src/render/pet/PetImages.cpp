@@ -47,8 +47,8 @@ std::optional<QImage> PetArtwork::image(const PetLook& look, core::Pose pose, co
                   [&](const Painter& painter) { draw(look, pose, mood, frame, painter, silhouette); });
 }
 
-std::optional<QImage> PetArtwork::boxImage(const std::optional<std::string>& name, const PetLook& look, int frame,
-                                           double pointSize, double scale) {
+std::optional<QImage> PetArtwork::boxImage(const std::optional<std::string>& name, const PetLook& look,
+                                           int frame, double pointSize, double scale) {
     const auto px = canvasPixels(pointSize, scale);
     if (!px) return std::nullopt;
     const RigPalette palette(look.kind, look.fur);

@@ -13,12 +13,16 @@ struct RigPalette;
 struct SideView {
     SideView() = delete;
 
-    static void walk(const PetLook& look, core::Mood mood, int frame, const Painter& painter, const RigPalette& palette);
+    static void walk(const PetLook& look, core::Mood mood, int frame, const Painter& painter,
+                     const RigPalette& palette);
     static void ride(const PetLook& look, RideStyle ride, core::Mood mood, int frame, const Painter& painter,
                      const RigPalette& palette);
-    static void run(const PetLook& look, core::Mood mood, int frame, const Painter& painter, const RigPalette& palette);
-    static void climb(const PetLook& look, core::Mood mood, int frame, const Painter& painter, const RigPalette& palette);
-    static void dance(const PetLook& look, core::Mood mood, int frame, const Painter& painter, const RigPalette& palette);
+    static void run(const PetLook& look, core::Mood mood, int frame, const Painter& painter,
+                    const RigPalette& palette);
+    static void climb(const PetLook& look, core::Mood mood, int frame, const Painter& painter,
+                      const RigPalette& palette);
+    static void dance(const PetLook& look, core::Mood mood, int frame, const Painter& painter,
+                      const RigPalette& palette);
 };
 
 } // namespace kobble::render

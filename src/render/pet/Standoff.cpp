@@ -37,20 +37,35 @@ struct Wings {
 
 std::optional<Wings> wings(Kind kind) {
     switch (kind) {
-    case Kind::duck: return Wings{4, 64, 34, 16, -28};
-    case Kind::penguin: return Wings{12, 51, 14, 38, 55};
-    case Kind::owl: return Wings{10, 45, 16, 42, 50};
-    case Kind::parrot: return Wings{10, 47, 16, 42, 48};
-    default: return std::nullopt;
+    case Kind::duck:
+        return Wings{4, 64, 34, 16, -28};
+    case Kind::penguin:
+        return Wings{12, 51, 14, 38, 55};
+    case Kind::owl:
+        return Wings{10, 45, 16, 42, 50};
+    case Kind::parrot:
+        return Wings{10, 47, 16, 42, 48};
+    default:
+        return std::nullopt;
     }
 }
 
 int spikes(Kind kind) {
     switch (kind) {
-    case Kind::panda: case Kind::capybara: return 7;
-    case Kind::hedgehog: return 15;
-    case Kind::frog: case Kind::turtle: case Kind::duck: case Kind::penguin: case Kind::owl: case Kind::parrot: return 0;
-    default: return 11;
+    case Kind::panda:
+    case Kind::capybara:
+        return 7;
+    case Kind::hedgehog:
+        return 15;
+    case Kind::frog:
+    case Kind::turtle:
+    case Kind::duck:
+    case Kind::penguin:
+    case Kind::owl:
+    case Kind::parrot:
+        return 0;
+    default:
+        return 11;
     }
 }
 
@@ -58,8 +73,10 @@ void extras(Kind kind, const Painter& p, const RigPalette& c) {
     if (const auto w = wings(kind)) {
         const RGB fill = kind == Kind::duck || kind == Kind::penguin ? c.fur : c.shade;
         const double cy = w->top + w->height / 2;
-        for (const auto [cx, turn] : {std::pair{w->left + w->width / 2, w->turn}, std::pair{120 - w->left - w->width / 2, -w->turn}}) {
-            rigstrokes::ellipse(p, cx, cy, w->width / 2, w->height / 2, {.fill = fill, .stroke = c.ink, .width = 2.5}, turn);
+        for (const auto [cx, turn] : {std::pair{w->left + w->width / 2, w->turn},
+                                      std::pair{120 - w->left - w->width / 2, -w->turn}}) {
+            rigstrokes::ellipse(p, cx, cy, w->width / 2, w->height / 2,
+                                {.fill = fill, .stroke = c.ink, .width = 2.5}, turn);
         }
         return;
     }

@@ -10,9 +10,12 @@ namespace {
 std::string escaped(const std::string& text) {
     std::string out;
     for (const char ch : text) {
-        if (ch == '&') out += "&amp;";
-        else if (ch == '<') out += "&lt;";
-        else out += ch;
+        if (ch == '&')
+            out += "&amp;";
+        else if (ch == '<')
+            out += "&lt;";
+        else
+            out += ch;
     }
     return out;
 }
@@ -27,7 +30,8 @@ std::string svgDocument(const SVGRecorder& recorder, bool flipped, const std::op
     out += "<g transform=\"translate(";
     if (flipped) out += side + " 0) scale(-1 1) translate(";
     out += pad + " " + pad + ")\">";
-    for (const auto& element : recorder.elements) out += element;
+    for (const auto& element : recorder.elements)
+        out += element;
     out += "</g></svg>\n";
     return out;
 }

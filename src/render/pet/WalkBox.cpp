@@ -34,23 +34,38 @@ Step step(Kind kind, int frame, int frames, const RigPalette& c) {
     double dx = 0, dy = 0, turn = 0, lift = 0;
     std::optional<RGB> foot;
     switch (kind) {
-    case Kind::cat: case Kind::dog: case Kind::fox:
+    case Kind::cat:
+    case Kind::dog:
+    case Kind::fox:
         dy = -5 * as, turn = 4 * s, lift = -4, foot = kind == Kind::fox ? c.shade : c.fur;
         break;
-    case Kind::duck: case Kind::penguin: case Kind::parrot: case Kind::owl:
+    case Kind::duck:
+    case Kind::penguin:
+    case Kind::parrot:
+    case Kind::owl:
         dx = 2 * s, dy = -2 * as, turn = 9 * s;
         if (kind != Kind::owl) lift = -3, foot = kind == Kind::parrot ? c.fur : c.bill;
         break;
-    case Kind::hamster: case Kind::mouse: case Kind::hedgehog:
+    case Kind::hamster:
+    case Kind::mouse:
+    case Kind::hedgehog:
         dy = -3 * twice, turn = 2 * s, lift = -2.5, foot = kind == Kind::hamster ? c.toes : c.fur;
         break;
-    case Kind::goat: dy = -7 * as, turn = 5 * s, lift = -5, foot = c.fur; break;
-    case Kind::panda: dx = 1.5 * s, dy = -1.5 * as, turn = 4 * s, lift = -2, foot = c.mask; break;
+    case Kind::goat:
+        dy = -7 * as, turn = 5 * s, lift = -5, foot = c.fur;
+        break;
+    case Kind::panda:
+        dx = 1.5 * s, dy = -1.5 * as, turn = 4 * s, lift = -2, foot = c.mask;
+        break;
     case Kind::raccoon:
         scale = {1.04, 0.93}, dx = 1.5 * s, dy = -2 * as, turn = 4, lift = -3, foot = c.ring;
         break;
-    case Kind::turtle: dx = 0.8 * s, dy = -as, turn = 1.5 * s, lift = -1.5, foot = c.fur; break;
-    case Kind::capybara: dy = -2 * as, turn = 2 * s, lift = -2, foot = c.fur; break;
+    case Kind::turtle:
+        dx = 0.8 * s, dy = -as, turn = 1.5 * s, lift = -1.5, foot = c.fur;
+        break;
+    case Kind::capybara:
+        dy = -2 * as, turn = 2 * s, lift = -2, foot = c.fur;
+        break;
     case Kind::otter:
         scale = {1.03 + 0.03 * as, 0.97 - 0.03 * as}, dx = 2 * s, dy = -4 * as, lift = -3, foot = c.fur;
         break;
@@ -67,7 +82,8 @@ Step step(Kind kind, int frame, int frames, const RigPalette& c) {
     }
     // Scale about the feet first, then the bob, then the turn about the feet.
     Transform body;
-    if (scale) body = Transform::translation(60, 110).scaled(scale->first, scale->second).translated(-60, -110);
+    if (scale)
+        body = Transform::translation(60, 110).scaled(scale->first, scale->second).translated(-60, -110);
     body = body.then(Transform::translation(dx, dy));
     if (turn != 0) body = body.then(Transform::translation(60, 110).rotated(turn).translated(-60, -110));
     return {body, foot ? lift : 0, foot};
@@ -88,8 +104,9 @@ void FrontPoses::walk(const PetLook& look, core::Mood mood, int frame, int frame
     const double s = std::sin(static_cast<double>(frame) / frames * 2 * std::numbers::pi);
     for (const auto [x, lifted] : {std::pair{49.0, s > 0}, std::pair{71.0, s < 0}}) {
         if (!lifted) continue;
-        p.withTransform(gait.body,
-                        [&] { p.ellipse(x, 107 + gait.lift, 8, 5, {.fill = gait.foot, .stroke = c.ink, .width = 3}); });
+        p.withTransform(gait.body, [&] {
+            p.ellipse(x, 107 + gait.lift, 8, 5, {.fill = gait.foot, .stroke = c.ink, .width = 3});
+        });
     }
 }
 
@@ -110,10 +127,13 @@ void FrontPoses::box(const std::optional<std::string>& label, bool peekEyes, int
         p.ellipse(60, 50, 24, 13, {.fill = c.fur, .stroke = line, .width = 3});
         const bool ownWhite = c.eye.a > 0 && c.eye != c.ink;
         const RGB white = ownWhite ? c.eye : RGB::white;
-        for (const double x : {50.0, 70.0}) p.ellipse(x + dx, 47, 3.5, 4.5, {.fill = white, .stroke = line, .width = 1.5});
-        for (const double x : {50.0, 70.0}) p.circle(x + 1.3 * dx, 48, 1.6, {.fill = c.pupil});
+        for (const double x : {50.0, 70.0})
+            p.ellipse(x + dx, 47, 3.5, 4.5, {.fill = white, .stroke = line, .width = 1.5});
+        for (const double x : {50.0, 70.0})
+            p.circle(x + 1.3 * dx, 48, 1.6, {.fill = c.pupil});
     }
-    p.path("M24 60 L32 56 L88 56 L96 60 Z", {.fill = shade, .stroke = line, .width = 3, .join = LineJoin::round});
+    p.path("M24 60 L32 56 L88 56 L96 60 Z",
+           {.fill = shade, .stroke = line, .width = 3, .join = LineJoin::round});
     p.rect(18, 60, 84, 50, {.rx = 3, .fill = face, .stroke = line, .width = 3});
     p.path("M18 60 L8 50 M102 60 L112 50", {.stroke = line, .width = 3, .cap = LineCap::round});
     p.path("M60 60 V72", {.stroke = shade, .width = 3});

@@ -12,8 +12,10 @@ void PoliceArt::drawCap(RGB color, const HeadAnchors& a, const Painter& p, const
     const std::initializer_list<std::pair<char, double>> t{{'t', a.headTop}};
     p.path(pathText("M43 t+7 C43 t-11 77 t-11 77 t+7 Z", t),
            {.fill = color, .stroke = palette.ink, .width = 2.5, .join = LineJoin::round});
-    p.rect(41, a.headTop + 3.5, 38, 6, {.rx = 2, .fill = color.mixed(255, 0.25), .stroke = palette.ink, .width = 2.2});
-    p.path(pathText("M50 t+10 Q60 t+15 70 t+10", t), {.stroke = palette.ink, .width = 4.6, .cap = LineCap::round});
+    p.rect(41, a.headTop + 3.5, 38, 6,
+           {.rx = 2, .fill = color.mixed(255, 0.25), .stroke = palette.ink, .width = 2.2});
+    p.path(pathText("M50 t+10 Q60 t+15 70 t+10", t),
+           {.stroke = palette.ink, .width = 4.6, .cap = LineCap::round});
     p.path(pathText("M50 t+10 Q60 t+14 70 t+10", t),
            {.stroke = color.mixed(0, 0.25), .width = 2.6, .cap = LineCap::round});
     p.circle(60, a.headTop - 3, 3.6, {.fill = badgeColor, .stroke = palette.ink, .width = 1.4});
@@ -34,7 +36,8 @@ void PoliceArt::drawWig(RGB color, const HeadAnchors& a, const Painter& p, const
     struct Curl {
         double f, dy, r;
     };
-    for (const Curl curl : {Curl{-0.62, 7, 6.2}, Curl{-0.22, 1.5, 7}, Curl{0.22, 1.5, 7}, Curl{0.62, 7, 6.2}}) {
+    for (const Curl curl :
+         {Curl{-0.62, 7, 6.2}, Curl{-0.22, 1.5, 7}, Curl{0.22, 1.5, 7}, Curl{0.62, 7, 6.2}}) {
         p.circle(60 + curl.f * hw, t + curl.dy, curl.r, {.fill = color, .stroke = palette.ink, .width = 1.8});
     }
     RGB parting = palette.ink;

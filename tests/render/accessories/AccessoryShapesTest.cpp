@@ -1,8 +1,8 @@
 #include "render/accessories/Accessories.hpp"
 #include "render/accessories/ComfortArt.hpp"
 #include "render/fixtures/Canvas.hpp"
-#include "render/pet/PetArtwork.hpp"
 #include "render/outfits/Recording.hpp"
+#include "render/pet/PetArtwork.hpp"
 #include "render/rig/Fur.hpp"
 #include "render/rig/RigPalette.hpp"
 
@@ -25,8 +25,9 @@ TEST(AccessoryShapes, ComputedNumbersKeepTwoDecimals) {
     // Star glasses: 49 + 9·cos 18° is written 57.56; the fan's middle rib ends at (92, 84).
     EXPECT_EQ(test::countContaining(more("starglasses"), "d=\"M49 37 L51.35 42.76 L57.56 43.22 "), 1);
     const RigPalette palette(Kind::cat, Fur::defaults(Kind::cat));
-    const auto fan = test::record(
-        [&](const Painter& p) { Accessories::facePiece("fan", RGB::fromHex("#3D7BE5"), HeadAnchors::of(Kind::cat), p, palette); });
+    const auto fan = test::record([&](const Painter& p) {
+        Accessories::facePiece("fan", RGB::fromHex("#3D7BE5"), HeadAnchors::of(Kind::cat), p, palette);
+    });
     EXPECT_EQ(test::countContaining(fan, "M92 100 L78.14 92 "), 2);
     EXPECT_EQ(test::countContaining(fan, "M92 100 L92 84 "), 1);
 }
@@ -63,7 +64,8 @@ TEST(PoliceArt, TheWigLeavesTheEyesOpenAlsoOnTheFrog) {
         look.outfit.push_back({"judgewig", "#ECE8F2", "head", std::nullopt});
         const auto wigged = PetArtwork::image(look, core::Pose::sit, core::Mood::neutral, 0, 120, 1);
         const double eyes = HeadAnchors::of(kind).eyes;
-        for (const double x : {49.0, 71.0}) EXPECT_EQ(test::at(*wigged, x, eyes), test::at(*bare, x, eyes)) << core::enumId(kind);
+        for (const double x : {49.0, 71.0})
+            EXPECT_EQ(test::at(*wigged, x, eyes), test::at(*bare, x, eyes)) << core::enumId(kind);
     }
 }
 

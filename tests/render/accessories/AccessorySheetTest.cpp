@@ -15,19 +15,100 @@ namespace KOBBLE_TEST_UNIT {
 using core::Kind;
 
 // Every id worn above the body: the first catalogue, the second, and the pieces drawn elsewhere.
-constexpr std::array<std::string_view, 94> accessoryIds{
-    "tophat", "beret", "chefhat", "brimhat", "headband", "helmet", "crown", "chullo", "tam", "gele", "hairsticks",
-    "headphones", "buckethat", "beanie", "cone", "flowers", "cap", "bow", "headset", "gradcap", "pencil",
-    "sunglasses", "glasses", "goggles", "glasses3d", "heartglasses", "monocle", "bowtie", "ribbon", "pendant",
-    "scarf", "apron", "cape", "bandana", "collar", "tie", "lanyard", "fan", "mic", "sticks", "magnifier", "prop",
-    "laptop", "mug", "controller", "backpack", "books",
-    "cowboy", "sailor", "tricorn", "earmuffs", "visor", "propeller", "bunnyears", "hardhat", "aviators",
-    "starglasses", "cateye", "eyepatch", "lei", "medal", "bell", "pearls", "ruffle", "neckphones", "balloon",
-    "ukulele", "camera", "icecream", "skateboard", "sprout", "pompom", "bowtiara", "halfmoon", "bowglasses",
-    "daisyglasses", "daisychain", "heartlocket", "shellnecklace", "bigbow", "heartclips", "butterflyclips",
-    "gardenhat", "pearlband", "butterflyglasses", "flowerglasses", "choker", "beadnecklace", "silkscarf",
-    "lacecollar",
-    "comfortscarf", "officercap", "judgewig", "officerbadge"};
+constexpr std::array<std::string_view, 94> accessoryIds{"tophat",
+                                                        "beret",
+                                                        "chefhat",
+                                                        "brimhat",
+                                                        "headband",
+                                                        "helmet",
+                                                        "crown",
+                                                        "chullo",
+                                                        "tam",
+                                                        "gele",
+                                                        "hairsticks",
+                                                        "headphones",
+                                                        "buckethat",
+                                                        "beanie",
+                                                        "cone",
+                                                        "flowers",
+                                                        "cap",
+                                                        "bow",
+                                                        "headset",
+                                                        "gradcap",
+                                                        "pencil",
+                                                        "sunglasses",
+                                                        "glasses",
+                                                        "goggles",
+                                                        "glasses3d",
+                                                        "heartglasses",
+                                                        "monocle",
+                                                        "bowtie",
+                                                        "ribbon",
+                                                        "pendant",
+                                                        "scarf",
+                                                        "apron",
+                                                        "cape",
+                                                        "bandana",
+                                                        "collar",
+                                                        "tie",
+                                                        "lanyard",
+                                                        "fan",
+                                                        "mic",
+                                                        "sticks",
+                                                        "magnifier",
+                                                        "prop",
+                                                        "laptop",
+                                                        "mug",
+                                                        "controller",
+                                                        "backpack",
+                                                        "books",
+                                                        "cowboy",
+                                                        "sailor",
+                                                        "tricorn",
+                                                        "earmuffs",
+                                                        "visor",
+                                                        "propeller",
+                                                        "bunnyears",
+                                                        "hardhat",
+                                                        "aviators",
+                                                        "starglasses",
+                                                        "cateye",
+                                                        "eyepatch",
+                                                        "lei",
+                                                        "medal",
+                                                        "bell",
+                                                        "pearls",
+                                                        "ruffle",
+                                                        "neckphones",
+                                                        "balloon",
+                                                        "ukulele",
+                                                        "camera",
+                                                        "icecream",
+                                                        "skateboard",
+                                                        "sprout",
+                                                        "pompom",
+                                                        "bowtiara",
+                                                        "halfmoon",
+                                                        "bowglasses",
+                                                        "daisyglasses",
+                                                        "daisychain",
+                                                        "heartlocket",
+                                                        "shellnecklace",
+                                                        "bigbow",
+                                                        "heartclips",
+                                                        "butterflyclips",
+                                                        "gardenhat",
+                                                        "pearlband",
+                                                        "butterflyglasses",
+                                                        "flowerglasses",
+                                                        "choker",
+                                                        "beadnecklace",
+                                                        "silkscarf",
+                                                        "lacecollar",
+                                                        "comfortscarf",
+                                                        "officercap",
+                                                        "judgewig",
+                                                        "officerbadge"};
 
 // Kinds with the narrowest, the widest and the highest heads.
 constexpr std::array<Kind, 3> sheetKinds{Kind::cat, Kind::frog, Kind::penguin};
@@ -35,16 +116,23 @@ constexpr std::array<Kind, 3> sheetKinds{Kind::cat, Kind::frog, Kind::penguin};
 const std::array<const char*, 6> colours{"#3D7BE5", "#E5484D", "#2E8B57", "#7C3AED", "#22356F", "#0EA5A4"};
 
 PetLook wearing(Kind kind, std::string_view id, std::size_t i) {
-    return {kind, std::string(Fur::defaults(kind)), {{std::string(id), colours[i % colours.size()], "head", std::nullopt}}, std::nullopt, false};
+    return {kind,
+            std::string(Fur::defaults(kind)),
+            {{std::string(id), colours[i % colours.size()], "head", std::nullopt}},
+            std::nullopt,
+            false};
 }
 
 TEST(AccessorySheet, EveryAccessoryDrawsOnEveryKind) {
     for (const Kind kind : sheetKinds) {
         const PetLook bare{kind, std::string(Fur::defaults(kind)), {}, std::nullopt, false};
-        const auto body = test::record([&](const Painter& p) { PetArtwork::draw(bare, core::Pose::sit, core::Mood::neutral, 0, p); });
+        const auto body = test::record(
+            [&](const Painter& p) { PetArtwork::draw(bare, core::Pose::sit, core::Mood::neutral, 0, p); });
         for (std::size_t i = 0; i < accessoryIds.size(); ++i) {
-            const auto dressed = test::record(
-                [&](const Painter& p) { PetArtwork::draw(wearing(kind, accessoryIds[i], i), core::Pose::sit, core::Mood::neutral, 0, p); });
+            const auto dressed = test::record([&](const Painter& p) {
+                PetArtwork::draw(wearing(kind, accessoryIds[i], i), core::Pose::sit, core::Mood::neutral, 0,
+                                 p);
+            });
             EXPECT_GT(dressed.size(), body.size()) << accessoryIds[i] << " on " << core::enumId(kind);
         }
     }
@@ -56,7 +144,8 @@ TEST(AccessorySheet, WritesTheContactSheet) {
     constexpr int cell = 160;
     constexpr int across = 16;
     const int rowsPerKind = static_cast<int>((accessoryIds.size() + across - 1) / across);
-    QImage sheet(across * cell, static_cast<int>(sheetKinds.size()) * rowsPerKind * cell, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(across * cell, static_cast<int>(sheetKinds.size()) * rowsPerKind * cell,
+                 QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor("#F4F1EA"));
     QPainter qp(&sheet);
     qp.setFont(Fonts::artFont(11, false));
@@ -69,7 +158,8 @@ TEST(AccessorySheet, WritesTheContactSheet) {
             const int y = (static_cast<int>(k) * rowsPerKind + static_cast<int>(i / across)) * cell;
             qp.drawImage(x, y, *image);
             qp.setPen(QColor("#241F2B"));
-            qp.drawText(x + 4, y + cell - 4, QString::fromUtf8(accessoryIds[i].data(), static_cast<int>(accessoryIds[i].size())));
+            qp.drawText(x + 4, y + cell - 4,
+                        QString::fromUtf8(accessoryIds[i].data(), static_cast<int>(accessoryIds[i].size())));
         }
     }
     qp.end();

@@ -1,4 +1,5 @@
 #include "render/builder/BuilderArt.hpp"
+
 #include "render/outfits/Clothes.hpp"
 
 #include <climits>
@@ -16,7 +17,8 @@ TEST(BuilderArt, PlaceholdersAreOneValidColourPerIndex) {
     EXPECT_EQ(BuilderArt::placeholder(199), "#8652E7");
     EXPECT_EQ(BuilderArt::placeholder(200), "#865320");
     const std::regex colour("#[0-9A-F]{6}");
-    for (const int i : {-1, -200, -201, INT_MIN, INT_MAX}) EXPECT_TRUE(std::regex_match(BuilderArt::placeholder(i), colour)) << i;
+    for (const int i : {-1, -200, -201, INT_MIN, INT_MAX})
+        EXPECT_TRUE(std::regex_match(BuilderArt::placeholder(i), colour)) << i;
     EXPECT_NE(BuilderArt::placeholder(-1), BuilderArt::placeholder(199));
 }
 

@@ -1,9 +1,10 @@
+#include "render/pet/Dressing.hpp"
+
 #include "render/accessories/Accessories.hpp"
 #include "render/look/HeadAnchors.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/JobGear.hpp"
 #include "render/outfits/Recording.hpp"
-#include "render/pet/Dressing.hpp"
 #include "render/rig/Fur.hpp"
 #include "render/rig/RigPalette.hpp"
 
@@ -29,14 +30,16 @@ OutfitPiece piece(const char* shape, const char* slot, const char* color = "#3D7
 }
 
 TEST(Dressing, SlotsRankBodyNeckFaceHeadHandThenAnythingElse) {
-    const std::vector<std::pair<std::string, int>> ranks{{"body", -1}, {"neck", 0}, {"face", 1}, {"head", 2},
-                                                         {"hand", 3},  {"decor", 4}, {"", 4}, {"Head", 4}};
-    for (const auto& [slot, rank] : ranks) EXPECT_EQ(Dressing::order(slot), rank) << slot;
+    const std::vector<std::pair<std::string, int>> ranks{
+        {"body", -1}, {"neck", 0}, {"face", 1}, {"head", 2}, {"hand", 3}, {"decor", 4}, {"", 4}, {"Head", 4}};
+    for (const auto& [slot, rank] : ranks)
+        EXPECT_EQ(Dressing::order(slot), rank) << slot;
 }
 
 TEST(Dressing, DrawsPiecesGivenOutOfOrderInSlotOrder) {
-    const OutfitPiece hand = piece("mug", "hand"), head = piece("crown", "head"), body = piece("kimono", "body"),
-                      neck = piece("bowtie", "neck"), face = piece("monocle", "face"), treat = piece("cone", "treat"),
+    const OutfitPiece hand = piece("mug", "hand"), head = piece("crown", "head"),
+                      body = piece("kimono", "body"), neck = piece("bowtie", "neck"),
+                      face = piece("monocle", "face"), treat = piece("cone", "treat"),
                       hat = piece("tophat", "head", "#E5484D");
     std::vector<std::string> expected;
     for (const OutfitPiece& p : {body, neck, face, head, hat, hand, treat}) {
@@ -50,7 +53,8 @@ TEST(Dressing, DrawsPiecesGivenOutOfOrderInSlotOrder) {
 TEST(Dressing, BodySlotGoesToTheGarmentsAndExactIdsToTheAccessories) {
     const RigPalette palette(Kind::cat, Fur::defaults(Kind::cat));
     const RGB blue = RGB::fromHex("#3D7BE5");
-    const auto garment = test::record([&](const Painter& p) { Clothes::draw("crown", blue, Kind::cat, p, palette); });
+    const auto garment =
+        test::record([&](const Painter& p) { Clothes::draw("crown", blue, Kind::cat, p, palette); });
     EXPECT_EQ(dressed(wearing(Kind::cat, {piece("crown", "body")})), garment);
     // Case and spaces count: neither is the crown, and the job gear knows neither.
     EXPECT_TRUE(dressed(wearing(Kind::cat, {piece("Crown", "head")})).empty());
@@ -64,14 +68,17 @@ TEST(Dressing, BodySlotGoesToTheGarmentsAndExactIdsToTheAccessories) {
 TEST(Dressing, PiecesFollowTheKindAnchors) {
     // The crown's top point is at the head top less 16; the cowboy brim at the head top plus 4.
     EXPECT_EQ(test::countContaining(dressed(wearing(Kind::cat, {piece("crown", "head")})), "L60 6 "), 1);
-    EXPECT_EQ(test::countContaining(dressed(wearing(Kind::penguin, {piece("cowboy", "head")})), "d=\"M28 19 Q60 28 92 19 "), 1);
+    EXPECT_EQ(test::countContaining(dressed(wearing(Kind::penguin, {piece("cowboy", "head")})),
+                                    "d=\"M28 19 Q60 28 92 19 "),
+              1);
     // Earmuff pads sit at the edges of the head: x 26 and 94 on the frog, 35 and 85 on the turtle.
     const auto frog = dressed(wearing(Kind::frog, {piece("earmuffs", "head")}));
     EXPECT_EQ(test::countContaining(frog, "d=\"M34.5 38 C34.5 42.69 30.69 46.5 26 46.5 "), 1);
     const auto turtle = dressed(wearing(Kind::turtle, {piece("earmuffs", "head")}));
     EXPECT_EQ(test::countContaining(turtle, "d=\"M43.5 40 C43.5 44.69 39.69 48.5 35 48.5 "), 1);
     // Eyewear follows the eye line: the frog's sunglasses start at y 38.
-    EXPECT_EQ(test::countContaining(dressed(wearing(Kind::frog, {piece("sunglasses", "face")})), "M45 38 "), 1);
+    EXPECT_EQ(test::countContaining(dressed(wearing(Kind::frog, {piece("sunglasses", "face")})), "M45 38 "),
+              1);
     EXPECT_EQ(HeadAnchors::of(Kind::goat), (HeadAnchors{23, 47, 72, 52}));
 }
 

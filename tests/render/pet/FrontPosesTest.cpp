@@ -1,5 +1,6 @@
-#include "render/outfits/Recording.hpp"
 #include "render/pet/FrontPoses.hpp"
+
+#include "render/outfits/Recording.hpp"
 #include "render/pet/PetArtwork.hpp"
 #include "render/rig/Fur.hpp"
 #include "render/rig/RigPalette.hpp"
@@ -39,7 +40,7 @@ TEST(FrontPoses, DizzyStarsCircleHalfASpacingPerFrame) {
     const auto frame0 = drawn(Kind::cat, Pose::dizzy, 0);
     const auto frame1 = drawn(Kind::cat, Pose::dizzy, 1);
     EXPECT_EQ(test::countContaining(frame0, "d=\"M88 6.5 L89.45 10 "), 1); // centred at (88, 12)
-    EXPECT_EQ(test::countContaining(frame1, "d=\"M32 6.5 "), 1);          // centred at (32, 12)
+    EXPECT_EQ(test::countContaining(frame1, "d=\"M32 6.5 "), 1);           // centred at (32, 12)
     // The left spiral starts 0.4 right of the eye centre.
     EXPECT_EQ(test::countContaining(frame0, "d=\"M49.4 46 "), 1);
 }
@@ -51,7 +52,8 @@ TEST(FrontPoses, WalkLiftsOneFootPerHalfCycle) {
     // The dog's lifted foot is an ellipse 4 above its resting place (y 103 centre, top at 98).
     const char* left = "M57 103 C57 105.76 53.42 108";
     const char* right = "M79 103 C79 105.76 75.42 108";
-    EXPECT_EQ(feetAt(drawn(Kind::dog, Pose::walk, 0), left) + feetAt(drawn(Kind::dog, Pose::walk, 0), right), 0);
+    EXPECT_EQ(feetAt(drawn(Kind::dog, Pose::walk, 0), left) + feetAt(drawn(Kind::dog, Pose::walk, 0), right),
+              0);
     EXPECT_EQ(feetAt(drawn(Kind::dog, Pose::walk, 1), left), 1);
     EXPECT_EQ(feetAt(drawn(Kind::dog, Pose::walk, 3), left), 1);
     EXPECT_EQ(feetAt(drawn(Kind::dog, Pose::walk, 4), right), 1);
@@ -61,7 +63,8 @@ TEST(FrontPoses, WalkLiftsOneFootPerHalfCycle) {
 }
 
 TEST(FrontPoses, StandoffAlwaysSnarlsAndPuffsTheHamsterUpward) {
-    EXPECT_EQ(drawn(Kind::fox, Pose::standoff, 0, Mood::love), drawn(Kind::fox, Pose::standoff, 0, Mood::sad));
+    EXPECT_EQ(drawn(Kind::fox, Pose::standoff, 0, Mood::love),
+              drawn(Kind::fox, Pose::standoff, 0, Mood::sad));
     EXPECT_EQ(test::countContaining(drawn(Kind::fox, Pose::standoff, 1), "M52 58 Q60 54 68 58"), 1);
     EXPECT_NE(drawn(Kind::hamster, Pose::standoff, 0)[0].find("matrix(1.07 "), std::string::npos);
 }

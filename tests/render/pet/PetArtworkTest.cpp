@@ -1,6 +1,7 @@
+#include "render/pet/PetArtwork.hpp"
+
 #include "render/fixtures/Canvas.hpp"
 #include "render/outfits/Recording.hpp"
-#include "render/pet/PetArtwork.hpp"
 #include "render/rig/Fur.hpp"
 #include "render/rig/RigPalette.hpp"
 
@@ -29,10 +30,11 @@ TEST(PetArtwork, CanvasMeasuresAndFrameCounts) {
     EXPECT_DOUBLE_EQ(PetArtwork::headTopHeight(Kind::penguin, 120), 95);
     EXPECT_NEAR(PetArtwork::headTopHeight(Kind::cat, 96), 70.4, 1e-12);
     EXPECT_DOUBLE_EQ(PetArtwork::footAnchorY, 20.0 / 140);
-    const std::vector<std::pair<Pose, int>> counts{{Pose::sit, 2}, {Pose::walk, 6}, {Pose::grabbed, 4}, {Pose::peek, 1},
-                                                   {Pose::carry, 1}, {Pose::stretch, 1}, {Pose::run, 6}, {Pose::climb, 6},
-                                                   {Pose::dance, 16}, {Pose::dizzy, 2}};
-    for (const auto& [pose, count] : counts) EXPECT_EQ(PetArtwork::frameCount(pose), count) << core::enumId(pose);
+    const std::vector<std::pair<Pose, int>> counts{
+        {Pose::sit, 2},     {Pose::walk, 6}, {Pose::grabbed, 4}, {Pose::peek, 1},   {Pose::carry, 1},
+        {Pose::stretch, 1}, {Pose::run, 6},  {Pose::climb, 6},   {Pose::dance, 16}, {Pose::dizzy, 2}};
+    for (const auto& [pose, count] : counts)
+        EXPECT_EQ(PetArtwork::frameCount(pose), count) << core::enumId(pose);
 }
 
 TEST(PetArtwork, SvgWrapsTheCanvasWithItsHeaderAndFooter) {
@@ -44,11 +46,14 @@ TEST(PetArtwork, SvgWrapsTheCanvasWithItsHeaderAndFooter) {
     EXPECT_EQ(plain.find("<title>"), std::string::npos);
 
     const std::string titled = PetArtwork::svg(cat, Pose::sit, Mood::happy, 0, true, "<& B>");
-    EXPECT_TRUE(titled.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 140 140\" role=\"img\">"
-                                   "<title>&lt;&amp; B></title>"
-                                   "<g transform=\"translate(140 0) scale(-1 1) translate(10 10)\"><"));
+    EXPECT_TRUE(
+        titled.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 140 140\" role=\"img\">"
+                           "<title>&lt;&amp; B></title>"
+                           "<g transform=\"translate(140 0) scale(-1 1) translate(10 10)\"><"));
     // The same elements inside, whatever the wrapping.
-    const auto inside = [](const std::string& svg) { return svg.substr(svg.find("\">", svg.find("<g")) + 2); };
+    const auto inside = [](const std::string& svg) {
+        return svg.substr(svg.find("\">", svg.find("<g")) + 2);
+    };
     EXPECT_EQ(inside(plain), inside(titled));
 }
 
@@ -80,12 +85,14 @@ TEST(PetArtwork, AGivenPaletteWinsOverTheSilhouetteSwitch) {
     const PetLook owl = look(Kind::owl);
     const RigPalette palette(Kind::owl, "#336699");
     const auto with = [&](bool silhouette) {
-        return test::record(
-            [&](const Painter& p) { PetArtwork::draw(owl, Pose::fly, Mood::happy, 1, p, silhouette, &palette); });
+        return test::record([&](const Painter& p) {
+            PetArtwork::draw(owl, Pose::fly, Mood::happy, 1, p, silhouette, &palette);
+        });
     };
     EXPECT_EQ(with(true), with(false));
-    EXPECT_NE(test::record([&](const Painter& p) { PetArtwork::draw(owl, Pose::fly, Mood::happy, 1, p, true); }),
-              with(false));
+    EXPECT_NE(
+        test::record([&](const Painter& p) { PetArtwork::draw(owl, Pose::fly, Mood::happy, 1, p, true); }),
+        with(false));
 }
 
 TEST(PetArtwork, ImageSidesAreBoundedAndFlippingMirrors) {

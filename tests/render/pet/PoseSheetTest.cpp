@@ -18,8 +18,8 @@ using core::Pose;
 TEST(PoseSheet, WritesTheFrontPoses) {
     test::ensureGuiApplication();
     constexpr int cell = 140;
-    const std::array poses{Pose::sit,   Pose::walk, Pose::clap,    Pose::grabbed, Pose::sleep, Pose::peek,
-                           Pose::fight, Pose::fly,  Pose::carry,   Pose::box,     Pose::stretch, Pose::hang,
+    const std::array poses{Pose::sit,      Pose::walk, Pose::clap,   Pose::grabbed, Pose::sleep,   Pose::peek,
+                           Pose::fight,    Pose::fly,  Pose::carry,  Pose::box,     Pose::stretch, Pose::hang,
                            Pose::standoff, Pose::jump, Pose::teeter, Pose::dizzy};
     const std::array kinds{Kind::cat, Kind::dog, Kind::duck, Kind::hamster};
     const std::vector<OutfitPiece> outfit{{"kimono", "#3D7BE5", "body", std::nullopt},
@@ -35,8 +35,8 @@ TEST(PoseSheet, WritesTheFrontPoses) {
     for (const Kind kind : kinds) {
         for (const bool dressed : {false, true}) {
             for (const int frame : {0, 1}) {
-                const PetLook look{kind, std::string(Fur::defaults(kind)), dressed ? outfit : std::vector<OutfitPiece>{},
-                                   std::nullopt, true};
+                const PetLook look{kind, std::string(Fur::defaults(kind)),
+                                   dressed ? outfit : std::vector<OutfitPiece>{}, std::nullopt, true};
                 for (std::size_t i = 0; i < poses.size(); ++i) {
                     const int f = poses[i] == Pose::walk ? frame * 2 + 1 : frame;
                     const auto image = PetArtwork::image(look, poses[i], core::Mood::happy, f, 120, 1);
