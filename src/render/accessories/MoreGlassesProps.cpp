@@ -46,7 +46,7 @@ void starglasses(const Piece& x) {
 }
 
 void cateye(const Piece& x) {
-    for (const auto [cx, s] : {std::pair{49.0, -1.0}, std::pair{71.0, 1.0}}) {
+    for (const auto& [cx, s] : {std::pair{49.0, -1.0}, std::pair{71.0, 1.0}}) {
         x.p.path(
             Piece::d("M a,e+1 Q x,e+9 b,e+2 L c,e-7 Q x,e-6 a,e+1 Z",
                      {{'a', cx - 7 * s}, {'e', x.a.eyes}, {'x', cx}, {'b', cx + 7 * s}, {'c', cx + 10 * s}}),
@@ -152,7 +152,7 @@ void skateboard(const Piece& x) {
               .stroke = x.ink(),
               .width = 2,
               .transform = Transform::translation(94, 99).rotated(-25).translated(-94, -99)});
-    for (const auto [cx, cy] : {std::pair{86.0, 106.0}, std::pair{101.0, 99.0}}) {
+    for (const auto& [cx, cy] : {std::pair{86.0, 106.0}, std::pair{101.0, 99.0}}) {
         x.p.circle(cx, cy, 2.6, {.fill = RGB::opaque(0xFFD66B), .stroke = x.ink(), .width = 1.2});
     }
 }

@@ -137,7 +137,7 @@ void bigbow(const Piece& x) {
 void heartclips(const Piece& x) {
     const double t = x.a.headTop;
     const double h = x.h();
-    for (const auto [cx, tilt] : {std::pair{69 - h, -18.0}, std::pair{51 + h, 18.0}}) {
+    for (const auto& [cx, tilt] : {std::pair{69 - h, -18.0}, std::pair{51 + h, 18.0}}) {
         x.p.withTransform(Transform::translation(cx, t + 5).rotated(tilt).translated(-cx, -(t + 5)), [&] {
             x.p.path(Piece::d("M x,t+9.8 L l,t+4.2 A3.2 3.2 0 0 1 x,t+0.2 A3.2 3.2 0 0 1 r,t+4.2 Z",
                               {{'x', cx}, {'t', t}, {'l', cx - 5.6}, {'r', cx + 5.6}}),

@@ -144,7 +144,7 @@ void silkscarf(const Piece& x) {
             nv),
         outlined(x.c, x.ink(), 1.6, LineJoin::round));
     x.p.circle(72, n + 5.5, 3.4, {.fill = x.c, .stroke = x.ink(), .width = 1.8});
-    for (const auto [cx, dy] :
+    for (const auto& [cx, dy] :
          {std::pair{48.0, -0.5}, {56.0, 3.0}, {64.0, 3.0}, {68.0, 17.0}, {76.0, 15.0}}) {
         x.p.circle(cx, n + dy, 1, {.fill = cream});
     }

@@ -73,7 +73,7 @@ void extras(Kind kind, const Painter& p, const RigPalette& c) {
     if (const auto w = wings(kind)) {
         const RGB fill = kind == Kind::duck || kind == Kind::penguin ? c.fur : c.shade;
         const double cy = w->top + w->height / 2;
-        for (const auto [cx, turn] : {std::pair{w->left + w->width / 2, w->turn},
+        for (const auto& [cx, turn] : {std::pair{w->left + w->width / 2, w->turn},
                                       std::pair{120 - w->left - w->width / 2, -w->turn}}) {
             rigstrokes::ellipse(p, cx, cy, w->width / 2, w->height / 2,
                                 {.fill = fill, .stroke = c.ink, .width = 2.5}, turn);

@@ -16,96 +16,96 @@ namespace {
 
 using core::Kind;
 
-// One frame of a kind's gait: the body transform and the lift of the foot off the ground (none
-// for the kinds that hop or hide their feet).
-struct Step {
-    Transform body;
+// One frame of a kind's gait: a scale about the feet, a bob, a turn about the feet (degrees), and
+// the lift of the foot off the ground in its colour (none for the kinds that hop or hide their feet).
+struct Gait {
+    double sx = 1, sy = 1;
+    double dx = 0, dy = 0;
+    double turn = 0;
     double lift = 0;
-    std::optional<RGB> foot;
+    std::optional<RGB> foot = std::nullopt;
+
+    // Scaled first, then moved, then turned.
+    Transform body() const {
+        return Transform::translation(60, 110)
+            .scaled(sx, sy)
+            .translated(-60, -110)
+            .then(Transform::translation(dx, dy))
+            .then(Transform::translation(60, 110).rotated(turn).translated(-60, -110));
+    }
 };
 
-Step step(Kind kind, int frame, int frames, const RigPalette& c) {
+Gait gait(Kind kind, int frame, int frames, const RigPalette& c) {
     const double t = static_cast<double>(frame) / frames * 2 * std::numbers::pi;
     const double s = std::sin(t);
     const double as = std::abs(s);
     const double twice = std::abs(std::sin(2 * t));
     const bool ends = frame == 0 || frame == frames - 1;
-    std::optional<std::pair<double, double>> scale;
-    double dx = 0, dy = 0, turn = 0, lift = 0;
-    std::optional<RGB> foot;
     switch (kind) {
     case Kind::cat:
     case Kind::dog:
+        return {.dy = -5 * as, .turn = 4 * s, .lift = -4, .foot = c.fur};
     case Kind::fox:
-        dy = -5 * as, turn = 4 * s, lift = -4, foot = kind == Kind::fox ? c.shade : c.fur;
-        break;
+        return {.dy = -5 * as, .turn = 4 * s, .lift = -4, .foot = c.shade};
     case Kind::duck:
     case Kind::penguin:
+        return {.dx = 2 * s, .dy = -2 * as, .turn = 9 * s, .lift = -3, .foot = c.bill};
     case Kind::parrot:
+        return {.dx = 2 * s, .dy = -2 * as, .turn = 9 * s, .lift = -3, .foot = c.fur};
     case Kind::owl:
-        dx = 2 * s, dy = -2 * as, turn = 9 * s;
-        if (kind != Kind::owl) lift = -3, foot = kind == Kind::parrot ? c.fur : c.bill;
-        break;
+        return {.dx = 2 * s, .dy = -2 * as, .turn = 9 * s};
     case Kind::hamster:
+        return {.dy = -3 * twice, .turn = 2 * s, .lift = -2.5, .foot = c.toes};
     case Kind::mouse:
     case Kind::hedgehog:
-        dy = -3 * twice, turn = 2 * s, lift = -2.5, foot = kind == Kind::hamster ? c.toes : c.fur;
-        break;
+        return {.dy = -3 * twice, .turn = 2 * s, .lift = -2.5, .foot = c.fur};
     case Kind::goat:
-        dy = -7 * as, turn = 5 * s, lift = -5, foot = c.fur;
-        break;
+        return {.dy = -7 * as, .turn = 5 * s, .lift = -5, .foot = c.fur};
     case Kind::panda:
-        dx = 1.5 * s, dy = -1.5 * as, turn = 4 * s, lift = -2, foot = c.mask;
-        break;
+        return {.dx = 1.5 * s, .dy = -1.5 * as, .turn = 4 * s, .lift = -2, .foot = c.mask};
     case Kind::raccoon:
-        scale = {1.04, 0.93}, dx = 1.5 * s, dy = -2 * as, turn = 4, lift = -3, foot = c.ring;
-        break;
+        return {.sx = 1.04, .sy = 0.93, .dx = 1.5 * s, .dy = -2 * as, .turn = 4, .lift = -3, .foot = c.ring};
     case Kind::turtle:
-        dx = 0.8 * s, dy = -as, turn = 1.5 * s, lift = -1.5, foot = c.fur;
-        break;
+        return {.dx = 0.8 * s, .dy = -as, .turn = 1.5 * s, .lift = -1.5, .foot = c.fur};
     case Kind::capybara:
-        dy = -2 * as, turn = 2 * s, lift = -2, foot = c.fur;
-        break;
+        return {.dy = -2 * as, .turn = 2 * s, .lift = -2, .foot = c.fur};
     case Kind::otter:
-        scale = {1.03 + 0.03 * as, 0.97 - 0.03 * as}, dx = 2 * s, dy = -4 * as, lift = -3, foot = c.fur;
-        break;
+        return {.sx = 1.03 + 0.03 * as,
+                .sy = 0.97 - 0.03 * as,
+                .dx = 2 * s,
+                .dy = -4 * as,
+                .lift = -3,
+                .foot = c.fur};
     case Kind::frog: {
         const double m = ends ? 0.9 : 1.04;
-        scale = {2 - m, m}, dy = -14 * std::max(s, 0.0);
-        break;
+        return {.sx = 2 - m, .sy = m, .dy = -14 * std::max(s, 0.0)};
     }
     case Kind::bunny: {
         const double m = ends ? 0.93 : 1.03;
-        scale = {2 - m, m}, dy = -9 * std::max(s, 0.0);
-        break;
+        return {.sx = 2 - m, .sy = m, .dy = -9 * std::max(s, 0.0)};
     }
     }
-    // Scale about the feet first, then the bob, then the turn about the feet.
-    Transform body;
-    if (scale)
-        body = Transform::translation(60, 110).scaled(scale->first, scale->second).translated(-60, -110);
-    body = body.then(Transform::translation(dx, dy));
-    if (turn != 0) body = body.then(Transform::translation(60, 110).rotated(turn).translated(-60, -110));
-    return {body, foot ? lift : 0, foot};
+    return {};
 }
 
 } // namespace
 
 void FrontPoses::walk(const PetLook& look, core::Mood mood, int frame, int frames, const Painter& p,
                       const RigPalette& c) {
-    const Step gait = step(look.kind, frame, frames, c);
-    p.withTransform(gait.body, [&] {
+    const Gait step = gait(look.kind, frame, frames, c);
+    const Transform body = step.body();
+    p.withTransform(body, [&] {
         Rig::sitBody(look.kind, p, c);
         Rig::eyes(mood, p, c);
         Rig::mouth(mood, p, c);
         Dressing::dressed(look, p, c);
     });
-    if (gait.lift == 0) return;
+    if (step.lift == 0) return;
     const double s = std::sin(static_cast<double>(frame) / frames * 2 * std::numbers::pi);
-    for (const auto [x, lifted] : {std::pair{49.0, s > 0}, std::pair{71.0, s < 0}}) {
+    for (const auto& [x, lifted] : {std::pair{49.0, s > 0}, std::pair{71.0, s < 0}}) {
         if (!lifted) continue;
-        p.withTransform(gait.body, [&] {
-            p.ellipse(x, 107 + gait.lift, 8, 5, {.fill = gait.foot, .stroke = c.ink, .width = 3});
+        p.withTransform(body, [&] {
+            p.ellipse(x, 107 + step.lift, 8, 5, {.fill = step.foot, .stroke = c.ink, .width = 3});
         });
     }
 }
