@@ -50,7 +50,8 @@ struct PetArtwork {
                                        double pointSize, double scale, bool flipped = false,
                                        bool silhouette = false);
     // The box a pet hides in, with the owner's name on it when given and the look's eyes peeking
-    // over the rim; the same canvas as `image`, never mirrored.
+    // over the rim; the same canvas as `image`, never mirrored. The label is text, so a name needs a
+    // QGuiApplication.
     static std::optional<QImage> boxImage(const std::optional<std::string>& name, const PetLook& look,
                                           int frame, double pointSize, double scale);
     // The padded canvas as one SVG document on one line. A title makes the picture accessible
