@@ -4,6 +4,10 @@
 #include "render/pet/PetArtwork.hpp"
 #include "render/rig/Fur.hpp"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <array>
 #include <gtest/gtest.h>
@@ -138,7 +142,49 @@ TEST(AccessorySheet, EveryAccessoryDrawsOnEveryKind) {
     }
 }
 
-// Three rows of 94 cells, one row per kind, 16 cells across; written for a person to look at.
+// Every piece of the bundled wardrobe worn above the body: (shape, slot) of each entry that has both.
+std::vector<std::pair<std::string, std::string>> wornPieces(const QJsonValue& value) {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.contains("shape") && object.contains("slot")) {
+            out.emplace_back(object["shape"].toString().toStdString(),
+                             object["slot"].toString().toStdString());
+        }
+        for (const QJsonValue& child : object) {
+            const auto inner = wornPieces(child);
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue& child : value.toArray()) {
+            const auto inner = wornPieces(child);
+            out.insert(out.end(), inner.begin(), inner.end());
+        }
+    }
+    return out;
+}
+
+TEST(AccessorySheet, EveryWornPieceOfTheBundledWardrobeIsDrawn) {
+    QFile file(QString(KOBBLE_SOURCE_DIR) + "/content/cosmetics.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto pieces = wornPieces(QJsonDocument::fromJson(file.readAll()).object());
+    ASSERT_GT(pieces.size(), 100u);
+    const PetLook bare{Kind::cat, std::string(Fur::defaults(Kind::cat)), {}, std::nullopt, false};
+    const auto body = test::record(
+        [&](const Painter& p) { PetArtwork::draw(bare, core::Pose::sit, core::Mood::neutral, 0, p); });
+    for (const auto& [shape, slot] : pieces) {
+        // Stage decor and treats are props of the scene, not worn; custom pieces carry their own paths.
+        if (slot != "head" && slot != "face" && slot != "neck" && slot != "hand") continue;
+        if (shape == "custom") continue;
+        PetLook dressed = bare;
+        dressed.outfit = {{shape, "#3D7BE5", slot, std::nullopt}};
+        const auto drawn = test::record(
+            [&](const Painter& p) { PetArtwork::draw(dressed, core::Pose::sit, core::Mood::neutral, 0, p); });
+        EXPECT_GT(drawn.size(), body.size()) << shape << " in " << slot;
+    }
+}
+
+// Every accessory on each kind, one block of rows per kind, 16 cells across; for a person to look at.
 TEST(AccessorySheet, WritesTheContactSheet) {
     test::ensureGuiApplication();
     constexpr int cell = 160;
