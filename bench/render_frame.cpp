@@ -1,8 +1,8 @@
-#include "render/Fur.hpp"
-#include "render/Painter.hpp"
-#include "render/Rig.hpp"
-#include "render/RigPalette.hpp"
 #include "render/outfits/Clothes.hpp"
+#include "render/paint/Painter.hpp"
+#include "render/rig/Fur.hpp"
+#include "render/rig/Rig.hpp"
+#include "render/rig/RigPalette.hpp"
 
 #include <QImage>
 #include <QPainter>

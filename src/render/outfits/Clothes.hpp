@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Kind.hpp"
-#include "render/Point.hpp"
-#include "render/RGB.hpp"
 #include "render/look/OutfitPath.hpp"
+#include "render/paint/Point.hpp"
+#include "render/paint/RGB.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "render/RigPalette.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/Garment.hpp"
 #include "render/outfits/JobClothes.hpp"
+#include "render/rig/RigPalette.hpp"
 
 #include <array>
 

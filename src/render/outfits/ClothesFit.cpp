@@ -1,5 +1,5 @@
-#include "render/SVGRecorder.hpp"
 #include "render/outfits/Clothes.hpp"
+#include "render/paint/SVGRecorder.hpp"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "render/SVGRecorder.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/Garment.hpp"
+#include "render/paint/SVGRecorder.hpp"
 
 #include <cmath>
 #include <numbers>

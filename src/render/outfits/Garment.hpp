@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/Painter.hpp"
 #include "render/outfits/PathText.hpp"
+#include "render/paint/Painter.hpp"
 
 #include <algorithm>
 #include <span>

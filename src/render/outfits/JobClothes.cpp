@@ -1,6 +1,6 @@
-#include "render/Painter.hpp"
 #include "render/outfits/JobClothes.hpp"
 #include "render/outfits/PathText.hpp"
+#include "render/paint/Painter.hpp"
 
 #include <array>
 #include <string>

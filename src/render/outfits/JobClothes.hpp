@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/RGB.hpp"
 #include "render/outfits/Clothes.hpp"
+#include "render/paint/RGB.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "render/RigPalette.hpp"
 #include "render/outfits/Garment.hpp"
 #include "render/outfits/JobClothes.hpp"
 #include "render/outfits/Sequence.hpp"
+#include "render/rig/RigPalette.hpp"
 
 // The uniform shirts and coats of pilots, cabin crew, captains, conductors, drivers, postal
 // workers, rangers and referees.

@@ -1,8 +1,8 @@
-#include "render/RigPalette.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/Garment.hpp"
 #include "render/outfits/JobClothes.hpp"
 #include "render/outfits/Sequence.hpp"
+#include "render/rig/RigPalette.hpp"
 
 // The work garments: scrubs, coats, vests, overalls, aprons and the plaid shirt.
 namespace kobble::render {

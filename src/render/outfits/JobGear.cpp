@@ -1,9 +1,9 @@
-#include "render/Painter.hpp"
-#include "render/RigPalette.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/Garment.hpp"
 #include "render/outfits/JobGear.hpp"
 #include "render/outfits/Sequence.hpp"
+#include "render/paint/Painter.hpp"
+#include "render/rig/RigPalette.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "render/RGB.hpp"
+#include "render/look/HeadAnchors.hpp"
 #include "render/outfits/JobClothes.hpp"
+#include "render/paint/RGB.hpp"
 
 #include <string_view>
 
@@ -16,13 +17,8 @@ struct RigPalette;
 struct JobGear {
     JobGear() = delete;
 
-    // Where the accessory painter places things on a kind.
-    struct Anchors {
-        double headTop = 0;
-        double eyes = 0;
-        double neck = 0;
-        double headWidth = 0; // not used by job gear
-    };
+    // Where the accessory painter places things on a kind (the head width is not read here).
+    using Anchors = HeadAnchors;
 
     static constexpr RGB gold = JobClothes::gold;
     static constexpr RGB white = JobClothes::white;

@@ -1,9 +1,9 @@
-#include "render/Fur.hpp"
-#include "render/Painter.hpp"
-#include "render/RigPalette.hpp"
-#include "render/SVGRecorder.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/Recording.hpp"
+#include "render/paint/Painter.hpp"
+#include "render/paint/SVGRecorder.hpp"
+#include "render/rig/Fur.hpp"
+#include "render/rig/RigPalette.hpp"
 
 #include <algorithm>
 #include <functional>

@@ -1,13 +1,13 @@
-#include "render/Fonts.hpp"
-#include "render/Fur.hpp"
-#include "render/Painter.hpp"
-#include "render/Rig.hpp"
-#include "render/RigPalette.hpp"
-#include "render/look/OutfitPath.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "render/look/OutfitPath.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/GarmentList.hpp"
 #include "render/outfits/JobGear.hpp"
+#include "render/paint/Fonts.hpp"
+#include "render/paint/Painter.hpp"
+#include "render/rig/Fur.hpp"
+#include "render/rig/Rig.hpp"
+#include "render/rig/RigPalette.hpp"
 
 #include <QGuiApplication>
 #include <QImage>

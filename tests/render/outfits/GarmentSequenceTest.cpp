@@ -1,8 +1,8 @@
-#include "render/Fur.hpp"
-#include "render/RigPalette.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/outfits/JobClothes.hpp"
 #include "render/outfits/Recording.hpp"
+#include "render/rig/Fur.hpp"
+#include "render/rig/RigPalette.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

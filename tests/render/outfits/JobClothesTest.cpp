@@ -1,10 +1,10 @@
-#include "render/Fur.hpp"
-#include "render/RigPalette.hpp"
 #include "render/outfits/GarmentList.hpp"
 #include "render/outfits/JobClothes.hpp"
 #include "render/outfits/JobGear.hpp"
 #include "render/outfits/PathText.hpp"
 #include "render/outfits/Recording.hpp"
+#include "render/rig/Fur.hpp"
+#include "render/rig/RigPalette.hpp"
 
 #include <clocale>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/Painter.hpp"
-#include "render/SVGRecorder.hpp"
+#include "render/paint/Painter.hpp"
+#include "render/paint/SVGRecorder.hpp"
 
 #include <algorithm>
 #include <functional>

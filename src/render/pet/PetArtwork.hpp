@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Kind.hpp"
+#include "core/Mood.hpp"
+#include "core/Pose.hpp"
+#include "render/look/PetLook.hpp"
+
+#include <QImage>
+#include <optional>
+#include <string>
+
+namespace kobble::render {
+
+class Painter;
+struct RigPalette;
+
+// The one entry through which everything that shows a pet draws it: one frame of a look in a
+// pose and mood, in the 120 by 120 art space (a standing pet centred on x 60, feet on y 110), as
+// painter calls, a bitmap or an SVG document. Pure: the same arguments always give the same
+// picture, and nothing is kept between calls, so any thread may draw.
+struct PetArtwork {
+    PetArtwork() = delete;
+
+    // The padded canvas around the art space: 140 units, 10 on every side.
+    static constexpr double canvasUnits = 140;
+    static constexpr double padding = 10;
+    // Height of the feet above the canvas bottom, as a fraction of the canvas (20 / 140).
+    static constexpr double footAnchorY = 20.0 / 140.0;
+    // How far a hanging pet reaches, as a fraction of its height.
+    static constexpr double hangReach = 0.9;
+    // The largest bitmap side `image` and `boxImage` make, in pixels.
+    static constexpr int maxImagePixels = 4096;
+
+    // Frames in one cycle of `pose`; a frame counter is taken modulo this.
+    static int frameCount(core::Pose pose);
+    // The side in points of the padded canvas of a pet whose art space is `pointSize` points.
+    static double canvasPoints(double pointSize);
+    // Height in points of the top of the head of `kind` above its feet.
+    static double headTopHeight(core::Kind kind, double pointSize);
+
+    // Draws frame `frame` (any integer; taken modulo the pose's frame count) of `look`. Without a
+    // palette the look's own is built, as a flat silhouette when `silhouette` is set.
+    static void draw(const PetLook& look, core::Pose pose, core::Mood mood, int frame, const Painter& painter,
+                     bool silhouette = false, const RigPalette* palette = nullptr);
+
+    // The padded canvas as a premultiplied ARGB bitmap ceil(pointSize × 140 / 120 × scale) pixels
+    // square, mirrored left to right when `flipped`; none when that side is not between 1 and
+    // maxImagePixels.
+    static std::optional<QImage> image(const PetLook& look, core::Pose pose, core::Mood mood, int frame,
+                                       double pointSize, double scale, bool flipped = false,
+                                       bool silhouette = false);
+    // The box a pet hides in, with the owner's name on it when given and the look's eyes peeking
+    // over the rim; the same canvas as `image`, never mirrored. The label is text, so a name needs a
+    // QGuiApplication.
+    static std::optional<QImage> boxImage(const std::optional<std::string>& name, const PetLook& look,
+                                          int frame, double pointSize, double scale);
+    // The padded canvas as one SVG document on one line. A title makes the picture accessible
+    // ("img" role); without one it is hidden from assistive technology. `clipped` off exports body
+    // garments unclipped.
+    static std::string svg(const PetLook& look, core::Pose pose, core::Mood mood, int frame,
+                           bool flipped = false, const std::optional<std::string>& title = std::nullopt,
+                           bool clipped = true);
+};
+
+} // namespace kobble::render
