@@ -1,4 +1,4 @@
-#include "render/Fur.hpp"
+#include "render/rig/Fur.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/PetSprite.hpp"

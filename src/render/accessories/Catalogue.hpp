@@ -53,6 +53,9 @@ inline PathStyle line(RGB stroke, double width, LineCap cap = LineCap::butt) {
     return {.stroke = stroke, .width = width, .cap = cap};
 }
 
+// The yellow of buttons, bells and pom-poms across the accessories.
+inline const RGB yellow = RGB::opaque(0xF6C445);
+
 // `color` with its alpha replaced.
 constexpr RGB withAlpha(RGB color, double alpha) {
     return {color.r, color.g, color.b, alpha};

@@ -13,11 +13,11 @@ namespace kobble::render {
 namespace {
 
 using catalogue::line;
+using catalogue::yellow;
 using catalogue::outlined;
 using catalogue::Piece;
 using catalogue::withAlpha;
 
-const RGB yellow = RGB::opaque(0xF6C445);
 const RGB blue = RGB::opaque(0x3D7BE5);
 const RGB pewter = RGB::opaque(0xC9CED8);
 
@@ -186,7 +186,7 @@ void books(const Piece& x) {
     x.p.rect(83, 84, 21, 6, {.rx = 1, .fill = RGB::opaque(0x1F9D55), .stroke = x.ink(), .width = 1.5});
 }
 
-constexpr std::array<catalogue::Entry, 26> table{{
+constexpr std::array<catalogue::Entry, 26> kFacePieces{{
     {"sunglasses", sunglasses},
     {"glasses", glasses},
     {"goggles", goggles},
@@ -219,7 +219,7 @@ constexpr std::array<catalogue::Entry, 26> table{{
 
 bool Accessories::facePiece(std::string_view id, RGB color, const HeadAnchors& a, const Painter& painter,
                             const RigPalette& palette) {
-    return catalogue::draw(table, id, {color, a, painter, palette});
+    return catalogue::draw(kFacePieces, id, {color, a, painter, palette});
 }
 
 } // namespace kobble::render

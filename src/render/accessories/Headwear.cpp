@@ -9,10 +9,10 @@ namespace kobble::render {
 namespace {
 
 using catalogue::line;
+using catalogue::yellow;
 using catalogue::outlined;
 using catalogue::Piece;
 
-const RGB yellow = RGB::opaque(0xF6C445);
 const RGB cream = RGB::opaque(0xFAF7F0);
 
 void tophat(const Piece& x) {
@@ -196,7 +196,7 @@ void headset(const Piece& x) {
     x.p.circle(49, e + 14, 2.6, {.fill = x.ink()});
 }
 
-constexpr std::array<catalogue::Entry, 21> table{{
+constexpr std::array<catalogue::Entry, 21> kHeadwear{{
     {"tophat", tophat},
     {"beret", beret},
     {"chefhat", chefhat},
@@ -224,7 +224,7 @@ constexpr std::array<catalogue::Entry, 21> table{{
 
 bool Accessories::headwear(std::string_view id, RGB color, const HeadAnchors& a, const Painter& painter,
                            const RigPalette& palette) {
-    return catalogue::draw(table, id, {color, a, painter, palette});
+    return catalogue::draw(kHeadwear, id, {color, a, painter, palette});
 }
 
 } // namespace kobble::render

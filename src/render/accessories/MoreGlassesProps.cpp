@@ -157,7 +157,7 @@ void skateboard(const Piece& x) {
     }
 }
 
-constexpr std::array<catalogue::Entry, 14> table{{
+constexpr std::array<catalogue::Entry, 14> kMoreGlassesProps{{
     {"aviators", aviators},
     {"starglasses", starglasses},
     {"cateye", cateye},
@@ -177,7 +177,7 @@ constexpr std::array<catalogue::Entry, 14> table{{
 } // namespace
 
 std::span<const catalogue::Entry> glassesAndProps() {
-    return table;
+    return kMoreGlassesProps;
 }
 
 } // namespace kobble::render::more

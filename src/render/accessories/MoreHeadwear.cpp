@@ -180,7 +180,7 @@ void pearlband(const Piece& x) {
     }
 }
 
-constexpr std::array<catalogue::Entry, 16> table{{
+constexpr std::array<catalogue::Entry, 16> kMoreHeadwear{{
     {"cowboy", cowboy},
     {"sailor", sailor},
     {"tricorn", tricorn},
@@ -202,7 +202,7 @@ constexpr std::array<catalogue::Entry, 16> table{{
 } // namespace
 
 std::span<const catalogue::Entry> headwear() {
-    return table;
+    return kMoreHeadwear;
 }
 
 } // namespace kobble::render::more

@@ -165,7 +165,7 @@ void lacecollar(const Piece& x) {
     Clothes::tinyBow(x.p, 60, n + 5, 0.7, RGB::opaque(0xFF8FAB), x.ink());
 }
 
-constexpr std::array<catalogue::Entry, 13> table{{
+constexpr std::array<catalogue::Entry, 13> kMoreNeckwear{{
     {"lei", lei},
     {"medal", medal},
     {"bell", bell},
@@ -184,7 +184,7 @@ constexpr std::array<catalogue::Entry, 13> table{{
 } // namespace
 
 std::span<const catalogue::Entry> neckwear() {
-    return table;
+    return kMoreNeckwear;
 }
 
 } // namespace kobble::render::more

@@ -123,7 +123,7 @@ void pleatedskirt(const Garment& g) {
     Clothes::tinyBow(g.painter, 60, g.n + 5, 0.8, hex("#E5487A"), g.ink);
 }
 
-constexpr std::array<NamedGarment, 8> garments{{
+constexpr std::array<NamedGarment, 8> kDresses{{
     {"polkadress", polkadress},
     {"heartsweater", heartsweater},
     {"tutu", tutu},
@@ -137,7 +137,7 @@ constexpr std::array<NamedGarment, 8> garments{{
 } // namespace
 
 std::span<const NamedGarment> dressGarments() {
-    return garments;
+    return kDresses;
 }
 
 } // namespace kobble::render

@@ -25,7 +25,7 @@ void scrubs(std::string_view id, RGB base, double n, const Painter& p, const Rig
     JobClothes::scrubs(id == "vetscrubs", base, n, p, palette);
 }
 
-constexpr std::array<JobGarment, 30> garments{{
+constexpr std::array<JobGarment, 30> kJobGarments{{
     {"scrubs", scrubs},
     {"vetscrubs", scrubs},
     {"doctorcoat", plain<JobClothes::doctorCoat>},
@@ -61,7 +61,7 @@ constexpr std::array<JobGarment, 30> garments{{
 } // namespace
 
 bool JobClothes::garment(std::string_view id, RGB base, double neck, const Painter& p, const RigPalette& palette) {
-    for (const JobGarment& g : garments) {
+    for (const JobGarment& g : kJobGarments) {
         if (g.id == id) {
             g.draw(id, base, neck, p, palette);
             return true;

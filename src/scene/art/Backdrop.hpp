@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/EnumIds.hpp"
-#include "render/RGB.hpp"
+#include "render/paint/RGB.hpp"
 
 #include <QImage>
 #include <QSizeF>

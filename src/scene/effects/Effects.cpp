@@ -1,6 +1,6 @@
 #include "scene/effects/Effects.hpp"
 
-#include "render/SVGPath.hpp"
+#include "render/paint/SVGPath.hpp"
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/PathConversion.hpp"

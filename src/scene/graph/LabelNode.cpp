@@ -1,6 +1,6 @@
 #include "scene/graph/LabelNode.hpp"
 
-#include "render/Fonts.hpp"
+#include "render/paint/Fonts.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>

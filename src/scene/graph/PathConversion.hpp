@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Path.hpp"
+#include "render/paint/Path.hpp"
 
 #include <QPainterPath>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "scene/pets/RigPetArtist.hpp"
 
-#include "render/Painter.hpp"
-#include "render/Rig.hpp"
-#include "render/RigPalette.hpp"
+#include "render/paint/Painter.hpp"
+#include "render/rig/Rig.hpp"
+#include "render/rig/RigPalette.hpp"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "scene/textures/PetCanvas.hpp"
 
-#include "render/Painter.hpp"
+#include "render/paint/Painter.hpp"
 
 #include <QPainter>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "scene/pets/RigPetArtist.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "scene/textures/PetCanvas.hpp"
-#include "render/Fur.hpp"
+#include "render/rig/Fur.hpp"
 
 #include <QPainter>
 #include <gtest/gtest.h>
