@@ -3,6 +3,7 @@
 #include "core/EnumIds.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace kobble::brain {
@@ -23,6 +24,36 @@ constexpr double factor(BuildRate rate) {
         return 0.0;
     }
     return 1.0;
+}
+
+// Seconds between two builds at least; none when building is off.
+constexpr std::optional<double> minimumGap(BuildRate rate) {
+    switch (rate) {
+    case BuildRate::often:
+        return 2700;
+    case BuildRate::sometimes:
+        return 6000;
+    case BuildRate::rarely:
+        return 14400;
+    case BuildRate::off:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Builds in any 24 hours at most.
+constexpr int dailyCap(BuildRate rate) {
+    switch (rate) {
+    case BuildRate::often:
+        return 12;
+    case BuildRate::sometimes:
+        return 6;
+    case BuildRate::rarely:
+        return 3;
+    case BuildRate::off:
+        return 0;
+    }
+    return 0;
 }
 
 } // namespace kobble::brain

@@ -2,9 +2,16 @@
 
 #include "brain/household/ComfortDrama.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/household/HouseholdMood.hpp"
+#include "brain/life/Rep.hpp"
 #include "brain/household/RelationshipLabel.hpp"
+#include "brain/mind/BehaviorAction.hpp"
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainEvent.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "brain/mind/days/ActivitySample.hpp"
+#include "brain/mind/readings/FeedItem.hpp"
+#include "brain/mind/readings/PairLabel.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/reports/BystanderAct.hpp"
@@ -13,12 +20,14 @@
 #include "brain/mind/reports/LoanTerms.hpp"
 #include "brain/mind/reports/OppScareReport.hpp"
 #include "brain/mind/reports/OppVisit.hpp"
+#include "brain/mind/reports/ShowOutcome.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "brain/mind/reports/Trouble.hpp"
 #include "brain/pets/TraitBook.hpp"
 #include "brain/random/PCG32.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/catalogs/story/StoryEffect.hpp"
 
 #include <array>
 #include <functional>
@@ -52,6 +61,19 @@ public:
     static constexpr double chaosCap = 20;
     static constexpr std::array<double, 5> chaosSteps{1.0, 2.5, 5.0, 8.0, 12.0};
     static constexpr int chaosStars = 5;
+
+    static constexpr double fightSettleSeconds = 25;
+    static constexpr double surpriseGrace = 5; // seconds a surprise may outlive its duration
+    static constexpr std::string_view gigglesType = "chat.giggles";
+    static constexpr double giggleGap = 10800; // seconds between the starts of two giggles
+    static constexpr std::size_t diaryLinesPerPage = 4;
+    static constexpr std::size_t diaryPagesPerPet = 90;
+
+    using PairLabel = brain::PairLabel;
+    using Roles = std::map<std::string, core::Uuid>;
+    using Params = std::map<std::string, std::string>;
+    // Sets of pet ids that fought, for the nightly cooling off and the surprise director.
+    using FightPairs = std::set<std::set<core::Uuid>>;
 
     // The result of comforting a simmering pet: only counted, or its end brought forward.
     enum class Comfort { stillSimmering, cooled };
@@ -184,6 +206,90 @@ public:
     BrainEvents setComfortPet(const std::optional<core::Uuid>& pet);
     BrainEvents comfortVisit(const core::Uuid& pet);
 
+    // --- story effects (story/BrainStoryEffects.cpp) ---
+    BrainEvents apply(const std::vector<content::StoryEffect>& effects, const Roles& roles, const Params& params,
+                      bool capped);
+
+    // --- fights (story/BrainFights.cpp) ---
+    BrainEvents startFight(const core::Uuid& id, const core::Uuid& a, const core::Uuid& b);
+    BrainEvents resolveFight(const SurpriseInstance& surprise, const std::optional<std::string>& choice);
+    BrainEvents peacemakerIntervened(const core::Uuid& fight);
+
+    // --- surprises (story/BrainSurprises.cpp) ---
+    BrainEvents begin(const SurpriseInstance& surprise);
+    BrainEvents chooseInSurprise(const core::Uuid& surprise, const std::string& choice);
+    BrainEvents endSurprise(const core::Uuid& surprise);
+    BrainEvents expireSurprises();
+    BrainEvents catchRare(const SurpriseInstance& surprise, bool caught);
+
+    // --- giggles (story/BrainGiggles.cpp) ---
+    bool giggleReady(bool forced) const;
+    bool giggleCompany(const core::Uuid& a, const core::Uuid& b) const;
+    BrainEvents endGiggles(const SurpriseInstance& surprise, const std::optional<std::string>& caught);
+
+    // --- talks and making up (social/BrainTalks.cpp) ---
+    BrainEvents talk(TalkAnswer answer);
+    // The texts of the talk's two answers (resolve, dismiss), in the application's language.
+    std::optional<std::pair<std::string, std::string>> talkOptions() const;
+    BrainEvents answerMemoryMoment(const MemoryMoment& moment, MemoryMomentChoice choice);
+    BrainEvents makeItUp(const core::Uuid& memory);
+    BrainEvents makePeace(const core::Uuid& a, const core::Uuid& b);
+    void resolve(const core::Uuid& memory);
+
+    // --- group hang, brb, winning back, status (social/BrainGroup.cpp) ---
+    BrainEvents groupHang();
+    BrainEvents brb();
+    BrainEvents winBack(const core::Uuid& pet, WinBackStep step);
+    BrainEvents rename(const core::Uuid& pet, std::string_view name);
+    BrainEvents bringOut(const core::Uuid& pet);
+    BrainEvents sendHome(const core::Uuid& pet);
+
+    // --- input dispatch (BrainHandle.cpp) ---
+    BrainEvents handle(const BrainInput& input);
+
+    // --- activity and learned traits (days/BrainActivity.cpp) ---
+    BrainEvents record(const ActivitySample& sample);
+    void record(const ActivityFact& fact);
+    void updateToday(const std::function<void(DayActivity&)>& change);
+    int showedUpDays(int inLast) const;
+    std::vector<LearnedID> qualifyingLearnedTraits() const;
+    BrainEvents evaluateLearnedTraits();
+
+    // --- feuds cooling off (days/BrainFeuds.cpp) ---
+    FightPairs fightPairs(const std::function<bool(int)>& onDay) const;
+    FightPairs recentFightPairs() const;
+    BrainEvents coolOffFeuds();
+
+    // --- clock, day and social steps (days/BrainTick.cpp) ---
+    BrainEvents tick();
+    BrainEvents dayTick(int to);
+    BrainEvents runDayTick(const std::optional<DayActivity>& yesterday);
+    BrainEvents socialTick();
+
+    // --- diaries (days/BrainDiary.cpp) ---
+    std::optional<DiaryEntry> diaryEntry(const core::Uuid& pet, int day) const;
+    std::vector<DiaryEntry> diaryEntries(int day) const;
+    void writeDiaries(int day, bool userCameBy);
+    // The pet's stored pages, newest first.
+    std::vector<DiaryEntry> diary(const core::Uuid& pet) const;
+
+    // --- hold requests (social/BrainHold.cpp) ---
+    double holdOdds(const core::Uuid& asker, const core::Uuid& helper) const;
+    std::pair<bool, BrainEvents> answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper);
+
+    // --- readings (readings/BrainMeters.cpp, readings/BrainHouseholdMood.cpp) ---
+    int grudgeMeter(const core::Uuid& pet) const;
+    int chaosMeter(const core::Uuid& pet) const;
+    Rep rep() const;
+    std::vector<PairLabel> pairLabels() const;
+    HouseholdMood householdMood() const;
+    std::string householdReason() const;
+    std::optional<std::string> topIssue() const;
+    std::vector<FeedItem> feed(std::size_t limit) const;
+
+    // --- energy of the planner's actions (behavior/BehaviorPlanner.cpp) ---
+    void spendEnergy(const core::Uuid& pet, const BehaviorAction& action);
+
     // --- belongings, not built yet (elsewhere/Belongings.cpp) ---
     BrainEvents grantBelongings(const core::Uuid& pet);
     BrainEvents changeClothes(const core::Uuid& pet);
@@ -193,6 +299,8 @@ public:
     BrainEvents returnLoansOfAwayZida();
     BrainEvents tidyBelongings();
     void morningOutfits();
+    BrainEvents settleBorrow(BorrowOutcome outcome, const core::Uuid& borrower, const core::Uuid& owner,
+                             const Params& params);
 
     // --- group life, not built yet (elsewhere/GroupLife.cpp) ---
     // The running truce between the two, in either order.
@@ -201,6 +309,21 @@ public:
     BrainEvents makeTruce(const core::Uuid& a, const core::Uuid& b, const std::optional<core::Uuid>& mediator);
     BrainEvents tidyCrews();
     BrainEvents tidyTruces();
+    void formCrew(const std::string& name, const std::vector<core::Uuid>& members);
+    void joinCrew(const core::Uuid& pet, const core::Uuid& crewOf);
+    void leaveCrew(const core::Uuid& pet);
+    BrainEvents caper(const core::Uuid& a, const core::Uuid& b, const core::Uuid& on);
+    BrainEvents assignSportsSides();
+    BrainEvents sportsResult(std::optional<bool> yoursWon, const std::string& team);
+    BrainEvents projectAdmired(const core::Uuid& builder, const core::Uuid& admirer, const std::string& project);
+    BrainEvents projectWrecked(const core::Uuid& builder, const core::Uuid& vandal, const std::string& project);
+    BrainEvents projectDefended(const core::Uuid& builder, const std::vector<core::Uuid>& defenders,
+                                const core::Uuid& vandal, const std::string& project);
+    BrainEvents windowDefended(const core::Uuid& owner, const core::Uuid& intruder);
+    BrainEvents instinctChased(const core::Uuid& chaser, const core::Uuid& target, bool caught);
+    BrainEvents bonked(const core::Uuid& flung, const core::Uuid& onto);
+    BrainEvents rescued(const core::Uuid& hero, const core::Uuid& runner, const std::optional<core::Uuid>& chaser);
+    BrainEvents showPlayed(const ShowOutcome& outcome);
 
     // --- justice, not built yet (elsewhere/Justice.cpp) ---
     // Out pets that neither serve a time-out nor are apart.
@@ -210,6 +333,10 @@ public:
     BrainEvents ruleCase(const core::Uuid& caseID, CaseRuling ruling);
     BrainEvents tickCases();
     BrainEvents tidyCases();
+    BrainEvents settleCase(CaseVerdict verdict, const core::Uuid& reporter, const core::Uuid& accused,
+                           const std::optional<core::Uuid>& officer, const Params& params);
+    BrainEvents openHearing(const core::Uuid& surprise);
+    void tidyRecords();
 
     // --- opps, not built yet (elsewhere/Opps.cpp) ---
     BrainEvents oppVisit(const OppVisit& visit);
@@ -217,11 +344,16 @@ public:
     BrainEvents bystandersActed(const Trouble& trouble, const std::vector<BystanderAct>& acts);
     BrainEvents bystanderCallsPolice(const core::Uuid& reporter, const Trouble& trouble);
     BrainEvents petitionTick();
+    void petitionDayTick();
 
     // --- phones, not built yet (elsewhere/Phones.cpp) ---
     BrainEvents gossip(const core::Uuid& teller, const core::Uuid& listener, const std::optional<core::Uuid>& about);
     BrainEvents phoneTick();
     BrainEvents tidyPhones();
+    void tidyRumors();
+    BrainEvents applyPhone(const std::vector<std::string>& phone, const Roles& roles);
+    BrainEvents applyTax(const std::vector<std::string>& tax, const Roles& roles, const Params& params);
+    void noteInterview(const SurpriseInstance& surprise);
 
     // --- travel, not built yet (elsewhere/Travel.cpp) ---
     bool isAwayOnVisit(const core::Uuid& pet) const;
@@ -233,6 +365,7 @@ public:
     BrainEvents tripTick();
     BrainEvents guestTick();
     BrainEvents tidyTrips();
+    void tidyFarewells();
 
 private:
     PCG32& stream(std::string_view name);
@@ -243,6 +376,10 @@ private:
                       std::string templateText, std::map<std::string, std::string> params,
                       std::optional<double> salience, bool grudge = false);
     static void append(BrainEvents& events, BrainEvents more);
+    void appendAffronts(const core::Uuid& pet, AffrontKind kind);
+    void resolveUserGrudges(const core::Uuid& pet);
+    void logInteraction(InteractionRecord::Kind kind, std::optional<std::string> detail);
+    void resolveGrudgesBetween(const core::Uuid& a, const core::Uuid& b);
 
     IdSource newID_;
 };

@@ -35,6 +35,13 @@ std::string cleanPetName(std::string_view typed) {
     return out;
 }
 
+std::string typedPetName(std::string_view typed) {
+    icu::UnicodeString name = fromUtf8(cleanPetName(typed));
+    std::string out;
+    name.trim().toUTF8String(out);
+    return out;
+}
+
 std::string lowerCased(std::string_view text) {
     std::string out;
     fromUtf8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);

@@ -36,6 +36,19 @@ constexpr double pace(ActivityLevel level) {
     return 1.0;
 }
 
+// Stretches the gap between two building projects.
+constexpr double buildGapFactor(ActivityLevel level) {
+    switch (level) {
+    case ActivityLevel::calm:
+        return 1.5;
+    case ActivityLevel::normal:
+        return 1.0;
+    case ActivityLevel::lively:
+        return 0.75;
+    }
+    return 1.0;
+}
+
 } // namespace kobble::brain
 
 template <>

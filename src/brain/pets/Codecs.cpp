@@ -9,3 +9,15 @@ KOBBLE_CODEC_DEFINE(kobble::brain::DiaryLine);
 KOBBLE_CODEC_DEFINE(kobble::brain::DiaryEntry);
 KOBBLE_CODEC_DEFINE(kobble::brain::DayActivity);
 KOBBLE_CODEC_DEFINE(kobble::brain::PetStatus);
+
+namespace kobble::brain {
+
+std::string DiaryLine::text(const PetNames& names, const DisplayLocale& locale,
+                            const content::Translations& petTexts) const {
+    Memory memory;
+    memory.templateText = templateText;
+    memory.params = params;
+    return memory.render(names, locale, petTexts);
+}
+
+} // namespace kobble::brain

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/household/Memory.hpp"
 #include "brain/pets/Mood.hpp"
 #include "core/Codec.hpp"
 #include "core/Record.hpp"
@@ -16,6 +17,9 @@ namespace kobble::brain {
 struct DiaryLine {
     std::string templateText;
     std::map<std::string, std::string> params;
+
+    // The text to show, rendered exactly as the memory it was copied from.
+    std::string text(const PetNames& names, const DisplayLocale& locale, const content::Translations& petTexts) const;
 
     bool operator==(const DiaryLine&) const = default;
     template <class Self = DiaryLine>

@@ -34,4 +34,8 @@ BrainEvents Brain::tidyBelongings() {
 
 void Brain::morningOutfits() {}
 
+BrainEvents Brain::settleBorrow(BorrowOutcome, const core::Uuid&, const core::Uuid&, const Params&) {
+    return {};
+}
+
 } // namespace kobble::brain

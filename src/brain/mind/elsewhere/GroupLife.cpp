@@ -31,4 +31,55 @@ BrainEvents Brain::tidyTruces() {
     return {};
 }
 
+void Brain::formCrew(const std::string&, const std::vector<core::Uuid>&) {}
+
+void Brain::joinCrew(const core::Uuid&, const core::Uuid&) {}
+
+void Brain::leaveCrew(const core::Uuid&) {}
+
+BrainEvents Brain::caper(const core::Uuid&, const core::Uuid&, const core::Uuid&) {
+    return {};
+}
+
+BrainEvents Brain::assignSportsSides() {
+    return {};
+}
+
+BrainEvents Brain::sportsResult(std::optional<bool>, const std::string&) {
+    return {};
+}
+
+BrainEvents Brain::projectAdmired(const core::Uuid&, const core::Uuid&, const std::string&) {
+    return {};
+}
+
+BrainEvents Brain::projectWrecked(const core::Uuid&, const core::Uuid&, const std::string&) {
+    return {};
+}
+
+BrainEvents Brain::projectDefended(const core::Uuid&, const std::vector<core::Uuid>&, const core::Uuid&,
+                                   const std::string&) {
+    return {};
+}
+
+BrainEvents Brain::windowDefended(const core::Uuid&, const core::Uuid&) {
+    return {};
+}
+
+BrainEvents Brain::instinctChased(const core::Uuid&, const core::Uuid&, bool) {
+    return {};
+}
+
+BrainEvents Brain::bonked(const core::Uuid&, const core::Uuid&) {
+    return {};
+}
+
+BrainEvents Brain::rescued(const core::Uuid&, const core::Uuid&, const std::optional<core::Uuid>&) {
+    return {};
+}
+
+BrainEvents Brain::showPlayed(const ShowOutcome&) {
+    return {};
+}
+
 } // namespace kobble::brain

@@ -32,4 +32,15 @@ BrainEvents Brain::tidyCases() {
     return {};
 }
 
+BrainEvents Brain::settleCase(CaseVerdict, const core::Uuid&, const core::Uuid&, const std::optional<core::Uuid>&,
+                              const Params&) {
+    return {};
+}
+
+BrainEvents Brain::openHearing(const core::Uuid&) {
+    return {};
+}
+
+void Brain::tidyRecords() {}
+
 } // namespace kobble::brain

@@ -24,4 +24,6 @@ BrainEvents Brain::petitionTick() {
     return {};
 }
 
+void Brain::petitionDayTick() {}
+
 } // namespace kobble::brain

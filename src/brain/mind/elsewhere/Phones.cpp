@@ -16,4 +16,16 @@ BrainEvents Brain::tidyPhones() {
     return {};
 }
 
+void Brain::tidyRumors() {}
+
+BrainEvents Brain::applyPhone(const std::vector<std::string>&, const Roles&) {
+    return {};
+}
+
+BrainEvents Brain::applyTax(const std::vector<std::string>&, const Roles&, const Params&) {
+    return {};
+}
+
+void Brain::noteInterview(const SurpriseInstance&) {}
+
 } // namespace kobble::brain

@@ -42,4 +42,6 @@ BrainEvents Brain::tidyTrips() {
     return {};
 }
 
+void Brain::tidyFarewells() {}
+
 } // namespace kobble::brain

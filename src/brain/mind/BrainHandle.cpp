@@ -1,0 +1,114 @@
+#include "brain/mind/Brain.hpp"
+
+#include "brain/mind/reports/SportsSide.hpp"
+#include "core/EnumIds.hpp"
+
+#include <variant>
+
+namespace kobble::brain {
+
+namespace {
+
+// One overload per input: the operation that serves it.
+struct Router {
+    Brain& brain;
+
+    BrainEvents operator()(const input::Pet& in) const { return brain.pet(in.pet, false); }
+    BrainEvents operator()(const input::Treat& in) const { return brain.treat(in.pet); }
+    BrainEvents operator()(const input::PickUp& in) const { return brain.pickUp(in.pet); }
+    BrainEvents operator()(const input::Thrown& in) const { return brain.thrown(in.pet); }
+    BrainEvents operator()(const input::DragOffWork& in) const { return {BrainEvent::speak(in.pet, "sits.dragged")}; }
+    BrainEvents operator()(const input::SurpriseChoice& in) const {
+        return brain.chooseInSurprise(in.surprise, in.choice);
+    }
+    BrainEvents operator()(const input::SurpriseEnded& in) const { return brain.endSurprise(in.surprise); }
+    BrainEvents operator()(const input::FightIntervened& in) const { return brain.peacemakerIntervened(in.fight); }
+    BrainEvents operator()(const input::MemoryMomentChoice& in) const {
+        return brain.answerMemoryMoment(in.moment, in.choice);
+    }
+    BrainEvents operator()(const input::MakeItUp& in) const { return brain.makeItUp(in.memory); }
+    BrainEvents operator()(const input::MakePeace& in) const { return brain.makePeace(in.a, in.b); }
+    BrainEvents operator()(const input::GroupHang&) const { return brain.groupHang(); }
+    BrainEvents operator()(const input::TreatsForAll&) const { return brain.treatsForAll(); }
+    BrainEvents operator()(const input::Brb&) const { return brain.brb(); }
+    BrainEvents operator()(const input::Talk& in) const { return brain.talk(in.answer); }
+    BrainEvents operator()(const input::WinBack& in) const { return brain.winBack(in.pet, in.step); }
+    BrainEvents operator()(const input::BoxTreat& in) const { return brain.boxTreat(in.pet); }
+    BrainEvents operator()(const input::Rename& in) const { return brain.rename(in.pet, in.name); }
+    BrainEvents operator()(const input::BringOut& in) const { return brain.bringOut(in.pet); }
+    BrainEvents operator()(const input::SendHome& in) const { return brain.sendHome(in.pet); }
+    BrainEvents operator()(const input::SetChaos& in) const {
+        brain.household.chaos = in.level;
+        return {};
+    }
+    BrainEvents operator()(const input::CareAnswered& in) const {
+        return {BrainEvent::speak(in.pet, in.good ? "care.good" : "care.notreally")};
+    }
+    BrainEvents operator()(const input::ChangeClothes& in) const { return brain.changeClothes(in.pet); }
+    BrainEvents operator()(const input::DressesThemselves& in) const {
+        const auto index = brain.household.index(in.pet);
+        if (!index) return {};
+        brain.household.zida[*index].dressesThemselves = in.on;
+        return {BrainEvent::petStatusChanged(in.pet)};
+    }
+    BrainEvents operator()(const input::SetComfortPet& in) const { return brain.setComfortPet(in.pet); }
+    BrainEvents operator()(const input::ComfortVisit& in) const { return brain.comfortVisit(in.pet); }
+    BrainEvents operator()(const input::SetComfortDrama& in) const {
+        brain.household.comfortDrama = in.drama;
+        return {};
+    }
+    BrainEvents operator()(const input::AssignSportsSides&) const { return brain.assignSportsSides(); }
+    BrainEvents operator()(const input::SetSportsSides& in) const {
+        for (const auto& [petID, side] : in.sides) {
+            const auto index = brain.household.index(petID);
+            if (index && core::enumFromId<SportsSide>(side)) brain.household.zida[*index].sportsSide = side;
+        }
+        return {};
+    }
+    BrainEvents operator()(const input::SportsResult& in) const { return brain.sportsResult(in.yoursWon, in.team); }
+    BrainEvents operator()(const input::ProjectAdmired& in) const {
+        return brain.projectAdmired(in.builder, in.admirer, in.project);
+    }
+    BrainEvents operator()(const input::ProjectWrecked& in) const {
+        return brain.projectWrecked(in.builder, in.vandal, in.project);
+    }
+    BrainEvents operator()(const input::ProjectDefended& in) const {
+        return brain.projectDefended(in.builder, in.defenders, in.vandal, in.project);
+    }
+    BrainEvents operator()(const input::WindowDefended& in) const { return brain.windowDefended(in.owner, in.intruder); }
+    BrainEvents operator()(const input::InstinctChase& in) const {
+        return brain.instinctChased(in.chaser, in.target, in.caught);
+    }
+    BrainEvents operator()(const input::Bonked& in) const { return brain.bonked(in.flung, in.onto); }
+    BrainEvents operator()(const input::Rescued& in) const { return brain.rescued(in.hero, in.runner, in.chaser); }
+    BrainEvents operator()(const input::MatchDayKits& in) const { return brain.matchDayKits(in.kits); }
+    BrainEvents operator()(const input::OppVisit& in) const { return brain.oppVisit(in.visit); }
+    BrainEvents operator()(const input::OppScare& in) const { return brain.oppScare(in.report); }
+    BrainEvents operator()(const input::SetOccasion& in) const { return brain.setOccasion(in.occasion); }
+    BrainEvents operator()(const input::ShowPlayed& in) const { return brain.showPlayed(in.outcome); }
+    BrainEvents operator()(const input::LoanAnswer& in) const { return brain.answerLoan(in.belonging, in.choice); }
+    BrainEvents operator()(const input::CaseAnswer& in) const { return brain.answerCase(in.caseID, in.answer); }
+    BrainEvents operator()(const input::CaseRuling& in) const { return brain.ruleCase(in.caseID, in.ruling); }
+    BrainEvents operator()(const input::LetOut& in) const {
+        if (brain.timeOut(in.pet) == nullptr) return {};
+        return brain.endTimeOut(TimeOutEnd::letOut, in.pet, std::nullopt);
+    }
+    BrainEvents operator()(const input::BystandersActed& in) const {
+        return brain.bystandersActed(in.trouble, in.acts);
+    }
+    BrainEvents operator()(const input::BystanderCall& in) const {
+        return brain.bystanderCallsPolice(in.reporter, in.trouble);
+    }
+    BrainEvents operator()(const input::BeginFarewell& in) const { return brain.beginGreatFarewell(in.pet); }
+    BrainEvents operator()(const input::EndFarewell& in) const { return brain.endGreatFarewell(in.report); }
+    BrainEvents operator()(const input::PostcardShown& in) const { return brain.postcardShown(in.pet); }
+};
+
+} // namespace
+
+BrainEvents Brain::handle(const BrainInput& input) {
+    if (const auto target = input.petTarget(); target && isAwayOnVisit(*target)) return {};
+    return std::visit(Router{*this}, input.asVariant());
+}
+
+} // namespace kobble::brain
