@@ -35,7 +35,7 @@ void heartsweater(const Garment& g) {
 void tutu(const Garment& g) {
     const double w = g.waist();
     g.path("M 42,n-1 Q 51,n+9 60,n+3 Q 69,n+9 78,n-1", {.stroke = g.light(0.5), .width = 3, .cap = roundCap});
-    for (const auto [k, t] : {std::pair{2, 0.5}, {1, 0.3}, {0, 0.1}}) {
+    for (const auto& [k, t] : {std::pair{2, 0.5}, {1, 0.3}, {0, 0.1}}) {
         const double y = w + 5 + 5 * k;
         g.rect(14, y - 6, 92, 6, {.fill = g.light(t)});
         eachBelow(14, 11.5, 106, [&](double x, int) {
@@ -43,7 +43,7 @@ void tutu(const Garment& g) {
                    {.fill = g.light(t), .stroke = g.inkAt(0.5), .width = 1, .join = roundJoin}, {{'x', x}, {'Y', y}});
         });
     }
-    for (const auto [x, d] : {std::pair{30.0, 8.0}, {50.0, 14.0}, {72.0, 9.0}, {90.0, 15.0}})
+    for (const auto& [x, d] : {std::pair{30.0, 8.0}, {50.0, 14.0}, {72.0, 9.0}, {90.0, 15.0}})
         g.circle(x, w + d, 1, {.fill = Clothes::white});
     g.rect(14, w - 3, 92, 4.5, {.fill = g.dark(0.2)});
     Clothes::tinyBow(g.painter, 60, w - 1, 0.9, g.dark(0.2).mixed(255, 0.2), g.ink);
@@ -91,7 +91,7 @@ void bowblouse(const Garment& g) {
 
 void ruffledress(const Garment& g) {
     const double w = g.waist();
-    for (const auto [top, bottom, t] : {std::tuple{w + 5, w + 14, 0.28}, {w - 1, w + 7, 0.0}}) {
+    for (const auto& [top, bottom, t] : {std::tuple{w + 5, w + 14, 0.28}, {w - 1, w + 7, 0.0}}) {
         std::string d = pathText("M 14,T H 106 V S", {{'T', top}, {'S', bottom}});
         for (int k = 0; k < 8; ++k) {
             const double x = 106 - 11.5 * k;

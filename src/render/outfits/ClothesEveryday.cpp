@@ -186,7 +186,7 @@ void floralshirt(const Garment& g) {
         }
         g.circle(f.x, y, 1.5, {.fill = Clothes::gold});
     }
-    for (const auto [x, d] : {std::pair{38.0, 16.0}, {70.0, 20.0}, {52.0, 36.0}, {90.0, 14.0}}) {
+    for (const auto& [x, d] : {std::pair{38.0, 16.0}, {70.0, 20.0}, {52.0, 36.0}, {90.0, 14.0}}) {
         const double y = g.n + d;
         g.painter.ellipse(x, y, 4.5, 2,
                           {.fill = hex("#2E8B57"), .transform = Transform::translation(x, y).rotated(-30).translated(-x, -y)});
@@ -238,7 +238,7 @@ void guayabera(const Garment& g) {
         g.path("M x,n+2 V 112", {.stroke = g.dark(0.2), .width = 1.2}, {{'x', x}});
     for (const double x : {38, 82})
         eachBelow(g.n + 6, 9, 110, [&](double y, int) { g.circle(x, y, 0.9, {.fill = g.dark(0.4)}); });
-    for (const auto [x, d] : {std::pair{44.0, 10.0}, {66.0, 10.0}, {44.0, 30.0}, {66.0, 30.0}})
+    for (const auto& [x, d] : {std::pair{44.0, 10.0}, {66.0, 10.0}, {44.0, 30.0}, {66.0, 30.0}})
         g.rect(x, g.n + d, 10, 9, {.rx = 1.5, .stroke = g.dark(0.3), .width = 1.1});
     g.path("M 50,n-1 L 47,n+7 L 58,n+3 Z M 70,n-1 L 73,n+7 L 62,n+3 Z",
            {.fill = g.light(0.15), .stroke = g.ink, .width = 1, .join = roundJoin});

@@ -80,7 +80,7 @@ void JobClothes::fieldVest(RGB base, double n, const Painter& p, const RigPalett
     g.path("M 36,n-1 L 48,n-1 L 60,n+18 L 72,n-1 L 84,n-1 L 84,122 L 36,122 Z",
            {.fill = base, .stroke = g.inkAt(0.5), .width = 1.1, .join = roundJoin});
     g.path("M 60,n+18 L 60,120", {.stroke = g.inkAt(0.45), .width = 1.2});
-    for (const auto [x, d] : {std::pair{38.0, 22.0}, {69.0, 22.0}, {38.0, 38.0}, {69.0, 38.0}})
+    for (const auto& [x, d] : {std::pair{38.0, 22.0}, {69.0, 22.0}, {38.0, 38.0}, {69.0, 38.0}})
         pocket(p, x, n + d, 13, 12, g.dark(0.25), true);
     for (const double d : {24, 34, 44})
         p.circle(62.5, n + d, 1.4, {.fill = gold, .stroke = hex("#1B1B1B"), .width = 0.5});

@@ -28,7 +28,7 @@ void JobClothes::scrubs(bool paw, RGB base, double n, const Painter& p, const Ri
     pocket(p, 67, n + 17, 13, 12, base, false);
     if (paw) {
         p.ellipse(46, n + 26, 4.2, 3.4, {.fill = white});
-        for (const auto [x, d] : {std::pair{41.5, 21.0}, {45.0, 19.0}, {49.0, 19.0}, {52.5, 21.0}})
+        for (const auto& [x, d] : {std::pair{41.5, 21.0}, {45.0, 19.0}, {49.0, 19.0}, {52.5, 21.0}})
             p.circle(x, n + d, 1.5, {.fill = white});
         p.ellipse(46, n + 26, 4.2, 3.4, {.stroke = g.inkAt(0.55), .width = 0.3});
     } else {
@@ -118,7 +118,7 @@ void JobClothes::apron(std::string_view id, RGB base, double n, const Painter& p
     g.path("M 45,n+3 H 75 L 86,122 H 34 Z", {.fill = base, .stroke = g.dark(0.3), .width = 1.2, .join = roundJoin});
     g.path("M 49,n-1 L 45,n+3 M 71,n-1 L 75,n+3", {.stroke = g.dark(0.3), .width = 2.2, .cap = roundCap});
     if (id == "bakerapron") {
-        for (const auto [x, d] : {std::pair{52.0, 14.0}, {66.0, 20.0}, {58.0, 30.0}, {50.0, 38.0}, {68.0, 40.0}, {60.0, 48.0}})
+        for (const auto& [x, d] : {std::pair{52.0, 14.0}, {66.0, 20.0}, {58.0, 30.0}, {50.0, 38.0}, {68.0, 40.0}, {60.0, 48.0}})
             p.circle(x, n + d, 1.3, {.fill = pureWhite(0.9)});
         pocket(p, 52, n + 24, 16, 10, base, false);
     } else if (id == "baristaapron") {
@@ -131,7 +131,7 @@ void JobClothes::apron(std::string_view id, RGB base, double n, const Painter& p
         g.path("M 52,n+24 V n+18 M 66,n+24 V n+16", {.stroke = hex("#F2C12E"), .width = 1.8, .cap = roundCap});
         g.path("M 47,n+20 h 26", {.stroke = g.inkAt(0.3), .width = 0.8});
     } else {
-        for (const auto [x, d] : {std::pair{50.0, 8.0}, {70.0, 8.0}, {46.0, 52.0}, {74.0, 52.0}, {60.0, 28.0}})
+        for (const auto& [x, d] : {std::pair{50.0, 8.0}, {70.0, 8.0}, {46.0, 52.0}, {74.0, 52.0}, {60.0, 28.0}})
             p.circle(x, n + d, 1.4, {.fill = steel, .stroke = g.ink, .width = 0.5});
         g.path("M 44,n+40 H 76", {.stroke = g.dark(0.3), .width = 1});
     }

@@ -135,7 +135,7 @@ TEST(GarmentPicture, ContactSheetOfTheJobGear) {
                                                             {Kind::goat, {23, 47, 72, 52}},
                                                             {Kind::penguin, {15, 46, 72, 56}}};
                                for (const Head& head : heads) {
-                                   if (head.kind == kind) EXPECT_TRUE(JobGear::draw(id, colour, head.anchors, p, c));
+                                   if (head.kind == kind) { EXPECT_TRUE(JobGear::draw(id, colour, head.anchors, p, c)); }
                                }
                            }});
     }

@@ -86,7 +86,7 @@ TEST(GroupHang, OncePerDayWithEveryOrderedPairAndTwoVoices) {
                                    BrainEvent::speak(b, "group.hang")}));
     for (const auto& x : {a, b, c})
         for (const auto& y : {a, b, c})
-            if (x != y) EXPECT_DOUBLE_EQ(f.brain.household.affinity(x, y), 5);
+            if (x != y) { EXPECT_DOUBLE_EQ(f.brain.household.affinity(x, y), 5); }
     EXPECT_EQ(f.brain.household.residentPetID, c);
     EXPECT_TRUE(f.brain.groupHang().empty());
     f.brain.household.day += 1;

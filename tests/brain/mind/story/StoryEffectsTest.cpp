@@ -54,7 +54,7 @@ TEST(StoryEffects, AffinityAllTouchesEveryPresentPairOnly) {
     f.brain.apply({all}, {}, {}, false);
     for (const auto& x : {p, q, r})
         for (const auto& y : {p, q, r})
-            if (x != y) EXPECT_DOUBLE_EQ(f.brain.household.affinity(x, y), 2);
+            if (x != y) { EXPECT_DOUBLE_EQ(f.brain.household.affinity(x, y), 2); }
     EXPECT_DOUBLE_EQ(f.brain.household.affinity(p, boxed), 0);
     EXPECT_DOUBLE_EQ(f.brain.household.affinity(boxed, p), 0);
 }
