@@ -1,5 +1,6 @@
 #include "episodes/Episode.hpp"
 
+#include "brain/household/FillOnce.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/text/Localization.hpp"
 #include "content/text/Localizer.hpp"
@@ -87,32 +88,13 @@ std::string Episode::render(std::string_view templateText, const TemplateParams&
     std::map<std::string, const std::string*, std::less<>> raised;
     for (const auto& [key, value] : params) raised.emplace(upperFirst(key), &value);
 
-    // One pass over the text, so a rendered value (a pet named "{b}") is never searched again.
-    const std::string text = petTexts(templateText);
-    std::string out;
-    out.reserve(text.size());
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t open = text.find('{', from);
-        const std::size_t close = open == std::string::npos ? open : text.find('}', open + 1);
-        if (close == std::string::npos) {
-            out.append(text, from);
-            break;
-        }
-        out.append(text, from, open - from);
-        const std::string_view name = std::string_view(text).substr(open + 1, close - open - 1);
-        if (const auto exact = params.find(std::string(name)); exact != params.end()) {
-            out += brain::Memory::renderParam(exact->second, names, locale, petTexts);
-        } else if (const auto upper = raised.find(name); upper != raised.end()) {
-            out += upperFirst(brain::Memory::renderParam(*upper->second, names, locale, petTexts));
-        } else {
-            out.push_back('{');
-            from = open + 1;
-            continue;
-        }
-        from = close + 1;
-    }
-    return out;
+    return brain::fillOnce(petTexts(templateText), [&](std::string_view name) -> std::optional<std::string> {
+        if (const auto exact = params.find(std::string(name)); exact != params.end())
+            return brain::Memory::renderParam(exact->second, names, locale, petTexts);
+        if (const auto upper = raised.find(name); upper != raised.end())
+            return upperFirst(brain::Memory::renderParam(*upper->second, names, locale, petTexts));
+        return std::nullopt;
+    });
 }
 
 std::string Episode::render(std::string_view templateText, const TemplateParams& params,

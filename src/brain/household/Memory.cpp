@@ -1,5 +1,6 @@
 #include "brain/household/Memory.hpp"
 
+#include "brain/household/FillOnce.hpp"
 #include "content/text/Localization.hpp"
 #include "content/text/Translations.hpp"
 
@@ -96,30 +97,11 @@ std::string Memory::weekdayParam(core::Date at) {
 
 std::string Memory::render(const PetNames& names, const DisplayLocale& locale,
                            const content::Translations& petTexts) const {
-    const std::string text = petTexts(templateText);
-    // One pass over the template: replaced text is never searched again, so a pet named "{time}"
-    // shows as written.
-    std::string out;
-    out.reserve(text.size());
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t open = text.find('{', from);
-        const std::size_t close = open == std::string::npos ? open : text.find('}', open + 1);
-        if (close == std::string::npos) {
-            out.append(text, from);
-            break;
-        }
-        out.append(text, from, open - from);
-        const auto param = params.find(text.substr(open + 1, close - open - 1));
-        if (param == params.end()) {
-            out.push_back('{');
-            from = open + 1;
-            continue;
-        }
-        out += renderParam(param->second, names, locale, petTexts);
-        from = close + 1;
-    }
-    return out;
+    return fillOnce(petTexts(templateText), [&](std::string_view name) -> std::optional<std::string> {
+        const auto param = params.find(std::string(name));
+        if (param == params.end()) return std::nullopt;
+        return renderParam(param->second, names, locale, petTexts);
+    });
 }
 
 std::string Memory::renderParam(std::string_view value, const PetNames& names, const DisplayLocale& locale,

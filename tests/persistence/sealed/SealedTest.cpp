@@ -53,7 +53,7 @@ TEST(SealedTest, Pbkdf2MatchesPublishedVectors) {
 }
 
 TEST(SealedTest, AesGcmMatchesPublishedVectors) {
-    // The GCM specification's test cases 13, 14 and 16 (256-bit keys).
+    // Published AES-256-GCM test cases with 256-bit keys (the standard vectors 13, 14 and 16).
     struct Case {
         const char* key;
         const char* nonce;
