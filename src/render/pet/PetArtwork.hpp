@@ -4,6 +4,7 @@
 #include "core/Mood.hpp"
 #include "core/Pose.hpp"
 #include "render/look/PetLook.hpp"
+#include "render/paint/Point.hpp"
 
 #include <QImage>
 #include <optional>
@@ -37,6 +38,11 @@ struct PetArtwork {
     static double canvasPoints(double pointSize);
     // Height in points of the top of the head of `kind` above its feet.
     static double headTopHeight(core::Kind kind, double pointSize);
+
+    // Where headgear added to a sprite as separate nodes sits: the top of the head as `pose` draws
+    // it (front view, side view or the cat's walking rig), in points from the bottom centre of the
+    // pet (art point (60, 110)), x to the right and y upward.
+    static Point headgearAnchor(const PetLook& look, core::Pose pose, double pointSize);
 
     // Draws frame `frame` (any integer; taken modulo the pose's frame count) of `look`. Without a
     // palette the look's own is built, as a flat silhouette when `silhouette` is set.

@@ -1,13 +1,21 @@
 #include "render/pet/SideView.hpp"
 
-// The side-view art is not drawn yet; until it lands these poses leave the painter untouched.
+#include "render/side/Gait.hpp"
+#include "render/side/ProfileView.hpp"
 
 namespace kobble::render {
 
-void SideView::walk(const PetLook&, core::Mood, int, const Painter&, const RigPalette&) {}
-void SideView::ride(const PetLook&, RideStyle, core::Mood, int, const Painter&, const RigPalette&) {}
-void SideView::run(const PetLook&, core::Mood, int, const Painter&, const RigPalette&) {}
-void SideView::climb(const PetLook&, core::Mood, int, const Painter&, const RigPalette&) {}
-void SideView::dance(const PetLook&, core::Mood, int, const Painter&, const RigPalette&) {}
+void SideView::walk(const PetLook& look, core::Mood mood, int frame, const Painter& p, const RigPalette& c) {
+    const RunStyle style = runStyle(look.kind);
+    ProfileView::profilePet(look, mood, style, Gait::walkStride(style, frame), frame, false, p, c);
+}
+
+void SideView::ride(const PetLook& look, RideStyle ride, core::Mood mood, int frame, const Painter& p,
+                    const RigPalette& c) {
+    const RunStyle style = runStyle(look.kind);
+    // Seated riders lean with the vehicle; standing ones keep their heads level.
+    const bool headFollowsBody = ride != RideStyle::scooter && ride != RideStyle::skateboard;
+    ProfileView::profilePet(look, mood, style, Gait::rideStride(ride, style, frame), frame, headFollowsBody, p, c);
+}
 
 } // namespace kobble::render
