@@ -62,27 +62,31 @@ void wing(Kind kind, const Profile& f, double cy, int frame, const Painter& p, c
                .transform = rigstrokes::turnAbout(odd ? 22 : -38, f.cx + 4, cy - 6)});
 }
 
+// A beak curving from `top` over `tip` and back to `bottom`, closed along its root.
+std::string curvedBeak(Point top, Point c1, Point c2, Point tip, Point bottom) {
+    Path path;
+    path.moveTo(top);
+    path.cubicTo(c1, c2, tip);
+    path.lineTo(bottom);
+    path.close();
+    return SVGRecorder::d(path);
+}
+
 void beak(Kind kind, Point h, double r, const Painter& p, const RigPalette& c) {
     const auto [hx, hy] = h;
     switch (kind) {
-    case Kind::duck: {
-        Path bill;
-        bill.moveTo({hx + 0.7 * r, hy - 1});
-        bill.cubicTo({hx + 1.6 * r, hy - 3}, {hx + 1.9 * r, hy + 3}, {hx + 1.6 * r, hy + 6});
-        bill.lineTo({hx + 0.7 * r, hy + 6});
-        bill.close();
-        rigstrokes::outlined(p, SVGRecorder::d(bill), c.bill, c.ink, 1.8);
+    case Kind::duck:
+        rigstrokes::outlined(p,
+                             curvedBeak({hx + 0.7 * r, hy - 1}, {hx + 1.6 * r, hy - 3}, {hx + 1.9 * r, hy + 3},
+                                        {hx + 1.6 * r, hy + 6}, {hx + 0.7 * r, hy + 6}),
+                             c.bill, c.ink, 1.8);
         break;
-    }
-    case Kind::parrot: {
-        Path hook;
-        hook.moveTo({hx + 0.75 * r, hy - 4});
-        hook.cubicTo({hx + 1.6 * r, hy - 6}, {hx + 1.7 * r, hy + 6}, {hx + 1.2 * r, hy + 9});
-        hook.lineTo({hx + 0.75 * r, hy + 5});
-        hook.close();
-        rigstrokes::outlined(p, SVGRecorder::d(hook), c.horn, c.ink, 2.2);
+    case Kind::parrot:
+        rigstrokes::outlined(p,
+                             curvedBeak({hx + 0.75 * r, hy - 4}, {hx + 1.6 * r, hy - 6}, {hx + 1.7 * r, hy + 6},
+                                        {hx + 1.2 * r, hy + 9}, {hx + 0.75 * r, hy + 5}),
+                             c.horn, c.ink, 2.2);
         break;
-    }
     default:
         rigstrokes::outlined(p, polygon({{hx + 0.85 * r, hy}, {hx + 1.4 * r, hy + 3}, {hx + 0.85 * r, hy + 6}}),
                              kind == Kind::owl ? c.bill : c.ink, c.ink, 1.8);

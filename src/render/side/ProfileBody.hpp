@@ -26,9 +26,6 @@ struct ProfileBody {
     // the root (positive swings the foot back), with a band of `tip` over the foot end when given.
     static void leg(Point at, double angle, double length, double width, RGB fill, std::optional<RGB> tip,
                     const Painter& painter, const RigPalette& palette);
-
-    // The tail swing of `frame`, in art units (positive moves the tip down).
-    static double tailSwing(int frame);
 };
 
 } // namespace kobble::render

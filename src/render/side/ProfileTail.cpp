@@ -60,12 +60,13 @@ void otterTail(Point at, double d, const Painter& p, const RigPalette& c) {
     rigstrokes::outlined(p, SVGRecorder::d(path), c.fur, c.ink, 2.6);
 }
 
-} // namespace
-
-double ProfileBody::tailSwing(int frame) {
+// How far the tip of a swinging tail moves down (negative: up) on `frame`.
+double tailSwing(int frame) {
     static constexpr std::array<double, 6> swing{0, 3, 0, -3, -6, 4};
     return swing[static_cast<std::size_t>(cycleFrame(frame, 6))];
 }
+
+} // namespace
 
 void ProfileBody::tail(Kind kind, Point at, int frame, const Painter& p, const RigPalette& c) {
     const double d = tailSwing(frame);

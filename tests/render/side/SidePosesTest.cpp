@@ -24,6 +24,26 @@ std::vector<std::string> drawn(const PetLook& look, Pose pose, int frame, Mood m
     return test::record([&](const Painter& p) { PetArtwork::draw(look, pose, mood, frame, p); });
 }
 
+TEST(SideView, NegativeFramesWrapIntoTheCycle) {
+    using Draw = void (*)(const PetLook&, Mood, int, const Painter&, const RigPalette&);
+    const auto ride = [](const PetLook& look, Mood mood, int frame, const Painter& p, const RigPalette& c) {
+        SideView::ride(look, RideStyle::bike, mood, frame, p, c);
+    };
+    const std::vector<std::pair<Draw, int>> poses{
+        {SideView::run, 6}, {SideView::climb, 6}, {SideView::walk, 6}, {+ride, 6}, {SideView::dance, 16}};
+    for (const Kind kind : {Kind::dog, Kind::bunny, Kind::parrot, Kind::turtle}) {
+        const PetLook look = pet(kind);
+        const RigPalette c(kind, look.fur);
+        for (const auto& [draw, cycle] : poses) {
+            const auto at = [&](int frame) {
+                return test::record([&](const Painter& p) { draw(look, Mood::happy, frame, p, c); });
+            };
+            EXPECT_EQ(at(-1), at(cycle - 1)) << core::enumId(kind);
+            EXPECT_EQ(at(-cycle - 3), at(cycle - 3)) << core::enumId(kind);
+        }
+    }
+}
+
 TEST(RunPose, SpeedLinesTrailTheRump) {
     // Stretch 1.07 puts the rump at 21.76; the lines end 6 behind it, 8 apart, the top one longest.
     const std::vector<std::string> lines{"M2.76 65 H15.76", "M4.76 73 H15.76", "M6.76 81 H15.76"};
