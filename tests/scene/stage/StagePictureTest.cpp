@@ -3,7 +3,7 @@
 #include "scene/fixtures/Gui.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/PetSprite.hpp"
-#include "scene/pets/RigPetArtist.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "scene/textures/PetCanvas.hpp"
 #include "render/rig/Fur.hpp"
@@ -36,7 +36,7 @@ TEST(StageScene, HasTheTwoLayersAndCallsOnFrameFirst) {
 TEST(StageScene, PictureOfSixPetsWithEffectsOnABackdrop) {
     test::ensureGuiApplication();
     const QSizeF size(720, 360);
-    RigPetArtist artist;
+    ArtworkPetArtist artist;
     TextureCache cache([&](const PetPicture& p, double s, double k) { return PetCanvas::image(artist, p, s, k); });
     auto scene = StageScene::make(size);
     struct Pet {
