@@ -1,7 +1,6 @@
 #include "render/props/PoliceArt.hpp"
-#include "scene/art/Backdrop.hpp"
 #include "scene/fixtures/Gui.hpp"
-#include "scene/graph/SceneRenderer.hpp"
+#include "scene/fixtures/StagePicture.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/police/PoliceProps.hpp"
@@ -9,7 +8,6 @@
 #include "scene/stage/StageScene.hpp"
 #include "scene/textures/PetCanvas.hpp"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace kobble::scene {
@@ -80,15 +78,7 @@ TEST(PoliceVehicleRig, PictureOfThePoliceSceneWithVehiclesAndCrews) {
     scene->update(0);
     scene->update(0.1); // red lit on every bar, the rotor part-way through its turn
 
-    SceneRenderer renderer(1);
-    QImage overlay = renderer.blankImage(*scene);
-    renderer.drawAll(*scene, overlay);
-    QImage picture = *BackdropArt::image(Backdrop::sunset, size, 1);
-    {
-        QPainter p(&picture);
-        p.drawImage(0, 0, overlay);
-    }
-    ASSERT_TRUE(picture.save(QString::fromStdString((test::outputDir() / "police_scene.png").string())));
+    const QImage overlay = test::saveOverBackdrop(*scene, Backdrop::sunset, "police_scene.png");
 
     // The car's white body and its blue stripe, at their places.
     const auto pixel = [&](double x, double y) { return overlay.pixelColor(static_cast<int>(x), static_cast<int>(size.height() - y)); };
