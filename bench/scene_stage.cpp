@@ -2,7 +2,7 @@
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/PetSprite.hpp"
-#include "scene/pets/RigPetArtist.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "scene/textures/PetCanvas.hpp"
 
@@ -25,14 +25,14 @@ render::PetLook lookOf(Kind kind) {
     return look;
 }
 
-TextureCache::Drawing rigDrawing(const RigPetArtist& artist) {
+TextureCache::Drawing artworkDrawing(const ArtworkPetArtist& artist) {
     return [&artist](const PetPicture& p, double size, double scale) { return PetCanvas::image(artist, p, size, scale); };
 }
 
 // A picture the stage has drawn before: one key built and looked up.
 void SceneTextureCacheHit(benchmark::State& state) {
-    RigPetArtist artist;
-    TextureCache cache(rigDrawing(artist));
+    ArtworkPetArtist artist;
+    TextureCache cache(artworkDrawing(artist));
     const PetPicture picture{lookOf(Kind::cat), Pose::walk, Mood::happy, 3, true};
     cache.texture(picture, 64, 2);
     for (auto _ : state) benchmark::DoNotOptimize(cache.texture(picture, 64, 2).constBits());
@@ -42,11 +42,11 @@ BENCHMARK(SceneTextureCacheHit);
 // Ten pets walk to and fro for ten minutes at 30 frames a second, stepping their walk cycle, turning
 // at the edges, stopping to sit now and then, and changing mood about once a minute.
 void SceneTenPetsTenMinutes(benchmark::State& state) {
-    RigPetArtist artist;
+    ArtworkPetArtist artist;
     std::size_t peakBytes = 0;
     double hitRate = 0;
     for (auto _ : state) {
-        TextureCache cache(rigDrawing(artist));
+        TextureCache cache(artworkDrawing(artist));
         brain::PCG32 random = brain::PCG32::seeded(10, 10);
         auto scene = StageScene::make({2560, 1440});
         std::vector<std::shared_ptr<PetSprite>> pets;
@@ -92,8 +92,8 @@ BENCHMARK(SceneTenPetsTenMinutes)->Iterations(1)->Unit(benchmark::kMillisecond);
 // One overlay frame of a 2560 by 1440 display: ten walking pets and forty confetti pieces, drawn
 // through the dirty regions into the transparent image of the frames before.
 void SceneFrameTenPetsConfetti(benchmark::State& state) {
-    RigPetArtist artist;
-    TextureCache cache(rigDrawing(artist));
+    ArtworkPetArtist artist;
+    TextureCache cache(artworkDrawing(artist));
     auto scene = StageScene::make({2560, 1440});
     std::vector<std::shared_ptr<PetSprite>> pets;
     const auto kinds = core::allCases<Kind>();

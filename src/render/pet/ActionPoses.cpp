@@ -15,10 +15,6 @@ namespace {
 
 using core::Mood;
 
-Transform scaledAboutFeet(double sx, double sy) {
-    return Transform::translation(60, 110).scaled(sx, sy).translated(-60, -110);
-}
-
 // "x y" in the recorder's number form.
 std::string point(double x, double y) {
     return SVGRecorder::number(x) + " " + SVGRecorder::number(y);
@@ -58,7 +54,7 @@ void FrontPoses::hang(const PetLook& look, Mood mood, int frame, const Painter& 
 void FrontPoses::jump(const PetLook& look, Mood mood, int frame, const Painter& p, const RigPalette& c) {
     const bool leap = frame == 0;
     const Mood face = leap ? Mood::happy : mood == Mood::neutral ? Mood::sus : mood;
-    p.withTransform(leap ? scaledAboutFeet(0.92, 1.09) : scaledAboutFeet(1.05, 0.96), [&] {
+    p.withTransform(leap ? rigstrokes::scaledAboutFeet(0.92, 1.09) : rigstrokes::scaledAboutFeet(1.05, 0.96), [&] {
         Rig::sitBody(look.kind, p, c);
         Rig::eyes(face, p, c);
         Rig::mouth(face, p, c);
@@ -86,7 +82,7 @@ void FrontPoses::teeter(const PetLook& look, int frame, const Painter& p, const 
 }
 
 void FrontPoses::dizzy(const PetLook& look, int frame, const Painter& p, const RigPalette& c) {
-    p.withTransform(scaledAboutFeet(1.05, 0.95), [&] {
+    p.withTransform(rigstrokes::scaledAboutFeet(1.05, 0.95), [&] {
         Rig::sitBody(look.kind, p, c);
         for (const double cx : {49.0, 71.0})
             p.path(spiral(cx), {.stroke = c.ink, .width = 1.8, .cap = LineCap::round});

@@ -22,6 +22,11 @@ inline Transform turnAbout(double degrees, double x, double y) {
     return Transform::translation(x, y).rotated(degrees).translated(-x, -y);
 }
 
+// A scale about the pivot between the feet of a standing pet.
+inline Transform scaledAboutFeet(double sx, double sy) {
+    return Transform::translation(60, 110).scaled(sx, sy).translated(-60, -110);
+}
+
 // A filled and outlined path: butt caps, round joins.
 inline void outlined(const Painter& p, std::string_view d, RGB fill, RGB ink, double width) {
     p.path(d, {.fill = fill, .stroke = ink, .width = width, .join = LineJoin::round});

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QColor>
-#include <string_view>
+#include "render/paint/HexColour.hpp"
 
 namespace kobble::scene {
 
-// "#RRGGBB" as an opaque colour, or "#RRGGBBAA" with its opacity last ('#' at either end
-// ignored). Text that does not start with hex digits is opaque black.
-QColor hexColour(std::string_view text);
+using render::hexColour;
 
 } // namespace kobble::scene

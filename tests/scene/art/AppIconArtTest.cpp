@@ -1,6 +1,6 @@
 #include "scene/art/AppIconArt.hpp"
 #include "scene/fixtures/Gui.hpp"
-#include "scene/pets/RigPetArtist.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
 
 TEST(AppIconArt, DrawsTheIconAtAnySizeWithClearCorners) {
-    const RigPetArtist artist;
+    const ArtworkPetArtist artist;
     EXPECT_FALSE(AppIconArt::render(0, artist));
     EXPECT_FALSE(AppIconArt::render(-4, artist));
     const auto big = AppIconArt::render(1024, artist);

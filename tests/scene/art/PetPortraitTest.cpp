@@ -1,5 +1,5 @@
 #include "scene/art/PetPortrait.hpp"
-#include "scene/pets/RigPetArtist.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ PetPortrait portrait(double size) {
 }
 
 TEST(PetPortrait, DrawsAtLeastTwoPixelsPerPoint) {
-    const RigPetArtist artist;
+    const ArtworkPetArtist artist;
     EXPECT_EQ(portrait(60).points(), 70);
     EXPECT_EQ(portrait(60).image(artist, 1)->width(), 140);
     EXPECT_EQ(portrait(60).image(artist, 3)->width(), 210);
@@ -25,7 +25,7 @@ TEST(PetPortrait, DrawsAtLeastTwoPixelsPerPoint) {
 }
 
 TEST(PetPortrait, FlippedMirrorsAndSilhouetteIsFlat) {
-    const RigPetArtist artist;
+    const ArtworkPetArtist artist;
     PetPortrait p = portrait(60);
     p.pose = core::Pose::walk; // the side view is lopsided, so mirroring shows
     const QImage plain = *p.image(artist, 2);

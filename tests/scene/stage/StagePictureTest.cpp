@@ -1,14 +1,12 @@
-#include "scene/art/Backdrop.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/fixtures/Gui.hpp"
-#include "scene/graph/SceneRenderer.hpp"
+#include "scene/fixtures/StagePicture.hpp"
 #include "scene/pets/PetSprite.hpp"
-#include "scene/pets/RigPetArtist.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "scene/textures/PetCanvas.hpp"
 #include "render/rig/Fur.hpp"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace kobble::scene {
@@ -36,7 +34,7 @@ TEST(StageScene, HasTheTwoLayersAndCallsOnFrameFirst) {
 TEST(StageScene, PictureOfSixPetsWithEffectsOnABackdrop) {
     test::ensureGuiApplication();
     const QSizeF size(720, 360);
-    RigPetArtist artist;
+    ArtworkPetArtist artist;
     TextureCache cache([&](const PetPicture& p, double s, double k) { return PetCanvas::image(artist, p, s, k); });
     auto scene = StageScene::make(size);
     struct Pet {
@@ -76,16 +74,7 @@ TEST(StageScene, PictureOfSixPetsWithEffectsOnABackdrop) {
         sprites[0]->advanceFrame();
     }
 
-    SceneRenderer renderer(1);
-    QImage overlay = renderer.blankImage(*scene);
-    renderer.drawAll(*scene, overlay);
-    QImage picture = *BackdropArt::image(Backdrop::meadow, size, 1);
-    {
-        QPainter p(&picture);
-        p.drawImage(0, 0, overlay);
-    }
-    const auto path = test::outputDir() / "stage_six_pets.png";
-    ASSERT_TRUE(picture.save(QString::fromStdString(path.string())));
+    const QImage overlay = test::saveOverBackdrop(*scene, Backdrop::meadow, "stage_six_pets.png");
 
     // Every pet is drawn at its place, in front of the backdrop.
     for (const auto& sprite : sprites) {

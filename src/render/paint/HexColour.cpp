@@ -1,9 +1,9 @@
-#include "scene/graph/Colour.hpp"
+#include "render/paint/HexColour.hpp"
 
 #include <charconv>
 #include <cstdint>
 
-namespace kobble::scene {
+namespace kobble::render {
 
 QColor hexColour(std::string_view text) {
     while (!text.empty() && text.front() == '#') text.remove_prefix(1);
@@ -20,4 +20,4 @@ QColor hexColour(std::string_view text) {
                            static_cast<int>(value & 0xFF));
 }
 
-} // namespace kobble::scene
+} // namespace kobble::render

@@ -1,0 +1,24 @@
+#include "scene/pets/ArtworkPetArtist.hpp"
+
+#include "render/pet/FrontPoses.hpp"
+#include "render/pet/PetArtwork.hpp"
+#include "render/rig/RigPalette.hpp"
+
+namespace kobble::scene {
+
+void ArtworkPetArtist::draw(const PetPicture& picture, const render::Painter& painter) const {
+    if (picture.box) {
+        const render::RigPalette palette(picture.look.kind, picture.look.fur);
+        render::FrontPoses::box(render::FrontPoses::boxLabel(*picture.box), true, picture.frame, painter, palette);
+        return;
+    }
+    render::PetArtwork::draw(picture.look, picture.pose, picture.mood, picture.frame, painter, picture.silhouette);
+}
+
+int ArtworkPetArtist::frameCount(core::Pose pose) const { return render::PetArtwork::frameCount(pose); }
+
+QPointF ArtworkPetArtist::headgearAnchor(const render::PetLook& look, core::Pose, double pointSize) const {
+    return {0, render::PetArtwork::headTopHeight(look.kind, pointSize)};
+}
+
+} // namespace kobble::scene
