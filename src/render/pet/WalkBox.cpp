@@ -18,7 +18,7 @@ using core::Kind;
 
 // One frame of a kind's gait: a scale about the feet, a bob, a turn about the feet (degrees), and
 // the lift of the foot off the ground in its colour (none for the kinds that hop or hide their feet).
-struct Gait {
+struct BoxGait {
     double sx = 1, sy = 1;
     double dx = 0, dy = 0;
     double turn = 0;
@@ -35,7 +35,7 @@ struct Gait {
     }
 };
 
-Gait gait(Kind kind, int frame, int frames, const RigPalette& c) {
+BoxGait gait(Kind kind, int frame, int frames, const RigPalette& c) {
     const double t = static_cast<double>(frame) / frames * 2 * std::numbers::pi;
     const double s = std::sin(t);
     const double as = std::abs(s);
@@ -92,7 +92,7 @@ Gait gait(Kind kind, int frame, int frames, const RigPalette& c) {
 
 void FrontPoses::walk(const PetLook& look, core::Mood mood, int frame, int frames, const Painter& p,
                       const RigPalette& c) {
-    const Gait step = gait(look.kind, frame, frames, c);
+    const BoxGait step = gait(look.kind, frame, frames, c);
     const Transform body = step.body();
     p.withTransform(body, [&] {
         Rig::sitBody(look.kind, p, c);

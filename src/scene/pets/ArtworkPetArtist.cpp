@@ -17,8 +17,9 @@ void ArtworkPetArtist::draw(const PetPicture& picture, const render::Painter& pa
 
 int ArtworkPetArtist::frameCount(core::Pose pose) const { return render::PetArtwork::frameCount(pose); }
 
-QPointF ArtworkPetArtist::headgearAnchor(const render::PetLook& look, core::Pose, double pointSize) const {
-    return {0, render::PetArtwork::headTopHeight(look.kind, pointSize)};
+QPointF ArtworkPetArtist::headgearAnchor(const render::PetLook& look, core::Pose pose, double pointSize) const {
+    const render::Point anchor = render::PetArtwork::headgearAnchor(look, pose, pointSize);
+    return {anchor.x, anchor.y};
 }
 
 } // namespace kobble::scene
