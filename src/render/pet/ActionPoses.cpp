@@ -15,10 +15,6 @@ namespace {
 
 using core::Mood;
 
-Transform scaledAboutFeet(double sx, double sy) {
-    return Transform::translation(60, 110).scaled(sx, sy).translated(-60, -110);
-}
-
 // "x y" in the recorder's number form.
 std::string point(double x, double y) {
     return SVGRecorder::number(x) + " " + SVGRecorder::number(y);

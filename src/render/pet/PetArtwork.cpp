@@ -125,11 +125,6 @@ void carry(const PetLook& look, Mood mood, const Painter& p, const RigPalette& c
     p.path("M46 87 H74", {.stroke = RGB::opaque(0xB98A4E), .width = 2});
 }
 
-// A scale about the pivot between the feet.
-Transform scaledAboutFeet(double sx, double sy) {
-    return Transform::translation(60, 110).scaled(sx, sy).translated(-60, -110);
-}
-
 } // namespace
 
 int PetArtwork::frameCount(Pose pose) {
