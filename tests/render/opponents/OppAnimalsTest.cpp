@@ -74,6 +74,16 @@ TEST(OppAnimals, ShapeCountsOfEveryAnimal) {
     }
 }
 
+TEST(OppAnimals, AnEyeOverrideReplacesOnlyThePosesLook) {
+    auto m = OppArtwork::motion(OppPose::walk, OppKind::lion, 0);
+    m.eyes = OppEyes::smug;
+    const auto overridden =
+        record([](const Painter& p) { OppArtwork::draw(OppKind::lion, OppPose::walk, 0, OppEyes::smug, p); });
+    EXPECT_EQ(overridden, drawn(lion, m));
+    EXPECT_NE(overridden,
+              record([](const Painter& p) { OppArtwork::draw(OppKind::lion, OppPose::walk, 0, std::nullopt, p); }));
+}
+
 TEST(OppAnimals, FarSidesAreTheirColoursMixedTowardBlack) {
     const std::vector<std::pair<OppKind, const char*>> shades{
         {OppKind::lion, "#A98033"}, {OppKind::tiger, "#B55E21"}, {OppKind::fox, "#963417"},
