@@ -20,7 +20,8 @@ void frame(benchmark::State& state, OppKind kind) {
         benchmark::DoNotOptimize(OppArtwork::image(kind, OppPose::walk, f, std::nullopt, pointSize, scale));
     int f = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(OppArtwork::image(kind, OppPose::walk, f++ % frames, std::nullopt, pointSize, scale));
+        benchmark::DoNotOptimize(
+            OppArtwork::image(kind, OppPose::walk, f++ % frames, std::nullopt, pointSize, scale));
     state.SetLabel(std::string(kobble::core::enumId(kind)) + " walking, 110 pt at scale 2, target < 3 ms");
 }
 

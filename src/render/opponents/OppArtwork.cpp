@@ -9,7 +9,7 @@ double OppArtwork::unit(brain::OppKind kind, double pointSize) {
     return pointSize * oppKindSize(kind).scale / 110;
 }
 
-Point OppArtwork::canvasSize(brain::OppKind kind, double pointSize) {
+QSizeF OppArtwork::canvasSize(brain::OppKind kind, double pointSize) {
     const double u = unit(kind, pointSize);
     return {width * u, height * u};
 }

@@ -8,6 +8,7 @@
 #include "render/paint/RGB.hpp"
 
 #include <QImage>
+#include <QSizeF>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,7 @@ struct OppArtwork {
     // Points per art unit of an opponent shown beside pets of `pointSize`.
     static double unit(brain::OppKind kind, double pointSize);
     // The canvas in points: (width × unit, height × unit).
-    static Point canvasSize(brain::OppKind kind, double pointSize);
+    static QSizeF canvasSize(brain::OppKind kind, double pointSize);
     // Art units the body travels in one full cycle of the pose's feet, so planted paws don't slide.
     static double strideUnits(OppPose pose, brain::OppKind kind);
     // The posture of `frame` (any integer, wrapped into the pose's cycle).
@@ -59,8 +60,9 @@ struct OppArtwork {
     // The canvas as a premultiplied ARGB bitmap of ceil(176 × u × scale) by ceil(124 × u × scale)
     // pixels, u being `unit`; mirrored left to right when `flipped`. None when a side is not
     // between 1 and maxImagePixels.
-    static std::optional<QImage> image(brain::OppKind kind, OppPose pose, int frame, std::optional<OppEyes> eyes,
-                                       double pointSize, double scale, bool flipped = false);
+    static std::optional<QImage> image(brain::OppKind kind, OppPose pose, int frame,
+                                       std::optional<OppEyes> eyes, double pointSize, double scale,
+                                       bool flipped = false);
     // The canvas as one SVG document, hidden from assistive technology.
     static std::string svg(brain::OppKind kind, OppPose pose, int frame);
 
@@ -71,7 +73,9 @@ struct OppArtwork {
     static void leg(const Painter& painter, Point from, Point to, RGB fur, double width,
                     std::optional<RGB> paw, bool claws);
     // The ground point under a hip at `hipX`, moved by `foot`: where a leg ends.
-    static constexpr Point groundPoint(double hipX, const Foot& foot) { return {hipX + foot.dx, ground - foot.lift}; }
+    static constexpr Point groundPoint(double hipX, const Foot& foot) {
+        return {hipX + foot.dx, ground - foot.lift};
+    }
     // The path of a leg's limb: a curve from the hip to 3 units above the ground point.
     static std::string legPath(Point from, Point to);
     // One side-view eye centred on (x, y), scaled by `size`: white, iris, pupil, highlight or lid,

@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigStrokes.hpp"
@@ -40,7 +39,11 @@ void catMane(const Painter& p, const CatHead& at, RGB mane, double wind) {
         const double angle = i * std::numbers::pi / 8;
         const Point point{c.x + radius * std::cos(angle) - (outer ? 7 : 2) * wind,
                           c.y + radius * std::sin(angle) * 0.95};
-        i == 0 ? star.move(point) : star.line(point);
+        if (i == 0) {
+            star.move(point);
+        } else {
+            star.line(point);
+        }
     }
     outlined(p, star.close().text(), mane, OppArtwork::ink, 3);
 }
@@ -54,9 +57,11 @@ void catMouth(const Painter& p, const CatHead& at, const OppMotion& m, RGB belly
                {.fill = OppArtwork::mouth, .stroke = ink, .width = 2.5, .join = LineJoin::round});
         rigstrokes::ellipse(p, at(15, 3 + j).x, at(15, 3 + j).y, 5, 2.4, {.fill = OppArtwork::tongue});
         for (const double dx : {0.0, 9.0}) {
-            outlined(p, OppPath().polygon({at(11 + dx, 5), at(13 + dx, 11), at(15 + dx, 4.5)}).text(), white, ink, 1);
-            outlined(p, OppPath().polygon({at(11 + dx, 4 + j), at(13 + dx, j - 1), at(15 + dx, 4 + j)}).text(), white,
+            outlined(p, OppPath().polygon({at(11 + dx, 5), at(13 + dx, 11), at(15 + dx, 4.5)}).text(), white,
                      ink, 1);
+            outlined(p,
+                     OppPath().polygon({at(11 + dx, 4 + j), at(13 + dx, j - 1), at(15 + dx, 4 + j)}).text(),
+                     white, ink, 1);
         }
         rigstrokes::ellipse(p, at(14, 2).x, at(14, 2).y, 10, 5, {.fill = belly, .stroke = ink, .width = 2.2});
         return;
@@ -104,9 +109,15 @@ void catHead(const Painter& p, const OppMotion& m, const CatHead& at, const CatC
                     .line(at(-8, 6))
                     .text(),
                 ink, 2.4);
-        rigstrokes::filled(
-            p, OppPath().move(at(-10, 12)).line(at(-6, 8)).line(at(-2, 13)).line(at(2, 9)).line(at(6, 14)).text(),
-            coat.belly);
+        rigstrokes::filled(p,
+                           OppPath()
+                               .move(at(-10, 12))
+                               .line(at(-6, 8))
+                               .line(at(-2, 13))
+                               .line(at(2, 9))
+                               .line(at(6, 14))
+                               .text(),
+                           coat.belly);
     }
     catMouth(p, at, m, coat.belly);
     outlined(p, OppPath().polygon({at(19, 0), at(25, 0), at(23, 4)}).text(), catNose, ink, 1.5);
@@ -125,11 +136,13 @@ void OppArtwork::bigCat(const Painter& p, const Motion& m, RGB fur, RGB belly, s
     const double d = m.bob + m.crouch;
     const double h = m.headDrop;
     // Raised to roar, hung low and a little forward to sulk.
-    const CatHead head{m.sulk ? Point{126, 64 + d + h} : m.roar ? Point{124, 48 + d + h} : Point{124, 54 + d + h}};
+    const CatHead head{m.sulk   ? Point{126, 64 + d + h}
+                       : m.roar ? Point{124, 48 + d + h}
+                                : Point{124, 54 + d + h}};
 
     const Point tip{10, (m.sulk ? 104 : 48) + m.tail};
-    rigstrokes::tube(p, OppPath().move({44, 66 + d}).cubic({26, 70 + d}, {18, 60 + m.tail}, tip).text(), ink, 8,
-                     fur, 4);
+    rigstrokes::tube(p, OppPath().move({44, 66 + d}).cubic({26, 70 + d}, {18, 60 + m.tail}, tip).text(), ink,
+                     8, fur, 4);
     rigstrokes::ellipse(p, tip.x, tip.y, 5, 6.5, {.fill = mane.value_or(ink), .stroke = ink, .width = 2});
 
     if (m.sit) {

@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigStrokes.hpp"
@@ -73,12 +72,13 @@ void OppArtwork::bull(const Painter& p, const Motion& m) {
     // Instead of opening its mouth the bull lowers its head to charge.
     const double o = d + m.headDrop + (m.sulk ? 12 : m.roar ? 8 : 0);
     // The tail root stays put on the seated body too.
-    rigstrokes::tube(p, OppPath().move({40, 62 + d}).cubic({30, 70 + d}, {28, 84 + t}, {24, 96 + t}).text(), ink, 6,
-                     bullFur, 2.5);
+    rigstrokes::tube(p, OppPath().move({40, 62 + d}).cubic({30, 70 + d}, {28, 84 + t}, {24, 96 + t}).text(),
+                     ink, 6, bullFur, 2.5);
     rigstrokes::ellipse(p, 24, 98 + t, 4, 5.5, {.fill = ink});
 
     if (m.sit) {
-        rigstrokes::outlined(p, "M38 112 C30 84 50 56 84 54 C110 52 118 70 114 90 L112 112 Z", bullFur, ink, 3);
+        rigstrokes::outlined(p, "M38 112 C30 84 50 56 84 54 C110 52 118 70 114 90 L112 112 Z", bullFur, ink,
+                             3);
         leg(p, {100, 80}, {102, ground}, bullFur, 11, bullHoof, false);
         bullHead(p, m, o);
         return;

@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigStrokes.hpp"
@@ -17,11 +16,14 @@ void stubby(const Painter& p, double b, double hipX, const OppFoot& foot, RGB co
     const double d = 0.6 * foot.dx;
     const double lift = foot.lift;
     rigstrokes::tube(p,
-                     OppPath().move({hipX, 98 + b}).quad({hipX + 6 + d, 104 - 0.5 * lift}, {hipX + 4 + d, 111 - lift}).text(),
+                     OppPath()
+                         .move({hipX, 98 + b})
+                         .quad({hipX + 6 + d, 104 - 0.5 * lift}, {hipX + 4 + d, 111 - lift})
+                         .text(),
                      OppArtwork::ink, 12, colour, 7);
     for (const double x : {hipX + d, hipX + d + 3.4, hipX + d + 6.8})
-        rigstrokes::stroked(p, OppPath().move({x, 111 - lift}).line({x + 2, 113.5 - lift}).text(), OppArtwork::white,
-                            1.5);
+        rigstrokes::stroked(p, OppPath().move({x, 111 - lift}).line({x + 2, 113.5 - lift}).text(),
+                            OppArtwork::white, 1.5);
 }
 
 // One path of `count` open triangles every 5 units from `x0`: base corner, tip, other base corner.
@@ -45,7 +47,8 @@ void crocHead(const Painter& p, const OppMotion& m, double b) {
                              .close()
                              .text(),
                          crocBody, ink, 2.8);
-    p.path(crocTeeth(114, 8, 95.8 + b, 100 + b, 96 + b), {.fill = OppArtwork::white, .stroke = ink, .width = 0.8});
+    p.path(crocTeeth(114, 8, 95.8 + b, 100 + b, 96 + b),
+           {.fill = OppArtwork::white, .stroke = ink, .width = 0.8});
     rigstrokes::ellipse(p, 152, 90 + b, 2.2, 1.4, {.fill = ink});
     rigstrokes::ellipse(p, 116, 82 + b, 8, 6, {.fill = crocBody, .stroke = ink, .width = 2.4});
     OppArtwork::eye(p, 117, 82 + b, crocIris, 0.7, m.eyes);
@@ -71,7 +74,8 @@ void OppArtwork::croc(const Painter& p, const Motion& m) {
     stubby(p, b, 52, m.feet[0], dark);
     stubby(p, b, 100, m.feet[1], dark);
     rigstrokes::ellipse(p, 76, 96 + b, 40, 11, {.fill = crocBody, .stroke = ink, .width = 3});
-    rigstrokes::stroked(p, OppPath().move({44, 102 + b}).quad({76, 110 + b}, {110, 102 + b}).text(), crocBelly, 4);
+    rigstrokes::stroked(p, OppPath().move({44, 102 + b}).quad({76, 110 + b}, {110, 102 + b}).text(),
+                        crocBelly, 4);
     // The three scutes on the tail follow the tail, the six on the back the body.
     OppPath scutes;
     for (int i = 0; i < 9; ++i) {

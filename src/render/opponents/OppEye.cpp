@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigStrokes.hpp"
@@ -75,12 +74,15 @@ void OppArtwork::eye(const Painter& painter, double x, double y, RGB iris, doubl
         rigstrokes::outlined(painter, d, white, ink, 1.8);
     }
     const Point centre{x + shape.iris.x * s, y + shape.iris.y * s};
-    rigstrokes::ellipse(painter, centre.x, centre.y, shape.irisRadii.x * s, shape.irisRadii.y * s, {.fill = iris});
-    rigstrokes::ellipse(painter, centre.x, centre.y, shape.pupilRadii.x * s, shape.pupilRadii.y * s, {.fill = ink});
+    rigstrokes::ellipse(painter, centre.x, centre.y, shape.irisRadii.x * s, shape.irisRadii.y * s,
+                        {.fill = iris});
+    rigstrokes::ellipse(painter, centre.x, centre.y, shape.pupilRadii.x * s, shape.pupilRadii.y * s,
+                        {.fill = ink});
 
     // The fourth shape: a highlight, or the smug look's heavy lid. Its height does not scale.
     if (look == OppEyes::smug) {
-        rigstrokes::stroked(painter, browLine({x - 1 - 6 * s, y - 0.8}, {x + 2 + 6 * s, y - 0.8}), ink, 3 * s);
+        rigstrokes::stroked(painter, browLine({x - 1 - 6 * s, y - 0.8}, {x + 2 + 6 * s, y - 0.8}), ink,
+                            3 * s);
     } else if (look == OppEyes::startled) {
         rigstrokes::circle(painter, x + 1.8 * s, y - 0.8 * s, 0.7 * s, {.fill = white});
     } else {
@@ -96,18 +98,22 @@ void OppArtwork::eye(const Painter& painter, double x, double y, RGB iris, doubl
         rigstrokes::stroked(painter, browLine({back, y - 5 - 5.4 * s}, {front, y + 2 - 5.4 * s}), ink, 4 * s);
         break;
     case OppEyes::focused:
-        rigstrokes::stroked(painter, browLine({back, y - 2 - 3.9 * s}, {front, y + 0.5 - 3.9 * s}), ink, 4 * s);
+        rigstrokes::stroked(painter, browLine({back, y - 2 - 3.9 * s}, {front, y + 0.5 - 3.9 * s}), ink,
+                            4 * s);
         break;
     case OppEyes::wild:
-        rigstrokes::stroked(painter, browLine({back, y - 6 - 5.4 * s}, {front, y + 3 - 5.4 * s}), ink, 4.4 * s);
+        rigstrokes::stroked(painter, browLine({back, y - 6 - 5.4 * s}, {front, y + 3 - 5.4 * s}), ink,
+                            4.4 * s);
         break;
     case OppEyes::startled:
-        rigstrokes::stroked(painter, browArch({x - 1 - 6 * s, y - 9 * s}, {x, y - 13 * s}, {x + 1 + 6 * s, y - 9 * s}),
+        rigstrokes::stroked(painter,
+                            browArch({x - 1 - 6 * s, y - 9 * s}, {x, y - 13 * s}, {x + 1 + 6 * s, y - 9 * s}),
                             ink, 3.4 * s);
         break;
     case OppEyes::smug:
-        rigstrokes::stroked(painter, browArch({x - 2 - 6 * s, y - 1 - 5 * s}, {x, y - 7 * s}, {x + 2 + 6 * s, y - 5.5 * s}),
-                            ink, 3 * s);
+        rigstrokes::stroked(
+            painter, browArch({x - 2 - 6 * s, y - 1 - 5 * s}, {x, y - 7 * s}, {x + 2 + 6 * s, y - 5.5 * s}),
+            ink, 3 * s);
         break;
     case OppEyes::defeated:
         rigstrokes::stroked(painter, browLine({back, y - 3.3 * s}, {front, y - 3 - 3.3 * s}), ink, 4 * s);

@@ -14,5 +14,6 @@ enum class OppEyes { angry, focused, wild, startled, smug, defeated };
 
 template <>
 struct kobble::core::EnumIds<kobble::render::OppEyes> {
-    static constexpr std::array<std::string_view, 6> ids{"angry", "focused", "wild", "startled", "smug", "defeated"};
+    static constexpr std::array<std::string_view, 6> ids{"angry",    "focused", "wild",
+                                                         "startled", "smug",    "defeated"};
 };

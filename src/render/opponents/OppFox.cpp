@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigStrokes.hpp"
@@ -45,8 +44,8 @@ void foxMouth(const Painter& p, const OppMotion& m, double o) {
                    {.fill = white, .stroke = ink, .width = 0.8});
         return;
     }
-    rigstrokes::stroked(p, OppPath().move({128, 64 + o}).quad({138, (m.sulk ? 65 : 67) + o}, {150, 63 + o}).text(),
-                        ink, 2);
+    rigstrokes::stroked(
+        p, OppPath().move({128, 64 + o}).quad({138, (m.sulk ? 65 : 67) + o}, {150, 63 + o}).text(), ink, 2);
     if (m.sulk) return;
     for (const double x : {134.0, 138.5, 143.0})
         p.path(OppPath().polygon({{x, 65.2 + o}, {x + 1.4, 68 + o}, {x + 2.8, 65.4 + o}}).text(),
@@ -58,10 +57,12 @@ void foxHead(const Painter& p, const OppMotion& m, double o) {
     const RGB ink = OppArtwork::ink;
     const double ear = m.ear;
     const double j = m.jaw;
-    rigstrokes::outlined(p, OppPath().polygon({{110, 50 + o}, {114 - 2.2 * ear, 26 + 2.4 * ear + o}, {124, 46 + o}}).text(),
-                         foxFur, ink, 2.8);
-    rigstrokes::filled(p, OppPath().polygon({{113, 46 + o}, {114.5 - 1.8 * ear, 32 + 2 * ear + o}, {121, 45 + o}}).text(),
-                       foxDark);
+    rigstrokes::outlined(
+        p, OppPath().polygon({{110, 50 + o}, {114 - 2.2 * ear, 26 + 2.4 * ear + o}, {124, 46 + o}}).text(),
+        foxFur, ink, 2.8);
+    rigstrokes::filled(
+        p, OppPath().polygon({{113, 46 + o}, {114.5 - 1.8 * ear, 32 + 2 * ear + o}, {121, 45 + o}}).text(),
+        foxDark);
     rigstrokes::outlined(p,
                          OppPath()
                              .move({106, 58 + o})
@@ -98,7 +99,8 @@ void OppArtwork::fox(const Painter& p, const Motion& m) {
     foxTail(p, d, m.sulk ? 46 : m.tail);
 
     if (m.sit) {
-        rigstrokes::outlined(p, "M50 112 C44 92 56 68 84 62 C104 58 114 70 110 88 L108 112 Z", foxFur, ink, 3);
+        rigstrokes::outlined(p, "M50 112 C44 92 56 68 84 62 C104 58 114 70 110 88 L108 112 Z", foxFur, ink,
+                             3);
         rigstrokes::ellipse(p, 62, 100, 15, 12, {.fill = foxFur, .stroke = ink, .width = 3});
         leg(p, {98, 78}, {100, ground}, foxDark, 6, std::nullopt, true);
         rigstrokes::ellipse(p, 100, 80, 8, 12, {.fill = foxCream});
@@ -110,7 +112,8 @@ void OppArtwork::fox(const Painter& p, const Motion& m) {
     leg(p, {62, 76 + d}, groundPoint(62, m.feet[0]), foxDark, 6, std::nullopt, true);
     leg(p, {102, 76 + d}, groundPoint(102, m.feet[1]), foxDark, 6, std::nullopt, true);
     rigstrokes::ellipse(p, 82, 72 + d, 32, 14, {.fill = foxFur, .stroke = ink, .width = 3});
-    rigstrokes::stroked(p, OppPath().move({96, 64 + d}).quad({106, 74 + d}, {100, 84 + d}).text(), foxCream, 6);
+    rigstrokes::stroked(p, OppPath().move({96, 64 + d}).quad({106, 74 + d}, {100, 84 + d}).text(), foxCream,
+                        6);
     leg(p, {66, 78 + d}, groundPoint(66, m.feet[2]), nearLegs, 7, foxDark, true);
     leg(p, {98, 78 + d}, groundPoint(98, m.feet[3]), nearLegs, 7, foxDark, true);
     foxHead(p, m, o);

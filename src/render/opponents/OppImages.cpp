@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/paint/Painter.hpp"
 #include "render/paint/SVGRecorder.hpp"
 
@@ -19,8 +18,9 @@ std::optional<int> oppPixels(double units, double unitPoints, double scale) {
 
 } // namespace
 
-std::optional<QImage> OppArtwork::image(brain::OppKind kind, OppPose pose, int frame, std::optional<OppEyes> eyes,
-                                        double pointSize, double scale, bool flipped) {
+std::optional<QImage> OppArtwork::image(brain::OppKind kind, OppPose pose, int frame,
+                                        std::optional<OppEyes> eyes, double pointSize, double scale,
+                                        bool flipped) {
     const double u = unit(kind, pointSize);
     const auto w = oppPixels(width, u, scale);
     const auto h = oppPixels(height, u, scale);
@@ -46,8 +46,9 @@ std::string OppArtwork::svg(brain::OppKind kind, OppPose pose, int frame) {
     const Painter painter(recorder);
     painter.withTransform(Transform::translation(shift, 0),
                           [&] { draw(kind, pose, frame, std::nullopt, painter); });
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + SVGRecorder::number(width) +
-                      " " + SVGRecorder::number(height) + "\" aria-hidden=\"true\">";
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                      SVGRecorder::number(width) + " " + SVGRecorder::number(height) +
+                      "\" aria-hidden=\"true\">";
     for (const auto& element : recorder->elements)
         out += element;
     out += "</svg>\n";

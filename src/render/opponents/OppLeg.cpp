@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigStrokes.hpp"
@@ -13,14 +12,16 @@ std::string OppArtwork::legPath(Point from, Point to) {
     return OppPath().move(from).quad(control, {to.x, to.y - 3}).text();
 }
 
-void OppArtwork::leg(const Painter& painter, Point from, Point to, RGB fur, double width, std::optional<RGB> paw,
-                     bool claws) {
+void OppArtwork::leg(const Painter& painter, Point from, Point to, RGB fur, double width,
+                     std::optional<RGB> paw, bool claws) {
     rigstrokes::tube(painter, legPath(from, to), ink, width + 5, fur, width);
-    rigstrokes::ellipse(painter, to.x + 2, to.y - 2, 0.75 * width, 4, {.fill = paw.value_or(fur), .stroke = ink, .width = 2.5});
+    rigstrokes::ellipse(painter, to.x + 2, to.y - 2, 0.75 * width, 4,
+                        {.fill = paw.value_or(fur), .stroke = ink, .width = 2.5});
     if (!claws) return;
     for (const int i : {-1, 0, 1}) {
         const double x = to.x + 2 + 0.35 * width + 0.4 * width * i;
-        rigstrokes::stroked(painter, OppPath().move({x, to.y - 1}).line({x + 2.5, to.y + 1.5}).text(), white, 1.6);
+        rigstrokes::stroked(painter, OppPath().move({x, to.y - 1}).line({x + 2.5, to.y + 1.5}).text(), white,
+                            1.6);
     }
 }
 

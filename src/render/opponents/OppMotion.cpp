@@ -9,7 +9,6 @@
 namespace kobble::render {
 namespace {
 
-
 // The feet of the gait poses, before the kind's gait factor.
 constexpr OppGaitShape walkGait{10, 0.62, 5};
 constexpr OppGaitShape runGait{20, 0.4, 9};

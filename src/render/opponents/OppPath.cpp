@@ -54,7 +54,11 @@ OppPath& OppPath::close() {
 OppPath& OppPath::polygon(std::initializer_list<Point> points) {
     bool first = true;
     for (const Point& p : points) {
-        first ? move(p) : line(p);
+        if (first) {
+            move(p);
+        } else {
+            line(p);
+        }
         first = false;
     }
     return close();

@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/opponents/OppPath.hpp"
 #include "render/paint/Painter.hpp"
 #include "render/rig/RigStrokes.hpp"
@@ -17,18 +16,21 @@ void bigLeg(const Painter& p, double b, double hipX, const OppFoot& foot, RGB co
     const double dx = foot.dx;
     const double lift = foot.lift;
     rigstrokes::ellipse(p, hipX, 82 + b, 13, 16, {.fill = colour, .stroke = ink, .width = 3});
-    rigstrokes::tube(p, OppPath().move({hipX + 2, 92 + b}).line({hipX + 4 + dx, 108 - lift}).text(), ink, 13, colour, 8);
+    rigstrokes::tube(p, OppPath().move({hipX + 2, 92 + b}).line({hipX + 4 + dx, 108 - lift}).text(), ink, 13,
+                     colour, 8);
     rigstrokes::ellipse(p, hipX + 8 + dx, 110 - lift, 10, 3.5, {.fill = colour, .stroke = ink, .width = 2.4});
     for (const double x : {hipX + 10 + dx, hipX + 14 + dx, hipX + 18 + dx})
-        rigstrokes::stroked(p, OppPath().move({x, 110 - lift}).line({x + 3, 113 - lift}).text(), OppArtwork::white, 1.8);
+        rigstrokes::stroked(p, OppPath().move({x, 110 - lift}).line({x + 3, 113 - lift}).text(),
+                            OppArtwork::white, 1.8);
 }
 
 // A short arm, raised while roaring; it does not turn with the head.
 void rexArm(const Painter& p, double y0) {
-    rigstrokes::tube(p, OppPath().move({94, y0}).quad({100, y0 + 2}, {102, y0 + 7}).text(), OppArtwork::ink, 7, rexBody,
-                     3.5);
-    rigstrokes::stroked(p, OppPath().move({102, y0 + 7}).line({105, y0 + 9}).move({102, y0 + 7}).line({103, y0 + 11}).text(),
-                        OppArtwork::white, 1.4);
+    rigstrokes::tube(p, OppPath().move({94, y0}).quad({100, y0 + 2}, {102, y0 + 7}).text(), OppArtwork::ink,
+                     7, rexBody, 3.5);
+    rigstrokes::stroked(
+        p, OppPath().move({102, y0 + 7}).line({105, y0 + 9}).move({102, y0 + 7}).line({103, y0 + 11}).text(),
+        OppArtwork::white, 1.4);
 }
 
 // Neck, jaws, teeth and face; `j` is the jaw opening, which drops the lower jaw and its teeth.
@@ -36,9 +38,14 @@ void rexHead(const Painter& p, const OppMotion& m, double b, RGB dark) {
     const RGB ink = OppArtwork::ink;
     const RGB white = OppArtwork::white;
     const double j = 1.1 * m.jaw;
-    rigstrokes::outlined(
-        p, OppPath().move({88, 60 + b}).cubic({90, 46 + b}, {96, 36 + b}, {104, 34 + b}).line({104, 60 + b}).close().text(),
-        rexBody, ink, 3);
+    rigstrokes::outlined(p,
+                         OppPath()
+                             .move({88, 60 + b})
+                             .cubic({90, 46 + b}, {96, 36 + b}, {104, 34 + b})
+                             .line({104, 60 + b})
+                             .close()
+                             .text(),
+                         rexBody, ink, 3);
     rigstrokes::outlined(p,
                          OppPath()
                              .move({100, 52 + b})
@@ -49,9 +56,10 @@ void rexHead(const Painter& p, const OppMotion& m, double b, RGB dark) {
                              .text(),
                          rexBody, ink, 2.8);
     if (m.jaw > 1) {
-        rigstrokes::filled(p,
-                           OppPath().polygon({{104, 52 + b}, {148, 49 + b}, {144, 52 + b + 0.7 * j}, {106, 56 + b}}).text(),
-                           OppArtwork::mouth);
+        rigstrokes::filled(
+            p,
+            OppPath().polygon({{104, 52 + b}, {148, 49 + b}, {144, 52 + b + 0.7 * j}, {106, 56 + b}}).text(),
+            OppArtwork::mouth);
         rigstrokes::ellipse(p, 124, 54 + b + 0.5 * j, 9, 2.6, {.fill = OppArtwork::tongue});
     }
     OppPath lower;
@@ -101,10 +109,16 @@ void OppArtwork::trex(const Painter& p, const Motion& m) {
     // The chest end raised.
     rigstrokes::ellipse(p, 76, 70 + b, 26, 21, {.fill = rexBody, .stroke = ink, .width = 3}, -18);
     rigstrokes::stroked(p, OppPath().move({84, 60 + b}).quad({94, 76 + b}, {86, 88 + b}).text(), rexBelly, 7);
-    rigstrokes::stroked(
-        p,
-        OppPath().move({62, 54 + b}).line({66, 62 + b}).move({72, 50 + b}).line({75, 58 + b}).move({82, 48 + b}).line({84, 55 + b}).text(),
-        dark, 3);
+    rigstrokes::stroked(p,
+                        OppPath()
+                            .move({62, 54 + b})
+                            .line({66, 62 + b})
+                            .move({72, 50 + b})
+                            .line({75, 58 + b})
+                            .move({82, 48 + b})
+                            .line({84, 55 + b})
+                            .text(),
+                        dark, 3);
     // Seated, the one near leg is folded under the body.
     if (m.sit) {
         bigLeg(p, b, 70, {}, rexBody);

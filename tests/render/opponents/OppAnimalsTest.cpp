@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/outfits/Recording.hpp"
 
 #include <cmath>
@@ -69,7 +68,8 @@ TEST(OppAnimals, ShapeCountsOfEveryAnimal) {
         {"T. rex sitting", OppKind::trex, OppPose::sit, 0, 26},
     };
     for (const Case& c : cases) {
-        const auto shapes = record([&](const Painter& p) { OppArtwork::draw(c.kind, c.pose, c.frame, std::nullopt, p); });
+        const auto shapes =
+            record([&](const Painter& p) { OppArtwork::draw(c.kind, c.pose, c.frame, std::nullopt, p); });
         EXPECT_EQ(shapes.size(), c.shapes) << c.name;
     }
 }
@@ -80,8 +80,9 @@ TEST(OppAnimals, AnEyeOverrideReplacesOnlyThePosesLook) {
     const auto overridden =
         record([](const Painter& p) { OppArtwork::draw(OppKind::lion, OppPose::walk, 0, OppEyes::smug, p); });
     EXPECT_EQ(overridden, drawn(lion, m));
-    EXPECT_NE(overridden,
-              record([](const Painter& p) { OppArtwork::draw(OppKind::lion, OppPose::walk, 0, std::nullopt, p); }));
+    EXPECT_NE(overridden, record([](const Painter& p) {
+                  OppArtwork::draw(OppKind::lion, OppPose::walk, 0, std::nullopt, p);
+              }));
 }
 
 TEST(OppAnimals, FarSidesAreTheirColoursMixedTowardBlack) {
@@ -145,9 +146,9 @@ TEST(OppFox, EyesMouthAndSulk) {
 TEST(OppBull, JawAndEarsChangeNothingAndTheHeadChargesLow) {
     const auto plain = drawn(OppArtwork::bull, {});
     EXPECT_EQ(drawn(OppArtwork::bull, with([](OppMotion& m) {
-                  m.jaw = 9;
-                  m.ear = 4;
-              })),
+                        m.jaw = 9;
+                        m.ear = 4;
+                    })),
               plain);
     const auto sulkingRoar = drawn(OppArtwork::bull, with([](OppMotion& m) {
                                        m.sulk = true;
@@ -197,7 +198,7 @@ TEST(OppCroc, BodyDropsHalfAndLeavesTailTipScutesAndFeet) {
     const auto rest = drawn(OppArtwork::croc, {});
     const auto bobbed = drawn(OppArtwork::croc, with([](OppMotion& m) { m.bob = 10; }));
     EXPECT_EQ(bobbed, drawn(OppArtwork::croc, with([](OppMotion& m) { m.crouch = 10; })));
-    EXPECT_NE(rest[11].find("d=\"M116 96 "), std::string::npos);   // the body centred on 96
+    EXPECT_NE(rest[11].find("d=\"M116 96 "), std::string::npos);    // the body centred on 96
     EXPECT_NE(bobbed[11].find("d=\"M116 101 "), std::string::npos); // … 5 lower
     EXPECT_NE(bobbed[0].find("12 94 2 100 C14 102"), std::string::npos);
     EXPECT_NE(bobbed[13].find("M15 93 L18 87 L21 93 M25 93 L28 87"), std::string::npos);

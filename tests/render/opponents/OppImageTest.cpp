@@ -1,6 +1,5 @@
-#include "render/opponents/OppArtwork.hpp"
-
 #include "render/fixtures/Canvas.hpp"
+#include "render/opponents/OppArtwork.hpp"
 #include "render/paint/Fonts.hpp"
 
 #include <QPainter>
@@ -44,7 +43,8 @@ TEST(OppImage, NoImageForEmptyHugeOrUnreadableSizes) {
         EXPECT_FALSE(OppArtwork::image(OppKind::bull, OppPose::roar, 1, std::nullopt, pointSize, scale))
             << pointSize << " × " << scale;
     // The largest side allowed still draws.
-    const auto widest = OppArtwork::image(OppKind::fox, OppPose::sit, 0, std::nullopt, 4095.5 / 176 / 1.05 * 110, 1);
+    const auto widest =
+        OppArtwork::image(OppKind::fox, OppPose::sit, 0, std::nullopt, 4095.5 / 176 / 1.05 * 110, 1);
     ASSERT_TRUE(widest);
     EXPECT_EQ(widest->width(), OppArtwork::maxImagePixels);
 }
@@ -135,7 +135,8 @@ QImage contactSheet(const std::vector<OppKind>& kinds, int columns) {
             qp.setPen(QColor("#241F2B"));
             qp.drawText(x + 4, y + 14, label);
             if (!image) return;
-            const auto aboveFloor = static_cast<int>(std::lround(image->height() * (1 - OppArtwork::footAnchorY)));
+            const auto aboveFloor =
+                static_cast<int>(std::lround(image->height() * (1 - OppArtwork::footAnchorY)));
             qp.drawImage(x + (cellWidth - image->width()) / 2, floor - aboveFloor, *image);
         };
         const QString kind = QString::fromUtf8(core::enumId(kinds[k]).data());

@@ -1,5 +1,4 @@
 #include "render/opponents/OppArtwork.hpp"
-
 #include "render/outfits/Recording.hpp"
 
 #include <QLocale>
@@ -29,13 +28,15 @@ TEST(OppLeg, DrawsTheLimbPawAndClawsWhereTheyBelong) {
     // Ink rim under the fur, both round-capped along the same curve.
     EXPECT_NE(shapes[0].find("d=\"M56 78 Q52.3 95 49.9 109\""), std::string::npos);
     EXPECT_NE(shapes[0].find("stroke-width=\"14\""), std::string::npos);
-    EXPECT_NE(shapes[1].find(test::strokeOf(fur) + " stroke-width=\"9\" stroke-linecap=\"round\""), std::string::npos);
+    EXPECT_NE(shapes[1].find(test::strokeOf(fur) + " stroke-width=\"9\" stroke-linecap=\"round\""),
+              std::string::npos);
     // The paw takes the fur when no paw colour is given.
     const auto paw = record([](const Painter& p) {
         p.ellipse(51.87, 110, 6.75, 4, {.fill = fur, .stroke = OppArtwork::ink, .width = 2.5});
     });
     EXPECT_EQ(shapes[2], paw.at(0));
-    for (const char* claw : {"d=\"M51.4 111 L53.9 113.5\"", "d=\"M55 111 L57.5 113.5\"", "d=\"M58.6 111 L61.1 113.5\""})
+    for (const char* claw :
+         {"d=\"M51.4 111 L53.9 113.5\"", "d=\"M55 111 L57.5 113.5\"", "d=\"M58.6 111 L61.1 113.5\""})
         EXPECT_EQ(countContaining(shapes, claw), 1) << claw;
 
     const auto hoofed = legShapes({49.87, 112}, pad, false);
@@ -53,8 +54,9 @@ struct GermanDecimal : std::numpunct<char> {
 TEST(OppLeg, PathTextIgnoresAGermanLocale) {
     const auto drawn = [] {
         return OppArtwork::legPath({56.25, 78}, {1049.87, 112}) + " | " +
-               record([](const Painter& p) { OppArtwork::leg(p, {56, 78}, {49.87, 112}, fur, 9, std::nullopt, true); })
-                   .at(4);
+               record([](const Painter& p) {
+                   OppArtwork::leg(p, {56, 78}, {49.87, 112}, fur, 9, std::nullopt, true);
+               }).at(4);
     };
     const std::string plain = drawn();
     EXPECT_TRUE(plain.starts_with("M56.2 78.0 Q652.4 95.0 1049.9 109.0 | "));

@@ -20,9 +20,9 @@ TEST(OppArtwork, PosesAndEyesReadOnlyTheirExactIds) {
 
 TEST(OppArtwork, FrameCountsAndKindSizes) {
     const std::vector<std::pair<OppPose, int>> counts{
-        {OppPose::walk, 8},   {OppPose::run, 8},    {OppPose::roar, 2},     {OppPose::sit, 2},
-        {OppPose::sulk, 1},   {OppPose::stalk, 8},  {OppPose::skid, 1},     {OppPose::windup, 2},
-        {OppPose::leapUp, 1}, {OppPose::leapDown, 1}, {OppPose::land, 2},   {OppPose::startled, 2},
+        {OppPose::walk, 8},   {OppPose::run, 8},      {OppPose::roar, 2}, {OppPose::sit, 2},
+        {OppPose::sulk, 1},   {OppPose::stalk, 8},    {OppPose::skid, 1}, {OppPose::windup, 2},
+        {OppPose::leapUp, 1}, {OppPose::leapDown, 1}, {OppPose::land, 2}, {OppPose::startled, 2},
         {OppPose::tumble, 4}};
     for (const auto& [pose, count] : counts)
         EXPECT_EQ(OppArtwork::frameCount(pose), count) << core::enumId(pose);
@@ -30,9 +30,9 @@ TEST(OppArtwork, FrameCountsAndKindSizes) {
     EXPECT_DOUBLE_EQ(oppKindSize(OppKind::trex).scale, 1.55);
     EXPECT_DOUBLE_EQ(oppKindSize(OppKind::fox).speed, 150);
     EXPECT_DOUBLE_EQ(OppArtwork::unit(OppKind::lion, 110), 1.3);
-    const Point canvas = OppArtwork::canvasSize(OppKind::croc, 55);
-    EXPECT_DOUBLE_EQ(canvas.x, 176 * 0.6);
-    EXPECT_DOUBLE_EQ(canvas.y, 124 * 0.6);
+    const QSizeF canvas = OppArtwork::canvasSize(OppKind::croc, 55);
+    EXPECT_DOUBLE_EQ(canvas.width(), 176 * 0.6);
+    EXPECT_DOUBLE_EQ(canvas.height(), 124 * 0.6);
     EXPECT_NEAR(OppArtwork::footAnchorY, 0.0967741935483871, 1e-15);
 }
 
@@ -51,7 +51,7 @@ TEST(OppArtwork, GaitClockPlantsThenSwingsEachPaw) {
         double lift;
     };
     const std::vector<Case> cases{
-        {0, 10, 0},   {0.5, -6.129032258064516, 0}, {0.62, -10, 0}, {0.81, 0, 5},
+        {0, 10, 0},   {0.5, -6.129032258064516, 0},  {0.62, -10, 0}, {0.81, 0, 5},
         {1.0, 10, 0}, {-0.5, -6.129032258064516, 0}, {2.81, 0, 5},
     };
     for (const Case& c : cases) {
@@ -75,7 +75,8 @@ TEST(OppArtwork, MotionTableRows) {
     EXPECT_DOUBLE_EQ(roar1.jaw, 13);
     EXPECT_DOUBLE_EQ(roar1.bob, -3);
 
-    EXPECT_EQ(OppArtwork::motion(OppPose::walk, OppKind::fox, 9), OppArtwork::motion(OppPose::walk, OppKind::fox, 1));
+    EXPECT_EQ(OppArtwork::motion(OppPose::walk, OppKind::fox, 9),
+              OppArtwork::motion(OppPose::walk, OppKind::fox, 1));
     EXPECT_EQ(OppArtwork::motion(OppPose::sit, OppKind::fox, 0).eyes, OppEyes::smug);
     EXPECT_EQ(OppArtwork::motion(OppPose::sit, OppKind::fox, 1).eyes, OppEyes::angry);
 
@@ -88,14 +89,14 @@ TEST(OppArtwork, MotionTableRows) {
     // Fixed feet ignore the gait factor; gait feet scale with it.
     EXPECT_EQ(OppArtwork::motion(OppPose::skid, OppKind::croc, 0).feet[3], (OppFoot{17, 0}));
     const auto crocWalk = OppArtwork::motion(OppPose::walk, OppKind::croc, 0);
-    EXPECT_NEAR(crocWalk.feet[1].dx, 7, 1e-12);                      // phase 0: the reach, 10 × 0.7
+    EXPECT_NEAR(crocWalk.feet[1].dx, 7, 1e-12);                       // phase 0: the reach, 10 × 0.7
     EXPECT_NEAR(crocWalk.feet[0].dx, -6.129032258064516 * 0.7, 1e-9); // phase 0.5, half a cycle apart
     EXPECT_EQ(crocWalk.feet[0], crocWalk.feet[3]);
     EXPECT_EQ(crocWalk.feet[1], crocWalk.feet[2]);
 
     const auto run = OppArtwork::motion(OppPose::run, OppKind::lion, 2);
     EXPECT_EQ(run.feet[0], run.feet[2]); // both hind feet together
-    EXPECT_NEAR(run.bob, -5, 1e-12);      // a quarter cycle: the highest bound
+    EXPECT_NEAR(run.bob, -5, 1e-12);     // a quarter cycle: the highest bound
     EXPECT_TRUE(run.snort);
     EXPECT_EQ(run.eyes, OppEyes::wild);
 
@@ -110,7 +111,8 @@ TEST(OppArtwork, NegativeFramesWrapIntoTheCycle) {
     for (const OppPose pose : core::allCases<OppPose>()) {
         const int n = OppArtwork::frameCount(pose);
         for (int frame = -2 * n; frame < 0; ++frame)
-            EXPECT_EQ(OppArtwork::motion(pose, OppKind::lion, frame), OppArtwork::motion(pose, OppKind::lion, frame + n))
+            EXPECT_EQ(OppArtwork::motion(pose, OppKind::lion, frame),
+                      OppArtwork::motion(pose, OppKind::lion, frame + n))
                 << core::enumId(pose) << " " << frame;
     }
     EXPECT_DOUBLE_EQ(OppArtwork::motion(OppPose::tumble, OppKind::lion, -1).lean, 290);
