@@ -23,12 +23,12 @@ ThemeColor PillButtonStyle::border() const {
 }
 
 double PillButtonStyle::opacity(bool enabled, bool pressed) {
-    if (!enabled) return 0.4;
-    return pressed ? 0.8 : 1;
+    if (!enabled) return disabledOpacity;
+    return pressed ? pressedOpacity : 1;
 }
 
 double PillButtonStyle::scale(bool pressed, bool reduceMotion) {
-    return pressed && !reduceMotion ? 0.97 : 1;
+    return pressed && !reduceMotion ? pressedScale : 1;
 }
 
 } // namespace kobble::render

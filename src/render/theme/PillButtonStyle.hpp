@@ -20,6 +20,9 @@ struct PillButtonStyle {
     static constexpr double borderWidth = 2;
     // The press eases out over this long, unless motion is reduced.
     static constexpr double pressSeconds = 0.12;
+    static constexpr double disabledOpacity = 0.4;
+    static constexpr double pressedOpacity = 0.8;
+    static constexpr double pressedScale = 0.97;
 
     double fontSize() const { return compact ? 13 : 15; }
     // On the leading and trailing edge; there is no vertical inset.
