@@ -87,8 +87,8 @@ TEST(PillButton, RegularCutsItsLabelCompactDoesNot) {
 
 // A picture to look at: each kind, regular and compact, resting, pressed and disabled, on the
 // dark background (pills look the same in both appearances). The first pressed pill has reduced
-// motion (dimmed, full size). The software renderer used here draws a seam at the label's edge in
-// shrunken pills; the GPU renderer of the app does not.
+// motion (dimmed, full size). The thin seam at the label's edge of the shrunken pressed pills comes
+// from the software renderer used here: it shows only on scaled text.
 TEST(PillButton, WritesASheet) {
     Pills pills;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

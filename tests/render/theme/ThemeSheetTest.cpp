@@ -73,7 +73,7 @@ TEST(ThemeSheet, WritesTheSheet) {
         {english.petFont(22, FontWeight::regular, "ar"), "ar pet speech", "مرحبا! أريد وجبة خفيفة."},
         {english.petFont(22, FontWeight::regular, "hi"), "hi pet speech", "नमस्ते! मुझे नाश्ता चाहिए।"},
         {english.petFont(22, FontWeight::regular, "zh-Hant"), "zh-Hant pet speech", "你好！我想吃點心。"},
-        {english.font(10, FontWeight::regular), "attribution", "Weather data from the Kobble weather service"},
+        {english.font(10, FontWeight::regular), "small print", "Small print at ten pixels: 0123456789, Zoë"},
     };
     double y = 790;
     for (const Sample& sample : samples) {
