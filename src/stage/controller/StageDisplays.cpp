@@ -126,8 +126,17 @@ void StageController::checkScreensChanged(core::Date now) {
 }
 
 void StageController::refreshDock() {
+    const auto screens = desktop_.displays.screens();
     const auto panels = inStageSpace(desktop_.displays.panels(), space_);
-    for (DisplayInfo& d : displays_) applyPanelBand(d, panels);
+    for (DisplayInfo& d : displays_) {
+        const auto screen = std::ranges::find(screens, d.id, &Screen::id);
+        if (screen == screens.end()) continue;
+        // The band comes from the monitor's current frames; the display's own frames change only
+        // with a rebuild.
+        const DisplayInfo now = describe(*screen, panels);
+        d.dock = now.dock;
+        d.dockHidden = now.dockHidden;
+    }
     pollSurfaces();
 }
 

@@ -144,6 +144,9 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
         } else if (dist > 0.5) {
             actor.position = {x, c->y};
             actor.surfaceID = c->id;
+        } else if (actor.surfaceID != c->id) {
+            // A cut may renumber the pieces of the window under a pet that did not move.
+            actor.surfaceID = c->id;
         } else {
             changed = false;
         }
