@@ -1,5 +1,7 @@
 #include "stage/controller/StageController.hpp"
 
+#include <cmath>
+
 namespace kobble::stage {
 
 namespace {
@@ -64,10 +66,21 @@ void StageController::setVisitorMarkStyle(VisitorMarkStyle style) {
     hooks_.syncVisitorMarks();
 }
 
+int StageController::movingFPS() const {
+    if (lowPower) return 15;
+    switch (motionQuality_) {
+    case MotionQuality::light: return 30;
+    case MotionQuality::balanced: return 60;
+    case MotionQuality::smooth: return std::max(60, static_cast<int>(std::lround(fastestRefresh_)));
+    }
+    return 30;
+}
+
 void StageController::start() {
     if (started_) return;
     started_ = true;
     rebuildDisplays();
+    hideScenes(isHidden_); // a stop blanked them
     pollSurfaces();
     hooks_.scheduleWorld(true);
     schedulePointer(true);

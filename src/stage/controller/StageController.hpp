@@ -78,6 +78,8 @@ public:
     void setVisitorMarkStyle(VisitorMarkStyle style);
     const brain::BuildPacer& buildPacer() const { return buildPacer_; }
     double pointSize() const { return points(petSize_); }
+    // Frames per second while pets move.
+    int movingFPS() const;
 
     void start();
     void stop();
@@ -97,6 +99,8 @@ public:
     void refreshDock();
     const std::vector<DisplayInfo>& displays() const { return displays_; }
     const DesktopSpace& space() const { return space_; }
+    // The mouse pointer in stage space.
+    QPointF pointer() const { return space_.toStage(desktop_.pointer.location()); }
     std::optional<DisplayInfo> display(QPointF containing) const;
     std::optional<DisplayInfo> homeDisplayInfo(const PetID& pet) const;
     std::optional<std::string> displayUUID(const PetID& pet) const;
@@ -193,6 +197,8 @@ private:
     core::Date lastScreenCheck_ = core::Date::fromSeconds(-1e12);
     std::vector<DisplayInfo> displays_;
     DesktopSpace space_;
+    double backingScale_ = 2;     // of the primary monitor
+    double fastestRefresh_ = 60;  // among the monitors in use
     std::map<DisplayID, std::shared_ptr<scene::StageScene>> scenes_;
     std::vector<std::shared_ptr<scene::StageScene>> retiring_;
 

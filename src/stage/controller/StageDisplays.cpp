@@ -53,10 +53,13 @@ void StageController::rebuildDisplays() {
     hooks_.removeDropTargets();
 
     space_ = DesktopSpace(screens.front().frame);
+    backingScale_ = screens.front().scale;
     const auto panels = inStageSpace(desktop_.displays.panels(), space_);
     std::vector<DisplayInfo> next;
+    fastestRefresh_ = 0;
     for (const Screen& screen : screens) {
         next.push_back(describe(screen, panels));
+        fastestRefresh_ = std::max(fastestRefresh_, screen.refreshRate);
         if (onlyMainDisplay_) break;
     }
 

@@ -62,6 +62,7 @@ void StageController::add(const StagePet& pet) {
     auto created = std::make_unique<PetActor>(pet, QPointF(startX, d.groundY(startX)), s, art_, now);
     PetActor& actor = *created;
     actor.surfaceID = d.floorID(startX);
+    actor.sprite->setBackingScale(backingScale_);
     actors_[pet.id] = std::move(created);
     attach(actor);
     actor.markStyle = visitorMarkStyle_;

@@ -33,6 +33,19 @@ TEST(StageDisplays, ScreenChangesCloseTogetherGiveOneRebuild) {
     EXPECT_EQ(f.rebuilds(), 3);
 }
 
+TEST(StageDisplays, SmoothMotionFollowsTheFastestMonitor) {
+    StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)), FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))});
+    f.desktop.screenList[1].refreshRate = 144;
+    f.start();
+    EXPECT_EQ(f.stage.movingFPS(), 30);
+    f.stage.setMotionQuality(MotionQuality::smooth);
+    EXPECT_EQ(f.stage.movingFPS(), 144);
+    f.stage.setOnlyMainDisplay(true);
+    EXPECT_EQ(f.stage.movingFPS(), 60);
+    f.stage.lowPower = true;
+    EXPECT_EQ(f.stage.movingFPS(), 15);
+}
+
 TEST(StageDisplays, NothingHappensBeforeStartOrTwice) {
     StageFixture f;
     f.stage.screensChanged();
@@ -61,6 +74,8 @@ TEST(StageDisplays, StageSpaceStartsAtThePrimaryDisplaysBottomLeft) {
     ASSERT_NE(ledge, f.stage.surfaces().end());
     EXPECT_EQ(ledge->y, 880);
     EXPECT_EQ(ledge->minX, 100);
+    f.desktop.pointer = QPointF(1440, 1380);
+    EXPECT_EQ(f.stage.pointer(), QPointF(0, 0));
 }
 
 TEST(StageDisplays, OnlyTheMainDisplayMovesPetsOffTheOthers) {
