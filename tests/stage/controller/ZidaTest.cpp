@@ -83,5 +83,51 @@ TEST(StageZida, ReducedMotionPlacesNewPetsAtOnce) {
     EXPECT_TRUE(pet.sprite->hasAction("fade"));
 }
 
+TEST(StageZida, ThePointerTimerIsReplacedOnlyForANewPace) {
+    StageFixture f;
+    f.start();
+    EXPECT_EQ(f.clock.timersMade(), 1);
+    f.stage.schedulePointer(true);
+    EXPECT_EQ(f.clock.timersMade(), 1);
+    f.stage.schedulePointer(false);
+    EXPECT_EQ(f.clock.timersMade(), 2);
+    f.stage.screensSlept(true);
+    f.stage.schedulePointer(true);
+    EXPECT_EQ(f.clock.timersMade(), 2);
+}
+
+TEST(StageZida, IdlePetsGatherOnTheLargestDisplay) {
+    StageFixture f({test::FakeDesktop::screen(1, QRectF(0, 0, 1440, 900)), test::FakeDesktop::screen(2, QRectF(1440, 0, 2560, 1440))});
+    f.start();
+    f.stage.setZida({samplePet(1), samplePet(2), samplePet(3), samplePet(4)});
+    for (int n = 1; n <= 4; ++n) f.stand(n, "floor-1", 100.0 * n);
+    f.actor(4).mode = mode::Climbing{};
+    f.stage.moveToLargestDisplay();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(f.actor(n).display, 2u);
+        EXPECT_NEAR(f.actor(n).position.x(), 1440 + 2560 * (0.2 + 0.15 * n), 1e-9) << n;
+    }
+    EXPECT_EQ(f.actor(4).display, 1u);
+    EXPECT_EQ(f.delegate.sounds, std::vector{audio::SoundEffect::poof});
+}
+
+TEST(StageZida, ASpaceChangeDropsPetsOffTheirLedges) {
+    StageFixture f;
+    f.desktop.windowList = {WindowInfo{.id = 812, .frame = QRectF(400, 380, 800, 500)}};
+    f.start();
+    f.stage.setZida({samplePet(1), samplePet(2)});
+    f.stand(1, "win-812-0", 600);
+    f.stand(2, "floor-1", 300);
+    f.actor(2).mode = mode::Scripted{};
+    f.stage.spaceChanged();
+    EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.actor(1).mode));
+    EXPECT_FALSE(f.actor(1).surfaceID);
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(f.actor(2).mode));
+    EXPECT_EQ(f.events.back(), "space changed");
+    const int reads = f.desktop.reads;
+    f.clock.advance(3);
+    EXPECT_EQ(f.desktop.reads, reads + 4);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage
