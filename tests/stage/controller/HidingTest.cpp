@@ -111,6 +111,27 @@ TEST(PutAway, ASecondCallWhileRunningDoesNothingAndBringBackFinishesIt) {
     EXPECT_EQ(f.clock.pendingCalls(), 0u);
 }
 
+TEST(PutAway, PetsHopOutOfTheHouseTowardTheMiddle) {
+    StageFixture f;
+    f.start();
+    f.stage.setZida({samplePet(1), samplePet(2), samplePet(3)});
+    for (int n = 1; n <= 3; ++n) f.stand(n, "floor-1", 1100 + 100.0 * n);
+    f.stage.putAway();
+    f.clock.advance(5);
+    ASSERT_TRUE(f.stage.isHidden());
+    f.stage.bringBack();
+    auto scene = f.stage.scene(1);
+    scene->advance(0);
+    scene->advance(5);
+    // The house stood at the right end; the nearest pet went in first and comes out first.
+    const double door = 1912 - 1.3 * 64;
+    const double hops[] = {3.0, 2.05, 1.1};
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_NEAR(f.actor(n).position.x(), door - hops[n - 1] * 64, 1e-6) << n;
+        EXPECT_TRUE(std::holds_alternative<mode::Sitting>(f.actor(n).mode));
+    }
+}
+
 TEST(PutAway, ReducedMotionHidesAtOnceWithoutAHouse) {
     PuttingAway f;
     f.stage.reduceMotion = true;
