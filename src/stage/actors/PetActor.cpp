@@ -37,11 +37,7 @@ bool PetActor::isAvailableForBehavior(core::Date now) const {
 }
 
 double PetActor::heat(core::Date at) const {
-    if (!pet.simmer) return 0;
-    const auto& s = *pet.simmer;
-    const double span = s.until.since(s.since);
-    if (at >= s.until || span <= 0) return 0;
-    return std::clamp(s.until.since(at) / span, 0.0, 1.0);
+    return pet.simmer ? pet.simmer->heat(at) : 0;
 }
 
 QRectF PetActor::drawnRect(core::Date now) const {

@@ -174,6 +174,8 @@ private:
     void updateInPlace(PetActor& actor, const StagePet& pet);
     void unregister(PetActor& actor);
     std::vector<PetActor*> goingAway() const;
+    // A house popping up with its door at `door` (scene points).
+    std::shared_ptr<scene::Node> raiseHouse(scene::StageScene& scene, QPointF door) const;
     void hideScenes(bool hidden);
     void fadeActors(bool hidden);
 
@@ -211,6 +213,7 @@ private:
     std::optional<QRectF> frontWindow_;
     std::set<DisplayID> coveredDisplays_;
     core::Date lastSurfacePoll_ = core::Date::fromSeconds(-1e12);
+    std::uint64_t pollsStarted_ = 0;
 
     std::set<HideReason> hideReasons_;
     bool isHidden_ = false;

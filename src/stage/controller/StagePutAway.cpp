@@ -19,9 +19,6 @@ const scene::Action& jiggle() {
     return wobble;
 }
 
-scene::Action popIn() {
-    return scene::Action::sequence({scene::Action::scaleTo(1.12, 0.18), scene::Action::scaleTo(1.0, 0.1)});
-}
 
 scene::Action closeHouse() {
     return scene::Action::sequence(
@@ -55,6 +52,16 @@ std::shared_ptr<scene::Node> StageController::petHouse(double s) {
     const double d = 0.34 * s;
     house->addChild(scene::ShapeNode::rect(QRectF(-d / 2, 0, d, 0.72 * h), d / 2, outlined("#3B2F45", 2.0)));
     house->addChild(scene::ShapeNode::ellipse(QRectF(0.22 * w, 0.48 * h, 0.14 * s, 0.14 * s), outlined("#FFE38A", 1.6)));
+    return house;
+}
+
+std::shared_ptr<scene::Node> StageController::raiseHouse(scene::StageScene& scene, QPointF door) const {
+    auto house = petHouse(pointSize());
+    house->setPosition(door);
+    house->setZPosition(40);
+    house->setScale(0.01);
+    scene.zida().addChild(house);
+    house->run(scene::Action::sequence({scene::Action::scaleTo(1.12, 0.18), scene::Action::scaleTo(1.0, 0.1)}));
     return house;
 }
 
@@ -95,13 +102,8 @@ void StageController::putAway() {
                                                                          : floorPiece->maxX - 1.3 * s;
         const QPointF door(doorX, floorPiece->y);
         hideoutDoors_[d.id] = door;
-        auto house = petHouse(s);
-        house->setPosition(localPoint(door, d.id));
-        house->setZPosition(40);
-        house->setScale(0.01);
-        target->zida().addChild(house);
-        house->run(popIn());
-        hideouts_[d.id] = house;
+        auto& house = hideouts_[d.id];
+        house = raiseHouse(*target, localPoint(door, d.id));
 
         const QPointF flightEnd = localPoint({doorX, floorPiece->y + 0.08 * s}, d.id);
         std::ranges::stable_sort(pets, {}, [&](const PetActor* a) { return std::abs(a->position.x() - doorX); });
@@ -176,14 +178,7 @@ void StageController::bringBack() {
         const auto target = scene(actor->display);
         if (door == hideoutDoors_.end() || !target) continue;
         auto& house = hideouts_[actor->display];
-        if (!house) {
-            house = petHouse(s);
-            house->setPosition(localPoint(door->second, actor->display));
-            house->setZPosition(40);
-            house->setScale(0.01);
-            target->zida().addChild(house);
-            house->run(popIn());
-        }
+        if (!house) house = raiseHouse(*target, localPoint(door->second, actor->display));
         const int n = counts[actor->display]++;
         const DisplayInfo* d = displayWithID(actor->display);
         const double dir = door->second.x() > (d ? midX(d->frame) : 0) ? -1 : 1;

@@ -22,6 +22,7 @@ double StageController::surfacePollInterval() const {
 
 void StageController::pollSurfaces() {
     lastSurfacePoll_ = desktop_.clock.now();
+    ++pollsStarted_;
     std::weak_ptr<int> alive = alive_;
     auto apply = [this, alive, displays = displays_, space = space_, height = pointSize()](
                      std::vector<WindowInfo> windows) {
@@ -43,7 +44,10 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
         hooks_.refreshIsland();
         return;
     }
+    const auto poll = pollsStarted_;
     checkScreensChanged(desktop_.clock.now());
+    // A panel refresh just started a newer poll; its answer replaces this one.
+    if (pollsStarted_ != poll) return;
 
     auto oldIndex = std::move(surfacesByID_);
     surfaces_ = std::move(surfaces);

@@ -84,6 +84,27 @@ TEST(WindowSurfaces, PanelsLiftAndDropPetsOnTheFloor) {
     EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.actor(1).mode));
 }
 
+TEST(WindowSurfaces, APollNoticesAPanelThatCameUnannounced) {
+    StageFixture f;
+    f.start();
+    f.stage.setZida({samplePet(1)});
+    f.stand(1, "floor-1", 900);
+    f.desktop.panelList = {Panel{QRectF(0, 1040, 1920, 40)}};
+    f.desktop.screenList[0].visibleFrame = QRectF(0, 0, 1920, 1040);
+    f.clock.advance(3);
+    f.stage.pollSurfaces(); // sees new frames: a rebuild follows
+    f.clock.advance(1);
+    EXPECT_EQ(f.stage.floor(1)->y, 40);
+    EXPECT_EQ(f.actor(1).position, QPointF(900, 40));
+
+    // Only the panel changes: the same poll refreshes the bar and keeps the newer surfaces.
+    f.desktop.panelList[0].frame = QRectF(0, 1020, 1920, 60);
+    f.clock.advance(3);
+    f.stage.pollSurfaces();
+    EXPECT_EQ(f.stage.floor(1)->y, 60);
+    EXPECT_EQ(f.actor(1).position, QPointF(900, 60));
+}
+
 TEST(WindowSurfaces, MovingPetsAreLeftAlone) {
     OnAWindow f;
     f.pet().mode = mode::Dragged{};
