@@ -66,6 +66,13 @@ void StageController::setVisitorMarkStyle(VisitorMarkStyle style) {
     hooks_.syncVisitorMarks();
 }
 
+void StageController::setUseNotch(bool use) {
+    useNotch_ = use;
+    if (use) return;
+    hooks_.refreshIsland();
+    hooks_.letGoOfNotch();
+}
+
 int StageController::movingFPS() const {
     if (lowPower) return 15;
     switch (motionQuality_) {

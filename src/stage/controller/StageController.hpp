@@ -76,6 +76,9 @@ public:
     void setBuildRate(brain::BuildRate rate);
     VisitorMarkStyle visitorMarkStyle() const { return visitorMarkStyle_; }
     void setVisitorMarkStyle(VisitorMarkStyle style);
+    bool useNotch() const { return useNotch_; }
+    // Switching the island off acts on every assignment: pets playing there let go.
+    void setUseNotch(bool use);
     const brain::BuildPacer& buildPacer() const { return buildPacer_; }
     double pointSize() const { return points(petSize_); }
     // Frames per second while pets move.
@@ -191,6 +194,7 @@ private:
     brain::ActivityLevel activity_ = brain::ActivityLevel::normal;
     brain::BuildRate buildRate_ = brain::BuildRate::rarely;
     VisitorMarkStyle visitorMarkStyle_ = VisitorMarkStyle::outline;
+    bool useNotch_ = true;
     brain::BuildPacer buildPacer_;
 
     bool started_ = false;

@@ -46,6 +46,24 @@ TEST(StageDisplays, SmoothMotionFollowsTheFastestMonitor) {
     EXPECT_EQ(f.stage.movingFPS(), 15);
 }
 
+TEST(StageDisplays, SettingsActOnRealChanges) {
+    StageFixture f;
+    f.start();
+    f.stage.setZida({test::samplePet(1)});
+    f.stage.setPetSize(PetSize::medium);
+    EXPECT_EQ(f.actor(1).sprite->pointSize(), 64);
+    f.stage.setPetSize(PetSize::large);
+    EXPECT_EQ(f.actor(1).sprite->pointSize(), 80);
+    const int rebuilds = f.rebuilds();
+    f.stage.setOnlyMainDisplay(false);
+    EXPECT_EQ(f.rebuilds(), rebuilds);
+    // Turning the island off lets go on every assignment; turning it on waits for the next refresh.
+    f.stage.setUseNotch(false);
+    f.stage.setUseNotch(false);
+    f.stage.setUseNotch(true);
+    EXPECT_EQ(f.hooks.notchReleases, 2);
+}
+
 TEST(StageDisplays, NothingHappensBeforeStartOrTwice) {
     StageFixture f;
     f.stage.screensChanged();
