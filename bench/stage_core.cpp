@@ -28,7 +28,8 @@ std::vector<WindowInfo> fortyWindows(double shift = 0) {
     for (int i = 0; i < 40; ++i) {
         const double x = 60 + (i * 173) % 3400 + shift;
         const double y = 80 + (i * 97) % 700;
-        windows.push_back(WindowInfo{.id = static_cast<WindowID>(100 + i), .frame = QRectF(x, y, 420 + (i % 5) * 60, 260 + (i % 4) * 40)});
+        windows.push_back(WindowInfo{.id = static_cast<WindowID>(100 + i),
+                                     .frame = QRectF(x, y, 420 + (i % 5) * 60, 260 + (i % 4) * 40)});
     }
     return windows;
 }
@@ -40,7 +41,10 @@ void SurfaceComputer40Windows2Displays(benchmark::State& state) {
         benchmark::DoNotOptimize(SurfaceComputer::compute(windows, displays, 64));
     }
 }
-BENCHMARK(SurfaceComputer40Windows2Displays)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(SurfaceComputer40Windows2Displays)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // One stage update: the window list read and applied, 10 pets carried by their moving windows and
 // their sprites placed, the scenes' actions advanced. Nothing is drawn.
@@ -55,7 +59,8 @@ void StageUpdate10Pets(benchmark::State& state) {
     StageController stage(StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1);
     stage.start();
     std::vector<StagePet> pets;
-    for (int n = 1; n <= 10; ++n) pets.push_back(test::samplePet(n));
+    for (int n = 1; n <= 10; ++n)
+        pets.push_back(test::samplePet(n));
     stage.setZida(pets);
     // Each pet sits on the first ledge of its own window.
     int placed = 0;
@@ -72,14 +77,17 @@ void StageUpdate10Pets(benchmark::State& state) {
         shift = shift == 0 ? 4 : 0;
         desktop.windowList = fortyWindows(shift);
         stage.pollSurfaces();
-        for (const auto& [id, actor] : stage.actors()) stage.attach(*actor);
+        for (const auto& [id, actor] : stage.actors())
+            stage.attach(*actor);
         time += 1.0 / 60;
-        for (const DisplayInfo& d : stage.displays()) stage.scene(d.id)->advance(time);
+        for (const DisplayInfo& d : stage.displays())
+            stage.scene(d.id)->advance(time);
     }
     // Pets still carried by their windows at the end: all 10 when no pet fell off.
-    state.counters["riding"] = static_cast<double>(std::ranges::count_if(stage.actors(), [](const auto& entry) {
-        return entry.second->surfaceID && entry.second->surfaceID->starts_with("win-");
-    }));
+    state.counters["riding"] =
+        static_cast<double>(std::ranges::count_if(stage.actors(), [](const auto& entry) {
+            return entry.second->surfaceID && entry.second->surfaceID->starts_with("win-");
+        }));
 }
 BENCHMARK(StageUpdate10Pets)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 

@@ -16,8 +16,8 @@ core::Mood PetActor::displayMood(core::Date now) const {
 
 bool PetActor::isMoving() const {
     using namespace mode;
-    return isOneOf<Walking, Hopping, Chasing, Climbing, Swinging, Teetering, EdgeHanging, Flying, Falling, Dragged,
-                   WallClimb>(mode);
+    return isOneOf<Walking, Hopping, Chasing, Climbing, Swinging, Teetering, EdgeHanging, Flying, Falling,
+                   Dragged, WallClimb>(mode);
 }
 
 bool PetActor::isAirborne() const {
@@ -28,10 +28,13 @@ bool PetActor::isAirborne() const {
 bool PetActor::isAvailableForBehavior(core::Date now) const {
     return std::visit(
         [now]<class M>(const M& m) {
-            if constexpr (std::is_same_v<M, mode::Idle>) return true;
+            if constexpr (std::is_same_v<M, mode::Idle>)
+                return true;
             else if constexpr (std::is_same_v<M, mode::Sitting> || std::is_same_v<M, mode::Napping> ||
-                               std::is_same_v<M, mode::Looking>) return m.until <= now;
-            else return false;
+                               std::is_same_v<M, mode::Looking>)
+                return m.until <= now;
+            else
+                return false;
         },
         mode);
 }
@@ -45,7 +48,8 @@ QRectF PetActor::drawnRect(core::Date now) const {
     const double sx = std::abs(sprite->xScale());
     const double sy = std::abs(sprite->yScale());
     const QPointF p = sprite->position();
-    const bool hat = std::ranges::any_of(pet.look.outfit, [](const auto& piece) { return piece.slot == "head"; });
+    const bool hat =
+        std::ranges::any_of(pet.look.outfit, [](const auto& piece) { return piece.slot == "head"; });
     const double head = hat ? 1.22 : 1.0;
     const double top = (head + (displayMood(now) != core::Mood::neutral ? 0.12 : 0)) * s * sy;
     const QRectF body(p.x() - 0.45 * s * sx, p.y() - 0.05 * s * sy, 0.9 * s * sx, 0.05 * s * sy + top);

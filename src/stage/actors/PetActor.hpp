@@ -60,8 +60,8 @@ public:
     std::optional<double> rideStride;
     std::optional<core::Date> nextJoyride;
     std::optional<Bars> bars;
-    QPointF position;              // between the feet, stage space
-    QPointF velocity;              // points per second while falling, thrown or flying
+    QPointF position; // between the feet, stage space
+    QPointF velocity; // points per second while falling, thrown or flying
     std::optional<std::string> surfaceID;
     std::optional<double> windowOffset; // on a ledge: x less the window's left edge
     ActorMode mode = mode::Idle{};

@@ -13,7 +13,8 @@ brain::BuildPacer firstPacer(core::Date now, std::mt19937_64& random) {
 } // namespace
 
 StageController::StageController(StageDesktop desktop, StageArt art, StageHooks& hooks, std::uint64_t seed)
-    : desktop_(desktop), art_(art), hooks_(hooks), random_(seed), buildPacer_(firstPacer(desktop.clock.now(), random_)) {}
+    : desktop_(desktop), art_(art), hooks_(hooks), random_(seed),
+      buildPacer_(firstPacer(desktop.clock.now(), random_)) {}
 
 StageController::~StageController() {
     if (putAwayWork_) desktop_.clock.cancel(*putAwayWork_);
@@ -76,9 +77,12 @@ void StageController::setUseNotch(bool use) {
 int StageController::movingFPS() const {
     if (lowPower) return 15;
     switch (motionQuality_) {
-    case MotionQuality::light: return 30;
-    case MotionQuality::balanced: return 60;
-    case MotionQuality::smooth: return std::max(60, static_cast<int>(std::lround(fastestRefresh_)));
+    case MotionQuality::light:
+        return 30;
+    case MotionQuality::balanced:
+        return 60;
+    case MotionQuality::smooth:
+        return std::max(60, static_cast<int>(std::lround(fastestRefresh_)));
     }
     return 30;
 }
@@ -95,7 +99,8 @@ void StageController::start() {
 
 void StageController::stop() {
     pointerTimer_.reset();
-    for (auto& [id, scene] : scenes_) scene->setHidden(true);
+    for (auto& [id, scene] : scenes_)
+        scene->setHidden(true);
     hooks_.closePetMenu("hidden");
     hooks_.removeDropTargets();
     started_ = false;
@@ -114,7 +119,8 @@ void StageController::screensSlept(bool asleep) {
     if (!started_) return;
     report(asleep ? "screens asleep" : "screens awake");
     screensAsleep_ = asleep;
-    for (auto& [id, scene] : scenes_) scene->setSpeed(asleep ? 0 : 1);
+    for (auto& [id, scene] : scenes_)
+        scene->setSpeed(asleep ? 0 : 1);
     if (asleep) {
         pointerTimer_.reset();
         return;

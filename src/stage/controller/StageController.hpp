@@ -91,10 +91,14 @@ public:
     void scheduleRebuild();
 
     // Desktop events, acted on while started.
-    void screensChanged() { if (started_) scheduleRebuild(); }
+    void screensChanged() {
+        if (started_) scheduleRebuild();
+    }
     void screensSlept(bool asleep);
     void spaceChanged();
-    void panelsChanged() { if (started_) refreshDock(); }
+    void panelsChanged() {
+        if (started_) refreshDock();
+    }
 
     // Displays.
     void rebuildDisplays();
@@ -133,7 +137,8 @@ public:
 
     // Surfaces.
     void pollSurfaces();
-    void applySurfaces(std::vector<Surface> surfaces, std::optional<QRectF> front, std::optional<std::set<DisplayID>> covered);
+    void applySurfaces(std::vector<Surface> surfaces, std::optional<QRectF> front,
+                       std::optional<std::set<DisplayID>> covered);
     std::optional<Surface> surface(PetActor& actor);
     std::optional<Surface> floor(DisplayID display) const;
     void settleFromSprite(PetActor& actor);
@@ -203,8 +208,8 @@ private:
     core::Date lastScreenCheck_ = core::Date::fromSeconds(-1e12);
     std::vector<DisplayInfo> displays_;
     DesktopSpace space_;
-    double backingScale_ = 2;     // of the primary monitor
-    double fastestRefresh_ = 60;  // among the monitors in use
+    double backingScale_ = 2;    // of the primary monitor
+    double fastestRefresh_ = 60; // among the monitors in use
     std::map<DisplayID, std::shared_ptr<scene::StageScene>> scenes_;
     std::vector<std::shared_ptr<scene::StageScene>> retiring_;
 

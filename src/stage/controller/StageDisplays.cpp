@@ -1,6 +1,5 @@
-#include "stage/controller/StageController.hpp"
-
 #include "scene/effects/Effects.hpp"
+#include "stage/controller/StageController.hpp"
 #include "stage/geometry/PanelBand.hpp"
 #include "stage/geometry/Rect.hpp"
 
@@ -12,7 +11,8 @@ namespace kobble::stage {
 namespace {
 
 std::vector<Panel> inStageSpace(std::vector<Panel> panels, const DesktopSpace& space) {
-    for (Panel& panel : panels) panel.frame = space.toStage(panel.frame);
+    for (Panel& panel : panels)
+        panel.frame = space.toStage(panel.frame);
     return panels;
 }
 
@@ -93,13 +93,15 @@ void StageController::rebuildDisplays() {
 
     const DisplayInfo& first = displays_.front();
     for (auto& [id, actor] : actors_) {
-        const bool onSome = std::ranges::any_of(displays_, [&](const DisplayInfo& d) { return holds(d.frame, actor->position); });
+        const bool onSome = std::ranges::any_of(
+            displays_, [&](const DisplayInfo& d) { return holds(d.frame, actor->position); });
         if (onSome) continue;
         const double x = midX(first.frame);
         actor->position = {x, first.groundY(x)};
         actor->surfaceID = first.floorID(x);
     }
-    for (auto& [id, actor] : actors_) attach(*actor);
+    for (auto& [id, actor] : actors_)
+        attach(*actor);
     pollSurfaces();
 }
 
@@ -180,19 +182,23 @@ std::optional<std::string> StageController::displayUUID(const PetID& pet) const 
 }
 
 bool StageController::entryIsBlocked(const DisplayInfo& display, bool fromLeft) const {
-    const QPointF probe(fromLeft ? minX(display.frame) - 40 : maxX(display.frame) + 40, minY(display.frame) + 50);
-    return std::ranges::any_of(displays_, [&](const DisplayInfo& d) { return d.id != display.id && holds(d.frame, probe); });
+    const QPointF probe(fromLeft ? minX(display.frame) - 40 : maxX(display.frame) + 40,
+                        minY(display.frame) + 50);
+    return std::ranges::any_of(
+        displays_, [&](const DisplayInfo& d) { return d.id != display.id && holds(d.frame, probe); });
 }
 
 void StageController::moveToLargestDisplay() {
     if (displays_.size() < 2) return;
     const DisplayInfo* largest = &displays_.front();
     for (const DisplayInfo& d : displays_) {
-        if (d.frame.width() * d.frame.height() > largest->frame.width() * largest->frame.height()) largest = &d;
+        if (d.frame.width() * d.frame.height() > largest->frame.width() * largest->frame.height())
+            largest = &d;
     }
     std::vector<PetActor*> moving;
     for (auto& [id, actor] : actors_) {
-        if (actor->display != largest->id && !actor->hidden && isSettled(actor->mode)) moving.push_back(actor.get());
+        if (actor->display != largest->id && !actor->hidden && isSettled(actor->mode))
+            moving.push_back(actor.get());
     }
     if (moving.empty()) return;
     const double s = pointSize();
@@ -205,7 +211,8 @@ void StageController::moveToLargestDisplay() {
                 scene::Effects::puff(localPoint(actor.position, actor.display), old->effects(), s, "#C9C3D3");
             }
         }
-        const double x = minX(largest->frame) + largest->frame.width() * (0.2 + 0.6 * (static_cast<double>(i) + 1) / (n + 1));
+        const double x = minX(largest->frame) +
+                         largest->frame.width() * (0.2 + 0.6 * (static_cast<double>(i) + 1) / (n + 1));
         actor.position = {x, largest->groundY(x)};
         actor.surfaceID = largest->floorID(x);
         actor.mode = mode::Sitting{now.adding(2)};

@@ -3,8 +3,10 @@
 namespace kobble::stage {
 
 void StageController::setHidden(bool hidden, HideReason reason) {
-    if (hidden) hideReasons_.insert(reason);
-    else hideReasons_.erase(reason);
+    if (hidden)
+        hideReasons_.insert(reason);
+    else
+        hideReasons_.erase(reason);
     const bool nowHidden = !hideReasons_.empty();
     if (nowHidden == isHidden_) return;
     isHidden_ = nowHidden;
@@ -17,7 +19,8 @@ void StageController::setHidden(bool hidden, HideReason reason) {
         hooks_.endForHiding();
         hooks_.clearCrews();
         hooks_.clearCourt();
-        for (const auto& pet : hooks_.timeOutPets()) hooks_.clearTimeOutScene(pet);
+        for (const auto& pet : hooks_.timeOutPets())
+            hooks_.clearTimeOutScene(pet);
         hooks_.setCardsHidden(true);
         // A quick hide-and-show never blanks the scenes.
         later(0.35, [](StageController& stage) {
@@ -33,7 +36,8 @@ void StageController::setHidden(bool hidden, HideReason reason) {
     hooks_.setBubblesHidden(isHidden_);
     hooks_.refreshIsland();
     if (!isHidden_) {
-        for (auto& [id, actor] : actors_) actor->nextBehavior = now.adding(uniform(1, 4));
+        for (auto& [id, actor] : actors_)
+            actor->nextBehavior = now.adding(uniform(1, 4));
         hooks_.scheduleWorld(true);
     }
 }

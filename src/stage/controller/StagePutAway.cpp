@@ -1,8 +1,7 @@
-#include "stage/controller/StageController.hpp"
-
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
+#include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
 
 #include <QPainterPath>
@@ -19,15 +18,17 @@ const scene::Action& jiggle() {
     return wobble;
 }
 
-
 scene::Action closeHouse() {
-    return scene::Action::sequence(
-        {scene::Action::scaleTo(1.08, 0.08), scene::Action::scaleTo(0.01, 0.22), scene::Action::removeFromParent()});
+    return scene::Action::sequence({scene::Action::scaleTo(1.08, 0.08), scene::Action::scaleTo(0.01, 0.22),
+                                    scene::Action::removeFromParent()});
 }
 
 scene::ShapeNode::Style outlined(std::string_view fill, double width) {
-    return {.fill = scene::hexColour(fill), .stroke = scene::hexColour(scene::Effects::ink), .lineWidth = width,
-            .cap = Qt::RoundCap, .join = Qt::RoundJoin};
+    return {.fill = scene::hexColour(fill),
+            .stroke = scene::hexColour(scene::Effects::ink),
+            .lineWidth = width,
+            .cap = Qt::RoundCap,
+            .join = Qt::RoundJoin};
 }
 
 // A point on the quadratic curve from `a` to `b` bent toward `c`.
@@ -51,7 +52,8 @@ std::shared_ptr<scene::Node> StageController::petHouse(double s) {
     house->addChild(scene::ShapeNode::make(roof, outlined("#E5484D", 2.2)));
     const double d = 0.34 * s;
     house->addChild(scene::ShapeNode::rect(QRectF(-d / 2, 0, d, 0.72 * h), d / 2, outlined("#3B2F45", 2.0)));
-    house->addChild(scene::ShapeNode::ellipse(QRectF(0.22 * w, 0.48 * h, 0.14 * s, 0.14 * s), outlined("#FFE38A", 1.6)));
+    house->addChild(
+        scene::ShapeNode::ellipse(QRectF(0.22 * w, 0.48 * h, 0.14 * s, 0.14 * s), outlined("#FFE38A", 1.6)));
     return house;
 }
 
@@ -61,7 +63,8 @@ std::shared_ptr<scene::Node> StageController::raiseHouse(scene::StageScene& scen
     house->setZPosition(40);
     house->setScale(0.01);
     scene.zida().addChild(house);
-    house->run(scene::Action::sequence({scene::Action::scaleTo(1.12, 0.18), scene::Action::scaleTo(1.0, 0.1)}));
+    house->run(
+        scene::Action::sequence({scene::Action::scaleTo(1.12, 0.18), scene::Action::scaleTo(1.0, 0.1)}));
     return house;
 }
 
@@ -70,7 +73,8 @@ std::vector<PetActor*> StageController::goingAway() const {
     for (const auto& [id, actor] : actors_) {
         using namespace mode;
         if (actor->hidden ||
-            isOneOf<Hopping, Climbing, Swinging, EdgeHanging, Flying, Falling, Dragged, WallClimb, Boxed>(actor->mode)) {
+            isOneOf<Hopping, Climbing, Swinging, EdgeHanging, Flying, Falling, Dragged, WallClimb, Boxed>(
+                actor->mode)) {
             continue;
         }
         going.push_back(actor.get());
@@ -92,21 +96,24 @@ void StageController::putAway() {
     const auto now = desktop_.clock.now();
     for (const DisplayInfo& d : displays_) {
         std::vector<PetActor*> pets;
-        std::ranges::copy_if(going, std::back_inserter(pets), [&](const PetActor* a) { return a->display == d.id; });
+        std::ranges::copy_if(going, std::back_inserter(pets),
+                             [&](const PetActor* a) { return a->display == d.id; });
         const auto target = scene(d.id);
         const auto floorPiece = floor(d.id);
         if (pets.empty() || !target || !floorPiece) continue;
 
-        const auto right = std::ranges::count_if(pets, [&](const PetActor* a) { return a->position.x() > midX(d.frame); });
+        const auto right =
+            std::ranges::count_if(pets, [&](const PetActor* a) { return a->position.x() > midX(d.frame); });
         const double doorX = 2 * right < static_cast<long>(pets.size()) ? floorPiece->minX + 1.3 * s
-                                                                         : floorPiece->maxX - 1.3 * s;
+                                                                        : floorPiece->maxX - 1.3 * s;
         const QPointF door(doorX, floorPiece->y);
         hideoutDoors_[d.id] = door;
         auto& house = hideouts_[d.id];
         house = raiseHouse(*target, localPoint(door, d.id));
 
         const QPointF flightEnd = localPoint({doorX, floorPiece->y + 0.08 * s}, d.id);
-        std::ranges::stable_sort(pets, {}, [&](const PetActor* a) { return std::abs(a->position.x() - doorX); });
+        std::ranges::stable_sort(pets, {},
+                                 [&](const PetActor* a) { return std::abs(a->position.x() - doorX); });
         for (std::size_t k = 0; k < pets.size(); ++k) {
             PetActor& actor = *pets[k];
             actor.mode = mode::Scripted{};
@@ -114,13 +121,18 @@ void StageController::putAway() {
             actor.face(doorX);
             actor.setPose(core::Pose::jump, now);
             const QPointF start = actor.sprite->position();
-            const double t = std::min(std::hypot(start.x() - flightEnd.x(), start.y() - flightEnd.y()) / 1800 + 0.45, 1.1);
-            const QPointF control((start.x() + flightEnd.x()) / 2, std::max(start.y(), flightEnd.y()) + 1.4 * s);
+            const double t =
+                std::min(std::hypot(start.x() - flightEnd.x(), start.y() - flightEnd.y()) / 1800 + 0.45, 1.1);
+            const QPointF control((start.x() + flightEnd.x()) / 2,
+                                  std::max(start.y(), flightEnd.y()) + 1.4 * s);
             const double delay = 0.25 + 0.3 * static_cast<double>(k);
             actor.sprite->setZPosition(45);
             actor.sprite->run(scene::Action::sequence(
                 {scene::Action::wait(delay),
-                 scene::Action::custom(t, [=](scene::Node& n, double e) { n.setPosition(onCurve(start, control, flightEnd, e / t)); }),
+                 scene::Action::custom(t,
+                                       [=](scene::Node& n, double e) {
+                                           n.setPosition(onCurve(start, control, flightEnd, e / t));
+                                       }),
                  scene::Action::group({scene::Action::scaleTo(0.25, 0.14), scene::Action::fadeOut(0.14)})}));
             house->run(scene::Action::sequence({scene::Action::wait(delay + t), jiggle()}));
             putAwayZida_.push_back(actor.pet.id);
@@ -198,11 +210,12 @@ void StageController::bringBack() {
         actor->sprite->run(scene::Action::sequence(
             {scene::Action::wait(delay),
              scene::Action::group({scene::Action::fadeIn(0.1), scene::Action::scaleTo(1.0, 0.18)}),
-             scene::Action::custom(0.5,
-                                   [=](scene::Node& node, double e) {
-                                       const double p = e / 0.5;
-                                       node.setPosition({from.x() + dist * p, from.y() + 4 * 0.9 * s * p * (1 - p)});
-                                   }),
+             scene::Action::custom(
+                 0.5,
+                 [=](scene::Node& node, double e) {
+                     const double p = e / 0.5;
+                     node.setPosition({from.x() + dist * p, from.y() + 4 * 0.9 * s * p * (1 - p)});
+                 }),
              scene::Action::perform([this, alive, id](scene::Node&) {
                  if (!alive.lock()) return;
                  PetActor* settled = this->actor(id);
@@ -216,7 +229,8 @@ void StageController::bringBack() {
         house->run(scene::Action::sequence({scene::Action::wait(delay), jiggle()}));
     }
     int most = 0;
-    for (const auto& [display, count] : counts) most = std::max(most, count);
+    for (const auto& [display, count] : counts)
+        most = std::max(most, count);
     const double closeDelay = most > 0 ? most * 0.28 + 0.3 + 0.9 : 1.2;
     for (auto& [id, house] : hideouts_) {
         house->run(scene::Action::sequence({scene::Action::wait(closeDelay), closeHouse()}));
@@ -234,7 +248,8 @@ void StageController::poofAway() {
         for (const auto& [id, actor] : actors_) {
             if (actor->hidden) continue;
             if (auto target = scene(actor->display)) {
-                scene::Effects::puff(localPoint(actor->position, actor->display), target->effects(), pointSize(), "#C9C3D3");
+                scene::Effects::puff(localPoint(actor->position, actor->display), target->effects(),
+                                     pointSize(), "#C9C3D3");
             }
         }
         sound(audio::SoundEffect::poof);

@@ -1,5 +1,4 @@
 #include "stage/controller/StageController.hpp"
-
 #include "stage/geometry/Rect.hpp"
 #include "stage/geometry/SurfaceComputer.hpp"
 
@@ -13,9 +12,12 @@ double StageController::surfacePollInterval() const {
     });
     if (!onWindow || lowPower) return 1;
     switch (motionQuality_) {
-    case MotionQuality::light: return 0.25;
-    case MotionQuality::balanced: return 0.125;
-    case MotionQuality::smooth: return 1.0 / 15;
+    case MotionQuality::light:
+        return 0.25;
+    case MotionQuality::balanced:
+        return 0.125;
+    case MotionQuality::smooth:
+        return 1.0 / 15;
     }
     return 1;
 }
@@ -24,15 +26,19 @@ void StageController::pollSurfaces() {
     lastSurfacePoll_ = desktop_.clock.now();
     ++pollsStarted_;
     std::weak_ptr<int> alive = alive_;
-    auto apply = [this, alive, displays = displays_, space = space_, height = pointSize()](
-                     std::vector<WindowInfo> windows) {
+    auto apply = [this, alive, displays = displays_, space = space_,
+                  height = pointSize()](std::vector<WindowInfo> windows) {
         if (!alive.lock()) return;
-        for (WindowInfo& window : windows) window.frame = space.toStage(window.frame);
-        applySurfaces(SurfaceComputer::compute(windows, displays, height), SurfaceComputer::frontWindow(windows),
+        for (WindowInfo& window : windows)
+            window.frame = space.toStage(window.frame);
+        applySurfaces(SurfaceComputer::compute(windows, displays, height),
+                      SurfaceComputer::frontWindow(windows),
                       SurfaceComputer::fullScreenDisplays(windows, displays));
     };
-    if (hooks_.studioRunning()) apply({});
-    else desktop_.windows.read(std::move(apply));
+    if (hooks_.studioRunning())
+        apply({});
+    else
+        desktop_.windows.read(std::move(apply));
 }
 
 void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional<QRectF> front,
@@ -52,7 +58,8 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
     auto oldIndex = std::move(surfacesByID_);
     surfaces_ = std::move(surfaces);
     surfacesByID_.clear();
-    for (const Surface& s : surfaces_) surfacesByID_.try_emplace(s.id, s);
+    for (const Surface& s : surfaces_)
+        surfacesByID_.try_emplace(s.id, s);
     frontWindow_ = front;
     hooks_.updateClaims();
     hooks_.updateReplayLedges();
@@ -69,11 +76,13 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
 
     bool changed = false;
     std::vector<PetActor*> pets;
-    for (auto& [id, actor] : actors_) pets.push_back(actor.get());
+    for (auto& [id, actor] : actors_)
+        pets.push_back(actor.get());
     for (PetActor* actor : pets) {
         using namespace mode;
-        if (!actor->surfaceID || !isOneOf<Sitting, Walking, Napping, Looking, Chasing, Offscreen, Teetering, Dizzy, Idle,
-                                          Peeking>(actor->mode)) {
+        if (!actor->surfaceID ||
+            !isOneOf<Sitting, Walking, Napping, Looking, Chasing, Offscreen, Teetering, Dizzy, Idle, Peeking>(
+                actor->mode)) {
             continue;
         }
         applyToPet(*actor, oldIndex, changed);
@@ -102,8 +111,10 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
     const Surface& was = old->second;
     if (was.kind == Surface::Kind::floor) {
         std::optional<Surface> now;
-        if (auto found = surfacesByID_.find(*actor.surfaceID); found != surfacesByID_.end()) now = found->second;
-        else now = surface(actor);
+        if (auto found = surfacesByID_.find(*actor.surfaceID); found != surfacesByID_.end())
+            now = found->second;
+        else
+            now = surface(actor);
         if (!now) return;
         const double dy = now->y - actor.position.y();
         if (std::abs(dy) <= 1) return;

@@ -1,5 +1,4 @@
 #include "stage/controller/StageController.hpp"
-
 #include "stage/geometry/Rect.hpp"
 #include "stage/geometry/SurfaceComputer.hpp"
 
@@ -14,16 +13,21 @@ PetActor* StageController::actor(const PetID& pet) const {
 
 void StageController::setZida(const std::vector<StagePet>& pets) {
     std::set<PetID> listed;
-    for (const StagePet& pet : pets) listed.insert(pet.id);
+    for (const StagePet& pet : pets)
+        listed.insert(pet.id);
     std::vector<PetActor*> leaving;
     for (auto& [id, actor] : actors_) {
-        if (listed.contains(id) || std::holds_alternative<mode::Boxed>(actor->mode) || actor->isOutsider) continue;
+        if (listed.contains(id) || std::holds_alternative<mode::Boxed>(actor->mode) || actor->isOutsider)
+            continue;
         leaving.push_back(actor.get());
     }
-    for (PetActor* actor : leaving) depart(*actor);
+    for (PetActor* actor : leaving)
+        depart(*actor);
     for (const StagePet& pet : pets) {
-        if (PetActor* existing = actor(pet.id)) updateInPlace(*existing, pet);
-        else add(pet);
+        if (PetActor* existing = actor(pet.id))
+            updateInPlace(*existing, pet);
+        else
+            add(pet);
     }
     hooks_.scheduleWorld(true);
 }
@@ -137,10 +141,11 @@ void StageController::depart(PetActor& actor) {
     unregister(actor);
 
     sprite->removeAllActions();
-    sprite->run(scene::Action::repeatForever(scene::Action::sequence(
-                    {scene::Action::perform([sprite = sprite.get()](scene::Node&) { sprite->advanceFrame(); }),
-                     scene::Action::wait(0.1)})),
-                "walkCycle");
+    sprite->run(
+        scene::Action::repeatForever(scene::Action::sequence(
+            {scene::Action::perform([sprite = sprite.get()](scene::Node&) { sprite->advanceFrame(); }),
+             scene::Action::wait(0.1)})),
+        "walkCycle");
     const double seconds = std::abs(exitX - sprite->position().x()) / speed;
     sprite->run(scene::Action::sequence(
         {scene::Action::moveTo(exitX, sprite->position().y(), seconds), scene::Action::removeFromParent()}));
@@ -186,12 +191,14 @@ void StageController::attach(PetActor& actor) {
     if (actor.tumble != 0) {
         const double r = 0.45 * pointSize();
         sprite.setRotation(actor.tumble);
-        sprite.setPosition(sprite.position() + QPointF(std::sin(actor.tumble) * r, (1 - std::cos(actor.tumble)) * r));
+        sprite.setPosition(sprite.position() +
+                           QPointF(std::sin(actor.tumble) * r, (1 - std::cos(actor.tumble)) * r));
     }
 }
 
 void StageController::resizeZida() {
-    for (auto& [id, actor] : actors_) actor->sprite->setPointSize(pointSize());
+    for (auto& [id, actor] : actors_)
+        actor->sprite->setPointSize(pointSize());
     hooks_.redrawParked();
     hooks_.redrawPolice();
     pollSurfaces();

@@ -16,7 +16,7 @@ struct Screen {
     QRectF visibleFrame; // less the edges panels reserve
     double scale = 1;    // device pixels per point
     double refreshRate = 60;
-    std::string uuid;    // stable across reconnects; empty when unknown
+    std::string uuid; // stable across reconnects; empty when unknown
 
     bool operator==(const Screen&) const = default;
 };

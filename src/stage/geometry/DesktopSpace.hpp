@@ -11,7 +11,8 @@ class DesktopSpace {
 public:
     DesktopSpace() = default;
     // The primary display's frame in desktop space.
-    explicit DesktopSpace(const QRectF& primary) : originX_(primary.x()), baseY_(primary.y() + primary.height()) {}
+    explicit DesktopSpace(const QRectF& primary)
+        : originX_(primary.x()), baseY_(primary.y() + primary.height()) {}
 
     QRectF toStage(const QRectF& r) const {
         return {r.x() - originX_, baseY_ - (r.y() + r.height()), r.width(), r.height()};

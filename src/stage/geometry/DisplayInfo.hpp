@@ -14,12 +14,12 @@ using DisplayID = std::uint32_t;
 struct DisplayInfo {
     DisplayID id = 0;
     QRectF frame;
-    QRectF visibleFrame;          // less the panels that reserve an edge
-    double safeTop = 0;           // unsafe band at the top; 0 on ordinary displays
-    std::optional<QRectF> notch;  // a top-centre island area, when there is one
-    std::optional<QRectF> dock;   // the bottom panel's bar on this display
-    bool dockHidden = false;      // the stage treats the bottom panel as hidden here
-    std::string uuid;             // matches a pet's home display; empty when unknown
+    QRectF visibleFrame;         // less the panels that reserve an edge
+    double safeTop = 0;          // unsafe band at the top; 0 on ordinary displays
+    std::optional<QRectF> notch; // a top-centre island area, when there is one
+    std::optional<QRectF> dock;  // the bottom panel's bar on this display
+    bool dockHidden = false;     // the stage treats the bottom panel as hidden here
+    std::string uuid;            // matches a pet's home display; empty when unknown
 
     bool operator==(const DisplayInfo&) const = default;
 
@@ -32,8 +32,8 @@ struct DisplayInfo {
     double groundY(double x) const;
     std::string mainFloorID() const { return "floor-" + std::to_string(id); }
 
-    static std::optional<QRectF> notchRect(const QRectF& frame, double safeTop, std::optional<double> leftWidth,
-                                           std::optional<double> rightWidth);
+    static std::optional<QRectF> notchRect(const QRectF& frame, double safeTop,
+                                           std::optional<double> leftWidth, std::optional<double> rightWidth);
 };
 
 } // namespace kobble::stage

@@ -14,7 +14,9 @@ double DisplayInfo::floorY() const {
     return minY(visibleFrame) > minY(frame) + 1 ? minY(visibleFrame) : minY(frame);
 }
 
-double DisplayInfo::ceiling() const { return std::min(maxY(frame) - safeTop, maxY(visibleFrame)); }
+double DisplayInfo::ceiling() const {
+    return std::min(maxY(frame) - safeTop, maxY(visibleFrame));
+}
 
 std::string DisplayInfo::floorID(double x) const {
     const std::string main = mainFloorID();
@@ -35,7 +37,8 @@ double DisplayInfo::groundY(double x) const {
     return floorID(x) == mainFloorID() ? maxY(*dock) : minY(frame);
 }
 
-std::optional<QRectF> DisplayInfo::notchRect(const QRectF& frame, double safeTop, std::optional<double> leftWidth,
+std::optional<QRectF> DisplayInfo::notchRect(const QRectF& frame, double safeTop,
+                                             std::optional<double> leftWidth,
                                              std::optional<double> rightWidth) {
     if (safeTop <= 0 || !leftWidth || !rightWidth) return std::nullopt;
     const double width = frame.width() - *leftWidth - *rightWidth;
@@ -57,7 +60,8 @@ double Surface::clamp(double x, double inset) const {
 bool Surface::isWindowEdge(double side) const {
     if (kind != Kind::windowTop) return false;
     constexpr double far = std::numeric_limits<double>::infinity();
-    const double gap = side < 0 ? std::abs(minX - windowMinX.value_or(far)) : std::abs(maxX - windowMaxX.value_or(far));
+    const double gap =
+        side < 0 ? std::abs(minX - windowMinX.value_or(far)) : std::abs(maxX - windowMaxX.value_or(far));
     return gap <= 3;
 }
 

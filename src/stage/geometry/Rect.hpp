@@ -7,11 +7,21 @@
 // Qt's top()/bottom() names assume y down, so the stage reads edges through these instead.
 namespace kobble::stage {
 
-inline double minX(const QRectF& r) { return r.x(); }
-inline double maxX(const QRectF& r) { return r.x() + r.width(); }
-inline double minY(const QRectF& r) { return r.y(); }
-inline double maxY(const QRectF& r) { return r.y() + r.height(); }
-inline double midX(const QRectF& r) { return r.x() + r.width() / 2; }
+inline double minX(const QRectF& r) {
+    return r.x();
+}
+inline double maxX(const QRectF& r) {
+    return r.x() + r.width();
+}
+inline double minY(const QRectF& r) {
+    return r.y();
+}
+inline double maxY(const QRectF& r) {
+    return r.y() + r.height();
+}
+inline double midX(const QRectF& r) {
+    return r.x() + r.width() / 2;
+}
 
 // Half-open on the far edges, so two displays side by side never both hold a point.
 inline bool holds(const QRectF& r, QPointF p) {

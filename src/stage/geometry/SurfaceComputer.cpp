@@ -14,7 +14,8 @@ struct Span {
     double to;
 };
 
-Surface floorPiece(const DisplayInfo& display, std::string id, double y, double from, double to, bool ground) {
+Surface floorPiece(const DisplayInfo& display, std::string id, double y, double from, double to,
+                   bool ground) {
     Surface s;
     s.id = std::move(id);
     s.kind = Surface::Kind::floor;
@@ -47,7 +48,8 @@ void cut(std::vector<Span>& spans, const QRectF& cutter) {
     spans = std::move(kept);
 }
 
-bool climbable(const QRectF& zone, const DisplayInfo& display, const std::vector<WindowInfo>& front, std::size_t count) {
+bool climbable(const QRectF& zone, const DisplayInfo& display, const std::vector<WindowInfo>& front,
+               std::size_t count) {
     if (minX(zone) < minX(display.frame) || maxX(zone) > maxX(display.frame)) return false;
     for (std::size_t j = 0; j < count; ++j) {
         if (zone.intersects(front[j].frame)) return false;
@@ -75,7 +77,8 @@ std::vector<Surface> SurfaceComputer::floors(const DisplayInfo& display) {
     const char* suffix[] = {"-l", "-r"};
     for (int i = 0; i < 2; ++i) {
         if (sides[i].to - sides[i].from >= minimumSegment) {
-            pieces.push_back(floorPiece(display, main + suffix[i], minY(frame), sides[i].from, sides[i].to, true));
+            pieces.push_back(
+                floorPiece(display, main + suffix[i], minY(frame), sides[i].from, sides[i].to, true));
         }
     }
     return pieces;
@@ -101,7 +104,8 @@ std::vector<Surface> SurfaceComputer::compute(const std::vector<WindowInfo>& win
         if (display->ceiling() < top + petHeight) continue;
         if (top <= display->floorY() + 20) continue;
 
-        spans.assign(1, {std::max(minX(rect), minX(display->frame)), std::min(maxX(rect), maxX(display->frame))});
+        spans.assign(
+            1, {std::max(minX(rect), minX(display->frame)), std::min(maxX(rect), maxX(display->frame))});
         for (std::size_t j = 0; j < i; ++j) {
             const QRectF& front = normal[j].frame;
             if (minY(front) <= top + reach && maxY(front) >= top - 1) cut(spans, front);
@@ -162,7 +166,8 @@ std::set<DisplayID> SurfaceComputer::fullScreenDisplays(const std::vector<Window
 bool SurfaceComputer::isForbidden(QPointF point, const std::optional<QRectF>& frontWindow) {
     if (!frontWindow) return false;
     const QRectF& w = *frontWindow;
-    const QRectF inner(minX(w) + 0.2 * w.width(), minY(w) + 0.2 * w.height(), 0.6 * w.width(), 0.6 * w.height());
+    const QRectF inner(minX(w) + 0.2 * w.width(), minY(w) + 0.2 * w.height(), 0.6 * w.width(),
+                       0.6 * w.height());
     return holds(inner, point);
 }
 

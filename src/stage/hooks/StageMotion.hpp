@@ -30,7 +30,8 @@ public:
     virtual ~StageMotion() = default;
     virtual void scheduleWorld(bool /*fast*/) {}
     virtual void pointerTick() {}
-    virtual WindowMotion windowMotion(PetActor&, std::optional<WindowID>, double /*windowX*/, double /*y*/, core::Date) {
+    virtual WindowMotion windowMotion(PetActor&, std::optional<WindowID>, double /*windowX*/, double /*y*/,
+                                      core::Date) {
         return window_motion::Still{};
     }
     virtual void fling(PetActor&, QPointF /*velocity*/) {}

@@ -14,6 +14,6 @@ enum class HideReason { hotkey, fullScreen, call, missionControl, setup, retired
 
 template <>
 struct kobble::core::EnumIds<kobble::stage::HideReason> {
-    static constexpr std::array<std::string_view, 6> ids{"hotkey", "fullScreen", "call",
-                                                         "missionControl", "setup", "retired"};
+    static constexpr std::array<std::string_view, 6> ids{"hotkey",         "fullScreen", "call",
+                                                         "missionControl", "setup",      "retired"};
 };

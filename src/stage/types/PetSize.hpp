@@ -14,9 +14,12 @@ enum class PetSize { small, medium, large };
 
 constexpr double points(PetSize size) {
     switch (size) {
-    case PetSize::small: return 48;
-    case PetSize::medium: return 64;
-    case PetSize::large: return 80;
+    case PetSize::small:
+        return 48;
+    case PetSize::medium:
+        return 64;
+    case PetSize::large:
+        return 80;
     }
     return 64;
 }

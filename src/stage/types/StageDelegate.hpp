@@ -43,7 +43,8 @@ public:
     virtual void stageSpeak(const PetID&, const brain::LineRequest&) {}
     virtual void stageVoice(const PetID&, audio::VoiceCall) {}
     virtual void stageWhisper(const PetID& pet, const brain::LineRequest& line) { stageSpeak(pet, line); }
-    virtual void stageDeliveryLine(const PetID&, const std::string& /*text*/, double /*loudness*/, core::Mood) {}
+    virtual void stageDeliveryLine(const PetID&, const std::string& /*text*/, double /*loudness*/,
+                                   core::Mood) {}
     virtual void stageSurpriseChoice(const core::Uuid& /*instance*/, const std::string& /*choice*/) {}
     virtual void stageSurpriseEnded(const core::Uuid& /*instance*/) {}
     virtual void stageFightIntervened(const core::Uuid& /*fight*/) {}
@@ -56,9 +57,10 @@ public:
     virtual void stageNearbyChanged(const std::map<PetID, std::set<PetID>>&) {}
     virtual void stagePetWentHome(const PetID&) {}
     virtual void stageOppRevealed(brain::OppKind) {}
-    virtual void stageProjectFinished(const core::Uuid& /*project*/, const PetID& /*builder*/, const std::string& /*kind*/) {}
-    virtual void stageProjectVisited(const PetID& /*builder*/, const PetID& /*visitor*/, const std::string& /*kind*/,
-                                     bool /*wrecked*/) {}
+    virtual void stageProjectFinished(const core::Uuid& /*project*/, const PetID& /*builder*/,
+                                      const std::string& /*kind*/) {}
+    virtual void stageProjectVisited(const PetID& /*builder*/, const PetID& /*visitor*/,
+                                     const std::string& /*kind*/, bool /*wrecked*/) {}
     virtual void stageProjectDefended(const PetID& /*builder*/, const std::vector<PetID>& /*defenders*/,
                                       const PetID& /*vandal*/, const std::string& /*kind*/) {}
     virtual void stageProjectsChanged(int /*remaining*/) {}
@@ -67,7 +69,8 @@ public:
     virtual void stageBonked(const PetID& /*flung*/, const PetID& /*onto*/) {}
     virtual bool stageFriends(const PetID&, const PetID&) { return false; }
     virtual bool stageWouldChase(const PetID&, const PetID&) { return false; }
-    virtual void stageRescued(const PetID& /*hero*/, const PetID& /*runner*/, const std::optional<PetID>& /*chaser*/) {}
+    virtual void stageRescued(const PetID& /*hero*/, const PetID& /*runner*/,
+                              const std::optional<PetID>& /*chaser*/) {}
     virtual void stageWindowDefended(const PetID& /*owner*/, const PetID& /*intruder*/) {}
     virtual void stageShowEnded(const brain::ShowOutcome&) {}
     virtual void stageStudioEnded() {}

@@ -11,12 +11,18 @@ namespace {
 
 std::string_view moodWord(core::Mood mood) {
     switch (mood) {
-    case core::Mood::neutral: return "calm";
-    case core::Mood::happy: return "happy";
-    case core::Mood::angry: return "annoyed";
-    case core::Mood::sad: return "sad";
-    case core::Mood::love: return "in love";
-    case core::Mood::sus: return "suspicious";
+    case core::Mood::neutral:
+        return "calm";
+    case core::Mood::happy:
+        return "happy";
+    case core::Mood::angry:
+        return "annoyed";
+    case core::Mood::sad:
+        return "sad";
+    case core::Mood::love:
+        return "in love";
+    case core::Mood::sus:
+        return "suspicious";
     }
     return "calm";
 }

@@ -8,7 +8,7 @@ struct StageSituation {
     bool pointerMovedRecently = false; // within the last 3 s
     bool isNight = false;              // 22:00 to 06:00 local time
     bool notchNearby = false;
-    int windowCount = 0;               // distinct windows with a ledge on the pet's display
+    int windowCount = 0; // distinct windows with a ledge on the pet's display
     bool buildDue = false;
 
     bool operator==(const StageSituation&) const = default;

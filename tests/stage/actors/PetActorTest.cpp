@@ -1,4 +1,5 @@
 #include "stage/actors/PetActor.hpp"
+
 #include "stage/fixtures/FakeDesktop.hpp"
 
 #include <gtest/gtest.h>

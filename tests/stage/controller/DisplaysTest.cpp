@@ -34,7 +34,8 @@ TEST(StageDisplays, ScreenChangesCloseTogetherGiveOneRebuild) {
 }
 
 TEST(StageDisplays, SmoothMotionFollowsTheFastestMonitor) {
-    StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)), FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))});
+    StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
+                    FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))});
     f.desktop.screenList[1].refreshRate = 144;
     f.start();
     EXPECT_EQ(f.stage.movingFPS(), 30);
@@ -77,7 +78,8 @@ TEST(StageDisplays, NothingHappensBeforeStartOrTwice) {
 
 // The primary monitor is listed first but sits right of and below a taller secondary one.
 TEST(StageDisplays, StageSpaceStartsAtThePrimaryDisplaysBottomLeft) {
-    StageFixture f({FakeDesktop::screen(1, QRectF(1440, 300, 1920, 1080)), FakeDesktop::screen(2, QRectF(0, 0, 1440, 1440))});
+    StageFixture f({FakeDesktop::screen(1, QRectF(1440, 300, 1920, 1080)),
+                    FakeDesktop::screen(2, QRectF(0, 0, 1440, 1440))});
     f.desktop.panelList = {Panel{QRectF(1440, 1340, 1920, 40)}};
     f.desktop.screenList[0].visibleFrame = QRectF(1440, 300, 1920, 1040);
     f.desktop.windowList = {WindowInfo{.id = 812, .frame = QRectF(1540, 500, 400, 300)}};
@@ -97,7 +99,8 @@ TEST(StageDisplays, StageSpaceStartsAtThePrimaryDisplaysBottomLeft) {
 }
 
 TEST(StageDisplays, OnlyTheMainDisplayMovesPetsOffTheOthers) {
-    StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)), FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))});
+    StageFixture f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
+                    FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))});
     f.start();
     f.stage.setZida({test::samplePet(1)});
     f.stand(1, "floor-2", 2500);

@@ -115,7 +115,8 @@ TEST(PutAway, PetsHopOutOfTheHouseTowardTheMiddle) {
     StageFixture f;
     f.start();
     f.stage.setZida({samplePet(1), samplePet(2), samplePet(3)});
-    for (int n = 1; n <= 3; ++n) f.stand(n, "floor-1", 1100 + 100.0 * n);
+    for (int n = 1; n <= 3; ++n)
+        f.stand(n, "floor-1", 1100 + 100.0 * n);
     f.stage.putAway();
     f.clock.advance(5);
     ASSERT_TRUE(f.stage.isHidden());

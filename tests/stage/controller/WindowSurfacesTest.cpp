@@ -60,7 +60,8 @@ TEST(WindowSurfaces, ACutUnderThePetDropsItButNotItsNeighbour) {
     f.stage.setZida({samplePet(1), samplePet(2)});
     f.stand(2, "win-812-0", 1100);
     // A front window now covers the middle of 812's top, over pet 1.
-    f.desktop.windowList.insert(f.desktop.windowList.begin(), WindowInfo{.id = 900, .frame = QRectF(500, 300, 400, 500)});
+    f.desktop.windowList.insert(f.desktop.windowList.begin(),
+                                WindowInfo{.id = 900, .frame = QRectF(500, 300, 400, 500)});
     f.stage.pollSurfaces();
     EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.pet().mode));
     EXPECT_EQ(f.actor(2).surfaceID, "win-812-1");

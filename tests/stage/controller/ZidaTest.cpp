@@ -97,10 +97,12 @@ TEST(StageZida, ThePointerTimerIsReplacedOnlyForANewPace) {
 }
 
 TEST(StageZida, IdlePetsGatherOnTheLargestDisplay) {
-    StageFixture f({test::FakeDesktop::screen(1, QRectF(0, 0, 1440, 900)), test::FakeDesktop::screen(2, QRectF(1440, 0, 2560, 1440))});
+    StageFixture f({test::FakeDesktop::screen(1, QRectF(0, 0, 1440, 900)),
+                    test::FakeDesktop::screen(2, QRectF(1440, 0, 2560, 1440))});
     f.start();
     f.stage.setZida({samplePet(1), samplePet(2), samplePet(3), samplePet(4)});
-    for (int n = 1; n <= 4; ++n) f.stand(n, "floor-1", 100.0 * n);
+    for (int n = 1; n <= 4; ++n)
+        f.stand(n, "floor-1", 100.0 * n);
     f.actor(4).mode = mode::Climbing{};
     f.stage.moveToLargestDisplay();
     for (int n = 1; n <= 3; ++n) {

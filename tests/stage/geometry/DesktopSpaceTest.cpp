@@ -1,4 +1,5 @@
 #include "stage/geometry/DesktopSpace.hpp"
+
 #include "stage/geometry/PanelBand.hpp"
 
 #include <gtest/gtest.h>

@@ -13,11 +13,14 @@ DisplayInfo display(DisplayID id, QRectF frame) {
     return d;
 }
 
-WindowInfo window(WindowID id, double x, double y, double w, double h) { return {id, QRectF(x, y, w, h)}; }
+WindowInfo window(WindowID id, double x, double y, double w, double h) {
+    return {id, QRectF(x, y, w, h)};
+}
 
 std::vector<std::string> ids(const std::vector<Surface>& surfaces) {
     std::vector<std::string> out;
-    for (const auto& s : surfaces) out.push_back(s.id);
+    for (const auto& s : surfaces)
+        out.push_back(s.id);
     return out;
 }
 
@@ -60,7 +63,8 @@ TEST(SurfaceComputer, FrontWindowsCutTheLedgesBehindThem) {
     const std::vector windows{window(900, 600, 300, 300, 440), window(700, 580, 760, 200, 200),
                               window(650, 1210, 100, 200, 150), window(812, 400, 200, 800, 500)};
     const auto surfaces = SurfaceComputer::compute(windows, displays, 64);
-    EXPECT_EQ(ids(surfaces), (std::vector<std::string>{"floor-1", "win-900-0", "win-700-0", "win-650-0", "win-812-0", "win-812-1"}));
+    EXPECT_EQ(ids(surfaces), (std::vector<std::string>{"floor-1", "win-900-0", "win-700-0", "win-650-0",
+                                                       "win-812-0", "win-812-1"}));
     const auto& left = find(surfaces, "win-812-0");
     const auto& right = find(surfaces, "win-812-1");
     EXPECT_EQ(left.minX, 400);
@@ -118,7 +122,8 @@ TEST(SurfaceComputer, OnlyNormalWindowsCount) {
 
 TEST(SurfaceComputer, FullScreenDisplays) {
     const std::vector displays{display(1, QRectF(0, 0, 1920, 1080)), display(2, QRectF(1920, 0, 1280, 800))};
-    EXPECT_EQ(SurfaceComputer::fullScreenDisplays({window(1, 0, 0, 1920, 1050)}, displays), std::set<DisplayID>{1});
+    EXPECT_EQ(SurfaceComputer::fullScreenDisplays({window(1, 0, 0, 1920, 1050)}, displays),
+              std::set<DisplayID>{1});
     EXPECT_TRUE(SurfaceComputer::fullScreenDisplays({window(1, 0, 0, 1920, 1030)}, displays).empty());
     WindowInfo flagged = window(2, 2000, 100, 600, 400);
     flagged.fullScreen = true;
@@ -126,8 +131,14 @@ TEST(SurfaceComputer, FullScreenDisplays) {
 }
 
 TEST(Surface, SpanHelpers) {
-    Surface s{.id = "win-1-0", .kind = Surface::Kind::windowTop, .minX = 100, .maxX = 120, .windowMinX = 98,
-              .windowMaxX = 300, .climbableLeft = true, .climbableRight = true};
+    Surface s{.id = "win-1-0",
+              .kind = Surface::Kind::windowTop,
+              .minX = 100,
+              .maxX = 120,
+              .windowMinX = 98,
+              .windowMaxX = 300,
+              .climbableLeft = true,
+              .climbableRight = true};
     EXPECT_EQ(s.clamp(0, 12), 110);
     EXPECT_EQ(s.distance(90), 10);
     EXPECT_EQ(s.climbEdge(-1), 98);

@@ -14,8 +14,10 @@ TEST(StagePet, SpokenLabel) {
     pet.isComfort = true;
     EXPECT_EQ(pet.accessibilityLabel(), "Miso, cat, happy, your comfort pet");
     pet.isComfort = false;
-    const std::pair<core::Mood, std::string> words[] = {
-        {core::Mood::neutral, "calm"}, {core::Mood::angry, "annoyed"}, {core::Mood::sus, "suspicious"}, {core::Mood::love, "in love"}};
+    const std::pair<core::Mood, std::string> words[] = {{core::Mood::neutral, "calm"},
+                                                        {core::Mood::angry, "annoyed"},
+                                                        {core::Mood::sus, "suspicious"},
+                                                        {core::Mood::love, "in love"}};
     for (const auto& [mood, word] : words) {
         pet.mood = mood;
         EXPECT_EQ(pet.accessibilityLabel(), "Miso, cat, " + word);
