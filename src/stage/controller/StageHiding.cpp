@@ -13,15 +13,23 @@ void StageController::setHidden(bool hidden, HideReason reason) {
     const auto now = desktop_.clock.now();
 
     if (isHidden_) {
+        // Every running scene ends, in this order.
         hooks_.removeVisitorHover();
+        hooks_.skipDelivery();
+        hooks_.hideDeliveryCard();
         hooks_.dismissMomentToast();
         if (hooks_.studioRunning()) hooks_.endStudio();
-        hooks_.endForHiding();
+        hooks_.stopLaser();
+        hooks_.cutShowShort();
+        hooks_.endVisit();
+        hooks_.finishSurprise();
         hooks_.clearCrews();
         hooks_.clearCourt();
         for (const auto& pet : hooks_.timeOutPets())
             hooks_.clearTimeOutScene(pet);
+        hooks_.endSportsMoment();
         hooks_.setCardsHidden(true);
+        hooks_.setFarewellCardsHidden(true);
         // A quick hide-and-show never blanks the scenes.
         later(0.35, [](StageController& stage) {
             if (stage.isHidden_) stage.hideScenes(true);
@@ -29,6 +37,7 @@ void StageController::setHidden(bool hidden, HideReason reason) {
     } else {
         buildPacer_.notBefore = std::max(buildPacer_.notBefore, now.adding(600));
         hooks_.setCardsHidden(false);
+        hooks_.setFarewellCardsHidden(false);
         hideScenes(false);
     }
 

@@ -14,7 +14,10 @@ public:
     virtual void letGoOfNotch() {}
     virtual void dismissMomentToast() {}
     virtual void updateReplayLedges() {}
+    // Bubbles and the hint follow the stage's visibility.
     virtual void setBubblesHidden(bool /*hidden*/) {}
+    // The moment card and the alert card follow it too.
+    virtual void setCardsHidden(bool /*hidden*/) {}
 };
 
 } // namespace kobble::stage
