@@ -14,7 +14,7 @@ struct Span {
     double to;
 };
 
-Surface floorPiece(const DisplayInfo& display, std::string id, double y, double from, double to,
+Surface floorSurface(const DisplayInfo& display, std::string id, double y, double from, double to,
                    bool ground) {
     Surface s;
     s.id = std::move(id);
@@ -68,17 +68,17 @@ std::vector<Surface> SurfaceComputer::floors(const DisplayInfo& display) {
         const bool rightBand = maxX(visible) < maxX(frame) - 10 && !display.dockHidden;
         const double left = leftBand ? minX(visible) : minX(frame);
         const double right = rightBand ? maxX(visible) : maxX(frame);
-        return {floorPiece(display, main, display.floorY(), left + 8, right - 8, true)};
+        return {floorSurface(display, main, display.floorY(), left + 8, right - 8, true)};
     }
     const QRectF& dock = *display.dock;
     const double gap = dockGap(dock);
-    std::vector<Surface> pieces{floorPiece(display, main, maxY(dock), minX(dock) + 4, maxX(dock) - 4, false)};
+    std::vector<Surface> pieces{floorSurface(display, main, maxY(dock), minX(dock) + 4, maxX(dock) - 4, false)};
     const Span sides[] = {{minX(frame) + 8, minX(dock) - gap}, {maxX(dock) + gap, maxX(frame) - 8}};
     const char* suffix[] = {"-l", "-r"};
     for (int i = 0; i < 2; ++i) {
         if (sides[i].to - sides[i].from >= minimumSegment) {
             pieces.push_back(
-                floorPiece(display, main + suffix[i], minY(frame), sides[i].from, sides[i].to, true));
+                floorSurface(display, main + suffix[i], minY(frame), sides[i].from, sides[i].to, true));
         }
     }
     return pieces;

@@ -68,14 +68,24 @@ TEST(WindowSurfaces, ACutUnderThePetDropsItButNotItsNeighbour) {
     EXPECT_EQ(f.actor(2).position, QPointF(1100, 700));
 }
 
+// A pet sitting on the floor of a monitor that has no panel yet.
+struct OnTheFloor : StageFixture {
+    OnTheFloor() {
+        start();
+        stage.setZida({samplePet(1)});
+        stand(1, "floor-1", 900);
+    }
+    // A 40-point panel along the bottom edge, reserving it.
+    void addBottomPanel() {
+        desktop.panelList = {Panel{QRectF(0, 1040, 1920, 40)}};
+        desktop.screenList[0].visibleFrame = QRectF(0, 0, 1920, 1040);
+    }
+};
+
 TEST(WindowSurfaces, PanelsLiftAndDropPetsOnTheFloor) {
-    StageFixture f;
-    f.start();
-    f.stage.setZida({samplePet(1)});
-    f.stand(1, "floor-1", 900);
+    OnTheFloor f;
     // A bottom panel appears under the pet: it is lifted onto the bar.
-    f.desktop.panelList = {Panel{QRectF(0, 1040, 1920, 40)}};
-    f.desktop.screenList[0].visibleFrame = QRectF(0, 0, 1920, 1040);
+    f.addBottomPanel();
     f.stage.panelsChanged();
     EXPECT_EQ(f.actor(1).position, QPointF(900, 40));
     EXPECT_TRUE(f.actor(1).sprite->hasAction("squash"));
@@ -86,12 +96,8 @@ TEST(WindowSurfaces, PanelsLiftAndDropPetsOnTheFloor) {
 }
 
 TEST(WindowSurfaces, APollNoticesAPanelThatCameUnannounced) {
-    StageFixture f;
-    f.start();
-    f.stage.setZida({samplePet(1)});
-    f.stand(1, "floor-1", 900);
-    f.desktop.panelList = {Panel{QRectF(0, 1040, 1920, 40)}};
-    f.desktop.screenList[0].visibleFrame = QRectF(0, 0, 1920, 1040);
+    OnTheFloor f;
+    f.addBottomPanel();
     f.clock.advance(3);
     f.stage.pollSurfaces(); // sees new frames: a rebuild follows
     f.clock.advance(1);
