@@ -12,11 +12,6 @@ namespace kobble::render {
 class Painter;
 struct RigPalette;
 
-// A scale about the pivot between a standing pet's feet.
-inline Transform scaledAboutFeet(double sx, double sy) {
-    return Transform::translation(60, 110).scaled(sx, sy).translated(-60, -110);
-}
-
 // The front-view poses that move the whole rig or add limbs and effects around it. Each draws the
 // body, face and outfit under one transform; frames are taken within the pose's own cycle.
 struct FrontPoses {

@@ -33,6 +33,22 @@ TEST(Action, CurvesSpreadTheChangeOverTheDuration) {
     }
 }
 
+TEST(Action, CustomActionsSeeTheElapsedTimeAndEndOnTheirDuration) {
+    Stepped s;
+    std::vector<double> seen;
+    s.node->run(Action::sequence({Action::custom(0.5, [&](Node& n, double e) {
+                                      seen.push_back(e);
+                                      n.setPosition({e, 0});
+                                  }),
+                                  Action::moveBy(0, 10, 0)}));
+    s.scene->advance(0.2);
+    s.scene->advance(0.7);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0], 0.2, 1e-12);
+    EXPECT_EQ(seen[1], 0.5);
+    EXPECT_EQ(s.node->position(), QPointF(0.5, 10));
+}
+
 TEST(Action, SequenceHandsLeftoverTimeToTheNextStep) {
     Stepped s;
     s.node->run(Action::sequence({Action::moveBy(10, 0, 0.5), Action::moveBy(0, 20, 0.5)}));

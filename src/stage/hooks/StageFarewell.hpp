@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kobble::stage {
+
+// The farewell scene and banner flights. Not on the stage yet: no farewell plays, no banner flies.
+class StageFarewell {
+public:
+    virtual ~StageFarewell() = default;
+    // The farewell's card and the banner hide and show with the stage.
+    virtual void setFarewellCardsHidden(bool /*hidden*/) {}
+};
+
+} // namespace kobble::stage

@@ -1,0 +1,135 @@
+#include "stage/fixtures/StageFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::samplePet;
+using test::StageFixture;
+
+// How far beyond its display's nearer edge a pet waits; negative for the left edge.
+double beyondEdge(const PetActor& pet) {
+    return pet.position.x() < 0 ? pet.position.x() : pet.position.x() - 1920;
+}
+
+TEST(StageZida, PetsEnterFromAlternatingSidesBehindThoseStillWaiting) {
+    StageFixture f;
+    f.start();
+    std::vector<StagePet> pets;
+    std::vector<double> beyond;
+    for (int n = 1; n <= 4; ++n) {
+        pets.push_back(samplePet(n));
+        f.stage.setZida(pets); // nothing moves the pets in between: each waits where it started
+        beyond.push_back(beyondEdge(f.actor(n)));
+    }
+    const double spacing = 1.3 * 64;
+    EXPECT_EQ(std::abs(beyond[0]), 40);
+    EXPECT_EQ(beyond[1], -beyond[0]);                     // the other side
+    EXPECT_NEAR(std::abs(beyond[2]), 40 + spacing, 1e-9); // behind one waiting pet
+    EXPECT_NEAR(beyond[3], -beyond[2], 1e-9);             // the other side, behind one as well
+
+    const PetActor& first = f.actor(1);
+    const auto* walking = std::get_if<mode::Walking>(&first.mode);
+    ASSERT_TRUE(walking);
+    const double depth = beyond[0] < 0 ? walking->targetX : 1920 - walking->targetX;
+    EXPECT_GE(depth, 0.08 * 1920);
+    EXPECT_LE(depth, 0.33 * 1920);
+    EXPECT_EQ(walking->speed, 1.6 * 55);
+    EXPECT_EQ(first.facingLeft, beyond[0] > 0);
+}
+
+TEST(StageZida, AStayingPetKeepsItsActorAndPlace) {
+    StageFixture f;
+    f.start();
+    auto pet = samplePet(1);
+    f.stage.setZida({pet});
+    f.stand(1, "floor-1", 500);
+    pet.look.fur = "#101010";
+    f.stage.setZida({pet});
+    EXPECT_EQ(f.actor(1).position.x(), 500);
+    EXPECT_EQ(f.actor(1).sprite->look().fur, "#101010");
+
+    // Leaving walks a settled pet off the nearer side: 500 is nearer the left.
+    const auto sprite = f.actor(1).sprite;
+    f.stage.setZida({});
+    EXPECT_FALSE(f.stage.actor(pet.id));
+    EXPECT_TRUE(sprite->hasAction("walkCycle"));
+    EXPECT_TRUE(sprite->facingLeft());
+}
+
+TEST(StageZida, NearbyMeansCloserThan140Points) {
+    StageFixture f;
+    f.start();
+    f.stage.setZida({samplePet(1), samplePet(2), samplePet(3)});
+    f.stand(1, "floor-1", 300);
+    f.stand(2, "floor-1", 440);
+    f.stand(3, "floor-1", 579.9);
+    const auto map = f.stage.nearbyMap();
+    EXPECT_TRUE(map.at(samplePet(1).id).empty());
+    EXPECT_EQ(map.at(samplePet(2).id), std::set{samplePet(3).id});
+    EXPECT_EQ(map.at(samplePet(3).id), std::set{samplePet(2).id});
+}
+
+TEST(StageZida, ReducedMotionPlacesNewPetsAtOnce) {
+    StageFixture f;
+    f.stage.reduceMotion = true;
+    f.start();
+    f.stage.setZida({samplePet(1)});
+    const PetActor& pet = f.actor(1);
+    EXPECT_TRUE(std::holds_alternative<mode::Sitting>(pet.mode));
+    EXPECT_GT(pet.position.x(), 0);
+    EXPECT_LT(pet.position.x(), 1920);
+    EXPECT_TRUE(pet.sprite->hasAction("fade"));
+}
+
+TEST(StageZida, ThePointerTimerIsReplacedOnlyForANewPace) {
+    StageFixture f;
+    f.start();
+    EXPECT_EQ(f.clock.timersMade(), 1);
+    f.stage.schedulePointer(true);
+    EXPECT_EQ(f.clock.timersMade(), 1);
+    f.stage.schedulePointer(false);
+    EXPECT_EQ(f.clock.timersMade(), 2);
+    f.stage.screensSlept(true);
+    f.stage.schedulePointer(true);
+    EXPECT_EQ(f.clock.timersMade(), 2);
+}
+
+TEST(StageZida, IdlePetsGatherOnTheLargestDisplay) {
+    StageFixture f({test::FakeDesktop::screen(1, QRectF(0, 0, 1440, 900)),
+                    test::FakeDesktop::screen(2, QRectF(1440, 0, 2560, 1440))});
+    f.start();
+    f.stage.setZida({samplePet(1), samplePet(2), samplePet(3), samplePet(4)});
+    for (int n = 1; n <= 4; ++n)
+        f.stand(n, "floor-1", 100.0 * n);
+    f.actor(4).mode = mode::Climbing{};
+    f.stage.moveToLargestDisplay();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(f.actor(n).display, 2u);
+        EXPECT_NEAR(f.actor(n).position.x(), 1440 + 2560 * (0.2 + 0.15 * n), 1e-9) << n;
+    }
+    EXPECT_EQ(f.actor(4).display, 1u);
+    EXPECT_EQ(f.delegate.sounds, std::vector{audio::SoundEffect::poof});
+}
+
+TEST(StageZida, ASpaceChangeDropsPetsOffTheirLedges) {
+    StageFixture f;
+    f.desktop.windowList = {WindowInfo{.id = 812, .frame = QRectF(400, 380, 800, 500)}};
+    f.start();
+    f.stage.setZida({samplePet(1), samplePet(2)});
+    f.stand(1, "win-812-0", 600);
+    f.stand(2, "floor-1", 300);
+    f.actor(2).mode = mode::Scripted{};
+    f.stage.spaceChanged();
+    EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.actor(1).mode));
+    EXPECT_FALSE(f.actor(1).surfaceID);
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(f.actor(2).mode));
+    EXPECT_EQ(f.events.back(), "space changed");
+    const int reads = f.desktop.reads;
+    f.clock.advance(3);
+    EXPECT_EQ(f.desktop.reads, reads + 4);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
