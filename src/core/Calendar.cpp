@@ -110,4 +110,23 @@ std::optional<Date> Calendar::atTime(Date day, int hour, int minute, int second)
     return Date{millis / 1000.0};
 }
 
+std::optional<Date> Calendar::date(int year, int month, int day, int hour, int minute, int second) const {
+    auto calendar = makeCalendar(*zone_->timeZone, Date{0});
+    if (!calendar) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    // The day is checked strictly at noon, which no daylight-saving gap holds; the time itself is
+    // then set leniently so a gap gives the next valid time as everywhere else.
+    calendar->clear();
+    calendar->setLenient(false);
+    calendar->set(year, month - 1, day, 12, 0, 0);
+    calendar->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    calendar->clear();
+    calendar->setLenient(true);
+    calendar->set(year, month - 1, day, hour, minute, second);
+    const UDate millis = calendar->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return Date{millis / 1000.0};
+}
+
 } // namespace kobble::core
