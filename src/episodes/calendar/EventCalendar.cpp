@@ -24,6 +24,12 @@ int floorDiv(int a, int b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// The catalog position of the event of a block; the rotation also runs backwards before the anchor.
+std::size_t eventOfBlock(int block, std::size_t eventCount) {
+    const long n = static_cast<long>(eventCount);
+    return static_cast<std::size_t>(((block % n) + n) % n);
+}
+
 std::optional<RotationSlot> slotOf(int daysFromAnchor, std::size_t eventCount) {
     if (eventCount == 0) return std::nullopt;
     int week = floorDiv(daysFromAnchor, 7);
@@ -34,9 +40,7 @@ std::optional<RotationSlot> slotOf(int daysFromAnchor, std::size_t eventCount) {
         week -= 1;
         day = EventCalendar::lastDayIndex;
     }
-    const long n = static_cast<long>(eventCount);
-    const long block = week / 2;
-    return RotationSlot{static_cast<std::size_t>(((block % n) + n) % n), week, day};
+    return RotationSlot{eventOfBlock(week / 2, eventCount), week, day};
 }
 
 } // namespace
@@ -71,9 +75,24 @@ std::optional<EventCalendar::ActiveEvent> EventCalendar::active(core::Date at, c
                                                                 core::Date anchorStart) const {
     const auto slot = slotOf(brain::PetDay::daysBetween(anchorStart, at, calendar), events_.size());
     if (!slot) return std::nullopt;
+    return occurrence(slot->event, slot->week, slot->dayIndex, anchorStart, calendar, at);
+}
+
+EventCalendar::ActiveEvent EventCalendar::occurrence(std::size_t event, int week, int dayIndex, core::Date anchorStart,
+                                                     const core::Calendar& calendar, core::Date fallback) const {
     // Calendar days, so the start stays at 04:00 across daylight-saving changes.
-    const core::Date start = calendar.addingDays(anchorStart, 7 * slot->week).value_or(at);
-    return ActiveEvent{events_[slot->event], start, slot->dayIndex};
+    const core::Date start = calendar.addingDays(anchorStart, 7 * week).value_or(fallback);
+    return ActiveEvent{events_[event], start, dayIndex};
+}
+
+std::optional<EventCalendar::ActiveEvent> EventCalendar::lastEnded(core::Date at, const core::Calendar& calendar) const {
+    if (events_.empty()) return std::nullopt;
+    const core::Date anchor = anchorStart(calendar);
+    const int d = brain::PetDay::daysBetween(anchor, at, calendar);
+    int block = floorDiv(d, daysPerBlock);
+    // Up to day index 7 the block's own event has not ended yet.
+    if (d - daysPerBlock * block <= lastDayIndex) block -= 1;
+    return occurrence(eventOfBlock(block, events_.size()), 2 * block, lastDayIndex, anchor, calendar, at);
 }
 
 std::optional<EventCalendar::ActiveEvent> EventCalendar::next(core::Date after, const core::Calendar& calendar) const {

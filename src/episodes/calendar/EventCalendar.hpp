@@ -70,6 +70,9 @@ public:
     std::optional<ActiveEvent> active(core::Date at, const core::Calendar& calendar) const;
     // The next event start within the following 16 days; the given day itself is never one.
     std::optional<ActiveEvent> next(core::Date after, const core::Calendar& calendar) const;
+    // The latest event whose last day (day index 7) lies before the moment's pet day, on that
+    // last day; none without events.
+    std::optional<ActiveEvent> lastEnded(core::Date at, const core::Calendar& calendar) const;
     // The check-in reward of the moment's pet day; none when the list it comes from is empty.
     std::optional<CheckInReward> reward(core::Date at, const core::Calendar& calendar) const;
 
@@ -77,6 +80,8 @@ private:
     // 04:00 on the anchor day; the start of 1970 when the calendar cannot form it.
     core::Date anchorStart(const core::Calendar& calendar) const;
     std::optional<ActiveEvent> active(core::Date at, const core::Calendar& calendar, core::Date anchorStart) const;
+    ActiveEvent occurrence(std::size_t event, int week, int dayIndex, core::Date anchorStart,
+                           const core::Calendar& calendar, core::Date fallback) const;
 
     std::vector<content::EventDefinition> events_;
     std::vector<std::string> everyday_;
