@@ -8,7 +8,7 @@
 namespace kobble::episodes {
 namespace {
 
-using Slot = content::CosmeticDefinition::Slot;
+using CosmeticSlot = content::CosmeticDefinition::Slot;
 
 int weekOf(int day) {
     return (day - 1) / 7;
@@ -153,7 +153,7 @@ CheckInService::Claim CheckInService::deliverCosmetic(const std::string& item, b
     const content::CosmeticDefinition* won = cosmetics.cosmeticNamed(item);
     const auto index = brain.household.index(winner);
     // Decor and treats are kept, not worn; anything else replaces what the winner wears in its slot.
-    if (won && won->slot != Slot::decor && won->slot != Slot::treat && index) {
+    if (won && won->slot != CosmeticSlot::decor && won->slot != CosmeticSlot::treat && index) {
         std::vector<std::string>& outfit = brain.household.zida[*index].outfit;
         std::erase_if(outfit, [&](const std::string& id) {
             const content::CosmeticDefinition* worn = cosmetics.cosmetic(id);
