@@ -70,6 +70,15 @@ Date Calendar::startOfDay(Date date) const {
     return dateOf(*calendar);
 }
 
+double Calendar::localSeconds(Date date) const {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t raw = 0;
+    int32_t dst = 0;
+    zone_->timeZone->getOffset(date.secondsSince1970 * 1000.0, false, raw, dst, status);
+    if (U_FAILURE(status)) return date.secondsSince1970;
+    return date.secondsSince1970 + (raw + dst) / 1000.0;
+}
+
 int Calendar::hour(Date date) const {
     auto calendar = makeCalendar(*zone_->timeZone, date);
     return calendar ? fieldOf(*calendar, UCAL_HOUR_OF_DAY) : 0;
@@ -105,6 +114,25 @@ std::optional<Date> Calendar::atTime(Date day, int hour, int minute, int second)
     calendar->clear();
     calendar->set(year, month, date, hour, minute, second);
     UErrorCode status = U_ZERO_ERROR;
+    const UDate millis = calendar->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return Date{millis / 1000.0};
+}
+
+std::optional<Date> Calendar::date(int year, int month, int day, int hour, int minute, int second) const {
+    auto calendar = makeCalendar(*zone_->timeZone, Date{0});
+    if (!calendar) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    // The day is checked strictly at noon, which no daylight-saving gap holds; the time itself is
+    // then set leniently so a gap gives the next valid time as everywhere else.
+    calendar->clear();
+    calendar->setLenient(false);
+    calendar->set(year, month - 1, day, 12, 0, 0);
+    calendar->getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    calendar->clear();
+    calendar->setLenient(true);
+    calendar->set(year, month - 1, day, hour, minute, second);
     const UDate millis = calendar->getTime(status);
     if (U_FAILURE(status)) return std::nullopt;
     return Date{millis / 1000.0};

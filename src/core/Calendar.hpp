@@ -21,6 +21,9 @@ public:
 
     // Midnight (or the first existing time) of the local day that holds `date`.
     Date startOfDay(Date date) const;
+    // The wall-clock time at `date` in this zone, counted as seconds since 1970 as if it were UTC:
+    // one offset look-up, for counting local days where speed matters.
+    double localSeconds(Date date) const;
     int hour(Date date) const;
     // 1 Sunday ... 7 Saturday.
     int weekday(Date date) const;
@@ -31,6 +34,9 @@ public:
     // The time hour:minute:second on the local day of `day`: the next existing time inside a
     // daylight-saving gap, the first of two when the time repeats.
     std::optional<Date> atTime(Date day, int hour, int minute, int second) const;
+    // The local time hour:minute:second on year-month-day (month 1 to 12); none for a date that
+    // does not exist (month 13, 31 April). Gaps and repeats as in `atTime`.
+    std::optional<Date> date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) const;
 
 private:
     struct Zone;

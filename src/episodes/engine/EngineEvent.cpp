@@ -1,0 +1,16 @@
+#include "episodes/engine/EngineEvent.hpp"
+
+#include "core/Json.hpp"
+
+KOBBLE_CODEC_DEFINE(kobble::episodes::EngineEvent);
+KOBBLE_CODEC_DEFINE(kobble::episodes::ClaimResult);
+
+namespace kobble::episodes {
+
+void appendBrainEvents(EngineEvents& events, const brain::BrainEvents& brainEvents) {
+    events.reserve(events.size() + brainEvents.size());
+    for (const brain::BrainEvent& e : brainEvents)
+        events.emplace_back(event::Brain{e});
+}
+
+} // namespace kobble::episodes
