@@ -5,40 +5,14 @@
 #include "persistence/database/Migrations.hpp"
 #include "persistence/household/SavedHousehold.hpp"
 
-#include <cstdlib>
+#include "core/AppFolders.hpp"
 
 namespace kobble::persistence {
-namespace {
-
-constexpr std::string_view kAppFolder = "Kobble";
-
-// $XDG_DATA_HOME when it names an absolute folder, else ~/.local/share.
-std::expected<std::filesystem::path, std::error_code> dataHome() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') return xdg;
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') return std::unexpected(std::make_error_code(std::errc::no_such_file_or_directory));
-    return std::filesystem::path(home) / ".local" / "share";
-}
-
-} // namespace
 
 Result<std::filesystem::path> AppDatabase::defaultURL() {
-    auto home = dataHome();
-    if (!home) return std::unexpected(StoreError(home.error()));
-    const std::filesystem::path folder = *home / kAppFolder;
-    std::error_code error;
-    if (!std::filesystem::exists(folder, error)) {
-        std::filesystem::create_directories(*home, error);
-        if (error) return std::unexpected(StoreError(error));
-        // The household and its notes are the user's alone.
-        std::filesystem::create_directory(folder, error);
-        if (!error) {
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::replace, error);
-        }
-    }
-    if (error) return std::unexpected(StoreError(error));
-    return folder / fileName;
+    auto folder = core::appDataFolder();
+    if (!folder) return std::unexpected(StoreError(folder.error()));
+    return *folder / fileName;
 }
 
 Result<std::shared_ptr<AppDatabase>> AppDatabase::open(const std::filesystem::path& path) {

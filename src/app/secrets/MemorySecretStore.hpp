@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/secrets/SecretStore.hpp"
+#include "core/Uuid.hpp"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace kobble::app {
+
+// A secret held only while the process runs.
+class MemorySecretStore final : public SecretStore {
+public:
+    SecretLoad load() const override;
+    bool save(std::string_view text) override;
+    void clear() override;
+
+private:
+    mutable std::mutex lock_;
+    std::optional<std::string> text_;
+};
+
+// In-memory stores by id, one per calendar link for example.
+class MemorySecretVault {
+public:
+    std::shared_ptr<MemorySecretStore> store(const core::Uuid& id);
+
+private:
+    std::mutex lock_;
+    std::map<core::Uuid, std::shared_ptr<MemorySecretStore>> stores_;
+};
+
+} // namespace kobble::app

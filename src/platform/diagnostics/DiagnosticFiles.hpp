@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Small file steps of the diagnostics folder. None of them reports an error: a diagnostics file
+// that cannot be written must never stop the program.
+namespace kobble::platform::diagnosticFiles {
+
+void append(const std::filesystem::path& file, std::string_view bytes);
+// Replaces the file whole, through a temporary file and one rename.
+void replace(const std::filesystem::path& file, std::string_view bytes);
+// The file's non-empty lines; empty when it cannot be read. Reads at most 1 MiB.
+std::vector<std::string> lines(const std::filesystem::path& file);
+bool exists(const std::filesystem::path& file);
+
+} // namespace kobble::platform::diagnosticFiles

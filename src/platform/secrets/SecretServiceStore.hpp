@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/secrets/SecretStore.hpp"
+
+#include <string>
+
+namespace kobble::platform {
+
+// A secret in the desktop's Secret Service (GNOME Keyring, KWallet), one item per store, found
+// by its service and account attributes. Every call is a blocking round trip on the session bus:
+// call it off the main thread.
+class SecretServiceStore final : public app::SecretStore {
+public:
+    // service: the application id, "." and the store's name; account: the name.
+    SecretServiceStore(std::string_view name, std::string label);
+
+    app::SecretLoad load() const override;
+    bool save(std::string_view text) override;
+    void clear() override;
+
+    const std::string& service() const { return service_; }
+    const std::string& account() const { return account_; }
+    const std::string& label() const { return label_; }
+
+    static constexpr std::string_view applicationId = "app.kobble";
+
+private:
+    std::string service_;
+    std::string account_;
+    std::string label_;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,187 @@
+#include "platform/diagnostics/Diagnostics.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+using testing::HasSubstr;
+
+const core::Date kNow = core::Date::fromSeconds(1797392712.345); // 2026-12-16T03:45:12.345Z
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
+
+// A process id that belonged to a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+class DiagnosticsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("kobble-diagnostics-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    Diagnostics make() { return Diagnostics(folder, "2.0 (7)", [] { return kNow; }); }
+    void previousRun(const std::string& pidLine, const std::string& trail) {
+        writeFile(folder / "running.txt", "1.9 (6)\n2026-12-15T01:00:00Z\n" + pidLine + "\n");
+        writeFile(folder / "trail.txt", trail);
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(DiagnosticsTest, FirstLaunchLogsOnlyTheLaunchLineAndWritesTheMarker) {
+    auto diagnostics = make();
+    diagnostics.start();
+    diagnostics.quit();
+    EXPECT_EQ(diagnostics.unexpected(), std::nullopt);
+    const std::string log = readAll(folder / "log.txt");
+    EXPECT_THAT(log, testing::StartsWith("2026-12-16T03:45:12.345 launch 2.0 (7), Linux "));
+    EXPECT_THAT(log, HasSubstr(" cores, "));
+    EXPECT_THAT(log, testing::EndsWith("\n2026-12-16T03:45:12.345 quit\n"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "running.txt")) << "a clean quit removes its marker";
+}
+
+TEST_F(DiagnosticsTest, PreviousRunsThatNeverQuit) {
+    const struct {
+        std::string pidLine;
+        std::string trail;
+        std::string last;
+    } cases[] = {
+        {std::to_string(endedProcess()), "a\nb\n", "b"},
+        {"not-a-number", "only\n", "only"},
+        {std::to_string(endedProcess()), "", "nothing logged"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder / "log.txt");
+        previousRun(c.pidLine, c.trail);
+        auto diagnostics = make();
+        diagnostics.start();
+        diagnostics.quit();
+        const auto unexpected = diagnostics.unexpected();
+        ASSERT_TRUE(unexpected) << c.pidLine;
+        EXPECT_EQ(unexpected->version, "1.9 (6)");
+        EXPECT_EQ(unexpected->started, core::Date::fromSeconds(1797296400));
+        EXPECT_EQ(unexpected->trail.empty(), c.trail.empty());
+        EXPECT_THAT(readAll(folder / "log.txt"),
+                    HasSubstr(" previous run ended unexpectedly (1.9 (6)); last: " + c.last + "\n"));
+        EXPECT_EQ(readAll(folder / "trail.txt"), "") << "the trail starts empty for the new run";
+    }
+}
+
+TEST_F(DiagnosticsTest, AMarkerOfACopyStillRunningIsNoCrashAndQuitLeavesAnothersMarker) {
+    previousRun(std::to_string(getpid()), "x\n"); // this very process runs the same program file
+    auto diagnostics = make();
+    diagnostics.start();
+    EXPECT_EQ(diagnostics.unexpected(), std::nullopt);
+    EXPECT_EQ(readAll(folder / "running.txt"), "2.0 (7)\n2026-12-16T03:45:12Z\n" + std::to_string(getpid()) + "\n");
+
+    writeFile(folder / "running.txt", "2.0 (7)\n2026-12-16T03:45:12Z\n" + std::to_string(endedProcess()) + "\n");
+    diagnostics.quit();
+    EXPECT_TRUE(std::filesystem::exists(folder / "running.txt"));
+}
+
+TEST_F(DiagnosticsTest, TheTrailKeepsTheNewestThirty) {
+    auto diagnostics = make();
+    diagnostics.start();
+    for (int i = 1; i <= 31; ++i) {
+        diagnostics.breadcrumb("step " + std::to_string(i));
+    }
+    diagnostics.quit();
+    const auto trail = diagnostics.trail();
+    ASSERT_EQ(trail.size(), Diagnostics::trailLimit);
+    EXPECT_EQ(trail.front(), "2026-12-16T03:45:12.345 step 2");
+    EXPECT_EQ(trail.back(), "2026-12-16T03:45:12.345 step 31");
+    const std::string file = readAll(folder / "trail.txt");
+    EXPECT_THAT(file, testing::StartsWith(trail.front() + "\n"));
+    EXPECT_THAT(file, testing::EndsWith(trail.back() + "\n"));
+    EXPECT_THAT(readAll(folder / "log.txt"), HasSubstr(" step 1\n")) << "every breadcrumb is logged";
+}
+
+TEST_F(DiagnosticsTest, RotatesOnlyALogLargerThanAMillionBytes) {
+    for (const std::size_t size : {1'000'000u, 1'000'001u}) {
+        std::filesystem::remove(folder / "log.1.txt");
+        writeFile(folder / "log.txt", std::string(size, 'x'));
+        auto diagnostics = make();
+        diagnostics.start();
+        diagnostics.quit();
+        EXPECT_EQ(std::filesystem::exists(folder / "log.1.txt"), size > Diagnostics::rotateAbove) << size;
+    }
+}
+
+TEST_F(DiagnosticsTest, ExportsTheFolderAsOneArchive) {
+    auto diagnostics = make();
+    diagnostics.start();
+    diagnostics.breadcrumb("hello");
+    const auto target = folder.parent_path() / (folder.filename().string() + ".zip");
+    ASSERT_TRUE(diagnostics.exportArchive(target));
+    int error = 0;
+    zip_t* archive = zip_open(target.c_str(), ZIP_RDONLY, &error);
+    ASSERT_NE(archive, nullptr);
+    std::vector<std::string> names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        names.emplace_back(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
+    }
+    zip_discard(archive);
+    std::filesystem::remove(target);
+    EXPECT_THAT(names, testing::UnorderedElementsAre("log.txt", "trail.txt", "running.txt"));
+    EXPECT_EQ(Diagnostics::archiveName(kNow), "Kobble diagnostics 2026-12-16.zip");
+
+    EXPECT_FALSE(diagnostics.exportArchive(folder / "no-such-folder" / "x.zip"));
+    diagnostics.quit();
+}
+
+TEST_F(DiagnosticsTest, ACrashLeavesItsLineInTheLog) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto crash = [this] {
+        auto diagnostics = make();
+        diagnostics.start();
+        std::raise(SIGSEGV);
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGSEGV), "");
+    EXPECT_THAT(readAll(folder / "log.txt"), testing::ContainsRegex("(^|\n)[0-9T:.-]{23} crash: signal 11\n"));
+
+    std::filesystem::remove(folder / "running.txt");
+    const auto uncaught = [this] {
+        auto diagnostics = make();
+        diagnostics.start();
+        try {
+            throw std::runtime_error("boom");
+        } catch (...) {
+            std::terminate(); // as when nothing catches it
+        }
+    };
+    EXPECT_EXIT(uncaught(), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(readAll(folder / "log.txt"), HasSubstr(" uncaught exception std::runtime_error: boom\n"));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform

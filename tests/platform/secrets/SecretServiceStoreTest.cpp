@@ -1,0 +1,50 @@
+#include "platform/secrets/SecretServiceStore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(SecretServiceStore, NamesItsItemAfterTheStore) {
+    const SecretServiceStore store("calendar-link-0f8fad5b-d9cb-469f-a165-70867728950e", "Kobble calendar link");
+    EXPECT_EQ(store.service(), "app.kobble.calendar-link-0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_EQ(store.account(), "calendar-link-0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_EQ(store.label(), "Kobble calendar link");
+}
+
+TEST(SecretServiceStore, WithoutASessionBusItIsUnavailableNotEmpty) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kobble-bus", 1);
+    unsetenv("DISPLAY");
+    SecretServiceStore store("backup-password", "Kobble backup password");
+    EXPECT_FALSE(store.load());
+    EXPECT_FALSE(store.save("secret"));
+    store.clear(); // reports nothing
+}
+
+// Runs only inside tests/platform/with-keyring, which gives the test a private session bus with
+// an unlocked, empty keyring (see tests/platform/CMake registration).
+TEST(SecretServiceLive, StoresReplacesAndClearsItsOwnItem) {
+    if (std::getenv("KOBBLE_TEST_KEYRING") == nullptr) {
+        GTEST_SKIP() << "needs the private keyring of tests/platform/with-keyring";
+    }
+    SecretServiceStore password("backup-password", "Kobble backup password");
+    SecretServiceStore link("calendar-link-0f8fad5b-d9cb-469f-a165-70867728950e", "Kobble calendar link");
+    password.clear(); // nothing stored yet: no error, nothing reported
+    EXPECT_EQ(password.load(), std::nullopt);
+
+    EXPECT_TRUE(password.save("first"));
+    EXPECT_TRUE(password.save("second ünïcode"));
+    EXPECT_TRUE(link.save("https://calendar.example/private/feed.ics"));
+    EXPECT_EQ(password.load(), "second ünïcode");
+    EXPECT_EQ(link.load(), "https://calendar.example/private/feed.ics");
+
+    password.clear();
+    EXPECT_EQ(password.load(), std::nullopt);
+    EXPECT_EQ(link.load(), "https://calendar.example/private/feed.ics") << "each store has its own item";
+    link.clear();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
