@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::render {
+
+enum class FontWeight { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
+
+QFont::Weight qtWeight(FontWeight weight);
+
+// The fonts the application draws text with, registered by file so that the same text looks the
+// same on every machine whatever fontconfig would pick. The look asks for faces by name
+// ("Fredoka-SemiBold", "Caveat-Regular"); the face table in FontLibrary.cpp maps each name to a
+// file shipped under the content folder's `fonts/`. Where no shipped face fits (a missing file, a
+// language the shipped faces do not cover) text falls back to the fallback families: DejaVu Sans,
+// then Noto Sans CJK and Lohit Devanagari, loaded from the files the Debian packages install.
+class FontLibrary {
+public:
+    // Registers every face of the table found under `fontsDirectory` and the fallback files.
+    // Needs a QGuiApplication; call on the main thread.
+    static std::shared_ptr<const FontLibrary> load(const std::filesystem::path& fontsDirectory);
+
+    // Whether the face's file was loaded.
+    bool has(std::string_view face) const;
+    // The face at `pixelSize` (rounded to whole pixels), falling back glyph by glyph to the
+    // fallback families for letters the face lacks; none when the face's file was not loaded.
+    std::optional<QFont> face(std::string_view face, double pixelSize, std::string_view language = "en") const;
+    // Text in the fallback families at `pixelSize` and `weight`; for Han characters the CJK face
+    // of `language` (Japanese, Korean, traditional or simplified Chinese) comes first.
+    QFont fallback(double pixelSize, FontWeight weight, std::string_view language = "en") const;
+    // The fallback family names in the order they are tried for `language` (loaded ones only).
+    QStringList fallbackFamilies(std::string_view language = "en") const;
+
+private:
+    struct LoadedFace {
+        QString family;
+        QFont::Weight weight;
+    };
+    std::map<std::string, LoadedFace, std::less<>> faces_;
+    QString sans_;
+    bool cjk_ = false;
+    QString devanagari_;
+};
+
+} // namespace kobble::render

@@ -1,0 +1,31 @@
+#include "render/theme/Theme.hpp"
+
+namespace kobble::render {
+
+QFont Theme::font(double size, FontWeight weight) const {
+    if (useFredoka()) {
+        if (auto face = fonts_->face(instance("Fredoka", weight), size, language_)) return *face;
+    }
+    return fonts_->fallback(size, weight, language_);
+}
+
+QFont Theme::petFont(double size, FontWeight weight, std::string_view petLanguage) const {
+    if (hasFredoka_ && latinCovers(petLanguage)) {
+        if (auto face = fonts_->face(instance("Fredoka", weight), size, petLanguage)) return *face;
+    }
+    return fonts_->fallback(size, weight, petLanguage);
+}
+
+QFont Theme::handwriting(double size, FontWeight weight) const {
+    if (latinFontsCover_ && hasCaveat_) {
+        if (auto face = fonts_->face(instance("Caveat", weight), size, language_)) return *face;
+    }
+    // Without the handwriting face, the rounded face at a smaller size and its regular weight.
+    if (latinFontsCover_) {
+        if (auto face = fonts_->face("Fredoka-Regular", 0.85 * size, language_)) return *face;
+        return fonts_->fallback(0.85 * size, FontWeight::regular, language_);
+    }
+    return fonts_->fallback(0.9 * size, weight, language_);
+}
+
+} // namespace kobble::render
