@@ -56,7 +56,8 @@ struct DesktopCardModel {
     std::vector<Action> actions;
     std::optional<int> countdown; // seconds
     bool compact = false;
-    bool attribution = false;
+    // The weather provider whose data the card shows, named in its attribution line; none: no line.
+    std::optional<std::string> attribution;
     bool titleIsQuote = false;
     std::optional<CardStyle> style;
     bool newspaper = false;

@@ -21,7 +21,8 @@ QSizeF Frame::sizeThatFits(const Proposal& proposal) const {
     double width = sizing_.width.value_or(child.width());
     if (sizing_.fillWidth && proposal.width) width = *proposal.width;
     if (sizing_.maxWidth) width = std::min(width, *sizing_.maxWidth);
-    const double height = sizing_.height.value_or(std::max(child.height(), sizing_.minHeight));
+    double height = sizing_.height.value_or(std::max(child.height(), sizing_.minHeight));
+    if (sizing_.fillHeight && proposal.height) height = std::max(height, *proposal.height);
     return {width, height};
 }
 

@@ -14,6 +14,7 @@ public:
         std::optional<double> maxWidth{};
         double minHeight = 0;
         bool fillWidth = false; // as wide as offered
+        bool fillHeight = false; // as tall as offered
         Align horizontal = Align::centre;
         Align vertical = Align::centre;
     };
@@ -23,7 +24,9 @@ public:
         return std::make_shared<Frame>(std::move(child), sizing);
     }
     QSizeF sizeThatFits(const Proposal& proposal) const override;
-    bool flexible(Axis axis) const override { return axis == Axis::horizontal && sizing_.fillWidth; }
+    bool flexible(Axis axis) const override {
+        return axis == Axis::horizontal ? sizing_.fillWidth : sizing_.fillHeight;
+    }
 
 protected:
     void arrange(QSizeF size) override;
