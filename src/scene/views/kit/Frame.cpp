@@ -27,7 +27,8 @@ QSizeF Frame::sizeThatFits(const Proposal& proposal) const {
 }
 
 void Frame::arrange(QSizeF size) {
-    const QSizeF child = subviews().front()->sizeThatFits({childWidth(size.width()), size.height()});
+    const QSizeF child =
+        subviews().front()->sizeThatFits({childWidth(size.width()), sizing_.height ? sizing_.height : size.height()});
     subviews().front()->place({aligned(sizing_.horizontal, size.width(), child.width()),
                                aligned(sizing_.vertical, size.height(), child.height()), child.width(),
                                child.height()});

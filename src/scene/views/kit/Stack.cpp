@@ -33,31 +33,57 @@ std::shared_ptr<Stack> Stack::vertical(double spacing, Align align, std::vector<
     return stack;
 }
 
+namespace {
+bool isSpacer(const View& view) { return dynamic_cast<const Spacer*>(&view) != nullptr; }
+} // namespace
+
 bool Stack::flexible(Axis axis) const {
-    return std::ranges::any_of(subviews(), [axis](const ViewPtr& v) { return v->flexible(axis); });
+    // A spacer grows along the stack only.
+    return std::ranges::any_of(subviews(), [&](const ViewPtr& v) {
+        return v->flexible(axis) && (axis == axis_ || !isSpacer(*v));
+    });
 }
 
 std::vector<QSizeF> Stack::measureChildren(std::optional<double> room, std::optional<double> acrossRoom) const {
     const auto& children = subviews();
     std::vector<QSizeF> sizes(children.size());
     double fixed = spacing_ * static_cast<double>(std::max<std::size_t>(children.size(), 1) - 1);
-    std::size_t growing = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i]->flexible(axis_)) {
-            ++growing;
-            continue;
-        }
+        if (children[i]->flexible(axis_)) continue;
         sizes[i] = children[i]->sizeThatFits(proposalFor(axis_, std::nullopt, acrossRoom));
         fixed += along(axis_, sizes[i]);
     }
-    std::optional<double> share;
-    if (room && growing > 0) share = std::max(0.0, (*room - fixed) / static_cast<double>(growing));
-    // Views that grow both ways (spacers) would take all the room across too: they get none.
-    const Axis crossAxis = axis_ == Axis::horizontal ? Axis::vertical : Axis::horizontal;
+    // Growing views share the room left, those that need least first, so a short text keeps its
+    // whole line; spacers keep their least length meanwhile and take what nobody needs.
+    std::vector<std::size_t> order;
+    std::vector<double> ideal(children.size(), 0);
+    double reserved = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const View& child = *children[i];
-        if (!child.flexible(axis_)) continue;
-        sizes[i] = child.sizeThatFits(proposalFor(axis_, share, child.flexible(crossAxis) ? std::nullopt : acrossRoom));
+        if (!children[i]->flexible(axis_)) continue;
+        order.push_back(i);
+        ideal[i] = along(axis_, children[i]->sizeThatFits(proposalFor(axis_, std::nullopt, acrossRoom)));
+        if (isSpacer(*children[i])) reserved += ideal[i];
+    }
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
+        const bool spacerA = isSpacer(*children[a]);
+        const bool spacerB = isSpacer(*children[b]);
+        return spacerA != spacerB ? spacerB : ideal[a] < ideal[b];
+    });
+    double left = room ? std::max(0.0, *room - fixed) : 0;
+    std::size_t spacers = static_cast<std::size_t>(
+        std::ranges::count_if(order, [&](std::size_t i) { return isSpacer(*children[i]); }));
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const View& child = *children[order[k]];
+        const bool spacer = isSpacer(child);
+        // A spacer would take all the room across too: it gets none.
+        // Views share among their own kind: texts among texts, then spacers among spacers.
+        const std::size_t sharing = spacer ? spacers-- : order.size() - k - spacers;
+        if (spacer) reserved -= ideal[order[k]];
+        std::optional<double> offer;
+        if (room) offer = std::max(0.0, left - reserved) / static_cast<double>(sharing);
+        QSizeF& size = sizes[order[k]];
+        size = child.sizeThatFits(proposalFor(axis_, offer, spacer ? std::nullopt : acrossRoom));
+        if (room) left = std::max(0.0, left - along(axis_, size));
     }
     return sizes;
 }

@@ -83,9 +83,17 @@ TextView::Laid TextView::layOut(std::optional<double> width) const {
     if (style_.maxLines > 0 && lines.count > style_.maxLines) {
         const QTextLine last = lines.layout->lineAt(style_.maxLines - 1);
         const QString kept = text_.left(last.textStart());
-        const QString rest = QFontMetricsF(font, &pointDevice()).elidedText(text_.mid(last.textStart()), Qt::ElideRight,
-                                                                            width.value_or(unbounded));
-        lines = wrap(kept + rest, font, style_.rightToLeft, width, style_.maxLines);
+        const QString rest = text_.mid(last.textStart());
+        const QFontMetricsF metrics(font, &pointDevice());
+        // The metrics' eliding measures a little differently from the layout (letter spacing):
+        // cut tighter until the last line fits.
+        double target = width.value_or(unbounded);
+        for (int round = 0; round < 4; ++round) {
+            lines = wrap(kept + metrics.elidedText(rest, Qt::ElideRight, target), font, style_.rightToLeft, width,
+                         style_.maxLines);
+            if (lines.count <= style_.maxLines && lines.naturalWidth <= width.value_or(unbounded) + slack) break;
+            target -= std::max(1.0, lines.naturalWidth - width.value_or(unbounded));
+        }
     }
     // The layout is drawn at the width it takes, so leading alignment holds in either direction.
     const double taken = width ? std::min(*width, lines.naturalWidth) : lines.naturalWidth;

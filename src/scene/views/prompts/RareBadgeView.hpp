@@ -3,6 +3,8 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "scene/views/kit/View.hpp"
 
+#include <QPainterPath>
+
 namespace kobble::scene {
 
 // The label over a rare visitor: a gold "RARE" tag, a gold ring showing the share of the visitor's

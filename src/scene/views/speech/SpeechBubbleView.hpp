@@ -3,6 +3,7 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "scene/views/kit/Layered.hpp"
 
+#include <QPainterPath>
 #include <string>
 
 namespace kobble::scene {
