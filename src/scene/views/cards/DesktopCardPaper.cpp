@@ -51,7 +51,13 @@ ViewPtr DesktopCardView::paper() {
     auto titleRow = std::make_shared<Stack>(Axis::horizontal, 10, Align::start);
     tile_.reset();
     badge_.reset();
-    if (m.icon) titleRow->add(cardParts::iconTile(36, {.fill = tint, .outline = accent}));
+    if (m.icon) {
+        titleRow->add(cardParts::iconTile(36, {.icon = *m.icon,
+                                               .glyphSize = cardParts::symbolSide(17),
+                                               .glyph = render::RGB::fromHex(m.style ? m.style->ink : plainInk),
+                                               .fill = tint,
+                                               .outline = accent}));
+    }
     titleRow->add(TextView::make(m.title, context_.text(17, FontWeight::semibold, context_.colour(render::Theme::bubbleInk))));
     rows->add(titleRow);
 

@@ -1,6 +1,7 @@
 #include "scene/views/cards/ChipFlow.hpp"
 #include "scene/views/cards/DesktopCardView.hpp"
 #include "scene/views/controls/CardParts.hpp"
+#include "scene/views/controls/IconView.hpp"
 #include "scene/views/kit/Animation.hpp"
 #include "scene/views/kit/Frame.hpp"
 #include "scene/views/kit/Padding.hpp"
@@ -91,7 +92,8 @@ ViewPtr DesktopCardView::standard() {
     badge_.reset();
     tile_.reset();
     if (m.call) {
-        auto disc = Frame::make(ShapeView::make(shapes::circle(), {.fill = callGreen}), {.width = 26, .height = 26});
+        auto disc = Layered::make(Frame::make(ShapeView::make(shapes::circle(), {.fill = callGreen}), {.width = 26, .height = 26}));
+        disc->over(IconView::make("phone.fill", cardParts::symbolSide(12), render::RGB::white, FontWeight::bold));
         badge_ = Transformed::make(disc);
         auto label = context_.text(11, FontWeight::bold, modelColour("#1F6F42"));
         label.letterSpacing = 0.8;
@@ -132,10 +134,13 @@ ViewPtr DesktopCardView::standard() {
     auto iconRow = std::make_shared<Stack>(Axis::horizontal, 10, Align::start);
     if (m.icon) {
         const CardStyle* s = m.style ? &*m.style : nullptr;
-        tile_ = Transformed::make(cardParts::iconTile(
-            compact ? 30 : 36, {.fill = s ? modelColour(s->tint) : modelColour("#F3F1F6"),
-                                .outline = s ? modelColour(s->accent) : QColor(Qt::transparent),
-                                .line = s ? 1.5 : 0}));
+        tile_ = Transformed::make(
+            cardParts::iconTile(compact ? 30 : 36, {.icon = *m.icon,
+                                                    .glyphSize = cardParts::symbolSide(compact ? 14 : 17),
+                                                    .glyph = render::RGB::fromHex(s ? s->ink : "#241F2B"),
+                                                    .fill = s ? modelColour(s->tint) : modelColour("#F3F1F6"),
+                                                    .outline = s ? modelColour(s->accent) : QColor(Qt::transparent),
+                                                    .line = s ? 1.5 : 0}));
         iconRow->add(tile_);
     }
     iconRow->add(textColumn);

@@ -1,5 +1,6 @@
 #include "scene/views/controls/CardParts.hpp"
 
+#include "scene/views/controls/IconView.hpp"
 #include "scene/views/kit/Frame.hpp"
 #include "scene/views/kit/Padding.hpp"
 #include "scene/views/kit/ShadowView.hpp"
@@ -15,26 +16,15 @@ ViewPtr closeButton(const ViewContext& context, Insets insets, std::function<voi
     using render::Theme;
     auto disc = ShapeView::make(shapes::circle(), {.fill = context.colour(Theme::cardLine)});
     auto glyph = Layered::make(Frame::make(disc, {.width = 22, .height = 22}));
-    // The glyph: a small cross, its arms 3 points in from the disc's middle.
-    const QColor ink = context.colour(Theme::cardSecondaryText);
-    glyph->over(ShapeView::make(
-        [](QSizeF size) {
-            QPainterPath cross;
-            const QPointF c(size.width() / 2, size.height() / 2);
-            cross.moveTo(c + QPointF(-3.5, -3.5));
-            cross.lineTo(c + QPointF(3.5, 3.5));
-            cross.moveTo(c + QPointF(3.5, -3.5));
-            cross.lineTo(c + QPointF(-3.5, 3.5));
-            return cross;
-        },
-        {.stroke = ink, .lineWidth = 2, .strokeInside = false, .cap = Qt::RoundCap}));
+    glyph->over(IconView::make("xmark", symbolSide(10), context.theme.resolve(Theme::cardSecondaryText), render::FontWeight::bold));
     auto button = Padding::make(glyph, insets);
     button->setOnPress(std::move(onPress));
     return button;
 }
 
 ViewPtr iconTile(double side, const TileLook& look) {
-    auto tile = Layered::make(Frame::make(Spacer::make(), {.width = side, .height = side}));
+    auto tile = Layered::make(
+        Frame::make(IconView::make(look.icon, look.glyphSize, look.glyph), {.width = side, .height = side}));
     tile->behind(ShapeView::make(shapes::roundedRect(10), {.fill = look.fill}));
     tile->over(ShapeView::make(shapes::roundedRect(10), {.stroke = look.outline, .lineWidth = look.line}));
     return tile;

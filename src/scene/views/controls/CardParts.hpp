@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/paint/RGB.hpp"
 #include "scene/views/controls/PillButton.hpp"
 #include "scene/views/kit/Layered.hpp"
 #include "scene/views/kit/Padding.hpp"
@@ -15,8 +16,14 @@ namespace kobble::scene::cardParts {
 ViewPtr closeButton(const ViewContext& context, double inset, std::function<void()> onPress);
 ViewPtr closeButton(const ViewContext& context, Insets insets, std::function<void()> onPress);
 
-// A rounded square tile for an icon: `side` points, fill, and an inside outline of `line`.
+// The square an icon takes when set like a symbol in text of `fontSize` points.
+constexpr double symbolSide(double fontSize) { return 1.2 * fontSize; }
+
+// A rounded square tile holding an icon: `side` points, fill, and an inside outline of `line`.
 struct TileLook {
+    std::string icon;
+    double glyphSize;
+    render::RGB glyph;
     QColor fill;
     QColor outline;
     double line = 1.5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/theme/PillButtonStyle.hpp"
 #include "scene/views/controls/ViewContext.hpp"
 #include "scene/views/kit/Layered.hpp"
 
@@ -8,11 +9,11 @@
 
 namespace kobble::scene {
 
-// The application's capsule button as drawn on the overlay: a filled call to action, a white
-// button, a white button with a dark outline, or a quiet grey one, in a regular or compact size.
+// The application's pill button drawn on the overlay, from the shared pill style. The overlay has
+// no press-and-hold: a press is reported at once, so the pill keeps its resting look.
 class PillButton : public Layered {
 public:
-    enum class Kind { primary, secondary, outlined, quiet };
+    using Kind = render::PillButtonStyle::Kind;
 
     PillButton(const ViewContext& context, const std::string& label, Kind kind, bool compact,
                std::function<void()> onPress);
@@ -21,16 +22,15 @@ public:
         return std::make_shared<PillButton>(context, label, kind, compact, std::move(onPress));
     }
 
-    Kind kind() const { return kind_; }
-    bool compact() const { return compact_; }
+    Kind kind() const { return style_.kind; }
+    bool compact() const { return style_.compact; }
     const std::string& label() const { return label_; }
     // A regular pill may be squeezed (its label is cut); a compact one keeps its full width.
-    bool flexible(Axis axis) const override { return axis == Axis::horizontal && !compact_; }
+    bool flexible(Axis axis) const override { return axis == Axis::horizontal && !style_.keepsFullWidth(); }
 
 private:
     std::string label_;
-    Kind kind_;
-    bool compact_;
+    render::PillButtonStyle style_;
 };
 
 } // namespace kobble::scene
