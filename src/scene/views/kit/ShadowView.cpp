@@ -1,6 +1,8 @@
 #include "scene/views/kit/ShadowView.hpp"
 
 #include <QPainter>
+#include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,25 +10,42 @@ namespace kobble::scene {
 
 namespace {
 
-// One box blur pass of `radius` pixels along rows (or columns) of an 8-bit alpha image.
-void boxBlur(QImage& mask, int radius, bool rows) {
+// One box blur of `radius` pixels of an 8-bit alpha image, across its rows and then down its
+// columns; both passes walk the image row by row, which keeps them in the cache.
+void boxBlur(QImage& mask, int radius) {
     if (radius <= 0) return;
-    const int lines = rows ? mask.height() : mask.width();
-    const int length = rows ? mask.width() : mask.height();
-    std::vector<int> line(static_cast<std::size_t>(length));
+    const int w = mask.width();
+    const int h = mask.height();
     const int window = 2 * radius + 1;
-    for (int l = 0; l < lines; ++l) {
-        const auto at = [&](int i) -> uchar& { return rows ? mask.scanLine(l)[i] : mask.scanLine(i)[l]; };
-        for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = at(i);
+    std::vector<int> sums(static_cast<std::size_t>(w));
+    std::vector<uchar> row(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        uchar* line = mask.scanLine(y);
+        std::copy(line, line + w, row.begin());
         int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            if (i >= 0 && i < length) sum += line[static_cast<std::size_t>(i)];
-        for (int i = 0; i < length; ++i) {
-            at(i) = static_cast<uchar>(sum / window);
-            const int out = i - radius;
-            const int in = i + radius + 1;
-            if (out >= 0) sum -= line[static_cast<std::size_t>(out)];
-            if (in < length) sum += line[static_cast<std::size_t>(in)];
+        for (int x = 0; x <= std::min(radius, w - 1); ++x) sum += row[static_cast<std::size_t>(x)];
+        for (int x = 0; x < w; ++x) {
+            line[x] = static_cast<uchar>(sum / window);
+            if (x - radius >= 0) sum -= row[static_cast<std::size_t>(x - radius)];
+            if (x + radius + 1 < w) sum += row[static_cast<std::size_t>(x + radius + 1)];
+        }
+    }
+    // Down the columns: running sums per column over a window of rows, read from a copy.
+    const QImage source = mask.copy();
+    for (int y = 0; y <= std::min(radius, h - 1); ++y) {
+        const uchar* line = source.constScanLine(y);
+        for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += line[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < w; ++x) out[x] = static_cast<uchar>(sums[static_cast<std::size_t>(x)] / window);
+        if (y - radius >= 0) {
+            const uchar* leaving = source.constScanLine(y - radius);
+            for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] -= leaving[x];
+        }
+        if (y + radius + 1 < h) {
+            const uchar* entering = source.constScanLine(y + radius + 1);
+            for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += entering[x];
         }
     }
 }
@@ -58,12 +77,9 @@ const QImage& ShadowView::picture(double pixelsPerPoint) const {
         p.translate(margin, margin);
         p.fillPath(outline_(size()), Qt::black);
     }
-    // Three box passes come close to a Gaussian whose deviation is half the radius.
-    const int box = static_cast<int>(std::lround(radius_ * pixelsPerPoint / 2));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlur(mask, box, true);
-        boxBlur(mask, box, false);
-    }
+    // Two box passes (a tent) come close enough to a Gaussian whose deviation is half the radius.
+    const int box = std::max(1, static_cast<int>(std::lround(radius_ * pixelsPerPoint / 2)));
+    for (int pass = 0; pass < 2; ++pass) boxBlur(mask, box);
     picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     picture_.fill(colour_);
     QPainter p(&picture_);
@@ -74,8 +90,9 @@ const QImage& ShadowView::picture(double pixelsPerPoint) const {
 
 void ShadowView::drawContent(QPainter& painter) const {
     if (size().isEmpty() || colour_.alpha() == 0) return;
-    const QTransform& t = painter.worldTransform();
-    const double scale = std::max(1.0, std::hypot(t.m11(), t.m12()));
+    // The blur is smooth, so a picture of one pixel per point, scaled up, looks the same as a
+    // sharp one and costs a fraction.
+    const double scale = 1;
     const double margin = 2 * radius_;
     painter.drawImage(QRectF(offset_.x() - margin, offset_.y() - margin, size().width() + 2 * margin,
                              size().height() + 2 * margin),

@@ -23,7 +23,7 @@ public:
     void drawContent(QPainter& painter) const override;
 
 private:
-    // The blurred shape at `pixelsPerPoint`, made again only when the size or scale changes.
+    // The blurred shape at `pixelsPerPoint`, made again only when the size changes.
     const QImage& picture(double pixelsPerPoint) const;
 
     ShapeOutline outline_;
