@@ -24,7 +24,8 @@ QFont::Weight qtWeight(FontWeight weight);
 class FontLibrary {
 public:
     // Registers every face of the table found under `fontsDirectory` and the fallback files.
-    // Needs a QGuiApplication; call on the main thread.
+    // Needs a QGuiApplication; call once at start-up on the main thread (each call registers the
+    // files again).
     static std::shared_ptr<const FontLibrary> load(const std::filesystem::path& fontsDirectory);
 
     // Whether the face's file was loaded.

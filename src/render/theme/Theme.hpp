@@ -114,7 +114,8 @@ public:
     // The face name the font operations ask for: "Fredoka-SemiBold", "Caveat-Regular".
     static std::string instance(std::string_view family, FontWeight weight);
 
-    // `desktop` may be null (no settings portal): the light look unless the user chose dark.
+    // `fonts` is required. `desktop` may be null (no settings portal): the light look unless the
+    // user chose dark.
     // `interfaceLanguage` is the language the interface is shown in ("en", "ja").
     Theme(std::shared_ptr<const FontLibrary> fonts, std::string interfaceLanguage,
           std::unique_ptr<ColorSchemeSource> desktop, AppearanceChoice choice = AppearanceChoice::system);
