@@ -5,6 +5,7 @@
 #include "scene/views/cards/DesktopCardView.hpp"
 #include "scene/views/kit/ViewHost.hpp"
 #include "scene/views/prompts/ChoiceCardView.hpp"
+#include "scene/views/prompts/TimeOutCardView.hpp"
 #include "scene/views/prompts/RareBadgeView.hpp"
 #include "scene/views/speech/SpeechBubbleView.hpp"
 

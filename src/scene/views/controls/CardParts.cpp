@@ -42,4 +42,9 @@ std::shared_ptr<Layered> card(const ViewContext& context, ViewPtr content, const
     return card;
 }
 
+std::shared_ptr<Layered> smallCard(const ViewContext& context, ViewPtr column) {
+    return card(context, Padding::make(std::move(column), Insets::all(10)),
+                {.radius = 16, .border = 2, .shadow = QColor(0, 0, 0, 38)});
+}
+
 } // namespace kobble::scene::cardParts

@@ -41,4 +41,7 @@ std::shared_ptr<Layered> card(const ViewContext& context, ViewPtr content, const
                               ViewPtr background = nullptr);
 
 
+// The small answer cards' frame: the column padded by 10 on a white card of radius 16.
+std::shared_ptr<Layered> smallCard(const ViewContext& context, ViewPtr column);
+
 } // namespace kobble::scene::cardParts

@@ -5,18 +5,8 @@
 
 namespace kobble::scene {
 
-namespace {
-
 using render::FontWeight;
 using render::Theme;
-
-// Both cards: the column padded by 10 on a white rounded card, at its ideal size.
-ViewPtr smallCard(const ViewContext& context, ViewPtr column) {
-    return cardParts::card(context, Padding::make(std::move(column), Insets::all(10)),
-                           {.radius = 16, .border = 2, .shadow = QColor(0, 0, 0, 38)});
-}
-
-} // namespace
 
 ChoiceCardView::ChoiceCardView(const ViewContext& context, std::optional<std::string> title,
                                std::vector<Choice> choices, std::function<void(const std::string&)> onChoice) {
@@ -31,19 +21,7 @@ ChoiceCardView::ChoiceCardView(const ViewContext& context, std::optional<std::st
                                   }));
     }
     column->add(row);
-    addSubview(smallCard(context, column));
-}
-
-TimeOutCardView::TimeOutCardView(const ViewContext& context, const std::string& title, const std::string& detail,
-                                 const std::string& button, std::function<void()> onLetOut) {
-    const QColor ink = context.colour(Theme::bubbleInk);
-    QColor soft = ink;
-    soft.setAlphaF(0.7);
-    auto column = Stack::vertical(6, Align::start,
-                                  {TextView::make(title, context.text(13, FontWeight::semibold, ink)),
-                                   TextView::make(detail, context.text(12, FontWeight::regular, soft)),
-                                   PillButton::make(context, button, PillButton::Kind::primary, true, std::move(onLetOut))});
-    addSubview(smallCard(context, column));
+    addSubview(cardParts::smallCard(context, column));
 }
 
 } // namespace kobble::scene

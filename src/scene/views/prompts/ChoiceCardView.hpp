@@ -30,18 +30,4 @@ public:
     QSizeF sizeThatFits(const Proposal&) const override { return subviews().front()->sizeThatFits({}); }
 };
 
-// The card beside a pet in a time-out: a title, a detail line and one button to let it out.
-class TimeOutCardView : public View {
-public:
-    TimeOutCardView(const ViewContext& context, const std::string& title, const std::string& detail,
-                    const std::string& button, std::function<void()> onLetOut);
-    static std::shared_ptr<TimeOutCardView> make(const ViewContext& context, const std::string& title,
-                                                 const std::string& detail, const std::string& button,
-                                                 std::function<void()> onLetOut) {
-        return std::make_shared<TimeOutCardView>(context, title, detail, button, std::move(onLetOut));
-    }
-
-    QSizeF sizeThatFits(const Proposal&) const override { return subviews().front()->sizeThatFits({}); }
-};
-
 } // namespace kobble::scene

@@ -2,6 +2,7 @@
 #include "scene/views/controls/PillButton.hpp"
 #include "scene/views/kit/ViewHost.hpp"
 #include "scene/views/prompts/ChoiceCardView.hpp"
+#include "scene/views/prompts/TimeOutCardView.hpp"
 #include "scene/views/prompts/RareBadgeView.hpp"
 
 #include <gtest/gtest.h>
