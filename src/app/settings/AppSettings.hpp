@@ -46,6 +46,7 @@ struct AppSettings {
     enum class ShowLength { full, short_ };
 
     static constexpr int currentTilesVersion = 3;
+    static constexpr std::string_view logCategory = "settings";
     static std::vector<std::string> defaultPinnedTiles();
 
     bool onboardingDone = false;

@@ -3,57 +3,35 @@
 #include "app/settings/LenientField.hpp"
 #include "core/Json.hpp"
 
-#include <array>
-#include <cstddef>
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 // Reads a record key by key over a record that already holds its defaults: a key that is missing,
 // null or unreadable keeps the default, so one damaged value never costs the rest of the record.
 // Include from source files only (it pulls in nlohmann).
 namespace kobble::app {
 
-// Logs that the stored value under `key` could not be read and its default was kept.
-void logKeptDefault(std::string_view category, std::string_view key, const core::DecodeError& error);
-
-// Which fields kept the value the record held before reading.
+// Which members kept the value the record held before reading, told apart by address so that
+// asking costs no walk over the field list. Valid while the record it was read into lives.
 template <class T>
 class KeyReport {
 public:
-    static constexpr std::size_t fieldCount = std::tuple_size_v<decltype(T::fields())>;
+    explicit KeyReport(const T& record) : record_(&record) {}
 
     template <class M>
     bool keptDefault(M T::*member) const {
-        return kept_[indexOf(member)];
+        return std::ranges::find(kept_, &(record_->*member)) != kept_.end();
     }
 
-    void setKept(std::size_t index, bool kept) { kept_[index] = kept; }
+    void keep(const void* member) { kept_.push_back(member); }
 
 private:
-    template <class M>
-    static std::size_t indexOf(M T::*member) {
-        std::size_t index = 0;
-        std::optional<std::size_t> found;
-        const auto visit = [&](const auto& f) {
-            if (!found && names(f, member)) found = index;
-            ++index;
-        };
-        std::apply([&](const auto&... f) { (visit(f), ...); }, T::fields());
-        return found.value();
-    }
-
-    template <class F, class M>
-    static bool names(const F& f, M T::*member) {
-        if constexpr (std::is_same_v<typename F::MemberType, M>) {
-            return f.member == member;
-        } else {
-            return false;
-        }
-    }
-
-    std::array<bool, fieldCount> kept_{};
+    const T* record_;
+    std::vector<const void*> kept_;
 };
 
 namespace detail {
@@ -67,35 +45,43 @@ struct Stored<std::optional<M>> {
     using type = M;
 };
 
-// Reads one key into its member; false when the member kept its value.
-template <class T, class F>
-bool readKey(const core::Json& object, const F& fd, T& record, std::string_view category) {
-    const core::Json* value = core::detail::fieldValue(object, fd.key);
-    if (value == nullptr) return false;
-    auto& member = record.*(fd.member);
-    auto read = core::decode<typename Stored<std::remove_cvref_t<decltype(member)>>::type>(*value);
-    if (!read) {
-        if constexpr (!isLenient<F>) logKeptDefault(category, fd.key, read.error());
+// Decodes `value` into the member at `out`; instantiated once per member type, not per field.
+using ReadMember = bool (*)(const core::Json& value, void* out, core::DecodeError& error);
+
+template <class Member>
+bool readMember(const core::Json& value, void* out, core::DecodeError& error) {
+    auto decoded = core::decode<typename Stored<Member>::type>(value);
+    if (!decoded) {
+        error = std::move(decoded.error());
         return false;
     }
-    member = std::move(*read);
+    *static_cast<Member*>(out) = std::move(*decoded);
     return true;
 }
+
+// Reads the value under `key` into `out`; false when it kept its value (a missing, null or
+// unreadable key). An unreadable value is logged unless the field is lenient.
+bool readKey(const core::Json& object, std::string_view key, void* out, ReadMember read, bool lenient,
+             std::string_view category);
 
 } // namespace detail
 
 // Reads every field `T::fields()` lists from `object` into `record`, which holds the defaults.
-// Keys the record does not list are ignored. `category` names the record in log lines.
+// Keys the record does not list are ignored. `category` names the record in log lines. Meant for a
+// JsonCodec's decode: an `object` that is no JSON object fails the way any codec read does.
 template <class T>
 KeyReport<T> readKeys(const core::Json& object, T& record, std::string_view category) {
     core::detail::requireObject(object);
-    KeyReport<T> report;
-    std::size_t index = 0;
-    std::apply(
-        [&](const auto&... f) {
-            ((report.setKept(index, !detail::readKey(object, f, record, category)), ++index), ...);
-        },
-        T::fields());
+    KeyReport<T> report(record);
+    const auto readField = [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        auto* member = &(record.*(f.member));
+        if (!detail::readKey(object, f.key, member, &detail::readMember<typename F::MemberType>, isLenient<F>,
+                             category)) {
+            report.keep(member);
+        }
+    };
+    std::apply([&](const auto&... f) { (readField(f), ...); }, T::fields());
     return report;
 }
 
