@@ -1,0 +1,5 @@
+#include "app/age/AgeAnswer.hpp"
+
+#include "core/Json.hpp"
+
+KOBBLE_CODEC_DEFINE(kobble::app::AgeAnswer);
