@@ -70,6 +70,15 @@ Date Calendar::startOfDay(Date date) const {
     return dateOf(*calendar);
 }
 
+double Calendar::localSeconds(Date date) const {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t raw = 0;
+    int32_t dst = 0;
+    zone_->timeZone->getOffset(date.secondsSince1970 * 1000.0, false, raw, dst, status);
+    if (U_FAILURE(status)) return date.secondsSince1970;
+    return date.secondsSince1970 + (raw + dst) / 1000.0;
+}
+
 int Calendar::hour(Date date) const {
     auto calendar = makeCalendar(*zone_->timeZone, date);
     return calendar ? fieldOf(*calendar, UCAL_HOUR_OF_DAY) : 0;

@@ -21,6 +21,9 @@ public:
 
     // Midnight (or the first existing time) of the local day that holds `date`.
     Date startOfDay(Date date) const;
+    // The wall-clock time at `date` in this zone, counted as seconds since 1970 as if it were UTC:
+    // one offset look-up, for counting local days where speed matters.
+    double localSeconds(Date date) const;
     int hour(Date date) const;
     // 1 Sunday ... 7 Saturday.
     int weekday(Date date) const;
