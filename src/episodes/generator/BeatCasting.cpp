@@ -4,6 +4,7 @@
 #include "episodes/generator/CastLookup.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace kobble::episodes {
 namespace {
@@ -24,27 +25,66 @@ bool isMember(const std::vector<core::Uuid>& pets, const core::Uuid& pet) {
     return std::ranges::find(pets, pet) != pets.end();
 }
 
+// The directed bonds between the present pets, found without walking every relationship: the
+// cast search asks for the same few pairs thousands of times.
+class BondIndex {
+public:
+    BondIndex(const brain::Household& household, const std::vector<brain::Pet>& present)
+        : count_(present.size()), bonds_(count_ * count_, nullptr) {
+        for (std::size_t i = 0; i < count_; ++i) slots_.emplace(present[i].id, i);
+        // The first bond of a pair wins, as in the household's own lookup.
+        for (auto r = household.relationships.rbegin(); r != household.relationships.rend(); ++r) {
+            const auto from = slots_.find(r->from);
+            const auto to = slots_.find(r->to);
+            if (from != slots_.end() && to != slots_.end()) bonds_[from->second * count_ + to->second] = &*r;
+        }
+    }
+
+    const brain::Relationship* find(const core::Uuid& from, const core::Uuid& to) const {
+        const auto a = slots_.find(from);
+        const auto b = slots_.find(to);
+        return a == slots_.end() || b == slots_.end() ? nullptr : bonds_[a->second * count_ + b->second];
+    }
+
+private:
+    std::size_t count_;
+    std::unordered_map<core::Uuid, std::size_t> slots_;
+    std::vector<const brain::Relationship*> bonds_;
+};
+
+bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
+                   const brain::Brain& brain, const BondIndex* bonds);
+
 // Depth-first over the roles in casting order, pets in household order.
 struct CastSearch {
     const content::BeatTemplate& beat;
     const brain::Brain& brain;
     const std::vector<brain::Pet>& present;
+    std::vector<const content::RoleRequirement*> required; // by position in the casting order
+    BondIndex bonds{brain.household, present};
     std::vector<Cast> found;
+
+    CastSearch(const content::BeatTemplate& beat, const brain::Brain& brain, const std::vector<brain::Pet>& present)
+        : beat(beat), brain(brain), present(present) {
+        for (const std::string& name : beat.roleOrder) required.push_back(&requiredOf(beat, name));
+    }
+
+    bool holds(const Cast& cast) const {
+        for (std::size_t i = 0; i < beat.roleOrder.size(); ++i)
+            if (!satisfiesWith(*required[i], beat.roleOrder[i], cast, brain, &bonds)) return false;
+        return true;
+    }
 
     void fill(std::size_t role, Cast& cast) {
         if (found.size() >= EpisodeGenerator::castLimit) return;
         if (role == beat.roleOrder.size()) {
-            const bool holds = std::ranges::all_of(beat.roleOrder, [&](const std::string& name) {
-                return EpisodeGenerator::satisfies(requiredOf(beat, name), name, cast, brain);
-            });
-            if (holds) found.push_back(cast);
+            if (holds(cast)) found.push_back(cast);
             return;
         }
         const std::string& name = beat.roleOrder[role];
-        const content::RoleRequirement& requirement = requiredOf(beat, name);
         for (const brain::Pet& pet : present) {
             if (found.size() >= EpisodeGenerator::castLimit) return;
-            if (castlookup::contains(cast, pet.id) || !EpisodeGenerator::satisfiesSelf(requirement, pet)) continue;
+            if (castlookup::contains(cast, pet.id) || !EpisodeGenerator::satisfiesSelf(*required[role], pet)) continue;
             const auto [slot, added] = cast.emplace(name, pet.id);
             if (!added) return; // a role named twice can never be filled
             fill(role + 1, cast);
@@ -63,7 +103,7 @@ bool avoidedByComfort(const content::BeatTemplate& beat, const brain::Brain& bra
 std::vector<Cast> EpisodeGenerator::validAssignments(const content::BeatTemplate& beat, const brain::Brain& brain) {
     const std::vector<brain::Pet> present = brain.household.presentZida();
     if (present.size() < beat.roleOrder.size()) return {};
-    CastSearch search{beat, brain, present, {}};
+    CastSearch search(beat, brain, present);
     Cast cast;
     search.fill(0, cast);
 
@@ -86,10 +126,24 @@ bool EpisodeGenerator::satisfiesSelf(const content::RoleRequirement& r, const br
 
 bool EpisodeGenerator::satisfies(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
                                  const brain::Brain& brain) {
+    return satisfiesWith(r, role, cast, brain, nullptr);
+}
+
+namespace {
+
+bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
+                   const brain::Brain& brain, const BondIndex* bonds) {
     const auto self = cast.find(role);
     if (self == cast.end()) return false;
     const core::Uuid& pet = self->second;
     const brain::Household& household = brain.household;
+    const auto bondTo = [&](const core::Uuid& to) {
+        return bonds ? bonds->find(pet, to) : household.relationship(pet, to);
+    };
+    const auto affinity = [&](const core::Uuid& to) {
+        const brain::Relationship* found = bondTo(to);
+        return found ? found->affinity : 0.0;
+    };
 
     if (r.crewWith) {
         const auto other = castIn(cast, r.crewWith);
@@ -103,15 +157,15 @@ bool EpisodeGenerator::satisfies(const content::RoleRequirement& r, const std::s
     }
     if (r.affinityMax) {
         const auto other = castlookup::petIn(cast, r.affinityMax->role);
-        if (!other || !(household.affinity(pet, *other) <= r.affinityMax->value)) return false;
+        if (!other || !(affinity(*other) <= r.affinityMax->value)) return false;
     }
     if (r.affinityMin) {
         const auto other = castlookup::petIn(cast, r.affinityMin->role);
-        if (!other || !(household.affinity(pet, *other) >= r.affinityMin->value)) return false;
+        if (!other || !(affinity(*other) >= r.affinityMin->value)) return false;
     }
     if (r.crushOn) {
         const auto other = castIn(cast, r.crushOn);
-        const brain::Relationship* bond = other ? household.relationship(pet, *other) : nullptr;
+        const brain::Relationship* bond = other ? bondTo(*other) : nullptr;
         if (!bond || !bond->crush) return false;
     }
     if (r.reports) {
@@ -133,4 +187,5 @@ bool EpisodeGenerator::satisfies(const content::RoleRequirement& r, const std::s
     return true;
 }
 
+} // namespace
 } // namespace kobble::episodes
