@@ -1,7 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
 #include "core/EnumIds.hpp"
-#include "episodes/generator/CastLookup.hpp"
+#include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -18,7 +18,7 @@ const content::RoleRequirement& requiredOf(const content::BeatTemplate& beat, co
 }
 
 std::optional<core::Uuid> castIn(const Cast& cast, const std::optional<std::string>& role) {
-    return role ? castlookup::petIn(cast, *role) : std::nullopt;
+    return role ? support::petIn(cast, *role) : std::nullopt;
 }
 
 bool isMember(const std::vector<core::Uuid>& pets, const core::Uuid& pet) {
@@ -84,7 +84,7 @@ struct CastSearch {
         const std::string& name = beat.roleOrder[role];
         for (const brain::Pet& pet : present) {
             if (found.size() >= EpisodeGenerator::castLimit) return;
-            if (castlookup::contains(cast, pet.id) || !EpisodeGenerator::satisfiesSelf(*required[role], pet)) continue;
+            if (support::contains(cast, pet.id) || !EpisodeGenerator::satisfiesSelf(*required[role], pet)) continue;
             const auto [slot, added] = cast.emplace(name, pet.id);
             if (!added) return; // a role named twice can never be filled
             fill(role + 1, cast);
@@ -109,7 +109,7 @@ std::vector<Cast> EpisodeGenerator::validAssignments(const content::BeatTemplate
 
     const std::optional<core::Uuid>& comfort = brain.household.comfortPetID;
     if (comfort && avoidedByComfort(beat, brain))
-        std::erase_if(search.found, [&](const Cast& c) { return castlookup::contains(c, *comfort); });
+        std::erase_if(search.found, [&](const Cast& c) { return support::contains(c, *comfort); });
     return std::move(search.found);
 }
 
@@ -156,11 +156,11 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
         if (!crew || isMember(crew->members, pet)) return false;
     }
     if (r.affinityMax) {
-        const auto other = castlookup::petIn(cast, r.affinityMax->role);
+        const auto other = support::petIn(cast, r.affinityMax->role);
         if (!other || !(affinity(*other) <= r.affinityMax->value)) return false;
     }
     if (r.affinityMin) {
-        const auto other = castlookup::petIn(cast, r.affinityMin->role);
+        const auto other = support::petIn(cast, r.affinityMin->role);
         if (!other || !(affinity(*other) >= r.affinityMin->value)) return false;
     }
     if (r.crushOn) {
@@ -175,8 +175,8 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
             return false;
     }
     if (r.broker && r.broker->size() == 2) {
-        const auto a = castlookup::petIn(cast, (*r.broker)[0]);
-        const auto b = castlookup::petIn(cast, (*r.broker)[1]);
+        const auto a = support::petIn(cast, (*r.broker)[0]);
+        const auto b = support::petIn(cast, (*r.broker)[1]);
         if (!a || !b || !brain.canBroker(pet, *a, *b)) return false;
     }
     if (r.rumorBy && r.rumorTo) {
