@@ -1,7 +1,6 @@
 #include "episodes/calendar/EventCalendar.hpp"
 
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -25,7 +24,8 @@ void calendarNext(benchmark::State& state) {
     const EventCalendar calendar = bundledCalendar();
     const core::Calendar local = *core::Calendar::inTimeZone("Europe/Berlin");
     const core::Date from = *local.date(2026, 11, 22, 10);
-    for (auto _ : state) benchmark::DoNotOptimize(calendar.next(from, local));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calendar.next(from, local));
 }
 BENCHMARK(calendarNext)->Unit(benchmark::kMicrosecond);
 
@@ -33,7 +33,8 @@ void calendarReward(benchmark::State& state) {
     const EventCalendar calendar = bundledCalendar();
     const core::Calendar local = *core::Calendar::inTimeZone("Europe/Berlin");
     const core::Date at = *local.date(2026, 11, 25, 10);
-    for (auto _ : state) benchmark::DoNotOptimize(calendar.reward(at, local));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calendar.reward(at, local));
 }
 BENCHMARK(calendarReward)->Unit(benchmark::kMicrosecond);
 

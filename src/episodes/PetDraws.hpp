@@ -12,7 +12,8 @@ inline std::vector<core::Uuid> shuffledIDs(brain::Brain& brain, std::string_view
                                            const std::vector<brain::Pet>& pets) {
     std::vector<core::Uuid> ids;
     ids.reserve(pets.size());
-    for (const brain::Pet& pet : pets) ids.push_back(pet.id);
+    for (const brain::Pet& pet : pets)
+        ids.push_back(pet.id);
     return brain.roll(stream, [&](brain::PCG32& generator) { return generator.shuffled(std::move(ids)); });
 }
 

@@ -34,8 +34,10 @@ TEST(Calendar, DaysAndHoursAcrossDaylightSaving) {
     struct Case {
         const char* zone;
         double saturdayNoonUtc;
+        int saturday;
+        double saturdayOffset, sundayOffset; // hours ahead of UTC
     };
-    for (const Case c : {Case{"Europe/Berlin", 1774695600.0}, Case{"America/New_York", 1772902800.0}}) {
+    for (const Case c : {Case{"Europe/Berlin", 1774695600.0, 28, 1, 2}, Case{"America/New_York", 1772902800.0, 7, -5, -4}}) {
         const auto calendar = Calendar::inTimeZone(c.zone);
         ASSERT_TRUE(calendar) << c.zone;
         const Date saturdayNoon{c.saturdayNoonUtc};
@@ -52,8 +54,25 @@ TEST(Calendar, DaysAndHoursAcrossDaylightSaving) {
         const auto twoThirty = calendar->atTime(*sundayNoon, 2, 30, 0);
         ASSERT_TRUE(twoThirty);
         EXPECT_EQ(calendar->hour(*twoThirty), 3) << "a time inside the gap moves to the next existing time";
+
+        // The same days by their dates, and the wall clock read back.
+        EXPECT_EQ(calendar->date(2026, 3, c.saturday, 12), saturdayNoon) << c.zone;
+        EXPECT_EQ(calendar->localSeconds(saturdayNoon) - c.saturdayNoonUtc, c.saturdayOffset * 3600);
+        EXPECT_EQ(calendar->localSeconds(*sundayNoon) - sundayNoon->secondsSince1970, c.sundayOffset * 3600);
     }
     EXPECT_FALSE(Calendar::inTimeZone("Mars/Olympus"));
+}
+
+TEST(Calendar, DatesFromTheirPartsRefuseDaysThatDoNotExist) {
+    const Calendar berlin = *Calendar::inTimeZone("Europe/Berlin");
+    EXPECT_EQ(berlin.date(2026, 10, 11, 4), Date{1791684000.0}); // 02:00 UTC in summer time
+    EXPECT_EQ(berlin.date(2026, 3, 29, 2, 30).transform([&](Date d) { return berlin.hour(d); }), 3);
+    EXPECT_EQ(berlin.date(2024, 2, 29), Date{1709161200.0});
+    struct Case {
+        int year, month, day;
+    };
+    for (const Case c : {Case{2026, 13, 1}, Case{2026, 0, 10}, Case{2026, 4, 31}, Case{2026, 2, 29}, Case{2026, 1, 0}})
+        EXPECT_FALSE(berlin.date(c.year, c.month, c.day)) << c.month << "/" << c.day;
 }
 
 } // namespace

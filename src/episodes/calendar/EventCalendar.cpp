@@ -63,10 +63,12 @@ EventCalendar::EventCalendar(const content::EventCatalog& catalog, Anchor anchor
     : events_(catalog.events), everyday_(catalog.everyday), anchor_(anchor) {}
 
 core::Date EventCalendar::anchorStart(const core::Calendar& calendar) const {
-    return calendar.date(anchor_.year, anchor_.month, anchor_.day, brain::PetDay::dayStartHour).value_or(core::Date{0});
+    return calendar.date(anchor_.year, anchor_.month, anchor_.day, brain::PetDay::dayStartHour)
+        .value_or(core::Date{0});
 }
 
-std::optional<EventCalendar::ActiveEvent> EventCalendar::active(core::Date at, const core::Calendar& calendar) const {
+std::optional<EventCalendar::ActiveEvent> EventCalendar::active(core::Date at,
+                                                                const core::Calendar& calendar) const {
     if (events_.empty()) return std::nullopt;
     return active(at, calendar, anchorStart(calendar));
 }
@@ -78,14 +80,16 @@ std::optional<EventCalendar::ActiveEvent> EventCalendar::active(core::Date at, c
     return occurrence(slot->event, slot->week, slot->dayIndex, anchorStart, calendar, at);
 }
 
-EventCalendar::ActiveEvent EventCalendar::occurrence(std::size_t event, int week, int dayIndex, core::Date anchorStart,
-                                                     const core::Calendar& calendar, core::Date fallback) const {
+EventCalendar::ActiveEvent EventCalendar::occurrence(std::size_t event, int week, int dayIndex,
+                                                     core::Date anchorStart, const core::Calendar& calendar,
+                                                     core::Date fallback) const {
     // Calendar days, so the start stays at 04:00 across daylight-saving changes.
     const core::Date start = calendar.addingDays(anchorStart, 7 * week).value_or(fallback);
     return ActiveEvent{events_[event], start, dayIndex};
 }
 
-std::optional<EventCalendar::ActiveEvent> EventCalendar::lastEnded(core::Date at, const core::Calendar& calendar) const {
+std::optional<EventCalendar::ActiveEvent> EventCalendar::lastEnded(core::Date at,
+                                                                   const core::Calendar& calendar) const {
     if (events_.empty()) return std::nullopt;
     const core::Date anchor = anchorStart(calendar);
     const int d = brain::PetDay::daysBetween(anchor, at, calendar);
@@ -95,7 +99,8 @@ std::optional<EventCalendar::ActiveEvent> EventCalendar::lastEnded(core::Date at
     return occurrence(eventOfBlock(block, events_.size()), 2 * block, lastDayIndex, anchor, calendar, at);
 }
 
-std::optional<EventCalendar::ActiveEvent> EventCalendar::next(core::Date after, const core::Calendar& calendar) const {
+std::optional<EventCalendar::ActiveEvent> EventCalendar::next(core::Date after,
+                                                              const core::Calendar& calendar) const {
     if (events_.empty()) return std::nullopt;
     const core::Date anchor = anchorStart(calendar);
     for (int i = 1; i <= lookAheadDays; ++i) {
@@ -114,7 +119,8 @@ std::optional<CheckInReward> EventCalendar::reward(core::Date at, const core::Ca
     }
     if (everyday_.empty()) return std::nullopt;
     const int weekday = brain::PetDay::weekday(at, calendar) - 1;
-    return CheckInReward{everyday_[static_cast<std::size_t>(weekday) % everyday_.size()], std::nullopt, weekday};
+    return CheckInReward{everyday_[static_cast<std::size_t>(weekday) % everyday_.size()], std::nullopt,
+                         weekday};
 }
 
 } // namespace kobble::episodes

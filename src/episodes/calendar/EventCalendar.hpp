@@ -79,7 +79,8 @@ public:
 private:
     // 04:00 on the anchor day; the start of 1970 when the calendar cannot form it.
     core::Date anchorStart(const core::Calendar& calendar) const;
-    std::optional<ActiveEvent> active(core::Date at, const core::Calendar& calendar, core::Date anchorStart) const;
+    std::optional<ActiveEvent> active(core::Date at, const core::Calendar& calendar,
+                                      core::Date anchorStart) const;
     ActiveEvent occurrence(std::size_t event, int week, int dayIndex, core::Date anchorStart,
                            const core::Calendar& calendar, core::Date fallback) const;
 

@@ -8,7 +8,7 @@
 namespace kobble::episodes {
 namespace {
 
-using Slot = content::CosmeticDefinition::Slot;
+using CosmeticSlot = content::CosmeticDefinition::Slot;
 
 int weekOf(int day) {
     return (day - 1) / 7;
@@ -37,7 +37,8 @@ int CheckInService::streak(const brain::Brain& brain) const {
     return count;
 }
 
-std::optional<CheckInService::Claim> CheckInService::claim(brain::Brain& brain, const EventCalendar& calendar) const {
+std::optional<CheckInService::Claim> CheckInService::claim(brain::Brain& brain,
+                                                           const EventCalendar& calendar) const {
     if (claimedToday(brain)) return std::nullopt;
     auto reward = calendar.reward(brain.now(), brain.calendar());
     if (!reward) return std::nullopt;
@@ -79,8 +80,8 @@ std::optional<CheckInService::Claim> CheckInService::claimExtra(brain::Brain& br
     return deliver(item, std::nullopt, brain);
 }
 
-std::vector<CheckInService::MissedItem> CheckInService::missedEventItems(const brain::Brain& brain,
-                                                                         const EventCalendar& calendar) const {
+std::vector<CheckInService::MissedItem>
+CheckInService::missedEventItems(const brain::Brain& brain, const EventCalendar& calendar) const {
     const auto running = calendar.active(brain.now(), brain.calendar());
     if (!running) return {};
     const auto& claims = brain.household.checkIn.eventClaims;
@@ -103,7 +104,9 @@ void CheckInService::sweepLostAndFound(brain::Brain& brain, const EventCalendar&
     const auto ended = calendar.lastEnded(now, cal);
     if (!ended) return;
     // An event that ended before the household's first day had nothing to miss.
-    if (brain::PetDay::daysBetween(brain.household.created, ended->start, cal) + EventCalendar::lastDayIndex < 0) return;
+    if (brain::PetDay::daysBetween(brain.household.created, ended->start, cal) + EventCalendar::lastDayIndex <
+        0)
+        return;
     // The same event running again keeps its day indexes in use.
     const auto running = calendar.active(now, cal);
     if (running && running->event.id == ended->event.id) return;
@@ -119,7 +122,8 @@ void CheckInService::sweepLostAndFound(brain::Brain& brain, const EventCalendar&
     }
 }
 
-CheckInService::Claim CheckInService::deliver(const std::string& item, const std::optional<std::string>& eventID,
+CheckInService::Claim CheckInService::deliver(const std::string& item,
+                                              const std::optional<std::string>& eventID,
                                               brain::Brain& brain) const {
     if (item.starts_with(CheckInReward::rarePrefix))
         return {claim::RareVisit{item.substr(CheckInReward::rarePrefix.size())}, {}};
@@ -149,7 +153,7 @@ CheckInService::Claim CheckInService::deliverCosmetic(const std::string& item, b
     const content::CosmeticDefinition* won = cosmetics.cosmeticNamed(item);
     const auto index = brain.household.index(winner);
     // Decor and treats are kept, not worn; anything else replaces what the winner wears in its slot.
-    if (won && won->slot != Slot::decor && won->slot != Slot::treat && index) {
+    if (won && won->slot != CosmeticSlot::decor && won->slot != CosmeticSlot::treat && index) {
         std::vector<std::string>& outfit = brain.household.zida[*index].outfit;
         std::erase_if(outfit, [&](const std::string& id) {
             const content::CosmeticDefinition* worn = cosmetics.cosmetic(id);

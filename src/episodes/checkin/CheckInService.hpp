@@ -40,14 +40,16 @@ public:
     std::optional<Claim> claim(brain::Brain& brain, const EventCalendar& calendar) const;
     // The day's extra claim, on a missed item of the running event (with its index) or an item
     // of the lost and found (without). Only a claim that delivers spends the day's extra claim.
-    std::optional<Claim> claimExtra(brain::Brain& brain, const std::string& item, std::optional<std::int64_t> eventIndex,
+    std::optional<Claim> claimExtra(brain::Brain& brain, const std::string& item,
+                                    std::optional<std::int64_t> eventIndex,
                                     const EventCalendar& calendar) const;
     std::vector<MissedItem> missedEventItems(const brain::Brain& brain, const EventCalendar& calendar) const;
     // Moves the unclaimed plain items of the latest ended event to the lost and found. Safe to run
     // at every step: an event is swept once, and one that ended before the household began never.
     void sweepLostAndFound(brain::Brain& brain, const EventCalendar& calendar) const;
     // Turns an item into the household's reward.
-    Claim deliver(const std::string& item, const std::optional<std::string>& eventID, brain::Brain& brain) const;
+    Claim deliver(const std::string& item, const std::optional<std::string>& eventID,
+                  brain::Brain& brain) const;
 
 private:
     Claim deliverCosmetic(const std::string& item, brain::Brain& brain) const;

@@ -9,7 +9,8 @@ namespace kobble::episodes {
 
 void appendBrainEvents(EngineEvents& events, const brain::BrainEvents& brainEvents) {
     events.reserve(events.size() + brainEvents.size());
-    for (const brain::BrainEvent& e : brainEvents) events.emplace_back(event::Brain{e});
+    for (const brain::BrainEvent& e : brainEvents)
+        events.emplace_back(event::Brain{e});
 }
 
 } // namespace kobble::episodes

@@ -76,7 +76,8 @@ TEST(EventCalendarTest, StartsStayAtFourAcrossDaylightSaving) {
     // The end is eight days of seconds, not of calendar days.
     EXPECT_EQ(beta->end(), localTime(newYork, {2026, 11, 2, 3, 0}));
     EXPECT_EQ(kThree.active(localTime(newYork, {2026, 11, 1, 12, 0}), newYork)->start, beta->start);
-    EXPECT_EQ(kThree.active(localTime(newYork, {2026, 11, 8, 4, 0}), newYork)->start, localTime(newYork, {2026, 11, 8, 4, 0}));
+    EXPECT_EQ(kThree.active(localTime(newYork, {2026, 11, 8, 4, 0}), newYork)->start,
+              localTime(newYork, {2026, 11, 8, 4, 0}));
 }
 
 TEST(EventCalendarTest, NextSkipsTheGivenDay) {
@@ -116,14 +117,13 @@ TEST(EventCalendarTest, RewardsComeFromTheEventOrTheWeekdayOfThePetDay) {
         CheckInReward reward;
     };
     const Case cases[] = {
-        {{2026, 10, 11, 12, 0}, {"Top hat", "a", 0}},
-        {{2026, 10, 16, 12, 0}, {"Alpha show", "a", 5}},
-        {{2026, 10, 27, 12, 0}, {"b2", "b", 2}},
-        {{2026, 10, 20, 12, 0}, {"Tue", std::nullopt, 2}},
+        {{2026, 10, 11, 12, 0}, {"Top hat", "a", 0}},      {{2026, 10, 16, 12, 0}, {"Alpha show", "a", 5}},
+        {{2026, 10, 27, 12, 0}, {"b2", "b", 2}},           {{2026, 10, 20, 12, 0}, {"Tue", std::nullopt, 2}},
         {{2026, 10, 20, 2, 0}, {"Mon", std::nullopt, 1}}, // 02:00 Tuesday is still Monday
         {{2026, 10, 24, 23, 0}, {"Sat", std::nullopt, 6}},
     };
-    for (const Case& c : cases) EXPECT_EQ(kThree.reward(localTime(kUTC, c.at), kUTC), c.reward) << c.reward.item;
+    for (const Case& c : cases)
+        EXPECT_EQ(kThree.reward(localTime(kUTC, c.at), kUTC), c.reward) << c.reward.item;
 }
 
 TEST(EventCalendarTest, EmptyAndShortListsGiveNoItemRatherThanFail) {
@@ -180,9 +180,9 @@ TEST(EventCalendarTest, NamesAndItemKinds) {
         bool rare;
         bool mystery;
     };
-    for (const Case& c : {Case{"rare:owl.gold", true, false}, Case{"rare:", true, false}, Case{"Rare:owl", false, false},
-                          Case{"Mystery guest", false, true}, Case{"mystery guest", false, false},
-                          Case{"Mystery guests", false, false}}) {
+    for (const Case& c : {Case{"rare:owl.gold", true, false}, Case{"rare:", true, false},
+                          Case{"Rare:owl", false, false}, Case{"Mystery guest", false, true},
+                          Case{"mystery guest", false, false}, Case{"Mystery guests", false, false}}) {
         const CheckInReward reward{c.item, std::nullopt, 0};
         EXPECT_EQ(reward.isRare(), c.rare) << c.item;
         EXPECT_EQ(reward.isMystery(), c.mystery) << c.item;

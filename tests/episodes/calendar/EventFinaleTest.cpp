@@ -3,7 +3,6 @@
 #include "episodes/fixtures/EventHousehold.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace kobble::episodes {
@@ -16,7 +15,8 @@ constexpr int kFinaleDay = 5; // block day 5 is the first event's day index 5
 
 std::vector<core::Uuid> addPets(EventHousehold& h, int count) {
     std::vector<core::Uuid> ids;
-    for (int i = 0; i < count; ++i) ids.push_back(h.add("Pet" + std::to_string(i)));
+    for (int i = 0; i < count; ++i)
+        ids.push_back(h.add("Pet" + std::to_string(i)));
     return ids;
 }
 
@@ -33,7 +33,8 @@ TEST(EventFinaleTest, DrawsUpToThreeFinalistsOnce) {
         const auto ids = addPets(h, pets);
         const auto drawn = prepared(h);
         ASSERT_EQ(drawn.size(), finalists);
-        for (const core::Uuid& id : drawn) EXPECT_NE(std::ranges::find(ids, id), ids.end());
+        for (const core::Uuid& id : drawn)
+            EXPECT_NE(std::ranges::find(ids, id), ids.end());
         const brain::EventProgress& progress = h.brain.household.events.at("a");
         EXPECT_EQ(progress.finalists, drawn);
         EXPECT_EQ(progress.startDay, h.brain.household.day - 5);
@@ -74,9 +75,8 @@ TEST(EventFinaleTest, APickIsTakenOnceFromTheFinalistsWhileTheEventRuns) {
     EventHousehold h;
     const auto ids = addPets(h, 5);
     const auto finalists = prepared(h);
-    const auto outsider = std::ranges::find_if(ids, [&](const core::Uuid& id) {
-        return std::ranges::find(finalists, id) == finalists.end();
-    });
+    const auto outsider = std::ranges::find_if(
+        ids, [&](const core::Uuid& id) { return std::ranges::find(finalists, id) == finalists.end(); });
     EXPECT_TRUE(kFinale.pick(h.brain, h.calendar, *outsider).empty());
 
     const auto unpicked = h.brain.household.events;
@@ -132,10 +132,12 @@ TEST(EventFinaleTest, PickRewardsTheWinnerAndEveryoneRemembers) {
             EXPECT_DOUBLE_EQ(m->memory.salience, m->memory.owner == onlooker ? 0.4 : 0.7);
         }
     }
-    EXPECT_EQ(shape, (std::vector<std::string>{"picked", "trust+", "finale.win", "confetti", "trust-", "finale.lose",
-                                                "trust-", "finale.lose", "memory", "memory", "memory", "memory"}));
+    EXPECT_EQ(shape,
+              (std::vector<std::string>{"picked", "trust+", "finale.win", "confetti", "trust-", "finale.lose",
+                                        "trust-", "finale.lose", "memory", "memory", "memory", "memory"}));
     EXPECT_DOUBLE_EQ(h.pet(winner).trust, 5 + 1.5 * 2);
-    for (const core::Uuid& loser : {finalists[0], finalists[2]}) EXPECT_DOUBLE_EQ(h.pet(loser).trust, 4.8);
+    for (const core::Uuid& loser : {finalists[0], finalists[2]})
+        EXPECT_DOUBLE_EQ(h.pet(loser).trust, 4.8);
     EXPECT_EQ(events.front(), EngineEvent(event::FinalePicked{"a", winner}));
 }
 

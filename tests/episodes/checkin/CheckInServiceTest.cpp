@@ -3,7 +3,6 @@
 #include "episodes/fixtures/EventHousehold.hpp"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
@@ -38,7 +37,8 @@ std::vector<std::string> speakers(const EngineEvents& events) {
 
 TEST(CheckInServiceTest, StreakCountsBackFromTodayOrYesterday) {
     EventHousehold h;
-    for (int day : {10, 11, 12}) ASSERT_TRUE(claimOn(h, day).has_value());
+    for (int day : {10, 11, 12})
+        ASSERT_TRUE(claimOn(h, day).has_value());
     EXPECT_EQ(kService.streak(h.brain), 3);
     EXPECT_TRUE(kService.claimedToday(h.brain));
     onDay(h, 13);
@@ -59,14 +59,15 @@ TEST(CheckInServiceTest, OneMissedDayIsForgivenOnceAWeek) {
     };
     const Case cases[] = {
         {{10, 12}, {10, 11, 12}, 3},
-        {{10, 12, 14}, {10, 11, 12, 14}, 1},              // a second gap in week 1
+        {{10, 12, 14}, {10, 11, 12, 14}, 1},             // a second gap in week 1
         {{10, 12, 13, 15}, {10, 11, 12, 13, 14, 15}, 6}, // the first gap of week 2
-        {{10, 13}, {10, 13}, 1},                          // two days missed
+        {{10, 13}, {10, 13}, 1},                         // two days missed
         {{1}, {1}, 1},
     };
     for (const Case& c : cases) {
         EventHousehold h;
-        for (int day : c.claims) ASSERT_TRUE(claimOn(h, day).has_value());
+        for (int day : c.claims)
+            ASSERT_TRUE(claimOn(h, day).has_value());
         EXPECT_EQ(state(h).claimedDays, c.claimed) << c.claims.back();
         EXPECT_EQ(kService.streak(h.brain), c.streak) << c.claims.back();
     }
@@ -113,8 +114,12 @@ TEST(CheckInServiceTest, MissedItemsSkipClaimedDaysAndTheFinale) {
 
     onDay(h, 8);
     h.brain.household.checkIn.eventClaims.clear();
-    EXPECT_EQ(kService.missedEventItems(h.brain, h.calendar),
-              (Missed{{0, "Top hat"}, {1, "Cap"}, {2, "rare:owl.gold"}, {3, "Scarf"}, {4, "Mystery guest"}, {6, "Cushion"}}));
+    EXPECT_EQ(kService.missedEventItems(h.brain, h.calendar), (Missed{{0, "Top hat"},
+                                                                      {1, "Cap"},
+                                                                      {2, "rare:owl.gold"},
+                                                                      {3, "Scarf"},
+                                                                      {4, "Mystery guest"},
+                                                                      {6, "Cushion"}}));
 
     content::EventCatalog shortList = fixtures::threeEvents();
     shortList.events[0].calendar.resize(2);
@@ -240,7 +245,8 @@ TEST(CheckInServiceTest, ACosmeticGoesToOneOutPetAndAnotherLosesOut) {
     ASSERT_TRUE(item->winner && item->loser);
     EXPECT_EQ((std::set{*item->winner, *item->loser}), (std::set{bo, mo}));
     EXPECT_EQ(speakers(events), (std::vector<std::string>{"event.claim", "event.claim.lost"}));
-    EXPECT_LT(h.brain.household.affinity(*item->loser, *item->winner) + h.brain.household.affinity(*item->winner, *item->loser),
+    EXPECT_LT(h.brain.household.affinity(*item->loser, *item->winner) +
+                  h.brain.household.affinity(*item->winner, *item->loser),
               before);
 
     EventHousehold alone;
@@ -252,9 +258,11 @@ TEST(CheckInServiceTest, ACosmeticGoesToOneOutPetAndAnotherLosesOut) {
 
 TEST(CheckInServiceTest, TheSameDayDrawsTheSameWinner) {
     EventHousehold h;
-    for (const char* name : {"Bo", "Mo", "Jo", "Flo"}) h.add(name);
+    for (const char* name : {"Bo", "Mo", "Jo", "Flo"})
+        h.add(name);
     brain::Brain copy = h.brain;
-    EXPECT_EQ(kService.deliver("Cap", std::nullopt, h.brain).first, kService.deliver("Cap", std::nullopt, copy).first);
+    EXPECT_EQ(kService.deliver("Cap", std::nullopt, h.brain).first,
+              kService.deliver("Cap", std::nullopt, copy).first);
 }
 
 TEST(CheckInServiceTest, AWonCosmeticReplacesTheOneInItsSlot) {

@@ -1,4 +1,5 @@
 #include "episodes/engine/EngineEvent.hpp"
+
 #include "episodes/engine/EngineInput.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@ const core::Uuid kBo = *core::Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"
 const core::Uuid kMo = *core::Uuid::parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7");
 
 content::StrayDefinition stray() {
-    return content::StrayDefinition{"pip", "Pip", "duck", "#FFCC00", {"shy"}, "Quack?", "she", {"bread"}, {"rain"}};
+    return content::StrayDefinition{"pip",    "Pip", "duck",    "#FFCC00", {"shy"},
+                                    "Quack?", "she", {"bread"}, {"rain"}};
 }
 
 TEST(EngineEventTest, PayloadsTakePartInEquality) {
@@ -29,7 +31,8 @@ TEST(EngineEventTest, BrainEventsKeepTheirOrder) {
     appendBrainEvents(events, fromBrain);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0], EngineEvent(event::EventStarted{"a"}));
-    for (std::size_t i = 0; i < fromBrain.size(); ++i) EXPECT_EQ(events[i + 1], EngineEvent(event::Brain{fromBrain[i]}));
+    for (std::size_t i = 0; i < fromBrain.size(); ++i)
+        EXPECT_EQ(events[i + 1], EngineEvent(event::Brain{fromBrain[i]}));
 }
 
 TEST(EngineEventTest, EventsAndInputsRoundTripThroughJson) {
@@ -49,7 +52,8 @@ TEST(EngineEventTest, EventsAndInputsRoundTripThroughJson) {
     const std::vector<EngineInput> inputs{input::ClaimExtra{"Cap", 3}, input::ClaimExtra{"Cap", std::nullopt},
                                           input::RemindShowNight{true}, input::FeedStray{},
                                           input::Brain{brain::BrainInput{brain::input::TreatsForAll{}}}};
-    for (const EngineInput& i : inputs) EXPECT_EQ(core::decodeText<EngineInput>(core::encodeText(i).value()).value(), i);
+    for (const EngineInput& i : inputs)
+        EXPECT_EQ(core::decodeText<EngineInput>(core::encodeText(i).value()).value(), i);
     EXPECT_EQ(core::encodeText(EngineInput(input::ClaimExtra{"Cap", std::nullopt})).value(),
               R"({"claimExtra":{"item":"Cap"}})");
 }
