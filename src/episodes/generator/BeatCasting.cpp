@@ -55,24 +55,36 @@ private:
 bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
                    const brain::Brain& brain, const BondIndex* bonds);
 
+// Whether the requirement asks anything of the other pets of the cast.
+bool testsTheCast(const content::RoleRequirement& r) {
+    return r.crewWith || r.outsideCrewOf || r.affinityMax || r.affinityMin || r.crushOn || r.reports ||
+           (r.broker && r.broker->size() == 2) || (r.rumorBy && r.rumorTo);
+}
+
 // Depth-first over the roles in casting order, pets in household order.
 struct CastSearch {
     const content::BeatTemplate& beat;
     const brain::Brain& brain;
     const std::vector<brain::Pet>& present;
     std::vector<const content::RoleRequirement*> required; // by position in the casting order
+    std::vector<std::size_t> castTested;                   // positions whose requirement needs the cast
+    std::vector<bool> taken;                               // by position in `present`
     BondIndex bonds{brain.household, present};
     std::vector<Cast> found;
 
     CastSearch(const content::BeatTemplate& beat, const brain::Brain& brain, const std::vector<brain::Pet>& present)
-        : beat(beat), brain(brain), present(present) {
-        for (const std::string& name : beat.roleOrder) required.push_back(&requiredOf(beat, name));
+        : beat(beat), brain(brain), present(present), taken(present.size(), false) {
+        for (const std::string& name : beat.roleOrder) {
+            required.push_back(&requiredOf(beat, name));
+            if (testsTheCast(*required.back())) castTested.push_back(required.size() - 1);
+        }
     }
 
+    // Every role is cast here, so a role without cast requirements holds.
     bool holds(const Cast& cast) const {
-        for (std::size_t i = 0; i < beat.roleOrder.size(); ++i)
-            if (!satisfiesWith(*required[i], beat.roleOrder[i], cast, brain, &bonds)) return false;
-        return true;
+        return std::ranges::all_of(castTested, [&](std::size_t i) {
+            return satisfiesWith(*required[i], beat.roleOrder[i], cast, brain, &bonds);
+        });
     }
 
     void fill(std::size_t role, Cast& cast) {
@@ -82,12 +94,14 @@ struct CastSearch {
             return;
         }
         const std::string& name = beat.roleOrder[role];
-        for (const brain::Pet& pet : present) {
+        for (std::size_t i = 0; i < present.size(); ++i) {
             if (found.size() >= EpisodeGenerator::castLimit) return;
-            if (support::contains(cast, pet.id) || !EpisodeGenerator::satisfiesSelf(*required[role], pet)) continue;
-            const auto [slot, added] = cast.emplace(name, pet.id);
+            if (taken[i] || !EpisodeGenerator::satisfiesSelf(*required[role], present[i])) continue;
+            const auto [slot, added] = cast.emplace(name, present[i].id);
             if (!added) return; // a role named twice can never be filled
+            taken[i] = true;
             fill(role + 1, cast);
+            taken[i] = false;
             cast.erase(slot);
         }
     }
