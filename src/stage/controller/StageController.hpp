@@ -1,0 +1,224 @@
+#pragma once
+
+#include "brain/mind/behavior/BuildPacer.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/desktop/Displays.hpp"
+#include "stage/desktop/Pointer.hpp"
+#include "stage/desktop/StageClock.hpp"
+#include "stage/desktop/WindowList.hpp"
+#include "stage/geometry/DesktopSpace.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
+#include "stage/geometry/Surface.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/types/HideReason.hpp"
+#include "stage/types/MotionQuality.hpp"
+#include "stage/types/PetSize.hpp"
+#include "stage/types/SpeechLevel.hpp"
+#include "stage/types/StageDelegate.hpp"
+#include "stage/types/StagePet.hpp"
+#include "stage/types/VisitorMarkStyle.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kobble::stage {
+
+// What the stage needs of the desktop.
+struct StageDesktop {
+    Displays& displays;
+    WindowList& windows;
+    Pointer& pointer;
+    StageClock& clock;
+};
+
+// The desktop stage: the displays and their scenes, the pets on them, the surfaces they stand
+// on, hiding and putting away. Main thread only. Delayed calls and answers hold the controller
+// weakly: once it is gone they do nothing.
+class StageController {
+public:
+    using PetID = core::Uuid;
+    static constexpr std::string_view everywhere = "*";
+
+    StageController(StageDesktop desktop, StageArt art, StageHooks& hooks, std::uint64_t seed);
+    ~StageController();
+    StageController(const StageController&) = delete;
+    StageController& operator=(const StageController&) = delete;
+
+    // Settings. Those with a visible effect act only on a real change.
+    StageDelegate* delegate = nullptr; // not owned
+    std::function<void(std::string_view)> onEvent;
+    std::optional<std::string> homeDisplay;
+    std::map<PetID, std::string> petHomes;
+    bool reduceMotion = false;
+    bool lowPower = false;
+    bool showHints = true;
+    SpeechLevel speechLevel = SpeechLevel::normal;
+    bool farewellOnHold = false;
+    bool offersChoices = true;
+    PetSize petSize() const { return petSize_; }
+    void setPetSize(PetSize size);
+    bool onlyMainDisplay() const { return onlyMainDisplay_; }
+    void setOnlyMainDisplay(bool only);
+    MotionQuality motionQuality() const { return motionQuality_; }
+    void setMotionQuality(MotionQuality quality);
+    brain::ActivityLevel activity() const { return activity_; }
+    void setActivity(brain::ActivityLevel activity);
+    brain::BuildRate buildRate() const { return buildRate_; }
+    void setBuildRate(brain::BuildRate rate);
+    VisitorMarkStyle visitorMarkStyle() const { return visitorMarkStyle_; }
+    void setVisitorMarkStyle(VisitorMarkStyle style);
+    const brain::BuildPacer& buildPacer() const { return buildPacer_; }
+    double pointSize() const { return points(petSize_); }
+    // Frames per second while pets move.
+    int movingFPS() const;
+
+    void start();
+    void stop();
+    bool started() const { return started_; }
+    // One display rebuild 0.6 s from now; requests meanwhile are absorbed.
+    void scheduleRebuild();
+
+    // Desktop events, acted on while started.
+    void screensChanged() { if (started_) scheduleRebuild(); }
+    void screensSlept(bool asleep);
+    void spaceChanged();
+    void panelsChanged() { if (started_) refreshDock(); }
+
+    // Displays.
+    void rebuildDisplays();
+    void checkScreensChanged(core::Date now);
+    void refreshDock();
+    const std::vector<DisplayInfo>& displays() const { return displays_; }
+    const DesktopSpace& space() const { return space_; }
+    // The mouse pointer in stage space.
+    QPointF pointer() const { return space_.toStage(desktop_.pointer.location()); }
+    std::optional<DisplayInfo> display(QPointF containing) const;
+    std::optional<DisplayInfo> homeDisplayInfo(const PetID& pet) const;
+    std::optional<std::string> displayUUID(const PetID& pet) const;
+    bool entryIsBlocked(const DisplayInfo& display, bool fromLeft) const;
+    void moveToLargestDisplay();
+    std::shared_ptr<scene::StageScene> scene(DisplayID display) const;
+    QPointF localPoint(QPointF point, DisplayID display) const;
+
+    // Pets.
+    void setZida(const std::vector<StagePet>& pets);
+    void add(const StagePet& pet);
+    void depart(PetActor& actor);
+    void remove(PetActor& actor);
+    void attach(PetActor& actor);
+    void resizeZida();
+    void updateMood(const PetID& pet, core::Mood mood);
+    void updateSimmer(const PetID& pet, std::optional<brain::Simmer> simmer);
+    void emote(const PetID& pet, core::Mood mood, double seconds);
+    std::optional<QPointF> position(const PetID& pet) const;
+    std::vector<PetID> outPetIDs() const;
+    std::map<PetID, std::set<PetID>> nearbyMap() const;
+    void drop(PetActor& actor);
+    void walk(PetActor& actor, double x, double speed, std::function<void()> then = {});
+    void schedulePointer(bool fast);
+    PetActor* actor(const PetID& pet) const;
+    const std::map<PetID, std::unique_ptr<PetActor>>& actors() const { return actors_; }
+
+    // Surfaces.
+    void pollSurfaces();
+    void applySurfaces(std::vector<Surface> surfaces, std::optional<QRectF> front, std::optional<std::set<DisplayID>> covered);
+    std::optional<Surface> surface(PetActor& actor);
+    std::optional<Surface> floor(DisplayID display) const;
+    void settleFromSprite(PetActor& actor);
+    const std::vector<Surface>& surfaces() const { return surfaces_; }
+    const std::optional<QRectF>& frontWindow() const { return frontWindow_; }
+    const std::set<DisplayID>& coveredDisplays() const { return coveredDisplays_; }
+    // Seconds between polls, by what pets stand on and the motion settings.
+    double surfacePollInterval() const;
+
+    // Hiding.
+    void setHidden(bool hidden, HideReason reason);
+    bool isHidden() const { return isHidden_; }
+    bool isHidden(HideReason reason) const { return hideReasons_.contains(reason); }
+
+    // Putting away.
+    bool isPutAway() const { return hideReasons_.contains(HideReason::hotkey) || putAwayWork_.has_value(); }
+    bool houseShowing() const { return !hideouts_.empty(); }
+    void putAway();
+    void finishPutAway();
+    void bringBack();
+    void poofAway();
+    static std::shared_ptr<scene::Node> petHouse(double size);
+    const std::vector<PetID>& putAwayZida() const { return putAwayZida_; }
+    const std::map<DisplayID, QPointF>& hideoutDoors() const { return hideoutDoors_; }
+
+private:
+    // Runs `body` after `seconds` unless the controller is gone by then.
+    StageClock::Token later(double seconds, std::function<void(StageController&)> body);
+    void sound(audio::SoundEffect effect) {
+        if (delegate) delegate->stageSound(effect);
+    }
+    void report(std::string_view line) {
+        if (onEvent) onEvent(line);
+    }
+    double uniform(double lo, double hi);
+    DisplayInfo describe(const Screen& screen, const std::vector<Panel>& panels) const;
+    void applyPanelBand(DisplayInfo& display, const std::vector<Panel>& panels) const;
+    const DisplayInfo* displayWithID(DisplayID id) const;
+    void fall(PetActor& actor, QPointF velocity);
+    void applyToPet(PetActor& actor, const std::unordered_map<std::string, Surface>& oldIndex, bool& changed);
+    void updateInPlace(PetActor& actor, const StagePet& pet);
+    void unregister(PetActor& actor);
+    std::vector<PetActor*> goingAway() const;
+    void hideScenes(bool hidden);
+    void fadeActors(bool hidden);
+
+    StageDesktop desktop_;
+    StageArt art_;
+    StageHooks& hooks_;
+    std::mt19937_64 random_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+    PetSize petSize_ = PetSize::medium;
+    bool onlyMainDisplay_ = false;
+    MotionQuality motionQuality_ = MotionQuality::light;
+    brain::ActivityLevel activity_ = brain::ActivityLevel::normal;
+    brain::BuildRate buildRate_ = brain::BuildRate::rarely;
+    VisitorMarkStyle visitorMarkStyle_ = VisitorMarkStyle::outline;
+    brain::BuildPacer buildPacer_;
+
+    bool started_ = false;
+    bool rebuildPending_ = false;
+    bool screensAsleep_ = false;
+    core::Date lastScreenCheck_ = core::Date::fromSeconds(-1e12);
+    std::vector<DisplayInfo> displays_;
+    DesktopSpace space_;
+    double backingScale_ = 2;     // of the primary monitor
+    double fastestRefresh_ = 60;  // among the monitors in use
+    std::map<DisplayID, std::shared_ptr<scene::StageScene>> scenes_;
+    std::vector<std::shared_ptr<scene::StageScene>> retiring_;
+
+    std::map<PetID, std::unique_ptr<PetActor>> actors_;
+    std::optional<bool> lastEntryFromLeft_;
+    std::unique_ptr<FrameTimer> pointerTimer_;
+
+    std::vector<Surface> surfaces_;
+    std::unordered_map<std::string, Surface> surfacesByID_;
+    std::optional<QRectF> frontWindow_;
+    std::set<DisplayID> coveredDisplays_;
+    core::Date lastSurfacePoll_ = core::Date::fromSeconds(-1e12);
+
+    std::set<HideReason> hideReasons_;
+    bool isHidden_ = false;
+
+    std::map<DisplayID, std::shared_ptr<scene::Node>> hideouts_;
+    std::map<DisplayID, QPointF> hideoutDoors_;
+    std::vector<PetID> putAwayZida_;
+    std::optional<StageClock::Token> putAwayWork_;
+};
+
+} // namespace kobble::stage

@@ -1,0 +1,195 @@
+#include "stage/controller/StageController.hpp"
+
+#include "stage/geometry/Rect.hpp"
+#include "stage/geometry/SurfaceComputer.hpp"
+
+#include <cmath>
+
+namespace kobble::stage {
+
+double StageController::surfacePollInterval() const {
+    const bool onWindow = std::ranges::any_of(actors_, [](const auto& entry) {
+        return entry.second->surfaceID && entry.second->surfaceID->starts_with("win-");
+    });
+    if (!onWindow || lowPower) return 1;
+    switch (motionQuality_) {
+    case MotionQuality::light: return 0.25;
+    case MotionQuality::balanced: return 0.125;
+    case MotionQuality::smooth: return 1.0 / 15;
+    }
+    return 1;
+}
+
+void StageController::pollSurfaces() {
+    lastSurfacePoll_ = desktop_.clock.now();
+    std::weak_ptr<int> alive = alive_;
+    auto apply = [this, alive, displays = displays_, space = space_, height = pointSize()](
+                     std::vector<WindowInfo> windows) {
+        if (!alive.lock()) return;
+        for (WindowInfo& window : windows) window.frame = space.toStage(window.frame);
+        applySurfaces(SurfaceComputer::compute(windows, displays, height), SurfaceComputer::frontWindow(windows),
+                      SurfaceComputer::fullScreenDisplays(windows, displays));
+    };
+    if (hooks_.studioRunning()) apply({});
+    else desktop_.windows.read(std::move(apply));
+}
+
+void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional<QRectF> front,
+                                    std::optional<std::set<DisplayID>> covered) {
+    if (covered && *covered != coveredDisplays_ && !hooks_.studioRunning()) {
+        // The panel bars change first; the poll that refreshing them starts brings the ledges.
+        coveredDisplays_ = std::move(*covered);
+        refreshDock();
+        hooks_.refreshIsland();
+        return;
+    }
+    checkScreensChanged(desktop_.clock.now());
+
+    auto oldIndex = std::move(surfacesByID_);
+    surfaces_ = std::move(surfaces);
+    surfacesByID_.clear();
+    for (const Surface& s : surfaces_) surfacesByID_.try_emplace(s.id, s);
+    frontWindow_ = front;
+    hooks_.updateClaims();
+    hooks_.updateReplayLedges();
+
+    for (const auto& [project, surfaceID] : hooks_.projectSurfaces()) {
+        if (!surfaceID.starts_with("win-")) continue;
+        const auto before = oldIndex.find(surfaceID);
+        const auto after = surfacesByID_.find(surfaceID);
+        const bool unchanged = before != oldIndex.end() && after != surfacesByID_.end() &&
+                               before->second.y == after->second.y &&
+                               before->second.windowMinX == after->second.windowMinX;
+        if (!unchanged) hooks_.removeProject(project);
+    }
+
+    bool changed = false;
+    std::vector<PetActor*> pets;
+    for (auto& [id, actor] : actors_) pets.push_back(actor.get());
+    for (PetActor* actor : pets) {
+        using namespace mode;
+        if (!actor->surfaceID || !isOneOf<Sitting, Walking, Napping, Looking, Chasing, Offscreen, Teetering, Dizzy, Idle,
+                                          Peeking>(actor->mode)) {
+            continue;
+        }
+        applyToPet(*actor, oldIndex, changed);
+    }
+    if (changed) hooks_.scheduleWorld(true);
+}
+
+void StageController::fall(PetActor& actor, QPointF velocity) {
+    actor.ride.reset();
+    actor.surfaceID.reset();
+    actor.mode = mode::Falling{};
+    actor.velocity = velocity;
+    actor.setPose(core::Pose::grabbed, desktop_.clock.now());
+}
+
+void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::string, Surface>& oldIndex,
+                                 bool& changed) {
+    const auto old = oldIndex.find(*actor.surfaceID);
+    if (old == oldIndex.end()) {
+        if (surfacesByID_.contains(*actor.surfaceID)) return;
+        actor.windowOffset.reset();
+        drop(actor);
+        changed = true;
+        return;
+    }
+    const Surface& was = old->second;
+    if (was.kind == Surface::Kind::floor) {
+        std::optional<Surface> now;
+        if (auto found = surfacesByID_.find(*actor.surfaceID); found != surfacesByID_.end()) now = found->second;
+        else now = surface(actor);
+        if (!now) return;
+        const double dy = now->y - actor.position.y();
+        if (std::abs(dy) <= 1) return;
+        changed = true;
+        if (dy < 0) {
+            drop(actor);
+            return;
+        }
+        actor.position.setY(now->y);
+        actor.surfaceID = now->id;
+        if (!reduceMotion) actor.sprite->squash(0.08);
+        return;
+    }
+
+    std::vector<const Surface*> same;
+    for (const Surface& s : surfaces_) {
+        if (s.windowID == was.windowID) same.push_back(&s);
+    }
+    const double offset = actor.windowOffset.value_or(actor.position.x() - was.windowMinX.value_or(was.minX));
+    changed = true;
+    if (same.empty()) {
+        // The window closed: the pet pops up, falls, and says so once.
+        fall(actor, {0, 120});
+        if (delegate) delegate->stageSpeak(actor.pet.id, brain::LineRequest{"window.gone", {}});
+        return;
+    }
+    const auto now = desktop_.clock.now();
+    for (const Surface* c : same) {
+        const double base = c->windowMinX.value_or(c->minX);
+        const double x = offset + base;
+        if (x < c->minX || x > c->maxX) continue;
+        const double dist = std::hypot(actor.position.x() - x, actor.position.y() - c->y);
+        const WindowMotion motion = hooks_.windowMotion(actor, c->windowID, base, c->y, now);
+        if (const auto* fling = std::get_if<window_motion::Fling>(&motion)) {
+            hooks_.fling(actor, fling->velocity);
+            return;
+        }
+        if (std::holds_alternative<window_motion::Shake>(motion)) hooks_.cling(actor);
+        if (dist >= 200) {
+            // A jump that large is a window moved away, not a pet carried along.
+            fall(actor, {});
+        } else if (dist > 0.5) {
+            actor.position = {x, c->y};
+            actor.surfaceID = c->id;
+        } else if (actor.surfaceID != c->id) {
+            // A cut may renumber the pieces of the window under a pet that did not move.
+            actor.surfaceID = c->id;
+        } else {
+            changed = false;
+        }
+        return;
+    }
+    fall(actor, {});
+}
+
+std::optional<Surface> StageController::surface(PetActor& actor) {
+    if (!actor.surfaceID) return std::nullopt;
+    if (auto found = surfacesByID_.find(*actor.surfaceID); found != surfacesByID_.end()) return found->second;
+    if (!actor.surfaceID->starts_with("floor-")) return std::nullopt;
+    const Surface* best = nullptr;
+    for (const Surface& s : surfaces_) {
+        if (s.kind != Surface::Kind::floor || s.display != actor.display) continue;
+        if (!best || s.distance(actor.position.x()) < best->distance(actor.position.x())) best = &s;
+    }
+    if (!best) return std::nullopt;
+    actor.surfaceID = best->id;
+    return *best;
+}
+
+std::optional<Surface> StageController::floor(DisplayID display) const {
+    const auto found = surfacesByID_.find("floor-" + std::to_string(display));
+    if (found == surfacesByID_.end()) return std::nullopt;
+    return found->second;
+}
+
+void StageController::settleFromSprite(PetActor& actor) {
+    const DisplayInfo* d = displayWithID(actor.display);
+    if (!d) return;
+    auto& sprite = *actor.sprite;
+    sprite.removeAllActions();
+    sprite.setRotation(0);
+    sprite.setScale(1);
+    const double x = minX(d->frame) + sprite.position().x();
+    if (auto on = surface(actor)) {
+        actor.position = {on->clamp(x, 0.4 * pointSize()), on->y};
+    } else {
+        actor.position = {x, minY(d->frame) + sprite.position().y()};
+        drop(actor);
+    }
+    attach(actor);
+}
+
+} // namespace kobble::stage

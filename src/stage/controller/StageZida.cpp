@@ -1,0 +1,256 @@
+#include "stage/controller/StageController.hpp"
+
+#include "stage/geometry/Rect.hpp"
+#include "stage/geometry/SurfaceComputer.hpp"
+
+#include <cmath>
+
+namespace kobble::stage {
+
+PetActor* StageController::actor(const PetID& pet) const {
+    const auto found = actors_.find(pet);
+    return found == actors_.end() ? nullptr : found->second.get();
+}
+
+void StageController::setZida(const std::vector<StagePet>& pets) {
+    std::set<PetID> listed;
+    for (const StagePet& pet : pets) listed.insert(pet.id);
+    std::vector<PetActor*> leaving;
+    for (auto& [id, actor] : actors_) {
+        if (listed.contains(id) || std::holds_alternative<mode::Boxed>(actor->mode) || actor->isOutsider) continue;
+        leaving.push_back(actor.get());
+    }
+    for (PetActor* actor : leaving) depart(*actor);
+    for (const StagePet& pet : pets) {
+        if (PetActor* existing = actor(pet.id)) updateInPlace(*existing, pet);
+        else add(pet);
+    }
+    hooks_.scheduleWorld(true);
+}
+
+void StageController::updateInPlace(PetActor& actor, const StagePet& pet) {
+    const bool lookChanged = actor.pet.look != pet.look;
+    actor.pet = pet;
+    if (lookChanged) actor.sprite->setLook(pet.look);
+    actor.sprite->setPose(actor.pose(), actor.displayMood(desktop_.clock.now()));
+    actor.markStyle = visitorMarkStyle_;
+    hooks_.syncMark(actor);
+    hooks_.applyHeld(actor);
+    hooks_.applyStations(actor);
+    hooks_.syncBorrowed(actor);
+}
+
+void StageController::add(const StagePet& pet) {
+    std::optional<DisplayInfo> home = homeDisplayInfo(pet.id);
+    if (!home && !displays_.empty()) home = displays_.front();
+    if (!home) return;
+    const DisplayInfo& d = *home;
+    const double s = pointSize();
+    const auto now = desktop_.clock.now();
+
+    bool fromLeft = actors_.size() % 2 == 1 ? lastEntryFromLeft_ == false : uniform(0, 1) < 0.5;
+    if (entryIsBlocked(d, fromLeft) && !entryIsBlocked(d, !fromLeft)) fromLeft = !fromLeft;
+    lastEntryFromLeft_ = fromLeft;
+
+    const auto waiting = std::ranges::count_if(actors_, [&](const auto& entry) {
+        const double x = entry.second->position.x();
+        return fromLeft ? x < minX(d.frame) : x > maxX(d.frame);
+    });
+    const double offset = static_cast<double>(waiting) * 1.3 * s;
+    const double startX = fromLeft ? minX(d.frame) - 40 - offset : maxX(d.frame) + 40 + offset;
+
+    auto created = std::make_unique<PetActor>(pet, QPointF(startX, d.groundY(startX)), s, art_, now);
+    PetActor& actor = *created;
+    actor.surfaceID = d.floorID(startX);
+    actor.sprite->setBackingScale(backingScale_);
+    actors_[pet.id] = std::move(created);
+    attach(actor);
+    actor.markStyle = visitorMarkStyle_;
+    hooks_.syncMark(actor);
+    hooks_.applyHeld(actor);
+    hooks_.syncBorrowed(actor);
+    actor.sprite->setAlpha(isHidden_ ? 0 : 1);
+
+    const double f = uniform(0.08, 0.33);
+    double target = fromLeft ? minX(d.frame) + f * d.frame.width() : maxX(d.frame) - f * d.frame.width();
+    const std::string floorID = d.floorID(startX);
+    std::optional<Surface> floorPiece;
+    if (auto known = surfacesByID_.find(floorID); known != surfacesByID_.end()) {
+        floorPiece = known->second;
+    } else {
+        for (const Surface& piece : SurfaceComputer::floors(d)) {
+            if (piece.id == floorID) {
+                floorPiece = piece;
+                break;
+            }
+        }
+    }
+    if (floorPiece) target = floorPiece->clamp(target, 0.4 * s);
+
+    if (reduceMotion) {
+        actor.position = {target, d.groundY(target)};
+        attach(actor);
+        actor.sprite->setAlpha(0);
+        actor.sprite->run(scene::Action::fadeIn(0.3), "fade");
+        actor.mode = mode::Sitting{now.adding(2)};
+        actor.setPose(core::Pose::sit, now);
+    } else {
+        walk(actor, target, 1.6 * pet.walkSpeed);
+    }
+    actor.nextBehavior = now.adding(uniform(3, 6));
+}
+
+void StageController::walk(PetActor& actor, double x, double speed, std::function<void()> then) {
+    const bool running = actor.pose() == core::Pose::run && std::holds_alternative<mode::Walking>(actor.mode);
+    actor.mode = mode::Walking{x, speed};
+    actor.arrive = std::move(then);
+    actor.face(x);
+    if (!running) actor.setPose(core::Pose::walk, desktop_.clock.now());
+}
+
+void StageController::unregister(PetActor& actor) {
+    const PetID id = actor.pet.id;
+    if (hooks_.visitorHoverPet() == id) hooks_.removeVisitorHover();
+    const auto timeOuts = hooks_.timeOutPets();
+    if (std::ranges::find(timeOuts, id) != timeOuts.end()) hooks_.clearTimeOutScene(id);
+    hooks_.removeBubble(id);
+    actors_.erase(id); // `actor` is gone from here on
+}
+
+void StageController::depart(PetActor& actor) {
+    const DisplayInfo* d = displayWithID(actor.display);
+    const bool onFloor = d && actor.surfaceID && *actor.surfaceID == d->floorID(actor.position.x());
+    if (reduceMotion || actor.hidden || isHidden_ || !onFloor || !isSettled(actor.mode)) {
+        remove(actor);
+        return;
+    }
+    const double s = pointSize();
+    const double left = actor.position.x() - minX(d->frame);
+    const double right = maxX(d->frame) - actor.position.x();
+    const bool toLeft = right > left;
+    const double exitX = toLeft ? -1.5 * s : d->frame.width() + 1.5 * s;
+    const double speed = std::max(actor.pet.walkSpeed * 1.8, 40.0);
+    const auto sprite = actor.sprite;
+    actor.facingLeft = toLeft;
+    sprite->setFacingLeft(toLeft);
+    actor.setPose(core::Pose::walk, desktop_.clock.now());
+    unregister(actor);
+
+    sprite->removeAllActions();
+    sprite->run(scene::Action::repeatForever(scene::Action::sequence(
+                    {scene::Action::perform([sprite = sprite.get()](scene::Node&) { sprite->advanceFrame(); }),
+                     scene::Action::wait(0.1)})),
+                "walkCycle");
+    const double seconds = std::abs(exitX - sprite->position().x()) / speed;
+    sprite->run(scene::Action::sequence(
+        {scene::Action::moveTo(exitX, sprite->position().y(), seconds), scene::Action::removeFromParent()}));
+}
+
+void StageController::remove(PetActor& actor) {
+    const auto sprite = actor.sprite;
+    unregister(actor);
+    sprite->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
+}
+
+void StageController::attach(PetActor& actor) {
+    const DisplayInfo* d = nullptr;
+    for (const DisplayInfo& candidate : displays_) {
+        if (holds(candidate.frame, actor.position + QPointF(0, 1))) {
+            d = &candidate;
+            break;
+        }
+    }
+    std::optional<DisplayInfo> nearest;
+    if (!d) {
+        nearest = display(actor.position);
+        if (!nearest) return;
+        d = &*nearest;
+    }
+    const auto target = scene(d->id);
+    if (!target) return;
+    auto& sprite = *actor.sprite;
+    if (sprite.parent() != &target->zida() || actor.display != d->id) {
+        sprite.removeFromParent();
+        target->zida().addChild(actor.sprite);
+        actor.display = d->id;
+    }
+    sprite.setPosition({actor.position.x() - minX(d->frame),
+                        actor.position.y() - minY(d->frame) + actor.rideLift + actor.jumpLift});
+    using namespace mode;
+    if (isOneOf<Hopping, Climbing, Swinging, EdgeHanging, Flying, Falling, Dragged, WallClimb>(actor.mode)) {
+        sprite.setZPosition(50);
+    } else {
+        const double h = static_cast<double>(std::hash<core::Uuid>{}(actor.pet.id) % 997);
+        sprite.setZPosition(h / 997 * 0.00005 - actor.position.y() / 10000);
+    }
+    if (actor.tumble != 0) {
+        const double r = 0.45 * pointSize();
+        sprite.setRotation(actor.tumble);
+        sprite.setPosition(sprite.position() + QPointF(std::sin(actor.tumble) * r, (1 - std::cos(actor.tumble)) * r));
+    }
+}
+
+void StageController::resizeZida() {
+    for (auto& [id, actor] : actors_) actor->sprite->setPointSize(pointSize());
+    hooks_.redrawParked();
+    hooks_.redrawPolice();
+    pollSurfaces();
+}
+
+void StageController::updateMood(const PetID& pet, core::Mood mood) {
+    PetActor* found = actor(pet);
+    if (!found) return;
+    found->pet.mood = mood;
+    found->sprite->setPose(found->pose(), found->displayMood(desktop_.clock.now()));
+}
+
+void StageController::updateSimmer(const PetID& pet, std::optional<brain::Simmer> simmer) {
+    if (PetActor* found = actor(pet)) found->pet.simmer = std::move(simmer);
+}
+
+void StageController::emote(const PetID& pet, core::Mood mood, double seconds) {
+    PetActor* found = actor(pet);
+    if (!found) return;
+    const auto now = desktop_.clock.now();
+    found->emote = PetActor::Emote{mood, now.adding(seconds)};
+    found->sprite->setPose(found->pose(), found->displayMood(now));
+}
+
+std::optional<QPointF> StageController::position(const PetID& pet) const {
+    const PetActor* found = actor(pet);
+    if (!found) return std::nullopt;
+    return found->position;
+}
+
+std::vector<StageController::PetID> StageController::outPetIDs() const {
+    std::vector<PetID> out;
+    for (const auto& [id, actor] : actors_) {
+        if (!actor->hidden) out.push_back(id);
+    }
+    return out;
+}
+
+std::map<StageController::PetID, std::set<StageController::PetID>> StageController::nearbyMap() const {
+    std::map<PetID, std::set<PetID>> map;
+    for (const auto& [id, actor] : actors_) {
+        if (actor->hidden) continue;
+        auto& near = map[id];
+        for (const auto& [otherID, other] : actors_) {
+            if (otherID == id || other->hidden) continue;
+            const QPointF d = other->position - actor->position;
+            if (std::hypot(d.x(), d.y()) < 140) near.insert(otherID);
+        }
+    }
+    return map;
+}
+
+void StageController::drop(PetActor& actor) {
+    actor.surfaceID.reset();
+    actor.windowOffset.reset();
+    actor.velocity = {};
+    actor.mode = mode::Falling{};
+    actor.setPose(core::Pose::grabbed, desktop_.clock.now());
+    hooks_.scheduleWorld(true);
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Date.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace kobble::stage {
+
+// A repeating timer on the main thread; destroying it stops it.
+class FrameTimer {
+public:
+    virtual ~FrameTimer() = default;
+    virtual double interval() const = 0;
+};
+
+// The stage's time: the current date, calls on the main thread after a delay, and repeating
+// timers. Tests drive a manual one; nothing in the stage sleeps.
+class StageClock {
+public:
+    using Token = std::uint64_t;
+    virtual ~StageClock() = default;
+    virtual core::Date now() const = 0;
+    // Calls `body` once, `seconds` from now.
+    virtual Token after(double seconds, std::function<void()> body) = 0;
+    // A pending call that has not run yet never runs.
+    virtual void cancel(Token token) = 0;
+    virtual std::unique_ptr<FrameTimer> repeating(double interval, std::function<void()> body) = 0;
+};
+
+} // namespace kobble::stage

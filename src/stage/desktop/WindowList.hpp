@@ -1,0 +1,20 @@
+#pragma once
+
+#include "stage/desktop/WindowInfo.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace kobble::stage {
+
+// Other applications' windows, front to back, in desktop space; the stage's own windows are left
+// out. The desktop reads the list off the main thread and answers on the main thread; an
+// unreadable list is an empty one.
+class WindowList {
+public:
+    using Answer = std::function<void(std::vector<WindowInfo>)>;
+    virtual ~WindowList() = default;
+    virtual void read(Answer answer) = 0;
+};
+
+} // namespace kobble::stage

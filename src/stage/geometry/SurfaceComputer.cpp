@@ -1,0 +1,169 @@
+#include "stage/geometry/SurfaceComputer.hpp"
+
+#include "stage/geometry/Rect.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::stage {
+
+namespace {
+
+struct Span {
+    double from;
+    double to;
+};
+
+Surface floorPiece(const DisplayInfo& display, std::string id, double y, double from, double to, bool ground) {
+    Surface s;
+    s.id = std::move(id);
+    s.kind = Surface::Kind::floor;
+    s.y = y;
+    s.minX = from;
+    s.maxX = to;
+    s.display = display.id;
+    s.isGround = ground;
+    return s;
+}
+
+std::vector<WindowInfo> normalWindows(const std::vector<WindowInfo>& windows) {
+    std::vector<WindowInfo> normal;
+    std::ranges::copy_if(windows, std::back_inserter(normal), &WindowInfo::isNormal);
+    return normal;
+}
+
+// Cuts `cutter`'s horizontal extent out of every span.
+void cut(std::vector<Span>& spans, const QRectF& cutter) {
+    std::vector<Span> kept;
+    kept.reserve(spans.size() + 1);
+    for (const Span& span : spans) {
+        if (maxX(cutter) <= span.from || minX(cutter) >= span.to) {
+            kept.push_back(span);
+            continue;
+        }
+        if (minX(cutter) > span.from) kept.push_back({span.from, minX(cutter)});
+        if (maxX(cutter) < span.to) kept.push_back({maxX(cutter), span.to});
+    }
+    spans = std::move(kept);
+}
+
+bool climbable(const QRectF& zone, const DisplayInfo& display, const std::vector<WindowInfo>& front, std::size_t count) {
+    if (minX(zone) < minX(display.frame) || maxX(zone) > maxX(display.frame)) return false;
+    for (std::size_t j = 0; j < count; ++j) {
+        if (zone.intersects(front[j].frame)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<Surface> SurfaceComputer::floors(const DisplayInfo& display) {
+    const QRectF& frame = display.frame;
+    const QRectF& visible = display.visibleFrame;
+    const std::string main = display.mainFloorID();
+    if (!display.dock) {
+        const bool leftBand = minX(visible) > minX(frame) + 10 && !display.dockHidden;
+        const bool rightBand = maxX(visible) < maxX(frame) - 10 && !display.dockHidden;
+        const double left = leftBand ? minX(visible) : minX(frame);
+        const double right = rightBand ? maxX(visible) : maxX(frame);
+        return {floorPiece(display, main, display.floorY(), left + 8, right - 8, true)};
+    }
+    const QRectF& dock = *display.dock;
+    const double gap = dockGap(dock);
+    std::vector<Surface> pieces{floorPiece(display, main, maxY(dock), minX(dock) + 4, maxX(dock) - 4, false)};
+    const Span sides[] = {{minX(frame) + 8, minX(dock) - gap}, {maxX(dock) + gap, maxX(frame) - 8}};
+    const char* suffix[] = {"-l", "-r"};
+    for (int i = 0; i < 2; ++i) {
+        if (sides[i].to - sides[i].from >= minimumSegment) {
+            pieces.push_back(floorPiece(display, main + suffix[i], minY(frame), sides[i].from, sides[i].to, true));
+        }
+    }
+    return pieces;
+}
+
+std::vector<Surface> SurfaceComputer::compute(const std::vector<WindowInfo>& windows,
+                                              const std::vector<DisplayInfo>& displays, double petHeight) {
+    std::vector<Surface> result;
+    for (const DisplayInfo& display : displays) {
+        auto pieces = floors(display);
+        result.insert(result.end(), pieces.begin(), pieces.end());
+    }
+    const auto normal = normalWindows(windows);
+    const double reach = 0.6 * petHeight;
+    std::vector<Span> spans;
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        const QRectF& rect = normal[i].frame;
+        const double top = maxY(rect);
+        const auto display = std::ranges::find_if(displays, [&](const DisplayInfo& d) {
+            return holds(d.frame, {midX(rect), top - 1});
+        });
+        if (display == displays.end()) continue;
+        if (display->ceiling() < top + petHeight) continue;
+        if (top <= display->floorY() + 20) continue;
+
+        spans.assign(1, {std::max(minX(rect), minX(display->frame)), std::min(maxX(rect), maxX(display->frame))});
+        for (std::size_t j = 0; j < i; ++j) {
+            const QRectF& front = normal[j].frame;
+            if (minY(front) <= top + reach && maxY(front) >= top - 1) cut(spans, front);
+        }
+
+        const double y0 = std::max(minY(rect), display->floorY());
+        const double h = std::max(top - y0, 1.0);
+        const bool left = climbable(QRectF(minX(rect) - reach, y0, reach, h), *display, normal, i);
+        const bool right = climbable(QRectF(maxX(rect), y0, reach, h), *display, normal, i);
+
+        for (std::size_t piece = 0; piece < spans.size(); ++piece) {
+            if (spans[piece].to - spans[piece].from < minimumSegment) continue;
+            Surface s;
+            s.id = "win-" + std::to_string(normal[i].id) + "-" + std::to_string(piece);
+            s.kind = Surface::Kind::windowTop;
+            s.y = top;
+            s.minX = spans[piece].from;
+            s.maxX = spans[piece].to;
+            s.display = display->id;
+            s.windowID = normal[i].id;
+            s.windowMinX = minX(rect);
+            s.isFront = i == 0;
+            s.windowMaxX = maxX(rect);
+            s.windowMinY = minY(rect);
+            s.climbableLeft = left;
+            s.climbableRight = right;
+            result.push_back(std::move(s));
+        }
+    }
+    return result;
+}
+
+std::optional<QRectF> SurfaceComputer::frontWindow(const std::vector<WindowInfo>& windows) {
+    const auto front = std::ranges::find_if(windows, &WindowInfo::isNormal);
+    if (front == windows.end()) return std::nullopt;
+    return front->frame;
+}
+
+std::set<DisplayID> SurfaceComputer::fullScreenDisplays(const std::vector<WindowInfo>& windows,
+                                                        const std::vector<DisplayInfo>& displays) {
+    std::set<DisplayID> covered;
+    for (const WindowInfo& window : windows) {
+        if (!window.isNormal()) continue;
+        const QRectF& w = window.frame;
+        for (const DisplayInfo& d : displays) {
+            const QRectF& f = d.frame;
+            const bool fits = std::abs(minX(w) - minX(f)) <= 3 && std::abs(w.width() - f.width()) <= 3 &&
+                              std::abs(minY(w) - minY(f)) <= 3 &&
+                              maxY(w) >= maxY(f) - std::max(40.0, d.safeTop) - 3 && maxY(w) <= maxY(f) + 3;
+            // A window the window manager made full screen counts on the display under its middle.
+            const bool flagged = window.fullScreen && holds(f, w.center());
+            if (fits || flagged) covered.insert(d.id);
+        }
+    }
+    return covered;
+}
+
+bool SurfaceComputer::isForbidden(QPointF point, const std::optional<QRectF>& frontWindow) {
+    if (!frontWindow) return false;
+    const QRectF& w = *frontWindow;
+    const QRectF inner(minX(w) + 0.2 * w.width(), minY(w) + 0.2 * w.height(), 0.6 * w.width(), 0.6 * w.height());
+    return holds(inner, point);
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageScenes.hpp"
+
+namespace kobble::stage {
+
+// The one seam where the stage's later features plug into the controller. Every operation does
+// nothing until its feature overrides it.
+class StageHooks : public StageMotion,
+                   public StageMoments,
+                   public StageHeldItems,
+                   public StageProjects,
+                   public StageExtras,
+                   public StageCases,
+                   public StageScenes {};
+
+} // namespace kobble::stage

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+#include "stage/geometry/Surface.hpp"
+
+#include <QPointF>
+#include <optional>
+#include <set>
+#include <variant>
+
+namespace kobble::stage {
+
+class PetActor;
+
+// What a window under a pet did since the last look.
+namespace window_motion {
+struct Still {};
+struct Fling {
+    QPointF velocity;
+};
+struct Shake {};
+} // namespace window_motion
+using WindowMotion = std::variant<window_motion::Still, window_motion::Fling, window_motion::Shake>;
+
+// The world loop: moving pets, the pointer, flings and shakes. Not on the stage yet: the loop
+// does not run, windows never fling or shake.
+class StageMotion {
+public:
+    virtual ~StageMotion() = default;
+    virtual void scheduleWorld(bool /*fast*/) {}
+    virtual void pointerTick() {}
+    virtual WindowMotion windowMotion(PetActor&, std::optional<WindowID>, double /*windowX*/, double /*y*/, core::Date) {
+        return window_motion::Still{};
+    }
+    virtual void fling(PetActor&, QPointF /*velocity*/) {}
+    virtual void cling(PetActor&) {}
+    virtual void releaseZone(const std::set<core::Uuid>& /*cast*/) {}
+};
+
+} // namespace kobble::stage

@@ -1,0 +1,97 @@
+#include "stage/fixtures/StageFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::samplePet;
+using test::StageFixture;
+
+// A pet sitting on window 812, whose top lies 700 points up the stage.
+struct OnAWindow : StageFixture {
+    OnAWindow() {
+        desktop.windowList = {WindowInfo{.id = 812, .frame = QRectF(400, 380, 800, 500)}};
+        start();
+        stage.setZida({samplePet(1)});
+        stand(1, "win-812-0", 600);
+    }
+    void moveWindow(double dx) {
+        desktop.windowList[0].frame.translate(dx, 0);
+        stage.pollSurfaces();
+    }
+    PetActor& pet() { return actor(1); }
+};
+
+TEST(WindowSurfaces, APetRidesAWindowThatMoves) {
+    OnAWindow f;
+    ASSERT_EQ(f.pet().position, QPointF(600, 700));
+    f.moveWindow(30);
+    EXPECT_EQ(f.pet().position, QPointF(630, 700));
+    EXPECT_EQ(f.pet().surfaceID, "win-812-0");
+    f.moveWindow(-100);
+    EXPECT_EQ(f.pet().position, QPointF(530, 700));
+    EXPECT_TRUE(f.delegate.spoken.empty());
+}
+
+TEST(WindowSurfaces, ALargeJumpDropsThePetSilently) {
+    OnAWindow f;
+    f.moveWindow(250);
+    EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.pet().mode));
+    EXPECT_EQ(f.pet().velocity, QPointF(0, 0));
+    EXPECT_FALSE(f.pet().surfaceID);
+    EXPECT_EQ(f.pet().pose(), core::Pose::grabbed);
+    EXPECT_TRUE(f.delegate.spoken.empty());
+}
+
+TEST(WindowSurfaces, AClosedWindowDropsItsPetWithOneLine) {
+    OnAWindow f;
+    f.desktop.windowList.clear();
+    f.stage.pollSurfaces();
+    f.stage.pollSurfaces();
+    EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.pet().mode));
+    EXPECT_EQ(f.pet().velocity, QPointF(0, 120));
+    ASSERT_EQ(f.delegate.spoken.size(), 1u);
+    EXPECT_EQ(f.delegate.spoken[0], std::make_pair(samplePet(1).id, std::string("window.gone")));
+}
+
+TEST(WindowSurfaces, ACutUnderThePetDropsItButNotItsNeighbour) {
+    OnAWindow f;
+    f.stage.setZida({samplePet(1), samplePet(2)});
+    f.stand(2, "win-812-0", 1100);
+    // A front window now covers the middle of 812's top, over pet 1.
+    f.desktop.windowList.insert(f.desktop.windowList.begin(), WindowInfo{.id = 900, .frame = QRectF(500, 300, 400, 500)});
+    f.stage.pollSurfaces();
+    EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.pet().mode));
+    EXPECT_EQ(f.actor(2).surfaceID, "win-812-1");
+    EXPECT_EQ(f.actor(2).position, QPointF(1100, 700));
+}
+
+TEST(WindowSurfaces, PanelsLiftAndDropPetsOnTheFloor) {
+    StageFixture f;
+    f.start();
+    f.stage.setZida({samplePet(1)});
+    f.stand(1, "floor-1", 900);
+    // A bottom panel appears under the pet: it is lifted onto the bar.
+    f.desktop.panelList = {Panel{QRectF(0, 1040, 1920, 40)}};
+    f.desktop.screenList[0].visibleFrame = QRectF(0, 0, 1920, 1040);
+    f.stage.panelsChanged();
+    EXPECT_EQ(f.actor(1).position, QPointF(900, 40));
+    EXPECT_TRUE(f.actor(1).sprite->hasAction("squash"));
+    // It starts hiding itself: the floor drops back and the pet falls.
+    f.desktop.panelList[0].autoHide = true;
+    f.stage.panelsChanged();
+    EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.actor(1).mode));
+}
+
+TEST(WindowSurfaces, MovingPetsAreLeftAlone) {
+    OnAWindow f;
+    f.pet().mode = mode::Dragged{};
+    f.desktop.windowList.clear();
+    f.stage.pollSurfaces();
+    EXPECT_TRUE(std::holds_alternative<mode::Dragged>(f.pet().mode));
+    EXPECT_TRUE(f.delegate.spoken.empty());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

@@ -1,0 +1,87 @@
+#include "stage/fixtures/StageFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::samplePet;
+using test::StageFixture;
+
+// How far beyond its display's nearer edge a pet waits; negative for the left edge.
+double beyondEdge(const PetActor& pet) {
+    return pet.position.x() < 0 ? pet.position.x() : pet.position.x() - 1920;
+}
+
+TEST(StageZida, PetsEnterFromAlternatingSidesBehindThoseStillWaiting) {
+    StageFixture f;
+    f.start();
+    std::vector<StagePet> pets;
+    std::vector<double> beyond;
+    for (int n = 1; n <= 4; ++n) {
+        pets.push_back(samplePet(n));
+        f.stage.setZida(pets); // nothing moves the pets in between: each waits where it started
+        beyond.push_back(beyondEdge(f.actor(n)));
+    }
+    const double spacing = 1.3 * 64;
+    EXPECT_EQ(std::abs(beyond[0]), 40);
+    EXPECT_EQ(beyond[1], -beyond[0]);                     // the other side
+    EXPECT_NEAR(std::abs(beyond[2]), 40 + spacing, 1e-9); // behind one waiting pet
+    EXPECT_NEAR(beyond[3], -beyond[2], 1e-9);             // the other side, behind one as well
+
+    const PetActor& first = f.actor(1);
+    const auto* walking = std::get_if<mode::Walking>(&first.mode);
+    ASSERT_TRUE(walking);
+    const double depth = beyond[0] < 0 ? walking->targetX : 1920 - walking->targetX;
+    EXPECT_GE(depth, 0.08 * 1920);
+    EXPECT_LE(depth, 0.33 * 1920);
+    EXPECT_EQ(walking->speed, 1.6 * 55);
+    EXPECT_EQ(first.facingLeft, beyond[0] > 0);
+}
+
+TEST(StageZida, AStayingPetKeepsItsActorAndPlace) {
+    StageFixture f;
+    f.start();
+    auto pet = samplePet(1);
+    f.stage.setZida({pet});
+    f.stand(1, "floor-1", 500);
+    pet.look.fur = "#101010";
+    f.stage.setZida({pet});
+    EXPECT_EQ(f.actor(1).position.x(), 500);
+    EXPECT_EQ(f.actor(1).sprite->look().fur, "#101010");
+
+    // Leaving walks a settled pet off the nearer side: 500 is nearer the left.
+    const auto sprite = f.actor(1).sprite;
+    f.stage.setZida({});
+    EXPECT_FALSE(f.stage.actor(pet.id));
+    EXPECT_TRUE(sprite->hasAction("walkCycle"));
+    EXPECT_TRUE(sprite->facingLeft());
+}
+
+TEST(StageZida, NearbyMeansCloserThan140Points) {
+    StageFixture f;
+    f.start();
+    f.stage.setZida({samplePet(1), samplePet(2), samplePet(3)});
+    f.stand(1, "floor-1", 300);
+    f.stand(2, "floor-1", 440);
+    f.stand(3, "floor-1", 579.9);
+    const auto map = f.stage.nearbyMap();
+    EXPECT_TRUE(map.at(samplePet(1).id).empty());
+    EXPECT_EQ(map.at(samplePet(2).id), std::set{samplePet(3).id});
+    EXPECT_EQ(map.at(samplePet(3).id), std::set{samplePet(2).id});
+}
+
+TEST(StageZida, ReducedMotionPlacesNewPetsAtOnce) {
+    StageFixture f;
+    f.stage.reduceMotion = true;
+    f.start();
+    f.stage.setZida({samplePet(1)});
+    const PetActor& pet = f.actor(1);
+    EXPECT_TRUE(std::holds_alternative<mode::Sitting>(pet.mode));
+    EXPECT_GT(pet.position.x(), 0);
+    EXPECT_LT(pet.position.x(), 1920);
+    EXPECT_TRUE(pet.sprite->hasAction("fade"));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
