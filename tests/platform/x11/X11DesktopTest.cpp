@@ -27,6 +27,7 @@ using test::XDesktop;
 #define NEED_DESKTOP()                                                                                                 \
     XDesktop* desktop = XDesktop::shared();                                                                            \
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";                                                             \
+    desktop->startQt();                                                                                                \
     [[maybe_unused]] XcbConnection& x = desktop->connection()
 
 bool contains(const std::vector<std::uint32_t>& words, std::uint32_t word) {
