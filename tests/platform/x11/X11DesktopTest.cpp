@@ -1,4 +1,5 @@
 #include "platform/x11/Compositor.hpp"
+#include "platform/x11/OverlayPanels.hpp"
 #include "platform/x11/OverlayWindow.hpp"
 #include "platform/x11/X11Displays.hpp"
 #include "platform/x11/X11Pointer.hpp"
@@ -36,6 +37,13 @@ bool contains(const std::vector<std::uint32_t>& words, std::uint32_t word) {
 
 std::vector<std::uint32_t> words(XcbConnection& x, xcb_window_t window, xcb_atom_t property) {
     return collectWords(x.get(), requestWords(x.get(), window, property, 64));
+}
+
+// Returns once the server has handled every request sent on `x` (other clients may be served
+// before a request that was only flushed).
+void sync(XcbConnection& x) {
+    auto reply = xcbReply(xcb_get_input_focus_reply(x.get(), xcb_get_input_focus(x.get()), nullptr));
+    ASSERT_TRUE(reply);
 }
 
 // Reads the list and waits on the Qt loop for the answer.
@@ -85,7 +93,7 @@ TEST(X11Desktop, aWindowShowsInTheListWithItsFrameAndFullScreenFlag) {
     // Shadows drawn by a client-side decoration are not part of the frame.
     const std::uint32_t shadows[] = {10, 10, 5, 15};
     xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, id, x.atoms().gtkFrameExtents, XCB_ATOM_CARDINAL, 32, 4, shadows);
-    xcb_flush(x.get());
+    sync(x);
     shown = find(readList(*desktop, **list), id);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->frame, expected.adjusted(10, 5, -10, -15));
@@ -301,6 +309,39 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsImage) {
     const QImage desktopImage(xcb_get_image_data(shot.get()), 1920, 1080, QImage::Format_RGB32);
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
     EXPECT_TRUE(desktopImage.save(KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
+}
+
+TEST(X11Desktop, oneOverlayPerMonitorAndNoneWithoutACompositor) {
+    NEED_DESKTOP();
+    std::vector<std::string> reports;
+    OverlayPanels panels(x, [&](const std::string& text) { reports.push_back(text); });
+    const stage::Screen left{.id = 11, .frame = QRectF(0, 0, 960, 1080)};
+    const stage::Screen right{.id = 12, .frame = QRectF(960, 0, 960, 1080)};
+
+    panels.sync({left, right});
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels.window(12)->geometry(), QRect(960, 0, 960, 1080));
+    OverlayWindow* kept = panels.window(11);
+    panels.sync({{.id = 11, .frame = QRectF(0, 0, 1920, 1080)}});
+    EXPECT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels.window(11), kept);
+    EXPECT_EQ(kept->geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(reports.empty());
+
+    struct RestartCompositor {
+        XDesktop& desktop;
+        ~RestartCompositor() { desktop.startCompositor(); }
+    } restart{*desktop};
+    ASSERT_TRUE(desktop->stopCompositor());
+    panels.sync({left, right});
+    panels.sync({left, right});
+    EXPECT_EQ(panels.size(), 0u);
+    ASSERT_EQ(reports.size(), 1u) << "said once, not on every change";
+    EXPECT_NE(reports[0].find("compositing manager"), std::string::npos);
+
+    ASSERT_TRUE(desktop->startCompositor());
+    panels.sync({left, right});
+    EXPECT_EQ(panels.size(), 2u);
 }
 
 TEST(X11Desktop, thePointerReportsWhereItIsAndItsButtons) {
