@@ -12,7 +12,9 @@ namespace {
 using namespace kobble;
 using namespace kobble::scene;
 
-// Builds a view, lays it out and paints it into a fresh picture at twice the points.
+// Builds a view, lays it out and paints it into a fresh picture at twice the points. A card's
+// shadow picture is blurred on its first build only; later builds of a card of that size (a swap,
+// a countdown's tick) share it, as measured here.
 void layOutAndPaint(benchmark::State& state, const std::function<ViewPtr(const ViewContext&)>& build) {
     const ViewContext context{bench::theme(), true};
     SceneRenderer renderer(2);

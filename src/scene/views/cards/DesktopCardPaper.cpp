@@ -75,7 +75,7 @@ ViewPtr DesktopCardView::paper() {
     sheet->behind(PaperScroll::make(context_));
     QColor shadow = modelColour("#241F2B");
     shadow.setAlphaF(0.18);
-    sheet->behind(ShadowView::make(paperOutline, shadow, 3, {0, 1}));
+    sheet->behind(ShadowView::make(paperOutline, shadow, 3, {0, 1}, "paper"));
     sheet->over({cardParts::closeButton(context_, Insets{24, 0, 0, 20}, [this] { pressClose(); }), false, Align::end,
                  Align::start});
 

@@ -36,7 +36,8 @@ std::shared_ptr<Layered> card(const ViewContext& context, ViewPtr content, const
     if (!background)
         background = ShapeView::make(shapes::roundedRect(look.radius), {.fill = context.colour(Theme::bubbleFill)});
     card->behind(std::move(background));
-    card->behind(ShadowView::make(shapes::roundedRect(look.radius), look.shadow, 3, {0, 1}));
+    card->behind(ShadowView::make(shapes::roundedRect(look.radius), look.shadow, 3, {0, 1},
+                                  "rounded rectangle " + std::to_string(look.radius)));
     card->over(ShapeView::make(shapes::roundedRect(look.radius),
                                {.stroke = context.colour(Theme::bubbleInk), .lineWidth = look.border}));
     return card;

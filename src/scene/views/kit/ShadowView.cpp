@@ -2,7 +2,11 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <cmath>
 #include <vector>
 
@@ -50,6 +54,25 @@ void boxBlur(QImage& mask, int radius) {
     }
 }
 
+struct PictureKey {
+    std::string shape;
+    double width;
+    double height;
+    double radius;
+    QRgb colour;
+    friend bool operator<(const PictureKey& a, const PictureKey& b) {
+        return std::tie(a.shape, a.width, a.height, a.radius, a.colour) <
+               std::tie(b.shape, b.width, b.height, b.radius, b.colour);
+    }
+};
+
+// Blurred pictures of named shapes; views live on the main thread only.
+std::map<PictureKey, QImage>& sharedPictures() {
+    static std::map<PictureKey, QImage> pictures;
+    return pictures;
+}
+constexpr std::size_t sharedPictureLimit = 32;
+
 } // namespace
 
 QSizeF ShadowView::sizeThatFits(const Proposal& proposal) const {
@@ -65,6 +88,13 @@ const QImage& ShadowView::picture(double pixelsPerPoint) const {
     if (pictureSize_ == size() && pictureScale_ == pixelsPerPoint) return picture_;
     pictureSize_ = size();
     pictureScale_ = pixelsPerPoint;
+    const PictureKey key{shape_, size().width(), size().height(), radius_, colour_.rgba()};
+    if (!shape_.empty()) {
+        if (const auto it = sharedPictures().find(key); it != sharedPictures().end()) {
+            picture_ = it->second;
+            return picture_;
+        }
+    }
     const double margin = 2 * radius_;
     const QSize pixels(static_cast<int>(std::ceil((size().width() + 2 * margin) * pixelsPerPoint)),
                        static_cast<int>(std::ceil((size().height() + 2 * margin) * pixelsPerPoint)));
@@ -85,6 +115,11 @@ const QImage& ShadowView::picture(double pixelsPerPoint) const {
     QPainter p(&picture_);
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     p.drawImage(0, 0, mask);
+    p.end();
+    if (!shape_.empty()) {
+        if (sharedPictures().size() >= sharedPictureLimit) sharedPictures().clear();
+        sharedPictures().emplace(key, picture_);
+    }
     return picture_;
 }
 

@@ -3,6 +3,7 @@
 #include "scene/views/kit/ShapeView.hpp"
 
 #include <QImage>
+#include <string>
 
 namespace kobble::scene {
 
@@ -10,10 +11,13 @@ namespace kobble::scene {
 // and moved by `offset`. Put it behind the shape it belongs to.
 class ShadowView : public View {
 public:
-    ShadowView(ShapeOutline outline, QColor colour, double radius, QPointF offset)
-        : outline_(std::move(outline)), colour_(colour), radius_(radius), offset_(offset) {}
-    static std::shared_ptr<ShadowView> make(ShapeOutline outline, QColor colour, double radius, QPointF offset) {
-        return std::make_shared<ShadowView>(std::move(outline), colour, radius, offset);
+    // Shadows made with the same non-empty `shape` name draw the same outline at a given size, so
+    // they share their blurred pictures (a card rebuilt every second blurs once).
+    ShadowView(ShapeOutline outline, QColor colour, double radius, QPointF offset, std::string shape = {})
+        : outline_(std::move(outline)), colour_(colour), radius_(radius), offset_(offset), shape_(std::move(shape)) {}
+    static std::shared_ptr<ShadowView> make(ShapeOutline outline, QColor colour, double radius, QPointF offset,
+                                            std::string shape = {}) {
+        return std::make_shared<ShadowView>(std::move(outline), colour, radius, offset, std::move(shape));
     }
 
     QSizeF sizeThatFits(const Proposal& proposal) const override;
@@ -30,6 +34,7 @@ private:
     QColor colour_;
     double radius_;
     QPointF offset_;
+    std::string shape_;
     mutable QImage picture_;
     mutable QSizeF pictureSize_;
     mutable double pictureScale_ = 0;
