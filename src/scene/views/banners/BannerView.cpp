@@ -23,6 +23,7 @@ using render::Theme;
 constexpr double phasePerSecond = 6;
 constexpr double framesPerSecond = 30;
 constexpr double panelInset = 4.5;
+constexpr double halfLine = 1.1; // of the 2.2-point outline
 
 // The cloth in four layers: the accent, the white panel, its shading and the ink outline.
 class ClothView : public View {
@@ -35,20 +36,19 @@ public:
         touch();
     }
     QRectF contentBounds() const override { return QRectF({0, 0}, size()).adjusted(-2, -7, 2, 7); }
+    // Three fills rather than four layers and a stroke: the outline is the ink cloth widened by
+    // half the line with the accent cloth narrowed by half the line over it, and the shading is
+    // mixed into the white panel, so every pixel is painted as few times as it can be.
     void drawContent(QPainter& painter) const override {
         const QRectF frame({0, 0}, size());
-        const ClothBanner outer{phase_, BannerView::tail, 0};
-        const ClothBanner panel{phase_, BannerView::tail, panelInset};
-        const QPainterPath cloth = outer.path(frame);
-        const QPainterPath inner = panel.path(frame);
-        painter.fillPath(cloth, accent_);
-        painter.fillPath(inner, Qt::white);
+        painter.fillPath(ClothBanner{phase_, BannerView::tail, -halfLine}.path(frame), ink_);
+        painter.fillPath(ClothBanner{phase_, BannerView::tail, halfLine}.path(frame), accent_);
         QLinearGradient folds(frame.left(), 0, frame.right(), 0);
-        for (const auto& [at, colour] : bannerFolds(phase_)) folds.setColorAt(at, colour);
-        painter.fillPath(inner, folds);
-        QPen pen(ink_, 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        pen.setMiterLimit(10);
-        painter.strokePath(cloth, pen);
+        for (const auto& [at, shade] : bannerFolds(phase_)) {
+            const float white = 1.0f - shade.alphaF();
+            folds.setColorAt(at, QColor::fromRgbF(white, white, white));
+        }
+        painter.fillPath(ClothBanner{phase_, BannerView::tail, panelInset}.path(frame), folds);
     }
 
 private:
