@@ -1,12 +1,10 @@
-#include "render/theme/Theme.hpp"
+#include "SceneBenchTheme.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/views/cards/DesktopCardView.hpp"
 #include "scene/views/kit/ViewHost.hpp"
 #include "scene/views/speech/SpeechBubbleView.hpp"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -14,25 +12,11 @@ namespace {
 using namespace kobble;
 using namespace kobble::scene;
 
-// Text needs a GUI application; the theme loads the shipped fonts once.
-const render::Theme& theme() {
-    static int argc = 1;
-    static char name[] = "kobble_bench_scene";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-    static const render::Theme shared(render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"),
-                                      "en", nullptr, render::AppearanceChoice::light);
-    return shared;
-}
-
 // Builds a view, lays it out and paints it into a fresh picture at twice the points. A card's
 // shadow picture is blurred on its first build only; later builds of a card of that size (a swap,
 // a countdown's tick) share it, as measured here.
 void layOutAndPaint(benchmark::State& state, const std::function<ViewPtr(const ViewContext&)>& build) {
-    const ViewContext context{theme(), true};
+    const ViewContext context{bench::theme(), true};
     SceneRenderer renderer(2);
     for (auto _ : state) {
         auto host = ViewHost::make(build(context));

@@ -2,6 +2,7 @@
 
 #include "scene/graph/Action.hpp"
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
@@ -53,6 +54,10 @@ public:
     void setZPosition(double z);
     bool hidden() const { return hidden_; }
     void setHidden(bool hidden);
+    // The outline (this node's points) that its children's drawing is cut to; empty: no cut. The
+    // node's own drawing is not cut.
+    const QPainterPath& clip() const { return clip_; }
+    void setClip(QPainterPath clip) { clip_ = std::move(clip); }
     // How fast this node's actions and those of its children run (1: real time, 0: stopped).
     double speed() const { return speed_; }
     void setSpeed(double speed) { speed_ = speed; }
@@ -112,6 +117,7 @@ private:
     double alpha_ = 1;
     double zPosition_ = 0;
     bool hidden_ = false;
+    QPainterPath clip_;
     double speed_ = 1;
     std::uint64_t revision_ = 0;
 

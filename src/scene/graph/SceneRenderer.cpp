@@ -34,23 +34,33 @@ std::vector<SceneRenderer::Item> SceneRenderer::collect(Scene& scene,
     // Scene points (y up, origin bottom left) to pixels (y down, origin top left).
     const QTransform base(pixelRatio_, 0, 0, -pixelRatio_, 0, scene.size().height() * pixelRatio_);
 
-    const std::function<void(const Node&, const QTransform&, double, double)> visit =
-        [&](const Node& node, const QTransform& parent, double alpha, double z) {
+    const std::function<void(const Node&, const QTransform&, double, double, const QPainterPath&)> visit =
+        [&](const Node& node, const QTransform& parent, double alpha, double z, const QPainterPath& clip) {
             if (node.hidden() || node.alpha() <= 0) return;
             const QTransform world = node.localTransform() * parent;
             const double a = alpha * node.alpha();
             const double depth = z + node.zPosition();
             const QRectF content = node.contentBounds();
             if (!content.isEmpty()) {
-                const QRect bounds = world.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels,
-                                                                                     edgePixels, edgePixels);
-                entries.push_back({{&node, world, a, bounds}, depth, entries.size()});
-                if (drawn != nullptr)
-                    (*drawn)[node.id()] = {bounds, world, a, depth, node.revision()};
+                QRect bounds = world.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels,
+                                                                               edgePixels);
+                if (!clip.isEmpty()) bounds &= clip.boundingRect().toAlignedRect();
+                if (!bounds.isEmpty()) {
+                    entries.push_back({{&node, world, a, bounds, clip}, depth, entries.size()});
+                    if (drawn != nullptr) (*drawn)[node.id()] = {bounds, world, a, depth, node.revision()};
+                }
             }
-            for (const auto& child : node.children()) visit(*child, world, a, depth);
+            if (node.clip().isEmpty()) {
+                for (const auto& child : node.children()) visit(*child, world, a, depth, clip);
+                return;
+            }
+            const QPainterPath own = world.map(node.clip());
+            const QPainterPath inner = clip.isEmpty() ? own : clip.intersected(own);
+            // An empty cut hides every child.
+            if (inner.isEmpty()) return;
+            for (const auto& child : node.children()) visit(*child, world, a, depth, inner);
         };
-    scene.walk([&] { visit(scene, base, 1.0, 0.0); });
+    scene.walk([&] { visit(scene, base, 1.0, 0.0, QPainterPath()); });
 
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) { return l.z < r.z; });
     std::vector<Item> items;
@@ -91,6 +101,7 @@ void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region,
     for (const Item& item : items) {
         if (!region.intersects(item.bounds)) continue;
         painter.save();
+        if (!item.clip.isEmpty()) painter.setClipPath(item.clip, Qt::IntersectClip);
         painter.setWorldTransform(item.world);
         painter.setOpacity(item.alpha);
         item.node->drawContent(painter);

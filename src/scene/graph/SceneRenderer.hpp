@@ -3,6 +3,7 @@
 #include "scene/graph/Scene.hpp"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRegion>
 #include <QTransform>
 #include <cstdint>
@@ -36,6 +37,7 @@ private:
         QTransform world; // node points to target pixels
         double alpha;
         QRect bounds; // target pixels
+        QPainterPath clip; // target pixels; empty: none
     };
     struct Drawn {
         QRect bounds;

@@ -1,7 +1,7 @@
 #include "scene/fixtures/Gui.hpp"
+#include "scene/fixtures/ViewSheet.hpp"
 #include "scene/fixtures/ViewTheme.hpp"
 #include "scene/graph/SceneRenderer.hpp"
-#include "scene/graph/ShapeNode.hpp"
 #include "scene/views/cards/DesktopCardView.hpp"
 #include "scene/views/kit/ViewHost.hpp"
 #include "scene/views/prompts/ChoiceCardView.hpp"
@@ -16,48 +16,7 @@ namespace KOBBLE_TEST_UNIT {
 
 using render::Appearance;
 
-// Views laid out in columns on the desktop colour of the appearance, drawn at twice the points.
-QImage sheet(const std::vector<std::vector<ViewPtr>>& columns, Appearance appearance, double advanceTo = 0) {
-    const double gap = 24;
-    double width = gap;
-    double height = 0;
-    std::vector<std::vector<std::shared_ptr<ViewHost>>> hosts;
-    for (const auto& column : columns) {
-        double columnWidth = 0;
-        double columnHeight = gap;
-        hosts.emplace_back();
-        for (const auto& view : column) {
-            auto host = ViewHost::make(view);
-            const QSizeF size = host->layout();
-            columnWidth = std::max(columnWidth, size.width());
-            columnHeight += size.height() + gap;
-            hosts.back().push_back(host);
-        }
-        width += columnWidth + gap;
-        height = std::max(height, columnHeight);
-    }
-    auto scene = Scene::make({width, height});
-    const QColor desktop = appearance == Appearance::dark ? QColor("#1E1B24") : QColor("#CDEBF7");
-    scene->addChild(ShapeNode::rect({0, 0, width, height}, 0, {.fill = desktop}));
-    double x = gap;
-    for (const auto& column : hosts) {
-        double y = height - gap;
-        double columnWidth = 0;
-        for (const auto& host : column) {
-            host->setTopLeft({x, y});
-            scene->addChild(host);
-            y -= host->size().height() + gap;
-            columnWidth = std::max(columnWidth, host->size().width());
-        }
-        x += columnWidth + gap;
-    }
-    scene->advance(0);
-    scene->advance(advanceTo);
-    SceneRenderer renderer(2);
-    QImage image = renderer.blankImage(*scene);
-    renderer.drawAll(*scene, image);
-    return image;
-}
+using test::viewSheet;
 
 DesktopCardModel cardModel(const std::string& title) {
     DesktopCardModel m;
@@ -145,8 +104,8 @@ TEST(ViewPictures, EveryCardFormBubbleAndBadgeInLightAndDark) {
     for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
         const ViewContext context = test::viewContext(appearance, true);
         const bool dark = appearance == Appearance::dark;
-        save(sheet({cards(context)}, appearance), dark ? "views-cards-dark.png" : "views-cards-light.png");
-        save(sheet({smallViews(context), bubbles(context)}, appearance),
+        save(viewSheet({cards(context)}, appearance), dark ? "views-cards-dark.png" : "views-cards-light.png");
+        save(viewSheet({smallViews(context), bubbles(context)}, appearance),
              dark ? "views-bubbles-dark.png" : "views-bubbles-light.png");
     }
 }
