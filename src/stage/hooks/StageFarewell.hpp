@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/types/OverlayItem.hpp"
+
 namespace kobble::stage {
 
 // The farewell scene and banner flights. Not on the stage yet: no farewell plays, no banner flies.
@@ -8,6 +10,7 @@ public:
     virtual ~StageFarewell() = default;
     // The farewell's card and the banner hide and show with the stage.
     virtual void setFarewellCardsHidden(bool /*hidden*/) {}
+    virtual const OverlayItem* bannerItem() const { return nullptr; }
 };
 
 } // namespace kobble::stage
