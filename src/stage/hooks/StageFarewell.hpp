@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Date.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 namespace kobble::stage {
@@ -10,6 +11,7 @@ public:
     virtual ~StageFarewell() = default;
     // The farewell's card and the banner hide and show with the stage.
     virtual void setFarewellCardsHidden(bool /*hidden*/) {}
+    virtual void updateBanner(core::Date /*now*/) {}
     virtual const OverlayItem* bannerItem() const { return nullptr; }
 };
 

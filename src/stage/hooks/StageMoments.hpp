@@ -39,7 +39,11 @@ public:
     virtual void letGoOfNotch() {}
     // The moment card and the alert card follow it too.
     virtual void setCardsHidden(bool /*hidden*/) {}
+    // Cards that follow pets move with them; an expired helper card closes (not in studio mode).
+    virtual void updateCards(core::Date /*now*/) {}
     virtual const OverlayItem* helperCardItem() const { return nullptr; }
+    // Plays queued live moments once the stage is free.
+    virtual void drainLiveMoments(core::Date /*now*/) {}
     virtual const OverlayItem* momentCardItem() const { return nullptr; }
 
     virtual void dismissMomentToast() {}
