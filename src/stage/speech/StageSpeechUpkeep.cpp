@@ -9,19 +9,6 @@ namespace {
 
 constexpr double hintSeconds = 8;
 
-// How far left of its pet the hint stands.
-double hintOffset(PetSize size) {
-    switch (size) {
-    case PetSize::small:
-        return 24;
-    case PetSize::medium:
-        return 32;
-    case PetSize::large:
-        return 40;
-    }
-    return 32;
-}
-
 } // namespace
 
 void StageSpeech::updateOverlays(core::Date now) {
@@ -51,8 +38,9 @@ void StageSpeech::placeHint(core::Date) {
     OverlayItem& item = *hint_->item;
     const double w = item.frame.width();
     const QPointF p = stage_.localPoint(actor->position, actor->display);
+    // Its right edge half a pet's size left of the pet.
     const double x =
-        std::min(display->frame.width() - w - 8, std::max(8.0, p.x() - w - hintOffset(stage_.petSize())));
+        std::min(display->frame.width() - w - 8, std::max(8.0, p.x() - w - stage_.pointSize() / 2));
     item.setOrigin({x, p.y() + actor->sprite->pointSize() * 0.95 * 0.55});
 }
 
