@@ -170,8 +170,31 @@ struct RepeatSpec final : Spec {
     std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
 };
 
+struct CustomSpec final : Spec {
+    double seconds;
+    std::function<void(Node&, double)> body;
+    CustomSpec(double s, std::function<void(Node&, double)> b) : seconds(std::max(0.0, s)), body(std::move(b)) {}
+    double duration() const override { return seconds; }
+    struct Run final : ActionRun {
+        const CustomSpec& spec;
+        double elapsed = 0;
+        explicit Run(const CustomSpec& s) : spec(s) {}
+        std::optional<double> advance(Node& node, double dt) override {
+            const double before = elapsed;
+            elapsed = std::min(spec.seconds, elapsed + dt);
+            spec.body(node, elapsed);
+            if (spec.seconds - elapsed >= epsilon) return std::nullopt;
+            return std::max(0.0, dt - (spec.seconds - before));
+        }
+    };
+    std::unique_ptr<ActionRun> start(Node&) const override { return std::make_unique<Run>(*this); }
+};
 
 } // namespace
+
+Action Action::custom(double seconds, std::function<void(Node&, double elapsed)> body) {
+    return Action(std::make_shared<CustomSpec>(seconds, std::move(body)));
+}
 
 Action Action::moveBy(double dx, double dy, double seconds) {
     return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [dx, dy](Node&) -> Apply {

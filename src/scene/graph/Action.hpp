@@ -46,6 +46,9 @@ public:
     static Action custom(double seconds, std::function<void(Node&, double elapsed)> body);
     // Calls `body` with the node, at once.
     static Action perform(std::function<void(Node&)> body);
+    // Calls `body` with the node and the seconds since the action began, on every step for
+    // `seconds` (infinite: until removed), and once more at the end with the full duration.
+    static Action custom(double seconds, std::function<void(Node&, double elapsed)> body);
 
     // The same action with its change spread by `curve` (for move, scale, rotate and fade).
     Action withCurve(TimingCurve curve) const;

@@ -1,0 +1,17 @@
+#include "scene/views/cards/DesktopCardModel.hpp"
+
+#include "core/Json.hpp"
+
+KOBBLE_CODEC_DEFINE(kobble::scene::CardStyle);
+KOBBLE_CODEC_DEFINE(kobble::scene::DesktopCardModel::Action);
+KOBBLE_CODEC_DEFINE(kobble::scene::DesktopCardModel);
+
+namespace kobble::scene {
+
+std::optional<std::string> DesktopCardModel::shownTag() const {
+    if (tag && !tag->empty()) return tag;
+    if (style && !style->label.empty()) return style->label;
+    return std::nullopt;
+}
+
+} // namespace kobble::scene
