@@ -250,12 +250,6 @@ Action Action::fadeAlphaTo(double alpha, double seconds) {
 Action Action::fadeIn(double seconds) { return fadeAlphaTo(1, seconds); }
 Action Action::fadeOut(double seconds) { return fadeAlphaTo(0, seconds); }
 
-Action Action::custom(double seconds, std::function<void(Node&, double)> body) {
-    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [seconds, body](Node&) -> Apply {
-        return [seconds, body](Node& n, double, double to) { body(n, to * seconds); };
-    }));
-}
-
 Action Action::wait(double seconds) {
     return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear,
                                               [](Node&) -> Apply { return [](Node&, double, double) {}; }));

@@ -41,9 +41,6 @@ public:
     static Action repeat(Action action, int count);
     static Action repeatForever(Action action);
     static Action removeFromParent();
-    // Calls `body` with the node and the seconds elapsed, on every step over `seconds`; its last
-    // call has the whole duration.
-    static Action custom(double seconds, std::function<void(Node&, double elapsed)> body);
     // Calls `body` with the node, at once.
     static Action perform(std::function<void(Node&)> body);
     // Calls `body` with the node and the seconds since the action began, on every step for
