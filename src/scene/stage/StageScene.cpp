@@ -6,6 +6,8 @@ StageScene::StageScene(QSizeF size) : Scene(size) {
     addChild(zida_);
     addChild(effects_);
     effects_->setZPosition(effectsZ);
+    addChild(overlay_);
+    overlay_->setZPosition(overlayZ);
 }
 
 void StageScene::update(double time) {

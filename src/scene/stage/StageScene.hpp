@@ -7,7 +7,8 @@
 namespace kobble::scene {
 
 // The transparent scene of one display's overlay, in the overlay's points (origin bottom left).
-// Two layers: `zida` for the pets and what stands among them, and `effects` above them.
+// Three layers: `zida` for the pets and what stands among them, `effects` above them, and
+// `overlay` on top for bubbles, hints and cards.
 class StageScene : public Scene {
 public:
     explicit StageScene(QSizeF size);
@@ -15,7 +16,9 @@ public:
 
     Node& zida() const { return *zida_; }
     Node& effects() const { return *effects_; }
+    Node& overlay() const { return *overlay_; }
     static constexpr double effectsZ = 100;
+    static constexpr double overlayZ = 200;
 
     // Called once per frame with the frame time, before the actions run.
     void setOnFrame(std::function<void(double)> onFrame) { onFrame_ = std::move(onFrame); }
@@ -25,6 +28,7 @@ public:
 private:
     std::shared_ptr<Node> zida_ = Node::make();
     std::shared_ptr<Node> effects_ = Node::make();
+    std::shared_ptr<Node> overlay_ = Node::make();
     std::function<void(double)> onFrame_;
 };
 

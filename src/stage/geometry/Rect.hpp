@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <cmath>
 
 // Stage rectangles are QRectF read with y growing upward: (x, y) is the bottom-left corner.
 // Qt's top()/bottom() names assume y down, so the stage reads edges through these instead.
@@ -26,6 +27,11 @@ inline double midX(const QRectF& r) {
 // Half-open on the far edges, so two displays side by side never both hold a point.
 inline bool holds(const QRectF& r, QPointF p) {
     return p.x() >= minX(r) && p.x() < maxX(r) && p.y() >= minY(r) && p.y() < maxY(r);
+}
+
+// The length of a vector (a velocity, a move).
+inline double length(QPointF v) {
+    return std::hypot(v.x(), v.y());
 }
 
 } // namespace kobble::stage

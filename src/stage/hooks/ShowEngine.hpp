@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stage/types/OverlayItem.hpp"
+
 namespace kobble::stage {
 
 // Shows played on the stage. Not on the stage yet: none runs.
@@ -8,6 +10,7 @@ public:
     virtual ~ShowEngine() = default;
     // Ends a running show as not finished.
     virtual void cutShowShort() {}
+    virtual const OverlayItem* showPanelItem() const { return nullptr; }
 };
 
 } // namespace kobble::stage

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Uuid.hpp"
+
+#include <optional>
+
 namespace kobble::stage {
 
 // Friend deliveries played on the stage. Not on the stage yet: none plays.
@@ -9,6 +13,9 @@ public:
     // Ends a running delivery as skipped.
     virtual void skipDelivery() {}
     virtual void hideDeliveryCard() {}
+    // The pet of the running alert reaction.
+    virtual std::optional<core::Uuid> reactingPet() const { return std::nullopt; }
+    virtual void stopReaction() {}
 };
 
 } // namespace kobble::stage

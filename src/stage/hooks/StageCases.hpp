@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "stage/types/OverlayItem.hpp"
 
 #include <vector>
 
@@ -15,6 +16,9 @@ public:
     virtual void redrawPolice() {}
     virtual void clearCrews() {}
     virtual void clearCourt() {}
+    // Opens the card of a grounded pet's time-out; false when the pet is not grounded.
+    virtual bool showTimeOutCard(const core::Uuid&) { return false; }
+    virtual std::vector<const OverlayItem*> timeOutCardItems() const { return {}; }
 };
 
 } // namespace kobble::stage

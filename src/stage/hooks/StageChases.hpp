@@ -1,12 +1,17 @@
 #pragma once
 
+#include "core/Uuid.hpp"
+
 namespace kobble::stage {
+
+class PetActor;
 
 // Chases and the laser game. Not on the stage yet: the laser never runs.
 class StageChases {
 public:
     virtual ~StageChases() = default;
     virtual void stopLaser() {}
+    virtual void startInstinctChase(PetActor& /*chaser*/, const core::Uuid& /*target*/) {}
 };
 
 } // namespace kobble::stage

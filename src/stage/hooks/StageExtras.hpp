@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Date.hpp"
 #include "core/Uuid.hpp"
+#include "stage/types/OverlayItem.hpp"
 
+#include <QPointF>
 #include <optional>
 
 namespace kobble::stage {
@@ -22,6 +25,10 @@ public:
     virtual bool studioRunning() const { return false; }
     virtual void layoutStudio() {}
     virtual void endStudio() {}
+    virtual void updateVisitorHover(QPointF, core::Date) {}
+    virtual const OverlayItem* visitorHoverItem() const { return nullptr; }
+    // Pulls a pet hanging from a window edge back up.
+    virtual void rescue(PetActor&) {}
 };
 
 } // namespace kobble::stage

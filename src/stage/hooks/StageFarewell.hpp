@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Date.hpp"
+#include "stage/types/OverlayItem.hpp"
+
 namespace kobble::stage {
 
 // The farewell scene and banner flights. Not on the stage yet: no farewell plays, no banner flies.
@@ -8,6 +11,8 @@ public:
     virtual ~StageFarewell() = default;
     // The farewell's card and the banner hide and show with the stage.
     virtual void setFarewellCardsHidden(bool /*hidden*/) {}
+    virtual void updateBanner(core::Date /*now*/) {}
+    virtual const OverlayItem* bannerItem() const { return nullptr; }
 };
 
 } // namespace kobble::stage

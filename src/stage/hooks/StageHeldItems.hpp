@@ -1,6 +1,13 @@
 #pragma once
 
+#include "core/Uuid.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
+#include "stage/types/OverlayItem.hpp"
+
+#include <QPointF>
+#include <QRectF>
 #include <string_view>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -13,6 +20,20 @@ public:
     virtual void closePetMenu(std::string_view /*reason*/) {}
     virtual void removeDropTargets() {}
     virtual void applyHeld(PetActor&) {}
+    // Hovers that follow the pointer (stage points).
+    virtual void updatePetMenu(QPointF) {}
+    virtual void updateDropTargets(QPointF) {}
+    virtual void updateHeldHover(QPointF) {}
+    virtual void removeHeldHover() {}
+    // The pet whose held item lies under the point; `halo` widens the item's area.
+    virtual PetActor* heldActor(QPointF, bool /*halo*/) { return nullptr; }
+    // The mouse, pressed on a pet's held item at `start`, is now at `now`.
+    virtual void heldItemDragged(const core::Uuid& /*pet*/, QPointF /*start*/, QPointF /*now*/) {}
+    // Opens the pet's menu, or its held item's.
+    virtual void rightClickedPet(PetActor&, bool /*onItem*/, DisplayID) {}
+    virtual const OverlayItem* petMenuItem() const { return nullptr; }
+    // Where the pet's held props are drawn, in its display's points.
+    virtual std::vector<QRectF> heldPropFrames(const PetActor&) const { return {}; }
 };
 
 } // namespace kobble::stage

@@ -10,6 +10,7 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
@@ -18,6 +19,7 @@ namespace kobble::stage {
 // The one seam where the stage's later features plug into the controller. Every operation does
 // nothing until its feature overrides it.
 class StageHooks : public StageMotion,
+                   public StagePointer,
                    public StageMoments,
                    public StageHeldItems,
                    public StageProjects,

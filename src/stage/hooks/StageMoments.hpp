@@ -1,23 +1,58 @@
 #pragma once
 
+#include "audio/reels/ReplayRecords.hpp"
+#include "brain/mind/StageEffect.hpp"
+#include "core/Date.hpp"
 #include "core/Uuid.hpp"
+#include "stage/types/OverlayItem.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kobble::stage {
 
-// Bubbles, hints, the island and the replay. Not on the stage yet: nothing is shown or recorded.
+// Bubbles, hints, effects, cards, the island and the replay. Not on the stage yet: nothing is
+// shown or recorded.
 class StageMoments {
 public:
     virtual ~StageMoments() = default;
+
+    // A line in a bubble over the pet; false when it may not show (the pet then stays quiet).
+    virtual bool say(const core::Uuid& /*pet*/, const std::string& /*text*/,
+                     std::optional<double> /*duration*/, bool /*inReplay*/, double /*loudness*/) {
+        return false;
+    }
     virtual void removeBubble(const core::Uuid& /*pet*/) {}
-    virtual void refreshIsland() {}
-    // Pets climbing or swinging at the island let go.
-    virtual void letGoOfNotch() {}
-    virtual void dismissMomentToast() {}
-    virtual void updateReplayLedges() {}
     // Bubbles and the hint follow the stage's visibility.
     virtual void setBubblesHidden(bool /*hidden*/) {}
+    virtual void removeHint() {}
+    virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect) {}
+    // Once per world tick: expiries, bubble layout, things that follow pets.
+    virtual void updateOverlays(core::Date /*now*/) {}
+
+    virtual void refreshIsland() {}
+    // Keeps the island out of the pointer's way; nothing while no island shows.
+    virtual void updateIsland(core::Date /*now*/) {}
+    // Pets climbing or swinging at the island let go.
+    virtual void letGoOfNotch() {}
     // The moment card and the alert card follow it too.
     virtual void setCardsHidden(bool /*hidden*/) {}
+    // Cards that follow pets move with them; an expired helper card closes (not in studio mode).
+    virtual void updateCards(core::Date /*now*/) {}
+    virtual const OverlayItem* helperCardItem() const { return nullptr; }
+    // Plays queued live moments once the stage is free.
+    virtual void drainLiveMoments(core::Date /*now*/) {}
+    virtual const OverlayItem* momentCardItem() const { return nullptr; }
+
+    virtual void dismissMomentToast() {}
+    virtual const OverlayItem* toastItem() const { return nullptr; }
+    virtual void updateReplayLedges() {}
+    virtual void recordLine(const audio::ReplayLine&, core::Date /*at*/) {}
+    // A notable moment (by its kind's id) with its cast, looked at `after` seconds from now.
+    virtual void noteMoment(std::string_view /*kind*/, const std::vector<core::Uuid>& /*cast*/,
+                            double /*after*/) {}
 };
 
 } // namespace kobble::stage

@@ -2,40 +2,22 @@
 
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
-#include "stage/geometry/Surface.hpp"
 
-#include <QPointF>
 #include <optional>
 #include <set>
-#include <variant>
 
 namespace kobble::stage {
 
-class PetActor;
-
-// What a window under a pet did since the last look.
-namespace window_motion {
-struct Still {};
-struct Fling {
-    QPointF velocity;
-};
-struct Shake {};
-} // namespace window_motion
-using WindowMotion = std::variant<window_motion::Still, window_motion::Fling, window_motion::Shake>;
-
-// The world loop: moving pets, the pointer, flings and shakes. Not on the stage yet: the loop
-// does not run, windows never fling or shake.
+// The world loop: moving pets and keep-clear zones. Not on the stage yet: the loop does not run.
 class StageMotion {
 public:
     virtual ~StageMotion() = default;
     virtual void scheduleWorld(bool /*fast*/) {}
-    virtual void pointerTick() {}
-    virtual WindowMotion windowMotion(PetActor&, std::optional<WindowID>, double /*windowX*/, double /*y*/,
-                                      core::Date) {
-        return window_motion::Still{};
-    }
-    virtual void fling(PetActor&, QPointF /*velocity*/) {}
-    virtual void cling(PetActor&) {}
+    // Seconds between world ticks while the world timer runs; none while it is stopped or
+    // driven by frames.
+    virtual std::optional<double> worldInterval() const { return std::nullopt; }
+    // Restarts a world loop that stopped ticking; the pointer tick calls it.
+    virtual void worldWatchdog(core::Date /*now*/) {}
     virtual void releaseZone(const std::set<core::Uuid>& /*cast*/) {}
 };
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "stage/geometry/DisplayInfo.hpp"
+
+#include <QPointF>
+#include <optional>
+
 namespace kobble::stage {
 
 // Opportunist visitors and their scares. Not on the stage yet: no animal visits.
@@ -8,6 +13,15 @@ public:
     virtual ~StageOpps() = default;
     // The visiting animal leaves ("left") and a running scare ends.
     virtual void endVisit() {}
+    struct OppHit {
+        DisplayID display = 0;
+        bool disguised = false;
+    };
+    // The visiting animal under the point (stage points).
+    virtual std::optional<OppHit> oppUnder(QPointF) const { return std::nullopt; }
+    virtual void shooOpp() {}
+    // Pops up the visitor's menu; false when there is none.
+    virtual bool showOppMenu(DisplayID) { return false; }
 };
 
 } // namespace kobble::stage

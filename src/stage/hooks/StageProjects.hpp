@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
 
+#include <QPointF>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +22,11 @@ public:
     // Each project with the id of the surface it stands on.
     virtual std::vector<std::pair<core::Uuid, std::string>> projectSurfaces() const { return {}; }
     virtual void removeProject(const core::Uuid&) {}
+    // Highlights the project under the point (stage points) and answers its display.
+    virtual std::optional<DisplayID> hoverProjects(QPointF) { return std::nullopt; }
+    virtual std::optional<core::Uuid> project(QPointF) const { return std::nullopt; }
+    virtual void packAwayProject(const core::Uuid&, bool /*byYou*/) {}
+    virtual void showProjectMenu(const core::Uuid&, DisplayID) {}
 };
 
 } // namespace kobble::stage

@@ -1,5 +1,12 @@
 #pragma once
 
+#include "core/Uuid.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
+#include "stage/types/OverlayItem.hpp"
+
+#include <QPointF>
+#include <optional>
+
 namespace kobble::stage {
 
 // Scripted surprises and sports moments. Not on the stage yet: none runs.
@@ -11,6 +18,13 @@ public:
     // Ends a running sports moment other than the farewell's, putting its cast back on their
     // surfaces.
     virtual void endSportsMoment() {}
+    // The display whose rare creature lies under the point (stage points).
+    virtual std::optional<DisplayID> rareUnder(QPointF) const { return std::nullopt; }
+    virtual void catchRare() {}
+    virtual void surpriseDragStarted(const core::Uuid&) {}
+    // True when the running surprise took the click.
+    virtual bool surpriseClicked(const core::Uuid&) { return false; }
+    virtual const OverlayItem* choiceCardItem() const { return nullptr; }
 };
 
 } // namespace kobble::stage

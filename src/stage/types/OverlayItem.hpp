@@ -4,6 +4,7 @@
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
 
+#include <QRectF>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +25,18 @@ struct OverlayItem {
     std::optional<core::Uuid> anchorPet; // the pet it follows
     std::optional<core::Date> expires;   // goes away by itself then
     std::uint32_t display;
+    // Where the view lies on its display (display points, y up); the hosting node sits at the
+    // frame's top-left corner.
+    QRectF frame;
+
+    void setOrigin(QPointF origin) {
+        frame.moveTopLeft(origin);
+        if (hosting) hosting->setPosition({origin.x(), origin.y() + frame.height()});
+    }
+    void setSize(QSizeF size) {
+        frame.setSize(size);
+        setOrigin(frame.topLeft());
+    }
 };
 
 } // namespace kobble::stage

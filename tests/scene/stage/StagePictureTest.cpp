@@ -16,12 +16,14 @@ using core::Kind;
 using core::Mood;
 using core::Pose;
 
-TEST(StageScene, HasTheTwoLayersAndCallsOnFrameFirst) {
+TEST(StageScene, HasTheThreeLayersAndCallsOnFrameFirst) {
     auto scene = StageScene::make({300, 200});
-    ASSERT_EQ(scene->children().size(), 2u);
+    ASSERT_EQ(scene->children().size(), 3u);
     EXPECT_EQ(scene->children()[0].get(), &scene->zida());
     EXPECT_EQ(scene->children()[1].get(), &scene->effects());
+    EXPECT_EQ(scene->children()[2].get(), &scene->overlay());
     EXPECT_EQ(scene->effects().zPosition(), 100);
+    EXPECT_GT(scene->overlay().zPosition(), scene->effects().zPosition());
     scene->update(1); // without onFrame nothing happens
     std::vector<double> frames;
     scene->setOnFrame([&](double t) { frames.push_back(t); });

@@ -1,0 +1,127 @@
+#include "stage/pointer/StagePointing.hpp"
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double restBeforeSlow = 2;
+// A world timer faster than this keeps the pointer timer fast too.
+constexpr double fastWorld = 0.1;
+// A sprite fading out this far lets clicks through.
+constexpr double clickableAlpha = 0.5;
+
+} // namespace
+
+StagePointing::StagePointing(StageController& stage, StageHooks& hooks, StageClock& clock,
+                             ClickThrough& panels)
+    : stage_(stage), hooks_(hooks), clock_(clock), panels_(panels) {}
+
+void StagePointing::after(double seconds, std::function<void(StagePointing&)> body) {
+    std::weak_ptr<int> alive = alive_;
+    clock_.after(seconds, [this, alive, body = std::move(body)] {
+        if (alive.lock()) body(*this);
+    });
+}
+
+QPointF StagePointing::origin(DisplayID display) const {
+    for (const DisplayInfo& info : stage_.displays()) {
+        if (info.id == display) return info.frame.topLeft();
+    }
+    return {};
+}
+
+QRectF StagePointing::screenHitRect(const PetActor& actor) const {
+    return actor.sprite->hitRect().translated(origin(actor.display));
+}
+
+std::optional<QRectF> StagePointing::screenFrame(const OverlayItem& item) const {
+    for (const DisplayInfo& info : stage_.displays()) {
+        if (info.id == item.display) return item.frame.translated(info.frame.topLeft());
+    }
+    return std::nullopt;
+}
+
+std::vector<const OverlayItem*> StagePointing::interactiveItems() const {
+    std::vector<const OverlayItem*> items{hooks_.helperCardItem(), hooks_.choiceCardItem()};
+    for (const OverlayItem* card : hooks_.timeOutCardItems())
+        items.push_back(card);
+    for (const OverlayItem* item : {hooks_.momentCardItem(), hooks_.petMenuItem(), hooks_.visitorHoverItem(),
+                                    hooks_.toastItem(), hooks_.showPanelItem()})
+        items.push_back(item);
+    std::erase_if(items,
+                  [](const OverlayItem* item) { return !item || !item->hosting || item->hosting->hidden(); });
+    return items;
+}
+
+PetActor* StagePointing::actor(QPointF point) const {
+    PetActor* top = nullptr;
+    for (const auto& [id, actor] : stage_.actors()) {
+        if (actor->hidden || actor->isOutsider) continue;
+        const bool known = std::ranges::any_of(stage_.displays(),
+                                               [&](const DisplayInfo& d) { return d.id == actor->display; });
+        if (!known || !screenHitRect(*actor).contains(point)) continue;
+        if (!top || actor->sprite->zPosition() > top->sprite->zPosition()) top = actor.get();
+    }
+    return top;
+}
+
+void StagePointing::pointerTick() {
+    hooks_.worldWatchdog(clock_.now());
+    const QPointF p = stage_.pointer();
+    if (p != lastMouse_) {
+        lastMouse_ = p;
+        lastMouseMove_ = clock_.now();
+        stage_.schedulePointer(!stage_.isHidden() || !interactiveItems().empty());
+    } else if (clock_.now().since(lastMouseMove_) > restBeforeSlow) {
+        const auto world = hooks_.worldInterval();
+        if (!world || *world >= fastWorld) stage_.schedulePointer(false);
+    }
+    hooks_.updateIsland(clock_.now());
+    hooks_.updatePetMenu(p);
+    hooks_.updateDropTargets(p);
+    hooks_.updateHeldHover(p);
+    hooks_.updateVisitorHover(p, clock_.now());
+    // The overlay that took the press keeps the whole drag.
+    if (drag_) return;
+    const auto target = clickTarget(p);
+    const auto project = hooks_.hoverProjects(p);
+    setAccepting(target ? target : project);
+}
+
+std::optional<DisplayID> StagePointing::clickTarget(QPointF p) {
+    std::optional<DisplayID> target;
+    if (!stage_.isHidden()) {
+        for (const auto& [id, actor] : stage_.actors()) {
+            if (actor->hidden || actor->sprite->alpha() <= clickableAlpha) continue;
+            if (screenHitRect(*actor).contains(p)) target = actor->display;
+        }
+        if (!target) {
+            if (const PetActor* holder = hooks_.heldActor(p, true)) target = holder->display;
+        }
+    }
+    if (!target) {
+        for (const OverlayItem* item : interactiveItems()) {
+            const auto frame = screenFrame(*item);
+            if (frame && frame->contains(p)) {
+                target = item->display;
+                break;
+            }
+        }
+    }
+    if (!stage_.isHidden()) {
+        if (const auto rare = hooks_.rareUnder(p)) target = rare;
+        if (const auto opp = hooks_.oppUnder(p)) target = opp->display;
+    }
+    return target;
+}
+
+void StagePointing::setAccepting(std::optional<DisplayID> display) {
+    for (const DisplayInfo& info : stage_.displays()) {
+        const bool was = accepting_ == info.id;
+        const bool takes = display == info.id;
+        if (was != takes) panels_.setTakesMouse(info.id, takes);
+    }
+    accepting_ = display;
+}
+
+} // namespace kobble::stage

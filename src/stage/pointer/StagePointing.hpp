@@ -1,0 +1,76 @@
+#pragma once
+
+#include "stage/controller/StageController.hpp"
+#include "stage/desktop/ClickThrough.hpp"
+#include "stage/pointer/Drag.hpp"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kobble::stage {
+
+// The stage's side of the pointer and the mouse: which overlay takes clicks, what a press hits,
+// pets picked up, carried and thrown, and pets riding, clinging to and flung off moving windows.
+// Main thread only; delayed reactions hold it weakly.
+class StagePointing final : public StagePointer {
+public:
+    StagePointing(StageController& stage, StageHooks& hooks, StageClock& clock, ClickThrough& panels);
+    StagePointing(const StagePointing&) = delete;
+    StagePointing& operator=(const StagePointing&) = delete;
+
+    // Polled by the pointer timer: the timer's rate, the hovers, then which overlay takes clicks.
+    void pointerTick() override;
+    QPointF lastMouse() const override { return lastMouse_; }
+    core::Date lastMouseMove() const override { return lastMouseMove_; }
+    bool dragging() const override { return drag_.has_value(); }
+    const std::optional<Drag>& drag() const { return drag_; }
+    // The display whose overlay takes clicks now.
+    std::optional<DisplayID> acceptingDisplay() const { return accepting_; }
+
+    // The overlay items that take clicks right now.
+    std::vector<const OverlayItem*> interactiveItems() const;
+    // The pet drawn on top at a stage point, fading or not.
+    PetActor* actor(QPointF point) const;
+
+    void mouseDown(DisplayID display, int clickCount) override;
+    void mouseDragged() override;
+    void mouseUp() override;
+    void rightMouseDown(DisplayID display) override;
+
+    WindowMotion windowMotion(PetActor& actor, std::optional<WindowID> window, double windowX, double y,
+                              core::Date now) override;
+    void cling(PetActor& actor) override;
+    void fling(PetActor& actor, QPointF velocity) override;
+    PetActor* landedFromFling(PetActor& actor, const Surface& surface, core::Date now) override;
+    void bonk(PetActor& flung, PetActor& onto, core::Date now) override;
+
+private:
+    // The pet's click rectangle in stage points.
+    QRectF screenHitRect(const PetActor& actor) const;
+    std::optional<QRectF> screenFrame(const OverlayItem& item) const;
+    QPointF origin(DisplayID display) const;
+    std::optional<DisplayID> clickTarget(QPointF p);
+    void setAccepting(std::optional<DisplayID> display);
+    void pickUp(PetActor& actor);
+    void release(const Drag& drag, PetActor& actor);
+    bool mayBonk(const PetActor& actor, core::Date now) const;
+    void speak(const PetActor& actor, std::string_view key);
+    void after(double seconds, std::function<void(StagePointing&)> body);
+
+    StageController& stage_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    ClickThrough& panels_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+    QPointF lastMouse_;
+    core::Date lastMouseMove_ = core::Date::fromSeconds(-1e12);
+    std::optional<DisplayID> accepting_;
+    std::optional<Drag> drag_;
+    std::optional<HeldPress> heldPress_;
+};
+
+} // namespace kobble::stage

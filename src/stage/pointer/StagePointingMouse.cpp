@@ -1,0 +1,135 @@
+#include "stage/geometry/Rect.hpp"
+#include "stage/pointer/StagePointing.hpp"
+
+namespace kobble::stage {
+
+namespace {
+
+// Released faster than these, the pet counts as thrown, and then as flung.
+constexpr double thrownSpeed = 250;
+constexpr double flungSpeed = 900;
+
+} // namespace
+
+void StagePointing::mouseDown(DisplayID, int clickCount) {
+    const QPointF p = stage_.pointer();
+    hooks_.removeHeldHover();
+    hooks_.removeVisitorHover();
+    if (hooks_.petMenuItem()) {
+        hooks_.closePetMenu("clickedElsewhere");
+        return;
+    }
+    if (hooks_.rareUnder(p)) {
+        hooks_.catchRare();
+        return;
+    }
+    if (hooks_.oppUnder(p)) {
+        hooks_.shooOpp();
+        return;
+    }
+    if (const PetActor* holder = hooks_.heldActor(p, false)) {
+        heldPress_ = HeldPress{holder->pet.id, p, clickCount};
+        return;
+    }
+    if (PetActor* pressed = actor(p)) {
+        if (std::holds_alternative<mode::Boxed>(pressed->mode)) {
+            if (!hooks_.showTimeOutCard(pressed->pet.id) && stage_.delegate)
+                stage_.delegate->stageBoxClicked(pressed->pet.id);
+            return;
+        }
+        const auto now = clock_.now();
+        drag_ = Drag{.pet = pressed->pet.id,
+                     .offset = p - pressed->position,
+                     .start = now,
+                     .startPoint = p,
+                     .samples = {{now, p}},
+                     .moved = false};
+        return;
+    }
+    if (const PetActor* holder = hooks_.heldActor(p, true)) {
+        heldPress_ = HeldPress{holder->pet.id, p, clickCount};
+        return;
+    }
+    if (const auto project = hooks_.project(p)) hooks_.packAwayProject(*project, true);
+}
+
+void StagePointing::mouseDragged() {
+    const QPointF p = stage_.pointer();
+    if (heldPress_) {
+        hooks_.heldItemDragged(heldPress_->pet, heldPress_->start, p);
+        return;
+    }
+    if (!drag_) return;
+    PetActor* carried = stage_.actor(drag_->pet);
+    if (!carried) return;
+    if (!drag_->moved) {
+        const QPointF moved = p - drag_->startPoint;
+        if (length(moved) <= Drag::deadZone) return;
+        drag_->moved = true;
+        pickUp(*carried);
+    }
+    carried->position = p - drag_->offset;
+    drag_->addSample({clock_.now(), p});
+    stage_.attach(*carried);
+    hooks_.scheduleWorld(true);
+}
+
+void StagePointing::pickUp(PetActor& actor) {
+    hooks_.removeHint();
+    if (stage_.delegate) stage_.delegate->stagePetPickedUp(actor.pet.id);
+    if (hooks_.reactingPet() == actor.pet.id) hooks_.stopReaction();
+    actor.mode = mode::Dragged{};
+    actor.surfaceID.reset();
+    actor.setPose(core::Pose::grabbed, clock_.now());
+    hooks_.surpriseDragStarted(actor.pet.id);
+}
+
+void StagePointing::mouseUp() {
+    if (heldPress_) {
+        const HeldPress press = *heldPress_;
+        heldPress_.reset();
+        if (press.clicks >= 2 && stage_.delegate) stage_.delegate->stageHeldOpen(press.pet);
+        return;
+    }
+    if (!drag_) return;
+    const Drag drag = std::move(*drag_);
+    drag_.reset();
+    PetActor* pet = stage_.actor(drag.pet);
+    if (!pet) return;
+    if (drag.moved) {
+        release(drag, *pet);
+        return;
+    }
+    hooks_.removeHint();
+    if (hooks_.surpriseClicked(pet->pet.id)) return;
+    if (std::holds_alternative<mode::EdgeHanging>(pet->mode)) hooks_.rescue(*pet);
+    if (stage_.delegate) stage_.delegate->stagePetClicked(pet->pet.id);
+}
+
+void StagePointing::release(const Drag& drag, PetActor& actor) {
+    const auto now = clock_.now();
+    actor.velocity = stage_.reduceMotion ? QPointF() : throwVelocity(drag.samples, now, stage_.pointer());
+    actor.mode = mode::Falling{};
+    const double speed = length(actor.velocity);
+    if (speed > thrownSpeed && stage_.delegate) stage_.delegate->stagePetThrown(actor.pet.id);
+    if (speed > flungSpeed) actor.flungAt = now;
+    hooks_.scheduleWorld(true);
+}
+
+void StagePointing::rightMouseDown(DisplayID display) {
+    const QPointF p = stage_.pointer();
+    const auto opp = hooks_.oppUnder(p);
+    if (opp && !opp->disguised && hooks_.showOppMenu(display)) return;
+    if (PetActor* holder = hooks_.heldActor(p, false)) {
+        hooks_.rightClickedPet(*holder, true, display);
+    } else if (PetActor* pressed = actor(p)) {
+        hooks_.rightClickedPet(*pressed, false, display);
+    } else if (PetActor* near = hooks_.heldActor(p, true)) {
+        hooks_.rightClickedPet(*near, true, display);
+    } else {
+        hooks_.closePetMenu("clickedElsewhere");
+        if (const auto project = hooks_.project(p)) hooks_.showProjectMenu(*project, display);
+    }
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <vector>
+
+namespace kobble::stage {
+
+// The side a bubble's tail points to: down at a pet below it, or sideways at a pet beside it.
+enum class BubbleTail { down, left, right };
+
+struct BubbleSpot {
+    QPointF origin; // bottom-left corner, display points
+    BubbleTail tail = BubbleTail::down;
+    bool operator==(const BubbleSpot&) const = default;
+};
+
+// What the layout knows of one speaking pet, in its display's points (y up).
+struct BubbleSubject {
+    QSizeF size;  // the bubble's
+    QRectF drawn; // the pet's drawing
+    bool facingLeft = false;
+    bool swinging = false;
+    double sideGap = 40; // beside a swinging pet
+    std::vector<QRectF> ownProps;
+    std::vector<QRectF> otherProps; // held by the other pets on the display
+};
+
+// The places a bubble may take, best first: over props taller than the pet, over its head (nudged
+// toward where it faces), stacked higher, then beside it; a swinging pet gets only side spots.
+std::vector<BubbleSpot> bubbleSpots(const BubbleSubject& subject);
+
+// Keeps a spot 8 points inside the display's sides and between 4 points above its bottom and
+// `ceiling`.
+BubbleSpot clampSpot(BubbleSpot spot, QSizeF size, double displayWidth, double ceiling);
+
+// The spot whose bubble covers least of the obstacles, each later spot paying 60 for its rank and
+// the current place earning 40 (so bubbles do not flicker between near-equal spots). Ties go to
+// the earlier spot.
+BubbleSpot bestSpot(const std::vector<BubbleSpot>& spots, QSizeF size, const std::vector<QRectF>& obstacles,
+                    QPointF current);
+
+} // namespace kobble::stage

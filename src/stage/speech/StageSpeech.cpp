@@ -1,0 +1,196 @@
+#include "stage/speech/StageSpeech.hpp"
+
+#include "content/text/TextMeasure.hpp"
+#include "stage/geometry/Rect.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double fadeIn = 0.15;
+
+} // namespace
+
+StageSpeech::StageSpeech(StageController& stage, StageHooks& hooks, StageClock& clock, OverlayViews& views,
+                         std::uint64_t seed)
+    : stage_(stage), hooks_(hooks), clock_(clock), views_(views), random_(brain::PCG32::seeded(seed, 18)) {}
+
+double StageSpeech::readingTime(const std::string& text, double loudness) {
+    const double characters = static_cast<double>(content::graphemeCount(text));
+    return std::clamp(characters / 12, 3.0, 5.0) + 1.5 * loudness;
+}
+
+const DisplayInfo* StageSpeech::displayOf(DisplayID id) const {
+    const auto& displays = stage_.displays();
+    const auto found = std::ranges::find(displays, id, &DisplayInfo::id);
+    return found == displays.end() ? nullptr : &*found;
+}
+
+double StageSpeech::ceiling(const DisplayInfo& display, double height) {
+    const double top = std::min(maxY(display.frame) - display.safeTop, maxY(display.visibleFrame));
+    return top - minY(display.frame) - height - 4;
+}
+
+void StageSpeech::moveTo(OverlayItem& item, DisplayID display) {
+    const auto scene = stage_.scene(display);
+    if (!scene) return;
+    scene->overlay().addChild(item.hosting);
+    item.display = display;
+}
+
+void StageSpeech::show(OverlayItem& item) {
+    if (const auto scene = stage_.scene(item.display)) scene->overlay().addChild(item.hosting);
+    item.hosting->setHidden(hidden_);
+}
+
+bool StageSpeech::say(const core::Uuid& pet, const std::string& text, std::optional<double> duration,
+                      bool inReplay, double loudness) {
+    const PetActor* actor = stage_.actor(pet);
+    if (!actor || actor->hidden || stage_.isHidden()) return false;
+    const auto now = clock_.now();
+    switch (stage_.speechLevel) {
+    case SpeechLevel::none:
+        return false;
+    case SpeechLevel::low:
+        if (now.since(lastBubbleAt_) < lowSpeechGap) return false;
+        break;
+    case SpeechLevel::normal:
+        break;
+    }
+    lastBubbleAt_ = now;
+    removeBubble(pet);
+    if (bubbles_.size() >= maxBubbles) {
+        const auto oldest = std::ranges::min_element(
+            bubbleText_, [](const auto& a, const auto& b) { return a.second.shown < b.second.shown; });
+        removeBubble(oldest->first);
+    }
+    const OverlayView view = views_.bubble(text, BubbleTail::down, loudness, !stage_.reduceMotion);
+    auto item = std::make_shared<OverlayItem>(
+        view.node, false, pet, now.adding(duration.value_or(readingTime(text, loudness))), actor->display);
+    item->setSize(view.size);
+    show(*item);
+    bubbles_[pet] = item;
+    bubbleText_[pet] = BubbleText{text, BubbleTail::down, now, loudness};
+    if (inReplay) hooks_.recordLine(audio::ReplayLine{0, pet, actor->pet.name, text}, now);
+    layoutBubbles();
+    if (stage_.reduceMotion) {
+        item->hosting->setAlpha(1);
+    } else {
+        item->hosting->setAlpha(0);
+        item->hosting->run(scene::Action::fadeIn(fadeIn));
+    }
+    hooks_.scheduleWorld(true);
+    return true;
+}
+
+void StageSpeech::removeBubble(const core::Uuid& pet) {
+    const auto found = bubbles_.find(pet);
+    if (found == bubbles_.end()) return;
+    found->second->hosting->removeFromParent();
+    bubbles_.erase(found);
+    bubbleText_.erase(pet);
+}
+
+void StageSpeech::setBubblesHidden(bool hidden) {
+    hidden_ = hidden;
+    for (const auto& [pet, item] : bubbles_)
+        item->hosting->setHidden(hidden);
+    if (hint_) hint_->item->hosting->setHidden(hidden);
+}
+
+std::vector<QRectF> StageSpeech::overlayObstacles(DisplayID display) const {
+    std::vector<const OverlayItem*> items{hint_ ? hint_->item.get() : nullptr, hooks_.helperCardItem(),
+                                          hooks_.choiceCardItem()};
+    for (const OverlayItem* card : hooks_.timeOutCardItems())
+        items.push_back(card);
+    for (const OverlayItem* item : {hooks_.momentCardItem(), hooks_.petMenuItem(), hooks_.visitorHoverItem(),
+                                    hooks_.bannerItem(), hooks_.showPanelItem()})
+        items.push_back(item);
+    std::vector<QRectF> frames;
+    for (const OverlayItem* item : items) {
+        if (item && item->display == display) frames.push_back(item->frame);
+    }
+    return frames;
+}
+
+void StageSpeech::layoutBubbles() {
+    std::vector<core::Uuid> order;
+    for (const auto& [pet, item] : bubbles_)
+        order.push_back(pet);
+    const auto shown = [this](const core::Uuid& pet) {
+        const auto text = bubbleText_.find(pet);
+        return text == bubbleText_.end() ? core::Date::fromSeconds(-1e12) : text->second.shown;
+    };
+    std::ranges::stable_sort(order, {}, shown);
+    std::map<DisplayID, std::vector<QRectF>> placed;
+    for (const core::Uuid& pet : order)
+        placeBubble(pet, placed);
+}
+
+void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::vector<QRectF>>& placed) {
+    OverlayItem& item = *bubbles_.at(pet);
+    const PetActor* actor = stage_.actor(pet);
+    const DisplayInfo* display = actor ? displayOf(actor->display) : nullptr;
+    if (!display) return;
+    if (item.display != actor->display) moveTo(item, actor->display);
+
+    const auto now = clock_.now();
+    BubbleSubject subject{.size = item.frame.size(),
+                          .drawn = actor->drawnRect(now),
+                          .facingLeft = actor->facingLeft,
+                          .swinging = std::holds_alternative<mode::Swinging>(actor->mode),
+                          .sideGap = stage_.petSize() == PetSize::large ? 48.0 : 40.0,
+                          .ownProps = hooks_.heldPropFrames(*actor),
+                          .otherProps = {}};
+    std::vector<QRectF> obstacles = placed[display->id];
+    for (const auto& [id, other] : stage_.actors()) {
+        if (other.get() == actor || other->hidden || other->display != actor->display) continue;
+        const QRectF drawn = other->drawnRect(now);
+        // Covering a pet costs twice its area.
+        obstacles.insert(obstacles.end(), {drawn, drawn});
+        for (const QRectF& prop : hooks_.heldPropFrames(*other))
+            subject.otherProps.push_back(prop);
+    }
+    obstacles.insert(obstacles.end(), subject.ownProps.begin(), subject.ownProps.end());
+    obstacles.insert(obstacles.end(), subject.otherProps.begin(), subject.otherProps.end());
+    const auto others = overlayObstacles(display->id);
+    obstacles.insert(obstacles.end(), others.begin(), others.end());
+
+    std::vector<BubbleSpot> spots = bubbleSpots(subject);
+    for (BubbleSpot& spot : spots)
+        spot =
+            clampSpot(spot, subject.size, display->frame.width(), ceiling(*display, subject.size.height()));
+    const BubbleSpot best = bestSpot(spots, subject.size, obstacles, item.frame.topLeft());
+    item.setOrigin({std::round(best.origin.x()), std::round(best.origin.y())});
+
+    const auto text = bubbleText_.find(pet);
+    if (text != bubbleText_.end() && text->second.tail != best.tail) {
+        const OverlayView view =
+            views_.bubble(text->second.text, best.tail, text->second.loudness, !stage_.reduceMotion);
+        view.node->setAlpha(item.hosting->alpha());
+        item.hosting->removeFromParent();
+        item.hosting = view.node;
+        show(item);
+        item.setSize(view.size);
+        text->second.tail = best.tail;
+    }
+    placed[display->id].push_back(item.frame);
+}
+
+void StageSpeech::positionAbove(OverlayItem& item, const PetActor& actor, double extra) {
+    const DisplayInfo* display = displayOf(actor.display);
+    if (!display) return;
+    if (item.display != actor.display) moveTo(item, actor.display);
+    const QSizeF size = item.frame.size();
+    const QPointF p = stage_.localPoint(actor.position, actor.display);
+    const double x =
+        std::min(display->frame.width() - size.width() - 8, std::max(8.0, p.x() - size.width() / 2));
+    const double y =
+        std::min(ceiling(*display, size.height()), p.y() + 0.95 * actor.sprite->pointSize() + extra);
+    item.setOrigin({x, y});
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,76 @@
+#include "content/text/Localization.hpp"
+#include "stage/speech/StageSpeech.hpp"
+
+#include <algorithm>
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double hintSeconds = 8;
+
+} // namespace
+
+void StageSpeech::updateOverlays(core::Date now) {
+    std::vector<core::Uuid> expired;
+    for (const auto& [pet, item] : bubbles_) {
+        if (item->expires && *item->expires < now) expired.push_back(pet);
+    }
+    for (const core::Uuid& pet : expired)
+        removeBubble(pet);
+    layoutBubbles();
+    // A hint ends on time even when its pet has left the stage.
+    if (hint_ && hint_->item->expires && *hint_->item->expires < now) {
+        removeHint();
+    } else if (hint_) {
+        placeHint(now);
+    }
+    hooks_.updateCards(now);
+    hooks_.updateBanner(now);
+    hooks_.updateIsland(now);
+    hooks_.drainLiveMoments(now);
+}
+
+void StageSpeech::placeHint(core::Date) {
+    const PetActor* actor = stage_.actor(hint_->pet);
+    const DisplayInfo* display = actor ? displayOf(actor->display) : nullptr;
+    if (!display) return;
+    OverlayItem& item = *hint_->item;
+    const double w = item.frame.width();
+    const QPointF p = stage_.localPoint(actor->position, actor->display);
+    // Its right edge half a pet's size left of the pet.
+    const double x =
+        std::min(display->frame.width() - w - 8, std::max(8.0, p.x() - w - stage_.pointSize() / 2));
+    item.setOrigin({x, p.y() + actor->sprite->pointSize() * 0.95 * 0.55});
+}
+
+void StageSpeech::showHint(const core::Uuid& pet) {
+    const PetActor* actor = stage_.actor(pet);
+    if (!stage_.showHints || hintsShown >= maxHints || hint_ || !actor) return;
+    ++hintsShown;
+    const OverlayView view = views_.hint(content::L("Click to pet · drag to throw"));
+    auto item = std::make_shared<OverlayItem>(view.node, false, pet, clock_.now().adding(hintSeconds),
+                                              actor->display);
+    item->setSize(view.size);
+    show(*item);
+    hint_ = Hint{std::move(item), pet};
+}
+
+void StageSpeech::removeHint() {
+    if (!hint_) return;
+    hint_->item->hosting->removeFromParent();
+    hint_.reset();
+}
+
+std::optional<DisplayInfo> StageSpeech::alertDisplay() const {
+    const auto& displays = stage_.displays();
+    if (const auto& front = stage_.frontWindow()) {
+        const auto holding = std::ranges::find_if(
+            displays, [&](const DisplayInfo& d) { return d.frame.contains(front->center()); });
+        if (holding != displays.end()) return *holding;
+    }
+    if (displays.empty()) return std::nullopt;
+    return displays.front();
+}
+
+} // namespace kobble::stage

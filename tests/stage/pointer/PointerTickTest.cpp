@@ -1,0 +1,116 @@
+#include "stage/fixtures/PointerFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::FakeDesktop;
+using test::PointerFixture;
+using test::samplePet;
+
+// Two monitors side by side; pet 1 sits at x 500 on the first, pet 2 at x 2400 on the second.
+struct TwoDisplays : PointerFixture {
+    TwoDisplays()
+        : PointerFixture({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
+                          FakeDesktop::screen(2, QRectF(1920, 0, 1280, 1024))}) {
+        stage.setZida({samplePet(1), samplePet(2)});
+        stand(1, "floor-1", 500);
+        stand(2, "floor-2", 2400);
+    }
+    // A point on the pet's body.
+    QPointF onPet(int n) { return actor(n).position + QPointF(0, 20); }
+    void tickAt(QPointF p) {
+        pointAt(p);
+        pointing.pointerTick();
+    }
+};
+
+TEST(PointerTick, OnlyThePanelUnderAPetTakesClicks) {
+    TwoDisplays f;
+    f.tickAt(f.onPet(1));
+    EXPECT_EQ(f.panels.takes, (std::map<DisplayID, bool>{{1, true}}));
+    f.tickAt(f.onPet(2));
+    EXPECT_EQ(f.panels.takes, (std::map<DisplayID, bool>{{1, false}, {2, true}}));
+    f.tickAt({1000, 600});
+    EXPECT_EQ(f.panels.takes, (std::map<DisplayID, bool>{{1, false}, {2, false}}));
+    // Written only on change.
+    const auto writes = f.panels.changes.size();
+    f.tickAt({1010, 600});
+    EXPECT_EQ(f.panels.changes.size(), writes);
+}
+
+TEST(PointerTick, TheHitRectangleReachesFourPointsBeyondTheBody) {
+    TwoDisplays f;
+    // Medium pets: 0.8 × 64 wide, so 25.6 + 4 points either side of the feet.
+    const QPointF feet = f.actor(1).position;
+    for (const auto& [dx, hit] :
+         std::vector<std::pair<double, bool>>{{29.5, true}, {29.7, false}, {-29.5, true}}) {
+        f.tickAt(feet + QPointF(dx, 20));
+        EXPECT_EQ(f.pointing.acceptingDisplay() == DisplayID(1), hit) << dx;
+    }
+}
+
+TEST(PointerTick, AFadingPetLetsClicksThroughButCanStillBePressed) {
+    TwoDisplays f;
+    f.actor(1).sprite->setAlpha(0.5);
+    f.tickAt(f.onPet(1));
+    EXPECT_FALSE(f.pointing.acceptingDisplay());
+    EXPECT_EQ(f.pointing.actor(f.onPet(1)), &f.actor(1));
+}
+
+TEST(PointerTick, APanelKeepsItsStateWhileAPetIsCarried) {
+    TwoDisplays f;
+    f.tickAt(f.onPet(1));
+    f.press(f.onPet(1));
+    f.dragTo(f.onPet(2), 0.05);
+    f.pointing.pointerTick();
+    EXPECT_EQ(f.panels.takes, (std::map<DisplayID, bool>{{1, true}}));
+    f.release(0.05);
+    f.pointing.pointerTick();
+    EXPECT_EQ(f.panels.takes, (std::map<DisplayID, bool>{{1, false}, {2, true}})) << "the pet came along";
+}
+
+TEST(PointerTick, AHiddenStageIgnoresPets) {
+    TwoDisplays f;
+    f.stage.setHidden(true, HideReason::hotkey);
+    f.tickAt(f.onPet(1));
+    EXPECT_FALSE(f.pointing.acceptingDisplay());
+}
+
+TEST(PointerTick, TheTopmostOfTwoOverlappingPetsIsPressed) {
+    TwoDisplays f;
+    f.stand(2, "floor-1", 510);
+    f.actor(1).sprite->setZPosition(5);
+    f.actor(2).sprite->setZPosition(3);
+    EXPECT_EQ(f.pointing.actor(f.onPet(1)), &f.actor(1));
+    f.actor(2).sprite->setZPosition(7);
+    EXPECT_EQ(f.pointing.actor(f.onPet(1)), &f.actor(2));
+    EXPECT_EQ(f.pointing.actor({1000, 600}), nullptr);
+}
+
+TEST(PointerTick, ThePointerTimerSlowsDownAtRestUnlessTheWorldRunsFast) {
+    struct Case {
+        std::optional<double> world;
+        double interval;
+    };
+    for (const Case& c : {Case{std::nullopt, 0.2}, Case{0.5, 0.2}, Case{1.0 / 30, 1.0 / 30}}) {
+        TwoDisplays f;
+        f.hooks.world = c.world;
+        f.tickAt({100, 100}); // the first tick always counts as a move
+        EXPECT_EQ(f.pointing.lastMouse(), QPointF(100, 100));
+        EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), 1.0 / 30);
+        f.clock.advance(2.0);
+        f.pointing.pointerTick();
+        EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), 1.0 / 30) << "rested exactly 2 s";
+        f.clock.advance(0.5);
+        f.pointing.pointerTick();
+        EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), c.interval);
+        f.tickAt({101, 100});
+        EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), 1.0 / 30);
+        EXPECT_EQ(f.pointing.lastMouseMove(), f.clock.now());
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
