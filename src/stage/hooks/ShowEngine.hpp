@@ -8,6 +8,8 @@ public:
     virtual ~ShowEngine() = default;
     // Ends a running show as not finished.
     virtual void cutShowShort() {}
+    // Cuts a running show short when the stage can no longer play it.
+    virtual void showTick() {}
 };
 
 } // namespace kobble::stage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Date.hpp"
 #include "core/Uuid.hpp"
 
 #include <vector>
@@ -15,6 +16,10 @@ public:
     virtual void redrawPolice() {}
     virtual void clearCrews() {}
     virtual void clearCourt() {}
+    virtual bool crewsRunning() const { return false; }
+    virtual void tickTimeOut(core::Date) {}
+    virtual void tickCrews() {}
+    virtual void tickCourt() {}
 };
 
 } // namespace kobble::stage

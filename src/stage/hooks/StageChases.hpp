@@ -1,12 +1,21 @@
 #pragma once
 
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+
 namespace kobble::stage {
+
+class PetActor;
 
 // Chases and the laser game. Not on the stage yet: the laser never runs.
 class StageChases {
 public:
     virtual ~StageChases() = default;
     virtual void stopLaser() {}
+    virtual bool laserRunning() const { return false; }
+    virtual bool isLaserChaser(const core::Uuid&) const { return false; }
+    virtual void laserTick(core::Date) {}
+    virtual void startInstinctChase(PetActor&, const core::Uuid& /*target*/) {}
 };
 
 } // namespace kobble::stage

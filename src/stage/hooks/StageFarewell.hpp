@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Date.hpp"
+
 namespace kobble::stage {
 
 // The farewell scene and banner flights. Not on the stage yet: no farewell plays, no banner flies.
@@ -8,6 +10,9 @@ public:
     virtual ~StageFarewell() = default;
     // The farewell's card and the banner hide and show with the stage.
     virtual void setFarewellCardsHidden(bool /*hidden*/) {}
+    virtual bool farewellRunning() const { return false; }
+    virtual bool bannerFlying() const { return false; }
+    virtual void tickFarewell(core::Date) {}
 };
 
 } // namespace kobble::stage

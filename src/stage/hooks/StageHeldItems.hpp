@@ -13,6 +13,9 @@ public:
     virtual void closePetMenu(std::string_view /*reason*/) {}
     virtual void removeDropTargets() {}
     virtual void applyHeld(PetActor&) {}
+    // True when the pet took its post with a held item instead of a new behaviour.
+    virtual bool holdPost(PetActor&) { return false; }
+    virtual void tickCarry(PetActor&, double /*dt*/) {}
 };
 
 } // namespace kobble::stage

@@ -12,6 +12,7 @@
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
+#include "stage/hooks/StageTrouble.hpp"
 
 namespace kobble::stage {
 
@@ -28,6 +29,7 @@ class StageHooks : public StageMotion,
                    public ShowEngine,
                    public StageOpps,
                    public StageSurprises,
-                   public StageFarewell {};
+                   public StageFarewell,
+                   public StageTrouble {};
 
 } // namespace kobble::stage

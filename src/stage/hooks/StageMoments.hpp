@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Date.hpp"
 #include "core/Uuid.hpp"
+#include "stage/actors/ActorMode.hpp"
 
 namespace kobble::stage {
+
+class PetActor;
 
 // Bubbles, hints, the island and the replay. Not on the stage yet: nothing is shown or recorded.
 class StageMoments {
@@ -18,6 +22,15 @@ public:
     virtual void setBubblesHidden(bool /*hidden*/) {}
     // The moment card and the alert card follow it too.
     virtual void setCardsHidden(bool /*hidden*/) {}
+    // Per-tick upkeep of bubbles, hints, cards, the banner, the island and live moments.
+    virtual void updateOverlays(core::Date) {}
+    virtual void recordReplay(core::Date) {}
+    virtual void offerMomentIfDue(core::Date) {}
+    virtual bool momentPending() const { return false; }
+    virtual bool canPlayAtNotch(const PetActor&) const { return false; }
+    // True when the pet went to swing from the island.
+    virtual bool startNotchSwing(PetActor&) { return false; }
+    virtual void stepSwing(PetActor&, const mode::Swinging&, core::Date) {}
 };
 
 } // namespace kobble::stage

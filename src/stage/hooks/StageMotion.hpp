@@ -37,6 +37,18 @@ public:
     virtual void fling(PetActor&, QPointF /*velocity*/) {}
     virtual void cling(PetActor&) {}
     virtual void releaseZone(const std::set<core::Uuid>& /*cast*/) {}
+    // One rendered frame of a display's scene.
+    virtual void sceneFrame() {}
+    // Called by every pointer tick: restarts a world loop whose frames stopped coming.
+    virtual void worldWatchdog(core::Date) {}
+    // The pointer moved at that time.
+    virtual void notePointerMoved(core::Date) {}
+    // Something animates until `until` (an effect, a sprite action): the world keeps its moving
+    // rate till then, even with every pet at rest.
+    virtual void animateUntil(core::Date /*until*/) {}
+    // A thrown pet that lands: the pet it bonks into, if any.
+    virtual PetActor* landedFromFling(PetActor&, const Surface&, core::Date) { return nullptr; }
+    virtual void bonk(PetActor& /*flung*/, PetActor& /*onto*/, core::Date) {}
 };
 
 } // namespace kobble::stage

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Date.hpp"
+
 namespace kobble::stage {
 
 // Opportunist visitors and their scares. Not on the stage yet: no animal visits.
@@ -8,6 +10,9 @@ public:
     virtual ~StageOpps() = default;
     // The visiting animal leaves ("left") and a running scare ends.
     virtual void endVisit() {}
+    // An animal visits or its scare plays.
+    virtual bool oppRunning() const { return false; }
+    virtual void runOpp(core::Date) {}
 };
 
 } // namespace kobble::stage

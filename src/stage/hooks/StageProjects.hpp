@@ -19,6 +19,11 @@ public:
     // Each project with the id of the surface it stands on.
     virtual std::vector<std::pair<core::Uuid, std::string>> projectSurfaces() const { return {}; }
     virtual void removeProject(const core::Uuid&) {}
+    virtual void tickBelonging(PetActor&) {}
+    virtual void checkWindowClaim(PetActor&) {}
+    virtual void claimWindow(PetActor&) {}
+    // True when the pet started a window project.
+    virtual bool startProject(PetActor&, double /*stepSeconds*/) { return false; }
 };
 
 } // namespace kobble::stage

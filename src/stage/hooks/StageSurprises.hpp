@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+
 namespace kobble::stage {
 
 // Scripted surprises and sports moments. Not on the stage yet: none runs.
@@ -11,6 +14,11 @@ public:
     // Ends a running sports moment other than the farewell's, putting its cast back on their
     // surfaces.
     virtual void endSportsMoment() {}
+    virtual bool surpriseRunning() const { return false; }
+    virtual void runSurprise(core::Date) {}
+    virtual bool sportsSceneRunning() const { return false; }
+    // In the cast of a running, unfinished sports scene.
+    virtual bool inSportsCast(const core::Uuid&) const { return false; }
 };
 
 } // namespace kobble::stage
