@@ -23,8 +23,9 @@ struct Shake {};
 } // namespace window_motion
 using WindowMotion = std::variant<window_motion::Still, window_motion::Fling, window_motion::Shake>;
 
-// The world loop: moving pets, the pointer, flings and shakes. Not on the stage yet: the loop
-// does not run, windows never fling or shake.
+// The world loop: moving pets, the pointer, flings and shakes. `WorldHooks` plugs the world's
+// operations in; the pointer and window motion are not on the stage yet: windows never fling or
+// shake.
 class StageMotion {
 public:
     virtual ~StageMotion() = default;

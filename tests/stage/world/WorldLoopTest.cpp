@@ -99,8 +99,8 @@ TEST(WorldLoop, FramesTickAtMostOncePerSixTenthsOfAFrame) {
     f.world.sceneFrame();
     EXPECT_EQ(f.hooks.ticks, ticks);
     f.clock.advance(0.006);
-    f.world.sceneFrame(); // the first display's frame
-    f.world.sceneFrame(); // the second display's frame at the same moment
+    f.stage.scene(1)->update(1); // a display's rendered frame reaches the world
+    f.world.sceneFrame();        // another display's frame at the same moment
     EXPECT_EQ(f.hooks.ticks, ticks + 1);
 }
 
