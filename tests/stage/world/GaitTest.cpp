@@ -103,6 +103,48 @@ TEST(Gait, FrogsHopAlongAtTheSameAverageSpeed) {
     EXPECT_EQ(movedInSecondHalf, 0);
 }
 
+TEST(Gait, TurningAroundSlowsAWalk) {
+    WorldFixture f;
+    PetActor& pet = f.place(1, "floor-1", 500);
+    f.world.walk(pet, 900, 100);
+    pet.speed = 100;
+    f.world.turn(pet, 700); // already facing it
+    EXPECT_EQ(pet.speed, 100);
+    f.world.turn(pet, 100);
+    EXPECT_EQ(pet.speed, 35);
+    EXPECT_TRUE(pet.facingLeft);
+    EXPECT_TRUE(pet.sprite->hasAction("turn"));
+}
+
+TEST(Gait, AFaceOffSquaresUpBothPetsThenHandsThemBack) {
+    WorldFixture f;
+    PetActor& a = f.place(1, "floor-1", 500);
+    PetActor& b = f.place(2, "floor-1", 600);
+    bool done = false;
+    f.world.faceOff(a, b, 2, [&] { done = true; });
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(b.mode));
+    EXPECT_EQ(a.pose(), core::Pose::standoff);
+    EXPECT_FALSE(a.facingLeft);
+    EXPECT_TRUE(b.facingLeft);
+    f.clock.advance(0.6);
+    EXPECT_EQ(f.delegate.warned, (std::vector{a.pet.id, b.pet.id}));
+    EXPECT_FALSE(done);
+    f.clock.advance(1.5);
+    EXPECT_TRUE(done);
+
+    // A hidden pet is left as it was; the first one still squares up.
+    WorldFixture g;
+    PetActor& c = g.place(1, "floor-1", 500);
+    PetActor& hidden = g.place(2, "floor-1", 600);
+    hidden.hidden = true;
+    g.world.faceOff(c, hidden, 2, [] {});
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(hidden.mode));
+    EXPECT_EQ(hidden.pose(), core::Pose::sit);
+    EXPECT_EQ(c.displayMood(g.clock.now()), core::Mood::angry);
+    g.clock.advance(0.6);
+    EXPECT_EQ(g.delegate.warned, std::vector{c.pet.id});
+}
+
 TEST(Gait, FlightsLastByDistanceWithinBounds) {
     for (const auto [distance, seconds] : {std::pair{100.0, 0.7}, std::pair{2000.0, 2.8}, std::pair{640.0, 2.0}}) {
         WorldFixture f;

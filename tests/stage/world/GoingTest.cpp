@@ -38,6 +38,12 @@ TEST(Going, ADuckFliesOnlyBeyondOneAndAHalfBodies) {
         PetActor& duck = f.pet(core::Kind::duck, 700, 0);
         f.world.go(duck, f.surface("win-5-0"), 700);
         EXPECT_TRUE(std::holds_alternative<mode::Scripted>(duck.mode)); // fades across
+        auto scene = f.stage.scene(1);
+        scene->update(0);
+        scene->update(0.25); // faded out: moved over
+        EXPECT_EQ(duck.position, QPointF(700, 600));
+        EXPECT_EQ(duck.surfaceID, "win-5-0");
+        EXPECT_TRUE(std::holds_alternative<mode::Sitting>(duck.mode));
     }
 }
 
