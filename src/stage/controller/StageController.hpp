@@ -80,6 +80,7 @@ public:
     // Switching the island off acts on every assignment: pets playing there let go.
     void setUseNotch(bool use);
     const brain::BuildPacer& buildPacer() const { return buildPacer_; }
+    brain::BuildPacer& buildPacer() { return buildPacer_; }
     double pointSize() const { return points(petSize_); }
     // Frames per second while pets move.
     int movingFPS() const;
@@ -87,6 +88,7 @@ public:
     void start();
     void stop();
     bool started() const { return started_; }
+    bool screensAsleep() const { return screensAsleep_; }
     // One display rebuild 0.6 s from now; requests meanwhile are absorbed.
     void scheduleRebuild();
 
@@ -143,6 +145,11 @@ public:
     std::optional<Surface> floor(DisplayID display) const;
     void settleFromSprite(PetActor& actor);
     const std::vector<Surface>& surfaces() const { return surfaces_; }
+    const Surface* surfaceByID(const std::string& id) const {
+        const auto found = surfacesByID_.find(id);
+        return found == surfacesByID_.end() ? nullptr : &found->second;
+    }
+    core::Date lastSurfacePoll() const { return lastSurfacePoll_; }
     const std::optional<QRectF>& frontWindow() const { return frontWindow_; }
     const std::set<DisplayID>& coveredDisplays() const { return coveredDisplays_; }
     // Seconds between polls, by what pets stand on and the motion settings.

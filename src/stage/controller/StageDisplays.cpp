@@ -83,6 +83,10 @@ void StageController::rebuildDisplays() {
         } else {
             auto scene = scene::StageScene::make(size);
             scene->setHidden(isHidden_);
+            std::weak_ptr<int> alive = alive_;
+            scene->setOnFrame([this, alive](double) {
+                if (alive.lock()) hooks_.sceneFrame();
+            });
             scenes_.emplace(d.id, std::move(scene));
         }
     }

@@ -11,6 +11,8 @@ public:
     // Ends a running show as not finished.
     virtual void cutShowShort() {}
     virtual const OverlayItem* showPanelItem() const { return nullptr; }
+    // Cuts a running show short when the stage can no longer play it.
+    virtual void showTick() {}
 };
 
 } // namespace kobble::stage

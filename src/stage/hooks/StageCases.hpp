@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/OverlayItem.hpp"
 
@@ -19,6 +20,10 @@ public:
     // Opens the card of a grounded pet's time-out; false when the pet is not grounded.
     virtual bool showTimeOutCard(const core::Uuid&) { return false; }
     virtual std::vector<const OverlayItem*> timeOutCardItems() const { return {}; }
+    virtual bool crewsRunning() const { return false; }
+    virtual void tickTimeOut(core::Date) {}
+    virtual void tickCrews() {}
+    virtual void tickCourt() {}
 };
 
 } // namespace kobble::stage

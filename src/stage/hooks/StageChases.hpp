@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Date.hpp"
 #include "core/Uuid.hpp"
 
 namespace kobble::stage {
@@ -12,6 +13,9 @@ public:
     virtual ~StageChases() = default;
     virtual void stopLaser() {}
     virtual void startInstinctChase(PetActor& /*chaser*/, const core::Uuid& /*target*/) {}
+    virtual bool laserRunning() const { return false; }
+    virtual bool isLaserChaser(const core::Uuid&) const { return false; }
+    virtual void laserTick(core::Date) {}
 };
 
 } // namespace kobble::stage

@@ -2,14 +2,17 @@
 
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
+#include "stage/actors/ActorMode.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
 #include <optional>
+#include <vector>
 
 namespace kobble::stage {
 
 class PetActor;
+struct Surface;
 
 // Visitor marks and hover cards, stations, parked vehicles and studio mode. Not on the stage
 // yet: no card shows and studio mode never runs.
@@ -29,6 +32,27 @@ public:
     virtual const OverlayItem* visitorHoverItem() const { return nullptr; }
     // Pulls a pet hanging from a window edge back up.
     virtual void rescue(PetActor&) {}
+    virtual std::optional<core::Date> studioUntil() const { return std::nullopt; }
+    virtual void tickParked() {}
+    virtual void tickVisitorMarks(core::Date) {}
+    virtual void tickStations(PetActor&) {}
+    // Posts a pet takes before it is asked for a behaviour; true when it took one.
+    virtual bool retreatIfCrowded(PetActor&) { return false; }
+    virtual bool deskPost(PetActor&) { return false; }
+    virtual bool breathePost(PetActor&) { return false; }
+    // Simmering pets: whom they avoid and how they sulk.
+    virtual bool keepsAway(const PetActor&, const PetActor& /*from*/, core::Date) const { return false; }
+    virtual void sulk(PetActor&, PetActor* /*awayFrom*/) {}
+    virtual std::vector<PetActor*> rivals(const PetActor&) const { return {}; }
+    // None: the pet's own walking speed.
+    virtual std::optional<double> calmSpeed(const PetActor&) const { return std::nullopt; }
+    // Window edges: false when the pet does not teeter (it falls instead).
+    virtual bool startTeeter(PetActor&, double /*outward*/) { return false; }
+    virtual void stepTeeter(PetActor&, const mode::Teetering&, core::Date) {}
+    virtual void letGoOfEdge(PetActor&, double /*outward*/) {}
+    virtual void shakeItOff(PetActor&) {}
+    // True when it played the landing itself (a hard landing, a teeter).
+    virtual bool landed(PetActor&, const Surface&, double /*impact*/, double /*rawX*/, core::Date) { return false; }
 };
 
 } // namespace kobble::stage

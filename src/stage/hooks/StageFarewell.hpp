@@ -13,6 +13,9 @@ public:
     virtual void setFarewellCardsHidden(bool /*hidden*/) {}
     virtual void updateBanner(core::Date /*now*/) {}
     virtual const OverlayItem* bannerItem() const { return nullptr; }
+    virtual bool farewellRunning() const { return false; }
+    virtual bool bannerFlying() const { return false; }
+    virtual void tickFarewell(core::Date) {}
 };
 
 } // namespace kobble::stage

@@ -34,6 +34,9 @@ public:
     virtual const OverlayItem* petMenuItem() const { return nullptr; }
     // Where the pet's held props are drawn, in its display's points.
     virtual std::vector<QRectF> heldPropFrames(const PetActor&) const { return {}; }
+    // True when the pet took its post with a held item instead of a new behaviour.
+    virtual bool holdPost(PetActor&) { return false; }
+    virtual void tickCarry(PetActor&, double /*dt*/) {}
 };
 
 } // namespace kobble::stage

@@ -13,6 +13,7 @@
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
+#include "stage/hooks/StageTrouble.hpp"
 
 namespace kobble::stage {
 
@@ -30,6 +31,7 @@ class StageHooks : public StageMotion,
                    public ShowEngine,
                    public StageOpps,
                    public StageSurprises,
-                   public StageFarewell {};
+                   public StageFarewell,
+                   public StageTrouble {};
 
 } // namespace kobble::stage

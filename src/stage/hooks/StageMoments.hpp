@@ -4,6 +4,7 @@
 #include "brain/mind/StageEffect.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
+#include "stage/actors/ActorMode.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <optional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace kobble::stage {
+
+class PetActor;
 
 // Bubbles, hints, effects, cards, the island and the replay. Not on the stage yet: nothing is
 // shown or recorded.
@@ -53,6 +56,13 @@ public:
     // A notable moment (by its kind's id) with its cast, looked at `after` seconds from now.
     virtual void noteMoment(std::string_view /*kind*/, const std::vector<core::Uuid>& /*cast*/,
                             double /*after*/) {}
+    virtual void recordReplay(core::Date) {}
+    virtual void offerMomentIfDue(core::Date) {}
+    virtual bool momentPending() const { return false; }
+    virtual bool canPlayAtNotch(const PetActor&) const { return false; }
+    // True when the pet went to swing from the island.
+    virtual bool startNotchSwing(PetActor&) { return false; }
+    virtual void stepSwing(PetActor&, const mode::Swinging&, core::Date) {}
 };
 
 } // namespace kobble::stage

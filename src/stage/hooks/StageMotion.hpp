@@ -8,7 +8,7 @@
 
 namespace kobble::stage {
 
-// The world loop: moving pets and keep-clear zones. Not on the stage yet: the loop does not run.
+// The world loop: moving pets and keep-clear zones. `WorldHooks` plugs the world's operations in.
 class StageMotion {
 public:
     virtual ~StageMotion() = default;
@@ -16,9 +16,16 @@ public:
     // Seconds between world ticks while the world timer runs; none while it is stopped or
     // driven by frames.
     virtual std::optional<double> worldInterval() const { return std::nullopt; }
-    // Restarts a world loop that stopped ticking; the pointer tick calls it.
+    // Called by every pointer tick: restarts a world loop whose frames stopped coming.
     virtual void worldWatchdog(core::Date /*now*/) {}
     virtual void releaseZone(const std::set<core::Uuid>& /*cast*/) {}
+    // One rendered frame of a display's scene.
+    virtual void sceneFrame() {}
+    // The pointer moved at that time.
+    virtual void notePointerMoved(core::Date) {}
+    // Something animates until `until` (an effect, a sprite action): the world keeps its moving
+    // rate till then, even with every pet at rest.
+    virtual void animateUntil(core::Date /*until*/) {}
 };
 
 } // namespace kobble::stage

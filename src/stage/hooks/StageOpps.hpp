@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Date.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 
 #include <QPointF>
@@ -22,6 +23,9 @@ public:
     virtual void shooOpp() {}
     // Pops up the visitor's menu; false when there is none.
     virtual bool showOppMenu(DisplayID) { return false; }
+    // An animal visits or its scare plays.
+    virtual bool oppRunning() const { return false; }
+    virtual void runOpp(core::Date) {}
 };
 
 } // namespace kobble::stage

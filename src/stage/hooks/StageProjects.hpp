@@ -27,6 +27,11 @@ public:
     virtual std::optional<core::Uuid> project(QPointF) const { return std::nullopt; }
     virtual void packAwayProject(const core::Uuid&, bool /*byYou*/) {}
     virtual void showProjectMenu(const core::Uuid&, DisplayID) {}
+    virtual void tickBelonging(PetActor&) {}
+    virtual void checkWindowClaim(PetActor&) {}
+    virtual void claimWindow(PetActor&) {}
+    // True when the pet started a window project.
+    virtual bool startProject(PetActor&, double /*stepSeconds*/) { return false; }
 };
 
 } // namespace kobble::stage

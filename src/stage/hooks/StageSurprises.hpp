@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -25,6 +26,11 @@ public:
     // True when the running surprise took the click.
     virtual bool surpriseClicked(const core::Uuid&) { return false; }
     virtual const OverlayItem* choiceCardItem() const { return nullptr; }
+    virtual bool surpriseRunning() const { return false; }
+    virtual void runSurprise(core::Date) {}
+    virtual bool sportsSceneRunning() const { return false; }
+    // In the cast of a running, unfinished sports scene.
+    virtual bool inSportsCast(const core::Uuid&) const { return false; }
 };
 
 } // namespace kobble::stage

@@ -1,0 +1,58 @@
+#include "stage/world/StageWorld.hpp"
+
+#include "scene/effects/Effects.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::stage {
+
+StageWorld::StageWorld(StageController& stage, StageHooks& hooks, StageClock& clock, WorldRandom& random,
+                       core::Calendar calendar)
+    : stage_(stage), hooks_(hooks), clock_(clock), random_(random), calendar_(std::move(calendar)),
+      lastTick_(clock.now()) {}
+
+double StageWorld::activityFactor() const {
+    switch (stage_.activity()) {
+    case brain::ActivityLevel::calm:
+        return 2.0;
+    case brain::ActivityLevel::normal:
+        return 1.0;
+    case brain::ActivityLevel::lively:
+        return 0.6;
+    }
+    return 1.0;
+}
+
+double StageWorld::calmSpeed(const PetActor& actor) const {
+    return hooks_.calmSpeed(actor).value_or(actor.pet.walkSpeed);
+}
+
+void StageWorld::later(double seconds, const PetID& pet, std::function<void(PetActor&)> body) {
+    clock_.after(seconds, withPet(pet, std::move(body)));
+}
+
+std::function<void()> StageWorld::withPet(const PetID& pet, std::function<void(PetActor&)> body) {
+    std::weak_ptr<int> alive = alive_;
+    return [this, alive, pet, body = std::move(body)] {
+        if (!alive.lock()) return;
+        if (PetActor* actor = stage_.actor(pet)) body(*actor);
+    };
+}
+
+void StageWorld::settle(PetActor& actor, const std::string& surfaceID) {
+    actor.surfaceID = surfaceID;
+    const Surface* s = stage_.surfaceByID(surfaceID);
+    if (s && s->windowMinX)
+        actor.windowOffset = actor.position.x() - *s->windowMinX;
+    else
+        actor.windowOffset.reset();
+}
+
+void StageWorld::puff(const PetActor& actor, QPointF at, double size, std::string_view colour) {
+    const auto scene = stage_.scene(actor.display);
+    if (!scene) return;
+    scene::Effects::puff(stage_.localPoint(at, actor.display), scene->effects(), size, colour);
+}
+
+} // namespace kobble::stage

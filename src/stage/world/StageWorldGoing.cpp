@@ -1,0 +1,128 @@
+#include "stage/world/Gait.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kobble::stage {
+
+
+void StageWorld::go(PetActor& actor, const Surface& to, double x, std::optional<double> speed,
+                    std::function<void()> then) {
+    const double s = body();
+    const double pace = speed.value_or(calmSpeed(actor));
+    const double standX = to.clamp(x, 0.35 * s);
+    if (actor.surfaceID == to.id) {
+        walk(actor, standX, pace, std::move(then));
+        return;
+    }
+    const double distance = std::hypot(x - actor.position.x(), to.y - actor.position.y());
+    if (Gait::flies(actor.pet.look.kind) && !stage_.reduceMotion && distance > 1.5 * s) {
+        fly(actor, to, x, std::move(then));
+        return;
+    }
+    // Climbing up or down window sides comes with climb plans; until then pets hop.
+    if (const auto current = stage_.surface(actor)) {
+        const double widened = std::clamp(actor.position.x(), to.minX - 60, to.maxX + 60);
+        const double takeOff = current->clamp(widened, 0.35 * s);
+        if (std::abs(takeOff - actor.position.x()) > 30 && !stage_.reduceMotion) {
+            walk(actor, takeOff, pace, withPet(actor.pet.id, [this, to, x, then](PetActor& pet) {
+                     hop(pet, to, x, then);
+                 }));
+            return;
+        }
+    }
+    hop(actor, to, x, std::move(then));
+}
+
+void StageWorld::walk(PetActor& actor, double toX, double speed, std::function<void()> then) {
+    if (!std::holds_alternative<mode::Walking>(actor.mode)) {
+        actor.speed = 0;
+        if (!actor.sprite->look().ride) {
+            render::PetLook look = actor.sprite->look();
+            look.faceView = random_.chance(0.15);
+            if (look != actor.sprite->look()) actor.sprite->setLook(std::move(look));
+        }
+    }
+    stage_.walk(actor, toX, speed, std::move(then));
+}
+
+void StageWorld::hop(PetActor& actor, const Surface& to, double x, std::function<void()> then) {
+    const core::Date now = this->now();
+    const double s = body();
+    const QPointF target(to.clamp(x, 0.35 * s), to.y);
+    actor.arrive = std::move(then);
+    if (stage_.reduceMotion) {
+        std::weak_ptr<int> alive = alive_;
+        const PetID id = actor.pet.id;
+        actor.mode = mode::Scripted{};
+        actor.sprite->run(scene::Action::sequence(
+            {scene::Action::fadeOut(0.2), scene::Action::perform([this, alive, id, target, to](scene::Node&) {
+                 if (!alive.lock()) return;
+                 PetActor* pet = stage_.actor(id);
+                 if (!pet) return;
+                 pet->position = target;
+                 settle(*pet, to.id);
+                 stage_.attach(*pet);
+                 arrived(*pet);
+             }),
+             scene::Action::fadeIn(0.2)}));
+        return;
+    }
+    const QPointF from = actor.position;
+    const double d = std::hypot(target.x() - from.x(), target.y() - from.y());
+    turn(actor, target.x());
+    actor.setPose(core::Pose::jump, now);
+    actor.sprite->removeAction("squash");
+    actor.sprite->run(scene::Action::sequence({scene::Action::scaleTo(1.12, 0.8, 0.1),
+                                               scene::Action::scaleTo(0.94, 1.08, 0.08),
+                                               scene::Action::scaleTo(1, 1, 0.25)}),
+                      "squash");
+    const double apex = s * (target.y() > from.y() ? 0.45 : 0.25) + std::min(0.08 * d, 60.0);
+    const double peak = std::max(from.y(), target.y()) + apex;
+    const double rise = std::max(peak - from.y(), 1.0);
+    const double fall = std::max(peak - target.y(), 1.0);
+    const double airborne = std::sqrt(2 * rise / Gait::hopGravity) + std::sqrt(2 * fall / Gait::hopGravity);
+    const double duration = std::max(0.3, std::max(airborne, std::abs(target.x() - from.x()) / 650));
+    actor.mode = mode::Hopping{from, target, now.adding(0.12), duration, to.id};
+}
+
+std::optional<Surface> StageWorld::landingSurface(double x, double fromY, double toY) const {
+    const auto& surfaces = stage_.surfaces();
+    const Surface* best = nullptr;
+    for (const Surface& s : surfaces) {
+        if (s.minX <= x && x <= s.maxX && s.y >= toY - 0.5 && s.y <= fromY + 0.5 && (!best || s.y > best->y))
+            best = &s;
+    }
+    if (best) return *best;
+
+    const auto isFloor = [](const Surface& s) { return s.kind == Surface::Kind::floor; };
+    const auto firstNear = std::ranges::find_if(surfaces, [&](const Surface& s) { return isFloor(s) && s.contains(x, 40); });
+    if (firstNear != surfaces.end() && firstNear->y > toY) return *firstNear;
+
+    const Surface* ground = nullptr;
+    double groundGap = std::numeric_limits<double>::infinity();
+    for (const Surface& s : surfaces) {
+        if (!isFloor(s) || !s.isGround || !(s.y + 0.5 > toY)) continue;
+        const double gap = s.distance(x);
+        if (gap < groundGap) {
+            ground = &s;
+            groundGap = gap;
+        }
+    }
+    if (ground && groundGap < 160) return *ground;
+
+    const Surface* lowest = nullptr;
+    const Surface* nearestStart = nullptr;
+    for (const Surface& s : surfaces) {
+        if (!isFloor(s)) continue;
+        if (!lowest || s.y < lowest->y) lowest = &s;
+        if (!nearestStart || std::abs(s.minX - x) < std::abs(nearestStart->minX - x)) nearestStart = &s;
+    }
+    // A pet that fell far below every floor is put back on one.
+    if (lowest && toY < lowest->y - 400) return *nearestStart;
+    return std::nullopt;
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,196 @@
+#include "stage/world/StageWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double maxStep = 0.1;   // seconds a tick may advance, however long the pause
+constexpr double stallAfter = 2;  // seconds without a tick before the watchdog steps in
+constexpr double stallPause = 60; // seconds frame driving stays off after a stall
+constexpr int idleRate = 2;
+
+} // namespace
+
+std::optional<double> StageWorld::timerInterval() const {
+    if (!worldTimer_) return std::nullopt;
+    return worldTimer_->interval();
+}
+
+void StageWorld::setViewFPS(int fps) {
+    if (fps == viewFPS_) return;
+    viewFPS_ = fps;
+    if (onViewFPS) onViewFPS(fps);
+}
+
+void StageWorld::animateUntil(core::Date until) {
+    animateUntil_ = std::max(animateUntil_, until);
+    scheduleWorld(true);
+}
+
+void StageWorld::scheduleWorld(bool fast) {
+    if (stage_.screensAsleep()) return;
+    const core::Date now = this->now();
+    const bool frames = fast && stage_.motionQuality() != MotionQuality::light && !stage_.lowPower &&
+                        (!framesStalledUntil_ || *framesStalledUntil_ <= now);
+    if (frames) {
+        if (!framesDriveWorld_) {
+            worldTimer_.reset();
+            framesDriveWorld_ = true;
+            lastTick_ = now;
+        }
+        setViewFPS(stage_.movingFPS());
+        stage_.schedulePointer(true);
+        return;
+    }
+    framesDriveWorld_ = false;
+    const double interval = 1.0 / (fast ? stage_.movingFPS() : idleRate);
+    if (worldTimer_ && std::abs(worldTimer_->interval() - interval) < 0.001) return;
+    worldTimer_.reset();
+    lastTick_ = now;
+    std::weak_ptr<int> alive = alive_;
+    worldTimer_ = clock_.repeating(interval, [this, alive] {
+        if (alive.lock()) tick();
+    });
+    stage_.schedulePointer(fast || now.since(lastMouseMove_) < 2);
+    if (!fast) {
+        setViewFPS(idleRate);
+        return;
+    }
+    // Falls and drags look choppy below 60 frames even when the world ticks slower.
+    const bool quick = std::ranges::any_of(stage_.actors(), [](const auto& entry) {
+        return isOneOf<mode::Falling, mode::Dragged>(entry.second->mode);
+    });
+    setViewFPS(quick && !stage_.lowPower ? 60 : stage_.movingFPS());
+}
+
+void StageWorld::sceneFrame() {
+    if (!framesDriveWorld_) return;
+    if (now().since(lastTick_) >= 0.6 / stage_.movingFPS()) tick();
+}
+
+void StageWorld::worldWatchdog(core::Date now) {
+    if (!stage_.started() || stage_.screensAsleep() || now.since(lastTick_) <= stallAfter) return;
+    if (!framesDriveWorld_ && worldTimer_) return;
+    report(std::string("world stalled: frames ") + (framesDriveWorld_ ? "true" : "false") + ", timer " +
+           (worldTimer_ ? "true" : "false"));
+    framesStalledUntil_ = now.adding(stallPause);
+    framesDriveWorld_ = false;
+    lastTick_ = now;
+    if (!stage_.isHidden()) {
+        for (const DisplayInfo& d : stage_.displays()) {
+            if (auto scene = stage_.scene(d.id)) scene->setSpeed(1);
+        }
+    }
+    scheduleWorld(true);
+}
+
+void StageWorld::endStudioIfDue(core::Date now) {
+    const auto until = hooks_.studioUntil();
+    if (until && now >= *until) hooks_.endStudio();
+}
+
+bool StageWorld::effectsShowing() const {
+    return std::ranges::any_of(stage_.displays(), [this](const DisplayInfo& d) {
+        const auto scene = stage_.scene(d.id);
+        return scene && !scene->effects().children().empty();
+    });
+}
+
+bool StageWorld::keepsMoving(core::Date now) const {
+    const bool jumping = std::ranges::any_of(stage_.actors(), [](const auto& e) { return e.second->jumpStart.has_value(); });
+    return jumping || animateUntil_ > now || effectsShowing() || hooks_.bannerFlying() ||
+           hooks_.surpriseRunning() || hooks_.oppRunning() || hooks_.farewellRunning() ||
+           hooks_.sportsSceneRunning() || hooks_.momentPending() || hooks_.laserRunning();
+}
+
+void StageWorld::tick() {
+    if (stage_.screensAsleep()) {
+        // Sleeping screens stop the loop; waking them schedules it again.
+        worldTimer_.reset();
+        framesDriveWorld_ = false;
+        return;
+    }
+    const core::Date now = this->now();
+    if (stage_.isHidden()) {
+        lastTick_ = now;
+        if (hooks_.troubleRunning()) hooks_.endTrouble();
+        if (hooks_.crewsRunning()) hooks_.clearCrews();
+        hooks_.showTick();
+        hooks_.runOpp(now);
+        hooks_.runSurprise(now);
+        hooks_.updateOverlays(now);
+        endStudioIfDue(now);
+        scheduleWorld(false);
+        return;
+    }
+    const double dt = std::clamp(now.since(lastTick_), 0.0, maxStep);
+    lastTick_ = now;
+    bool moving = false;
+
+    // Steps may add or remove pets through completions: walk a snapshot of ids.
+    std::vector<PetID> ids;
+    ids.reserve(stage_.actors().size());
+    for (const auto& [id, actor] : stage_.actors())
+        ids.push_back(id);
+    for (const PetID& id : ids) {
+        PetActor* actor = stage_.actor(id);
+        if (!actor || actor->hidden) continue;
+        step(*actor, dt, now);
+        actor = stage_.actor(id);
+        if (!actor) continue;
+        if (actor->isMoving()) moving = true;
+        if (std::holds_alternative<mode::Scripted>(actor->mode)) {
+            if (actor->sprite->hasActions()) {
+                moving = true;
+            } else if (!hooks_.inSportsCast(id) && !actor->carried) {
+                stage_.attach(*actor);
+            }
+        } else if (!actor->carried) {
+            stage_.attach(*actor);
+        }
+        advanceFrames(*actor, now);
+        faceTravel(*actor, dt);
+        hooks_.tickBelonging(*actor);
+        hooks_.tickCarry(*actor, dt);
+        hooks_.tickStations(*actor);
+    }
+
+    hooks_.tickParked();
+    hooks_.tickTimeOut(now);
+    hooks_.tickFarewell(now);
+    hooks_.tickCrews();
+    hooks_.tickCourt();
+    hooks_.chaseContacts(now);
+    hooks_.runSurprise(now);
+    hooks_.runOpp(now);
+    hooks_.showTick();
+    hooks_.updateOverlays(now);
+    hooks_.tickVisitorMarks(now);
+    hooks_.laserTick(now);
+    hooks_.recordReplay(now);
+    hooks_.offerMomentIfDue(now);
+    endStudioIfDue(now);
+    makeRoom(now);
+
+    if (now.since(stage_.lastSurfacePoll()) >= stage_.surfacePollInterval()) stage_.pollSurfaces();
+
+    if (!stage_.isHidden() && !stage_.actors().empty()) {
+        ids.clear();
+        for (const auto& [id, actor] : stage_.actors())
+            ids.push_back(id);
+        for (const PetID& id : ids) {
+            PetActor* actor = stage_.actor(id);
+            if (!actor || actor->hidden || !actor->isAvailableForBehavior(this->now()) || actor->nextBehavior > now)
+                continue;
+            chooseBehavior(*actor);
+            if (PetActor* after = stage_.actor(id); after && after->isMoving()) moving = true;
+        }
+    }
+    scheduleWorld(moving || keepsMoving(now));
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,179 @@
+#include "scene/effects/Effects.hpp"
+#include "stage/fixtures/WorldFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::FakeDesktop;
+using test::WorldFixture;
+
+struct Rates {
+    MotionQuality quality;
+    bool lowPower;
+    bool framesDrive;
+    std::optional<double> timer;
+    int views;
+};
+
+TEST(WorldLoop, MovingRateFollowsQualityAndPower) {
+    const Rates cases[] = {
+        {MotionQuality::light, false, false, 1.0 / 30, 30},
+        {MotionQuality::balanced, false, true, std::nullopt, 60},
+        {MotionQuality::smooth, true, false, 1.0 / 15, 15},
+        {MotionQuality::balanced, true, false, 1.0 / 15, 15},
+    };
+    for (const Rates& c : cases) {
+        WorldFixture f;
+        f.stage.lowPower = c.lowPower;
+        f.stage.setMotionQuality(c.quality);
+        f.world.scheduleWorld(true);
+        EXPECT_EQ(f.world.framesDriveWorld(), c.framesDrive);
+        ASSERT_EQ(f.world.timerInterval().has_value(), c.timer.has_value());
+        if (c.timer) EXPECT_NEAR(*f.world.timerInterval(), *c.timer, 1e-12);
+        EXPECT_EQ(f.world.viewFPS(), c.views);
+    }
+}
+
+TEST(WorldLoop, SmoothQualityRendersAtTheFastestScreen) {
+    Screen fast = FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080));
+    fast.refreshRate = 120;
+    WorldFixture f({fast});
+    f.stage.setMotionQuality(MotionQuality::smooth);
+    EXPECT_TRUE(f.world.framesDriveWorld());
+    EXPECT_EQ(f.world.viewFPS(), 120);
+}
+
+TEST(WorldLoop, FallsRenderAt60UnlessLowPower) {
+    WorldFixture f;
+    PetActor& pet = f.place(1, "floor-1", 500);
+    pet.mode = mode::Falling{};
+    f.world.scheduleWorld(false);
+    f.world.scheduleWorld(true); // a fresh 30 fps timer while a pet falls
+    EXPECT_EQ(f.world.viewFPS(), 60);
+
+    f.stage.lowPower = true;
+    f.world.scheduleWorld(true);
+    EXPECT_EQ(f.world.viewFPS(), 15);
+}
+
+TEST(WorldLoop, NothingMovingDropsToTheIdleRateAndKeepsThatTimer) {
+    WorldFixture f;
+    f.place(1, "floor-1", 500);
+    f.clock.advance(0.05);
+    ASSERT_TRUE(f.world.timerInterval());
+    EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
+    EXPECT_EQ(f.world.viewFPS(), 2);
+    const int made = f.clock.timersMade();
+    f.world.scheduleWorld(false);
+    f.world.scheduleWorld(false);
+    EXPECT_EQ(f.clock.timersMade(), made);
+    // At rest the stage ticks twice a second.
+    const int before = f.clock.firings();
+    f.clock.advance(10);
+    EXPECT_GE(f.clock.firings() - before, 20); // the pointer timer fires too
+}
+
+TEST(WorldLoop, ALongPauseMovesPetsOnlyATenthOfASecond) {
+    WorldFixture f;
+    f.stage.setMotionQuality(MotionQuality::balanced); // frames drive: nothing ticks by itself
+    PetActor& pet = f.place(1, "floor-1", 500);
+    f.world.walk(pet, 1500, 100);
+    pet.speed = 100;
+    f.world.tick();
+    const double x0 = pet.position.x();
+    f.clock.advance(5);
+    f.world.sceneFrame();
+    EXPECT_NEAR(pet.position.x() - x0, 10, 1e-9); // 0.1 s at 100 points per second
+}
+
+TEST(WorldLoop, FramesTickAtMostOncePerSixTenthsOfAFrame) {
+    WorldFixture f;
+    f.stage.setMotionQuality(MotionQuality::balanced);
+    f.hooks.surprise = true; // keeps the world at the moving rate
+    f.world.tick();
+    ASSERT_TRUE(f.world.framesDriveWorld());
+    const int ticks = f.hooks.ticks;
+    f.clock.advance(0.005); // under 0.6 / 60 s
+    f.world.sceneFrame();
+    EXPECT_EQ(f.hooks.ticks, ticks);
+    f.clock.advance(0.006);
+    f.stage.scene(1)->update(1); // a display's rendered frame reaches the world
+    f.world.sceneFrame();        // another display's frame at the same moment
+    EXPECT_EQ(f.hooks.ticks, ticks + 1);
+}
+
+TEST(WorldLoop, TheWatchdogHandsStalledFramesToTheTimerForAMinute) {
+    WorldFixture f;
+    f.stage.setMotionQuality(MotionQuality::balanced);
+    f.hooks.surprise = true; // keeps the world at the moving rate
+    f.world.tick();
+    f.clock.advance(2.5);
+    f.world.worldWatchdog(f.clock.now());
+    ASSERT_FALSE(f.events.empty());
+    EXPECT_EQ(f.events.back(), "world stalled: frames true, timer false");
+    EXPECT_FALSE(f.world.framesDriveWorld());
+    ASSERT_TRUE(f.world.timerInterval());
+    EXPECT_NEAR(*f.world.timerInterval(), 1.0 / 60, 1e-12);
+
+    f.clock.advance(30);
+    f.world.scheduleWorld(true);
+    EXPECT_FALSE(f.world.framesDriveWorld());
+    f.clock.advance(31);
+    f.world.scheduleWorld(true);
+    EXPECT_TRUE(f.world.framesDriveWorld());
+}
+
+TEST(WorldLoop, AHiddenStageMovesNoPetAndIdles) {
+    WorldFixture f;
+    PetActor& pet = f.place(1, "floor-1", 500);
+    f.world.walk(pet, 1500, 100);
+    f.stage.setHidden(true, HideReason::fullScreen);
+    const int ticks = f.hooks.ticks;
+    f.clock.advance(2);
+    EXPECT_EQ(pet.position.x(), 500);
+    EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
+    EXPECT_GE(f.hooks.ticks - ticks, 3); // the overlay upkeep still runs
+}
+
+TEST(WorldLoop, EffectsKeepTheMovingRateUntilTheyAreGone) {
+    WorldFixture f;
+    f.place(1, "floor-1", 500);
+    f.clock.advance(1);
+    ASSERT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
+
+    // A puff on an idle stage: the loop runs fast until its node is gone.
+    auto scene = f.stage.scene(1);
+    scene::Effects::puff({500, 0}, scene->effects(), 64, "#C9C3D3");
+    f.world.scheduleWorld(true);
+    f.clock.advance(0.1);
+    EXPECT_NEAR(*f.world.timerInterval(), 1.0 / 30, 1e-12);
+    scene->effects().removeAllChildren();
+    f.clock.advance(0.1);
+    EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
+
+    // Anything else that animates asks for a time.
+    f.hooks.animateUntil(f.clock.now().adding(1));
+    f.clock.advance(0.9);
+    EXPECT_NEAR(*f.world.timerInterval(), 1.0 / 30, 1e-12);
+    f.clock.advance(0.2);
+    EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
+}
+
+TEST(WorldLoop, ASittingPetWaitsForItsNextBehaviour) {
+    WorldFixture f;
+    f.delegate.next = brain::action::LookAtPointer{};
+    PetActor& pet = f.place(1, "floor-1", 500);
+    pet.mode = mode::Sitting{f.clock.now()};
+    pet.nextBehavior = f.clock.now().adding(3);
+    f.clock.advance(2);
+    EXPECT_TRUE(f.delegate.asked.empty());
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
+    f.clock.advance(1.5);
+    EXPECT_EQ(f.delegate.asked.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<mode::Looking>(pet.mode));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

@@ -1,0 +1,130 @@
+#include "stage/fixtures/WorldFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::samplePet;
+using test::WorldFixture;
+
+std::set<core::Uuid> castOf(int n) { return {samplePet(n).id}; }
+
+TEST(KeepClear, AStripCoversTheSceneWithPadding) {
+    WorldFixture f;
+    f.world.keepClear(400, 600, 0, 1, castOf(9), f.clock.now().adding(10), 1);
+    ASSERT_EQ(f.world.clearZones().size(), 1u);
+    const QRectF area = f.world.clearZones().front().area;
+    EXPECT_NEAR(area.left(), 336, 1e-9);
+    EXPECT_NEAR(area.right(), 664, 1e-9);
+    EXPECT_NEAR(area.top(), -19.2, 1e-9);
+    EXPECT_NEAR(area.bottom(), 185.6, 1e-9);
+}
+
+TEST(KeepClear, ZonesReplaceExpireAndNeverBlockTheirCast) {
+    WorldFixture f;
+    const core::Date now = f.clock.now();
+    f.world.keepClear(400, 600, 0, 1, castOf(1), now.adding(10), 0);
+    f.world.keepClear(800, 900, 0, 1, castOf(1), now.adding(20), 0);
+    ASSERT_EQ(f.world.clearZones().size(), 1u);
+    EXPECT_EQ(f.world.clearZones().front().until, now.adding(20));
+
+    EXPECT_FALSE(f.world.clearZone({850, 10}, 1, samplePet(1).id));
+    EXPECT_TRUE(f.world.clearZone({850, 10}, 1, samplePet(2).id));
+    EXPECT_FALSE(f.world.clearZone({850, 10}, 2, samplePet(2).id));
+    f.clock.advance(21);
+    EXPECT_FALSE(f.world.clearZone({850, 10}, 1, samplePet(2).id)); // lapsed, not yet purged
+    EXPECT_EQ(f.world.clearZones().size(), 1u);
+    f.hooks.releaseZone(castOf(7));
+    EXPECT_TRUE(f.world.clearZones().empty());
+}
+
+TEST(KeepClear, OutsideZonesPicksTheNearerFreeSide) {
+    WorldFixture f;
+    f.addWindow(5, QRectF(400, 480, 600, 300)); // ledge 400 to 1000 at y 600
+    f.world.keepClear(500, 700, 600, 1, castOf(1), f.clock.now().adding(60), 0);
+    const auto other = samplePet(2).id;
+    EXPECT_NEAR(f.world.outsideZones(550, f.surface("win-5-0"), other), 500 - 0.7 * 64, 1e-9);
+    EXPECT_NEAR(f.world.outsideZones(690, f.surface("win-5-0"), other), 700 + 0.7 * 64, 1e-9);
+    f.world.keepClear(300, 1100, 600, 1, castOf(1), f.clock.now().adding(60), 0);
+    EXPECT_EQ(f.world.outsideZones(550, f.surface("win-5-0"), other), 550); // both sides off the ledge
+}
+
+TEST(KeepClear, BystandersLeaveButBusyPetsStay) {
+    WorldFixture f;
+    PetActor& napper = f.place(2, "floor-1", 500);
+    napper.mode = mode::Napping{f.clock.now().adding(60)};
+    PetActor& hopper = f.place(3, "floor-1", 520);
+    hopper.mode = mode::Hopping{{520, 0}, {600, 0}, f.clock.now().adding(1), 0.5, "floor-1"};
+    PetActor& actor = f.place(1, "floor-1", 540);
+    f.world.keepClear({&actor}, f.clock.now().adding(60), 1.4);
+    const auto* shuffle = std::get_if<mode::Walking>(&napper.mode);
+    ASSERT_TRUE(shuffle);
+    EXPECT_NEAR(shuffle->speed, 0.6 * 55, 1e-9);
+    EXPECT_FALSE(f.world.clearZone({shuffle->targetX, 1}, 1, napper.pet.id));
+    EXPECT_TRUE(std::holds_alternative<mode::Hopping>(hopper.mode));
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(actor.mode));
+}
+
+TEST(FreeSpot, StepsAsideFromAnotherPet) {
+    WorldFixture f;
+    f.place(2, "floor-1", 800);
+    const PetActor& placing = f.place(1, "floor-1", 100);
+    const double spacing = 0.8 * 64;
+    EXPECT_EQ(f.world.freeSpot(f.surface("floor-1"), 500, placing), 500);
+    EXPECT_NEAR(f.world.freeSpot(f.surface("floor-1"), 800, placing), 800 + 1.2 * spacing, 1e-9);
+}
+
+TEST(MakeRoom, OneOfTwoCrowdedIdlePetsMovesAndAlwaysTheSame) {
+    for (int round = 0; round < 2; ++round) {
+        WorldFixture f;
+        PetActor& a = f.place(1, "floor-1", round == 0 ? 500 : 520);
+        PetActor& b = f.place(2, "floor-1", round == 0 ? 520 : 500);
+        f.world.makeRoom(f.clock.now().adding(2));
+        // The pet whose id sorts later gives way.
+        EXPECT_TRUE(std::holds_alternative<mode::Idle>(a.mode)) << round;
+        const auto* walking = std::get_if<mode::Walking>(&b.mode);
+        ASSERT_TRUE(walking) << round;
+        EXPECT_GE(std::abs(walking->targetX - a.position.x()), 0.55 * 64);
+    }
+}
+
+TEST(MakeRoom, OnlyOnePetMovesPerSecond) {
+    WorldFixture f;
+    PetActor& a = f.place(1, "floor-1", 500);
+    PetActor& b = f.place(2, "floor-1", 520);
+    PetActor& c = f.place(3, "floor-1", 540);
+    const core::Date at = f.clock.now().adding(2);
+    f.world.makeRoom(at);
+    const auto moving = [&] { return int(a.isMoving()) + int(b.isMoving()) + int(c.isMoving()); };
+    EXPECT_EQ(moving(), 1);
+    f.world.makeRoom(at.adding(0.5));
+    EXPECT_EQ(moving(), 1);
+}
+
+TEST(MakeRoom, ASettlingPetStepsAwayFromACloseNeighbour) {
+    const double spacing = 0.8 * 64;
+    for (const auto [gap, moves] : {std::pair{0.7, true}, std::pair{0.8, false}}) {
+        WorldFixture f;
+        PetActor& neighbour = f.place(2, "floor-1", 500);
+        neighbour.mode = mode::Sitting{f.clock.now().adding(60)};
+        PetActor& pet = f.place(1, "floor-1", 500 + gap * spacing);
+        f.world.makeRoom(pet);
+        EXPECT_EQ(std::holds_alternative<mode::Walking>(pet.mode), moves) << gap;
+    }
+}
+
+TEST(Wander, AWideSurfaceKeepsThePetWithin400Points) {
+    WorldFixture f;
+    PetActor& pet = f.place(1, "floor-1", 960);
+    for (const double u : {0.0, 1.0}) {
+        f.random.draws = {0.5, u}; // stay on this surface, then the far end of the reach
+        const auto target = f.world.wanderCandidate(pet);
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->surface.id, "floor-1");
+        EXPECT_NEAR(std::abs(target->x - 960), 400, 1e-6);
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
