@@ -1,5 +1,6 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
+#include "episodes/fixtures/EventCount.hpp"
 #include "episodes/fixtures/EventHousehold.hpp"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,7 @@
 namespace kobble::episodes {
 namespace KOBBLE_TEST_UNIT {
 
-template <class Case>
-std::size_t countOf(const EngineEvents& events) {
-    return static_cast<std::size_t>(std::ranges::count_if(events, [](const EngineEvent& e) { return e.is<Case>(); }));
-}
+using fixtures::countOf;
 
 // The household on the last day of the first "a" event (Top hat claimed), with two pets.
 struct EventRuns : ::testing::Test {

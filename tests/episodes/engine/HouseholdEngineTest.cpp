@@ -1,6 +1,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include "brain/household/Household.hpp"
+#include "episodes/fixtures/EventCount.hpp"
 #include "episodes/fixtures/StoryFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@ brain::Brain::IdSource countingIDs() {
     return [n = 0]() mutable { return counted(++n); };
 }
 
-template <class Case>
-std::size_t countOf(const EngineEvents& events) {
-    return static_cast<std::size_t>(std::ranges::count_if(events, [](const EngineEvent& e) { return e.is<Case>(); }));
-}
+using fixtures::countOf;
 
 // The pets 'Bo' and 'Mo' out on the desktop, and one plain beat for every absence.
 struct Returns : ::testing::Test {
