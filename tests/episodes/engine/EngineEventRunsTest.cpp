@@ -1,5 +1,4 @@
 #include "episodes/engine/HouseholdEngine.hpp"
-
 #include "episodes/fixtures/EventCount.hpp"
 #include "episodes/fixtures/EventHousehold.hpp"
 
@@ -43,8 +42,12 @@ TEST_F(EventRuns, LostAndFoundSweptOnceWhateverStartsTheDay) {
         household.clock->set(*household.localCalendar().addingDays(household.local(2026, 10, 11, 10), 8));
 
         switch (start) {
-        case Start::step: engine.tick(); break;
-        case Start::userReturns: EXPECT_FALSE(engine.userReturned(left).events.empty()); break;
+        case Start::step:
+            engine.tick();
+            break;
+        case Start::userReturns:
+            EXPECT_FALSE(engine.userReturned(left).events.empty());
+            break;
         case Start::begunWithoutSweep:
             engine.brain.household.day = 9;
             engine.tick();
@@ -76,9 +79,9 @@ TEST_F(EventRuns, AnEventsSecondRunStartsClean) {
     clockAt(42, 10);
     const EngineEvents started = engine.tick();
     ASSERT_EQ(countOf<event::EventStarted>(started), 1u);
-    EXPECT_EQ(std::ranges::find_if(started, [](const EngineEvent& e) {
-                  return e.is<event::EventStarted>();
-              })->as<event::EventStarted>()->eventID,
+    EXPECT_EQ(std::ranges::find_if(started, [](const EngineEvent& e) { return e.is<event::EventStarted>(); })
+                  ->as<event::EventStarted>()
+                  ->eventID,
               "a");
     EXPECT_FALSE(engine.brain.household.checkIn.eventClaims.contains("a"));
     EXPECT_FALSE(engine.brain.household.events.contains("a"));
