@@ -1,17 +1,18 @@
 #include "platform/theme/PortalColorScheme.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/PrivateBus.hpp"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QEventLoop>
-#include <QProcess>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace kobble::platform {
 using render::ColorScheme;
+using test::PrivateBus;
 namespace KOBBLE_TEST_UNIT {
 
 // A settings portal that answers ReadOne with the scheme it holds, on a thread of its own so that
@@ -30,35 +31,20 @@ private:
     uint scheme_;
 };
 
-// A private session bus for one test: its own dbus-daemon, stopped at the end.
-struct PrivateBus {
-    PrivateBus() {
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (daemon.waitForReadyRead(5000)) address = QString::fromUtf8(daemon.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        daemon.kill();
-        daemon.waitForFinished();
-    }
-    QProcess daemon;
-    QString address;
-};
-
 TEST(PortalColorScheme, ReadsAndFollowsThePortalOnTheBus) {
     test::ensureCoreApplication();
     PrivateBus bus;
-    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
 
     QThread portalThread;
     FakePortal portal(1); // dark
     portal.moveToThread(&portalThread);
     portalThread.start();
-    QDBusConnection server = QDBusConnection::connectToBus(bus.address, QStringLiteral("kobble-fake-portal"));
+    QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-fake-portal"));
     ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     ASSERT_TRUE(server.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal));
 
-    PortalColorScheme reader(QDBusConnection::connectToBus(bus.address, QStringLiteral("kobble-portal-reader")));
+    PortalColorScheme reader(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-portal-reader")));
     EXPECT_EQ(reader.colorScheme(), ColorScheme::dark);
 
     std::vector<ColorScheme> seen;

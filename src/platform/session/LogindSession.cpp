@@ -1,0 +1,160 @@
+#include "platform/session/LogindSession.hpp"
+
+#include "platform/dbus/WhenAnswered.hpp"
+
+#include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
+#include <QPointer>
+
+namespace kobble::platform {
+
+namespace {
+
+const QString logindService = QStringLiteral("org.freedesktop.login1");
+const QString logindPath = QStringLiteral("/org/freedesktop/login1");
+const QString managerInterface = QStringLiteral("org.freedesktop.login1.Manager");
+const QString sessionInterface = QStringLiteral("org.freedesktop.login1.Session");
+const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString lockedHint = QStringLiteral("LockedHint");
+
+QDBusMessage logindCall(const QString& path, const QString& interface, const QString& method) {
+    return QDBusMessage::createMethodCall(logindService, path, interface, method);
+}
+
+} // namespace
+
+LogindSession::LogindSession(QDBusConnection bus)
+    : bus_(std::move(bus)),
+      ownerWatcher_(new QDBusServiceWatcher(logindService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this)) {
+    connect(ownerWatcher_, &QDBusServiceWatcher::serviceOwnerChanged, this, &LogindSession::ownerChanged);
+    // Signals are taken from any sender and checked against logind's owner by hand, one rule for all.
+    bus_.connect(QString(), logindPath, managerInterface, QStringLiteral("PrepareForSleep"), this,
+                 SLOT(prepareForSleep(bool, QDBusMessage)));
+    askOwner();
+}
+
+LogindSession::~LogindSession() = default;
+
+bool LogindSession::fromLogind(const QDBusMessage& message) const {
+    return !owner_.isEmpty() && message.service() == owner_;
+}
+
+void LogindSession::askOwner() {
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("/org/freedesktop/DBus"),
+                                                       QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("GetNameOwner"));
+    call << logindService;
+    whenAnswered(this, bus_.asyncCall(call), [this](const QDBusMessage& answer) {
+        if (repliedWithValue(answer)) ownerChanged(logindService, owner_, answer.arguments().front().toString());
+    });
+}
+
+void LogindSession::ownerChanged(const QString&, const QString&, const QString& newOwner) {
+    if (newOwner == owner_) return;
+    owner_ = newOwner;
+    // A new logind knows nothing of our inhibitor or of our session's signal rules.
+    inhibitor_ = QDBusUnixFileDescriptor();
+    if (owner_.isEmpty()) return;
+    if (!sleeping_) takeSleepDelay();
+    findSession();
+}
+
+void LogindSession::takeSleepDelay() {
+    QDBusMessage call = logindCall(logindPath, managerInterface, QStringLiteral("Inhibit"));
+    call << QStringLiteral("sleep") << QStringLiteral("Kobble") << QStringLiteral("Saving the household")
+         << QStringLiteral("delay");
+    const unsigned phase = sleepPhase_;
+    whenAnswered(this, bus_.asyncCall(call), [this, phase](const QDBusMessage& answer) {
+        // Taken too late: a sleep began meanwhile, and holding it now would only delay that sleep.
+        if (!repliedWithValue(answer) || phase != sleepPhase_) return;
+        inhibitor_ = qvariant_cast<QDBusUnixFileDescriptor>(answer.arguments().front());
+    });
+}
+
+void LogindSession::findSession() {
+    QDBusMessage call = logindCall(logindPath, managerInterface, QStringLiteral("GetSession"));
+    call << QStringLiteral("auto");
+    whenAnswered(this, bus_.asyncCall(call), [this](const QDBusMessage& answer) {
+        if (!repliedWithValue(answer)) return;
+        const QString path = qvariant_cast<QDBusObjectPath>(answer.arguments().front()).path();
+        if (path.isEmpty() || path == sessionPath_) return;
+        if (!sessionPath_.isEmpty()) followSession(false);
+        sessionPath_ = path;
+        followSession(true);
+        readLockedHint();
+    });
+}
+
+void LogindSession::followSession(bool follow) {
+    const auto wire = [&](const QString& interface, const char* name, const char* slot) {
+        if (follow) {
+            bus_.connect(QString(), sessionPath_, interface, QString::fromLatin1(name), this, slot);
+        } else {
+            bus_.disconnect(QString(), sessionPath_, interface, QString::fromLatin1(name), this, slot);
+        }
+    };
+    wire(sessionInterface, "Lock", SLOT(lockRequested(QDBusMessage)));
+    wire(sessionInterface, "Unlock", SLOT(unlockRequested(QDBusMessage)));
+    wire(propertiesInterface, "PropertiesChanged",
+         SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList, QDBusMessage)));
+}
+
+void LogindSession::readLockedHint() {
+    QDBusMessage call = logindCall(sessionPath_, propertiesInterface, QStringLiteral("Get"));
+    call << sessionInterface << lockedHint;
+    whenAnswered(this, bus_.asyncCall(call), [this](const QDBusMessage& answer) {
+        if (!repliedWithValue(answer)) return;
+        const QVariant value = qvariant_cast<QDBusVariant>(answer.arguments().front()).variant();
+        if (value.metaType() == QMetaType::fromType<bool>()) setLocked(value.toBool());
+    });
+}
+
+void LogindSession::prepareForSleep(bool starting, const QDBusMessage& message) {
+    if (!fromLogind(message) || starting == sleeping_) return;
+    sleeping_ = starting;
+    const unsigned phase = ++sleepPhase_;
+    if (!starting) {
+        // Whatever the model did with the last sleep, that sleep is over.
+        inhibitor_ = QDBusUnixFileDescriptor();
+        takeSleepDelay();
+        if (handlers_.didWake) handlers_.didWake();
+        return;
+    }
+    if (!handlers_.willSleep) {
+        inhibitor_ = QDBusUnixFileDescriptor();
+        return;
+    }
+    handlers_.willSleep([self = QPointer(this), phase] {
+        if (self && self->sleepPhase_ == phase) self->inhibitor_ = QDBusUnixFileDescriptor();
+    });
+}
+
+void LogindSession::lockRequested(const QDBusMessage& message) {
+    if (fromLogind(message)) setLocked(true);
+}
+
+void LogindSession::unlockRequested(const QDBusMessage& message) {
+    if (fromLogind(message)) setLocked(false);
+}
+
+void LogindSession::sessionPropertiesChanged(const QString& interface, const QVariantMap& changed,
+                                             const QStringList& invalidated, const QDBusMessage& message) {
+    if (!fromLogind(message) || interface != sessionInterface) return;
+    const auto hint = changed.find(lockedHint);
+    if (hint != changed.end() && hint->metaType() == QMetaType::fromType<bool>()) {
+        setLocked(hint->toBool());
+    } else if (invalidated.contains(lockedHint)) {
+        readLockedHint();
+    }
+}
+
+void LogindSession::setLocked(bool locked) {
+    if (locked == locked_) return;
+    locked_ = locked;
+    // A copy: the handler may replace the handlers while it runs.
+    const auto handler = locked ? handlers_.screenLocked : handlers_.screenUnlocked;
+    if (handler) handler();
+}
+
+} // namespace kobble::platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/tray/SniTypes.hpp"
+#include "platform/tray/TrayMarks.hpp"
+
+#include <QColor>
+#include <QDBusConnection>
+#include <QObject>
+#include <functional>
+
+class QDBusServiceWatcher;
+
+namespace kobble::platform {
+
+class StatusNotifierItemAdaptor;
+
+// Whether a tray shows our icon. Where none does, the app offers its panel through the hotkey and
+// the command line instead.
+enum class TrayPresence {
+    unknown, // still asking
+    shown,   // registered with a watcher that has a host to show it
+    absent,  // no watcher on the bus, it refused us, or no host shows items
+};
+
+// The tray icon as a StatusNotifierItem on the session bus: the small pet drawn with its marks,
+// the label as tooltip, and a click (any button: there is no menu) reported to the app. It
+// registers with org.kde.StatusNotifierWatcher, and again whenever a watcher starts.
+class StatusNotifierTray : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StatusNotifierTray(QDBusConnection bus = QDBusConnection::sessionBus());
+    ~StatusNotifierTray() override;
+
+    void setMarks(const TrayMarks& marks);
+    // The colour the pet is drawn in, so that it stands out on the panel.
+    void setInk(QColor ink);
+    void onActivate(std::function<void()> handler) { onActivate_ = std::move(handler); }
+    void onPresenceChanged(std::function<void(TrayPresence)> handler) { onPresence_ = std::move(handler); }
+
+    TrayPresence presence() const { return presence_; }
+    // The bus name the item is known by.
+    const QString& serviceName() const { return serviceName_; }
+
+    // What the bus object says.
+    QString title() const { return QStringLiteral("Kobble"); }
+    QString status() const;
+    SniPixmaps iconPixmaps() const { return pixmaps_; }
+    SniToolTip toolTip() const;
+    void activate();
+
+private:
+    void watcherOwnerChanged(const QString& newOwner);
+    void registerWithWatcher();
+    void readHostPresence();
+    void setPresence(TrayPresence presence);
+    void redraw();
+
+private Q_SLOTS:
+    void hostRegistered();
+
+private:
+    QDBusConnection bus_;
+    QString serviceName_;
+    StatusNotifierItemAdaptor* adaptor_;
+    QDBusServiceWatcher* watcherWatcher_;
+    TrayMarks marks_;
+    QColor ink_;
+    SniPixmaps pixmaps_;
+    TrayPresence presence_ = TrayPresence::unknown;
+    std::function<void()> onActivate_;
+    std::function<void(TrayPresence)> onPresence_;
+};
+
+} // namespace kobble::platform

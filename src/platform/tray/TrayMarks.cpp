@@ -1,0 +1,26 @@
+#include "platform/tray/TrayMarks.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
+
+#include <algorithm>
+
+namespace kobble::platform {
+
+std::string trayLabel(const TrayMarks& marks) {
+    std::string label =
+        marks.pendingPermissions <= 0
+            ? content::L("Kobble")
+            : content::L("Kobble, {count, plural, one {# permission left to finish setup} other {# permissions left "
+                         "to finish setup}}",
+                         {{"count", std::to_string(marks.pendingPermissions)}});
+    if (marks.chaosLevel > 0) {
+        const int level = std::min(marks.chaosLevel, 5);
+        label += ". " + content::L("Chaos: {label}, {level} of 5 paws",
+                                   {{"label", brain::Brain::chaosLabel(level)}, {"level", std::to_string(level)}});
+    }
+    if (marks.updateReady) label += ". " + content::L("A new version is ready");
+    return label;
+}
+
+} // namespace kobble::platform

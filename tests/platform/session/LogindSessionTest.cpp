@@ -1,0 +1,191 @@
+#include "platform/session/LogindSession.hpp"
+
+#include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/PrivateBus.hpp"
+#include "platform/fixtures/RunUntil.hpp"
+
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <poll.h>
+#include <unistd.h>
+
+namespace kobble::platform {
+using test::PrivateBus;
+using test::runUntil;
+namespace KOBBLE_TEST_UNIT {
+
+const QString managerPath = QStringLiteral("/org/freedesktop/login1");
+const QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/_3");
+
+// A logind that hands out sleep inhibitors as pipes (it sees an inhibitor let go when the pipe's
+// writing end is closed everywhere), names one session and answers its LockedHint. It runs on a
+// thread of its own, as the real one is another process.
+class FakeLogind : public QDBusVirtualObject {
+public:
+    explicit FakeLogind(bool lockedHint) : lockedHint_(lockedHint) {}
+    ~FakeLogind() override {
+        for (const int end : readEnds_) ::close(end);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() == QStringLiteral("Inhibit")) {
+            int ends[2];
+            if (::pipe(ends) != 0) return false;
+            connection.send(message.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[1]))));
+            ::close(ends[1]);
+            std::lock_guard lock(mutex_);
+            readEnds_.push_back(ends[0]);
+            inhibitArguments_ = message.arguments();
+            return true;
+        }
+        if (message.member() == QStringLiteral("GetSession")) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(sessionPath))));
+            return true;
+        }
+        if (message.member() == QStringLiteral("Get") && message.path() == sessionPath) {
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(lockedHint_))));
+            return true;
+        }
+        return false;
+    }
+
+    int inhibitorsTaken() const {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(readEnds_.size());
+    }
+    QVariantList inhibitArguments() const {
+        std::lock_guard lock(mutex_);
+        return inhibitArguments_;
+    }
+    // Whether the `index`th inhibitor is let go: every copy of its writing end is closed.
+    bool released(int index) const {
+        std::lock_guard lock(mutex_);
+        pollfd read{readEnds_.at(static_cast<std::size_t>(index)), POLLIN, 0};
+        return ::poll(&read, 1, 0) == 1 && (read.revents & POLLHUP) != 0;
+    }
+
+private:
+    bool lockedHint_;
+    mutable std::mutex mutex_;
+    std::vector<int> readEnds_;
+    QVariantList inhibitArguments_;
+};
+
+QDBusMessage prepareForSleep(bool starting) {
+    QDBusMessage signal = QDBusMessage::createSignal(managerPath, QStringLiteral("org.freedesktop.login1.Manager"),
+                                                     QStringLiteral("PrepareForSleep"));
+    signal << starting;
+    return signal;
+}
+
+QDBusMessage sessionSignal(const char* name) {
+    return QDBusMessage::createSignal(sessionPath, QStringLiteral("org.freedesktop.login1.Session"),
+                                      QString::fromUtf8(name));
+}
+
+QDBusMessage lockedHintChanged(bool locked) {
+    QDBusMessage signal = QDBusMessage::createSignal(sessionPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                     QStringLiteral("PropertiesChanged"));
+    signal << QStringLiteral("org.freedesktop.login1.Session") << QVariantMap{{QStringLiteral("LockedHint"), locked}}
+           << QStringList{};
+    return signal;
+}
+
+// A system bus with the fake logind on it, and a session adapter connected to it.
+struct LogindWorld {
+    explicit LogindWorld(bool lockedHint) : logind(lockedHint) {
+        test::ensureCoreApplication();
+        logind.moveToThread(&logindThread);
+        logindThread.start();
+        server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-fake-logind"));
+        server.registerService(QStringLiteral("org.freedesktop.login1"));
+        server.registerVirtualObject(managerPath, &logind, QDBusConnection::SubPath);
+        session = std::make_unique<LogindSession>(
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-logind-session")));
+        session->observe({
+            .willSleep = [this](std::function<void()> done) {
+                seen.emplace_back("sleep");
+                doneSaving = std::move(done);
+            },
+            .didWake = [this] { seen.emplace_back("wake"); },
+            .screenLocked = [this] { seen.emplace_back("locked"); },
+            .screenUnlocked = [this] { seen.emplace_back("unlocked"); },
+        });
+    }
+    ~LogindWorld() {
+        session.reset();
+        server.unregisterObject(managerPath, QDBusConnection::UnregisterTree);
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-fake-logind"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-logind-session"));
+        logindThread.quit();
+        logindThread.wait();
+    }
+
+    PrivateBus bus{PrivateBus::Kind::system};
+    FakeLogind logind;
+    QThread logindThread;
+    QDBusConnection server{QString()};
+    std::unique_ptr<LogindSession> session;
+    std::vector<std::string> seen;
+    std::function<void()> doneSaving;
+};
+
+TEST(LogindSession, HoldsSleepUntilTheSaveIsDoneAndTakesANewDelayAfterWaking) {
+    LogindWorld world(false);
+    ASSERT_FALSE(world.bus.address().isEmpty()) << "dbus-daemon did not start";
+    ASSERT_TRUE(runUntil([&] { return world.session->holdsSleepDelay(); }));
+    EXPECT_EQ(world.logind.inhibitArguments(),
+              (QVariantList{QStringLiteral("sleep"), QStringLiteral("Kobble"), QStringLiteral("Saving the household"),
+                            QStringLiteral("delay")}));
+
+    world.server.send(prepareForSleep(true));
+    ASSERT_TRUE(runUntil([&] { return world.doneSaving != nullptr; }));
+    EXPECT_FALSE(world.logind.released(0)) << "sleep went on before the save was done";
+    const auto saved = world.doneSaving;
+    saved();
+    EXPECT_FALSE(world.session->holdsSleepDelay());
+    EXPECT_TRUE(runUntil([&] { return world.logind.released(0); }));
+
+    world.server.send(prepareForSleep(false));
+    ASSERT_TRUE(runUntil([&] { return world.logind.inhibitorsTaken() == 2 && world.session->holdsSleepDelay(); }));
+    EXPECT_EQ(world.seen, (std::vector<std::string>{"sleep", "wake"}));
+
+    saved(); // a late second answer for the earlier sleep keeps the new delay
+    EXPECT_TRUE(world.session->holdsSleepDelay());
+    EXPECT_FALSE(world.logind.released(1));
+}
+
+TEST(LogindSession, FollowsTheScreenLockAndIgnoresSignalsFromOtherSenders) {
+    LogindWorld world(true);
+    ASSERT_FALSE(world.bus.address().isEmpty()) << "dbus-daemon did not start";
+    ASSERT_TRUE(runUntil([&] { return world.session->isScreenLocked(); }));
+    EXPECT_EQ(world.session->sessionPath(), sessionPath);
+
+    world.server.send(sessionSignal("Unlock"));
+    ASSERT_TRUE(runUntil([&] { return !world.session->isScreenLocked(); }));
+    world.server.send(lockedHintChanged(true));
+    ASSERT_TRUE(runUntil([&] { return world.session->isScreenLocked(); }));
+
+    // Another program on the bus sends logind's signals with logind's paths.
+    QDBusConnection impostor = QDBusConnection::connectToBus(world.bus.address(), QStringLiteral("kobble-impostor"));
+    impostor.send(sessionSignal("Unlock"));
+    impostor.send(lockedHintChanged(false));
+    impostor.send(prepareForSleep(true));
+    // The bus answers only after it has passed on what the impostor sent before.
+    ASSERT_FALSE(impostor.interface()->serviceOwner(QStringLiteral("org.freedesktop.login1")).value().isEmpty());
+    world.server.send(sessionSignal("Unlock"));
+    ASSERT_TRUE(runUntil([&] { return !world.session->isScreenLocked(); }));
+    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-impostor"));
+
+    EXPECT_EQ(world.seen, (std::vector<std::string>{"locked", "unlocked", "locked", "unlocked"}));
+    EXPECT_TRUE(world.session->holdsSleepDelay());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
