@@ -66,7 +66,9 @@ TEST_F(FirstGrudge, TwoPetsFallOutAndFight) {
     const core::Uuid b = engine.lastSurprise()->roles.at("b");
     EXPECT_EQ(engine.lastSurprise()->type, "fight");
     EXPECT_EQ(engine.lastSurprise()->roles.at("a"), a);
-    if (a == bo) EXPECT_EQ(b, jo);
+    if (a == bo) {
+        EXPECT_EQ(b, jo);
+    }
     EXPECT_EQ(engine.brain.household.relationship(a, b)->affinity, -65);
     EXPECT_EQ(engine.brain.household.relationship(b, a)->affinity, -65);
 
