@@ -1,11 +1,12 @@
-#include "render/theme/PortalColorScheme.hpp"
+#include "platform/theme/PortalColorScheme.hpp"
 
-#include "render/fixtures/Canvas.hpp"
+#include "platform/fixtures/CoreApplication.hpp"
 
 #include <QDBusVariant>
 #include <gtest/gtest.h>
 
-namespace kobble::render {
+namespace kobble::platform {
+using render::ColorScheme;
 namespace KOBBLE_TEST_UNIT {
 
 QVariant wrapped(const QVariant& value, int times) {
@@ -34,11 +35,11 @@ TEST(PortalColorScheme, ReadsThePortalsValue) {
 }
 
 TEST(PortalColorScheme, NoBusMeansNoPreference) {
-    test::ensureGuiApplication();
+    test::ensureCoreApplication();
     const PortalColorScheme portal(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/kobble-bus"),
                                                                  QStringLiteral("kobble-no-bus")));
     EXPECT_EQ(portal.colorScheme(), ColorScheme::noPreference);
 }
 
 } // namespace KOBBLE_TEST_UNIT
-} // namespace kobble::render
+} // namespace kobble::platform

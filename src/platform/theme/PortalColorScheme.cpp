@@ -1,8 +1,9 @@
-#include "render/theme/PortalColorScheme.hpp"
+#include "platform/theme/PortalColorScheme.hpp"
 
 #include <QDBusMessage>
 
-namespace kobble::render {
+namespace kobble::platform {
+using render::ColorScheme;
 
 namespace {
 
@@ -34,7 +35,7 @@ PortalColorScheme::PortalColorScheme(QDBusConnection bus) : bus_(std::move(bus))
                  SLOT(settingChanged(QString, QString, QDBusVariant)));
 }
 
-ColorScheme PortalColorScheme::fromPortalValue(const QVariant& value) {
+render::ColorScheme PortalColorScheme::fromPortalValue(const QVariant& value) {
     QVariant inner = value;
     // "Read" wraps the value twice; two levels are all a sound portal sends.
     for (int depth = 0; depth < 2 && inner.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth) {
@@ -56,4 +57,4 @@ void PortalColorScheme::settingChanged(const QString& group, const QString& key,
     if (onChange_) onChange_(scheme_);
 }
 
-} // namespace kobble::render
+} // namespace kobble::platform

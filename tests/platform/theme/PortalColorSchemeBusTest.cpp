@@ -1,6 +1,6 @@
-#include "render/theme/PortalColorScheme.hpp"
+#include "platform/theme/PortalColorScheme.hpp"
 
-#include "render/fixtures/Canvas.hpp"
+#include "platform/fixtures/CoreApplication.hpp"
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace kobble::render {
+namespace kobble::platform {
+using render::ColorScheme;
 namespace KOBBLE_TEST_UNIT {
 
 // A settings portal that answers ReadOne with the scheme it holds, on a thread of its own so that
@@ -45,7 +46,7 @@ struct PrivateBus {
 };
 
 TEST(PortalColorScheme, ReadsAndFollowsThePortalOnTheBus) {
-    test::ensureGuiApplication();
+    test::ensureCoreApplication();
     PrivateBus bus;
     ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
 
@@ -89,4 +90,4 @@ TEST(PortalColorScheme, ReadsAndFollowsThePortalOnTheBus) {
 }
 
 } // namespace KOBBLE_TEST_UNIT
-} // namespace kobble::render
+} // namespace kobble::platform

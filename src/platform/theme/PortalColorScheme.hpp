@@ -7,32 +7,32 @@
 #include <QObject>
 #include <QVariant>
 
-namespace kobble::render {
+namespace kobble::platform {
 
 // The desktop's colour scheme from the freedesktop settings portal ("org.freedesktop.appearance"
 // "color-scheme" on the session bus), followed live through its SettingChanged signal. Without a
 // portal, or on a desktop that does not say, the answer is no preference.
-class PortalColorScheme : public QObject, public ColorSchemeSource {
+class PortalColorScheme : public QObject, public render::ColorSchemeSource {
     Q_OBJECT
 
 public:
     // Reads the setting once, waiting at most a short while for the portal to answer.
     explicit PortalColorScheme(QDBusConnection bus = QDBusConnection::sessionBus());
 
-    ColorScheme colorScheme() const override { return scheme_; }
-    void watch(std::function<void(ColorScheme)> onChange) override { onChange_ = std::move(onChange); }
+    render::ColorScheme colorScheme() const override { return scheme_; }
+    void watch(std::function<void(render::ColorScheme)> onChange) override { onChange_ = std::move(onChange); }
 
     // The portal's value: an unsigned number (0 no preference, 1 dark, 2 light), possibly wrapped
     // in D-Bus variants; anything else is no preference.
-    static ColorScheme fromPortalValue(const QVariant& value);
+    static render::ColorScheme fromPortalValue(const QVariant& value);
 
 private Q_SLOTS:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
 private:
     QDBusConnection bus_;
-    ColorScheme scheme_ = ColorScheme::noPreference;
-    std::function<void(ColorScheme)> onChange_;
+    render::ColorScheme scheme_ = render::ColorScheme::noPreference;
+    std::function<void(render::ColorScheme)> onChange_;
 };
 
-} // namespace kobble::render
+} // namespace kobble::platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace kobble::platform {
+
+// When the ticks of a repeating frame timer fall due, on a monotonic clock. Ticks sit on the
+// grid start + k × interval, so the rounding of each wait never adds up to drift, and a tick that
+// comes late by more than an interval skips the frames it missed instead of running them in a
+// burst.
+class FrameSchedule {
+public:
+    using Nanos = std::chrono::nanoseconds;
+
+    // `interval` must be positive.
+    FrameSchedule(Nanos start, Nanos interval) : start_(start), interval_(interval) {}
+
+    Nanos interval() const { return interval_; }
+    Nanos due() const { return start_ + interval_ * next_; }
+    // A wake-up this close before the due time counts as on time: timers round to milliseconds.
+    bool isDue(Nanos now) const { return now + std::chrono::milliseconds(1) > due(); }
+    // A tick ran at `now`: the next one is due on the first grid point after it. Answers the
+    // number of frames skipped.
+    std::int64_t advance(Nanos now);
+
+private:
+    Nanos start_;
+    Nanos interval_;
+    std::int64_t next_ = 1;
+};
+
+} // namespace kobble::platform

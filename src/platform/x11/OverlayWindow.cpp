@@ -1,0 +1,107 @@
+#include "platform/x11/OverlayWindow.hpp"
+
+#include <QExposeEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSurfaceFormat>
+#include <xcb/shape.h>
+#include <xcb/xfixes.h>
+
+#include <array>
+#include <vector>
+
+namespace kobble::platform {
+
+namespace {
+
+constexpr std::uint32_t everyDesktop = 0xFFFFFFFF;
+
+void setAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+              const std::vector<std::uint32_t>& values) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, 32, std::uint32_t(values.size()), values.data());
+}
+
+} // namespace
+
+OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : connection_(connection), store_(this) {
+    setSurfaceType(QSurface::RasterSurface);
+    QSurfaceFormat format;
+    format.setAlphaBufferSize(8);
+    setFormat(format);
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setTitle("Kobble");
+    setGeometry(frame);
+    create();
+    describeToWindowManager();
+
+    store_.resize(size());
+    store_.beginPaint(QRect(QPoint(), size())); // an alpha store starts cleared to transparent
+    store_.endPaint();
+}
+
+void OverlayWindow::describeToWindowManager() {
+    xcb_connection_t* c = connection_.get();
+    const XcbAtoms& a = connection_.atoms();
+    const xcb_window_t w = xid();
+    // Window managers without notification windows take the second type.
+    setAtoms(c, w, a.wmWindowType, XCB_ATOM_ATOM, {a.typeNotification, a.typeUtility});
+    setAtoms(c, w, a.wmState, XCB_ATOM_ATOM, {a.stateAbove, a.stateSticky, a.stateSkipTaskbar, a.stateSkipPager});
+    setAtoms(c, w, a.wmDesktop, XCB_ATOM_CARDINAL, {everyDesktop});
+    // The input shape is a separate request the server accepts only after XFixes is announced.
+    auto version = xcbReply(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+    connection_.countRoundTrip();
+    sendInputShape();
+    // The properties travel on our connection, the map request on Qt's: the round trip above
+    // ends only once the server has them, so the window manager sees them when it maps.
+    auto sync = xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    connection_.countRoundTrip();
+}
+
+bool OverlayWindow::setInputRegion(const QRegion& region) {
+    if (region == input_) return false;
+    input_ = region;
+    sendInputShape();
+    return true;
+}
+
+void OverlayWindow::sendInputShape() {
+    xcb_connection_t* c = connection_.get();
+    const double ratio = devicePixelRatio();
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : input_) {
+        const QRect device(QPoint(int(r.x() * ratio), int(r.y() * ratio)), QSize(int(r.width() * ratio), int(r.height() * ratio)));
+        rects.push_back({std::int16_t(device.x()), std::int16_t(device.y()), std::uint16_t(device.width()),
+                         std::uint16_t(device.height())});
+    }
+    const xcb_xfixes_region_t shape = xcb_generate_id(c);
+    xcb_xfixes_create_region(c, shape, std::uint32_t(rects.size()), rects.data());
+    xcb_xfixes_set_window_shape_region(c, xid(), XCB_SHAPE_SK_INPUT, 0, 0, shape);
+    xcb_xfixes_destroy_region(c, shape);
+    xcb_flush(c);
+}
+
+void OverlayWindow::present(const QImage& image, const QRegion& dirty) {
+    const QRegion area = dirty & QRect(QPoint(), size());
+    if (area.isEmpty()) return;
+    const double ratio = devicePixelRatio();
+    store_.beginPaint(area);
+    {
+        QPainter painter(store_.paintDevice());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : area) {
+            painter.drawImage(QRectF(r), image, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        }
+    }
+    store_.endPaint();
+    if (isExposed()) store_.flush(area);
+}
+
+void OverlayWindow::exposeEvent(QExposeEvent*) {
+    if (isExposed()) store_.flush(QRect(QPoint(), size()));
+}
+
+void OverlayWindow::resizeEvent(QResizeEvent* event) {
+    store_.resize(event->size());
+}
+
+} // namespace kobble::platform

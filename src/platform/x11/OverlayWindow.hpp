@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/x11/XcbConnection.hpp"
+
+#include <QBackingStore>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QWindow>
+#include <cstdint>
+
+namespace kobble::platform {
+
+// One monitor's overlay: a transparent, frameless window above the other windows, on every
+// workspace, out of the taskbar and the pager, that never takes the keyboard focus. Clicks pass
+// through it except inside its input region, which is empty at first. It shows an image the
+// caller paints, copying only the parts that changed.
+class OverlayWindow final : public QWindow {
+public:
+    // `connection` sets the window manager properties and the input shape; `frame` is the
+    // monitor's frame in desktop space.
+    OverlayWindow(XcbConnection& connection, const QRect& frame);
+
+    std::uint32_t xid() const { return std::uint32_t(winId()); }
+
+    // Sets the areas (window coordinates) that take clicks. Nothing is sent to the server when
+    // they are the same as before; answers whether the shape was set.
+    bool setInputRegion(const QRegion& region);
+    const QRegion& inputRegion() const { return input_; }
+
+    // Copies the `dirty` parts of `image` (window coordinates; the image is as large as the
+    // window times its device pixel ratio) to the screen.
+    void present(const QImage& image, const QRegion& dirty);
+
+protected:
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void describeToWindowManager();
+    void sendInputShape();
+
+    XcbConnection& connection_;
+    QBackingStore store_;
+    QRegion input_;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,28 @@
+#include "platform/x11/X11WindowList.hpp"
+
+#include <QMetaObject>
+
+namespace kobble::platform {
+
+std::expected<std::unique_ptr<X11WindowList>, XcbConnection::Error> X11WindowList::open(
+    const std::string& display, std::optional<std::uint32_t> ownProcess) {
+    auto connection = XcbConnection::open(display);
+    if (!connection) return std::unexpected(connection.error());
+    return std::unique_ptr<X11WindowList>(new X11WindowList(std::move(*connection), ownProcess));
+}
+
+X11WindowList::X11WindowList(std::unique_ptr<XcbConnection> connection, std::optional<std::uint32_t> ownProcess)
+    : connection_(std::move(connection)), reader_(*connection_, ownProcess) {}
+
+void X11WindowList::read(Answer answer) {
+    queue_.post([this, answer = std::move(answer)]() mutable {
+        const std::uint64_t before = connection_->roundTrips();
+        auto windows = reader_.read();
+        roundTrips_ += connection_->roundTrips() - before;
+        QMetaObject::invokeMethod(
+            &mainThread_, [answer = std::move(answer), windows = std::move(windows)]() mutable { answer(std::move(windows)); },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace kobble::platform

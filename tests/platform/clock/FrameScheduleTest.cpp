@@ -1,0 +1,48 @@
+#include "platform/clock/FrameSchedule.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+using namespace std::chrono_literals;
+using Nanos = FrameSchedule::Nanos;
+
+TEST(FrameSchedule, ticksStayOnTheirGridWhateverTheWakeUps) {
+    // 60 frames a second from t = 5 s.
+    const Nanos start = 5s;
+    const Nanos frame = Nanos(16'666'667);
+    FrameSchedule schedule(start, frame);
+    EXPECT_EQ(schedule.due(), start + frame);
+
+    struct Step {
+        const char* name;
+        Nanos wake;
+        bool due;
+        std::int64_t skipped;
+        Nanos next;
+    };
+    const std::vector<Step> steps{
+        {"on time", start + frame, true, 0, start + 2 * frame},
+        {"a little late: the next tick does not move", start + 2 * frame + 3ms, true, 0, start + 3 * frame},
+        {"rounded down by a timer", start + 3 * frame - 400us, true, 0, start + 4 * frame},
+        {"far too early", start + 4 * frame - 5ms, false, 0, start + 4 * frame},
+        {"three and a half frames late: two skipped", start + 6 * frame + frame / 2, true, 2, start + 7 * frame},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(schedule.isDue(s.wake), s.due) << s.name;
+        if (s.due) {
+            EXPECT_EQ(schedule.advance(s.wake), s.skipped) << s.name;
+        }
+        EXPECT_EQ(schedule.due(), s.next) << s.name;
+    }
+}
+
+TEST(FrameSchedule, anEarlyTickStillMovesOnByOneFrame) {
+    FrameSchedule schedule(0s, 10ms);
+    EXPECT_EQ(schedule.advance(9500us), 0);
+    EXPECT_EQ(schedule.due(), 20ms);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform

@@ -1,0 +1,359 @@
+#include "platform/x11/Compositor.hpp"
+#include "platform/x11/OverlayPanels.hpp"
+#include "platform/x11/OverlayWindow.hpp"
+#include "platform/x11/X11Displays.hpp"
+#include "platform/x11/X11Pointer.hpp"
+#include "platform/x11/X11WindowList.hpp"
+#include "platform/x11/XcbProperty.hpp"
+#include "platform/x11/fixtures/XDesktop.hpp"
+
+#include <QDir>
+#include <QPainter>
+#include <QRasterWindow>
+#include <gtest/gtest.h>
+#include <xcb/randr.h>
+#include <xcb/shape.h>
+#include <xcb/xcbext.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+using test::XDesktop;
+
+#define NEED_DESKTOP()                                                                                                 \
+    XDesktop* desktop = XDesktop::shared();                                                                            \
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";                                                             \
+    desktop->startQt();                                                                                                \
+    [[maybe_unused]] XcbConnection& x = desktop->connection()
+
+bool contains(const std::vector<std::uint32_t>& words, std::uint32_t word) {
+    return std::ranges::find(words, word) != words.end();
+}
+
+std::vector<std::uint32_t> words(XcbConnection& x, xcb_window_t window, xcb_atom_t property) {
+    return collectWords(x.get(), requestWords(x.get(), window, property, 64));
+}
+
+// Returns once the server has handled every request sent on `x` (other clients may be served
+// before a request that was only flushed).
+void sync(XcbConnection& x) {
+    auto reply = xcbReply(xcb_get_input_focus_reply(x.get(), xcb_get_input_focus(x.get()), nullptr));
+    ASSERT_TRUE(reply);
+}
+
+// Reads the list and waits on the Qt loop for the answer.
+std::vector<stage::WindowInfo> readList(XDesktop& desktop, X11WindowList& list) {
+    std::optional<std::vector<stage::WindowInfo>> answer;
+    list.read([&](std::vector<stage::WindowInfo> windows) { answer = std::move(windows); });
+    EXPECT_TRUE(desktop.waitFor([&] { return answer.has_value(); }));
+    return answer.value_or(std::vector<stage::WindowInfo>{});
+}
+
+std::optional<stage::WindowInfo> find(const std::vector<stage::WindowInfo>& windows, std::uint32_t id) {
+    const auto it = std::ranges::find_if(windows, [&](const auto& w) { return w.id == id; });
+    return it == windows.end() ? std::nullopt : std::optional(*it);
+}
+
+// A plain window of this process, as another application would show one.
+struct TestWindow : QRasterWindow {
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor("#3070c0")); }
+};
+
+TEST(X11Desktop, aWindowShowsInTheListWithItsFrameAndFullScreenFlag) {
+    NEED_DESKTOP();
+    TestWindow window;
+    window.setGeometry(300, 200, 400, 300);
+    window.show();
+    const xcb_window_t id = xcb_window_t(window.winId());
+    ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().frameExtents).size() == 4; }));
+
+    // This process's windows count as another application's here.
+    auto list = X11WindowList::open(desktop->display(), std::nullopt);
+    ASSERT_TRUE(list);
+    const auto extents = words(x, id, x.atoms().frameExtents); // left, right, top, bottom
+    const auto client = RootRectRequest::send(x, id).collect(x);
+    ASSERT_TRUE(client);
+    const QRectF expected(client->x() - extents[0], client->y() - extents[2], client->width() + extents[0] + extents[1],
+                          client->height() + extents[2] + extents[3]);
+    EXPECT_GT(extents[2], 0u) << "openbox draws a title bar";
+
+    const std::uint64_t before = (*list)->roundTrips();
+    auto shown = find(readList(*desktop, **list), id);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->frame, expected);
+    EXPECT_FALSE(shown->fullScreen);
+    EXPECT_EQ(shown->layer, 0);
+    EXPECT_EQ((*list)->roundTrips() - before, 2u);
+
+    // Shadows drawn by a client-side decoration are not part of the frame.
+    const std::uint32_t shadows[] = {10, 10, 5, 15};
+    xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, id, x.atoms().gtkFrameExtents, XCB_ATOM_CARDINAL, 32, 4, shadows);
+    sync(x);
+    shown = find(readList(*desktop, **list), id);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->frame, expected.adjusted(10, 5, -10, -15));
+
+    window.showFullScreen();
+    ASSERT_TRUE(desktop->waitForServer(
+        [&] { return contains(words(x, id, x.atoms().wmState), x.atoms().stateFullscreen); }));
+    shown = find(readList(*desktop, **list), id);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->fullScreen);
+
+    // Minimised windows and this process's own windows are left out.
+    EXPECT_TRUE(find(readList(*desktop, **X11WindowList::open(desktop->display(), std::uint32_t(getpid()))), id)
+                    == std::nullopt);
+    window.showMinimized();
+    ASSERT_TRUE(desktop->waitForServer([&] { return contains(words(x, id, x.atoms().wmState), x.atoms().stateHidden); }));
+    EXPECT_FALSE(find(readList(*desktop, **list), id));
+}
+
+TEST(X11Desktop, windowsOnAnotherWorkspaceAreLeftOut) {
+    NEED_DESKTOP();
+    TestWindow window;
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    const xcb_window_t id = xcb_window_t(window.winId());
+    ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().wmDesktop).size() == 1; }));
+    auto list = X11WindowList::open(desktop->display(), std::nullopt);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(find(readList(*desktop, **list), id));
+
+    // Ask the window manager to move it to the second workspace, as a pager would.
+    xcb_client_message_event_t move{};
+    move.response_type = XCB_CLIENT_MESSAGE;
+    move.format = 32;
+    move.window = id;
+    move.type = x.atoms().wmDesktop;
+    move.data.data32[0] = 1;
+    move.data.data32[1] = 2;
+    xcb_send_event(x.get(), 0, x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&move));
+    xcb_flush(x.get());
+    ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().wmDesktop) == std::vector<std::uint32_t>{1}; }));
+    EXPECT_FALSE(find(readList(*desktop, **list), id));
+}
+
+// RandR's SetMonitor, written out by hand: libxcb 1.15 miscounts its length and aborts.
+void setMonitor(XcbConnection& x, const xcb_randr_monitor_info_t& monitor) {
+    xcb_connection_t* c = x.get();
+    xcb_discard_reply(c, xcb_randr_query_version(c, 1, 5).sequence);
+    struct {
+        std::uint8_t major, minor;
+        std::uint16_t length;
+        xcb_window_t window;
+        xcb_randr_monitor_info_t info;
+    } request{0, XCB_RANDR_SET_MONITOR, 0, x.root(), monitor};
+    request.info.nOutput = 0;
+    static_assert(sizeof(request) == 32);
+    iovec parts[3]{};
+    parts[2] = {&request, sizeof(request)};
+    xcb_protocol_request_t description{1, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
+    xcb_send_request(c, 0, parts + 2, &description);
+    xcb_flush(c);
+}
+
+TEST(X11Desktop, monitorsComeFromRandrAndTheirChangesAreReported) {
+    NEED_DESKTOP();
+    auto displays = X11Displays::open(desktop->display(), std::uint32_t(getpid()));
+    ASSERT_TRUE(displays);
+    const auto screens = (*displays)->screens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].frame, QRectF(0, 0, 1920, 1080));
+    EXPECT_GT(screens[0].refreshRate, 0);
+    EXPECT_FALSE(screens[0].uuid.empty());
+
+    int changes = 0;
+    (*displays)->onChange([&] { ++changes; });
+    // A second monitor on the right half, as `xrandr --setmonitor` makes one.
+    xcb_connection_t* c = x.get();
+    auto name = xcbReply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 12, "KOBBLE-RIGHT"), nullptr));
+    ASSERT_TRUE(name);
+    setMonitor(x, {.name = name->atom, .x = 960, .width = 960, .height = 1080, .width_in_millimeters = 250,
+                   .height_in_millimeters = 280});
+    ASSERT_TRUE(desktop->waitFor([&] { return (*displays)->screens().size() == 2; }));
+    EXPECT_GE(changes, 1);
+    const auto screensNow = (*displays)->screens();
+    const auto added = std::ranges::find_if(screensNow, [](const auto& s) { return s.uuid == "KOBBLE-RIGHT"; });
+    ASSERT_NE(added, screensNow.end());
+    EXPECT_EQ(added->frame, QRectF(960, 0, 960, 1080));
+
+    xcb_randr_delete_monitor(c, x.root(), name->atom);
+    xcb_flush(c);
+    EXPECT_TRUE(desktop->waitFor([&] { return (*displays)->screens().size() == 1; }));
+}
+
+TEST(X11Desktop, theStrutsOfADockWindowMakeAPanel) {
+    NEED_DESKTOP();
+    auto displays = X11Displays::open(desktop->display(), std::uint32_t(getpid()));
+    ASSERT_TRUE(displays);
+    ASSERT_TRUE((*displays)->panels().empty());
+
+    // A 40-row panel along the bottom, as a panel program would map it.
+    xcb_connection_t* c = x.get();
+    const xcb_window_t dock = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, dock, x.root(), 0, 1040, 1920, 40, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      x.screen()->root_visual, 0, nullptr);
+    const std::uint32_t type = x.atoms().typeDock;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dock, x.atoms().wmWindowType, XCB_ATOM_ATOM, 32, 1, &type);
+    const std::uint32_t strut[12] = {0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 1919};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dock, x.atoms().strutPartial, XCB_ATOM_CARDINAL, 32, 12, strut);
+    // The position is the program's own choice (USPosition), so the window manager keeps it.
+    const std::uint32_t sizeHints[18] = {1, 0, 1040, 1920, 40};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        sizeHints);
+    xcb_map_window(c, dock);
+    xcb_flush(c);
+
+    ASSERT_TRUE(desktop->waitFor([&] { return !(*displays)->panels().empty(); }));
+    EXPECT_EQ((*displays)->panels()[0].frame, QRectF(0, 1040, 1920, 40));
+    EXPECT_FALSE((*displays)->panels()[0].autoHide);
+    EXPECT_EQ((*displays)->screens()[0].visibleFrame, QRectF(0, 0, 1920, 1040));
+
+    // Hiding itself, the panel gives its edge back.
+    const std::uint32_t none[12] = {};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, dock, x.atoms().strutPartial, XCB_ATOM_CARDINAL, 32, 12, none);
+    xcb_flush(c);
+    ASSERT_TRUE(desktop->waitFor([&] { return (*displays)->panels()[0].autoHide; }));
+    EXPECT_EQ((*displays)->screens()[0].visibleFrame, QRectF(0, 0, 1920, 1080));
+
+    xcb_destroy_window(c, dock);
+    xcb_flush(c);
+    EXPECT_TRUE(desktop->waitFor([&] { return (*displays)->panels().empty(); }));
+}
+
+TEST(X11Desktop, theOverlayFloatsEverywhereAndTakesClicksOnlyWhereAsked) {
+    NEED_DESKTOP();
+    ASSERT_TRUE(compositorRunning(x));
+    OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    const xcb_window_t id = overlay.xid();
+    ASSERT_TRUE(desktop->waitForServer([&] { return !words(x, id, x.atoms().frameExtents).empty(); }));
+
+    const auto state = words(x, id, x.atoms().wmState);
+    EXPECT_TRUE(contains(state, x.atoms().stateAbove));
+    EXPECT_TRUE(contains(state, x.atoms().stateSkipTaskbar));
+    EXPECT_TRUE(contains(state, x.atoms().stateSkipPager));
+    EXPECT_EQ(words(x, id, x.atoms().wmDesktop), std::vector<std::uint32_t>{0xFFFFFFFF});
+    EXPECT_TRUE(contains(words(x, id, x.atoms().wmWindowType), x.atoms().typeUtility));
+    EXPECT_EQ(words(x, id, x.atoms().frameExtents), (std::vector<std::uint32_t>{0, 0, 0, 0}));
+    // Never focused: the input hint of WM_HINTS (flags, input) is off.
+    const auto hints = words(x, id, XCB_ATOM_WM_HINTS);
+    ASSERT_GE(hints.size(), 2u);
+    EXPECT_TRUE(hints[0] & 1u);
+    EXPECT_EQ(hints[1], 0u);
+
+    const auto inputShape = [&] {
+        auto reply = xcbReply(xcb_shape_get_rectangles_reply(
+            x.get(), xcb_shape_get_rectangles(x.get(), id, XCB_SHAPE_SK_INPUT), nullptr));
+        std::vector<QRect> rects;
+        const auto* r = xcb_shape_get_rectangles_rectangles(reply.get());
+        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i) {
+            rects.emplace_back(r[i].x, r[i].y, r[i].width, r[i].height);
+        }
+        return rects;
+    };
+    EXPECT_TRUE(inputShape().empty()) << "clicks pass through everywhere at first";
+
+    const QRegion pets = QRegion(100, 900, 64, 64) + QRegion(700, 500, 80, 80);
+    EXPECT_TRUE(overlay.setInputRegion(pets));
+    EXPECT_FALSE(overlay.setInputRegion(pets)) << "an unchanged region is not sent again";
+    auto rects = inputShape();
+    std::ranges::sort(rects, [](QRect a, QRect b) { return a.y() < b.y(); });
+    EXPECT_EQ(rects, (std::vector<QRect>{{700, 500, 80, 80}, {100, 900, 64, 64}}));
+}
+
+TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsImage) {
+    NEED_DESKTOP();
+    OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(100, 100, 200, 100, QColor("#ff8000"));
+    overlay.present(image, QRect(0, 0, 1920, 1080));
+    // Two changes, but only the first is marked dirty.
+    {
+        QPainter painter(&image);
+        painter.fillRect(500, 500, 50, 50, QColor("#00c000"));
+        painter.fillRect(900, 500, 50, 50, QColor("#0000c0"));
+    }
+    overlay.present(image, QRect(500, 500, 50, 50));
+
+    const auto pixel = [&](int px, int py) {
+        xcb_connection_t* c = x.get();
+        auto reply = xcbReply(xcb_get_image_reply(
+            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, overlay.xid(), std::int16_t(px), std::int16_t(py), 1, 1, ~0u),
+            nullptr));
+        return reply && xcb_get_image_data_length(reply.get()) >= 4
+                   ? *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply.get()))
+                   : 0u;
+    };
+    EXPECT_TRUE(desktop->waitFor([&] { return pixel(510, 510) == 0xff00c000u; }));
+    EXPECT_EQ(pixel(150, 150), 0xffff8000u);
+    EXPECT_EQ(pixel(910, 510), 0u) << "an undirtied change stays off screen";
+    EXPECT_EQ(pixel(1500, 900), 0u) << "the rest stays transparent";
+
+    // The composited desktop, for a look.
+    xcb_connection_t* c = x.get();
+    auto shot = xcbReply(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), 0, 0, 1920, 1080, ~0u), nullptr));
+    ASSERT_TRUE(shot);
+    const QImage desktopImage(xcb_get_image_data(shot.get()), 1920, 1080, QImage::Format_RGB32);
+    QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
+    EXPECT_TRUE(desktopImage.save(KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
+}
+
+TEST(X11Desktop, oneOverlayPerMonitorAndNoneWithoutACompositor) {
+    NEED_DESKTOP();
+    std::vector<std::string> reports;
+    OverlayPanels panels(x, [&](const std::string& text) { reports.push_back(text); });
+    const stage::Screen left{.id = 11, .frame = QRectF(0, 0, 960, 1080)};
+    const stage::Screen right{.id = 12, .frame = QRectF(960, 0, 960, 1080)};
+
+    panels.sync({left, right});
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels.window(12)->geometry(), QRect(960, 0, 960, 1080));
+    OverlayWindow* kept = panels.window(11);
+    panels.sync({{.id = 11, .frame = QRectF(0, 0, 1920, 1080)}});
+    EXPECT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels.window(11), kept);
+    EXPECT_EQ(kept->geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(reports.empty());
+
+    struct RestartCompositor {
+        XDesktop& desktop;
+        ~RestartCompositor() { desktop.startCompositor(); }
+    } restart{*desktop};
+    ASSERT_TRUE(desktop->stopCompositor());
+    panels.sync({left, right});
+    panels.sync({left, right});
+    EXPECT_EQ(panels.size(), 0u);
+    ASSERT_EQ(reports.size(), 1u) << "said once, not on every change";
+    EXPECT_NE(reports[0].find("compositing manager"), std::string::npos);
+
+    ASSERT_TRUE(desktop->startCompositor());
+    panels.sync({left, right});
+    EXPECT_EQ(panels.size(), 2u);
+}
+
+TEST(X11Desktop, thePointerReportsWhereItIsAndItsButtons) {
+    NEED_DESKTOP();
+    auto pointer = X11Pointer::open(desktop->display());
+    ASSERT_TRUE(pointer);
+    // xdotool returns once the server has the input (it waits for its own replies).
+    ASSERT_EQ(std::system("xdotool mousemove 640 480 mousedown 1"), 0);
+    EXPECT_EQ((*pointer)->state(), (X11Pointer::State{.location = {640, 480}, .left = true}));
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    EXPECT_FALSE((*pointer)->state().left);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
