@@ -17,7 +17,7 @@ std::optional<KeyCombo> defaultCombo(HotkeyAction action) {
     case HotkeyAction::brb:
         return controlOption(11, "B");
     case HotkeyAction::focus:
-        return controlOption(3, "F");
+        return controlOption(31, "O"); // Ctrl+Alt+F opens the file manager on Xfce
     case HotkeyAction::remind:
         return controlOption(15, "R");
     case HotkeyAction::panel:
@@ -29,7 +29,7 @@ std::optional<KeyCombo> defaultCombo(HotkeyAction action) {
     case HotkeyAction::studio:
         return controlOption(1, "S");
     case HotkeyAction::laser:
-        return controlOption(37, "L");
+        return controlOption(38, "J"); // Ctrl+Alt+L locks the screen on most desktops
     case HotkeyAction::holdCopied:
         return controlOption(8, "C");
     case HotkeyAction::holdNote:

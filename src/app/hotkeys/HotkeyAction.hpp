@@ -25,8 +25,8 @@ enum class HotkeyAction {
     holdNote
 };
 
-// The built-in combination (control+option and a letter); none for actions that have no hot key
-// until the user records one.
+// The built-in combination (control+option, Ctrl+Alt here, and a letter that the common Linux
+// desktops leave free); none for actions that have no hot key until the user records one.
 std::optional<KeyCombo> defaultCombo(HotkeyAction action);
 
 } // namespace kobble::app

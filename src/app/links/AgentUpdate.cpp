@@ -1,0 +1,57 @@
+#include "app/links/AgentUpdate.hpp"
+
+#include "core/Json.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+KOBBLE_CODEC_DEFINE(kobble::app::AgentUpdate);
+
+namespace kobble::app {
+
+namespace {
+
+std::string asciiLower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+// What terminals call themselves (TERM_PROGRAM and the like), lower case, to their desktop entry.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> terminalEntries{{
+    {"vscode", "code"},
+    {"code", "code"},
+    {"ghostty", "com.mitchellh.ghostty"},
+    {"wezterm", "org.wezfurlong.wezterm"},
+    {"tabby", "tabby"},
+    {"hyper", "hyper"},
+    {"zed", "dev.zed.Zed"},
+    {"gnome-terminal", "org.gnome.Terminal"},
+    {"konsole", "org.kde.konsole"},
+    {"kitty", "kitty"},
+    {"alacritty", "Alacritty"},
+    {"xterm", "xterm"},
+    {"tilix", "com.gexperts.Tilix"},
+    {"xfce4-terminal", "xfce4-terminal"},
+    {"terminator", "terminator"},
+    {"foot", "foot"},
+}};
+
+} // namespace
+
+std::string AgentUpdate::key() const {
+    return asciiLower(agent) + "|" + terminal.value_or("");
+}
+
+std::optional<std::string> AgentUpdate::desktopId() const {
+    if (!terminal) return std::nullopt;
+    const std::string lower = asciiLower(*terminal);
+    for (const auto& [name, entry] : terminalEntries) {
+        if (name == lower) return std::string(entry);
+    }
+    if (terminal->contains('.') && !terminal->contains('/')) return terminal;
+    return std::nullopt;
+}
+
+} // namespace kobble::app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Codec.hpp"
+#include "core/Record.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+
+// A shell command has finished.
+struct CommandFinished {
+    std::int64_t seconds = 0; // how long it ran
+    std::int64_t status = 0;  // its exit status
+    std::optional<std::string> command;
+
+    bool operator==(const CommandFinished&) const = default;
+
+    template <class Self = CommandFinished>
+    static constexpr auto fields() {
+        return core::fields(core::field("seconds", &Self::seconds), core::field("status", &Self::status),
+                            core::field("command", &Self::command));
+    }
+};
+
+} // namespace kobble::app
+
+KOBBLE_CODEC(kobble::app::CommandFinished);

@@ -1,0 +1,216 @@
+#include "app/links/ZidaLink.hpp"
+
+#include "content/text/CharacterBreaks.hpp"
+#include "content/text/UnicodeText.hpp"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+#include <vector>
+
+namespace kobble::app {
+
+namespace {
+
+using Query = std::map<std::string, std::string>;
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+bool isLetterOrNumber(UChar32 c) {
+    return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+
+// Letters, numbers and ".", "_", "-" stay; everything else (spaces too) is dropped.
+std::string nameFilter(std::string_view text) {
+    const icu::UnicodeString in = content::unicode(text);
+    icu::UnicodeString out;
+    for (std::int32_t i = 0; i < in.length(); i = in.moveIndex32(i, 1)) {
+        const UChar32 c = in.char32At(i);
+        if (isLetterOrNumber(c) || c == u'.' || c == u'_' || c == u'-') out.append(c);
+    }
+    return utf8(out);
+}
+
+// The whole text as a decimal integer: an optional sign and ASCII digits, within 64 bits.
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty() || (text.starts_with('-') && text.size() == 1)) return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string_view> lookup(const Query& query, std::string_view key) {
+    if (const auto found = query.find(std::string(key)); found != query.end()) return found->second;
+    return std::nullopt;
+}
+
+// The link that goes with a message: https with a host, nothing else (no file:, javascript:,
+// custom schemes or plain http).
+std::optional<std::string> httpsLink(std::optional<std::string_view> text) {
+    if (!text || text->size() > 2048) return std::nullopt;
+    const QUrl url(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().toLower() != u"https" || url.host().isEmpty()) return std::nullopt;
+    return utf8(url.toString(QUrl::FullyEncoded));
+}
+
+std::optional<ZidaLink> readSay(const Query& query) {
+    auto text = ZidaLink::clean(lookup(query, "text"), 120);
+    if (!text) return std::nullopt;
+    SayRequest say{.text = std::move(*text)};
+    if (const auto kind = lookup(query, "kind")) {
+        say.kind = core::enumFromId<SayRequest::Kind>(QString::fromUtf8(*kind).toLower().toStdString())
+                       .value_or(SayRequest::Kind::info);
+    }
+    say.url = httpsLink(lookup(query, "url"));
+    say.pet = ZidaLink::clean(lookup(query, "pet"), 40);
+    say.source = ZidaLink::clean(lookup(query, "source"), 40);
+    return ZidaLink{std::move(say)};
+}
+
+std::optional<ZidaLink> readCommand(const Query& query) {
+    const auto secs = lookup(query, "secs");
+    const auto seconds = secs ? wholeNumber(*secs) : std::nullopt;
+    if (!seconds || *seconds < 0) return std::nullopt;
+    const auto status = lookup(query, "status");
+    CommandFinished finished{.seconds = *seconds, .status = (status ? wholeNumber(*status) : std::nullopt).value_or(0)};
+    if (const auto command = ZidaLink::clean(lookup(query, "cmd"), 40)) finished.command = nameFilter(*command);
+    return ZidaLink{std::move(finished)};
+}
+
+std::optional<ZidaLink> readAgent(const Query& query) {
+    const auto eventWord = query.contains("event") ? lookup(query, "event") : lookup(query, "status");
+    const auto event = ZidaLink::agentEvent(eventWord);
+    if (!event) return std::nullopt;
+    AgentUpdate update{.event = *event, .agent = ZidaLink::clean(lookup(query, "agent"), 40).value_or("Your agent")};
+    const auto terminalText = query.contains("term") ? lookup(query, "term") : lookup(query, "app");
+    if (const auto terminal = ZidaLink::clean(terminalText, 60)) {
+        if (auto name = nameFilter(*terminal); !name.empty()) update.terminal = std::move(name);
+    }
+    update.task = ZidaLink::clean(lookup(query, "task"), 60);
+    return ZidaLink{std::move(update)};
+}
+
+bool isFriendCode(std::string_view code) {
+    const icu::UnicodeString text = content::unicode(code);
+    if (text.countChar32() > 32) return false;
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (!isLetterOrNumber(c) && c != u'-') return false;
+    }
+    return true;
+}
+
+bool isFingerprint(std::string_view text) {
+    return text.size() == 14 && std::ranges::all_of(text, [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '-';
+           });
+}
+
+// A friend link only fills in the invitation: the code and fingerprint are shown for the user to
+// confirm, nothing else is read from it.
+std::optional<ZidaLink> readFriend(const Query& query, const std::vector<std::string>& path) {
+    const auto code = path.empty() ? lookup(query, "code") : std::optional<std::string_view>(path.front());
+    if (!code || !isFriendCode(*code)) return std::nullopt;
+    FriendInvite invite{.code = std::string(*code)};
+    if (const auto key = lookup(query, "k"); key && isFingerprint(*key)) invite.fingerprint = std::string(*key);
+    return ZidaLink{std::move(invite)};
+}
+
+ZidaLink readOpen(const Query& query, const std::vector<std::string>& path) {
+    if (!path.empty()) return ZidaLink{OpenScreen{path.front()}};
+    return ZidaLink{OpenScreen{std::string(lookup(query, "screen").value_or("panel"))}};
+}
+
+} // namespace
+
+std::optional<ZidaLink> ZidaLink::parse(std::string_view text) {
+    if (text.size() > maxLinkBytes) return std::nullopt;
+    const QUrl url(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (url.scheme().toLower().toStdString() != scheme) return std::nullopt;
+
+    Query query;
+    if (url.isValid()) {
+        // Last occurrence wins; a plus sign stays a plus sign.
+        for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+            query[utf8(name)] = utf8(value);
+        }
+    }
+    std::vector<std::string> path;
+    for (const QString& segment : url.path(QUrl::FullyDecoded).split(u'/', Qt::SkipEmptyParts)) {
+        path.push_back(utf8(segment));
+    }
+
+    const std::string word = utf8(url.host(QUrl::FullyDecoded).toLower());
+    if (word == "say") return readSay(query);
+    if (word == "cmd") return readCommand(query);
+    if (word == "agent") return readAgent(query);
+    if (word == "friend") return readFriend(query, path);
+    if (word == "open") return readOpen(query, path);
+    return std::nullopt;
+}
+
+std::optional<std::string> ZidaLink::clean(std::optional<std::string_view> text, int max) {
+    if (!text) return std::nullopt;
+    const icu::UnicodeString in = content::unicode(*text);
+    icu::UnicodeString kept;
+    for (std::int32_t i = 0; i < in.length(); i = in.moveIndex32(i, 1)) {
+        const UChar32 c = in.char32At(i);
+        const auto category = u_charType(c);
+        if (category != U_CONTROL_CHAR && category != U_FORMAT_CHAR) kept.append(c);
+    }
+    std::int32_t start = 0;
+    std::int32_t end = kept.length();
+    while (start < end && u_isUWhiteSpace(kept.char32At(start))) start = kept.moveIndex32(start, 1);
+    while (end > start && u_isUWhiteSpace(kept.char32At(kept.moveIndex32(end, -1)))) end = kept.moveIndex32(end, -1);
+    if (start == end) return std::nullopt;
+    icu::UnicodeString trimmed(kept, start, end - start);
+
+    if (icu::BreakIterator* breaks = content::characterBreaks(); breaks != nullptr) {
+        breaks->setText(trimmed);
+        std::int32_t cut = breaks->first();
+        for (int count = 0; count < max && cut != icu::BreakIterator::DONE; ++count) cut = breaks->next();
+        if (cut != icu::BreakIterator::DONE) trimmed.truncate(cut);
+    }
+    return utf8(trimmed);
+}
+
+std::optional<AgentUpdate::Event> ZidaLink::agentEvent(std::optional<std::string_view> word) {
+    using E = AgentUpdate::Event;
+    static constexpr std::array<std::pair<std::string_view, E>, 27> words{{
+        {"start", E::start},          {"started", E::start},       {"working", E::start},
+        {"running", E::start},        {"busy", E::start},          {"waiting", E::waiting},
+        {"input", E::waiting},        {"permission", E::waiting},  {"attention", E::waiting},
+        {"needs-input", E::waiting},  {"notification", E::waiting}, {"done", E::done},
+        {"finished", E::done},        {"complete", E::done},       {"completed", E::done},
+        {"success", E::done},         {"stop-turn", E::done},      {"turn-complete", E::done},
+        {"failed", E::failed},        {"fail", E::failed},         {"error", E::failed},
+        {"failure", E::failed},       {"stop", E::stop},           {"end", E::stop},
+        {"exit", E::stop},            {"ended", E::stop},          {"session-end", E::stop},
+    }};
+    if (!word) return std::nullopt;
+    const std::string lower = QString::fromUtf8(word->data(), static_cast<qsizetype>(word->size())).toLower().toStdString();
+    for (const auto& [text, event] : words) {
+        if (text == lower) return event;
+    }
+    return std::nullopt;
+}
+
+} // namespace kobble::app

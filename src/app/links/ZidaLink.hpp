@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/links/AgentUpdate.hpp"
+#include "app/links/CommandFinished.hpp"
+#include "app/links/SayRequest.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace kobble::app {
+
+// Start adding a friend: the invitation code and, when it looks right, the key fingerprint.
+struct FriendInvite {
+    std::string code;
+    std::optional<std::string> fingerprint;
+    bool operator==(const FriendInvite&) const = default;
+};
+
+// Open a screen of the application by name.
+struct OpenScreen {
+    std::string screen;
+    bool operator==(const OpenScreen&) const = default;
+};
+
+// One command of a `kobble:` link, as scripts, shell hooks and coding agents send them:
+// kobble://say?text=..., kobble://cmd?secs=..., kobble://agent?event=..., kobble://friend/CODE,
+// kobble://open/screen.
+struct ZidaLink {
+    static constexpr std::string_view scheme = "kobble";
+    // Longer links are not ours: no command needs more than a few hundred bytes.
+    static constexpr std::size_t maxLinkBytes = 8192;
+
+    std::variant<SayRequest, CommandFinished, AgentUpdate, FriendInvite, OpenScreen> command;
+
+    bool operator==(const ZidaLink&) const = default;
+
+    // The command a link names, or none for anything else. Never fails otherwise.
+    static std::optional<ZidaLink> parse(std::string_view url);
+
+    // Free text from a link: control and format characters removed, trimmed, cut to `max`
+    // user-perceived characters; none when nothing is left.
+    static std::optional<std::string> clean(std::optional<std::string_view> text, int max);
+
+    // The agent event a script's word names ("finished", "needs-input", ...), in any letter case.
+    static std::optional<AgentUpdate::Event> agentEvent(std::optional<std::string_view> word);
+};
+
+} // namespace kobble::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+
+#include <string_view>
+
+namespace kobble::platform {
+
+// Desktop notifications through org.freedesktop.Notifications: alerts and household news shown at
+// once, silently. Errors (no notification server, a refused call) are ignored: a notification is a
+// courtesy, never something the caller waits for.
+class Notifications {
+public:
+    // Longer texts are cut at whole characters and end in an ellipsis: notification bubbles are
+    // small, and a text from outside must not fill the screen.
+    static constexpr qsizetype maxTitleCharacters = 100;
+    static constexpr qsizetype maxBodyCharacters = 400;
+
+    explicit Notifications(QDBusConnection bus = QDBusConnection::sessionBus());
+
+    void post(std::string_view title, std::string_view body);
+
+    // The summary as the server takes it: plain text, cut to length.
+    static QString summaryText(std::string_view title);
+    // The body as the server takes it: servers may read it as markup, so "&", "<" and ">" are
+    // escaped after the cut and a text can neither inject links or images nor break the bubble.
+    static QString bodyText(std::string_view body);
+
+private:
+    QDBusConnection bus_;
+};
+
+} // namespace kobble::platform

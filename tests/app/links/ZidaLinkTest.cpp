@@ -1,0 +1,144 @@
+#include "app/links/InstalledApps.hpp"
+#include "app/links/ZidaLink.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+using Kind = SayRequest::Kind;
+using Event = AgentUpdate::Event;
+
+ZidaLink say(std::string text, Kind kind = Kind::info) {
+    return ZidaLink{SayRequest{.text = std::move(text), .kind = kind}};
+}
+
+TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
+    struct Case {
+        std::string url;
+        std::optional<ZidaLink> expected;
+    };
+    const std::string long150(150, 'a');
+    const Case cases[] = {
+        {"kobble://say?pet=pockets&text=Build%20passed",
+         ZidaLink{SayRequest{.text = "Build passed", .pet = "pockets"}}},
+        {"KOBBLE://SAY?text=Hi", say("Hi")},
+        {"kobble://say?TEXT=Hi", std::nullopt},
+        {"kobble://say", std::nullopt},
+        {"kobble://say?text=", std::nullopt},
+        {"kobble://say?text=%20%20%09", std::nullopt},
+        {"kobble://say?text=one%0Atwo", say("onetwo")},
+        {"kobble://say?text=a+b", say("a+b")},
+        {"kobble://say?text=first&text=last", say("last")},
+        {"kobble://say?text=" + long150, say(std::string(120, 'a'))},
+        {"kobble://say?text=Hi&kind=WARNING", say("Hi")},
+        {"kobble://say?text=Hi&kind=Failure", say("Hi", Kind::failure)},
+        // Only https links with a host go with a message.
+        {"kobble://say?text=Hi&url=http%3A%2F%2Fexample.org", say("Hi")},
+        {"kobble://say?text=Hi&url=https%3A%2F%2F", say("Hi")},
+        {"kobble://say?text=Hi&url=file%3A%2F%2F%2Fetc%2Fpasswd", say("Hi")},
+        {"kobble://say?text=Hi&url=javascript%3Aalert(1)", say("Hi")},
+        {"kobble://say?text=Hi&url=ftp%3A%2F%2Fhost%2Fx", say("Hi")},
+        {"kobble://say?text=Hi&url=HTTPS%3A%2F%2Fexample.org%2Fbuild",
+         ZidaLink{SayRequest{.text = "Hi", .url = "https://example.org/build"}}},
+        // Bidi overrides and zero-width characters cannot disguise a text.
+        {"kobble://say?text=%E2%80%AEevil%E2%80%8B&source=%20ci%20", ZidaLink{SayRequest{.text = "evil", .source = "ci"}}},
+        {"other://say?text=Hi", std::nullopt},
+        {"kobble:say?text=Hi", std::nullopt},
+        {"kobble://shutdown?text=Hi", std::nullopt},
+        {"kobble://say?text=" + std::string(9000, 'x'), std::nullopt},
+
+        {"kobble://cmd?secs=45&status=1&cmd=npm%20run%20build",
+         ZidaLink{CommandFinished{.seconds = 45, .status = 1, .command = "npmrunbuild"}}},
+        {"kobble://cmd?secs=-5", std::nullopt},
+        {"kobble://cmd?secs=4.5", std::nullopt},
+        {"kobble://cmd?secs=99999999999999999999", std::nullopt},
+        {"kobble://cmd?status=1", std::nullopt},
+        {"kobble://cmd?secs=+3&status=abc", ZidaLink{CommandFinished{.seconds = 3}}},
+        {"kobble://cmd?secs=3&status=-2&cmd=%21%21", ZidaLink{CommandFinished{.seconds = 3, .status = -2, .command = ""}}},
+        {"kobble://cmd?secs=3&cmd=rm%20-rf%20%2F%3B%20%24(x)", ZidaLink{CommandFinished{.seconds = 3, .command = "rm-rfx"}}},
+
+        {"kobble://agent?event=Done", ZidaLink{AgentUpdate{.event = Event::done, .agent = "Your agent"}}},
+        {"kobble://agent?event=&status=done", std::nullopt},
+        {"kobble://agent?status=waiting", ZidaLink{AgentUpdate{.event = Event::waiting, .agent = "Your agent"}}},
+        {"kobble://agent?event=paused", std::nullopt},
+        {"kobble://agent?event=start&agent=Builder&term=Apple_Terminal&task=Fix%20it",
+         ZidaLink{AgentUpdate{.event = Event::start, .agent = "Builder", .task = "Fix it", .terminal = "Apple_Terminal"}}},
+        {"kobble://agent?event=stop&term=My%20Term", ZidaLink{AgentUpdate{.event = Event::stop, .agent = "Your agent", .terminal = "MyTerm"}}},
+        {"kobble://agent?event=stop&term=%21%21%21", ZidaLink{AgentUpdate{.event = Event::stop, .agent = "Your agent"}}},
+        {"kobble://agent?event=stop&term=%20&app=kitty", ZidaLink{AgentUpdate{.event = Event::stop, .agent = "Your agent"}}},
+        // A path or command line in the terminal is reduced to a name; a link never names an app.
+        {"kobble://agent?event=stop&app=%2Fusr%2Fbin%2Fxterm%20-e%20sh&appURL=file%3A%2F%2F%2Fbin%2Fsh",
+         ZidaLink{AgentUpdate{.event = Event::stop, .agent = "Your agent", .terminal = "usrbinxterm-esh"}}},
+
+        {"kobble://friend/AB-12cd?k=abcdefghij_-12", ZidaLink{FriendInvite{"AB-12cd", "abcdefghij_-12"}}},
+        {"kobble://friend?code=K%C3%B6bble", ZidaLink{FriendInvite{"Köbble", std::nullopt}}},
+        {"kobble://friend/ABC?k=short", ZidaLink{FriendInvite{"ABC", std::nullopt}}},
+        {"kobble://friend/ABC?k=abcdefghij%2F.12", ZidaLink{FriendInvite{"ABC", std::nullopt}}},
+        {"kobble://friend?code=", ZidaLink{FriendInvite{"", std::nullopt}}},
+        {"kobble://friend", std::nullopt},
+        {"kobble://friend/" + std::string(33, 'A'), std::nullopt},
+        {"kobble://friend/AB%20CD", std::nullopt},
+        {"kobble://friend/AB%3Cscript%3E", std::nullopt},
+
+        {"kobble://open/settings", ZidaLink{OpenScreen{"settings"}}},
+        {"kobble://open?screen=friends", ZidaLink{OpenScreen{"friends"}}},
+        {"kobble://open", ZidaLink{OpenScreen{"panel"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZidaLink::parse(c.url), c.expected) << c.url.substr(0, 120);
+    }
+}
+
+TEST(ZidaLink, CleaningCutsAtWholeCharactersAndMayEndInASpace) {
+    // A flag is one character of two scalars; the cut never splits it.
+    EXPECT_EQ(ZidaLink::clean("ab\U0001F1EB\U0001F1F7cd", 3), "ab\U0001F1EB\U0001F1F7");
+    EXPECT_EQ(ZidaLink::clean("e\u0301e\u0301e\u0301", 2), "e\u0301e\u0301");
+    EXPECT_EQ(ZidaLink::clean("ab cd", 3), "ab ");
+    EXPECT_EQ(ZidaLink::clean(std::nullopt, 10), std::nullopt);
+}
+
+TEST(AgentUpdate, NamesItsTerminalByADesktopEntryOnly) {
+    const AgentUpdate zed{.agent = "Builder", .terminal = "Zed"};
+    EXPECT_EQ(zed.key(), "builder|Zed");
+    EXPECT_EQ(zed.desktopId(), "dev.zed.Zed");
+    EXPECT_EQ((AgentUpdate{.agent = "Builder"}.key()), "builder|");
+    EXPECT_EQ((AgentUpdate{.agent = "a", .terminal = "org.example.Term"}.desktopId()), "org.example.Term");
+    EXPECT_EQ((AgentUpdate{.agent = "a", .terminal = "/usr/bin/x.sh"}.desktopId()), std::nullopt);
+    EXPECT_EQ((AgentUpdate{.agent = "a", .terminal = "unknown"}.desktopId()), std::nullopt);
+}
+
+TEST(InstalledApps, ResolvesOnlyInstalledEntriesByTheirId) {
+    const auto root = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "installed-apps";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "share/applications");
+    std::ofstream(root / "share/applications/kitty.desktop") << "[Desktop Entry]\n";
+    std::ofstream(root / "secret.desktop") << "[Desktop Entry]\n";
+    const std::filesystem::path dirs[] = {root / "missing", root / "share"};
+
+    EXPECT_EQ(installedDesktopEntry("kitty", dirs), "kitty");
+    EXPECT_EQ(installedDesktopEntry("org.gnome.Terminal", dirs), std::nullopt);
+    EXPECT_EQ(installedDesktopEntry("../secret", dirs), std::nullopt);
+    EXPECT_EQ(installedDesktopEntry("..", dirs), std::nullopt);
+    EXPECT_EQ(installedDesktopEntry("", dirs), std::nullopt);
+    EXPECT_EQ(installedDesktopEntry("kitty --hold sh", dirs), std::nullopt);
+}
+
+TEST(PayloadRecords, KeepTheirStoredForm) {
+    const auto decoded = core::decodeText<SayRequest>(R"({"text": "Hi", "kind": "success"})");
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(*decoded, (SayRequest{.text = "Hi", .kind = Kind::success}));
+    EXPECT_EQ(core::encodeText(*decoded).value(), R"({"kind":"success","text":"Hi"})");
+    EXPECT_FALSE(core::decodeText<SayRequest>(R"({"text": "Hi"})").has_value());
+    EXPECT_FALSE(core::decodeText<SayRequest>(R"({"text": "Hi", "kind": "warning"})").has_value());
+    EXPECT_FALSE(core::decodeText<AgentUpdate>(R"({"event": "finished", "agent": "a"})").has_value());
+    EXPECT_TRUE(core::decodeText<CommandFinished>(R"({"seconds": 4, "status": 0})").has_value());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app

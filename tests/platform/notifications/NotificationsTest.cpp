@@ -1,0 +1,82 @@
+#include "platform/notifications/Notifications.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDeadlineTimer>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(Notifications, EscapesTheBodyAndCutsBothTexts) {
+    EXPECT_EQ(Notifications::bodyText("<a href=\"x\">&</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;");
+    EXPECT_EQ(Notifications::summaryText("Tom & <Jerry>"), "Tom & <Jerry>"); // the summary is never markup
+
+    const std::string flags = [] {
+        std::string s;
+        for (int i = 0; i < 150; ++i) s += "\U0001F1EB\U0001F1F7";
+        return s;
+    }();
+    const QString title = Notifications::summaryText(flags);
+    EXPECT_TRUE(title.endsWith(QChar(0x2026)));
+    EXPECT_EQ(title.size(), 99 * 4 + 1); // 99 whole flags, never half of one, and the ellipsis
+    EXPECT_EQ(Notifications::summaryText(std::string(100, 'a')).size(), 100);
+
+    // The cut comes before the escaping, so an entity is never cut in half.
+    const QString body = Notifications::bodyText(std::string(500, '&'));
+    EXPECT_TRUE(body.endsWith(QStringLiteral("&amp;") + QChar(0x2026)));
+}
+
+// A notification server on the private bus that records what it was asked to show.
+class FakeServer final : public QDBusVirtualObject {
+public:
+    QList<QVariantList> shown;
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != u"Notify") return false;
+        shown.push_back(message.arguments());
+        connection.send(message.createReply(QVariant::fromValue(static_cast<uint>(shown.size()))));
+        return true;
+    }
+};
+
+TEST(NotificationsLive, PostsEachNotificationToTheServer) {
+    if (std::getenv("KOBBLE_TEST_SESSION_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
+    static int argc = 1;
+    static char name[] = "kobble_platform_tests";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
+
+    QDBusConnection serverBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-notifications");
+    FakeServer server;
+    ASSERT_TRUE(serverBus.registerVirtualObject("/org/freedesktop/Notifications", &server));
+    ASSERT_TRUE(serverBus.registerService("org.freedesktop.Notifications"));
+
+    Notifications notifications;
+    notifications.post("Build", "<b>passed</b>");
+    notifications.post("Build", "<b>passed</b>");
+    QDeadlineTimer deadline(5000);
+    while (server.shown.size() < 2 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    ASSERT_EQ(server.shown.size(), 2); // the same texts twice are two notifications
+    const QVariantList& args = server.shown.front();
+    EXPECT_EQ(args.at(3).toString(), "Build");
+    EXPECT_EQ(args.at(4).toString(), "&lt;b&gt;passed&lt;/b&gt;");
+    EXPECT_EQ(args.at(1).toUInt(), 0u); // never replaces an earlier one
+
+    serverBus.unregisterService("org.freedesktop.Notifications");
+    QDBusConnection::disconnectFromBus("fake-notifications");
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
