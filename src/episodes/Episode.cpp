@@ -43,6 +43,13 @@ EpisodeCast EpisodeCast::of(const brain::Pet& pet) {
     return EpisodeCast{pet.id, pet.name, pet.kind, pet.coat, pet.outfit};
 }
 
+std::vector<EpisodeCast> EpisodeCast::of(const std::vector<brain::Pet>& pets) {
+    std::vector<EpisodeCast> cast;
+    cast.reserve(pets.size());
+    for (const brain::Pet& pet : pets) cast.push_back(of(pet));
+    return cast;
+}
+
 std::string EpisodeBeat::text(const brain::PetNames& names) const {
     return Episode::render(templateText, params, names);
 }

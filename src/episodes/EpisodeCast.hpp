@@ -24,6 +24,8 @@ struct EpisodeCast {
     std::vector<std::string> outfit;
 
     static EpisodeCast of(const brain::Pet& pet);
+    // One member per pet, in the given order.
+    static std::vector<EpisodeCast> of(const std::vector<brain::Pet>& pets);
 
     bool operator==(const EpisodeCast&) const = default;
 

@@ -3,6 +3,7 @@
 #include "brain/household/ComfortDrama.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/household/HouseholdMood.hpp"
+#include "brain/life/CaseLead.hpp"
 #include "brain/life/Rep.hpp"
 #include "brain/household/RelationshipLabel.hpp"
 #include "brain/mind/BehaviorAction.hpp"
@@ -305,6 +306,12 @@ public:
     // --- group life, not built yet (elsewhere/GroupLife.cpp) ---
     // The running truce between the two, in either order.
     std::optional<Truce> truce(const core::Uuid& a, const core::Uuid& b) const;
+    bool hasTruce(const core::Uuid& a, const core::Uuid& b) const { return truce(a, b).has_value(); }
+    // The household's crews, in household order.
+    const std::vector<Crew>& crews() const;
+    // The first crew the pet belongs to.
+    std::optional<Crew> crew(const core::Uuid& pet) const;
+    bool canBroker(const core::Uuid& mediator, const core::Uuid& a, const core::Uuid& b) const;
     BrainEvents breakTruce(const core::Uuid& a, const core::Uuid& b);
     BrainEvents makeTruce(const core::Uuid& a, const core::Uuid& b, const std::optional<core::Uuid>& mediator);
     BrainEvents tidyCrews();
@@ -328,6 +335,11 @@ public:
     // --- justice, not built yet (elsewhere/Justice.cpp) ---
     // Out pets that neither serve a time-out nor are apart.
     std::vector<Pet> freeOutZida() const;
+    // Whether the pets put decisions to the user; unset counts as yes.
+    bool asksUser() const { return household.zidaAskUser.value_or(true); }
+    bool canFile(const core::Uuid& reporter, const core::Uuid& accused) const;
+    std::vector<CaseLead> caseLeads(const core::Uuid& reporter, const core::Uuid& accused) const;
+    double grudgeStrength(const core::Uuid& reporter, const core::Uuid& accused) const;
     BrainEvents endTimeOut(TimeOutEnd how, const core::Uuid& pet, const std::optional<core::Uuid>& by);
     BrainEvents answerCase(const core::Uuid& caseID, CaseAnswer answer);
     BrainEvents ruleCase(const core::Uuid& caseID, CaseRuling ruling);
@@ -348,6 +360,7 @@ public:
 
     // --- phones, not built yet (elsewhere/Phones.cpp) ---
     BrainEvents gossip(const core::Uuid& teller, const core::Uuid& listener, const std::optional<core::Uuid>& about);
+    bool canGossip(const core::Uuid& teller, const core::Uuid& listener, const std::optional<core::Uuid>& about) const;
     BrainEvents phoneTick();
     BrainEvents tidyPhones();
     void tidyRumors();

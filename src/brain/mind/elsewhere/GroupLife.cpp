@@ -1,6 +1,6 @@
-// Group life (truces, crews, capers, sports, projects, shows) is not built yet: the truce lookup
-// reads the stored truces; every other operation changes nothing and answers no events until that
-// feature fills this file.
+// Group life (truces, crews, capers, sports, projects, shows) is not built yet: the truce and crew
+// lookups read the stored records; every other operation changes nothing, answers "no" and makes
+// no events until that feature fills this file.
 #include "brain/mind/Brain.hpp"
 
 #include <algorithm>
@@ -13,6 +13,21 @@ std::optional<Truce> Brain::truce(const core::Uuid& a, const core::Uuid& b) cons
         return (t.a == a && t.b == b) || (t.a == b && t.b == a);
     });
     return found == household.truces->end() ? std::nullopt : std::optional{*found};
+}
+
+const std::vector<Crew>& Brain::crews() const {
+    static const std::vector<Crew> none;
+    return household.crews ? *household.crews : none;
+}
+
+std::optional<Crew> Brain::crew(const core::Uuid& pet) const {
+    for (const Crew& c : crews())
+        if (std::ranges::find(c.members, pet) != c.members.end()) return c;
+    return std::nullopt;
+}
+
+bool Brain::canBroker(const core::Uuid&, const core::Uuid&, const core::Uuid&) const {
+    return false;
 }
 
 BrainEvents Brain::breakTruce(const core::Uuid&, const core::Uuid&) {

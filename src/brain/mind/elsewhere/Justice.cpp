@@ -1,6 +1,6 @@
 // Justice (cases, police, court, time-outs, the tax office) is not built yet: the list of free
-// pets reads the household and the stool; every other operation changes nothing and answers no
-// events until that feature fills this file.
+// pets reads the household and the stool; every other operation changes nothing, answers "no"
+// (no leads, no grudge) and makes no events until that feature fills this file.
 #include "brain/mind/Brain.hpp"
 
 namespace kobble::brain {
@@ -10,6 +10,18 @@ std::vector<Pet> Brain::freeOutZida() const {
     for (Pet& pet : household.outZida())
         if (!isOnStool(pet.id) && !isApart(pet.id)) free.push_back(std::move(pet));
     return free;
+}
+
+bool Brain::canFile(const core::Uuid&, const core::Uuid&) const {
+    return false;
+}
+
+std::vector<CaseLead> Brain::caseLeads(const core::Uuid&, const core::Uuid&) const {
+    return {};
+}
+
+double Brain::grudgeStrength(const core::Uuid&, const core::Uuid&) const {
+    return 0;
 }
 
 BrainEvents Brain::endTimeOut(TimeOutEnd, const core::Uuid&, const std::optional<core::Uuid>&) {

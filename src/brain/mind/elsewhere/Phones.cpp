@@ -1,11 +1,15 @@
-// The pets' phones, feed, gossip and fame are not built yet: every operation changes nothing and
-// answers no events until that feature fills this file.
+// The pets' phones, feed, gossip and fame are not built yet: every operation changes nothing,
+// answers "no" and makes no events until that feature fills this file.
 #include "brain/mind/Brain.hpp"
 
 namespace kobble::brain {
 
 BrainEvents Brain::gossip(const core::Uuid&, const core::Uuid&, const std::optional<core::Uuid>&) {
     return {};
+}
+
+bool Brain::canGossip(const core::Uuid&, const core::Uuid&, const std::optional<core::Uuid>&) const {
+    return false;
 }
 
 BrainEvents Brain::phoneTick() {

@@ -1,0 +1,191 @@
+#include "episodes/generator/EpisodeGenerator.hpp"
+
+#include "core/EnumIds.hpp"
+#include "episodes/generator/CastLookup.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace kobble::episodes {
+namespace {
+
+using Cast = EpisodeGenerator::Cast;
+
+const content::RoleRequirement& requiredOf(const content::BeatTemplate& beat, const std::string& role) {
+    static const content::RoleRequirement none;
+    const auto found = beat.roles.find(role);
+    return found == beat.roles.end() ? none : found->second;
+}
+
+std::optional<core::Uuid> castIn(const Cast& cast, const std::optional<std::string>& role) {
+    return role ? castlookup::petIn(cast, *role) : std::nullopt;
+}
+
+bool isMember(const std::vector<core::Uuid>& pets, const core::Uuid& pet) {
+    return std::ranges::find(pets, pet) != pets.end();
+}
+
+// The directed bonds between the present pets, found without walking every relationship: the
+// cast search asks for the same few pairs thousands of times.
+class BondIndex {
+public:
+    BondIndex(const brain::Household& household, const std::vector<brain::Pet>& present)
+        : count_(present.size()), bonds_(count_ * count_, nullptr) {
+        for (std::size_t i = 0; i < count_; ++i) slots_.emplace(present[i].id, i);
+        // The first bond of a pair wins, as in the household's own lookup.
+        for (auto r = household.relationships.rbegin(); r != household.relationships.rend(); ++r) {
+            const auto from = slots_.find(r->from);
+            const auto to = slots_.find(r->to);
+            if (from != slots_.end() && to != slots_.end()) bonds_[from->second * count_ + to->second] = &*r;
+        }
+    }
+
+    const brain::Relationship* find(const core::Uuid& from, const core::Uuid& to) const {
+        const auto a = slots_.find(from);
+        const auto b = slots_.find(to);
+        return a == slots_.end() || b == slots_.end() ? nullptr : bonds_[a->second * count_ + b->second];
+    }
+
+private:
+    std::size_t count_;
+    std::unordered_map<core::Uuid, std::size_t> slots_;
+    std::vector<const brain::Relationship*> bonds_;
+};
+
+bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
+                   const brain::Brain& brain, const BondIndex* bonds);
+
+// Depth-first over the roles in casting order, pets in household order.
+struct CastSearch {
+    const content::BeatTemplate& beat;
+    const brain::Brain& brain;
+    const std::vector<brain::Pet>& present;
+    std::vector<const content::RoleRequirement*> required; // by position in the casting order
+    BondIndex bonds{brain.household, present};
+    std::vector<Cast> found;
+
+    CastSearch(const content::BeatTemplate& beat, const brain::Brain& brain, const std::vector<brain::Pet>& present)
+        : beat(beat), brain(brain), present(present) {
+        for (const std::string& name : beat.roleOrder) required.push_back(&requiredOf(beat, name));
+    }
+
+    bool holds(const Cast& cast) const {
+        for (std::size_t i = 0; i < beat.roleOrder.size(); ++i)
+            if (!satisfiesWith(*required[i], beat.roleOrder[i], cast, brain, &bonds)) return false;
+        return true;
+    }
+
+    void fill(std::size_t role, Cast& cast) {
+        if (found.size() >= EpisodeGenerator::castLimit) return;
+        if (role == beat.roleOrder.size()) {
+            if (holds(cast)) found.push_back(cast);
+            return;
+        }
+        const std::string& name = beat.roleOrder[role];
+        for (const brain::Pet& pet : present) {
+            if (found.size() >= EpisodeGenerator::castLimit) return;
+            if (castlookup::contains(cast, pet.id) || !EpisodeGenerator::satisfiesSelf(*required[role], pet)) continue;
+            const auto [slot, added] = cast.emplace(name, pet.id);
+            if (!added) return; // a role named twice can never be filled
+            fill(role + 1, cast);
+            cast.erase(slot);
+        }
+    }
+};
+
+bool avoidedByComfort(const content::BeatTemplate& beat, const brain::Brain& brain) {
+    const auto prefixes = brain::Brain::comfortAvoidsBeats(brain.comfortDramaLevel());
+    return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return beat.id.starts_with(prefix); });
+}
+
+} // namespace
+
+std::vector<Cast> EpisodeGenerator::validAssignments(const content::BeatTemplate& beat, const brain::Brain& brain) {
+    const std::vector<brain::Pet> present = brain.household.presentZida();
+    if (present.size() < beat.roleOrder.size()) return {};
+    CastSearch search(beat, brain, present);
+    Cast cast;
+    search.fill(0, cast);
+
+    const std::optional<core::Uuid>& comfort = brain.household.comfortPetID;
+    if (comfort && avoidedByComfort(beat, brain))
+        std::erase_if(search.found, [&](const Cast& c) { return castlookup::contains(c, *comfort); });
+    return std::move(search.found);
+}
+
+bool EpisodeGenerator::satisfiesSelf(const content::RoleRequirement& r, const brain::Pet& pet) {
+    if (r.trait && !pet.has(*r.trait)) return false;
+    if (r.anyTrait && !std::ranges::any_of(*r.anyTrait, [&](const std::string& t) { return pet.has(t); })) return false;
+    if (r.kind && core::enumId(pet.kind) != *r.kind) return false;
+    if (r.minTrust && !(pet.trust >= *r.minTrust)) return false;
+    if (r.maxTrust && !(pet.trust <= *r.maxTrust)) return false;
+    if (r.mood && core::enumId(pet.mood) != *r.mood) return false;
+    if (r.minEnergy && !(pet.energy >= *r.minEnergy)) return false;
+    return true;
+}
+
+bool EpisodeGenerator::satisfies(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
+                                 const brain::Brain& brain) {
+    return satisfiesWith(r, role, cast, brain, nullptr);
+}
+
+namespace {
+
+bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
+                   const brain::Brain& brain, const BondIndex* bonds) {
+    const auto self = cast.find(role);
+    if (self == cast.end()) return false;
+    const core::Uuid& pet = self->second;
+    const brain::Household& household = brain.household;
+    const auto bondTo = [&](const core::Uuid& to) {
+        return bonds ? bonds->find(pet, to) : household.relationship(pet, to);
+    };
+    const auto affinity = [&](const core::Uuid& to) {
+        const brain::Relationship* found = bondTo(to);
+        return found ? found->affinity : 0.0;
+    };
+
+    if (r.crewWith) {
+        const auto other = castIn(cast, r.crewWith);
+        const auto crew = brain.crew(pet);
+        if (!other || !crew || !isMember(crew->members, *other)) return false;
+    }
+    if (r.outsideCrewOf) {
+        const auto other = castIn(cast, r.outsideCrewOf);
+        const auto crew = other ? brain.crew(*other) : std::nullopt;
+        if (!crew || isMember(crew->members, pet)) return false;
+    }
+    if (r.affinityMax) {
+        const auto other = castlookup::petIn(cast, r.affinityMax->role);
+        if (!other || !(affinity(*other) <= r.affinityMax->value)) return false;
+    }
+    if (r.affinityMin) {
+        const auto other = castlookup::petIn(cast, r.affinityMin->role);
+        if (!other || !(affinity(*other) >= r.affinityMin->value)) return false;
+    }
+    if (r.crushOn) {
+        const auto other = castIn(cast, r.crushOn);
+        const brain::Relationship* bond = other ? bondTo(*other) : nullptr;
+        if (!bond || !bond->crush) return false;
+    }
+    if (r.reports) {
+        const auto accused = castIn(cast, r.reports);
+        if (!accused || !brain.canFile(pet, *accused) || brain.caseLeads(pet, *accused).empty() ||
+            !(brain.grudgeStrength(pet, *accused) >= 0.45))
+            return false;
+    }
+    if (r.broker && r.broker->size() == 2) {
+        const auto a = castlookup::petIn(cast, (*r.broker)[0]);
+        const auto b = castlookup::petIn(cast, (*r.broker)[1]);
+        if (!a || !b || !brain.canBroker(pet, *a, *b)) return false;
+    }
+    if (r.rumorBy && r.rumorTo) {
+        const auto teller = castIn(cast, r.rumorBy);
+        const auto listener = castIn(cast, r.rumorTo);
+        if (!teller || !listener || !brain.canGossip(*teller, *listener, pet)) return false;
+    }
+    return true;
+}
+
+} // namespace
+} // namespace kobble::episodes
