@@ -3,7 +3,10 @@
 #include "brain/household/ComfortDrama.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/household/HouseholdMood.hpp"
+#include "brain/life/Belonging.hpp"
 #include "brain/life/CaseLead.hpp"
+#include "brain/life/CourtEntry.hpp"
+#include "brain/life/PoliceCrew.hpp"
 #include "brain/life/Rep.hpp"
 #include "brain/household/RelationshipLabel.hpp"
 #include "brain/mind/BehaviorAction.hpp"
@@ -302,6 +305,14 @@ public:
     void morningOutfits();
     BrainEvents settleBorrow(BorrowOutcome outcome, const core::Uuid& borrower, const core::Uuid& owner,
                              const Params& params);
+    // Every belonging of the household.
+    const std::vector<Belonging>& belongings() const;
+    // The belongings the pet has on loan now.
+    std::vector<Belonging> borrowed(const core::Uuid& by) const;
+    // Out on the desktop and not in a time-out.
+    bool isOnScreen(const core::Uuid& pet) const;
+    std::optional<Belonging> itemToLend(const core::Uuid& owner, const core::Uuid& borrower) const;
+    BrainEvents startLoanReport();
 
     // --- group life, not built yet (elsewhere/GroupLife.cpp) ---
     // The running truce between the two, in either order.
@@ -349,6 +360,19 @@ public:
                            const std::optional<core::Uuid>& officer, const Params& params);
     BrainEvents openHearing(const core::Uuid& surprise);
     void tidyRecords();
+    BrainEvents startCaseReport(const core::Uuid& reporter, const core::Uuid& accused, const CaseLead& lead);
+    // Scenes staged on demand by development tools and first-run features.
+    std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida();
+    BrainEvents debugComeHome();
+    BrainEvents debugCourt(const core::Uuid& reporter, const core::Uuid& accused, std::optional<CourtRuling> ruling,
+                           std::string_view via);
+    BrainEvents debugHearing(const core::Uuid& reporter, const core::Uuid& accused, CaseVerdict verdict,
+                             std::optional<PoliceVehicle> vehicle, bool fuss, const std::vector<core::Uuid>& supporters);
+    BrainEvents debugMoveOut(const core::Uuid& pet);
+    BrainEvents debugOpenCase(const core::Uuid& reporter, const core::Uuid& accused, bool decide);
+    void debugOverdueLoans();
+    std::optional<Roles> debugPhoneZida(std::string_view scene);
+    void debugRecord(const core::Uuid& pet, double menace, double good, double falseAlarms);
 
     // --- opps, not built yet (elsewhere/Opps.cpp) ---
     BrainEvents oppVisit(const OppVisit& visit);
@@ -367,6 +391,8 @@ public:
     BrainEvents applyPhone(const std::vector<std::string>& phone, const Roles& roles);
     BrainEvents applyTax(const std::vector<std::string>& tax, const Roles& roles, const Params& params);
     void noteInterview(const SurpriseInstance& surprise);
+    // A post by the author (or one picked) at the moment (or now).
+    BrainEvents postSomething(const std::optional<core::Uuid>& author, const std::optional<core::Date>& at);
 
     // --- travel, not built yet (elsewhere/Travel.cpp) ---
     bool isAwayOnVisit(const core::Uuid& pet) const;

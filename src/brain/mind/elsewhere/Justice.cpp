@@ -55,4 +55,41 @@ BrainEvents Brain::openHearing(const core::Uuid&) {
 
 void Brain::tidyRecords() {}
 
+BrainEvents Brain::startCaseReport(const core::Uuid&, const core::Uuid&, const CaseLead&) {
+    return {};
+}
+
+std::optional<std::pair<core::Uuid, core::Uuid>> Brain::debugCaseZida() {
+    return std::nullopt;
+}
+
+BrainEvents Brain::debugComeHome() {
+    return {};
+}
+
+BrainEvents Brain::debugCourt(const core::Uuid&, const core::Uuid&, std::optional<CourtRuling>, std::string_view) {
+    return {};
+}
+
+BrainEvents Brain::debugHearing(const core::Uuid&, const core::Uuid&, CaseVerdict, std::optional<PoliceVehicle>, bool,
+                                const std::vector<core::Uuid>&) {
+    return {};
+}
+
+BrainEvents Brain::debugMoveOut(const core::Uuid&) {
+    return {};
+}
+
+BrainEvents Brain::debugOpenCase(const core::Uuid&, const core::Uuid&, bool) {
+    return {};
+}
+
+void Brain::debugOverdueLoans() {}
+
+std::optional<Brain::Roles> Brain::debugPhoneZida(std::string_view) {
+    return std::nullopt;
+}
+
+void Brain::debugRecord(const core::Uuid&, double, double, double) {}
+
 } // namespace kobble::brain

@@ -32,4 +32,8 @@ BrainEvents Brain::applyTax(const std::vector<std::string>&, const Roles&, const
 
 void Brain::noteInterview(const SurpriseInstance&) {}
 
+BrainEvents Brain::postSomething(const std::optional<core::Uuid>&, const std::optional<core::Date>&) {
+    return {};
+}
+
 } // namespace kobble::brain

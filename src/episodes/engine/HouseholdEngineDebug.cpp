@@ -1,0 +1,152 @@
+#include "episodes/engine/HouseholdEngine.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace kobble::episodes {
+namespace {
+
+using brain::CaseVerdict;
+
+// The word that names a verdict in scene ids ("case.sent.timeout").
+constexpr std::array<std::pair<std::string_view, CaseVerdict>, 5> verdictWords{{
+    {"dismissed", CaseVerdict::dismissed},
+    {"warning", CaseVerdict::warning},
+    {"timeout", CaseVerdict::timeOut},
+    {"settled", CaseVerdict::settled},
+    {"backfired", CaseVerdict::backfired},
+}};
+
+// The verdict named by the scene id's last word, empty words ignored.
+std::optional<CaseVerdict> verdictOf(std::string_view scene) {
+    while (scene.ends_with('.'))
+        scene.remove_suffix(1);
+    const std::string_view word = scene.substr(scene.rfind('.') + 1);
+    const auto found = std::ranges::find(verdictWords, word, &std::pair<std::string_view, CaseVerdict>::first);
+    if (found == verdictWords.end()) return std::nullopt;
+    return found->second;
+}
+
+bool isCourtScene(std::string_view scene) {
+    return scene == "case.call.court" || (scene.starts_with("case.sent.") && scene.ends_with("court"));
+}
+
+} // namespace
+
+EngineEvents HouseholdEngine::reportSurprises(const brain::BrainEvents& brainEvents) {
+    for (const brain::BrainEvent& event : brainEvents)
+        if (const auto* surprise = event.as<brain::event::Surprise>()) lastSurprise_ = surprise->instance;
+    return wrap(brainEvents);
+}
+
+EngineEvents HouseholdEngine::debugLoanReport() {
+    if (!brain.activeSurprises.empty()) return {};
+    const auto lentWhileOwnerWatches = [&] {
+        return std::ranges::any_of(brain.belongings(), [&](const brain::Belonging& b) {
+            return b.loan && brain.isOnScreen(b.owner);
+        });
+    };
+    if (!lentWhileOwnerWatches()) {
+        const std::vector<brain::Pet> out = brain.household.outZida();
+        const auto lendOnce = [&] {
+            for (const brain::Pet& borrower : out) {
+                if (!brain.borrowed(borrower.id).empty()) continue;
+                for (const brain::Pet& owner : out) {
+                    if (owner.id == borrower.id) continue;
+                    const auto belonging = brain.itemToLend(owner.id, borrower.id);
+                    if (!belonging) continue;
+                    brain.settleBorrow(brain::BorrowOutcome::late, borrower.id, owner.id,
+                                       {{"belonging", belonging->id.text()}, {"hours", "3"}});
+                    if (std::ranges::any_of(brain.belongings(), &brain::Belonging::isOut)) return;
+                }
+            }
+        };
+        lendOnce();
+    }
+    brain.debugOverdueLoans();
+    return reportSurprises(brain.startLoanReport());
+}
+
+EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene, std::optional<brain::PoliceVehicle> vehicle,
+                                             double menace, double good, double falseAlarms, std::int64_t backers,
+                                             std::optional<brain::CourtRuling> ruling) {
+    if (sceneBusy() || brain.content->surprises.surprise(scene) == nullptr) return {};
+    const auto pair = brain.debugCaseZida();
+    if (!pair) return {};
+    const auto [reporter, accused] = *pair;
+    brain.debugRecord(accused, menace, good, 0);
+    brain.debugRecord(reporter, 0, 0, falseAlarms);
+    const std::optional<CaseVerdict> verdict = verdictOf(scene);
+
+    if (isCourtScene(scene))
+        return reportSurprises(
+            brain.debugCourt(reporter, accused, ruling, scene.starts_with("case.call") ? "call" : "sent"));
+    if (scene == "case.report") {
+        const std::vector<brain::CaseLead> leads = brain.caseLeads(reporter, accused);
+        if (leads.empty()) return {};
+        return reportSurprises(brain.startCaseReport(reporter, accused, leads.front()));
+    }
+    if (scene == "case.ruling") return reportSurprises(brain.debugOpenCase(reporter, accused, true));
+    if (scene.starts_with("case.sent.")) {
+        if (!verdict) return {};
+        std::vector<core::Uuid> supporters;
+        for (const brain::Pet& pet : brain.household.outZida()) {
+            if (std::cmp_greater_equal(supporters.size(), std::max<std::int64_t>(backers, 0))) break;
+            if (pet.id != reporter && pet.id != accused) supporters.push_back(pet.id);
+        }
+        return reportSurprises(brain.debugHearing(reporter, accused, *verdict, vehicle, false, supporters));
+    }
+    if (scene.starts_with("case.call.") && (verdict || scene == "case.call.fuss")) {
+        const content::SurpriseDefinition& definition = *brain.content->surprises.surprise(scene);
+        brain::Brain::Roles roles{{"a", reporter}, {"b", accused}};
+        brain::Brain::Params params;
+        SurpriseDirector::addCaseParams(params, scene, roles, brain, vehicle);
+        return begin(brain::SurpriseInstance{.id = brain.newID(),
+                                             .type = scene,
+                                             .tag = definition.tag,
+                                             .roles = std::move(roles),
+                                             .startedAt = brain.now(),
+                                             .duration = definition.duration,
+                                             .params = std::move(params),
+                                             .rareCoat = std::nullopt});
+    }
+    return {};
+}
+
+EngineEvents HouseholdEngine::debugPhoneScene(const std::string& type) {
+    if (sceneBusy()) return {};
+    const content::SurpriseDefinition* definition = brain.content->surprises.surprise(type);
+    if (definition == nullptr) return {};
+    auto roles = brain.debugPhoneZida(type);
+    if (!roles) return {};
+    brain::Brain::Params params;
+    SurpriseDirector::addSocialParams(params, type, *roles, brain);
+    SurpriseDirector::addPhoneParams(params, type, *roles, brain);
+    return begin(brain::SurpriseInstance{.id = brain.newID(),
+                                         .type = type,
+                                         .tag = definition->tag,
+                                         .roles = std::move(*roles),
+                                         .startedAt = brain.now(),
+                                         .duration = definition->duration,
+                                         .params = std::move(params),
+                                         .rareCoat = std::nullopt});
+}
+
+EngineEvents HouseholdEngine::debugChaos(int level) {
+    return wrap(brain.debugChaos(level));
+}
+
+EngineEvents HouseholdEngine::debugMoveOut(const core::Uuid& pet) {
+    return wrap(brain.debugMoveOut(pet));
+}
+
+EngineEvents HouseholdEngine::debugComeHome() {
+    return wrap(brain.debugComeHome());
+}
+
+EngineEvents HouseholdEngine::debugPost() {
+    brain.household.petPhones = true;
+    return wrap(brain.postSomething(std::nullopt, std::nullopt));
+}
+
+} // namespace kobble::episodes

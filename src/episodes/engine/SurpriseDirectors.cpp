@@ -1,0 +1,38 @@
+// The surprise, loan and case directors are not built yet: every operation answers "none",
+// changes nothing and makes no events until that feature fills this file.
+#include "episodes/engine/SurpriseDirectors.hpp"
+
+namespace kobble::episodes {
+
+std::optional<brain::SurpriseInstance> SurpriseDirector::roll(brain::Brain&, const Event&) const {
+    return std::nullopt;
+}
+
+std::optional<brain::SurpriseInstance> SurpriseDirector::pick(brain::Brain&, const Event&, bool) const {
+    return std::nullopt;
+}
+
+std::vector<SurpriseDirector::Candidate> SurpriseDirector::eligible(const brain::Brain&, const Event&, bool) const {
+    return {};
+}
+
+void SurpriseDirector::addSocialParams(Params&, const std::string&, const Roles&, brain::Brain&) {}
+
+void SurpriseDirector::addCaseParams(Params&, const std::string&, Roles&, brain::Brain&,
+                                     std::optional<brain::PoliceVehicle>) {}
+
+void SurpriseDirector::addBorrowParams(Params&, const std::string&, const Roles&, brain::Brain&) {}
+
+void SurpriseDirector::addNewsParams(Params&, const std::string&, const Roles&, brain::Brain&) {}
+
+void SurpriseDirector::addPhoneParams(Params&, const std::string&, const Roles&, brain::Brain&) {}
+
+brain::BrainEvents LoanDirector::tick(brain::Brain&) const {
+    return {};
+}
+
+brain::BrainEvents CaseDirector::tick(brain::Brain&, double) const {
+    return {};
+}
+
+} // namespace kobble::episodes

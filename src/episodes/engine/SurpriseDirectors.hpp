@@ -1,0 +1,56 @@
+#pragma once
+
+#include "brain/life/PoliceCrew.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/SurpriseInstance.hpp"
+#include "episodes/calendar/EventCalendar.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kobble::episodes {
+
+// The directors that roll random surprises, step loans between pets and open police cases on the
+// engine's social rhythm. Stateless: they take the engine's brain and keep everything in it.
+// Not built yet: every operation answers "none" and changes nothing (SurpriseDirectors.cpp).
+
+struct SurpriseDirector {
+    using Roles = brain::Brain::Roles;
+    using Params = brain::Brain::Params;
+    using Event = std::optional<EventCalendar::ActiveEvent>;
+
+    // A surprise that could start now, with its weighted castings.
+    struct Candidate {
+        std::string type;
+        double weight = 0;
+        std::vector<std::pair<Roles, double>> options;
+        Params params;
+        std::optional<std::string> rareCoat;
+    };
+
+    // Whether a surprise happens now and which; not started.
+    std::optional<brain::SurpriseInstance> roll(brain::Brain& brain, const Event& event) const;
+    // One eligible surprise, cast; not started.
+    std::optional<brain::SurpriseInstance> pick(brain::Brain& brain, const Event& event, bool forced) const;
+    std::vector<Candidate> eligible(const brain::Brain& brain, const Event& event, bool forced) const;
+
+    static void addSocialParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain);
+    static void addCaseParams(Params& params, const std::string& type, Roles& roles, brain::Brain& brain,
+                              std::optional<brain::PoliceVehicle> forcing);
+    static void addBorrowParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain);
+    static void addNewsParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain);
+    static void addPhoneParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain);
+};
+
+struct LoanDirector {
+    brain::BrainEvents tick(brain::Brain& brain) const;
+};
+
+struct CaseDirector {
+    // `scale` multiplies the chance of a case per call.
+    brain::BrainEvents tick(brain::Brain& brain, double scale) const;
+};
+
+} // namespace kobble::episodes
