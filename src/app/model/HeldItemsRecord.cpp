@@ -10,21 +10,20 @@ namespace {
 constexpr std::string_view heldCategory = "held";
 } // namespace
 
-bool HeldItemsRecord::keepAsideIfUnreadable(persistence::AppDatabase& db) {
+void HeldItemsRecord::keepAsideIfUnreadable(persistence::AppDatabase& db) {
     auto text = db.value(key);
     if (!text) {
         core::log(core::LogLevel::error, heldCategory, "The held items could not be read: " + text.error().describe());
-        return true;
+        return;
     }
-    if (!*text) return false;
+    if (!*text) return;
     const auto parsed = nlohmann::json::parse(**text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_array()) return false;
+    if (!parsed.is_discarded() && parsed.is_array()) return;
     if (auto kept = db.setValue(**text, asideKey); !kept) {
         core::log(core::LogLevel::error, heldCategory, "The unreadable held items could not be kept aside: " + kept.error().describe());
     } else {
         core::log(core::LogLevel::warning, heldCategory, "The held items could not be read; kept aside under heldItems.unreadable");
     }
-    return true;
 }
 
 } // namespace kobble::app

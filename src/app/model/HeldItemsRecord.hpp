@@ -12,8 +12,7 @@ struct HeldItemsRecord {
     static constexpr std::string_view key = "heldItems";
     static constexpr std::string_view asideKey = "heldItems.unreadable";
 
-    // True when the stored list was unreadable (and is now kept aside, when its text could be read).
-    static bool keepAsideIfUnreadable(persistence::AppDatabase& db);
+    static void keepAsideIfUnreadable(persistence::AppDatabase& db);
 };
 
 } // namespace kobble::app
