@@ -40,8 +40,7 @@ struct Overloaded : Ts... {
 } // namespace
 
 HouseholdEngine::HouseholdEngine(brain::Brain brain, std::optional<Episode> lastEpisode)
-    : brain(std::move(brain)),
-      events_(this->brain.content->events, EventCalendar::householdAnchor),
+    : brain(std::move(brain)), events_(this->brain.content->events, EventCalendar::householdAnchor),
       lastEpisode_(std::move(lastEpisode)) {
     StrayDirector::planToday(this->brain);
 }
@@ -53,7 +52,8 @@ HouseholdEngine HouseholdEngine::newHousehold(const core::Uuid& id,
                                               const std::map<std::string, std::string>& names,
                                               brain::Brain::IdSource newID) {
     const core::Date created = clock->now();
-    brain::Brain brain(brain::Household::make(id, created), std::move(content), std::move(clock), std::move(newID));
+    brain::Brain brain(brain::Household::make(id, created), std::move(content), std::move(clock),
+                       std::move(newID));
     std::size_t added = 0;
     for (const std::string& templateID : petTemplates) {
         if (added == maxStartingPets) break;
@@ -185,7 +185,8 @@ HouseholdEngine::Return HouseholdEngine::userReturned(core::Date awayFrom) {
     StrayDirector::planToday(brain);
     auto event = events_.active(awayFrom, brain.calendar());
     if (!event) event = activeEvent();
-    result.episode = EpisodeGenerator::generate(brain, awayFrom, now, event, StrayDirector::definition(brain));
+    result.episode =
+        EpisodeGenerator::generate(brain, awayFrom, now, event, StrayDirector::definition(brain));
     if (result.episode) lastEpisode_ = result.episode;
     return result;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brain/mind/Brain.hpp"
 #include "brain/life/CourtEntry.hpp"
 #include "brain/life/PoliceCrew.hpp"
+#include "brain/mind/Brain.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -50,7 +50,8 @@ public:
 
     // A new household with the starting pets (at most `maxStartingPets`; unknown templates are
     // left out) under the names the user gave them.
-    static HouseholdEngine newHousehold(const core::Uuid& id, std::shared_ptr<const content::ContentBundle> content,
+    static HouseholdEngine newHousehold(const core::Uuid& id,
+                                        std::shared_ptr<const content::ContentBundle> content,
                                         std::shared_ptr<const brain::BrainClock> clock,
                                         const std::vector<std::string>& petTemplates,
                                         const std::map<std::string, std::string>& names,

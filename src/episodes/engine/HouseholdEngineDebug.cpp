@@ -22,7 +22,8 @@ std::optional<CaseVerdict> verdictOf(std::string_view scene) {
     while (scene.ends_with('.'))
         scene.remove_suffix(1);
     const std::string_view word = scene.substr(scene.rfind('.') + 1);
-    const auto found = std::ranges::find(verdictWords, word, &std::pair<std::string_view, CaseVerdict>::first);
+    const auto found =
+        std::ranges::find(verdictWords, word, &std::pair<std::string_view, CaseVerdict>::first);
     if (found == verdictWords.end()) return std::nullopt;
     return found->second;
 }
@@ -67,8 +68,9 @@ EngineEvents HouseholdEngine::debugLoanReport() {
     return reportSurprises(brain.startLoanReport());
 }
 
-EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene, std::optional<brain::PoliceVehicle> vehicle,
-                                             double menace, double good, double falseAlarms, std::int64_t backers,
+EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene,
+                                             std::optional<brain::PoliceVehicle> vehicle, double menace,
+                                             double good, double falseAlarms, std::int64_t backers,
                                              std::optional<brain::CourtRuling> ruling) {
     if (sceneBusy() || brain.content->surprises.surprise(scene) == nullptr) return {};
     const auto pair = brain.debugCaseZida();

@@ -36,7 +36,8 @@ std::pair<core::Uuid, core::Uuid> HouseholdEngine::firstGrudgePair(const std::ve
     for (const brain::Pet& pet : eligible)
         weights.emplace_back(pet.id, grudgeWeight(pet));
     const core::Uuid a =
-        brain.roll(stream, [&](brain::PCG32& generator) { return generator.weighted(weights); }).value_or(eligible[0].id);
+        brain.roll(stream, [&](brain::PCG32& generator) { return generator.weighted(weights); })
+            .value_or(eligible[0].id);
     const auto affinityTo = [&](const brain::Pet& other) {
         const brain::Relationship* bond = brain.household.relationship(a, other.id);
         return bond != nullptr ? bond->affinity : 0.0;
@@ -70,8 +71,9 @@ EngineEvents HouseholdEngine::firstGrudge() {
         keep(brain.changeAffinity(x, y, affinityTarget - current, topic));
     }
     for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
-        auto memory = brain.remember(x, brain::MemoryKind::beef, {x, y}, std::string(memoryTemplate),
-                                     {{"other", brain::Memory::petParam(y)}, {"topic", topic}}, std::nullopt, true);
+        auto memory =
+            brain.remember(x, brain::MemoryKind::beef, {x, y}, std::string(memoryTemplate),
+                           {{"other", brain::Memory::petParam(y)}, {"topic", topic}}, std::nullopt, true);
         if (memory) kept.push_back(brain::BrainEvent::memoryAdded(std::move(*memory)));
     }
     kept.push_back(brain::BrainEvent::speak(a, std::string(grudgeLine)));

@@ -1,5 +1,4 @@
 #include "episodes/engine/HouseholdEngine.hpp"
-
 #include "episodes/generator/EpisodeGenerator.hpp"
 #include "episodes/strays/StrayDirector.hpp"
 
@@ -17,7 +16,8 @@ constexpr std::string_view defaultAct = "juggling";
 constexpr std::string_view goldenCoat = "cat.golden";
 
 bool isPhoneScene(std::string_view type) {
-    return type.starts_with("phone.") || type.starts_with("tax.") || type == "chat.wrong" || type == "chat.read";
+    return type.starts_with("phone.") || type.starts_with("tax.") || type == "chat.wrong" ||
+           type == "chat.read";
 }
 
 // The role option drawn by weight from the stream "surprise", or the first when the draw gives none.
@@ -26,7 +26,8 @@ brain::Brain::Roles drawRoles(brain::Brain& brain, const SurpriseDirector::Candi
     std::vector<std::pair<std::size_t, double>> weights;
     for (std::size_t i = 0; i < candidate.options.size(); ++i)
         weights.emplace_back(i, candidate.options[i].second);
-    const auto drawn = brain.roll("surprise", [&](brain::PCG32& generator) { return generator.weighted(weights); });
+    const auto drawn =
+        brain.roll("surprise", [&](brain::PCG32& generator) { return generator.weighted(weights); });
     return candidate.options[drawn.value_or(0)].first;
 }
 
@@ -46,8 +47,8 @@ EngineEvents HouseholdEngine::forcedSurprise(const std::string& type, brain::Bra
 
     const auto active = activeEvent();
     const std::vector<SurpriseDirector::Candidate> candidates = surprises_.eligible(brain, active, true);
-    const auto candidate =
-        std::ranges::find_if(candidates, [&](const SurpriseDirector::Candidate& c) { return c.type == type; });
+    const auto candidate = std::ranges::find_if(
+        candidates, [&](const SurpriseDirector::Candidate& c) { return c.type == type; });
     const bool hasCandidate = candidate != candidates.end();
 
     if (roles.empty() && hasCandidate) roles = drawRoles(brain, *candidate);
@@ -65,7 +66,7 @@ EngineEvents HouseholdEngine::forcedSurprise(const std::string& type, brain::Bra
                               : std::string(defaultWindowCount);
     if (type == "rehearsal" && !params.contains("act"))
         params["act"] = active && !active->event.rehearsals.empty() ? active->event.rehearsals.front()
-                                                                      : std::string(defaultAct);
+                                                                    : std::string(defaultAct);
     if (!params.contains("topic")) SurpriseDirector::addSocialParams(params, type, roles, brain);
     if (type.starts_with("borrow.")) SurpriseDirector::addBorrowParams(params, type, roles, brain);
     if (type.starts_with("news.")) SurpriseDirector::addNewsParams(params, type, roles, brain);
@@ -95,8 +96,8 @@ EngineEvents HouseholdEngine::debugStrayNow(const std::optional<std::string>& st
     const std::vector<content::StrayDefinition>& catalog = brain.content->strays.strays;
     std::optional<content::StrayDefinition> stray;
     if (strayID) {
-        const auto found =
-            std::ranges::find_if(catalog, [&](const content::StrayDefinition& s) { return s.id == *strayID; });
+        const auto found = std::ranges::find_if(
+            catalog, [&](const content::StrayDefinition& s) { return s.id == *strayID; });
         if (found != catalog.end()) stray = *found;
     }
     if (!stray) {

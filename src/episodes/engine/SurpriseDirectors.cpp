@@ -12,7 +12,8 @@ std::optional<brain::SurpriseInstance> SurpriseDirector::pick(brain::Brain&, con
     return std::nullopt;
 }
 
-std::vector<SurpriseDirector::Candidate> SurpriseDirector::eligible(const brain::Brain&, const Event&, bool) const {
+std::vector<SurpriseDirector::Candidate> SurpriseDirector::eligible(const brain::Brain&, const Event&,
+                                                                    bool) const {
     return {};
 }
 

@@ -36,12 +36,16 @@ struct SurpriseDirector {
     std::optional<brain::SurpriseInstance> pick(brain::Brain& brain, const Event& event, bool forced) const;
     std::vector<Candidate> eligible(const brain::Brain& brain, const Event& event, bool forced) const;
 
-    static void addSocialParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain);
+    static void addSocialParams(Params& params, const std::string& type, const Roles& roles,
+                                brain::Brain& brain);
     static void addCaseParams(Params& params, const std::string& type, Roles& roles, brain::Brain& brain,
                               std::optional<brain::PoliceVehicle> forcing);
-    static void addBorrowParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain);
-    static void addNewsParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain);
-    static void addPhoneParams(Params& params, const std::string& type, const Roles& roles, brain::Brain& brain);
+    static void addBorrowParams(Params& params, const std::string& type, const Roles& roles,
+                                brain::Brain& brain);
+    static void addNewsParams(Params& params, const std::string& type, const Roles& roles,
+                              brain::Brain& brain);
+    static void addPhoneParams(Params& params, const std::string& type, const Roles& roles,
+                               brain::Brain& brain);
 };
 
 struct LoanDirector {

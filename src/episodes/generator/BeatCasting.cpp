@@ -1,7 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
 #include "core/EnumIds.hpp"
-#include "episodes/generator/CastLookup.hpp"
+#include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -18,7 +18,7 @@ const content::RoleRequirement& requiredOf(const content::BeatTemplate& beat, co
 }
 
 std::optional<core::Uuid> castIn(const Cast& cast, const std::optional<std::string>& role) {
-    return role ? castlookup::petIn(cast, *role) : std::nullopt;
+    return role ? support::petIn(cast, *role) : std::nullopt;
 }
 
 bool isMember(const std::vector<core::Uuid>& pets, const core::Uuid& pet) {
@@ -55,24 +55,36 @@ private:
 bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, const Cast& cast,
                    const brain::Brain& brain, const BondIndex* bonds);
 
+// Whether the requirement asks anything of the other pets of the cast.
+bool testsTheCast(const content::RoleRequirement& r) {
+    return r.crewWith || r.outsideCrewOf || r.affinityMax || r.affinityMin || r.crushOn || r.reports ||
+           (r.broker && r.broker->size() == 2) || (r.rumorBy && r.rumorTo);
+}
+
 // Depth-first over the roles in casting order, pets in household order.
 struct CastSearch {
     const content::BeatTemplate& beat;
     const brain::Brain& brain;
     const std::vector<brain::Pet>& present;
     std::vector<const content::RoleRequirement*> required; // by position in the casting order
+    std::vector<std::size_t> castTested;                   // positions whose requirement needs the cast
+    std::vector<bool> taken;                               // by position in `present`
     BondIndex bonds{brain.household, present};
     std::vector<Cast> found;
 
     CastSearch(const content::BeatTemplate& beat, const brain::Brain& brain, const std::vector<brain::Pet>& present)
-        : beat(beat), brain(brain), present(present) {
-        for (const std::string& name : beat.roleOrder) required.push_back(&requiredOf(beat, name));
+        : beat(beat), brain(brain), present(present), taken(present.size(), false) {
+        for (const std::string& name : beat.roleOrder) {
+            required.push_back(&requiredOf(beat, name));
+            if (testsTheCast(*required.back())) castTested.push_back(required.size() - 1);
+        }
     }
 
+    // Every role is cast here, so a role without cast requirements holds.
     bool holds(const Cast& cast) const {
-        for (std::size_t i = 0; i < beat.roleOrder.size(); ++i)
-            if (!satisfiesWith(*required[i], beat.roleOrder[i], cast, brain, &bonds)) return false;
-        return true;
+        return std::ranges::all_of(castTested, [&](std::size_t i) {
+            return satisfiesWith(*required[i], beat.roleOrder[i], cast, brain, &bonds);
+        });
     }
 
     void fill(std::size_t role, Cast& cast) {
@@ -82,12 +94,14 @@ struct CastSearch {
             return;
         }
         const std::string& name = beat.roleOrder[role];
-        for (const brain::Pet& pet : present) {
+        for (std::size_t i = 0; i < present.size(); ++i) {
             if (found.size() >= EpisodeGenerator::castLimit) return;
-            if (castlookup::contains(cast, pet.id) || !EpisodeGenerator::satisfiesSelf(*required[role], pet)) continue;
-            const auto [slot, added] = cast.emplace(name, pet.id);
+            if (taken[i] || !EpisodeGenerator::satisfiesSelf(*required[role], present[i])) continue;
+            const auto [slot, added] = cast.emplace(name, present[i].id);
             if (!added) return; // a role named twice can never be filled
+            taken[i] = true;
             fill(role + 1, cast);
+            taken[i] = false;
             cast.erase(slot);
         }
     }
@@ -109,7 +123,7 @@ std::vector<Cast> EpisodeGenerator::validAssignments(const content::BeatTemplate
 
     const std::optional<core::Uuid>& comfort = brain.household.comfortPetID;
     if (comfort && avoidedByComfort(beat, brain))
-        std::erase_if(search.found, [&](const Cast& c) { return castlookup::contains(c, *comfort); });
+        std::erase_if(search.found, [&](const Cast& c) { return support::contains(c, *comfort); });
     return std::move(search.found);
 }
 
@@ -156,11 +170,11 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
         if (!crew || isMember(crew->members, pet)) return false;
     }
     if (r.affinityMax) {
-        const auto other = castlookup::petIn(cast, r.affinityMax->role);
+        const auto other = support::petIn(cast, r.affinityMax->role);
         if (!other || !(affinity(*other) <= r.affinityMax->value)) return false;
     }
     if (r.affinityMin) {
-        const auto other = castlookup::petIn(cast, r.affinityMin->role);
+        const auto other = support::petIn(cast, r.affinityMin->role);
         if (!other || !(affinity(*other) >= r.affinityMin->value)) return false;
     }
     if (r.crushOn) {
@@ -175,8 +189,8 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
             return false;
     }
     if (r.broker && r.broker->size() == 2) {
-        const auto a = castlookup::petIn(cast, (*r.broker)[0]);
-        const auto b = castlookup::petIn(cast, (*r.broker)[1]);
+        const auto a = support::petIn(cast, (*r.broker)[0]);
+        const auto b = support::petIn(cast, (*r.broker)[1]);
         if (!a || !b || !brain.canBroker(pet, *a, *b)) return false;
     }
     if (r.rumorBy && r.rumorTo) {

@@ -1,6 +1,6 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
-#include "episodes/generator/CastLookup.hpp"
+#include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
 #include <string>
@@ -17,11 +17,11 @@ std::optional<std::string> pickWord(brain::Brain& brain, const std::vector<std::
 
 // The first crew of the pet cast as "a", else the first crew holding anyone of the cast.
 std::optional<brain::Crew> crewOf(const brain::Brain& brain, const Cast& cast) {
-    if (const auto a = castlookup::petIn(cast, "a"))
+    if (const auto a = support::petIn(cast, "a"))
         if (auto crew = brain.crew(*a)) return crew;
     const auto& crews = brain.crews();
     const auto found = std::ranges::find_if(crews, [&](const brain::Crew& crew) {
-        return std::ranges::any_of(crew.members, [&](const core::Uuid& m) { return castlookup::contains(cast, m); });
+        return std::ranges::any_of(crew.members, [&](const core::Uuid& m) { return support::contains(cast, m); });
     });
     return found == crews.end() ? std::nullopt : std::optional{*found};
 }
@@ -31,8 +31,8 @@ std::optional<brain::Crew> crewOf(const brain::Brain& brain, const Cast& cast) {
 std::string numberFor(const content::BeatTemplate& beat, const Cast& cast, brain::Brain& brain,
                       const EpisodeGenerator::Situation& situation) {
     const std::string title = beat.title.value_or("");
-    const auto a = castlookup::petIn(cast, "a");
-    const auto b = castlookup::petIn(cast, "b");
+    const auto a = support::petIn(cast, "a");
+    const auto b = support::petIn(cast, "b");
     if (title.find("Day {n}") != std::string::npos && a && b) {
         const brain::Relationship* bond = brain.household.relationship(*a, *b);
         const int days = bond ? brain.household.day - bond->since : 0;
@@ -40,7 +40,7 @@ std::string numberFor(const content::BeatTemplate& beat, const Cast& cast, brain
     }
     if (title.find("Night {n}") != std::string::npos && situation.event)
         return std::to_string(situation.event->dayIndex + 1);
-    return std::to_string(5 * (castlookup::draw(brain) % 9 + 1));
+    return std::to_string(5 * (support::draw(brain) % 9 + 1));
 }
 
 } // namespace
@@ -51,8 +51,8 @@ TemplateParams EpisodeGenerator::fillParams(const content::BeatTemplate& beat, c
     for (const auto& [role, pet] : cast) params[role] = brain::Memory::petParam(pet);
 
     for (const auto& [role, requirement] : beat.roles) {
-        const auto reporter = castlookup::petIn(cast, role);
-        const auto accused = requirement.reports ? castlookup::petIn(cast, *requirement.reports) : std::nullopt;
+        const auto reporter = support::petIn(cast, role);
+        const auto accused = requirement.reports ? support::petIn(cast, *requirement.reports) : std::nullopt;
         if (!reporter || !accused) continue;
         const std::vector<brain::CaseLead> leads = brain.caseLeads(*reporter, *accused);
         if (!leads.empty()) params["about"] = leads.front().subject.topic;

@@ -1,6 +1,6 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
-#include "episodes/generator/CastLookup.hpp"
+#include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -29,8 +29,8 @@ bool lowersAcrossTruce(const std::optional<std::vector<std::string>>& change, co
     if (!change || change->size() != 3) return false;
     const auto amount = number((*change)[2]);
     if (!amount || !(*amount < 0)) return false;
-    const auto a = castlookup::petIn(cast, (*change)[0]);
-    const auto b = castlookup::petIn(cast, (*change)[1]);
+    const auto a = support::petIn(cast, (*change)[0]);
+    const auto b = support::petIn(cast, (*change)[1]);
     return a && b && brain.hasTruce(*a, *b);
 }
 
@@ -38,9 +38,9 @@ bool lowersAcrossTruce(const std::optional<std::vector<std::string>>& change, co
 bool caperAcrossTruce(const std::optional<std::vector<std::string>>& caper, const Cast& cast,
                       const brain::Brain& brain) {
     if (!caper || caper->size() != 3) return false;
-    const auto a = castlookup::petIn(cast, (*caper)[0]);
-    const auto b = castlookup::petIn(cast, (*caper)[1]);
-    const auto target = castlookup::petIn(cast, (*caper)[2]);
+    const auto a = support::petIn(cast, (*caper)[0]);
+    const auto b = support::petIn(cast, (*caper)[1]);
+    const auto target = support::petIn(cast, (*caper)[2]);
     return a && b && target && (brain.hasTruce(*target, *a) || brain.hasTruce(*target, *b));
 }
 
@@ -83,14 +83,14 @@ std::optional<EpisodeBeat> EpisodeGenerator::pickBeat(brain::Brain& brain, const
         // The teaser's pet of the last episode gets the stage when it can.
         std::vector<Cast> withHint;
         if (hint) std::ranges::copy_if(casts, std::back_inserter(withHint), [&](const Cast& c) {
-            return castlookup::contains(c, *hint);
+            return support::contains(c, *hint);
         });
         const std::vector<Cast>& pool = withHint.empty() ? casts : withHint;
-        Cast cast = pool[castlookup::draw(brain) % pool.size()];
+        Cast cast = pool[support::draw(brain) % pool.size()];
 
         double weight = beat.weight;
         if (recent.contains(std::string(beatPrefix) + beat.id)) weight *= 0.15;
-        if (hint && castlookup::contains(cast, *hint)) weight *= 3;
+        if (hint && support::contains(cast, *hint)) weight *= 3;
         kept.emplace_back(Choice{&beat, std::move(cast)}, weight);
     }
 

@@ -1,5 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "episodes/generator/GeneratorSupport.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,10 +9,6 @@ namespace kobble::episodes {
 namespace {
 
 bool isRemembered(const std::string& line) { return line.starts_with(EpisodeGenerator::beatPrefix); }
-
-double unitDraw(brain::Brain& brain) {
-    return brain.roll(EpisodeGenerator::stream, [](brain::PCG32& g) { return g.unit(); });
-}
 
 const content::BeatTemplate* templateOf(const brain::Brain& brain, const EpisodeBeat& beat) {
     const auto& beats = brain.content->beats.beats;
@@ -22,7 +20,7 @@ const content::BeatTemplate* templateOf(const brain::Brain& brain, const Episode
 void placeInTime(brain::Brain& brain, std::vector<EpisodeBeat>& beats, core::Date awayFrom, core::Date awayTo) {
     const double stretch = std::max(600.0, awayTo.since(awayFrom));
     std::vector<double> fractions;
-    for (std::size_t i = 0; i < beats.size(); ++i) fractions.push_back(0.05 + unitDraw(brain) * 0.8999999999999999);
+    for (std::size_t i = 0; i < beats.size(); ++i) fractions.push_back(0.05 + support::unitDraw(brain) * 0.8999999999999999);
     std::ranges::sort(fractions);
     for (std::size_t i = 0; i < beats.size(); ++i) {
         const double at = awayFrom.adding(fractions[i] * stretch).secondsSince1970;
@@ -87,7 +85,7 @@ std::optional<Episode> EpisodeGenerator::generate(brain::Brain& brain, core::Dat
         if (isRemembered(line)) recent.insert(line);
     std::set<std::string> used;
 
-    const bool cliffhanger = brain.asksUser() && hasPendingDrama(brain) && unitDraw(brain) < 0.5;
+    const bool cliffhanger = brain.asksUser() && hasPendingDrama(brain) && support::unitDraw(brain) < 0.5;
     if (cliffhanger) --count; // the cliffhanger takes a regular beat's place
 
     std::vector<EpisodeBeat> beats;

@@ -1,5 +1,5 @@
 #include "episodes/engine/HouseholdEngine.hpp"
-
+#include "episodes/fixtures/EventCount.hpp"
 #include "episodes/fixtures/EventHousehold.hpp"
 
 #include <gtest/gtest.h>
@@ -7,10 +7,7 @@
 namespace kobble::episodes {
 namespace KOBBLE_TEST_UNIT {
 
-template <class Case>
-std::size_t countOf(const EngineEvents& events) {
-    return static_cast<std::size_t>(std::ranges::count_if(events, [](const EngineEvent& e) { return e.is<Case>(); }));
-}
+using fixtures::countOf;
 
 // The household on the last day of the first "a" event (Top hat claimed), with two pets.
 struct EventRuns : ::testing::Test {
@@ -45,8 +42,12 @@ TEST_F(EventRuns, LostAndFoundSweptOnceWhateverStartsTheDay) {
         household.clock->set(*household.localCalendar().addingDays(household.local(2026, 10, 11, 10), 8));
 
         switch (start) {
-        case Start::step: engine.tick(); break;
-        case Start::userReturns: EXPECT_FALSE(engine.userReturned(left).events.empty()); break;
+        case Start::step:
+            engine.tick();
+            break;
+        case Start::userReturns:
+            EXPECT_FALSE(engine.userReturned(left).events.empty());
+            break;
         case Start::begunWithoutSweep:
             engine.brain.household.day = 9;
             engine.tick();
@@ -78,9 +79,9 @@ TEST_F(EventRuns, AnEventsSecondRunStartsClean) {
     clockAt(42, 10);
     const EngineEvents started = engine.tick();
     ASSERT_EQ(countOf<event::EventStarted>(started), 1u);
-    EXPECT_EQ(std::ranges::find_if(started, [](const EngineEvent& e) {
-                  return e.is<event::EventStarted>();
-              })->as<event::EventStarted>()->eventID,
+    EXPECT_EQ(std::ranges::find_if(started, [](const EngineEvent& e) { return e.is<event::EventStarted>(); })
+                  ->as<event::EventStarted>()
+                  ->eventID,
               "a");
     EXPECT_FALSE(engine.brain.household.checkIn.eventClaims.contains("a"));
     EXPECT_FALSE(engine.brain.household.events.contains("a"));

@@ -1,5 +1,4 @@
 #include "episodes/engine/HouseholdEngine.hpp"
-
 #include "episodes/fixtures/StoryFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -18,7 +17,8 @@ std::vector<brain::BrainEvent> brainEventsOf(const EngineEvents& events) {
 void addFirstDayContent(testing::StoryFixture& f) {
     f.editContent([](content::ContentBundle& bundle) {
         for (const char* id : {"fight", "zoomies", "prank", "crush"})
-            bundle.surprises.surprises.push_back(content::SurpriseDefinition{.id = id, .name = id, .tag = id});
+            bundle.surprises.surprises.push_back(
+                content::SurpriseDefinition{.id = id, .name = id, .tag = id});
         bundle.beats.topics = std::vector<std::string>{"the remote", "the last biscuit"};
     });
 }
@@ -57,7 +57,8 @@ TEST_F(FirstGrudge, TwoPetsFallOutAndFight) {
 
     // Replays the two draws: the pet by weight, then the topic.
     brain::PCG32 replay = grudgeStream(engine.brain);
-    const core::Uuid a = *replay.weighted(std::vector<std::pair<core::Uuid, double>>{{bo, 4}, {mo, 1}, {jo, 1}});
+    const core::Uuid a =
+        *replay.weighted(std::vector<std::pair<core::Uuid, double>>{{bo, 4}, {mo, 1}, {jo, 1}});
     const std::string topic = *replay.pick(std::vector<std::string>{"the remote", "the last biscuit"});
 
     const EngineEvents events = engine.firstGrudge();
@@ -76,13 +77,14 @@ TEST_F(FirstGrudge, TwoPetsFallOutAndFight) {
         if (const auto* spoken = e.as<brain::event::Speak>()) speakers.push_back(spoken->pet);
     }
     ASSERT_EQ(memories.size(), 2u);
-    for (const auto& [memory, owner, other] : {std::tuple{memories[0], a, b}, std::tuple{memories[1], b, a}}) {
+    for (const auto& [memory, owner, other] :
+         {std::tuple{memories[0], a, b}, std::tuple{memories[1], b, a}}) {
         EXPECT_EQ(memory.owner, owner);
         EXPECT_EQ(memory.kind, brain::MemoryKind::beef);
         EXPECT_TRUE(memory.isGrudge);
         EXPECT_EQ(memory.templateText, "Fell out with {other} over {topic} on the first day.");
-        EXPECT_EQ(memory.params, (std::map<std::string, std::string>{{"other", brain::Memory::petParam(other)},
-                                                                     {"topic", topic}}));
+        EXPECT_EQ(memory.params, (std::map<std::string, std::string>{
+                                     {"other", brain::Memory::petParam(other)}, {"topic", topic}}));
     }
     ASSERT_FALSE(speakers.empty());
     EXPECT_EQ(speakers.front(), a);

@@ -1,6 +1,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include "brain/household/Household.hpp"
+#include "episodes/fixtures/EventCount.hpp"
 #include "episodes/fixtures/StoryFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@ brain::Brain::IdSource countingIDs() {
     return [n = 0]() mutable { return counted(++n); };
 }
 
-template <class Case>
-std::size_t countOf(const EngineEvents& events) {
-    return static_cast<std::size_t>(std::ranges::count_if(events, [](const EngineEvent& e) { return e.is<Case>(); }));
-}
+using fixtures::countOf;
 
 // The pets 'Bo' and 'Mo' out on the desktop, and one plain beat for every absence.
 struct Returns : ::testing::Test {
@@ -118,11 +116,12 @@ TEST(EngineDeterminism, SameInputsSameHousehold) {
     const auto run = [] {
         testing::StoryFixture f;
         f.useBundledContent();
-        HouseholdEngine engine = HouseholdEngine::newHousehold(counted(0xABC), f.brain.content, f.clock,
-                                                               {"tabs", "void", "barnaby"}, {}, countingIDs());
+        HouseholdEngine engine = HouseholdEngine::newHousehold(
+            counted(0xABC), f.brain.content, f.clock, {"tabs", "void", "barnaby"}, {}, countingIDs());
         EngineEvents events = engine.tick();
         const auto more = [&](EngineEvents next) { events.insert(events.end(), next.begin(), next.end()); };
-        for (int i = 0; i < 8; ++i) more(engine.socialTick());
+        for (int i = 0; i < 8; ++i)
+            more(engine.socialTick());
         more(engine.handle(input::ClaimCheckIn{}));
         const core::Date left = f.clock->now();
         f.advance(30 * 3600);
@@ -144,8 +143,10 @@ struct NewHousehold : ::testing::Test {
     testing::StoryFixture f;
     NewHousehold() { f.useBundledContent(); }
 
-    HouseholdEngine make(const std::vector<std::string>& templates, const std::map<std::string, std::string>& names) {
-        return HouseholdEngine::newHousehold(counted(1), f.brain.content, f.clock, templates, names, countingIDs());
+    HouseholdEngine make(const std::vector<std::string>& templates,
+                         const std::map<std::string, std::string>& names) {
+        return HouseholdEngine::newHousehold(counted(1), f.brain.content, f.clock, templates, names,
+                                             countingIDs());
     }
 };
 
@@ -180,8 +181,8 @@ struct Engine : ::testing::Test {
     Engine() {
         f.editContent([](content::ContentBundle& bundle) {
             for (const char* id : {"zoomies", "prank", "crush", "fight", "rareSpawn", "judging", "rehearsal"})
-                bundle.surprises.surprises.push_back(
-                    content::SurpriseDefinition{.id = id, .name = id, .tag = std::string("TAG_") + id, .duration = 40});
+                bundle.surprises.surprises.push_back(content::SurpriseDefinition{
+                    .id = id, .name = id, .tag = std::string("TAG_") + id, .duration = 40});
         });
     }
 };
@@ -219,8 +220,11 @@ TEST_F(Engine, ForcedSurprisesCastTheOutPetsAndFillTheirDefaults) {
 TEST_F(Engine, ShowNightReminderNeedsARunningEvent) {
     f.add("Bo");
     f.editContent([](content::ContentBundle& bundle) {
-        bundle.events.events = {content::EventDefinition{"a", "Alpha Week", {"Saturday", "Show", "Pick"},
-                                                         {"x", "x", "x", "x", "x", "Show", "x", "x"}, {}}};
+        bundle.events.events = {content::EventDefinition{"a",
+                                                         "Alpha Week",
+                                                         {"Saturday", "Show", "Pick"},
+                                                         {"x", "x", "x", "x", "x", "Show", "x", "x"},
+                                                         {}}};
     });
     HouseholdEngine engine(f.brain, std::nullopt);
     const core::Calendar cal = f.clock->calendar();
@@ -242,9 +246,15 @@ TEST_F(Engine, ShowNightReminderNeedsARunningEvent) {
 TEST(StrayVisit, FromArrivalToANewPet) {
     testing::StoryFixture f;
     f.editContent([](content::ContentBundle& bundle) {
-        bundle.strays.strays = {content::StrayDefinition{.id = "tom", .name = "Tom", .kind = "cat",
-                                                         .fur = "#806040", .traits = {"calm"}, .line = "hi",
-                                                         .pronoun = "he", .likes = {}, .dislikes = {}}};
+        bundle.strays.strays = {content::StrayDefinition{.id = "tom",
+                                                         .name = "Tom",
+                                                         .kind = "cat",
+                                                         .fur = "#806040",
+                                                         .traits = {"calm"},
+                                                         .line = "hi",
+                                                         .pronoun = "he",
+                                                         .likes = {},
+                                                         .dislikes = {}}};
     });
     f.add("Bo");
     HouseholdEngine engine(f.brain, std::nullopt);
@@ -268,14 +278,61 @@ TEST(StrayVisit, FromArrivalToANewPet) {
         if (countOf<event::StrayAsksToMoveIn>(fed) == 0) continue;
         const EngineEvents accepted = engine.handle(input::AcceptStray{});
         ASSERT_EQ(countOf<event::StrayJoined>(accepted), 1u);
-        const core::Uuid pet = std::ranges::find_if(accepted, [](const EngineEvent& e) {
-                                   return e.is<event::StrayJoined>();
-                               })->as<event::StrayJoined>()->pet;
+        const core::Uuid pet =
+            std::ranges::find_if(accepted, [](const EngineEvent& e) { return e.is<event::StrayJoined>(); })
+                ->as<event::StrayJoined>()
+                ->pet;
         ASSERT_NE(engine.brain.household.pet(pet), nullptr);
         EXPECT_TRUE(engine.brain.household.pet(pet)->isStray);
         joined = true;
     }
     EXPECT_TRUE(joined);
+}
+
+content::StrayDefinition stray(std::string id) {
+    return content::StrayDefinition{.id = id,
+                                    .name = id,
+                                    .kind = "cat",
+                                    .fur = "#806040",
+                                    .traits = {},
+                                    .line = "hi",
+                                    .pronoun = "they",
+                                    .likes = {},
+                                    .dislikes = {}};
+}
+
+// A stray planted on demand has arrived already; an id the catalog lacks plants the first candidate.
+TEST(ScenesOnDemand, StrayNowPlantsAnArrivedVisit) {
+    testing::StoryFixture f;
+    f.editContent([](content::ContentBundle& bundle) {
+        bundle.strays.strays = {stray("tom"), stray("ash")};
+    });
+    f.add("Bo");
+    HouseholdEngine engine(f.brain, std::nullopt);
+
+    EngineEvents events = engine.debugStrayNow("ash");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].as<event::StrayArrived>()->stray.id, "ash");
+    events = engine.debugStrayNow("no-such-stray");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].as<event::StrayArrived>()->stray.id, "tom");
+    EXPECT_EQ(engine.brain.household.stray,
+              (brain::StrayVisit{"tom", engine.brain.household.day, f.clock->now(), true, 0, false, false}));
+
+    // Fed as a regular visit would be.
+    EXPECT_EQ(countOf<event::StrayFed>(engine.handle(input::FeedStray{})), 1u);
+}
+
+TEST(ScenesOnDemand, EpisodeNowTellsTheLastHoursAndKeepsTheEpisode) {
+    testing::StoryFixture f;
+    f.setBeats({testing::beat("plain", {"a"})});
+    f.add("Bo");
+    HouseholdEngine engine(f.brain, std::nullopt);
+    const auto episode = engine.episodeNow(2);
+    ASSERT_TRUE(episode);
+    EXPECT_EQ(episode->awayTo, f.clock->now());
+    EXPECT_EQ(episode->awayFrom, f.clock->now().adding(-7200));
+    EXPECT_EQ(engine.lastEpisode(), episode);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-namespace kobble::episodes::castlookup {
+// Small pieces shared by the generator's sources.
+namespace kobble::episodes::support {
 
 inline bool contains(const EpisodeGenerator::Cast& cast, const core::Uuid& pet) {
     return std::ranges::any_of(cast, [&](const auto& entry) { return entry.second == pet; });
@@ -23,4 +24,9 @@ inline std::uint32_t draw(brain::Brain& brain) {
     return brain.roll(EpisodeGenerator::stream, [](brain::PCG32& g) { return g.next32(); });
 }
 
-} // namespace kobble::episodes::castlookup
+// One draw from the generator's stream, in [0, 1).
+inline double unitDraw(brain::Brain& brain) {
+    return brain.roll(EpisodeGenerator::stream, [](brain::PCG32& g) { return g.unit(); });
+}
+
+} // namespace kobble::episodes::support
