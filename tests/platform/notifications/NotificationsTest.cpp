@@ -49,7 +49,7 @@ public:
 };
 
 TEST(NotificationsLive, PostsEachNotificationToTheServer) {
-    if (std::getenv("KOBBLE_TEST_SESSION_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
+    if (std::getenv("KOBBLE_TEST_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
     static int argc = 1;
     static char name[] = "kobble_platform_tests";
     static char* argv[] = {name, nullptr};

@@ -1,0 +1,97 @@
+#include "app/model/AppModel.hpp"
+
+#include "app/model/HeldItemsRecord.hpp"
+#include "app/secrets/MemorySecretStore.hpp"
+#include "brain/time/PetDay.hpp"
+#include "core/Log.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+AppModel::AppModel(Options options)
+    : services_(options.services.completed()),
+      content_(std::move(options.content)),
+      main_(*options.main),
+      clock_(std::move(options.clock)),
+      headless_(options.headless),
+      backupPassword_(options.backupPassword ? std::move(options.backupPassword)
+                                             : std::make_shared<MemorySecretStore>()),
+      startTimer_(std::move(options.startTimer)),
+      databaseFactory_(std::move(options.databaseFactory)),
+      lastActiveAt_(clock_->now()) {
+    load();
+}
+
+AppModel::~AppModel() {
+    // Background work still queued finishes before the fields it reads go away.
+    brain_.reset();
+    saveQueue_.drain();
+}
+
+void AppModel::load() {
+    std::optional<brain::Household> household;
+    std::optional<episodes::Episode> latestEpisode;
+    bool failed = false;
+    auto fail = [&](std::string_view what, const auto& error) {
+        core::log(core::LogLevel::error, logCategory, std::string(what) + ": " + error.describe());
+        failed = true;
+    };
+
+    if (auto opened = databaseFactory_(); !opened) {
+        fail("The household database could not be opened", opened.error());
+    } else {
+        db_ = *std::move(opened);
+    }
+    // In order, stopping at the first failure; what was read before it is kept.
+    auto readStored = [&] {
+        if (auto valid = db_->validateStorage(); !valid) return fail("The household database failed its check", valid.error());
+        auto stored = db_->loadHousehold();
+        if (!stored) return fail("The household could not be read", stored.error());
+        household = *std::move(stored);
+        auto text = db_->value("settings");
+        if (!text) return fail("The settings could not be read", text.error());
+        // Reading the settings text never fails: a bad value keeps its default.
+        if (*text) settings_ = AppSettings::readStored(**text);
+        HeldItemsRecord::keepAsideIfUnreadable(*db_);
+        auto episode = db_->latestEpisode();
+        if (!episode) return fail("The latest episode could not be read", episode.error());
+        latestEpisode = *std::move(episode);
+    };
+    if (db_) readStored();
+    if (failed) {
+        storageRecoveryRequired_ = true;
+        suppressSaves_ = true;
+        storageError_ = std::string(storageFailureText);
+    }
+
+    storedHasPets_ = household && !household->zida.empty();
+    if (!household) household = brain::Household::make(core::Uuid::random(), now());
+    brain::Brain brain(*std::move(household), content_, clock_);
+    episodes::HouseholdEngine engine(std::move(brain), latestEpisode);
+    engine_ = std::make_shared<const episodes::HouseholdEngine>(engine);
+    brain_ = std::make_unique<BrainActor>(std::move(engine), main_);
+
+    if (!failed && settings_.onboardingDone) measureAbsence(latestEpisode);
+}
+
+// The absence since the last run: an episode is owed after two hours away, or after half an hour
+// when a new pet day began meanwhile.
+void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpisode) {
+    const auto& stored = engine_->brain.household.lastActiveAt;
+    if (!stored) return;
+    lastActiveAt_ = *stored;
+    core::Date start = *stored;
+    if (latestEpisode && latestEpisode->awayTo.secondsSince1970 > start.secondsSince1970) {
+        start = latestEpisode->awayTo;
+    }
+    const core::Date current = now();
+    const double gap = current.since(start);
+    const int days = brain::PetDay::daysBetween(start, current, clock_->calendar());
+    if (gap >= episodes::HouseholdEngine::episodeAway ||
+        (gap >= episodes::HouseholdEngine::dayStartAway && days > 0)) {
+        owedEpisodeFrom_ = start;
+    }
+}
+
+} // namespace kobble::app

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "app/model/BrainActor.hpp"
+#include "app/secrets/SecretStore.hpp"
+#include "app/services/Services.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "brain/mind/BrainContext.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "core/Date.hpp"
+#include "core/MainQueue.hpp"
+#include "core/SerialQueue.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::app {
+
+// The one application model: it loads or creates the household, applies every household change on
+// the brain thread, saves, and drives the household through the one-second loop. It lives on the
+// main thread; work on other threads comes back through the main queue.
+class AppModel {
+public:
+    using Database = std::shared_ptr<persistence::AppDatabase>;
+    using DatabaseFactory = std::function<persistence::Result<Database>()>;
+    using Snapshot = BrainActor::Snapshot;
+    using Change = BrainActor::Change;
+
+    struct Options {
+        Services services;
+        std::shared_ptr<const content::ContentBundle> content;
+        core::MainQueue* main = nullptr;
+        DatabaseFactory databaseFactory = &persistence::AppDatabase::openDefault;
+        std::shared_ptr<const brain::BrainClock> clock = std::make_shared<brain::OffsetClock>();
+        bool headless = false;
+        // The password that seals backups; the program passes the desktop's secret keeper.
+        std::shared_ptr<SecretStore> backupPassword;
+        // Started by the first successful startLive(): calls secondTick() every second.
+        std::function<void()> startTimer;
+    };
+
+    static constexpr std::string_view storageFailureText =
+        "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an "
+        "export to recover it.";
+    static constexpr std::string_view saveFailureText =
+        "Couldn't save your latest changes. Your saved household is safe. Kobble will try again.";
+    static constexpr std::string_view logCategory = "model";
+
+    // Presence thresholds, in idle seconds.
+    static constexpr double activeBelow = 60;
+    static constexpr double awayAbove = 600;
+    static constexpr double brbWindow = 3600;
+    static constexpr double availableBelow = 300;
+
+    explicit AppModel(Options options);
+    ~AppModel();
+    AppModel(const AppModel&) = delete;
+    AppModel& operator=(const AppModel&) = delete;
+
+    // --- start and stop (AppModelStart.cpp) ---
+    void start();
+    void startLive();
+    // Stops the loop's work and writes the household at once.
+    void stopLive();
+    // The household the onboarding makes when the user changes nothing: the starting pets under
+    // their own names. Used while the program has no onboarding window.
+    void adoptDefaultHousehold();
+
+    // --- engine changes (AppModelPerform.cpp) ---
+    // Runs the change on the brain thread; back on the main thread the views' snapshot is
+    // replaced, the events are handled and `done` gets them. Refused (empty events, nothing run)
+    // in storage recovery or while saves are suppressed.
+    void perform(Change change, std::function<void(episodes::EngineEvents)> done = {});
+    void act(episodes::EngineInput input);
+    void act(brain::BrainInput input);
+    const Snapshot& engine() const { return engine_; }
+    // Waits until the brain thread and the save queue are idle (their results may still wait on
+    // the main queue).
+    void drainBackground();
+
+    // --- saving (AppModelSaving.cpp) ---
+    void save(bool now);
+    // Stores the settings whole under "settings"; a write error is shown like a failed save.
+    void setSettings(AppSettings settings);
+
+    // --- the one-second loop (AppModelLoop.cpp) ---
+    void secondTick();
+    bool blocked(const SignalSnapshot& snapshot) const;
+
+    // --- presence (AppModelPresence.cpp) ---
+    void updateActivity(const SignalSnapshot& snapshot);
+    void returned(double seconds);
+    void makeEpisode(core::Date awayFrom);
+    void recordActivity(const SignalSnapshot& snapshot);
+    void updateBrainContext(const SignalSnapshot& snapshot);
+
+    // --- state ---
+    const AppSettings& settings() const { return settings_; }
+    bool storageRecoveryRequired() const { return storageRecoveryRequired_; }
+    bool suppressSaves() const { return suppressSaves_; }
+    void setSuppressSaves(bool on) { suppressSaves_ = on; }
+    const std::optional<std::string>& storageError() const { return storageError_; }
+    bool dirty() const { return dirty_; }
+    bool saving() const { return saving_; }
+    std::uint64_t saveRevision() const { return saveRevision_; }
+    std::uint64_t saveAttempt() const { return saveAttempt_; }
+    bool started() const { return started_; }
+    int tickCount() const { return tickCount_; }
+    int availableSeconds() const { return availableSeconds_; }
+    const std::optional<core::Date>& owedEpisodeFrom() const { return owedEpisodeFrom_; }
+    const std::optional<core::Date>& awayStart() const { return awayStart_; }
+    core::Date lastActiveAt() const { return lastActiveAt_; }
+    bool screenLocked() const { return screenLocked_; }
+    void setScreenLocked(bool locked) { screenLocked_ = locked; }
+    const Database& database() const { return db_; }
+    SecretStore& backupPassword() { return *backupPassword_; }
+    const Services& services() const { return services_; }
+    const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
+
+private:
+    void load();
+    void measureAbsence(const std::optional<episodes::Episode>& latestEpisode);
+    void replaceEngine(Snapshot snapshot);
+    void finishBackgroundSave(bool ok, std::uint64_t attempt, std::uint64_t revision);
+    void noteSaveResult(bool ok, std::uint64_t revision);
+    void storeSettings();
+    core::Date now() const { return clock_->now(); }
+
+    Services services_;
+    std::shared_ptr<const content::ContentBundle> content_;
+    core::MainQueue& main_;
+    std::shared_ptr<const brain::BrainClock> clock_;
+    bool headless_;
+    std::shared_ptr<SecretStore> backupPassword_;
+    std::function<void()> startTimer_;
+    DatabaseFactory databaseFactory_;
+
+    Database db_;
+    AppSettings settings_;
+    bool storageRecoveryRequired_ = false;
+    bool suppressSaves_ = false;
+    std::optional<std::string> storageError_;
+
+    Snapshot engine_;
+    std::unique_ptr<BrainActor> brain_;
+
+    // saving
+    bool dirty_ = false;
+    bool settingsUnsaved_ = false;
+    bool saving_ = false;
+    std::uint64_t saveRevision_ = 0;
+    std::uint64_t saveAttempt_ = 0;
+    // A stored household with pets must be written again when its last pet leaves.
+    bool storedHasPets_ = false;
+
+    // start and the loop
+    bool started_ = false;
+    int tickCount_ = 0;
+    int availableSeconds_ = 0;
+    std::optional<core::Date> lastFriendsRefresh_; // none: never polled
+
+    // presence
+    core::Date lastActiveAt_;
+    std::optional<core::Date> awayStart_;
+    std::optional<core::Date> owedEpisodeFrom_;
+    bool screenLocked_ = false;
+    std::optional<brain::BrainContext> lastBrainContext_;
+
+    // Jobs that come back on the main queue check it, so none touches a model that is gone.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    core::SerialQueue saveQueue_{"kobble.save"};
+};
+
+} // namespace kobble::app

@@ -1,0 +1,51 @@
+#include "app/model/AppModel.hpp"
+
+namespace kobble::app {
+
+namespace {
+constexpr int contextEvery = 5;     // ticks
+constexpr int socialEvery = 30;     // available seconds
+constexpr int minuteEvery = 60;     // ticks
+constexpr int mailboxAt = 30;       // ticks past each minute
+constexpr int hourlyEvery = 3600;   // ticks
+} // namespace
+
+void AppModel::secondTick() {
+    const SignalSnapshot snapshot = services_.hub->snapshot();
+    ++tickCount_;
+
+    updateActivity(snapshot);
+
+    if (tickCount_ % contextEvery == 0) {
+        updateBrainContext(snapshot);
+        perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
+        services_.helpers->evaluate();
+    }
+
+    if (snapshot.idleSeconds < availableBelow && !services_.stage->stageHidden() && !screenLocked_ &&
+        !blocked(snapshot)) {
+        if (++availableSeconds_ % socialEvery == 0) {
+            perform([](episodes::HouseholdEngine& engine) { return engine.socialTick(); });
+        }
+    }
+
+    if (tickCount_ % minuteEvery == 0) {
+        recordActivity(snapshot);
+        if (settingsUnsaved_) storeSettings();
+        if (dirty_) save(false);
+        const core::Date current = now();
+        if (!lastFriendsRefresh_ || current.since(*lastFriendsRefresh_) >= services_.friends->pollInterval()) {
+            lastFriendsRefresh_ = current;
+            services_.friends->refresh();
+        }
+    }
+    if (tickCount_ % minuteEvery == mailboxAt) services_.deliveries->mailboxTick();
+    if (tickCount_ % hourlyEvery == 0) services_.backups->dailyBackupIfNeeded();
+}
+
+bool AppModel::blocked(const SignalSnapshot& snapshot) const {
+    return snapshot.call || snapshot.fullScreen || services_.helpers->focusRunning() ||
+           services_.helpers->inQuietHours();
+}
+
+} // namespace kobble::app

@@ -1,0 +1,42 @@
+#include "app/model/AppModel.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+void AppModel::perform(Change change, std::function<void(episodes::EngineEvents)> done) {
+    auto finish = [done](episodes::EngineEvents events) {
+        if (done) done(std::move(events));
+    };
+    if (storageRecoveryRequired_ || suppressSaves_) return finish({});
+    std::weak_ptr<char> alive = alive_;
+    brain_->run(std::move(change), [this, alive, finish](episodes::EngineEvents events, Snapshot snapshot) {
+        if (alive.expired()) return;
+        // A store replacement that began meanwhile keeps the views on what it restores.
+        if (storageRecoveryRequired_ || suppressSaves_) return finish({});
+        replaceEngine(std::move(snapshot));
+        services_.stage->handle(events);
+        finish(std::move(events));
+    });
+}
+
+void AppModel::replaceEngine(Snapshot snapshot) {
+    engine_ = std::move(snapshot);
+    ++saveRevision_; // unsigned: wraps to zero after its largest value
+    dirty_ = true;
+}
+
+void AppModel::act(episodes::EngineInput input) {
+    perform([input = std::move(input)](episodes::HouseholdEngine& engine) { return engine.handle(input); });
+}
+
+void AppModel::act(brain::BrainInput input) {
+    act(episodes::EngineInput(episodes::input::Brain{std::move(input)}));
+}
+
+void AppModel::drainBackground() {
+    brain_->drain();
+    saveQueue_.drain();
+}
+
+} // namespace kobble::app

@@ -1,0 +1,101 @@
+#include "app/model/AppModel.hpp"
+
+#include "brain/mind/days/ActivitySample.hpp"
+
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace kobble::app {
+
+void AppModel::updateActivity(const SignalSnapshot& snapshot) {
+    const core::Date current = now();
+    const bool active = snapshot.idleSeconds < activeBelow && !screenLocked_;
+    if (active) {
+        if (awayStart_) {
+            const core::Date start = *awayStart_;
+            awayStart_.reset();
+            owedEpisodeFrom_ = start;
+            returned(current.since(start));
+        }
+        lastActiveAt_ = current;
+    } else if (!awayStart_ && (snapshot.idleSeconds > awayAbove || screenLocked_)) {
+        // The absence began at the last active second, not when the threshold was crossed.
+        awayStart_ = lastActiveAt_;
+    }
+    if (!active || !owedEpisodeFrom_) return;
+    if (snapshot.call || snapshot.fullScreen || services_.helpers->focusRunning()) return;
+    const core::Date from = *owedEpisodeFrom_;
+    owedEpisodeFrom_.reset();
+    makeEpisode(from);
+}
+
+void AppModel::returned(double seconds) {
+    if (seconds <= awayAbove) return;
+    const auto& household = engine_->brain.household;
+    const auto out = household.outZida();
+    if (out.empty()) return;
+    if (household.brb && now().since(*household.brb) < seconds + brbWindow) {
+        const auto& traits = *engine_->brain.traits;
+        for (const auto& pet : out) {
+            if (traits.flag(pet, &content::TraitDefinition::waitsAfterBrb)) {
+                services_.stage->speak(pet.id, "brb.back");
+                return;
+            }
+        }
+        services_.stage->speak(out.front().id, "brb.back");
+        return;
+    }
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, out.size() - 1);
+    services_.stage->speak(out[pick(device)].id, "greeting.back");
+}
+
+void AppModel::makeEpisode(core::Date awayFrom) {
+    perform(
+        [awayFrom](episodes::HouseholdEngine& engine) {
+            auto result = engine.userReturned(awayFrom);
+            episodes::EngineEvents events;
+            if (result.episode) events.emplace_back(episodes::event::Episode{*std::move(result.episode)});
+            return events;
+        },
+        [this](const episodes::EngineEvents& events) {
+            if (!events.empty()) save(false);
+        });
+}
+
+void AppModel::recordActivity(const SignalSnapshot& snapshot) {
+    const brain::ActivitySample sample{.minutes = 1,
+                                       .active = snapshot.idleSeconds < availableBelow && !screenLocked_,
+                                       .dark = false,
+                                       .quietHoursOn = services_.helpers->quietHoursOn()};
+    perform([sample](episodes::HouseholdEngine& engine) {
+        episodes::EngineEvents events;
+        episodes::appendBrainEvents(events, engine.brain.record(sample));
+        return events;
+    });
+}
+
+void AppModel::updateBrainContext(const SignalSnapshot& snapshot) {
+    const bool hidden = services_.stage->stageHidden();
+    const bool isBlocked = blocked(snapshot);
+    brain::BrainContext context;
+    context.available = snapshot.idleSeconds < availableBelow && !hidden && !screenLocked_ && !isBlocked;
+    context.blocked = isBlocked;
+    context.zidaHidden = hidden;
+    context.focusActive = services_.helpers->focusRunning();
+    context.windowCount = snapshot.windowCount;
+    context.frontWindowExists = snapshot.frontWindowExists;
+    context.userIdleSeconds = snapshot.idleSeconds;
+    // No pointer position reaches the model yet: input without pointer moves counts as typing.
+    context.typing = snapshot.idleSeconds < 5;
+    context.lowBattery = snapshot.lowPowerMode || (snapshot.onBattery && snapshot.batteryLevel < 20);
+    if (lastBrainContext_ == context) return;
+    lastBrainContext_ = context;
+    perform([context = std::move(context)](episodes::HouseholdEngine& engine) {
+        engine.brain.context = context;
+        return episodes::EngineEvents{};
+    });
+}
+
+} // namespace kobble::app

@@ -1,0 +1,86 @@
+#include "app/model/AppModel.hpp"
+
+#include "core/Log.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+namespace {
+// The error goes to the log only: the user sees the one storage note.
+bool write(persistence::AppDatabase& db, const episodes::HouseholdEngine& engine) {
+    auto written = db.saveHousehold(engine.brain.household, engine.brain.rep());
+    if (!written) core::log(core::LogLevel::error, AppModel::logCategory, "The household could not be saved: " + written.error().describe());
+    return written.has_value();
+}
+} // namespace
+
+void AppModel::save(bool now) {
+    if (!db_ || suppressSaves_ || storageRecoveryRequired_) return;
+    // A household whose last pet left is written too, or the pet would come back at the next start.
+    const bool hasPets = !engine_->brain.household.zida.empty();
+    if (!hasPets && !storedHasPets_) return;
+    if (!now && saving_) return;
+
+    Snapshot snapshot = engine_; // immutable: the write reads it without a copy
+    const std::uint64_t revision = saveRevision_;
+    const std::uint64_t attempt = ++saveAttempt_;
+
+    if (now) {
+        saving_ = false;
+        saveQueue_.drain(); // a queued background write lands first
+        const bool ok = write(*db_, *snapshot);
+        if (ok) storedHasPets_ = hasPets;
+        noteSaveResult(ok, revision);
+        return;
+    }
+    saving_ = true;
+    std::weak_ptr<char> alive = alive_;
+    saveQueue_.post([this, alive, db = db_, snapshot = std::move(snapshot), attempt, revision, hasPets] {
+        const bool ok = write(*db, *snapshot);
+        main_.post([this, alive, ok, attempt, revision, hasPets] {
+            if (alive.expired()) return;
+            if (ok) storedHasPets_ = hasPets;
+            finishBackgroundSave(ok, attempt, revision);
+        });
+    });
+}
+
+void AppModel::finishBackgroundSave(bool ok, std::uint64_t attempt, std::uint64_t revision) {
+    if (attempt != saveAttempt_) return; // a later save has started and decides
+    saving_ = false;
+    if (suppressSaves_ || storageRecoveryRequired_) return;
+    noteSaveResult(ok, revision);
+}
+
+void AppModel::noteSaveResult(bool ok, std::uint64_t revision) {
+    if (!ok) {
+        dirty_ = true;
+        storageError_ = std::string(saveFailureText);
+        return;
+    }
+    // A change that landed while the write ran keeps the household dirty.
+    if (saveRevision_ == revision) dirty_ = false;
+    if (!settingsUnsaved_) storageError_.reset();
+}
+
+void AppModel::setSettings(AppSettings settings) {
+    settings_ = std::move(settings);
+    storeSettings();
+}
+
+void AppModel::storeSettings() {
+    if (!db_ || suppressSaves_ || storageRecoveryRequired_) return;
+    if (auto stored = db_->setCodable(std::optional<AppSettings>(settings_), "settings"); !stored) {
+        core::log(core::LogLevel::error, logCategory, "The settings could not be saved: " + stored.error().describe());
+        settingsUnsaved_ = true;
+        storageError_ = std::string(saveFailureText);
+        return;
+    }
+    if (settingsUnsaved_) {
+        settingsUnsaved_ = false;
+        if (!dirty_) storageError_.reset();
+    }
+}
+
+} // namespace kobble::app

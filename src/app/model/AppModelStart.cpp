@@ -1,0 +1,64 @@
+#include "app/model/AppModel.hpp"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kobble::app {
+
+void AppModel::start() {
+    if (storageRecoveryRequired_) {
+        services_.updater->setAutomaticallyChecks(false);
+        if (headless_) return;
+        services_.backups->refreshBackups();
+        services_.views->showStorageRecovery();
+        return;
+    }
+    services_.versionGate->check(true);
+    if (!headless_) {
+        services_.backups->dailyBackupIfNeeded();
+        services_.backups->refreshBackups();
+    }
+    // Onboarding again when the flag is set but every pet has gone.
+    if (settings_.onboardingDone && !engine_->brain.household.zida.empty()) return startLive();
+    if (headless_) return;
+    if (!services_.views->showOnboarding()) adoptDefaultHousehold();
+}
+
+void AppModel::adoptDefaultHousehold() {
+    std::vector<std::string> templates;
+    std::map<std::string, std::string> names;
+    for (const auto& pet : content_->zida.zida) {
+        if (templates.size() == episodes::HouseholdEngine::maxStartingPets) break;
+        templates.push_back(pet.id);
+        names[pet.id] = pet.name;
+    }
+    perform(
+        [content = content_, clock = clock_, templates, names](episodes::HouseholdEngine& engine) {
+            engine = episodes::HouseholdEngine::newHousehold(engine.brain.household.id, content, clock, templates, names);
+            return episodes::EngineEvents{};
+        },
+        [this](const episodes::EngineEvents&) {
+            if (engine_->brain.household.zida.empty()) return;
+            AppSettings next = settings_;
+            next.onboardingDone = true;
+            setSettings(std::move(next));
+            save(false);
+            startLive();
+        });
+}
+
+void AppModel::startLive() {
+    if (started_ || storageRecoveryRequired_ || suppressSaves_) return;
+    started_ = true;
+    if (headless_) return;
+    if (startTimer_) startTimer_();
+    perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
+}
+
+void AppModel::stopLive() {
+    save(true);
+}
+
+} // namespace kobble::app

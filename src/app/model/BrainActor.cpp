@@ -1,0 +1,21 @@
+#include "app/model/BrainActor.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+BrainActor::BrainActor(episodes::HouseholdEngine engine, core::MainQueue& main)
+    : engine_(std::move(engine)), main_(main) {}
+
+void BrainActor::run(Change change, Done done) {
+    queue_.post([this, change = std::move(change), done = std::move(done)]() mutable {
+        auto events = change(engine_);
+        // The one copy per change: made here, off the main thread, and shared from then on.
+        auto snapshot = std::make_shared<const episodes::HouseholdEngine>(engine_);
+        main_.post([done = std::move(done), events = std::move(events), snapshot = std::move(snapshot)]() mutable {
+            done(std::move(events), std::move(snapshot));
+        });
+    });
+}
+
+} // namespace kobble::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/MainQueue.hpp"
+#include "core/SerialQueue.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble::app {
+
+// The working household engine on a thread of its own. Changes run there one at a time; each
+// hands back the events it caused and an immutable snapshot of the engine, which the main thread
+// shares with every view instead of copying.
+class BrainActor {
+public:
+    using Snapshot = std::shared_ptr<const episodes::HouseholdEngine>;
+    using Change = std::function<episodes::EngineEvents(episodes::HouseholdEngine&)>;
+    using Done = std::function<void(episodes::EngineEvents, Snapshot)>;
+
+    BrainActor(episodes::HouseholdEngine engine, core::MainQueue& main);
+
+    // Runs the change on the brain thread, then `done` on the main queue.
+    void run(Change change, Done done);
+    // Waits until every change posted so far has run (its `done` may still wait on the main queue).
+    void drain() { queue_.drain(); }
+
+private:
+    episodes::HouseholdEngine engine_; // touched only on queue_
+    core::MainQueue& main_;
+    core::SerialQueue queue_{"kobble.brain"};
+};
+
+} // namespace kobble::app

@@ -1,0 +1,26 @@
+#include "app/services/Services.hpp"
+
+namespace kobble::app {
+
+namespace {
+template <class T>
+void fill(std::shared_ptr<T>& member) {
+    if (!member) member = std::make_shared<T>();
+}
+} // namespace
+
+Services Services::completed() const {
+    Services all = *this;
+    fill(all.hub);
+    fill(all.stage);
+    fill(all.helpers);
+    fill(all.friends);
+    fill(all.deliveries);
+    fill(all.backups);
+    fill(all.versionGate);
+    fill(all.updater);
+    fill(all.views);
+    return all;
+}
+
+} // namespace kobble::app

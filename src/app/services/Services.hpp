@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/services/Backups.hpp"
+#include "app/services/Deliveries.hpp"
+#include "app/services/Friends.hpp"
+#include "app/services/Helpers.hpp"
+#include "app/services/SignalHub.hpp"
+#include "app/services/StageGlue.hpp"
+#include "app/services/Updater.hpp"
+#include "app/services/VersionGate.hpp"
+#include "app/services/Views.hpp"
+
+#include <memory>
+
+namespace kobble::app {
+
+// What the model is composed from. Each member is an interface; the program passes the real ones
+// where they exist, and a missing member is filled with the one that does nothing.
+struct Services {
+    std::shared_ptr<SignalHub> hub;
+    std::shared_ptr<StageGlue> stage;
+    std::shared_ptr<Helpers> helpers;
+    std::shared_ptr<Friends> friends;
+    std::shared_ptr<Deliveries> deliveries;
+    std::shared_ptr<Backups> backups;
+    std::shared_ptr<VersionGate> versionGate;
+    std::shared_ptr<Updater> updater;
+    std::shared_ptr<Views> views;
+
+    // Every absent member replaced by its do-nothing object.
+    Services completed() const;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace kobble::app {
+
+// What the desktop's signal sources see now: the part of the snapshot the model's loop reads.
+struct SignalSnapshot {
+    double idleSeconds = 0;
+    bool call = false;
+    bool fullScreen = false;
+    int windowCount = 0;
+    bool frontWindowExists = true;
+    bool onBattery = false;
+    double batteryLevel = 100; // percent
+    bool lowPowerMode = false;
+
+    bool operator==(const SignalSnapshot&) const = default;
+};
+
+// The signal hub over the desktop's sources. None is built yet: the snapshot is the quiet default.
+class SignalHub {
+public:
+    virtual ~SignalHub() = default;
+    virtual SignalSnapshot snapshot() const { return {}; }
+};
+
+} // namespace kobble::app

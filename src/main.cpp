@@ -1,0 +1,127 @@
+// The program: composes the services, builds the one model and runs the Qt event loop.
+
+#include "app/model/AppModel.hpp"
+#include "app/secrets/FallbackSecretStore.hpp"
+#include "content/bundle/AppConfig.hpp"
+#include "core/AppFolders.hpp"
+#include "core/Log.hpp"
+#include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/instance/InstanceBus.hpp"
+#include "platform/instance/InstanceLock.hpp"
+#include "platform/launch/ContentLocation.hpp"
+#include "platform/launch/QuitSignals.hpp"
+#include "platform/launch/ServiceAddress.hpp"
+#include "platform/qt/QtMainQueue.hpp"
+#include "platform/secrets/SecretServiceStore.hpp"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using namespace kobble;
+
+namespace {
+
+constexpr int tickMs = 1000;
+
+void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+// Overlay windows are not drawn yet: without a display the program runs offscreen.
+void chooseQtPlatform() {
+    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Log lines keep going to standard error and also land in the diagnostics log a user can send.
+void keepLogInDiagnostics() {
+    auto toStandardError = std::make_shared<core::LogSink>();
+    *toStandardError = core::setLogSink([toStandardError](core::LogLevel level, std::string_view category,
+                                                          std::string_view message) {
+        (*toStandardError)(level, category, message);
+        platform::Diagnostics::shared().write(std::string(category) + ": " + std::string(message));
+    });
+}
+
+QStringList forwardedArguments(const QStringList& all) { return all.mid(1); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    chooseQtPlatform();
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("Kobble");
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const QStringList arguments = forwardedArguments(QGuiApplication::arguments());
+
+    const auto dataFolder = core::appDataFolder();
+    if (!dataFolder) {
+        say("Kobble cannot use its data folder: " + dataFolder.error().message());
+        return EXIT_FAILURE;
+    }
+
+    // One Kobble per data folder and per session; a second launch hands over and leaves.
+    auto lock = platform::InstanceLock::acquire(*dataFolder);
+    if (!lock) {
+        if (!platform::InstanceLock::heldElsewhere(lock.error())) {
+            say("Kobble cannot lock its data folder: " + lock.error().message());
+            return EXIT_FAILURE;
+        }
+        say(platform::InstanceBus::forward(arguments) ? "Kobble is already running; handed over."
+                                                      : "Kobble is already running.");
+        return EXIT_SUCCESS;
+    }
+    platform::InstanceBus bus([](const QStringList& opened) {
+        core::log(core::LogLevel::info, "launch", "Asked to open: " + opened.join(' ').toStdString());
+    });
+    if (bus.claim() == platform::InstanceBus::Claim::takenByAnother) {
+        say(platform::InstanceBus::forward(arguments) ? "Kobble is already running; handed over."
+                                                      : "Kobble is already running.");
+        return EXIT_SUCCESS;
+    }
+
+    auto content = platform::loadContent(QCoreApplication::applicationDirPath().toStdString(), KOBBLE_SOURCE_DIR);
+    if (!content) {
+        say(content.error());
+        return EXIT_FAILURE;
+    }
+    auto config = content::AppConfig::load(content->folder.parent_path());
+    if (!config) {
+        core::log(core::LogLevel::error, "config", "config.json could not be read; every service is off: " +
+                                                       config.error().describe());
+    }
+    const auto friendsAPI =
+        config ? platform::serviceAddress(*config, content::AppConfig::friendsAPIKey) : std::nullopt;
+    if (!friendsAPI) core::log(core::LogLevel::info, "config", "No friends service is configured");
+
+    platform::QtMainQueue mainQueue;
+    QTimer secondTimer;
+    secondTimer.setInterval(tickMs);
+    secondTimer.setTimerType(Qt::CoarseTimer);
+    app::AppModel model(app::AppModel::Options{
+        .content = content->bundle,
+        .main = &mainQueue,
+        .backupPassword = std::make_shared<app::FallbackSecretStore>(
+            std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
+        .startTimer = [&secondTimer] { secondTimer.start(); },
+    });
+    QObject::connect(&secondTimer, &QTimer::timeout, [&model] { model.secondTick(); });
+
+    platform::Diagnostics::shared().start();
+    keepLogInDiagnostics();
+    model.start();
+
+    platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
+    const int status = QGuiApplication::exec();
+
+    secondTimer.stop();
+    model.stopLive();
+    model.drainBackground();
+    platform::Diagnostics::shared().quit();
+    return status;
+}

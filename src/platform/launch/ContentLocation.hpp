@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/bundle/ContentBundle.hpp"
+
+#include <expected>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace kobble::platform {
+
+// The content the program runs with: the folder installed beside the program ("content" next to
+// it, or share/kobble/content above it), else the source tree's when run from a build folder.
+struct LoadedContent {
+    std::filesystem::path folder;
+    std::shared_ptr<const content::ContentBundle> bundle;
+};
+
+// Fails with the sentence to print: "Content missing from the app bundle: " and the reason.
+std::expected<LoadedContent, std::string> loadContent(const std::filesystem::path& programFolder,
+                                                      const std::filesystem::path& sourceTree);
+
+} // namespace kobble::platform

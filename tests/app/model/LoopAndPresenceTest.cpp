@@ -1,0 +1,157 @@
+#include "app/fixtures/ModelFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace kobble::app::KOBBLE_TEST_UNIT {
+
+using test::ModelFixture;
+
+struct CountingServices {
+    struct CountingHelpers : Helpers {
+        int evaluations = 0;
+        void evaluate() override { ++evaluations; }
+    };
+    struct CountingFriends : Friends {
+        int refreshes = 0;
+        void refresh() override { ++refreshes; }
+    };
+    struct CountingDeliveries : Deliveries {
+        int mailboxChecks = 0;
+        void mailboxTick() override { ++mailboxChecks; }
+    };
+    struct CountingBackups : Backups {
+        int dailyChecks = 0;
+        void dailyBackupIfNeeded() override { ++dailyChecks; }
+    };
+    std::shared_ptr<CountingHelpers> helpers = std::make_shared<CountingHelpers>();
+    std::shared_ptr<CountingFriends> friends = std::make_shared<CountingFriends>();
+    std::shared_ptr<CountingDeliveries> deliveries = std::make_shared<CountingDeliveries>();
+    std::shared_ptr<CountingBackups> backups = std::make_shared<CountingBackups>();
+
+    Services services() const {
+        return Services{.helpers = helpers, .friends = friends, .deliveries = deliveries, .backups = backups};
+    }
+};
+
+TEST(AppModelLoop, PeriodicJobsFirstRunOnTheirOwnTicks) {
+    ModelFixture f;
+    f.store(1);
+    CountingServices counts;
+    auto& model = f.make(counts.services());
+    // The tick at which each job first ran.
+    std::map<std::string, int> first;
+    auto note = [&](const char* job, int value) {
+        if (value > 0 && !first.contains(job)) first[job] = model.tickCount();
+    };
+    for (int i = 0; i < 3600; ++i) {
+        model.secondTick();
+        f.clock->advance(1);
+        f.settle();
+        note("helpers", counts.helpers->evaluations);
+        note("mailbox", counts.deliveries->mailboxChecks);
+        note("friends", counts.friends->refreshes);
+        note("backup", counts.backups->dailyChecks);
+        note("engine", static_cast<int>(model.saveRevision()));
+    }
+    EXPECT_EQ(first, (std::map<std::string, int>{
+                         {"helpers", 5}, {"engine", 5}, {"mailbox", 30}, {"friends", 60}, {"backup", 3600}}));
+    // The 300-second friends interval polls every fifth minute.
+    EXPECT_EQ(counts.friends->refreshes, 12);
+    EXPECT_EQ(counts.deliveries->mailboxChecks, 60);
+    // The dirty household was written at a minute tick.
+    EXPECT_TRUE(f.db->loadHousehold().value()->lastDayTick);
+}
+
+TEST(AppModelLoop, OnlyAvailableSecondsCountTowardTheSocialTick) {
+    ModelFixture f;
+    f.store(1);
+    auto& model = f.make();
+    f.hub->now.call = true;
+    for (int i = 0; i < 40; ++i) model.secondTick();
+    EXPECT_EQ(model.availableSeconds(), 0);
+    f.hub->now.call = false;
+    f.hub->now.idleSeconds = 300;
+    for (int i = 0; i < 10; ++i) model.secondTick();
+    EXPECT_EQ(model.availableSeconds(), 0);
+    f.hub->now.idleSeconds = 299;
+    for (int i = 0; i < 10; ++i) model.secondTick();
+    EXPECT_EQ(model.availableSeconds(), 10);
+}
+
+struct ReturnCase {
+    const char* name;
+    double idleFor;      // seconds idle before the return
+    bool expectLine;
+};
+
+TEST(AppModelPresence, AnAbsenceLongerThanTenMinutesGetsAReturnLine) {
+    const ReturnCase cases[] = {
+        {"exactly 600 seconds", 600, false},
+        {"601 seconds", 601, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelFixture f;
+        f.store(1);
+        auto& model = f.make();
+        const core::Date left = f.clock->now();
+        model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+        // The absence is noticed late, but it starts at the last active second.
+        f.clock->advance(c.idleFor);
+        model.updateActivity(SignalSnapshot{.idleSeconds = 601});
+        EXPECT_EQ(model.awayStart(), left);
+        model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+        EXPECT_FALSE(model.awayStart());
+        EXPECT_EQ(f.stage->spoken.size(), c.expectLine ? 1u : 0u);
+        if (c.expectLine) EXPECT_EQ(f.stage->spoken.front().second, "greeting.back");
+    }
+}
+
+TEST(AppModelPresence, IdleBetweenOneAndTenMinutesIsNeitherPresentNorAway) {
+    ModelFixture f;
+    auto& model = f.make();
+    const core::Date start = f.clock->now();
+    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+    f.clock->advance(300);
+    model.updateActivity(SignalSnapshot{.idleSeconds = 300});
+    EXPECT_FALSE(model.awayStart());
+    EXPECT_EQ(model.lastActiveAt(), start);
+    // A locked screen makes an absence at once.
+    model.setScreenLocked(true);
+    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+    EXPECT_EQ(model.awayStart(), start);
+}
+
+TEST(AppModelPresence, TheOwedEpisodeWaitsForASecondWithoutACall) {
+    ModelFixture f;
+    f.store(1);
+    auto& model = f.make();
+    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+    f.clock->advance(700);
+    model.updateActivity(SignalSnapshot{.idleSeconds = 700});
+    model.updateActivity(SignalSnapshot{.idleSeconds = 0, .call = true});
+    EXPECT_TRUE(model.owedEpisodeFrom());
+    EXPECT_EQ(f.stage->spoken.size(), 1u); // the line does not wait for the call to end
+    model.updateActivity(SignalSnapshot{.idleSeconds = 0});
+    EXPECT_FALSE(model.owedEpisodeFrom());
+}
+
+TEST(AppModelPresence, TheBrainContextIsSentOnlyWhenItChanges) {
+    ModelFixture f;
+    f.store(1);
+    auto& model = f.make();
+    model.updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
+    model.updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
+    f.settle();
+    EXPECT_EQ(model.saveRevision(), 1u);
+    EXPECT_EQ(model.engine()->brain.context.windowCount, 3);
+    model.setScreenLocked(true);
+    model.updateBrainContext(SignalSnapshot{.idleSeconds = 10, .windowCount = 3});
+    f.settle();
+    EXPECT_FALSE(model.engine()->brain.context.available);
+    EXPECT_FALSE(model.engine()->brain.context.blocked);
+}
+
+} // namespace kobble::app::KOBBLE_TEST_UNIT

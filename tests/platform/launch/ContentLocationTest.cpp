@@ -1,0 +1,35 @@
+#include "platform/launch/ContentLocation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kobble::platform::KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+
+TEST(ContentLocation, MissingContentIsAClearErrorNotAnAbort) {
+    const fs::path root = fs::path(KOBBLE_TEST_OUTPUT_DIR) / "content-location";
+    fs::remove_all(root);
+    fs::create_directories(root / "empty-program");
+    fs::create_directories(root / "broken-program" / "content");
+
+    const auto none = loadContent(root / "empty-program", {});
+    ASSERT_FALSE(none);
+    EXPECT_TRUE(none.error().starts_with("Content missing from the app bundle: "));
+
+    const auto broken = loadContent(root / "broken-program", {});
+    ASSERT_FALSE(broken);
+    EXPECT_TRUE(broken.error().starts_with("Content missing from the app bundle: "));
+}
+
+TEST(ContentLocation, TheSourceTreesContentServesABuildFolder) {
+    const fs::path root = fs::path(KOBBLE_TEST_OUTPUT_DIR) / "content-location";
+    fs::create_directories(root / "empty-program");
+    const auto loaded = loadContent(root / "empty-program", KOBBLE_SOURCE_DIR);
+    ASSERT_TRUE(loaded) << loaded.error();
+    EXPECT_EQ(loaded->folder, fs::path(KOBBLE_SOURCE_DIR) / "content");
+    EXPECT_FALSE(loaded->bundle->zida.zida.empty());
+}
+
+} // namespace kobble::platform::KOBBLE_TEST_UNIT
