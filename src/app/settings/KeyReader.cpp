@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kobble::app::detail {
+namespace kobble::app::keyreading {
 
 bool readKey(const core::Json& object, std::string_view key, void* out, ReadMember read, bool lenient,
              std::string_view category) {
@@ -22,4 +22,4 @@ bool readKey(const core::Json& object, std::string_view key, void* out, ReadMemb
     return false;
 }
 
-} // namespace kobble::app::detail
+} // namespace kobble::app::keyreading

@@ -34,7 +34,7 @@ private:
     std::vector<const void*> kept_;
 };
 
-namespace detail {
+namespace keyreading {
 
 template <class M>
 struct Stored {
@@ -64,7 +64,7 @@ bool readMember(const core::Json& value, void* out, core::DecodeError& error) {
 bool readKey(const core::Json& object, std::string_view key, void* out, ReadMember read, bool lenient,
              std::string_view category);
 
-} // namespace detail
+} // namespace keyreading
 
 // Reads every field `T::fields()` lists from `object` into `record`, which holds the defaults.
 // Keys the record does not list are ignored. `category` names the record in log lines. Meant for a
@@ -76,7 +76,7 @@ KeyReport<T> readKeys(const core::Json& object, T& record, std::string_view cate
     const auto readField = [&](const auto& f) {
         using F = std::remove_cvref_t<decltype(f)>;
         auto* member = &(record.*(f.member));
-        if (!detail::readKey(object, f.key, member, &detail::readMember<typename F::MemberType>, isLenient<F>,
+        if (!keyreading::readKey(object, f.key, member, &keyreading::readMember<typename F::MemberType>, isLenient<F>,
                              category)) {
             report.keep(member);
         }

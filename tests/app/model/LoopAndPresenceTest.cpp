@@ -105,7 +105,9 @@ TEST(AppModelPresence, AnAbsenceLongerThanTenMinutesGetsAReturnLine) {
         model.updateActivity(SignalSnapshot{.idleSeconds = 0});
         EXPECT_FALSE(model.awayStart());
         EXPECT_EQ(f.stage->spoken.size(), c.expectLine ? 1u : 0u);
-        if (c.expectLine) EXPECT_EQ(f.stage->spoken.front().second, "greeting.back");
+        if (c.expectLine) {
+            EXPECT_EQ(f.stage->spoken.front().second, "greeting.back");
+        }
     }
 }
 

@@ -9,7 +9,7 @@ using namespace brain::action;
 using test::WorldFixture;
 
 TEST(Behavior, NearbyPetsCountWithin160Points) {
-    for (const auto [apart, counted] : {std::pair{150.0, 1}, std::pair{170.0, 0}}) {
+    for (const auto& [apart, counted] : {std::pair{150.0, 1}, std::pair{170.0, 0}}) {
         WorldFixture f;
         PetActor& a = f.place(1, "floor-1", 500);
         PetActor& b = f.place(2, "floor-1", 500 + apart);

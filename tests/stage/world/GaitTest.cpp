@@ -146,7 +146,7 @@ TEST(Gait, AFaceOffSquaresUpBothPetsThenHandsThemBack) {
 }
 
 TEST(Gait, FlightsLastByDistanceWithinBounds) {
-    for (const auto [distance, seconds] : {std::pair{100.0, 0.7}, std::pair{2000.0, 2.8}, std::pair{640.0, 2.0}}) {
+    for (const auto& [distance, seconds] : {std::pair{100.0, 0.7}, std::pair{2000.0, 2.8}, std::pair{640.0, 2.0}}) {
         WorldFixture f;
         f.addWindow(5, QRectF(200, 200, 1500, 400)); // a ledge at y 880
         PetActor& duck = f.place(1, "floor-1", 900);

@@ -31,7 +31,9 @@ TEST(WorldLoop, MovingRateFollowsQualityAndPower) {
         f.world.scheduleWorld(true);
         EXPECT_EQ(f.world.framesDriveWorld(), c.framesDrive);
         ASSERT_EQ(f.world.timerInterval().has_value(), c.timer.has_value());
-        if (c.timer) EXPECT_NEAR(*f.world.timerInterval(), *c.timer, 1e-12);
+        if (c.timer) {
+            EXPECT_NEAR(*f.world.timerInterval(), *c.timer, 1e-12);
+        }
         EXPECT_EQ(f.world.viewFPS(), c.views);
     }
 }

@@ -104,7 +104,7 @@ TEST(MakeRoom, OnlyOnePetMovesPerSecond) {
 
 TEST(MakeRoom, ASettlingPetStepsAwayFromACloseNeighbour) {
     const double spacing = 0.8 * 64;
-    for (const auto [gap, moves] : {std::pair{0.7, true}, std::pair{0.8, false}}) {
+    for (const auto& [gap, moves] : {std::pair{0.7, true}, std::pair{0.8, false}}) {
         WorldFixture f;
         PetActor& neighbour = f.place(2, "floor-1", 500);
         neighbour.mode = mode::Sitting{f.clock.now().adding(60)};
