@@ -1,5 +1,6 @@
 #include "platform/diagnostics/CrashHandler.hpp"
 
+#include "platform/diagnostics/DiagnosticFiles.hpp"
 #include "platform/diagnostics/UtcStamp.hpp"
 
 #include <execinfo.h>
@@ -25,17 +26,6 @@ std::atomic<int> logFd = -1;
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kStackFrames = 64;
 
-void writeBytes(int fd, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = ::write(fd, bytes, count);
-        if (written <= 0) {
-            return;
-        }
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
-    }
-}
-
 // "<stamp> <text>" without a line feed, the start of every crash entry.
 void writeStampedStart(int fd, const char* text, std::size_t length) {
     timespec now{};
@@ -43,8 +33,8 @@ void writeStampedStart(int fd, const char* text, std::size_t length) {
     char stamp[utcStampLength + 1];
     writeUtcStamp(static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000, stamp);
     stamp[utcStampLength] = ' ';
-    writeBytes(fd, stamp, sizeof stamp);
-    writeBytes(fd, text, length);
+    diagnosticFiles::writeAll(fd, {stamp, sizeof stamp});
+    diagnosticFiles::writeAll(fd, {text, length});
 }
 
 void writeStack(int fd) {

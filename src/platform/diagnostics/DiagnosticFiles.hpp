@@ -9,6 +9,9 @@
 // that cannot be written must never stop the program.
 namespace kobble::platform::diagnosticFiles {
 
+// Writes all of `bytes` to the descriptor, stopping at the first error. Only write(2): safe
+// inside a signal handler.
+void writeAll(int fd, std::string_view bytes);
 void append(const std::filesystem::path& file, std::string_view bytes);
 // Replaces the file whole, through a temporary file and one rename.
 void replace(const std::filesystem::path& file, std::string_view bytes);
