@@ -13,12 +13,16 @@
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
+#include "platform/session/LogindSession.hpp"
 
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +113,11 @@ int main(int argc, char** argv) {
         .backupPassword = std::make_shared<app::FallbackSecretStore>(
             std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
         .startTimer = [&secondTimer] { secondTimer.start(); },
+        .later = [](double seconds, std::function<void()> job) {
+            QTimer::singleShot(std::chrono::milliseconds(std::lround(seconds * 1000)), std::move(job));
+        },
+        .systemEvents = std::make_shared<platform::LogindSession>(),
+        .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
     });
     QObject::connect(&secondTimer, &QTimer::timeout, [&model] { model.secondTick(); });
 

@@ -5,6 +5,7 @@
 #include "brain/time/PetDay.hpp"
 #include "core/Log.hpp"
 
+#include <random>
 #include <utility>
 
 namespace kobble::app {
@@ -18,12 +19,18 @@ AppModel::AppModel(Options options)
       backupPassword_(options.backupPassword ? std::move(options.backupPassword)
                                              : std::make_shared<MemorySecretStore>()),
       startTimer_(std::move(options.startTimer)),
+      later_(std::move(options.later)),
+      systemEvents_(std::move(options.systemEvents)),
+      registerHotkeys_(std::move(options.registerHotkeys)),
+      breadcrumb_(std::move(options.breadcrumb)),
       databaseFactory_(std::move(options.databaseFactory)),
       lastActiveAt_(clock_->now()) {
     load();
+    configureStage();
 }
 
 AppModel::~AppModel() {
+    if (systemEvents_) systemEvents_->observe({});
     // Background work still queued finishes before the fields it reads go away.
     brain_.reset();
     saveQueue_.drain();
@@ -92,6 +99,43 @@ void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpis
         (gap >= episodes::HouseholdEngine::dayStartAway && days > 0)) {
         owedEpisodeFrom_ = start;
     }
+}
+
+// The stage and the sound player start out as the settings say.
+void AppModel::configureStage() {
+    auto& stage = *services_.stage;
+    stage.setPetSize(settings_.petSize);
+    stage.setMotionQuality(settings_.motionQuality);
+    stage.setSpeechLevel(settings_.speechLevel);
+    stage.setVisitorMarkStyle(settings_.visitorMarks);
+    stage.setOnlyMainDisplay(settings_.onlyMainDisplay);
+    stage.setActivity(settings_.activity);
+    stage.setBuildRate(settings_.buildRate);
+    syncHomeDisplays();
+    stage.setUseNotch(settings_.useNotch);
+    stage.setKeepsReplay(settings_.offerMoments);
+    stage.setShowHints(settings_.showHints);
+    stage.setHintsShown(settings_.hintsShown);
+    stage.setSoundsEnabled(settings_.soundsOn);
+    stage.setVolume(static_cast<float>(settings_.volume));
+}
+
+std::function<void()> AppModel::guarded(std::function<void()> job) const {
+    return [alive = std::weak_ptr<char>(alive_), job = std::move(job)] {
+        if (!alive.expired()) job();
+    };
+}
+
+void AppModel::soon(std::function<void()> job) { main_.post(guarded(std::move(job))); }
+
+void AppModel::later(double seconds, std::function<void()> job) {
+    if (later_) return later_(seconds, guarded(std::move(job)));
+    soon(std::move(job));
+}
+
+std::size_t AppModel::anyOf(std::size_t count) {
+    std::random_device device;
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(device);
 }
 
 } // namespace kobble::app

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/model/BrainActor.hpp"
+#include "app/model/DisplayChoice.hpp"
 #include "app/secrets/SecretStore.hpp"
 #include "app/services/Services.hpp"
+#include "app/session/SystemEvents.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -13,6 +15,7 @@
 #include "core/SerialQueue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "persistence/database/AppDatabase.hpp"
+#include "scene/views/menus/PetMenuItem.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::app {
 
@@ -44,6 +48,14 @@ public:
         std::shared_ptr<SecretStore> backupPassword;
         // Started by the first successful startLive(): calls secondTick() every second.
         std::function<void()> startTimer;
+        // Runs `job` on the main thread `seconds` from now. Without it the job waits for nothing.
+        std::function<void(double seconds, std::function<void()> job)> later;
+        // Sleep, wake and the screen lock; observed from the first startLive().
+        std::shared_ptr<SystemEvents> systemEvents;
+        // Binds the hot keys afresh after their settings changed.
+        std::function<void()> registerHotkeys;
+        // The diagnostics trail the stage's events go to.
+        std::function<void(std::string_view)> breadcrumb;
     };
 
     static constexpr std::string_view storageFailureText =
@@ -58,6 +70,9 @@ public:
     static constexpr double awayAbove = 600;
     static constexpr double brbWindow = 3600;
     static constexpr double availableBelow = 300;
+    // Seconds from the start of the live parts to the greeting and to the first-run hint.
+    static constexpr double greetDelay = 3;
+    static constexpr double hintDelay = 4;
 
     explicit AppModel(Options options);
     ~AppModel();
@@ -87,8 +102,31 @@ public:
 
     // --- saving (AppModelSaving.cpp) ---
     void save(bool now);
-    // Stores the settings whole under "settings"; a write error is shown like a failed save.
+    // Stores the settings whole under "settings" and applies what changed; a write error is
+    // shown like a failed save. An unchanged record is stored and applied too.
     void setSettings(AppSettings settings);
+
+    // --- settings changes (AppModelSettings.cpp) ---
+    void settingsChanged(const AppSettings& old);
+    // Hands the sources the signal kinds the helpers and the settings need.
+    void updateSources();
+    // Hides the stage during calls and full-screen use, as the settings ask.
+    void applyHiding();
+
+    // --- home displays (AppModelDisplays.cpp) ---
+    std::vector<DisplayChoice> connectedDisplays() const;
+    void syncHomeDisplays();
+    std::optional<std::string> homeChoice(const core::Uuid& pet) const;
+    // None removes the pet's own choice: it follows the household's.
+    void setHomeChoice(std::optional<std::string> display, const core::Uuid& pet);
+    std::optional<std::string> roomName(const core::Uuid& pet) const;
+    std::vector<scene::PetMenuItem> roomMenuItems(const brain::Pet& pet);
+
+    // --- step-in choices (AppModelStepIn.cpp) ---
+    void syncStepIn();
+
+    // --- sleep, wake and the screen lock (AppModelSystem.cpp) ---
+    void observeSystem();
 
     // --- the one-second loop (AppModelLoop.cpp) ---
     void secondTick();
@@ -100,6 +138,8 @@ public:
     void makeEpisode(core::Date awayFrom);
     void recordActivity(const SignalSnapshot& snapshot);
     void updateBrainContext(const SignalSnapshot& snapshot);
+    // A pet greets the user once per pet day, 3 s from now.
+    void greet();
 
     // --- state ---
     const AppSettings& settings() const { return settings_; }
@@ -119,6 +159,8 @@ public:
     core::Date lastActiveAt() const { return lastActiveAt_; }
     bool screenLocked() const { return screenLocked_; }
     void setScreenLocked(bool locked) { screenLocked_ = locked; }
+    const std::optional<int>& greetedToday() const { return greetedToday_; }
+    bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
     SecretStore& backupPassword() { return *backupPassword_; }
     const Services& services() const { return services_; }
@@ -131,6 +173,17 @@ private:
     void finishBackgroundSave(bool ok, std::uint64_t attempt, std::uint64_t revision);
     void noteSaveResult(bool ok, std::uint64_t revision);
     void storeSettings();
+    void configureStage();
+    void askDialogueAI();
+    void willSleep();
+    void didWake();
+    void screenLockChanged(bool locked);
+    // Work for the main thread that is dropped once the model is gone: soon, or after `seconds`.
+    std::function<void()> guarded(std::function<void()> job) const;
+    void soon(std::function<void()> job);
+    void later(double seconds, std::function<void()> job);
+    // A uniform pick from the system's random source, not the household's seeded streams.
+    static std::size_t anyOf(std::size_t count);
     core::Date now() const { return clock_->now(); }
 
     Services services_;
@@ -140,6 +193,10 @@ private:
     bool headless_;
     std::shared_ptr<SecretStore> backupPassword_;
     std::function<void()> startTimer_;
+    std::function<void(double, std::function<void()>)> later_;
+    std::shared_ptr<SystemEvents> systemEvents_;
+    std::function<void()> registerHotkeys_;
+    std::function<void(std::string_view)> breadcrumb_;
     DatabaseFactory databaseFactory_;
 
     Database db_;
@@ -162,6 +219,7 @@ private:
 
     // start and the loop
     bool started_ = false;
+    bool aiAvailable_ = false;
     int tickCount_ = 0;
     int availableSeconds_ = 0;
     std::optional<core::Date> lastFriendsRefresh_; // none: never polled
@@ -172,6 +230,7 @@ private:
     std::optional<core::Date> owedEpisodeFrom_;
     bool screenLocked_ = false;
     std::optional<brain::BrainContext> lastBrainContext_;
+    std::optional<int> greetedToday_; // the pet day of the last greeting
 
     // Jobs that come back on the main queue check it, so none touches a model that is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

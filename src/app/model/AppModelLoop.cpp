@@ -14,6 +14,7 @@ void AppModel::secondTick() {
     const SignalSnapshot snapshot = services_.hub->snapshot();
     ++tickCount_;
 
+    applyHiding();
     updateActivity(snapshot);
 
     if (tickCount_ % contextEvery == 0) {

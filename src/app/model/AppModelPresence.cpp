@@ -2,7 +2,7 @@
 
 #include "brain/mind/days/ActivitySample.hpp"
 
-#include <random>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,9 +46,29 @@ void AppModel::returned(double seconds) {
         services_.stage->speak(out.front().id, "brb.back");
         return;
     }
-    std::random_device device;
-    std::uniform_int_distribution<std::size_t> pick(0, out.size() - 1);
-    services_.stage->speak(out[pick(device)].id, "greeting.back");
+    services_.stage->speak(out[anyOf(out.size())].id, "greeting.back");
+}
+
+namespace {
+// There is no afternoon greeting: the general idle line stands in for it.
+std::string_view greetingFor(int hour) {
+    if (hour < 12) return "greeting.morning";
+    if (hour < 18) return "idle";
+    if (hour < 22) return "greeting.evening";
+    return "greeting.night";
+}
+} // namespace
+
+void AppModel::greet() {
+    const auto& household = engine_->brain.household;
+    if (greetedToday_ == household.day) return;
+    const auto out = household.outZida();
+    // Not marked: a pet that comes out later today still greets.
+    if (out.empty()) return;
+    const core::Uuid pet = out[anyOf(out.size())].id;
+    greetedToday_ = household.day;
+    const std::string_view line = greetingFor(clock_->calendar().hour(now()));
+    later(greetDelay, [this, pet, line] { services_.stage->speak(pet, line); });
 }
 
 void AppModel::makeEpisode(core::Date awayFrom) {

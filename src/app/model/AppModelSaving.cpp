@@ -65,8 +65,8 @@ void AppModel::noteSaveResult(bool ok, std::uint64_t revision) {
 }
 
 void AppModel::setSettings(AppSettings settings) {
-    settings_ = std::move(settings);
-    storeSettings();
+    const AppSettings old = std::exchange(settings_, std::move(settings));
+    settingsChanged(old);
 }
 
 void AppModel::storeSettings() {

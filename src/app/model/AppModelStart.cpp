@@ -52,9 +52,27 @@ void AppModel::adoptDefaultHousehold() {
 void AppModel::startLive() {
     if (started_ || storageRecoveryRequired_ || suppressSaves_) return;
     started_ = true;
+    syncStepIn();
     if (headless_) return;
+
+    services_.stage->start([trail = breadcrumb_](std::string_view line) {
+        if (trail) trail(line);
+    });
+    services_.stage->refreshStageZida();
+    updateSources();
+    observeSystem();
     if (startTimer_) startTimer_();
-    perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
+
+    perform([](episodes::HouseholdEngine& engine) { return engine.tick(); },
+            [this](const episodes::EngineEvents&) {
+                greet();
+                aiAvailable_ = services_.dialogue->aiAvailable();
+            });
+    // The pet is chosen now: the hint goes to whoever was first out at the start.
+    if (const auto out = engine_->brain.household.outZida(); !out.empty()) {
+        later(hintDelay, [this, pet = out.front().id] { services_.stage->showHint(pet); });
+    }
+    soon([this] { services_.friends->refresh(); });
 }
 
 void AppModel::stopLive() {

@@ -14,6 +14,8 @@ Services Services::completed() const {
     fill(all.hub);
     fill(all.stage);
     fill(all.helpers);
+    fill(all.life);
+    fill(all.dialogue);
     fill(all.friends);
     fill(all.deliveries);
     fill(all.backups);

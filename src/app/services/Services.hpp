@@ -2,8 +2,10 @@
 
 #include "app/services/Backups.hpp"
 #include "app/services/Deliveries.hpp"
+#include "app/services/Dialogue.hpp"
 #include "app/services/Friends.hpp"
 #include "app/services/Helpers.hpp"
+#include "app/services/HouseholdLife.hpp"
 #include "app/services/SignalHub.hpp"
 #include "app/services/StageGlue.hpp"
 #include "app/services/Updater.hpp"
@@ -20,6 +22,8 @@ struct Services {
     std::shared_ptr<SignalHub> hub;
     std::shared_ptr<StageGlue> stage;
     std::shared_ptr<Helpers> helpers;
+    std::shared_ptr<HouseholdLife> life;
+    std::shared_ptr<Dialogue> dialogue;
     std::shared_ptr<Friends> friends;
     std::shared_ptr<Deliveries> deliveries;
     std::shared_ptr<Backups> backups;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 namespace kobble::app {
 
 // What the desktop's signal sources see now: the part of the snapshot the model's loop reads.
@@ -16,11 +19,16 @@ struct SignalSnapshot {
     bool operator==(const SignalSnapshot&) const = default;
 };
 
-// The signal hub over the desktop's sources. None is built yet: the snapshot is the quiet default.
+// The signal hub over the desktop's sources. None is built yet: the snapshot is the quiet default,
+// no source runs and no event reaches a listener.
 class SignalHub {
 public:
     virtual ~SignalHub() = default;
     virtual SignalSnapshot snapshot() const { return {}; }
+    // The kinds of signal, by name, whose sources must run; the others stop.
+    virtual void setNeeded(const std::set<std::string>& /*kinds*/) {}
+    // Tells the listeners that the computer woke from sleep.
+    virtual void emitWake() {}
 };
 
 } // namespace kobble::app

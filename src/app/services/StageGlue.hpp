@@ -1,20 +1,79 @@
 #pragma once
 
+#include "app/model/DisplayChoice.hpp"
+#include "brain/household/BuildRate.hpp"
+#include "brain/pets/ActivityLevel.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/engine/EngineEvent.hpp"
+#include "stage/types/HideReason.hpp"
+#include "stage/types/MotionQuality.hpp"
+#include "stage/types/PetSize.hpp"
+#include "stage/types/SpeechLevel.hpp"
+#include "stage/types/VisitorMarkStyle.hpp"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::app {
 
-// Between the household engine and the desktop: turns engine events into speech, effects and
-// windows, and lets a pet say a line. Not built yet: nothing is shown or said.
+// Between the household engine and the desktop: the stage with its pets, the sound player, and
+// what turns engine events into speech, effects and windows. Not built yet: nothing is shown,
+// said or played, no display is known and no pet stands anywhere.
 class StageGlue {
 public:
     virtual ~StageGlue() = default;
+
+    // --- events and speech ---
     virtual void handle(const episodes::EngineEvents& /*events*/) {}
     virtual void speak(const core::Uuid& /*pet*/, std::string_view /*lineKey*/) {}
+
+    // --- the stage's life ---
+    // Starts the stage; its diagnostic events go to `onEvent` from then on.
+    virtual void start(std::function<void(std::string_view)> /*onEvent*/) {}
+    // Rebuilds the stage's pets from the household.
+    virtual void refreshStageZida() {}
     virtual bool stageHidden() const { return false; }
+    virtual void setHidden(bool /*hidden*/, stage::HideReason /*reason*/) {}
+    // Asks for the first-run hint over `pet`; the stage decides whether it shows.
+    virtual void showHint(const core::Uuid& /*pet*/) {}
+
+    // --- the stage's settings ---
+    virtual void setPetSize(stage::PetSize /*size*/) {}
+    virtual void setMotionQuality(stage::MotionQuality /*quality*/) {}
+    virtual void setSpeechLevel(stage::SpeechLevel /*level*/) {}
+    virtual void setVisitorMarkStyle(stage::VisitorMarkStyle /*style*/) {}
+    virtual void setOnlyMainDisplay(bool /*only*/) {}
+    virtual void setActivity(brain::ActivityLevel /*activity*/) {}
+    virtual void setBuildRate(brain::BuildRate /*rate*/) {}
+    virtual void clearAllProjects() {}
+    virtual void setUseNotch(bool /*use*/) {}
+    virtual void setKeepsReplay(bool /*keep*/) {}
+    virtual void dropSavedMoment() {}
+    virtual void setShowHints(bool /*show*/) {}
+    virtual void setHintsShown(std::int64_t /*count*/) {}
+    // Whether surprises offer the user choice buttons.
+    virtual void setOffersChoices(bool /*offers*/) {}
+    virtual void setPhoneJar(bool /*shown*/) {}
+    // Keeps the number of pets out within the settings' limit.
+    virtual void applyOnScreenLimit() {}
+
+    // --- displays ---
+    // The household's home display and each pet's own; "*" stands for every display.
+    virtual void setHomeDisplays(std::optional<std::string> /*home*/, std::map<core::Uuid, std::string> /*pets*/) {}
+    // The connected screens in the desktop's order, the primary first.
+    virtual std::vector<DisplayChoice::Screen> screens() const { return {}; }
+    // The display the pet stands on now, by its UUID text; none when the stage does not know.
+    virtual std::optional<std::string> displayUUID(const core::Uuid& /*pet*/) const { return std::nullopt; }
+
+    // --- the sound player ---
+    virtual void setSoundsEnabled(bool /*enabled*/) {}
+    virtual void setVolume(float /*volume*/) {}
+    virtual void stopSounds() {}
 };
 
 } // namespace kobble::app

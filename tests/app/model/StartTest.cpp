@@ -17,7 +17,7 @@ TEST(AppModelStart, WithPetsTheLivePartsStartOnce) {
     EXPECT_EQ(f.timersStarted, 1);
     EXPECT_EQ(f.views->onboardingShown, 0);
     f.settle();
-    EXPECT_EQ(model.saveRevision(), 1u); // the first engine tick
+    EXPECT_EQ(model.saveRevision(), 2u); // the step-in choices and the first engine tick
 }
 
 TEST(AppModelStart, OnboardingDoneWithoutPetsGoesThroughOnboardingAgain) {

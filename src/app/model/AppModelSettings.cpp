@@ -1,0 +1,114 @@
+#include "app/model/AppModel.hpp"
+
+#include "app/settings/SettingsReactions.hpp"
+
+#include <set>
+#include <string>
+
+namespace kobble::app {
+
+void AppModel::settingsChanged(const AppSettings& old) {
+    if (suppressSaves_ || storageRecoveryRequired_) return;
+    storeSettings();
+    using R = SettingsReaction;
+    auto& stage = *services_.stage;
+    for (const R reaction : reactions(old, settings_)) {
+        switch (reaction) {
+        case R::cancelUsagePing:
+        case R::networkModeChanged:
+            break; // no usage ping and no network feature runs yet
+        case R::setPetSize:
+            stage.setPetSize(settings_.petSize);
+            break;
+        case R::setMotionQuality:
+            stage.setMotionQuality(settings_.motionQuality);
+            break;
+        case R::setSpeechLevel:
+            stage.setSpeechLevel(settings_.speechLevel);
+            break;
+        case R::setVisitorMarkStyle:
+            stage.setVisitorMarkStyle(settings_.visitorMarks);
+            break;
+        case R::setOnlyMainDisplay:
+            stage.setOnlyMainDisplay(settings_.onlyMainDisplay);
+            break;
+        case R::setActivity:
+            stage.setActivity(settings_.activity);
+            break;
+        case R::setBuildRate:
+            stage.setBuildRate(settings_.buildRate);
+            break;
+        case R::syncStepIn:
+            syncStepIn();
+            break;
+        case R::refreshStagePets:
+            stage.refreshStageZida();
+            break;
+        case R::clearAllProjects:
+            stage.clearAllProjects();
+            break;
+        case R::updateSources:
+            updateSources();
+            break;
+        case R::stopDeskEarly:
+            services_.life->stopDesk(true);
+            break;
+        case R::syncHomeDisplays:
+            syncHomeDisplays();
+            break;
+        case R::setUseNotch:
+            stage.setUseNotch(settings_.useNotch);
+            break;
+        case R::setKeepsReplay:
+            stage.setKeepsReplay(settings_.offerMoments);
+            break;
+        case R::dropSavedMoment:
+            stage.dropSavedMoment();
+            break;
+        case R::registerHotkeys:
+            if (registerHotkeys_) registerHotkeys_();
+            break;
+        case R::setSoundsEnabled:
+            stage.setSoundsEnabled(settings_.soundsOn);
+            break;
+        case R::stopSounds:
+            stage.stopSounds();
+            break;
+        case R::setVolume:
+            stage.setVolume(static_cast<float>(settings_.volume));
+            break;
+        case R::setShowHints:
+            stage.setShowHints(settings_.showHints);
+            break;
+        case R::askDialogueAI:
+            services_.dialogue->setAIEnabled(settings_.zidaCanTalk);
+            aiAvailable_ = services_.dialogue->aiAvailable();
+            break;
+        case R::applyHiding:
+            applyHiding();
+            break;
+        case R::applyOnScreenLimit:
+            stage.applyOnScreenLimit();
+            break;
+        }
+    }
+}
+
+void AppModel::updateSources() {
+    if (headless_ || storageRecoveryRequired_ || suppressSaves_) return;
+    std::set<std::string> needed = services_.helpers->neededSources();
+    // What the pets themselves follow, whatever the helpers read.
+    needed.insert({"idle", "fullScreen", "windowCount", "frontApp", "call", "power", "thermal"});
+    // A finished download can become a fetch, and the pets sit up at one.
+    if (settings_.fetchDownloads || settings_.sitUp) needed.insert("downloads");
+    services_.hub->setNeeded(needed);
+}
+
+void AppModel::applyHiding() {
+    const SignalSnapshot snapshot = services_.hub->snapshot();
+    auto& stage = *services_.stage;
+    stage.setHidden(settings_.hideInFullScreen && snapshot.fullScreen, stage::HideReason::fullScreen);
+    stage.setHidden(settings_.hideDuringCalls && snapshot.call, stage::HideReason::call);
+}
+
+} // namespace kobble::app

@@ -1,0 +1,41 @@
+#include "app/model/AppModel.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+void AppModel::observeSystem() {
+    if (!systemEvents_) return;
+    SystemEventHandlers handlers;
+    handlers.willSleep = [this, alive = std::weak_ptr<char>(alive_)](std::function<void()> done) {
+        if (!alive.expired()) willSleep();
+        done();
+    };
+    handlers.didWake = guarded([this] { didWake(); });
+    handlers.screenLocked = guarded([this] { screenLockChanged(true); });
+    handlers.screenUnlocked = guarded([this] { screenLockChanged(false); });
+    systemEvents_->observe(std::move(handlers));
+    // A screen already locked at the start counts as an absence from the last active second.
+    if (systemEvents_->isScreenLocked()) screenLockChanged(true);
+}
+
+// Sleep waits for this: the household is on disk before the computer sleeps.
+void AppModel::willSleep() {
+    if (!awayStart_) awayStart_ = lastActiveAt_;
+    save(true);
+}
+
+void AppModel::didWake() {
+    services_.hub->emitWake();
+    services_.versionGate->checkIfDue(now());
+    services_.friends->resetLiveLink();
+    soon([this] { services_.friends->refresh(); });
+}
+
+// Unlocking alone ends no absence: the first input after it does.
+void AppModel::screenLockChanged(bool locked) {
+    screenLocked_ = locked;
+    if (locked && !awayStart_) awayStart_ = lastActiveAt_;
+}
+
+} // namespace kobble::app
