@@ -174,7 +174,6 @@ private:
     void noteSaveResult(bool ok, std::uint64_t revision);
     void storeSettings();
     void configureStage();
-    void askDialogueAI();
     void willSleep();
     void didWake();
     void screenLockChanged(bool locked);
