@@ -5,12 +5,6 @@
 
 namespace kobble::stage {
 
-namespace {
-
-const QString pressAction = QAccessibleActionInterface::pressAction();
-
-} // namespace
-
 StageElementAccessible::StageElementAccessible(AccessibleElement element, QAccessibleInterface* parent)
     : element_(std::move(element)), parent_(parent) {}
 
@@ -47,14 +41,14 @@ void* StageElementAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QStringList StageElementAccessible::actionNames() const {
     QStringList names;
-    if (element_.press) names << pressAction;
+    if (element_.press) names << pressAction();
     for (const auto& action : element_.actions)
         names << QString::fromStdString(action.name);
     return names;
 }
 
 void StageElementAccessible::doAction(const QString& actionName) {
-    if (actionName == pressAction && element_.press) {
+    if (actionName == pressAction() && element_.press) {
         element_.press();
         return;
     }

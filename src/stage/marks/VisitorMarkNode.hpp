@@ -2,6 +2,7 @@
 
 #include "core/Kind.hpp"
 #include "scene/graph/LabelNode.hpp"
+#include "scene/graph/ShapeNode.hpp"
 #include "scene/graph/SpriteNode.hpp"
 #include "stage/types/VisitorInfo.hpp"
 #include "stage/types/VisitorMarkStyle.hpp"
