@@ -88,21 +88,16 @@ void WallClimbing::climbUp(PetActor& actor, const ClimbPlan& plan, std::optional
                 world_.withPet(actor.pet.id, [this, plan, style = *style, takesRunUp, hurried,
                                               then = std::move(then)](PetActor& pet) {
                     const core::Date now = clock_.now();
-                    auto run = std::make_shared<ClimbRun>(ClimbRun{.plan = plan,
-                                                                   .up = true,
-                                                                   .style = style,
-                                                                   .y = plan.bottomY,
-                                                                   .strideStart = now,
-                                                                   .then = then});
-                    start(pet, run);
+                    ClimbRun& run = start(pet, {.plan = plan, .up = true, .style = style, .y = plan.bottomY,
+                                                .strideStart = now, .then = then});
                     pet.face(plan.edgeX);
                     if (takesRunUp) {
                         pet.setPose(core::Pose::sit, now);
-                        run->phase = climb_phase::Ready{now.adding(hurried ? 0.15 : 0.45)};
+                        run.phase = climb_phase::Ready{now.adding(hurried ? 0.15 : 0.45)};
                     } else {
                         pet.setPose(core::Pose::climb, now);
                         pet.sprite->showFrame(3);
-                        run->phase = climb_phase::Onto{pet.position, {plan.edgeX, plan.bottomY}, now, 0.34};
+                        run.phase = climb_phase::Onto{pet.position, {plan.edgeX, plan.bottomY}, now, 0.34};
                     }
                 }));
 }
@@ -126,15 +121,9 @@ void WallClimbing::climbDown(PetActor& actor, const ClimbPlan& plan, double spee
                 world_.withPet(actor.pet.id, [this, plan, style = *style, headDown, hurried,
                                               then = std::move(then)](PetActor& pet) {
                     const core::Date now = clock_.now();
-                    auto run = std::make_shared<ClimbRun>(ClimbRun{.plan = plan,
-                                                                   .up = false,
-                                                                   .style = style,
-                                                                   .headDown = headDown,
-                                                                   .sliding = hurried,
-                                                                   .y = plan.topY,
-                                                                   .strideStart = now,
-                                                                   .then = then});
-                    start(pet, run);
+                    ClimbRun& run = start(pet, {.plan = plan, .up = false, .style = style, .headDown = headDown,
+                                                .sliding = hurried, .y = plan.topY, .strideStart = now,
+                                                .then = then});
                     pet.setPose(core::Pose::sit, now);
                     double wait = 0;
                     if (!headDown) {
@@ -142,18 +131,19 @@ void WallClimbing::climbDown(PetActor& actor, const ClimbPlan& plan, double spee
                         pet.face(plan.edgeX - body() * plan.windowSide);
                         wait = 0.2;
                     }
-                    run->phase = climb_phase::Onto{pet.position, {plan.edgeX, plan.topY}, now.adding(wait),
+                    run.phase = climb_phase::Onto{pet.position, {plan.edgeX, plan.topY}, now.adding(wait),
                                                    hurried ? 0.25 : 0.5};
                 }));
 }
 
-void WallClimbing::start(PetActor& actor, std::shared_ptr<ClimbRun> run) {
+ClimbRun& WallClimbing::start(PetActor& actor, ClimbRun run) {
     actor.pursuit.reset();
     actor.speed = 0;
     actor.surfaceID.reset();
     actor.windowOffset.reset();
-    actor.climb = std::move(run);
+    actor.climb = std::make_shared<ClimbRun>(std::move(run));
     actor.mode = mode::WallClimb{};
+    return *actor.climb;
 }
 
 void WallClimbing::setClimbFacing(PetActor& actor, const ClimbRun& run) const {

@@ -34,7 +34,8 @@ public:
     void climbUp(PetActor& actor, const ClimbPlan& plan, std::optional<double> speed, std::function<void()> then);
     // A speed factor above 1.5 is a hurried descent: it slides.
     void climbDown(PetActor& actor, const ClimbPlan& plan, double speedFactor, std::function<void()> then);
-    void start(PetActor& actor, std::shared_ptr<ClimbRun> run);
+    // Puts the pet on the wall with `run`; the caller sets its first phase.
+    ClimbRun& start(PetActor& actor, ClimbRun run);
     void setClimbFacing(PetActor& actor, const ClimbRun& run) const;
 
     // One frame of a climb in progress.

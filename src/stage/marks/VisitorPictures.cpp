@@ -5,7 +5,6 @@
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/graph/ShapeNode.hpp"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace kobble::stage::VisitorPictures {
@@ -29,6 +28,9 @@ std::optional<QImage> scene(const std::vector<Sample>& samples, VisitorMarkStyle
     const double height = 2.1 * p;
     auto picture = scene::Scene::make({width, height});
 
+    auto backdrop = scene::ShapeNode::rect(QRectF(0, 0, width, height), 0, {.fill = sky(dark)});
+    backdrop->setZPosition(-20);
+    picture->addChild(backdrop);
     auto strip = scene::ShapeNode::rect(QRectF(0, 0, width, 0.34 * p), 0, {.fill = ground(dark)});
     strip->setZPosition(-10);
     picture->addChild(strip);
@@ -61,7 +63,6 @@ std::optional<QImage> scene(const std::vector<Sample>& samples, VisitorMarkStyle
     scene::SceneRenderer renderer(pixelRatio);
     QImage image = renderer.blankImage(*picture);
     if (image.isNull()) return std::nullopt;
-    image.fill(sky(dark));
     renderer.drawAll(*picture, image);
     return image;
 }

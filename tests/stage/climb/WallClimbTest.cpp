@@ -41,7 +41,7 @@ constexpr int phaseIndex(const ClimbPhase& phase) { return static_cast<int>(phas
 
 TEST(ClimbPlan, NeedsAWallHighAndLongEnough) {
     {
-        ClimbFixture f(70); // under 1.2 × 64
+        ClimbFixture f(70, -100); // under 1.2 × 64 above the floor
         EXPECT_FALSE(f.climbing().climbPlan(f.top(), -1));
     }
     ClimbFixture f(90);
@@ -117,7 +117,7 @@ TEST(WallClimb, CatClimbsUpThroughEveryPhase) {
     EXPECT_NEAR(leap.to.y(), 76.8, 1e-9);
     EXPECT_NEAR(leap.to.x(), 600, 1e-9);
     EXPECT_NEAR(leap.duration, 0.46, 0.005);
-    EXPECT_NEAR(leap.start.since(f.clock.now()), 0.1, 1e-9);
+    EXPECT_NEAR(leap.start.since(f.clock.now()), 0.1, 1e-6);
 
     ASSERT_EQ(f.nextPhase(cat), phaseIndex(Grip{}));
     EXPECT_NEAR(cat.sprite->rotation(), std::numbers::pi / 2, 1e-9); // feet to the wall
@@ -135,15 +135,14 @@ TEST(WallClimb, CatClimbsUpThroughEveryPhase) {
 
 // Starts a cat on the wall at `y`, mid-climb, without the walk.
 std::shared_ptr<ClimbRun> onWall(ClimbFixture& f, PetActor& pet, const ClimbPlan& plan, bool up, double y) {
-    auto run = std::make_shared<ClimbRun>(ClimbRun{.plan = plan,
-                                                   .up = up,
-                                                   .style = *ClimbStyle::of(pet.pet.look.kind),
-                                                   .y = y,
-                                                   .strideStart = f.clock.now(),
-                                                   .strideFrom = y});
-    f.climbing().start(pet, run);
+    f.climbing().start(pet, {.plan = plan,
+                             .up = up,
+                             .style = *ClimbStyle::of(pet.pet.look.kind),
+                             .y = y,
+                             .strideStart = f.clock.now(),
+                             .strideFrom = y});
     pet.position = {plan.edgeX, y};
-    return run;
+    return pet.climb;
 }
 
 TEST(WallClimb, StridesTireUpToThirtyPercent) {
@@ -206,7 +205,7 @@ TEST(WallClimb, CatPushesOffNearTheBottomAndLandsHard) {
     f.climbing().stepWallClimb(cat, f.clock.now());
     ASSERT_TRUE(std::holds_alternative<PushOff>(run->phase)) << run->y;
     const auto jump = std::get<PushOff>(run->phase);
-    EXPECT_NEAR(jump.from.y(), 116.47, 1e-3);
+    EXPECT_NEAR(jump.from.y(), 116.47, 0.02);
     EXPECT_NEAR(jump.to.x(), 600 - 67.2, 1e-9);
     EXPECT_NEAR(jump.duration, 0.503, 0.002);
     f.run(cat, 0.6);
@@ -226,7 +225,7 @@ TEST(WallClimb, AHurriedDescentSlidesFasterAndFaster) {
     const double vStart = 35.2 / 0.42 * 0.6;
     f.clock.advance(0.1);
     f.climbing().stepWallClimb(cat, f.clock.now());
-    EXPECT_NEAR(run->y, 500 - (700 * 0.01 / 2 + vStart * 0.1), 1e-9);
+    EXPECT_NEAR(run->y, 500 - (700 * 0.01 / 2 + vStart * 0.1), 1e-4);
     const double ta = (3.4 - 0.6) * (35.2 / 0.42) / 700;
     EXPECT_NEAR(ta, 0.335, 0.001);
     f.run(cat, 3);

@@ -77,8 +77,16 @@ TEST(VisitorPictures, SizeAndPlacement) {
 QImage climbingStrip(RealArt& real) {
     const double p = 64;
     auto strip = scene::Scene::make({8 * 1.3 * p, 1.8 * p});
-    auto wall = scene::ShapeNode::rect(QRectF(7 * 1.3 * p, 0, 1.3 * p, 1.8 * p), 0, {.fill = QColor("#D6DCE4")});
-    strip->addChild(wall);
+    auto sky = scene::ShapeNode::rect(QRectF(0, 0, 8 * 1.3 * p, 1.8 * p), 0, {.fill = QColor::fromRgbF(0.81f, 0.91f, 0.96f)});
+    sky->setZPosition(-1);
+    strip->addChild(sky);
+    // The window the climbers hang on, right of them.
+    for (int i = 0; i < 6; ++i) {
+        auto wall = scene::ShapeNode::rect(QRectF((i + 0.5) * 1.3 * p, 0.1 * p, 0.4 * p, 1.6 * p), 0,
+                                           {.fill = QColor("#D6DCE4"), .stroke = QColor("#241F2B")});
+        wall->setZPosition(-0.5);
+        strip->addChild(wall);
+    }
     for (int i = 0; i < 8; ++i) {
         auto sprite = scene::PetSprite::make(core::Uuid::random(), render::PetLook{.fur = "#F2A65A"}, p, real.cache,
                                              real.artist);
@@ -92,7 +100,6 @@ QImage climbingStrip(RealArt& real) {
     }
     scene::SceneRenderer renderer(2);
     QImage image = renderer.blankImage(*strip);
-    image.fill(QColor::fromRgbF(0.81f, 0.91f, 0.96f));
     renderer.drawAll(*strip, image);
     return image;
 }
