@@ -71,13 +71,16 @@ std::optional<ClimbPlan> WallClimbing::climbDownPlan(const PetActor& actor, doub
     return nearest(climbPlan(*on, -1), climbPlan(*on, 1), towardX);
 }
 
+std::optional<ClimbStyle> WallClimbing::styleOrFinish(const PetActor& actor, const std::function<void()>& then) {
+    const auto style = ClimbStyle::of(actor.pet.look.kind);
+    if (!style && then) then();
+    return style;
+}
+
 void WallClimbing::climbUp(PetActor& actor, const ClimbPlan& plan, std::optional<double> speed,
                            std::function<void()> then) {
-    const auto style = ClimbStyle::of(actor.pet.look.kind);
-    if (!style) {
-        if (then) then();
-        return;
-    }
+    const auto style = styleOrFinish(actor, then);
+    if (!style) return;
     const double p = body();
     const double pace = speed.value_or(world_.calmSpeed(actor));
     const double runUp = plan.groundX + plan.windowSide * 0.9 * p;
@@ -104,11 +107,8 @@ void WallClimbing::climbUp(PetActor& actor, const ClimbPlan& plan, std::optional
 
 void WallClimbing::climbDown(PetActor& actor, const ClimbPlan& plan, double speedFactor,
                              std::function<void()> then) {
-    const auto style = ClimbStyle::of(actor.pet.look.kind);
-    if (!style) {
-        if (then) then();
-        return;
-    }
+    const auto style = styleOrFinish(actor, then);
+    if (!style) return;
     const double p = body();
     const bool hurried = speedFactor > 1.5;
     // A hurried pet always goes down tail first.

@@ -54,6 +54,8 @@ public:
 
 private:
     double body() const;
+    // The kind's climbing style; without one the climb is over before it starts.
+    static std::optional<ClimbStyle> styleOrFinish(const PetActor& actor, const std::function<void()>& then);
     // Turns the sprite a fraction of the quarter turn that puts its feet to the wall.
     void turn(PetActor& actor, const ClimbRun& run, double fraction) const;
     void stepPhase(PetActor& actor, ClimbRun& run, core::Date now);

@@ -1,10 +1,10 @@
 #include "render/pet/PetArtwork.hpp"
 #include "scene/graph/ShapeNode.hpp"
+#include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/marks/VisitorMarkLayout.hpp"
 #include "stage/marks/VisitorMarkNode.hpp"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
@@ -13,14 +13,6 @@ namespace KOBBLE_TEST_UNIT {
 namespace L = VisitorMarkLayout;
 using Spec = VisitorMarkNode::Spec;
 
-void ensureApp() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kobble_stage_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 VisitorInfo guest() { return {VisitorInfo::Role::guest, "M", "#4A90E2", "#FFFFFF"}; }
 VisitorInfo stray() { return {VisitorInfo::Role::stray, "", "#4A90E2", "#FFFFFF"}; }
@@ -74,7 +66,7 @@ TEST(VisitorMarkLayout, FadedFur) {
 }
 
 TEST(VisitorMarkNode, EachStyleDrawsItsParts) {
-    ensureApp();
+    test::ensureGui();
     const auto sprite = petPicture();
     struct Row {
         VisitorMarkStyle style;
@@ -105,7 +97,7 @@ TEST(VisitorMarkNode, EachStyleDrawsItsParts) {
 }
 
 TEST(VisitorMarkNode, UpdateRebuildsOnlyOnAChange) {
-    ensureApp();
+    test::ensureGui();
     const auto mark = VisitorMarkNode::make(spec(VisitorMarkStyle::dots), petPicture());
     const auto dot = mark->letters()->children().front();
     EXPECT_FALSE(mark->update(spec(VisitorMarkStyle::dots)));
@@ -120,7 +112,7 @@ TEST(VisitorMarkNode, UpdateRebuildsOnlyOnAChange) {
 }
 
 TEST(VisitorMarkNode, TagHangsClearOfTheGround) {
-    ensureApp();
+    test::ensureGui();
     for (const auto& [size, hangY] : {std::pair{48.0, 17.1}, std::pair{80.0, 24.8}}) {
         const auto mark = VisitorMarkNode::make(spec(VisitorMarkStyle::tag, guest(), size), petPicture());
         const auto& tag = mark->flipper()->children().at(1);
@@ -130,7 +122,7 @@ TEST(VisitorMarkNode, TagHangsClearOfTheGround) {
 }
 
 TEST(VisitorMarkNode, TurningMovesThePinButKeepsItsLetterReadable) {
-    ensureApp();
+    test::ensureGui();
     const double s = 64;
     const auto mark = VisitorMarkNode::make(spec(VisitorMarkStyle::pin), petPicture());
     const auto& letter = mark->letters()->children().front();
@@ -144,7 +136,7 @@ TEST(VisitorMarkNode, TurningMovesThePinButKeepsItsLetterReadable) {
 }
 
 TEST(VisitorMarkNode, OutlineFollowsThePetsPicture) {
-    ensureApp();
+    test::ensureGui();
     const auto sprite = petPicture();
     const auto mark = VisitorMarkNode::make(spec(VisitorMarkStyle::outline), sprite);
     ASSERT_EQ(mark->copies().size(), 8u);
@@ -164,7 +156,7 @@ TEST(VisitorMarkNode, OutlineFollowsThePetsPicture) {
 }
 
 TEST(PetActorMark, OnlyVisitorsWearMarksAndStraysAlways) {
-    ensureApp();
+    test::ensureGui();
     test::StageFixture f;
     f.start();
     StagePet visitor = test::samplePet(1);

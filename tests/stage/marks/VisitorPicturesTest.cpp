@@ -5,9 +5,9 @@
 #include "scene/pets/PetSprite.hpp"
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
+#include "stage/fixtures/Gui.hpp"
 #include "stage/marks/VisitorPictures.hpp"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,14 +18,6 @@ namespace KOBBLE_TEST_UNIT {
 
 using VisitorPictures::Sample;
 
-void ensureGui() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kobble_stage_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 StagePet visitor(int n, core::Kind kind, std::string fur, VisitorInfo::Role role, std::string initial,
                  std::string colour) {
@@ -57,7 +49,7 @@ struct RealArt {
 };
 
 TEST(VisitorPictures, SizeAndPlacement) {
-    ensureGui();
+    test::ensureGui();
     test::FakeArt art;
     const auto two = VisitorPictures::scene({samples()[0], samples()[1]}, VisitorMarkStyle::dots, false, 64,
                                             std::nullopt, art.art());
@@ -105,7 +97,7 @@ QImage climbingStrip(RealArt& real) {
 }
 
 TEST(VisitorPictures, ContactSheetOfEveryStyleAndTheClimbingFrames) {
-    ensureGui();
+    test::ensureGui();
     RealArt real;
     std::vector<QImage> rows;
     for (const bool dark : {false, true}) {

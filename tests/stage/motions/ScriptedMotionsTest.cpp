@@ -1,9 +1,9 @@
 #include "content/catalogs/pets/MotionCatalog.hpp"
 #include "scene/graph/LabelNode.hpp"
+#include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -17,13 +17,7 @@ using content::Motion;
 struct MotionFixture : test::StageFixture {
     ScriptedMotions motions{stage, hooks, clock, 5};
     MotionFixture() {
-        if (!QGuiApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "kobble_stage_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
+        test::ensureGui();
         stage.delegate = &delegate;
         start();
         stage.setZida({test::samplePet(1)});
