@@ -240,6 +240,13 @@ Action Action::rotateBy(double radians, double seconds) {
     }));
 }
 
+Action Action::rotateTo(double radians, double seconds) {
+    return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [radians](Node& node) -> Apply {
+        const double start = node.rotation();
+        return [=](Node& n, double, double to) { n.setRotation(start + (radians - start) * to); };
+    }));
+}
+
 Action Action::fadeAlphaTo(double alpha, double seconds) {
     return Action(std::make_shared<TweenSpec>(seconds, TimingCurve::linear, [alpha](Node& node) -> Apply {
         const double start = node.alpha();

@@ -32,6 +32,8 @@ public:
     static Action scaleTo(double xScale, double yScale, double seconds);
     static Action scaleXTo(double xScale, double seconds);
     static Action rotateBy(double radians, double seconds);
+    // Straight to the angle, never by the shorter way round.
+    static Action rotateTo(double radians, double seconds);
     static Action fadeIn(double seconds);
     static Action fadeOut(double seconds);
     static Action fadeAlphaTo(double alpha, double seconds);

@@ -5,6 +5,15 @@
 
 namespace kobble::stage {
 
+namespace {
+
+void followSprite(VisitorMarkNode& mark, const scene::PetSprite& sprite) {
+    mark.setFacingLeft(sprite.facingLeft());
+    mark.syncPicture();
+}
+
+} // namespace
+
 PetActor::PetActor(StagePet pet, QPointF position, double pointSize, const StageArt& art, core::Date now)
     : pet(std::move(pet)),
       sprite(scene::PetSprite::make(this->pet.id, this->pet.look, pointSize, art.cache, art.artist)),
@@ -51,9 +60,55 @@ QRectF PetActor::drawnRect(core::Date now) const {
     const bool hat =
         std::ranges::any_of(pet.look.outfit, [](const auto& piece) { return piece.slot == "head"; });
     const double head = hat ? 1.22 : 1.0;
-    const double top = (head + (displayMood(now) != core::Mood::neutral ? 0.12 : 0)) * s * sy;
+    const double mood = (head + (displayMood(now) != core::Mood::neutral ? 0.12 : 0)) * s * sy;
+    const double top = std::max(mood, (markNode ? markNode->topExtent() : 0) * sy);
     const QRectF body(p.x() - 0.45 * s * sx, p.y() - 0.05 * s * sy, 0.9 * s * sx, 0.05 * s * sy + top);
     return body.united(sprite->hitRect());
+}
+
+std::optional<VisitorMarkNode::Spec> PetActor::markSpec(core::Date now) const {
+    if (!pet.visitor) return std::nullopt;
+    if (pet.visitor->role == VisitorInfo::Role::guest && markStyle == VisitorMarkStyle::off) return std::nullopt;
+    using core::Mood;
+    const Mood mood = displayMood(now);
+    return VisitorMarkNode::Spec{
+        .style = markStyle,
+        .info = *pet.visitor,
+        .size = sprite->pointSize(),
+        .kind = pet.kind,
+        .hat = std::ranges::any_of(pet.look.outfit, [](const auto& piece) { return piece.slot == "head"; }),
+        .moodMarks = mood == Mood::angry || mood == Mood::sad || mood == Mood::love || mood == Mood::sus,
+        .dark = markDark,
+    };
+}
+
+void PetActor::syncMark(core::Date now) {
+    const auto spec = markSpec(now);
+    if (!spec) {
+        if (markNode) markNode->removeFromParent();
+        markNode.reset();
+        sprite->setOnRefresh({});
+        return;
+    }
+    if (markNode) {
+        markNode->update(*spec);
+    } else {
+        markNode = VisitorMarkNode::make(*spec, sprite);
+        sprite->addChild(markNode);
+        // Stored in the sprite, so the sprite is alive whenever it runs; the mark may be gone.
+        std::weak_ptr<VisitorMarkNode> mark = markNode;
+        scene::PetSprite* drawn = sprite.get();
+        sprite->setOnRefresh([mark, drawn] {
+            if (const auto node = mark.lock()) followSprite(*node, *drawn);
+        });
+    }
+    markFollowsSprite(now);
+}
+
+void PetActor::markFollowsSprite(core::Date now) {
+    if (!markNode) return;
+    if (const auto spec = markSpec(now)) markNode->update(*spec);
+    followSprite(*markNode, *sprite);
 }
 
 void PetActor::setPose(core::Pose pose, core::Date now) {

@@ -4,6 +4,7 @@
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/ActorMode.hpp"
 #include "stage/geometry/Surface.hpp"
+#include "stage/marks/VisitorMarkNode.hpp"
 #include "stage/types/StagePet.hpp"
 #include "stage/types/VisitorMarkStyle.hpp"
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace kobble::stage {
+
+struct ClimbRun;
 
 // Where the stage draws pets from.
 struct StageArt {
@@ -54,6 +57,7 @@ public:
 
     StagePet pet;
     const std::shared_ptr<scene::PetSprite> sprite;
+    std::shared_ptr<VisitorMarkNode> markNode;
     VisitorMarkStyle markStyle = VisitorMarkStyle::outline;
     bool markDark = false;
     double rideLift = 0;
@@ -98,6 +102,7 @@ public:
     std::optional<core::Date> jumpStart;
     double jumpLift = 0;
     bool isStationed = false;
+    std::shared_ptr<ClimbRun> climb; // while the mode is a wall climb
 
     core::Pose pose() const { return pose_; }
     // The emote's mood while it lasts, else the pet's own.
@@ -109,6 +114,14 @@ public:
     double heat(core::Date at) const;
     // What the pet's drawing covers in its scene, for bubbles and the menu's anchor.
     QRectF drawnRect(core::Date now) const;
+
+    // The mark a pet from another household wears now; none for the household's own pets and
+    // for guests while marks are off (a stray is always marked).
+    std::optional<VisitorMarkNode::Spec> markSpec(core::Date now) const;
+    // Builds, updates or removes the mark to match `markSpec`; the mark then follows every redraw
+    // of the sprite.
+    void syncMark(core::Date now);
+    void markFollowsSprite(core::Date now);
 
     // A pet that holds something sits instead of walking or running.
     void setPose(core::Pose pose, core::Date now);

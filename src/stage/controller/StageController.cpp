@@ -64,6 +64,12 @@ void StageController::setBuildRate(brain::BuildRate rate) {
 void StageController::setVisitorMarkStyle(VisitorMarkStyle style) {
     if (style == visitorMarkStyle_) return;
     visitorMarkStyle_ = style;
+    const core::Date now = desktop_.clock.now();
+    for (auto& [id, actor] : actors_) {
+        actor->markStyle = style;
+        actor->syncMark(now);
+    }
+    // The dark appearance is the extras' to follow.
     hooks_.syncVisitorMarks();
 }
 

@@ -85,6 +85,9 @@ public:
     // Frames per second while pets move.
     int movingFPS() const;
 
+    // Expires with the controller: callbacks that may outlive it hold this.
+    std::weak_ptr<int> lifetime() const { return alive_; }
+
     void start();
     void stop();
     bool started() const { return started_; }

@@ -38,7 +38,7 @@ void StageController::updateInPlace(PetActor& actor, const StagePet& pet) {
     if (lookChanged) actor.sprite->setLook(pet.look);
     actor.sprite->setPose(actor.pose(), actor.displayMood(desktop_.clock.now()));
     actor.markStyle = visitorMarkStyle_;
-    hooks_.syncMark(actor);
+    actor.syncMark(desktop_.clock.now());
     hooks_.applyHeld(actor);
     hooks_.applyStations(actor);
     hooks_.syncBorrowed(actor);
@@ -70,7 +70,7 @@ void StageController::add(const StagePet& pet) {
     actors_[pet.id] = std::move(created);
     attach(actor);
     actor.markStyle = visitorMarkStyle_;
-    hooks_.syncMark(actor);
+    actor.syncMark(now);
     hooks_.applyHeld(actor);
     hooks_.syncBorrowed(actor);
     actor.sprite->setAlpha(isHidden_ ? 0 : 1);

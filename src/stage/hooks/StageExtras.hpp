@@ -22,7 +22,6 @@ public:
     virtual std::optional<core::Uuid> visitorHoverPet() const { return std::nullopt; }
     virtual void removeVisitorHover() {}
     virtual void syncVisitorMarks() {}
-    virtual void syncMark(PetActor&) {}
     virtual void applyStations(PetActor&) {}
     virtual void redrawParked() {}
     virtual bool studioRunning() const { return false; }

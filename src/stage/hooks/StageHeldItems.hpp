@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     virtual const OverlayItem* petMenuItem() const { return nullptr; }
     // Where the pet's held props are drawn, in its display's points.
     virtual std::vector<QRectF> heldPropFrames(const PetActor&) const { return {}; }
+    // The name tag of the item the pet holds; empty without one.
+    virtual std::string heldTag(const core::Uuid&) const { return {}; }
     // True when the pet took its post with a held item instead of a new behaviour.
     virtual bool holdPost(PetActor&) { return false; }
     virtual void tickCarry(PetActor&, double /*dt*/) {}

@@ -4,8 +4,10 @@
 #include "stage/geometry/DisplayInfo.hpp"
 
 #include <QPointF>
+#include <QRectF>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,7 +18,22 @@ class PetActor;
 // Window projects, claims and belongings. Not on the stage yet: there are no projects.
 class StageProjects {
 public:
+    // A window project a pet builds on the stage.
+    struct Project {
+        core::Uuid id;
+        DisplayID display = 0;
+        bool wrecked = false;
+        int step = 0; // 0 until building starts
+        core::Uuid builder;
+        std::string kind;
+    };
+
     virtual ~StageProjects() = default;
+    virtual std::vector<Project> projects() const { return {}; }
+    // Where the project stands, in stage points.
+    virtual std::optional<QRectF> projectFrame(const core::Uuid&) const { return std::nullopt; }
+    // The English name of a kind of project; none for a kind the table lacks.
+    virtual std::optional<std::string> projectKindName(std::string_view /*kind*/) const { return std::nullopt; }
     virtual void syncBorrowed(PetActor&) {}
     virtual void updateClaims() {}
     // Each project with the id of the surface it stands on.

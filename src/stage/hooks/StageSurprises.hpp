@@ -2,11 +2,14 @@
 
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
+#include "scene/graph/Node.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 namespace kobble::stage {
 
@@ -31,6 +34,11 @@ public:
     virtual bool sportsSceneRunning() const { return false; }
     // In the cast of a running, unfinished sports scene.
     virtual bool inSportsCast(const core::Uuid&) const { return false; }
+    // A corner flag in two colours. None until the sports moments draw it.
+    virtual std::shared_ptr<scene::Node> cornerFlag(double /*size*/, std::string_view /*colour*/,
+                                                    std::string_view /*colour2*/) const {
+        return nullptr;
+    }
 };
 
 } // namespace kobble::stage

@@ -10,7 +10,9 @@
 #include "brain/mind/reports/ShowOutcome.hpp"
 #include "core/Mood.hpp"
 #include "core/Uuid.hpp"
+#include "scene/views/menus/PetMenu.hpp"
 #include "stage/types/StageSituation.hpp"
+#include "stage/types/VisitorCard.hpp"
 
 #include <map>
 #include <optional>
@@ -24,7 +26,7 @@ namespace kobble::stage {
 // returns at once. Each operation has a harmless default (nothing, none, no), so a partial
 // delegate stays silent rather than wrong; whispers default to ordinary speech.
 // Operations whose arguments belong to features not on the stage yet (menus, drags, helper
-// cards, visitor cards, trouble, moments, farewells) arrive with those features.
+// cards, trouble, moments, farewells) arrive with those features.
 class StageDelegate {
 public:
     using PetID = core::Uuid;
@@ -76,6 +78,8 @@ public:
     virtual void stageStudioEnded() {}
     virtual void stageLaserEnded() {}
     virtual void stageFarewellCall(const PetID&, audio::VoiceCall) {}
+    virtual std::optional<VisitorCard> stageVisitorCard(const PetID&) { return std::nullopt; }
+    virtual std::optional<scene::PetMenu> stagePetMenu(const PetID&) { return std::nullopt; }
 };
 
 } // namespace kobble::stage

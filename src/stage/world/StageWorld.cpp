@@ -10,7 +10,7 @@ namespace kobble::stage {
 StageWorld::StageWorld(StageController& stage, StageHooks& hooks, StageClock& clock, WorldRandom& random,
                        core::Calendar calendar)
     : stage_(stage), hooks_(hooks), clock_(clock), random_(random), calendar_(std::move(calendar)),
-      lastTick_(clock.now()) {}
+      lastTick_(clock.now()), climbing_(stage, *this, hooks, clock, random) {}
 
 double StageWorld::activityFactor() const {
     switch (stage_.activity()) {

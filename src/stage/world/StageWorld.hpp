@@ -2,6 +2,7 @@
 
 #include "brain/mind/BehaviorAction.hpp"
 #include "core/Calendar.hpp"
+#include "stage/climb/WallClimbing.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/world/ClearZone.hpp"
 #include "stage/world/WorldRandom.hpp"
@@ -100,6 +101,9 @@ public:
     int debugBystandersInScenes() const;
     const std::vector<ClearZone>& clearZones() const { return clearZones_; }
 
+    // Climbing the sides of windows.
+    WallClimbing& climbing() { return climbing_; }
+
     // Gaits.
     double walkStep(PetActor& actor, double targetX, double maxSpeed, double dt);
     void runFrame(PetActor& actor, bool braking, bool wrapped, double dt);
@@ -108,24 +112,29 @@ public:
     void kickDust(PetActor& actor, bool behind);
     void faceOff(PetActor& a, PetActor& b, double seconds, std::function<void()> then);
 
+    double calmSpeed(const PetActor& actor) const;
+    // A completion that runs `body` with the pet while the world and the pet still exist.
+    std::function<void()> withPet(const PetID& pet, std::function<void(PetActor&)> body);
+    void puff(const PetActor& actor, QPointF at, double size, std::string_view colour);
+
 private:
     double body() const { return stage_.pointSize(); }
     double activityFactor() const;
-    double calmSpeed(const PetActor& actor) const;
     core::Date now() const { return clock_.now(); }
     void report(std::string_view line) const {
         if (stage_.onEvent) stage_.onEvent(line);
     }
     // Runs `body` after `seconds` with the pet, unless the world or the pet is gone by then.
     void later(double seconds, const PetID& pet, std::function<void(PetActor&)> body);
-    // A completion that runs `body` with the pet while the world and the pet still exist.
-    std::function<void()> withPet(const PetID& pet, std::function<void(PetActor&)> body);
     void setViewFPS(int fps);
     void endStudioIfDue(core::Date now);
     bool keepsMoving(core::Date now) const;
     bool effectsShowing() const;
     void settle(PetActor& actor, const std::string& surfaceID);
-    void puff(const PetActor& actor, QPointF at, double size, std::string_view colour);
+    // Climbs up or down a window side toward the target when the height calls for it and a plan
+    // exists; false when the pet goes another way.
+    bool climbThere(PetActor& actor, const Surface& to, double x, std::optional<double> speed,
+                    const std::function<void()>& then);
 
     void stepWalk(PetActor& actor, mode::Walking walking, double dt, core::Date now);
     void stepHop(PetActor& actor, const mode::Hopping& hop, core::Date now);
@@ -155,6 +164,7 @@ private:
     core::Date lastRoomCheck_;
     int viewFPS_ = 0;
     std::vector<ClearZone> clearZones_;
+    WallClimbing climbing_;
 };
 
 } // namespace kobble::stage

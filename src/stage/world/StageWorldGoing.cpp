@@ -7,7 +7,6 @@
 
 namespace kobble::stage {
 
-
 void StageWorld::go(PetActor& actor, const Surface& to, double x, std::optional<double> speed,
                     std::function<void()> then) {
     const double s = body();
@@ -22,7 +21,7 @@ void StageWorld::go(PetActor& actor, const Surface& to, double x, std::optional<
         fly(actor, to, x, std::move(then));
         return;
     }
-    // Climbing up or down window sides comes with climb plans; until then pets hop.
+    if (climbThere(actor, to, x, speed, then)) return;
     if (const auto current = stage_.surface(actor)) {
         const double widened = std::clamp(actor.position.x(), to.minX - 60, to.maxX + 60);
         const double takeOff = current->clamp(widened, 0.35 * s);
@@ -34,6 +33,45 @@ void StageWorld::go(PetActor& actor, const Surface& to, double x, std::optional<
         }
     }
     hop(actor, to, x, std::move(then));
+}
+
+bool StageWorld::climbThere(PetActor& actor, const Surface& to, double x, std::optional<double> speed,
+                            const std::function<void()>& then) {
+    // Only climbing kinds ever get a plan: others draw no chance.
+    if (!Gait::climbs(actor.pet.look.kind) || stage_.reduceMotion || !stage_.surface(actor)) return false;
+    const double s = body();
+    const double dy = to.y - actor.position.y();
+    const double threshold = 1.8 * s;
+    const double pace = speed.value_or(calmSpeed(actor));
+    if (dy > threshold && random_.chance(0.65)) {
+        const auto plan = climbing_.climbUpPlan(actor, to);
+        if (!plan) return false;
+        // Walks the rest of the way on the window top once up.
+        auto finish = [this, alive = std::weak_ptr<int>(alive_), id = actor.pet.id, to, x, pace, then] {
+            PetActor* pet = alive.lock() ? stage_.actor(id) : nullptr;
+            if (pet && std::abs(pet->position.x() - x) > 0.3 * body()) {
+                walk(*pet, to.clamp(x, 0.35 * body()), pace, then);
+            } else if (then) {
+                then();
+            }
+        };
+        climbing_.climbUp(actor, *plan, speed, std::move(finish));
+        return true;
+    }
+    if (dy < -threshold && random_.chance(0.4)) {
+        const auto plan = climbing_.climbDownPlan(actor, x);
+        if (!plan) return false;
+        // Starts over when the climb left the pet short of the target.
+        auto afterDown = withPet(actor.pet.id, [this, to, x, speed, then](PetActor& pet) {
+            if (pet.surfaceID != to.id || std::abs(pet.position.x() - x) >= 0.3 * body())
+                go(pet, to, x, speed, then);
+            else if (then)
+                then();
+        });
+        climbing_.climbDown(actor, *plan, 1, std::move(afterDown));
+        return true;
+    }
+    return false;
 }
 
 void StageWorld::walk(PetActor& actor, double toX, double speed, std::function<void()> then) {

@@ -78,9 +78,11 @@ void StageWorld::step(PetActor& actor, double dt, core::Date now) {
                 stepEdgeHang(actor, m, now);
             } else if constexpr (std::is_same_v<M, Falling>) {
                 stepFall(actor, dt, now);
+            } else if constexpr (std::is_same_v<M, WallClimb>) {
+                climbing_.stepWallClimb(actor, now);
             }
-            // Idle waits for a behaviour; dragged, peeking, scripted, boxed and wall climbs are
-            // moved by their own features.
+            // Idle waits for a behaviour; dragged, peeking, scripted and boxed pets are moved by
+            // their own features.
         },
         ActorMode(actor.mode)); // a copy: the step replaces the mode it reads
 }

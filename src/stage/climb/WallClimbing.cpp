@@ -1,0 +1,207 @@
+#include "stage/climb/WallClimbing.hpp"
+
+#include "stage/climb/ClimbMath.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/world/Gait.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace kobble::stage {
+
+WallClimbing::WallClimbing(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                           WorldRandom& random)
+    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
+
+double WallClimbing::body() const { return stage_.pointSize(); }
+
+std::optional<ClimbPlan> WallClimbing::climbPlan(const Surface& s, double side) const {
+    const double p = body();
+    const double d = side < 0 ? -1 : 1;
+    const auto edge = s.climbEdge(d);
+    if (s.kind != Surface::Kind::windowTop || !edge) return std::nullopt;
+    const double edgeX = *edge;
+    const double groundX = edgeX + d * 0.45 * p;
+    const auto lower = world_.landingSurface(groundX, s.y - 1, std::numeric_limits<double>::lowest());
+    if (!lower || s.y - lower->y <= 1.2 * p || !(lower->minX <= groundX && groundX <= lower->maxX))
+        return std::nullopt;
+    const double bottomY = std::max(lower->y + 0.42 * p, s.windowMinY.value_or(lower->y) + 0.15 * p);
+    const double topY = s.y - 0.3 * p;
+    if (topY - bottomY <= 0.3 * p) return std::nullopt;
+    const double topX = s.width() > 0.7 * p ? std::clamp(edgeX - d * 0.45 * p, s.minX + 0.35 * p, s.maxX - 0.35 * p)
+                                            : (s.minX + s.maxX) / 2;
+    return ClimbPlan{.upper = s,
+                     .lower = *lower,
+                     .windowSide = d,
+                     .edgeX = edgeX,
+                     .bottomY = bottomY,
+                     .topY = topY,
+                     .groundX = groundX,
+                     .topX = topX,
+                     .dropsAtBottom = bottomY > lower->y + 0.92 * p};
+}
+
+namespace {
+
+// The plan whose foot is nearest to `x`; the left side on a tie.
+std::optional<ClimbPlan> nearest(std::optional<ClimbPlan> left, std::optional<ClimbPlan> right, double x) {
+    if (!left || !right) return left ? left : right;
+    return std::abs(right->groundX - x) < std::abs(left->groundX - x) ? right : left;
+}
+
+} // namespace
+
+std::optional<ClimbPlan> WallClimbing::climbUpPlan(const PetActor& actor, const Surface& to) const {
+    if (!Gait::climbs(actor.pet.look.kind) || stage_.reduceMotion || to.kind != Surface::Kind::windowTop ||
+        !actor.surfaceID || *actor.surfaceID == to.id || !stage_.surfaceByID(*actor.surfaceID))
+        return std::nullopt;
+    const auto usable = [&](std::optional<ClimbPlan> plan) {
+        return plan && plan->lower.id == *actor.surfaceID && !plan->dropsAtBottom ? plan : std::nullopt;
+    };
+    return nearest(usable(climbPlan(to, -1)), usable(climbPlan(to, 1)), actor.position.x());
+}
+
+std::optional<ClimbPlan> WallClimbing::climbDownPlan(const PetActor& actor, double towardX) const {
+    if (!Gait::climbs(actor.pet.look.kind) || stage_.reduceMotion || !actor.surfaceID) return std::nullopt;
+    const Surface* on = stage_.surfaceByID(*actor.surfaceID);
+    if (!on || on->kind != Surface::Kind::windowTop) return std::nullopt;
+    return nearest(climbPlan(*on, -1), climbPlan(*on, 1), towardX);
+}
+
+std::optional<ClimbStyle> WallClimbing::styleOrFinish(const PetActor& actor, const std::function<void()>& then) {
+    const auto style = ClimbStyle::of(actor.pet.look.kind);
+    if (!style && then) then();
+    return style;
+}
+
+void WallClimbing::climbUp(PetActor& actor, const ClimbPlan& plan, std::optional<double> speed,
+                           std::function<void()> then) {
+    const auto style = styleOrFinish(actor, then);
+    if (!style) return;
+    const double p = body();
+    const double pace = speed.value_or(world_.calmSpeed(actor));
+    const double runUp = plan.groundX + plan.windowSide * 0.9 * p;
+    const bool takesRunUp =
+        style->leap > 0 && plan.lower.minX + 0.2 * p <= runUp && runUp <= plan.lower.maxX - 0.2 * p;
+    const bool hurried = speed.has_value();
+    world_.walk(actor, takesRunUp ? runUp : plan.groundX, pace,
+                world_.withPet(actor.pet.id, [this, plan, style = *style, takesRunUp, hurried,
+                                              then = std::move(then)](PetActor& pet) {
+                    const core::Date now = clock_.now();
+                    ClimbRun& run = start(pet, {.plan = plan, .up = true, .style = style, .y = plan.bottomY,
+                                                .strideStart = now, .then = then});
+                    pet.face(plan.edgeX);
+                    if (takesRunUp) {
+                        pet.setPose(core::Pose::sit, now);
+                        run.phase = climb_phase::Ready{now.adding(hurried ? 0.15 : 0.45)};
+                    } else {
+                        pet.setPose(core::Pose::climb, now);
+                        pet.sprite->showFrame(3);
+                        run.phase = climb_phase::Onto{pet.position, {plan.edgeX, plan.bottomY}, now, 0.34};
+                    }
+                }));
+}
+
+void WallClimbing::climbDown(PetActor& actor, const ClimbPlan& plan, double speedFactor,
+                             std::function<void()> then) {
+    const auto style = styleOrFinish(actor, then);
+    if (!style) return;
+    const double p = body();
+    const bool hurried = speedFactor > 1.5;
+    // A hurried pet always goes down tail first.
+    const bool headDown = style->descent == ClimbStyle::Descent::headFirst && !hurried;
+    const Surface& upper = plan.upper;
+    const double target = upper.width() > 0.5 * p ? std::clamp(plan.edgeX - plan.windowSide * 0.3 * p,
+                                                               upper.minX + 0.25 * p, upper.maxX - 0.25 * p)
+                                                  : (upper.minX + upper.maxX) / 2;
+    world_.walk(actor, target, actor.pet.walkSpeed * (hurried ? 1.6 : 1),
+                world_.withPet(actor.pet.id, [this, plan, style = *style, headDown, hurried,
+                                              then = std::move(then)](PetActor& pet) {
+                    const core::Date now = clock_.now();
+                    ClimbRun& run = start(pet, {.plan = plan, .up = false, .style = style, .headDown = headDown,
+                                                .sliding = hurried, .y = plan.topY, .strideStart = now,
+                                                .then = then});
+                    pet.setPose(core::Pose::sit, now);
+                    double wait = 0;
+                    if (!headDown) {
+                        // Its back to the drop.
+                        pet.face(plan.edgeX - body() * plan.windowSide);
+                        wait = 0.2;
+                    }
+                    run.phase = climb_phase::Onto{pet.position, {plan.edgeX, plan.topY}, now.adding(wait),
+                                                   hurried ? 0.25 : 0.5};
+                }));
+}
+
+ClimbRun& WallClimbing::start(PetActor& actor, ClimbRun run) {
+    actor.pursuit.reset();
+    actor.speed = 0;
+    actor.surfaceID.reset();
+    actor.windowOffset.reset();
+    actor.climb = std::make_shared<ClimbRun>(std::move(run));
+    actor.mode = mode::WallClimb{};
+    return *actor.climb;
+}
+
+void WallClimbing::setClimbFacing(PetActor& actor, const ClimbRun& run) const {
+    const bool left = run.headDown ? run.plan.windowSide < 0 : run.plan.windowSide > 0;
+    if (left == actor.facingLeft && left == actor.sprite->facingLeft()) return;
+    actor.facingLeft = left;
+    actor.sprite->setFacingLeft(left);
+}
+
+void WallClimbing::turn(PetActor& actor, const ClimbRun& run, double fraction) const {
+    actor.sprite->setRotation(-ClimbMath::quarterTurn * run.plan.windowSide * fraction);
+}
+
+bool WallClimbing::windowStillThere(const ClimbRun& run) const {
+    const ClimbPlan& plan = run.plan;
+    return std::ranges::any_of(stage_.surfaces(), [&](const Surface& s) {
+        if (s.windowID != plan.upper.windowID) return false;
+        const auto edge = plan.windowSide < 0 ? s.windowMinX : s.windowMaxX;
+        return edge && std::abs(*edge - plan.edgeX) < 3;
+    });
+}
+
+void WallClimbing::letGoOfWall(PetActor& actor, double wallSide) {
+    auto then = actor.climb ? std::move(actor.climb->then) : std::function<void()>{};
+    actor.sprite->setRotation(0);
+    actor.climb.reset();
+    actor.mode = mode::Falling{};
+    actor.velocity = {wallSide * -60, 30};
+    actor.surfaceID.reset();
+    actor.setPose(core::Pose::grabbed, clock_.now());
+    actor.arrive = std::move(then);
+}
+
+std::optional<std::string> WallClimbing::debugClimb() {
+    const core::Date now = clock_.now();
+    std::vector<PetActor*> climbers;
+    for (const auto& [id, actor] : stage_.actors()) {
+        const bool apart = actor->pet.simmer && actor->pet.simmer->isApart(now);
+        if (!actor->hidden && actor->surfaceID && !actor->isHolding && !actor->isStationed && !apart &&
+            isSettled(actor->mode) && Gait::climbs(actor->pet.look.kind))
+            climbers.push_back(actor.get());
+    }
+    if (climbers.empty()) return "no climber out (cats, raccoons, mice, hamsters, pandas, foxes, hedgehogs, frogs, parrots)";
+    std::ranges::stable_sort(climbers, {}, [](const PetActor* a) { return a->pet.name; });
+    for (PetActor* climber : climbers) {
+        if (const auto down = climbDownPlan(*climber, climber->position.x())) {
+            climbDown(*climber, *down, 1, {});
+            return std::nullopt;
+        }
+        for (const Surface& top : stage_.surfaces()) {
+            if (top.kind != Surface::Kind::windowTop || top.display != climber->display) continue;
+            if (const auto up = climbUpPlan(*climber, top)) {
+                climbUp(*climber, *up, std::nullopt, {});
+                return std::nullopt;
+            }
+        }
+    }
+    return "no clear window side next to a climber (put a window near the bottom of the screen)";
+}
+
+} // namespace kobble::stage

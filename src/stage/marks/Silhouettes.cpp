@@ -1,0 +1,64 @@
+#include "stage/marks/Silhouettes.hpp"
+
+#include <QPainter>
+#include <list>
+#include <map>
+#include <utility>
+
+namespace kobble::stage::Silhouettes {
+
+namespace {
+
+// Keyed by the picture's cache key, which Qt never hands out twice, so a stale entry can only
+// waste room; the oldest go first once the cache is full.
+class Cache {
+public:
+    using Key = std::pair<qint64, QRgb>;
+    static constexpr std::size_t capacity = 384;
+
+    const QImage* find(const Key& key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &found->second->second;
+    }
+    void insert(const Key& key, QImage image) {
+        order_.emplace_back(key, std::move(image));
+        index_[key] = std::prev(order_.end());
+        if (order_.size() > capacity) {
+            index_.erase(order_.front().first);
+            order_.pop_front();
+        }
+    }
+    std::size_t size() const { return order_.size(); }
+
+private:
+    std::list<std::pair<Key, QImage>> order_;
+    std::map<Key, std::list<std::pair<Key, QImage>>::iterator> index_;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+} // namespace
+
+QImage of(const QImage& texture, QColor colour) {
+    if (texture.isNull()) return {};
+    const Cache::Key key{texture.cacheKey(), colour.rgba()};
+    if (const QImage* cached = cache().find(key)) return *cached;
+    QImage flat = texture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (flat.isNull()) return texture;
+    {
+        QPainter painter(&flat);
+        if (!painter.isActive()) return texture;
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(flat.rect(), colour);
+    }
+    flat.setDevicePixelRatio(texture.devicePixelRatio());
+    cache().insert(key, flat);
+    return flat;
+}
+
+std::size_t cachedCount() { return cache().size(); }
+
+} // namespace kobble::stage::Silhouettes
