@@ -60,10 +60,15 @@ TEST(BannerView, RigsPlaceTheGrommetsAndTheTailSide) {
         ASSERT_EQ(grommets.size(), c.grommetLeft.size());
         for (std::size_t i = 0; i < grommets.size(); ++i) {
             const double at = c.grommetLeft[i];
-            if (at >= 0) EXPECT_NEAR(grommets[i].left(), at, 1e-9);
-            else EXPECT_NEAR(banner->size().width() - grommets[i].right(), -at, 1e-9);
+            if (at >= 0) {
+                EXPECT_NEAR(grommets[i].left(), at, 1e-9);
+            } else {
+                EXPECT_NEAR(banner->size().width() - grommets[i].right(), -at, 1e-9);
+            }
             EXPECT_DOUBLE_EQ(grommets[i].width(), 9);
-            if (c.rig.hanging) EXPECT_NEAR(grommets[i].top(), 5, 1e-9);
+            if (c.rig.hanging) {
+                EXPECT_NEAR(grommets[i].top(), 5, 1e-9);
+            }
         }
     }
 }
