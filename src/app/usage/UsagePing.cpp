@@ -1,0 +1,71 @@
+#include "app/usage/UsagePing.hpp"
+
+#include "core/Json.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace kobble::app {
+namespace {
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// "pt_BR" is sent as "pt-BR".
+std::optional<std::string> languageTag(std::optional<std::string> language) {
+    if (language) std::ranges::replace(*language, '_', '-');
+    return language;
+}
+
+bool serviceConfigured(const std::optional<std::string>& domain) {
+    return domain && domain->find("example") == std::string::npos;
+}
+
+} // namespace
+
+std::string utcDay(core::Date now) {
+    using namespace std::chrono;
+    const sys_seconds at{seconds(static_cast<long long>(std::floor(now.secondsSince1970)))};
+    const year_month_day day{floor<days>(at)};
+    return fmt::format("{:04d}-{:02d}-{:02d}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                       static_cast<unsigned>(day.day()));
+}
+
+bool usagePingAllowed(const AppSettings& settings, bool online, AgeGate::Status age) {
+    // An unanswered age question does not hold the ping back; only a too-young answer does.
+    return settings.shareUsage && online && age != AgeGate::Status::tooYoung;
+}
+
+std::optional<UsagePingPlan> planUsagePing(const AppSettings& settings, const UsagePingGate& gate, core::Date now,
+                                           const UsagePingSystem& system,
+                                           const std::function<core::Uuid()>& newInstallID) {
+    if (gate.headless || !usagePingAllowed(settings, gate.online, gate.age)) return std::nullopt;
+    if (!serviceConfigured(gate.domain)) return std::nullopt;
+    const std::string today = utcDay(now);
+    if (settings.lastUsagePing == today) return std::nullopt;
+
+    UsagePingPlan plan{settings, {}};
+    const std::string month = today.substr(0, 7);
+    if (plan.settings.installIDMonth != month) {
+        plan.settings.installID = newInstallID();
+        plan.settings.installIDMonth = month;
+    }
+    plan.settings.lastUsagePing = today;
+    plan.ping = UsagePing{lowerCase(plan.settings.installID.text()),
+                          system.flavor,
+                          system.version.empty() ? "0" : system.version,
+                          system.os,
+                          languageTag(system.language),
+                          !settings.firstPingSent};
+    plan.settings.firstPingSent = true;
+    return plan;
+}
+
+} // namespace kobble::app
+
+KOBBLE_CODEC_DEFINE(kobble::app::UsagePing);
