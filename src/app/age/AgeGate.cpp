@@ -1,7 +1,7 @@
 #include "app/age/AgeGate.hpp"
 
-#include <chrono>
-#include <cmath>
+#include "app/dates/CivilDay.hpp"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,18 +10,6 @@ namespace {
 
 constexpr std::int64_t kLargestYear = 1'000'000;
 
-struct YearMonth {
-    int year = 0;
-    int month = 0; // 1 to 12
-};
-
-YearMonth yearMonth(core::Date date, const core::Calendar& calendar) {
-    using namespace std::chrono;
-    const auto local = sys_seconds(seconds(static_cast<long long>(std::floor(calendar.localSeconds(date)))));
-    const year_month_day day{floor<days>(local)};
-    return {static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month()))};
-}
-
 long long monthCount(long long year, long long month) {
     return year * 12 + month;
 }
@@ -29,7 +17,7 @@ long long monthCount(long long year, long long month) {
 } // namespace
 
 std::vector<int> AgeGate::years(core::Date now, const core::Calendar& calendar) {
-    const int current = yearMonth(now, calendar).year;
+    const int current = CivilDay::local(now, calendar).year;
     std::vector<int> result;
     for (int year = current; year >= current - oldestAgeYears; --year)
         result.push_back(year);
@@ -37,15 +25,15 @@ std::vector<int> AgeGate::years(core::Date now, const core::Calendar& calendar) 
 }
 
 bool AgeGate::isValid(int birthMonth, int birthYear, core::Date now, const core::Calendar& calendar) {
-    const auto [year, month] = yearMonth(now, calendar);
+    const CivilDay today = CivilDay::local(now, calendar);
     if (birthMonth < 1 || birthMonth > 12) return false;
-    if (birthYear < year - oldestAgeYears) return false;
-    return birthYear < year || (birthYear == year && birthMonth <= month);
+    if (birthYear < today.year - oldestAgeYears) return false;
+    return birthYear < today.year || (birthYear == today.year && birthMonth <= today.month);
 }
 
 bool AgeGate::isOldEnough(int birthMonth, int birthYear, core::Date now, const core::Calendar& calendar) {
-    const auto [year, month] = yearMonth(now, calendar);
-    return monthCount(year, month) - monthCount(birthYear, birthMonth) >= minimumAgeMonths;
+    const CivilDay today = CivilDay::local(now, calendar);
+    return monthCount(today.year, today.month) - monthCount(birthYear, birthMonth) >= minimumAgeMonths;
 }
 
 AgeGate::Status AgeGate::status(const std::optional<AgeAnswer>& stored, core::Date now,

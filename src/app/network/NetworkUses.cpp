@@ -44,7 +44,7 @@ std::vector<NetworkFeature> NetworkUses::everywhere() {
     return {
         feature("pawprint", "Your pets", "The drama, episodes, memories and outfits."),
         feature("bell", "Everyday helpers", "Meetings, battery, focus, breaks, downloads, builds, reminders."),
-        feature("cpu", "AI agents and scripts", "Claude Code, Codex, Shortcuts and your own scripts, all local."),
+        feature("cpu", "AI agents and scripts", "Claude Code, Codex and your own scripts, all local."),
         feature("lightbulb", "Facts and tips", "Built in, no feed needed."),
     };
 }

@@ -1,12 +1,11 @@
 #include "app/usage/UsagePing.hpp"
 
+#include "app/dates/CivilDay.hpp"
+
 #include "core/Json.hpp"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <cmath>
-#include <fmt/format.h>
 
 namespace kobble::app {
 namespace {
@@ -29,11 +28,7 @@ bool serviceConfigured(const std::optional<std::string>& domain) {
 } // namespace
 
 std::string utcDay(core::Date now) {
-    using namespace std::chrono;
-    const sys_seconds at{seconds(static_cast<long long>(std::floor(now.secondsSince1970)))};
-    const year_month_day day{floor<days>(at)};
-    return fmt::format("{:04d}-{:02d}-{:02d}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
-                       static_cast<unsigned>(day.day()));
+    return CivilDay::utc(now).text();
 }
 
 bool usagePingAllowed(const AppSettings& settings, bool online, AgeGate::Status age) {

@@ -1,18 +1,13 @@
 #include "app/usage/UsageTracker.hpp"
 
+#include "app/dates/CivilDay.hpp"
+
 #include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <fmt/format.h>
 
 namespace kobble::app {
 
 std::string dayKey(core::Date date, const core::Calendar& calendar) {
-    using namespace std::chrono;
-    const sys_seconds local{seconds(static_cast<long long>(std::floor(calendar.localSeconds(date))))};
-    const year_month_day day{floor<days>(local)};
-    return fmt::format("{:04d}-{:02d}-{:02d}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
-                       static_cast<unsigned>(day.day()));
+    return CivilDay::local(date, calendar).text();
 }
 
 std::optional<std::set<std::string>> markLateNight(const std::set<std::string>& lateNights, bool activeMinute,
