@@ -27,6 +27,12 @@ bool serviceConfigured(const std::optional<std::string>& domain) {
 
 } // namespace
 
+std::string UsagePing::body() const {
+    // The system's texts are not checked for UTF-8: a stray byte is replaced rather than thrown on.
+    return core::encodeValue<UsagePing, core::OrderedJson>(*this).dump(-1, ' ', false,
+                                                                       core::OrderedJson::error_handler_t::replace);
+}
+
 std::string utcDay(core::Date now) {
     return CivilDay::utc(now).text();
 }
@@ -64,3 +70,4 @@ std::optional<UsagePingPlan> planUsagePing(const AppSettings& settings, const Us
 } // namespace kobble::app
 
 KOBBLE_CODEC_DEFINE(kobble::app::UsagePing);
+KOBBLE_CODEC_DEFINE_ORDERED(kobble::app::UsagePing);

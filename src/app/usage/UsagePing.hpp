@@ -33,6 +33,9 @@ struct UsagePing {
     }
 
     static constexpr std::string_view path = "v1/ping";
+
+    // The request body: compact JSON with the keys in field order.
+    std::string body() const;
 };
 
 // What the program says of itself in the ping.
@@ -82,3 +85,4 @@ public:
 } // namespace kobble::app
 
 KOBBLE_CODEC(kobble::app::UsagePing);
+KOBBLE_CODEC_ORDERED(kobble::app::UsagePing);

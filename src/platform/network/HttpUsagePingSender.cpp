@@ -30,9 +30,7 @@ void HttpUsagePingSender::send(const app::UsagePing& ping) {
     request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    // A body that cannot be written goes without one; the ping still counts the day.
-    const auto body = core::encodeText(ping);
-    inFlight_ = network_.post(request, body ? QByteArray::fromStdString(*body) : QByteArray());
+    inFlight_ = network_.post(request, QByteArray::fromStdString(ping.body()));
     QObject::connect(inFlight_, &QNetworkReply::finished, inFlight_, &QObject::deleteLater);
 }
 

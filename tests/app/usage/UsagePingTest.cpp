@@ -6,6 +6,7 @@ namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
 using Status = AgeGate::Status;
+using namespace std::string_literals;
 
 const core::Uuid kMade = *core::Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E");
 const core::Uuid kDrawn = *core::Uuid::parse("7C9E6679-7425-40DE-944B-E07FC1F90AE7");
@@ -79,14 +80,14 @@ TEST(UsagePing, OncePerUtcDayWithANewNumberEachMonth) {
 TEST(UsagePing, TheBodyAsSent) {
     const auto withLanguage = plan(sharing(), kLastMinuteOfJanuary);
     ASSERT_TRUE(withLanguage);
-    EXPECT_EQ(core::encodeText(withLanguage->ping),
+    EXPECT_EQ(withLanguage->ping.body(),
               R"({"install":"7c9e6679-7425-40de-944b-e07fc1f90ae7","flavor":"direct","version":"0.1","os":"6.1",)"
-              R"("language":"pt-BR","firstEver":true})");
+              R"("language":"pt-BR","firstEver":true})"s);
     const auto bare = plan(sharing(), kLastMinuteOfJanuary, kOpen, {"direct", "", "6.1", std::nullopt});
     ASSERT_TRUE(bare);
-    EXPECT_EQ(core::encodeText(bare->ping),
+    EXPECT_EQ(bare->ping.body(),
               R"({"install":"7c9e6679-7425-40de-944b-e07fc1f90ae7","flavor":"direct","version":"0","os":"6.1",)"
-              R"("firstEver":true})");
+              R"("firstEver":true})"s);
 }
 
 TEST(UsagePing, UtcDays) {
