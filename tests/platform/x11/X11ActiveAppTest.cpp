@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
@@ -27,6 +29,22 @@ std::optional<std::uint32_t> activeWindow(XcbConnection& x) {
     return words.empty() ? std::nullopt : std::optional(words.front());
 }
 
+std::vector<std::uint32_t> frameExtents(XcbConnection& x, xcb_window_t window) {
+    return collectWords(x.get(), requestWords(x.get(), window, x.atoms().frameExtents, 4));
+}
+
+void sendToWindowManager(XcbConnection& x, xcb_window_t window, xcb_atom_t type, std::vector<std::uint32_t> data) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::ranges::copy(data, message.data.data32);
+    xcb_send_event(x.get(), 0, x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(x.get());
+}
+
 TEST(X11ActiveApp, ReadsTheActiveWindowsApplicationAndFullScreen) {
     XDesktop* desktop = XDesktop::shared();
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
@@ -40,6 +58,9 @@ TEST(X11ActiveApp, ReadsTheActiveWindowsApplicationAndFullScreen) {
     setText(x, window, atom(x, "_GTK_APPLICATION_ID"), "org.kobble.Probe");
     xcb_map_window(x.get(), window);
     xcb_flush(x.get());
+    // Once the window manager has taken it in, ask it to activate the window, as a pager would.
+    ASSERT_TRUE(desktop->waitForServer([&] { return !frameExtents(x, window).empty(); }));
+    sendToWindowManager(x, window, atom(x, "_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, 0});
     ASSERT_TRUE(desktop->waitForServer([&] { return activeWindow(x) == window; }));
 
     auto reader = X11ActiveApp::open(desktop->display());
@@ -49,26 +70,16 @@ TEST(X11ActiveApp, ReadsTheActiveWindowsApplicationAndFullScreen) {
     EXPECT_EQ(front->hints, (app::WindowAppHints{"org.kobble.Probe", "kobble-probe", "KobbleProbe"}));
     EXPECT_FALSE(front->fullScreen);
 
-    // Ask the window manager for full screen, as the application would.
-    xcb_client_message_event_t full{};
-    full.response_type = XCB_CLIENT_MESSAGE;
-    full.format = 32;
-    full.window = window;
-    full.type = x.atoms().wmState;
-    full.data.data32[0] = 1; // add
-    full.data.data32[1] = x.atoms().stateFullscreen;
-    full.data.data32[3] = 1;
-    xcb_send_event(x.get(), 0, x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&full));
-    xcb_flush(x.get());
+    // Ask the window manager for full screen (add, the state, none, from an application).
+    sendToWindowManager(x, window, x.atoms().wmState, {1, x.atoms().stateFullscreen, 0, 1});
     ASSERT_TRUE(desktop->waitForServer([&] {
         const auto front = (*reader)->read();
         return front && front->fullScreen;
     }));
 
+    // Gone: whatever the active window says now, it is not that application.
     xcb_destroy_window(x.get(), window);
-    xcb_flush(x.get());
-    ASSERT_TRUE(desktop->waitForServer([&] { return activeWindow(x) != window; }));
+    xcbReply(xcb_get_input_focus_reply(x.get(), xcb_get_input_focus(x.get()), nullptr));
     const auto after = (*reader)->read();
     EXPECT_TRUE(!after || after->hints != front->hints);
 }
