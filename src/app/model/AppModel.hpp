@@ -2,10 +2,12 @@
 
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
+#include "app/network/NetworkUses.hpp"
 #include "app/secrets/SecretStore.hpp"
 #include "app/services/Services.hpp"
 #include "app/session/SystemEvents.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "app/version/VersionChecks.hpp"
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -144,6 +146,11 @@ public:
     // --- state ---
     const AppSettings& settings() const { return settings_; }
     bool storageRecoveryRequired() const { return storageRecoveryRequired_; }
+    // Every network feature asks this before it sends.
+    bool isOnline() const {
+        return app::isOnline(settings_.networkMode, settings_.connectionChosen, storageRecoveryRequired_);
+    }
+    VersionChecks& versionChecks() { return versionChecks_; }
     bool suppressSaves() const { return suppressSaves_; }
     void setSuppressSaves(bool on) { suppressSaves_ = on; }
     const std::optional<std::string>& storageError() const { return storageError_; }
@@ -222,6 +229,7 @@ private:
     int tickCount_ = 0;
     int availableSeconds_ = 0;
     std::optional<core::Date> lastFriendsRefresh_; // none: never polled
+    VersionChecks versionChecks_{services_.versionGate, {.isOnline = [this] { return isOnline(); }}, clock_->now()};
 
     // presence
     core::Date lastActiveAt_;

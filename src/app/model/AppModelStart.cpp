@@ -15,7 +15,7 @@ void AppModel::start() {
         services_.views->showStorageRecovery();
         return;
     }
-    services_.versionGate->check(true);
+    versionChecks_.checkVersion(true, now());
     if (!headless_) {
         services_.backups->dailyBackupIfNeeded();
         services_.backups->refreshBackups();

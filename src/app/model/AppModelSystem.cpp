@@ -27,7 +27,7 @@ void AppModel::willSleep() {
 
 void AppModel::didWake() {
     services_.hub->emitWake();
-    services_.versionGate->checkIfDue(now());
+    versionChecks_.checkVersionIfDue(now());
     services_.friends->resetLiveLink();
     soon([this] { services_.friends->refresh(); });
 }

@@ -13,10 +13,6 @@ struct WakeServices {
         int wakes = 0;
         void emitWake() override { ++wakes; }
     };
-    struct Gate : VersionGate {
-        std::vector<core::Date> dueChecks;
-        void checkIfDue(core::Date now) override { dueChecks.push_back(now); }
-    };
     struct LinkedFriends : Friends {
         int resets = 0;
         int refreshes = 0;
@@ -24,7 +20,6 @@ struct WakeServices {
         void refresh() override { ++refreshes; }
     };
     std::shared_ptr<WakingHub> hub = std::make_shared<WakingHub>();
-    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     std::shared_ptr<LinkedFriends> friends = std::make_shared<LinkedFriends>();
 };
 
@@ -37,7 +32,7 @@ struct LiveModel {
     explicit LiveModel(bool lockedAtStart = false) {
         f.store(1);
         if (lockedAtStart) system->lock();
-        auto options = f.options(Services{.hub = services.hub, .friends = services.friends, .versionGate = services.gate});
+        auto options = f.options(Services{.hub = services.hub, .friends = services.friends});
         options.systemEvents = system;
         f.model = std::make_unique<AppModel>(std::move(options));
         f.model->startLive();
@@ -83,10 +78,10 @@ TEST(AppModelSystem, SleepWhileAwayKeepsTheEarlierStart) {
 TEST(AppModelSystem, WakeRenewsTheNetworkSide) {
     LiveModel live;
     const int refreshesAtStart = live.services.friends->refreshes;
-    live.f.clock->advance(3600);
+    live.f.clock->advance(VersionChecks::checkInterval);
     live.system->wake();
     EXPECT_EQ(live.services.hub->wakes, 1);
-    EXPECT_EQ(live.services.gate->dueChecks, std::vector{live.f.clock->now()});
+    EXPECT_EQ(live.model().versionChecks().lastCheck(), live.f.clock->now()) << "a due version check";
     EXPECT_EQ(live.services.friends->resets, 1);
     live.f.settle();
     EXPECT_EQ(live.services.friends->refreshes, refreshesAtStart + 1);

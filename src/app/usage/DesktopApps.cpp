@@ -1,0 +1,65 @@
+#include "app/usage/DesktopApps.hpp"
+
+#include "app/links/InstalledApps.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+namespace kobble::app {
+namespace {
+
+// Desktop entries are small; a larger file is not read past this.
+constexpr std::size_t kMaxEntryBytes = 64 * 1024;
+
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::optional<std::string> nameIn(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    std::size_t read = 0;
+    bool inMainGroup = false;
+    while (read < kMaxEntryBytes && std::getline(in, line)) {
+        read += line.size() + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with('[')) {
+            inMainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        if (inMainGroup && line.starts_with("Name=") && line.size() > 5) return line.substr(5);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> desktopEntryFor(const WindowAppHints& hints,
+                                           std::span<const std::filesystem::path> dataDirs) {
+    for (const auto* hint : {&hints.applicationId, &hints.className, &hints.classInstance}) {
+        if (!*hint) continue;
+        for (const std::string& id : {**hint, lowered(**hint)}) {
+            if (auto entry = installedDesktopEntry(id, dataDirs)) return entry;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string appDisplayName(std::string_view entryId, std::span<const std::filesystem::path> dataDirs) {
+    if (const auto id = installedDesktopEntry(entryId, dataDirs)) {
+        for (const auto& dir : dataDirs) {
+            const auto file = dir / "applications" / (*id + ".desktop");
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(file, error)) continue;
+            if (auto name = nameIn(file)) return *std::move(name);
+            break; // the first entry of the id is the one the desktop uses
+        }
+    }
+    return std::string(entryId);
+}
+
+} // namespace kobble::app

@@ -1,0 +1,55 @@
+#include "app/version/VersionChecks.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+VersionChecks::VersionChecks(std::shared_ptr<VersionGate> gate, Hooks hooks, core::Date now)
+    : state_(std::make_shared<State>(State{std::move(gate), std::move(hooks), {}, {}})), lastCheck_(now) {}
+
+void VersionChecks::checkVersion(bool initial, core::Date now) {
+    if (!state_->gate) return;
+    lastCheck_ = now;
+    if (initial) {
+        state_->apply(state_->gate->cachedVerdict());
+        state_->takeCachedSwitches();
+    }
+    fetch();
+}
+
+void VersionChecks::checkVersionIfDue(core::Date now) {
+    if (now.since(lastCheck_) < checkInterval) return;
+    if (!state_->gate) return;
+    lastCheck_ = now;
+    fetch();
+}
+
+void VersionChecks::applyVersion(const VersionVerdict& verdict) {
+    state_->apply(verdict);
+}
+
+void VersionChecks::fetch() {
+    if (!state_->online()) return;
+    state_->gate->fetch([weak = std::weak_ptr<State>(state_)](VersionVerdict verdict) {
+        const auto state = weak.lock();
+        if (!state) return;
+        state->apply(verdict);
+        // The fetch stored whatever new switches verified.
+        state->takeCachedSwitches();
+    });
+}
+
+void VersionChecks::State::apply(const VersionVerdict& next) {
+    if (next == verdict) return;
+    verdict = next;
+    if (hooks.verdictChanged) hooks.verdictChanged(verdict);
+}
+
+void VersionChecks::State::takeCachedSwitches() {
+    ServiceSwitches cached = gate->cachedSwitches();
+    if (cached == switches) return;
+    switches = std::move(cached);
+    if (hooks.switchesChanged) hooks.switchesChanged();
+}
+
+} // namespace kobble::app

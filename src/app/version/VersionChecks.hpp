@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/services/VersionGate.hpp"
+#include "core/Date.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble::app {
+
+// Keeps the verdict on this version and the service's switches current: from the stored policy at
+// start, then from the service every six hours and whenever the user goes online.
+class VersionChecks {
+public:
+    static constexpr double checkInterval = 21600; // seconds
+
+    // What the model does with the results.
+    struct Hooks {
+        // Whether the network may be used now.
+        std::function<bool()> isOnline;
+        // The verdict changed: hide or show the pets and open or close the update window.
+        std::function<void(const VersionVerdict&)> verdictChanged;
+        // New switches were stored: apply the coming-soon marks, then update the sources.
+        std::function<void()> switchesChanged;
+    };
+
+    // `gate` is none for a build that makes no version checks; `now` is when the model was built.
+    VersionChecks(std::shared_ptr<VersionGate> gate, Hooks hooks, core::Date now);
+
+    // At start (`initial`) the stored verdict and switches apply at once, before any request.
+    void checkVersion(bool initial, core::Date now);
+    // Once a minute and after waking: a check when the last one began six hours ago or more.
+    // The time moves on offline too, so coming back online does not set off a burst.
+    void checkVersionIfDue(core::Date now);
+    // Going online: the fetch of a regular check, at once.
+    void checkNow(core::Date now) { checkVersion(false, now); }
+
+    void applyVersion(const VersionVerdict& verdict);
+
+    const VersionVerdict& verdict() const { return state_->verdict; }
+    const ServiceSwitches& switches() const { return state_->switches; }
+    core::Date lastCheck() const { return lastCheck_; }
+
+private:
+    // Shared with fetches in flight, which end quietly once the checks are gone.
+    struct State {
+        std::shared_ptr<VersionGate> gate;
+        Hooks hooks;
+        VersionVerdict verdict;
+        ServiceSwitches switches;
+
+        void apply(const VersionVerdict& verdict);
+        void takeCachedSwitches();
+        bool online() const { return hooks.isOnline && hooks.isOnline(); }
+    };
+
+    void fetch();
+
+    std::shared_ptr<State> state_;
+    core::Date lastCheck_;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,43 @@
+#include "platform/network/HttpUsagePingSender.hpp"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <utility>
+
+namespace kobble::platform {
+
+HttpUsagePingSender::HttpUsagePingSender(QUrl service) : service_(std::move(service)) {
+    network_.setCookieJar(nullptr);
+}
+
+HttpUsagePingSender::~HttpUsagePingSender() {
+    cancel();
+}
+
+QUrl HttpUsagePingSender::pingAddress() const {
+    QUrl url = service_;
+    QString path = url.path();
+    if (!path.endsWith('/')) path += '/';
+    url.setPath(path + QString::fromUtf8(app::UsagePing::path.data(), static_cast<qsizetype>(app::UsagePing::path.size())));
+    return url;
+}
+
+void HttpUsagePingSender::send(const app::UsagePing& ping) {
+    cancel();
+    QNetworkRequest request(pingAddress());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(timeoutMs);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    inFlight_ = network_.post(request, QByteArray::fromStdString(ping.body()));
+    QObject::connect(inFlight_, &QNetworkReply::finished, inFlight_, &QObject::deleteLater);
+}
+
+void HttpUsagePingSender::cancel() {
+    if (!inFlight_) return;
+    inFlight_->abort();
+    inFlight_ = nullptr;
+}
+
+} // namespace kobble::platform

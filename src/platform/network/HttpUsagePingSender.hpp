@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/usage/UsagePing.hpp"
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QUrl>
+
+namespace kobble::platform {
+
+// Posts the usage ping as JSON to "<service>/v1/ping", without cookies, and never reads the
+// answer. Lives on the main thread.
+class HttpUsagePingSender final : public app::UsagePingSender {
+public:
+    static constexpr int timeoutMs = 60'000;
+
+    // `service` is the service's base address (see serviceAddress()).
+    explicit HttpUsagePingSender(QUrl service);
+    ~HttpUsagePingSender() override;
+
+    void send(const app::UsagePing& ping) override;
+    void cancel() override;
+
+    // The address the ping goes to.
+    QUrl pingAddress() const;
+
+private:
+    QUrl service_;
+    QNetworkAccessManager network_;
+    QPointer<QNetworkReply> inFlight_;
+};
+
+} // namespace kobble::platform

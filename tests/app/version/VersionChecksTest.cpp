@@ -1,0 +1,130 @@
+#include "app/version/SwitchEffects.hpp"
+#include "app/version/VersionChecks.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+// A gate with a stored policy and switches, whose fetches wait until the test answers them.
+struct HeldGate : VersionGate {
+    VersionVerdict stored = VersionVerdict::allowed();
+    ServiceSwitches storedSwitches;
+    std::vector<std::function<void(VersionVerdict)>> pending;
+
+    VersionVerdict cachedVerdict() const override { return stored; }
+    ServiceSwitches cachedSwitches() const override { return storedSwitches; }
+    void fetch(std::function<void(VersionVerdict)> done) override { pending.push_back(std::move(done)); }
+
+    void answer(VersionVerdict verdict) {
+        auto done = std::move(pending.front());
+        pending.erase(pending.begin());
+        done(std::move(verdict));
+    }
+};
+
+struct Fixture {
+    std::shared_ptr<HeldGate> gate = std::make_shared<HeldGate>();
+    bool online = true;
+    std::vector<VersionVerdict> shown;
+    int switchChanges = 0;
+    VersionChecks checks{gate,
+                         {.isOnline = [this] { return online; },
+                          .verdictChanged = [this](const VersionVerdict& v) { shown.push_back(v); },
+                          .switchesChanged = [this] { ++switchChanges; }},
+                         core::Date{1000}};
+};
+
+ServiceSwitches switches(std::map<std::string, ServiceSwitches::Switch> services) {
+    return ServiceSwitches{std::move(services), core::Date{50}};
+}
+
+TEST(VersionChecks, TheStoredVerdictAppliesAtStartWithoutTheNetwork) {
+    Fixture f;
+    f.online = false;
+    f.gate->stored = VersionVerdict::retired("please update");
+    f.gate->storedSwitches = switches({{"scores", {.enabled = false}}});
+    f.checks.checkVersion(true, core::Date{2000});
+    EXPECT_EQ(f.shown, (std::vector<VersionVerdict>{VersionVerdict::retired("please update")}));
+    EXPECT_EQ(f.checks.switches(), f.gate->storedSwitches);
+    EXPECT_EQ(f.switchChanges, 1);
+    EXPECT_TRUE(f.gate->pending.empty()); // offline: no fetch
+    EXPECT_EQ(f.checks.lastCheck(), core::Date{2000});
+}
+
+TEST(VersionChecks, FetchedVerdictsApplyOnlyWhenTheyChange) {
+    Fixture f;
+    f.checks.checkVersion(true, core::Date{2000});
+    EXPECT_TRUE(f.shown.empty()); // allowed, as before
+    ASSERT_EQ(f.gate->pending.size(), 1u);
+    f.gate->answer(VersionVerdict::retired("old"));
+    f.checks.applyVersion(VersionVerdict::retired("old"));
+    f.checks.applyVersion(VersionVerdict::retired("new words"));
+    f.checks.applyVersion(VersionVerdict::allowed());
+    EXPECT_EQ(f.shown, (std::vector<VersionVerdict>{VersionVerdict::retired("old"), VersionVerdict::retired("new words"),
+                                                    VersionVerdict::allowed()}));
+    EXPECT_EQ(f.switchChanges, 0); // the switches never changed
+}
+
+TEST(VersionChecks, DueEverySixHoursAndTheClockMovesOfflineToo) {
+    Fixture f;
+    f.checks.checkVersion(true, core::Date{0});
+    f.gate->pending.clear();
+    f.checks.checkVersionIfDue(core::Date{21599});
+    EXPECT_TRUE(f.gate->pending.empty());
+    EXPECT_EQ(f.checks.lastCheck(), core::Date{0});
+
+    f.online = false;
+    f.checks.checkVersionIfDue(core::Date{21600});
+    EXPECT_TRUE(f.gate->pending.empty());
+    EXPECT_EQ(f.checks.lastCheck(), core::Date{21600});
+
+    f.online = true;
+    f.checks.checkVersionIfDue(core::Date{43200});
+    EXPECT_EQ(f.gate->pending.size(), 1u);
+}
+
+TEST(VersionChecks, AFetchTakesTheNewlyStoredSwitches) {
+    Fixture f;
+    f.checks.checkNow(core::Date{5});
+    f.gate->storedSwitches = switches({{"flights", {.enabled = true, .soon = true}}});
+    f.gate->answer(VersionVerdict::allowed());
+    EXPECT_EQ(f.checks.switches(), f.gate->storedSwitches);
+    EXPECT_EQ(f.switchChanges, 1);
+}
+
+TEST(VersionChecks, AnAnswerAfterTheChecksAreGoneIsDropped) {
+    auto gate = std::make_shared<HeldGate>();
+    int shown = 0;
+    {
+        VersionChecks checks(gate, {.isOnline = [] { return true; }, .verdictChanged = [&](auto&) { ++shown; }},
+                             core::Date{0});
+        checks.checkNow(core::Date{1});
+    }
+    gate->answer(VersionVerdict::retired(std::nullopt));
+    EXPECT_EQ(shown, 0);
+}
+
+TEST(ServiceSwitchEffects, PausedSourcesAndComingSoonMarks) {
+    const ServiceSwitches off = switches({{"scores", {.enabled = false}},
+                                          {"news", {.enabled = false}},
+                                          {"flights", {.enabled = true, .soon = false}},
+                                          {"parcel", {.enabled = false}}}); // no such service
+    EXPECT_EQ(pausedSourceKinds(off), (std::set<std::string>{"scores", "feeds"}));
+    EXPECT_EQ(comingSoonFlags(off), (std::map<std::string, bool>{{"flight", false}}));
+    EXPECT_EQ(comingSoonFlags(switches({{"flights", {.soon = true}}, {"parcels", {}}})),
+              (std::map<std::string, bool>{{"flight", true}}));
+    EXPECT_TRUE(pausedSourceKinds({}).empty());
+    EXPECT_EQ(sourceOfService("weather"), "weather");
+    EXPECT_EQ(sourceOfService("Scores"), std::nullopt);
+}
+
+TEST(ServiceSwitchEffects, SwitchesReadBackAsStored) {
+    const ServiceSwitches stored = switches({{"scores", {.enabled = false, .message = "back soon"}}});
+    const auto text = core::encodeText(stored);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(core::decodeText<ServiceSwitches>(*text), stored);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app
