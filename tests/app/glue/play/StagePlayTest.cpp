@@ -139,10 +139,11 @@ TEST(StagePlay, SendHomeRowAnnouncesAndSendsThePetHome) {
 }
 
 TEST(StagePlay, GuestsWanderWithoutTouchingTheGenerator) {
-    GlueFixture a(2), b(2);
-    EXPECT_TRUE(a.play->stageBehavior(StageCast::guestID("stray.x"), {}).is<brain::action::Wander>());
-    // The guest's question drew nothing: both planners answer alike afterwards.
-    EXPECT_TRUE(a.play->stageBehavior(a.id(0), {}) == b.play->stageBehavior(b.id(0), {}));
+    GlueFixture f(3);
+    StagePlay twin(*f.model, *f.controller, f.hooks, *f.cast, StagePlay::Options{.behaviorSeed = 42});
+    EXPECT_TRUE(f.play->stageBehavior(StageCast::guestID("stray.x"), {}).is<brain::action::Wander>());
+    // The guest's question drew nothing: both planners keep answering alike.
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(f.play->stageBehavior(f.id(0), {}) == twin.stageBehavior(f.id(0), {}));
 }
 
 TEST(StagePlay, StatusTextNamesTheActionAndItsTarget) {
