@@ -20,6 +20,13 @@ Services Services::completed() const {
     fill(all.versionGate);
     fill(all.updater);
     fill(all.views);
+    fill(all.life);
+    fill(all.held);
+    fill(all.helpersGlue);
+    fill(all.router);
+    fill(all.rooms);
+    fill(all.cases);
+    fill(all.justice);
     return all;
 }
 

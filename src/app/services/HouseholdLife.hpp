@@ -1,0 +1,30 @@
+#pragma once
+
+#include "brain/pets/Pet.hpp"
+#include "core/Uuid.hpp"
+#include "scene/views/menus/PetMenuItem.hpp"
+
+#include <vector>
+
+namespace kobble::app {
+
+// The first-run tasks the starter checklist counts.
+enum class StarterTask { pet, toss, surprise, remind, checkin, hold, open, later };
+
+// The household life glue: the starter checklist, errands, borrowed belongings, the comfort pet
+// and farewells. Not built yet: nothing is recorded, nobody is on an errand and these features
+// add no menu rows or lines.
+class HouseholdLife {
+public:
+    virtual ~HouseholdLife() = default;
+    virtual void completeStarter(StarterTask) {}
+    // Tells the stage who carries which borrowed belonging.
+    virtual void syncBorrowed() {}
+    virtual bool onErrand(const core::Uuid& /*pet*/) const { return false; }
+    virtual std::vector<scene::PetMenuItem> comfortMenuItems(const brain::Pet&) { return {}; }
+    virtual std::vector<scene::PetMenuItem> farewellMenuItems(const core::Uuid&) { return {}; }
+    virtual void comfortVisitStarted(const core::Uuid& /*visitor*/, const core::Uuid& /*comfortPet*/) {}
+    virtual void farewellMissLine(const core::Uuid&) {}
+};
+
+} // namespace kobble::app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "brain/household/Memory.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "brain/pets/Pet.hpp"
+#include "brain/random/PCG32.hpp"
+#include "dialogue/LinePicker.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::dialogue {
+
+// Turns the speech requests of the simulation into the words a pet says. There is no language
+// model on this platform: every line is a scripted one, so no call waits. The service remembers
+// the last lines said so that a pet does not repeat itself. Nothing of it is stored; used from
+// the thread that owns the application model.
+class DialogueService {
+public:
+    // Lines kept in `recent()`.
+    static constexpr std::size_t recentLimit = 20;
+    // The stream of the scripted draws.
+    static constexpr std::uint64_t streamSequence = 0xda3e39cb94b95bdbULL;
+
+    // `aiEnabled` is the user's "pets can talk" switch; `seed` should differ between launches
+    // (whole seconds since 1970 at start-up will do).
+    DialogueService(std::shared_ptr<const content::ContentBundle> content, bool aiEnabled,
+                    std::uint64_t seed);
+
+    // The text the pet says for the request, or none (the pet then says nothing). `pet` is the
+    // speaker, none for a line not said by a household pet; `names` holds every pet's name for
+    // "pet:<id>" parameters; `hour` is the local hour (0-23).
+    std::optional<std::string> line(const brain::LineRequest& request, const brain::Pet* pet,
+                                    const brain::PetNames& names, int hour);
+
+    // Whether pets' lines can come from a language model: never here, whatever the switch says.
+    bool aiAvailable() const { return false; }
+    bool aiEnabled() const { return aiEnabled_; }
+    void setAIEnabled(bool on) { aiEnabled_ = on; }
+
+    const LinePicker& picker() const { return picker_; }
+    // The last lines said, oldest first, as written in the catalog (placeholders kept).
+    const std::vector<std::string>& recent() const { return recent_; }
+
+private:
+    void remember(std::string text);
+
+    LinePicker picker_;
+    bool aiEnabled_;
+    std::vector<std::string> recent_;
+    brain::PCG32 rng_;
+};
+
+} // namespace kobble::dialogue
