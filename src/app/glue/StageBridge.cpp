@@ -2,16 +2,28 @@
 
 #include "app/model/AppModel.hpp"
 
+#include <cmath>
 #include <utility>
 
 namespace kobble::app {
 
 StageBridge::StageBridge(Parts parts)
-    : stage_(parts.stage), moments_(parts.moments), clock_(parts.clock), sounds_(parts.sounds) {}
+    : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
+      dialogue_(parts.dialogue), content_(parts.content),
+      cast_(parts.model, parts.stage, parts.hooks, parts.clock, parts.content),
+      play_(parts.model, parts.stage, parts.hooks, cast_,
+            StagePlay::Options{.voice =
+                                   [this](const PetID& pet, const audio::PetVoice& voice) {
+                                       gateVoice(pet, voice, 1.0f, SoundReason::interaction);
+                                   },
+                               .roll = std::move(parts.roll),
+                               .behaviorSeed = parts.behaviorSeed}) {}
 
 StageBridge::~StageBridge() = default;
 
-void StageBridge::attach(AppModel& model) { model_ = &model; }
+const brain::Household& StageBridge::household() const { return model_.engine()->brain.household; }
+
+core::Date StageBridge::now() const { return model_.clock()->now(); }
 
 void StageBridge::later(double seconds, std::function<void(StageBridge&)> body) {
     std::weak_ptr<char> alive = alive_;
@@ -19,5 +31,12 @@ void StageBridge::later(double seconds, std::function<void(StageBridge&)> body) 
         if (!alive.expired()) body(*this);
     });
 }
+
+std::optional<brain::Pet> StageBridge::petRecord(const PetID& pet) const {
+    if (const auto* own = household().pet(pet)) return *own;
+    return cast_.guestPet(pet);
+}
+
+double StageBridge::pitch(const PetID& pet) { return std::round(audio::PetVoice::pitchFor(pet) * 100) / 100; }
 
 } // namespace kobble::app

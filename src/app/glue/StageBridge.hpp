@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/glue/PetSounds.hpp"
+#include "app/glue/cast/StageCast.hpp"
+#include "app/glue/play/StagePlay.hpp"
 #include "app/services/StageGlue.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BrainEvent.hpp"
@@ -8,9 +10,10 @@
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
+#include "episodes/checkin/ClaimResult.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
-#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/types/StageDelegate.hpp"
 
 #include <functional>
@@ -19,7 +22,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+namespace kobble::dialogue {
+class DialogueService;
+}
 
 namespace kobble::app {
 
@@ -28,8 +34,8 @@ class AppModel;
 // The glue between the household and the desktop stage. Engine events come in through `handle`
 // and become stage commands, speech and sounds; the stage's reports come in as its delegate and
 // go to the brain through the model's `act`. Every pet line goes through `speak`, every sound
-// through `soundsAllowedNow` and `allowAmbient`. Main thread only; delayed follow-ups hold the
-// bridge weakly and do nothing once it is gone.
+// through `soundsAllowedNow` and then `allowAmbient`. Main thread only; delayed follow-ups run on
+// the stage clock and do nothing once the bridge is gone.
 class StageBridge final : public StageGlue, public stage::StageDelegate {
 public:
     using PetID = core::Uuid;
@@ -46,10 +52,15 @@ public:
                                                          "bystander.callout", "bystander.dial"};
 
     struct Parts {
+        AppModel& model;
         stage::StageController& stage;
-        stage::StageMoments& moments; // bubbles and effects
-        stage::StageClock& clock;     // now, and the delayed follow-ups
+        stage::StageHooks& hooks; // bubbles, effects, the replay and the stage's later scenes
+        stage::StageClock& clock; // the delayed follow-ups
         PetSounds& sounds;
+        dialogue::DialogueService& dialogue;
+        std::shared_ptr<const content::ContentBundle> content;
+        StagePlay::Roll roll;                      // the system's random source when empty
+        std::optional<std::uint64_t> behaviorSeed; // the system's random source when empty
     };
 
     explicit StageBridge(Parts parts);
@@ -57,10 +68,10 @@ public:
     StageBridge(const StageBridge&) = delete;
     StageBridge& operator=(const StageBridge&) = delete;
 
-    // The model is made with the bridge among its services; it is attached right after.
-    void attach(AppModel& model);
+    StageCast& cast() { return cast_; }
+    StagePlay& play() { return play_; }
 
-    // --- events (StageBridgeEvents.cpp) ---
+    // --- events (StageBridgeEvents.cpp, StageBridgeBrain.cpp) ---
     void handle(const episodes::EngineEvents& events) override;
     // True when the pets on the stage may have changed.
     bool handleBrain(const brain::BrainEvent& event);
@@ -76,20 +87,18 @@ public:
     bool stageHidden() const override;
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
-    // The user just clicked or threw the pet.
-    void noteInteraction(const PetID& pet);
     void setQuietUntil(std::optional<core::Date> until) { quietUntil_ = until; }
 
     // --- episodes and memory moments (StageBridgeEpisodes.cpp) ---
     void presentEpisode(const episodes::Episode& episode);
     void showMoment(const brain::MemoryMoment& moment);
+    // "warm" for tension, "hot" for beef, "cool" otherwise.
+    static std::string heat(brain::RelationshipLabel label);
 
     // --- the stage's reports and questions (StageBridgeDelegate.cpp, StageBridgeCallbacks.cpp) ---
     void stagePetClicked(const PetID& pet) override;
     void stagePetPickedUp(const PetID& pet) override;
     void stagePetThrown(const PetID& pet) override;
-    bool stageCanHold(const PetID& pet) override;
-    void stageHeldOpen(const PetID& pet) override;
     std::optional<brain::BehaviorAction> stageBehavior(const PetID& pet,
                                                        const stage::StageSituation& situation) override;
     void stageBehaviorStarted(const PetID& pet, const brain::BehaviorAction& action) override;
@@ -118,31 +127,48 @@ public:
     const std::optional<brain::OppKind>& oppHere() const { return oppHere_; }
 
 private:
-    // The household's pet, else a guest on the stage.
-    struct Voiced {
-        core::Kind kind;
-        core::Mood mood;
-    };
-    std::optional<Voiced> voiced(const PetID& pet) const;
-    // Records the voice and plays it when the gates let it (reason `moment`), unless the stage
-    // is hidden, the pet unknown or its last voice too recent.
-    void voice(const PetID& pet, const std::function<audio::PetVoice(core::Kind, double)>& make, float gain);
+    // The household's pet with this id, else a guest on the stage.
+    std::optional<brain::Pet> petRecord(const PetID& pet) const;
+    static double pitch(const PetID& pet);
+    // Hidden stage, unknown pet or a voice too recent: nothing. Otherwise the voice is recorded in
+    // the replay and plays when the gates let it.
+    void voice(const PetID& pet, const std::function<audio::PetVoice(const brain::Pet&)>& make, float gain,
+               SoundReason reason);
+    // The last steps of every voice: not within the voice gap; recorded unless `record` is off;
+    // played and stamped when the gates let it.
+    void gateVoice(const PetID& pet, const audio::PetVoice& voice, float gain, SoundReason reason,
+                   bool record = true);
     bool voiceTooSoon(const PetID& pet) const;
-    void playVoice(const PetID& pet, const audio::PetVoice& voice, float gain);
     bool touchedRecently(const PetID& pet) const;
+    // Records an effect in the replay and plays it when the gates admit `reason`.
+    void recordAndPlay(audio::SoundEffect effect, SoundReason reason);
+    // Plays an effect that the replay does not keep.
+    void playUnrecorded(audio::SoundEffect effect, SoundReason reason);
+    void voiceLine(const PetID& pet, const std::string& text, bool said, double loudness,
+                   std::optional<audio::VoiceCall> call, SoundReason reason);
+    void emote(const PetID& pet, core::Mood mood);
+    void loveVoice(const PetID& pet);
+    void surprise(const brain::SurpriseInstance& instance);
+    void movedOut(const PetID& pet, core::Date since);
+    void strayArrived(const content::StrayDefinition& stray);
+    void handleCheckIn(const episodes::ClaimResult& result);
     // Runs `body` after `seconds` while the bridge lives.
     void later(double seconds, std::function<void(StageBridge&)> body);
-    core::Date now() const { return clock_.now(); }
+    const brain::Household& household() const;
+    core::Date now() const;
 
+    AppModel& model_;
     stage::StageController& stage_;
-    stage::StageMoments& moments_;
+    stage::StageHooks& hooks_;
     stage::StageClock& clock_;
     PetSounds& sounds_;
-    AppModel* model_ = nullptr;
+    dialogue::DialogueService& dialogue_;
+    std::shared_ptr<const content::ContentBundle> content_;
+    StageCast cast_;
+    StagePlay play_;
 
     std::map<PetID, core::Date> lastVoice_;
     core::Date lastAmbientSound_ = core::Date::fromSeconds(-1e12);
-    std::optional<std::pair<PetID, core::Date>> lastInteraction_;
     std::optional<core::Date> quietUntil_;
     std::optional<brain::OppKind> oppHere_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();

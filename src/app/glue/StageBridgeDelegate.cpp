@@ -1,45 +1,54 @@
 #include "app/glue/StageBridge.hpp"
 
+#include "app/model/AppModel.hpp"
+
+// The stage's reports and questions. Reports become one brain input and return at once; questions
+// answer from the model's copy of the engine. Operations that the stage's delegate interface does
+// not name yet (menus of held items, drags, helper and visitor cards, projects, chases, trouble,
+// saved moments, farewells) keep the interface's harmless defaults.
+
 namespace kobble::app {
 
-void StageBridge::handle(const episodes::EngineEvents&) {}
-bool StageBridge::handleBrain(const brain::BrainEvent&) { return false; }
-void StageBridge::refreshLater() {}
-void StageBridge::presentEpisode(const episodes::Episode&) {}
-void StageBridge::showMoment(const brain::MemoryMoment&) {}
+void StageBridge::stagePetClicked(const PetID& pet) { play_.stagePetClicked(pet); }
+void StageBridge::stagePetPickedUp(const PetID& pet) { play_.stagePetPickedUp(pet); }
+void StageBridge::stagePetThrown(const PetID& pet) { play_.stagePetThrown(pet); }
 
-void StageBridge::stagePetClicked(const PetID&) {}
-void StageBridge::stagePetPickedUp(const PetID&) {}
-void StageBridge::stagePetThrown(const PetID&) {}
-bool StageBridge::stageCanHold(const PetID&) { return false; }
-void StageBridge::stageHeldOpen(const PetID&) {}
-std::optional<brain::BehaviorAction> StageBridge::stageBehavior(const PetID&, const stage::StageSituation&) {
-    return std::nullopt;
+std::optional<brain::BehaviorAction> StageBridge::stageBehavior(const PetID& pet,
+                                                                const stage::StageSituation& situation) {
+    return play_.stageBehavior(pet, situation);
 }
-void StageBridge::stageBehaviorStarted(const PetID&, const brain::BehaviorAction&) {}
+
+void StageBridge::stageBehaviorStarted(const PetID& pet, const brain::BehaviorAction& action) {
+    play_.stageBehaviorStarted(pet, action);
+}
+
 void StageBridge::stageSpeak(const PetID& pet, const brain::LineRequest& line) {
     speak(pet, line, 0, std::nullopt, SoundReason::ambient);
 }
-void StageBridge::stageVoice(const PetID&, audio::VoiceCall) {}
+
 void StageBridge::stageWhisper(const PetID& pet, const brain::LineRequest& line) {
     speak(pet, line, 0, audio::VoiceCall::whisper, SoundReason::moment);
 }
-void StageBridge::stageDeliveryLine(const PetID&, const std::string&, double, core::Mood) {}
-void StageBridge::stageSurpriseChoice(const core::Uuid&, const std::string&) {}
-void StageBridge::stageSurpriseEnded(const core::Uuid&) {}
-void StageBridge::stageFightIntervened(const core::Uuid&) {}
-void StageBridge::stageWarning(const PetID&) {}
-void StageBridge::stageSound(audio::SoundEffect) {}
-void StageBridge::stageDraggedOffWork(const PetID&) {}
-void StageBridge::stageLetOut(const PetID&) {}
-void StageBridge::stageMomentChoice(const brain::MemoryMoment&, brain::MemoryMomentChoice) {}
-void StageBridge::stageBoxClicked(const PetID&) {}
-void StageBridge::stageNearbyChanged(const std::map<PetID, std::set<PetID>>&) {}
-void StageBridge::stagePetWentHome(const PetID&) {}
-void StageBridge::stageOppRevealed(brain::OppKind) {}
+
 void StageBridge::stageCallOut(const PetID& pet, const brain::LineRequest& line) {
     speak(pet, line, 0.65, std::nullopt, SoundReason::ambient);
 }
-void StageBridge::stageFarewellCall(const PetID& pet, audio::VoiceCall call) { stageVoice(pet, call); }
+
+void StageBridge::stageSound(audio::SoundEffect effect) { recordAndPlay(effect, SoundReason::moment); }
+
+void StageBridge::stageLetOut(const PetID& pet) { model_.act(brain::BrainInput{brain::input::LetOut{pet}}); }
+
+void StageBridge::stageBoxClicked(const PetID& pet) { model_.services().router->showLetter(pet); }
+
+// The stage keeps who is near whom for itself; nothing here depends on it.
+void StageBridge::stageNearbyChanged(const std::map<PetID, std::set<PetID>>&) {}
+
+// A pet going home is told to the brain by the road that sent it.
+void StageBridge::stagePetWentHome(const PetID&) {}
+
+void StageBridge::stageOppRevealed(brain::OppKind kind) {
+    oppHere_ = kind;
+    playUnrecorded(audio::SoundEffect::roar, SoundReason::alert);
+}
 
 } // namespace kobble::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/life/Post.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
@@ -20,6 +21,9 @@ public:
     virtual void completeStarter(StarterTask) {}
     // Tells the stage who carries which borrowed belonging.
     virtual void syncBorrowed() {}
+    // Forgets the mood taps of days gone by.
+    virtual void pruneMoodTaps() {}
+    virtual void postedOnPhone(const brain::Post&) {}
     virtual bool onErrand(const core::Uuid& /*pet*/) const { return false; }
     virtual std::vector<scene::PetMenuItem> comfortMenuItems(const brain::Pet&) { return {}; }
     virtual std::vector<scene::PetMenuItem> farewellMenuItems(const core::Uuid&) { return {}; }

@@ -27,6 +27,8 @@ Services Services::completed() const {
     fill(all.rooms);
     fill(all.cases);
     fill(all.justice);
+    fill(all.shell);
+    fill(all.checkIns);
     return all;
 }
 

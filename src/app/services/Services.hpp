@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/services/AppShell.hpp"
 #include "app/services/Backups.hpp"
 #include "app/services/Cases.hpp"
+#include "app/services/CheckIns.hpp"
 #include "app/services/Deliveries.hpp"
 #include "app/services/Friends.hpp"
 #include "app/services/HeldItems.hpp"
@@ -40,6 +42,8 @@ struct Services {
     std::shared_ptr<Rooms> rooms;
     std::shared_ptr<Cases> cases;
     std::shared_ptr<Justice> justice;
+    std::shared_ptr<AppShell> shell;
+    std::shared_ptr<CheckIns> checkIns;
 
     // Every absent member replaced by its do-nothing object.
     Services completed() const;

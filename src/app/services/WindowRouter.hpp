@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
 
 namespace kobble::app {
 
@@ -12,6 +13,11 @@ public:
     virtual void showWardrobe(const core::Uuid& /*pet*/) {}
     // The phones window, opened on this pet's phone.
     virtual void showPhones(const core::Uuid& /*startPet*/) {}
+    virtual void showVisitors() {}
+    // The recap of an episode, with no kicker and no subtitle.
+    virtual void showRecap(const episodes::Episode& /*episode*/) {}
+    // The letter of a pet that moved out into its box.
+    virtual void showLetter(const core::Uuid& /*pet*/) {}
 };
 
 } // namespace kobble::app

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "audio/names/SoundEffect.hpp"
 #include "audio/reels/ReplayRecords.hpp"
+#include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/StageEffect.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
@@ -59,6 +61,14 @@ public:
     virtual void recordVoice(const audio::PetVoice&) {}
     // Puts the pet into the labelled box that shows it moved out.
     virtual void showBox(const StagePet&) {}
+    virtual void removeBox(const core::Uuid&) {}
+    virtual void recordSound(audio::SoundEffect) {}
+    // The pet walks to its floor spot with a coming-home flourish.
+    virtual void welcomeHome(const core::Uuid&) {}
+    // A choice card over the pet; the answer comes back through the delegate.
+    virtual void showMoment(const brain::MemoryMoment&, const core::Uuid& /*pet*/,
+                            const std::optional<std::string>& /*title*/,
+                            const std::vector<std::pair<brain::MemoryMomentChoice, std::string>>& /*choices*/) {}
     // A notable moment (by its kind's id) with its cast, looked at `after` seconds from now.
     virtual void noteMoment(std::string_view /*kind*/, const std::vector<core::Uuid>& /*cast*/,
                             double /*after*/) {}
