@@ -2,6 +2,7 @@
 
 #include "audio/names/SoundEffect.hpp"
 #include "audio/reels/ReplayRecords.hpp"
+#include "brain/mind/Answers.hpp"
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/StageEffect.hpp"
 #include "core/Date.hpp"
