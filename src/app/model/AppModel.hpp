@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 namespace kobble::app {
 
@@ -145,6 +146,7 @@ public:
 
     // --- state ---
     const AppSettings& settings() const { return settings_; }
+    bool headless() const { return headless_; }
     bool storageRecoveryRequired() const { return storageRecoveryRequired_; }
     // Every network feature asks this before it sends.
     bool isOnline() const {
@@ -171,6 +173,9 @@ public:
     const Database& database() const { return db_; }
     SecretStore& backupPassword() { return *backupPassword_; }
     const Services& services() const { return services_; }
+    // The stage glue is made after the model, since it works on it.
+    void setStageGlue(std::shared_ptr<StageGlue> glue) { services_.stage = std::move(glue); }
+    void setStorageError(std::string text) { storageError_ = std::move(text); }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
 
 private:

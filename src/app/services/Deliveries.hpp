@@ -1,12 +1,22 @@
 #pragma once
 
+#include "core/Uuid.hpp"
+#include "stage/types/StagePet.hpp"
+
+#include <optional>
+
 namespace kobble::app {
 
-// The special-deliveries inbox and its mailbox. Not built yet: no mailbox is checked.
+// The special-deliveries inbox, its mailbox and its guests on the stage. Not built yet: no
+// mailbox is checked and no delivery guest walks.
 class Deliveries {
 public:
     virtual ~Deliveries() = default;
     virtual void mailboxTick() {}
+    // The pet arriving with a special delivery, while one is on its way.
+    virtual std::optional<stage::StagePet> deliveryGuestPet() const { return std::nullopt; }
+    // True when the click belonged to a special delivery and was handled there.
+    virtual bool deliveryClicked(const core::Uuid& /*pet*/) { return false; }
 };
 
 } // namespace kobble::app

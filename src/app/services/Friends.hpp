@@ -1,8 +1,69 @@
 #pragma once
 
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+#include "content/catalogs/pets/StrayCatalog.hpp"
+#include "scene/views/menus/PetMenu.hpp"
+#include "stage/types/StagePet.hpp"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace kobble::app {
 
-// The friends client and its glue. Not built yet: nothing is polled.
+// A friend's pet as it travels on a visit.
+struct VisitingPet {
+    std::string name;
+    std::string kind; // a kind id as the friend sent it
+    std::string coat;
+    std::vector<std::string> traits;
+    std::vector<std::string> outfit;
+    bool operator==(const VisitingPet&) const = default;
+};
+
+// One visit between households.
+struct Visit {
+    std::string id;
+    std::string from;     // the household id
+    std::string fromName; // the household's display name
+    VisitingPet pet;
+    core::Date end;
+    bool ended = false;
+    bool operator==(const Visit&) const = default;
+};
+
+// The pet of a nearby sender as its note shows it.
+struct NearbyPet {
+    std::string name;
+    std::string kind;
+    std::string coat;
+    std::vector<std::string> outfit;
+    bool operator==(const NearbyPet&) const = default;
+};
+
+// A note from a nearby computer that a courier pet brings.
+struct NearbyNote {
+    core::Uuid id;
+    struct Sender {
+        NearbyPet pet;
+        bool operator==(const Sender&) const = default;
+    } from;
+    bool operator==(const NearbyNote&) const = default;
+};
+
+// The mark of a household: its initial on its colour swatch.
+struct HouseholdBadge {
+    std::string initial;
+    std::string hex;
+    std::string inkHex;
+    bool operator==(const HouseholdBadge&) const = default;
+};
+
+// The friends client and its glue. Not built yet: nothing is polled, nobody visits, no courier
+// walks and guests have no menus.
 class Friends {
 public:
     virtual ~Friends() = default;
@@ -11,6 +72,24 @@ public:
     virtual void refresh() {}
     // Makes the live link to the service reconnect at once, when there is one.
     virtual void resetLiveLink() {}
+
+    // Visits coming to this household, in the service's order.
+    virtual std::vector<Visit> incomingVisits() const { return {}; }
+    // Visit id to the time until which its leaving guest stays on the stage.
+    virtual std::map<std::string, core::Date> guestExit() const { return {}; }
+    // Visits whose guests are no longer shown.
+    virtual std::set<std::string> settledGuests() const { return {}; }
+    virtual std::optional<NearbyNote> nearbyCourier() const { return std::nullopt; }
+
+    virtual void refreshBadgeSlots() {}
+    virtual HouseholdBadge badge(const std::string& /*household*/, const std::string& /*name*/) const { return {}; }
+    virtual std::optional<stage::StagePet> nearbyCourierPet() const { return std::nullopt; }
+    virtual std::optional<scene::PetMenu> guestMenu(const core::Uuid& /*guest*/, const Visit&) { return std::nullopt; }
+    virtual std::optional<scene::PetMenu> strayMenu(const core::Uuid& /*guest*/, const content::StrayDefinition&) {
+        return std::nullopt;
+    }
+    virtual void guestPetted(const Visit&) {}
+    virtual void nearbyCourierClicked() {}
 };
 
 } // namespace kobble::app

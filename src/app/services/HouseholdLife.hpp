@@ -1,12 +1,34 @@
 #pragma once
 
+#include "brain/life/Post.hpp"
+#include "brain/pets/Pet.hpp"
+#include "core/Uuid.hpp"
+#include "scene/views/menus/PetMenuItem.hpp"
+
+#include <vector>
+
 namespace kobble::app {
 
-// The household's life on the desktop: desk sessions, drop-ins, visitors. Not built yet: no desk
-// session runs.
+// The first-run tasks the starter checklist counts.
+enum class StarterTask { pet, toss, surprise, remind, checkin, hold, open, later };
+
+// The household life glue: the starter checklist, errands, borrowed belongings, the comfort pet
+// farewells and desk sessions. Not built yet: nothing is recorded, nobody is on an errand and these features
+// add no menu rows or lines.
 class HouseholdLife {
 public:
     virtual ~HouseholdLife() = default;
+    virtual void completeStarter(StarterTask) {}
+    // Tells the stage who carries which borrowed belonging.
+    virtual void syncBorrowed() {}
+    // Forgets the mood taps of days gone by.
+    virtual void pruneMoodTaps() {}
+    virtual void postedOnPhone(const brain::Post&) {}
+    virtual bool onErrand(const core::Uuid& /*pet*/) const { return false; }
+    virtual std::vector<scene::PetMenuItem> comfortMenuItems(const brain::Pet&) { return {}; }
+    virtual std::vector<scene::PetMenuItem> farewellMenuItems(const core::Uuid&) { return {}; }
+    virtual void comfortVisitStarted(const core::Uuid& /*visitor*/, const core::Uuid& /*comfortPet*/) {}
+    virtual void farewellMissLine(const core::Uuid&) {}
     // Ends the pet's desk session beside the user; `early` when the user cut it short.
     virtual void stopDesk(bool /*early*/) {}
 };

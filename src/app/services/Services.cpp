@@ -22,6 +22,14 @@ Services Services::completed() const {
     fill(all.versionGate);
     fill(all.updater);
     fill(all.views);
+    fill(all.held);
+    fill(all.helpersGlue);
+    fill(all.router);
+    fill(all.rooms);
+    fill(all.cases);
+    fill(all.justice);
+    fill(all.shell);
+    fill(all.checkIns);
     return all;
 }
 

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "app/services/AppShell.hpp"
 #include "app/services/Backups.hpp"
+#include "app/services/Cases.hpp"
+#include "app/services/CheckIns.hpp"
 #include "app/services/Deliveries.hpp"
 #include "app/services/Dialogue.hpp"
 #include "app/services/Friends.hpp"
+#include "app/services/HeldItems.hpp"
 #include "app/services/Helpers.hpp"
+#include "app/services/HelpersGlue.hpp"
 #include "app/services/HouseholdLife.hpp"
+#include "app/services/Justice.hpp"
+#include "app/services/Rooms.hpp"
 #include "app/services/SignalHub.hpp"
 #include "app/services/StageGlue.hpp"
 #include "app/services/Updater.hpp"
 #include "app/services/VersionGate.hpp"
 #include "app/services/Views.hpp"
+#include "app/services/WindowRouter.hpp"
 
 #include <memory>
 
@@ -30,6 +38,14 @@ struct Services {
     std::shared_ptr<VersionGate> versionGate;
     std::shared_ptr<Updater> updater;
     std::shared_ptr<Views> views;
+    std::shared_ptr<HeldItems> held;
+    std::shared_ptr<HelpersGlue> helpersGlue;
+    std::shared_ptr<WindowRouter> router;
+    std::shared_ptr<Rooms> rooms;
+    std::shared_ptr<Cases> cases;
+    std::shared_ptr<Justice> justice;
+    std::shared_ptr<AppShell> shell;
+    std::shared_ptr<CheckIns> checkIns;
 
     // Every absent member replaced by its do-nothing object.
     Services completed() const;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/model/DisplayChoice.hpp"
+#include "audio/names/VoiceCall.hpp"
 #include "brain/household/BuildRate.hpp"
+#include "brain/mind/LineRequest.hpp"
 #include "brain/pets/ActivityLevel.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/engine/EngineEvent.hpp"
@@ -21,16 +23,30 @@
 
 namespace kobble::app {
 
+// Why a sound is about to play. Only `ambient` is rationed.
+enum class SoundReason { interaction, alert, moment, ambient };
+
 // Between the household engine and the desktop: the stage with its pets, the sound player, and
-// what turns engine events into speech, effects and windows. Not built yet: nothing is shown,
-// said or played, no display is known and no pet stands anywhere.
+// the one road by which engine events and pet lines reach the stage. Without a stage nothing is
+// shown, said or played, no display is known and no pet stands anywhere.
 class StageGlue {
 public:
     virtual ~StageGlue() = default;
 
     // --- events and speech ---
     virtual void handle(const episodes::EngineEvents& /*events*/) {}
-    virtual void speak(const core::Uuid& /*pet*/, std::string_view /*lineKey*/) {}
+    // Returns at once; the line shows (and sounds) when the dialogue has it and the pet is on the
+    // stage.
+    virtual void speak(const core::Uuid& /*pet*/, const brain::LineRequest& /*line*/, double /*loudness*/,
+                       std::optional<audio::VoiceCall> /*call*/, SoundReason /*reason*/) {}
+    // An ordinary line: no parameters, quiet, no call, rationed as ambient.
+    virtual void speak(const core::Uuid& pet, std::string_view key) {
+        speak(pet, brain::LineRequest{std::string(key), {}}, 0, std::nullopt, SoundReason::ambient);
+    }
+    // The gates every sound passes: first whether any sound may play now, then, right before
+    // playing, whether this one may (only ambient sounds are rationed; admitting one stamps it).
+    virtual bool soundsAllowedNow() const { return false; }
+    virtual bool allowAmbient(SoundReason /*reason*/) { return false; }
 
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/mind/reports/TimeOut.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -16,6 +17,9 @@ public:
     virtual void clearTimeOutScene(const core::Uuid&) {}
     virtual void redrawPolice() {}
     virtual void clearCrews() {}
+    virtual void beginTimeOut(const brain::TimeOut&) {}
+    // The card of a surprise or case leaves the stage.
+    virtual void dismissCard(const core::Uuid&) {}
     virtual void clearCourt() {}
     // Opens the card of a grounded pet's time-out; false when the pet is not grounded.
     virtual bool showTimeOutCard(const core::Uuid&) { return false; }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "audio/names/SoundEffect.hpp"
 #include "audio/reels/ReplayRecords.hpp"
+#include "brain/mind/Answers.hpp"
+#include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/StageEffect.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/actors/ActorMode.hpp"
 #include "stage/types/OverlayItem.hpp"
+#include "stage/types/StagePet.hpp"
 
 #include <optional>
 #include <string>
@@ -31,6 +35,8 @@ public:
     // Bubbles and the hint follow the stage's visibility.
     virtual void setBubblesHidden(bool /*hidden*/) {}
     virtual void removeHint() {}
+    // First-run hints shown so far, across launches.
+    virtual int hintCount() const { return 0; }
     virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect) {}
     // Once per world tick: expiries, bubble layout, things that follow pets.
     virtual void updateOverlays(core::Date /*now*/) {}
@@ -53,6 +59,17 @@ public:
     virtual const OverlayItem* toastItem() const { return nullptr; }
     virtual void updateReplayLedges() {}
     virtual void recordLine(const audio::ReplayLine&, core::Date /*at*/) {}
+    virtual void recordVoice(const audio::PetVoice&) {}
+    // Puts the pet into the labelled box that shows it moved out.
+    virtual void showBox(const StagePet&) {}
+    virtual void removeBox(const core::Uuid&) {}
+    virtual void recordSound(audio::SoundEffect) {}
+    // The pet walks to its floor spot with a coming-home flourish.
+    virtual void welcomeHome(const core::Uuid&) {}
+    // A choice card over the pet; the answer comes back through the delegate.
+    virtual void showMoment(const brain::MemoryMoment&, const core::Uuid& /*pet*/,
+                            const std::optional<std::string>& /*title*/,
+                            const std::vector<std::pair<brain::MemoryMomentChoice, std::string>>& /*choices*/) {}
     // A notable moment (by its kind's id) with its cast, looked at `after` seconds from now.
     virtual void noteMoment(std::string_view /*kind*/, const std::vector<core::Uuid>& /*cast*/,
                             double /*after*/) {}

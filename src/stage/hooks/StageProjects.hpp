@@ -39,6 +39,10 @@ public:
     // Each project with the id of the surface it stands on.
     virtual std::vector<std::pair<core::Uuid, std::string>> projectSurfaces() const { return {}; }
     virtual void removeProject(const core::Uuid&) {}
+    // A borrowed belonging goes back from the borrower to its owner.
+    virtual void returnBorrowed(const core::Uuid& /*from*/, const core::Uuid& /*to*/) {}
+    // Packs away every project on the stage.
+    virtual void clearAllProjects() {}
     // Highlights the project under the point (stage points) and answers its display.
     virtual std::optional<DisplayID> hoverProjects(QPointF) { return std::nullopt; }
     virtual std::optional<core::Uuid> project(QPointF) const { return std::nullopt; }

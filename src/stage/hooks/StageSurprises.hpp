@@ -1,5 +1,8 @@
 #pragma once
 
+#include "brain/life/ActiveFight.hpp"
+#include "brain/mind/SurpriseInstance.hpp"
+#include "content/catalogs/story/SurpriseCatalog.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
@@ -19,6 +22,8 @@ public:
     virtual ~StageSurprises() = default;
     // Ends a running surprise with no choice.
     virtual void finishSurprise() {}
+    virtual void playSurprise(const brain::SurpriseInstance&, const content::SurpriseDefinition&,
+                              const std::optional<brain::ActiveFight>&) {}
     // Ends a running sports moment other than the farewell's, putting its cast back on their
     // surfaces.
     virtual void endSportsMoment() {}

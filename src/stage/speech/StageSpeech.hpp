@@ -54,6 +54,7 @@ public:
 
     void showHint(const core::Uuid& pet);
     void removeHint() override;
+    int hintCount() const override { return hintsShown; }
     // The display for alerts: the one holding the front window's centre, else the first.
     std::optional<DisplayInfo> alertDisplay() const;
 

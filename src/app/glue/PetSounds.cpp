@@ -1,0 +1,11 @@
+#include "app/glue/PetSounds.hpp"
+
+#include "audio/player/SoundPlayer.hpp"
+
+namespace kobble::app {
+
+void PlayerSounds::play(audio::SoundEffect effect) { player_.play(effect); }
+void PlayerSounds::play(const audio::PetVoice& voice, float gain) { player_.play(voice, gain); }
+void PlayerSounds::play(const audio::PetTalk& talk) { player_.play(talk); }
+
+} // namespace kobble::app

@@ -1,0 +1,42 @@
+#include "app/glue/StageBridge.hpp"
+
+#include "app/model/AppModel.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace kobble::app {
+
+StageBridge::StageBridge(Parts parts)
+    : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
+      dialogue_(parts.dialogue), content_(parts.content),
+      cast_(parts.model, parts.stage, parts.hooks, parts.clock, parts.content),
+      play_(parts.model, parts.stage, parts.hooks, cast_,
+            StagePlay::Options{.voice =
+                                   [this](const PetID& pet, const audio::PetVoice& voice) {
+                                       gateVoice(pet, voice, 1.0f, SoundReason::interaction);
+                                   },
+                               .roll = std::move(parts.roll),
+                               .behaviorSeed = parts.behaviorSeed}) {}
+
+StageBridge::~StageBridge() = default;
+
+const brain::Household& StageBridge::household() const { return model_.engine()->brain.household; }
+
+core::Date StageBridge::now() const { return model_.clock()->now(); }
+
+void StageBridge::later(double seconds, std::function<void(StageBridge&)> body) {
+    std::weak_ptr<char> alive = alive_;
+    clock_.after(seconds, [this, alive, body = std::move(body)] {
+        if (!alive.expired()) body(*this);
+    });
+}
+
+std::optional<brain::Pet> StageBridge::petRecord(const PetID& pet) const {
+    if (const auto* own = household().pet(pet)) return *own;
+    return cast_.guestPet(pet);
+}
+
+double StageBridge::pitch(const PetID& pet) { return std::round(audio::PetVoice::pitchFor(pet) * 100) / 100; }
+
+} // namespace kobble::app

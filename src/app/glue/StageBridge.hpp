@@ -1,0 +1,177 @@
+#pragma once
+
+#include "app/glue/PetSounds.hpp"
+#include "app/glue/cast/StageCast.hpp"
+#include "app/glue/play/StagePlay.hpp"
+#include "app/services/StageGlue.hpp"
+#include "audio/pets/PetVoice.hpp"
+#include "brain/mind/BrainEvent.hpp"
+#include "brain/mind/MemoryMoment.hpp"
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
+#include "episodes/checkin/ClaimResult.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/types/StageDelegate.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::dialogue {
+class DialogueService;
+}
+
+namespace kobble::app {
+
+class AppModel;
+
+// The glue between the household and the desktop stage. Engine events come in through `handle`
+// and become stage commands, speech and sounds; the stage's reports come in as its delegate and
+// go to the brain through the model's `act`. Every pet line goes through `speak`, every sound
+// through `soundsAllowedNow` and then `allowAmbient`. Main thread only; delayed follow-ups run on
+// the stage clock and do nothing once the bridge is gone.
+class StageBridge final : public StageGlue, public stage::StageDelegate {
+public:
+    using PetID = core::Uuid;
+
+    // Least time between two voices of one pet.
+    static constexpr double voiceGap = 0.4;
+    // Least time between two admitted ambient sounds (exactly this much is too soon).
+    static constexpr double ambientGap = 120;
+    // After a click or throw, the pet's own sounds count as part of the touch for this long.
+    static constexpr double touchWindow = 2.0;
+    static constexpr double refreshDelay = 3.0;
+    // Key prefixes that still speak at the low speech level.
+    static constexpr std::string_view lowSpeechKeys[] = {"chase.", "fight.", "imposter.", "laser.",
+                                                         "bystander.callout", "bystander.dial"};
+
+    struct Parts {
+        AppModel& model;
+        stage::StageController& stage;
+        stage::StageHooks& hooks; // bubbles, effects, the replay and the stage's later scenes
+        stage::StageClock& clock; // the delayed follow-ups
+        PetSounds& sounds;
+        dialogue::DialogueService& dialogue;
+        std::shared_ptr<const content::ContentBundle> content;
+        StagePlay::Roll roll;                      // the system's random source when empty
+        std::optional<std::uint64_t> behaviorSeed; // the system's random source when empty
+    };
+
+    explicit StageBridge(Parts parts);
+    ~StageBridge() override;
+    StageBridge(const StageBridge&) = delete;
+    StageBridge& operator=(const StageBridge&) = delete;
+
+    StageCast& cast() { return cast_; }
+    StagePlay& play() { return play_; }
+
+    // --- events (StageBridgeEvents.cpp, StageBridgeBrain.cpp) ---
+    void handle(const episodes::EngineEvents& events) override;
+    // True when the pets on the stage may have changed.
+    bool handleBrain(const brain::BrainEvent& event);
+    // The stage's pets once more, three seconds from now.
+    void refreshLater();
+
+    // --- speech and sound gates (StageBridgeSpeech.cpp) ---
+    using StageGlue::speak;
+    void speak(const PetID& pet, const brain::LineRequest& line, double loudness,
+               std::optional<audio::VoiceCall> call, SoundReason reason) override;
+    // The pet's babble of a text.
+    void talk(const PetID& pet, const std::string& text);
+    bool stageHidden() const override;
+    bool soundsAllowedNow() const override;
+    bool allowAmbient(SoundReason reason) override;
+    void setQuietUntil(std::optional<core::Date> until) { quietUntil_ = until; }
+
+    // --- episodes and memory moments (StageBridgeEpisodes.cpp) ---
+    void presentEpisode(const episodes::Episode& episode);
+    void showMoment(const brain::MemoryMoment& moment);
+    // "warm" for tension, "hot" for beef, "cool" otherwise.
+    static std::string heat(brain::RelationshipLabel label);
+
+    // --- the stage's reports and questions (StageBridgeDelegate.cpp, StageBridgeCallbacks.cpp) ---
+    void stagePetClicked(const PetID& pet) override;
+    void stagePetPickedUp(const PetID& pet) override;
+    void stagePetThrown(const PetID& pet) override;
+    std::optional<brain::BehaviorAction> stageBehavior(const PetID& pet,
+                                                       const stage::StageSituation& situation) override;
+    void stageBehaviorStarted(const PetID& pet, const brain::BehaviorAction& action) override;
+    void stageSpeak(const PetID& pet, const brain::LineRequest& line) override;
+    void stageVoice(const PetID& pet, audio::VoiceCall call) override;
+    void stageWhisper(const PetID& pet, const brain::LineRequest& line) override;
+    void stageDeliveryLine(const PetID& pet, const std::string& text, double loudness, core::Mood mood) override;
+    void stageSurpriseChoice(const core::Uuid& surprise, const std::string& choice) override;
+    void stageSurpriseEnded(const core::Uuid& surprise) override;
+    void stageFightIntervened(const core::Uuid& fight) override;
+    void stageWarning(const PetID& pet) override;
+    void stageSound(audio::SoundEffect effect) override;
+    void stageDraggedOffWork(const PetID& pet) override;
+    void stageLetOut(const PetID& pet) override;
+    void stageMomentChoice(const brain::MemoryMoment& moment, brain::MemoryMomentChoice choice) override;
+    void stageBoxClicked(const PetID& pet) override;
+    void stageNearbyChanged(const std::map<PetID, std::set<PetID>>& nearby) override;
+    void stagePetWentHome(const PetID& pet) override;
+    void stageOppRevealed(brain::OppKind kind) override;
+    void stageCallOut(const PetID& pet, const brain::LineRequest& line) override;
+    void stageFarewellCall(const PetID& pet, audio::VoiceCall call) override;
+
+    // --- state the gates keep ---
+    const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
+    core::Date lastAmbientSound() const { return lastAmbientSound_; }
+    const std::optional<brain::OppKind>& oppHere() const { return oppHere_; }
+
+private:
+    // The household's pet with this id, else a guest on the stage.
+    std::optional<brain::Pet> petRecord(const PetID& pet) const;
+    static double pitch(const PetID& pet);
+    // Hidden stage, unknown pet or a voice too recent: nothing. Otherwise the voice is recorded in
+    // the replay and plays when the gates let it.
+    void voice(const PetID& pet, const std::function<audio::PetVoice(const brain::Pet&)>& make, float gain,
+               SoundReason reason);
+    // The last steps of every voice: not within the voice gap; recorded unless `record` is off;
+    // played and stamped when the gates let it.
+    void gateVoice(const PetID& pet, const audio::PetVoice& voice, float gain, SoundReason reason,
+                   bool record = true);
+    bool voiceTooSoon(const PetID& pet) const;
+    bool touchedRecently(const PetID& pet) const;
+    // Records an effect in the replay and plays it when the gates admit `reason`.
+    void recordAndPlay(audio::SoundEffect effect, SoundReason reason);
+    // Plays an effect that the replay does not keep.
+    void playUnrecorded(audio::SoundEffect effect, SoundReason reason);
+    void voiceLine(const PetID& pet, const std::string& text, bool said, double loudness,
+                   std::optional<audio::VoiceCall> call, SoundReason reason);
+    void emote(const PetID& pet, core::Mood mood);
+    void loveVoice(const PetID& pet);
+    void surprise(const brain::SurpriseInstance& instance);
+    void movedOut(const PetID& pet, core::Date since);
+    void strayArrived(const content::StrayDefinition& stray);
+    void handleCheckIn(const episodes::ClaimResult& result);
+    // Runs `body` after `seconds` while the bridge lives.
+    void later(double seconds, std::function<void(StageBridge&)> body);
+    const brain::Household& household() const;
+    core::Date now() const;
+
+    AppModel& model_;
+    stage::StageController& stage_;
+    stage::StageHooks& hooks_;
+    stage::StageClock& clock_;
+    PetSounds& sounds_;
+    dialogue::DialogueService& dialogue_;
+    std::shared_ptr<const content::ContentBundle> content_;
+    StageCast cast_;
+    StagePlay play_;
+
+    std::map<PetID, core::Date> lastVoice_;
+    core::Date lastAmbientSound_ = core::Date::fromSeconds(-1e12);
+    std::optional<core::Date> quietUntil_;
+    std::optional<brain::OppKind> oppHere_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+} // namespace kobble::app

@@ -1,0 +1,72 @@
+#include "app/glue/StageBridge.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "content/text/Localization.hpp"
+
+#include <type_traits>
+
+namespace kobble::app {
+
+void StageBridge::presentEpisode(const episodes::Episode& episode) {
+    if (model_.suppressSaves() || model_.storageRecoveryRequired()) return;
+    const auto names = episode.names(household().names());
+    if (const auto& db = model_.database()) {
+        if (!db->saveEpisode(episode, episode.shortTitle(names)))
+            model_.setStorageError(content::L("Couldn't save this episode. Your household has been kept."));
+    }
+    if (model_.headless()) return;
+    switch (model_.settings().episodeStyle) {
+    case AppSettings::EpisodeStyle::window: return model_.services().router->showRecap(episode);
+    case AppSettings::EpisodeStyle::card: return model_.services().helpersGlue->deliverEpisodeCard(episode, names);
+    case AppSettings::EpisodeStyle::off: return;
+    }
+}
+
+std::string StageBridge::heat(brain::RelationshipLabel label) {
+    switch (label) {
+    case brain::RelationshipLabel::tension: return content::L("warm");
+    case brain::RelationshipLabel::beef: return content::L("hot");
+    default: return content::L("cool");
+    }
+}
+
+void StageBridge::showMoment(const brain::MemoryMoment& moment) {
+    namespace mo = brain::moment;
+    using Choice = brain::MemoryMomentChoice;
+    const auto names = household().names();
+    // `fallback` stands in for a pet the household no longer holds.
+    const auto name = [&](const core::Uuid& pet, const std::string& fallback) {
+        const auto found = names.find(pet);
+        return found == names.end() ? fallback : found->second;
+    };
+    std::visit(
+        [&](const auto& m) {
+            using M = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, mo::ColdShoulder>) {
+                hooks_.showMoment(moment, m.pet, std::nullopt,
+                                  {{Choice::treat, content::L("Give a treat")},
+                                   {Choice::sorry, content::L("Say sorry")},
+                                   {Choice::space, content::L("Give it space")}});
+            } else if constexpr (std::is_same_v<M, mo::Jealous>) {
+                const auto title = content::L("Today: {favorite} {favoriteCount} pets · {pet} {petCount}",
+                                              {{"favorite", name(m.favorite, "")},
+                                               {"favoriteCount", std::to_string(m.favoriteCount)},
+                                               {"pet", name(m.pet, content::L("them"))},
+                                               {"petCount", std::to_string(m.petCount)}});
+                hooks_.showMoment(moment, m.pet, title,
+                                  {{Choice::petIt, content::L("Pet {name}", {{"name", name(m.pet, content::L("them"))}})}});
+            } else {
+                static_assert(std::is_same_v<M, mo::Peacemaker>);
+                const auto title =
+                    m.before == m.after
+                        ? content::L("{name} calmed things down", {{"name", name(m.peacemaker, "")}})
+                        : content::L("beef: {before} → {after}", {{"before", heat(m.before)}, {"after", heat(m.after)}});
+                hooks_.showMoment(
+                    moment, m.peacemaker, title,
+                    {{Choice::reward, content::L("Reward {name}", {{"name", name(m.peacemaker, content::L("them"))}})}});
+            }
+        },
+        moment.asVariant());
+}
+
+} // namespace kobble::app

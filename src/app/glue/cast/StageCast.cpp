@@ -1,0 +1,44 @@
+#include "app/glue/cast/StageCast.hpp"
+
+namespace kobble::app {
+
+StageCast::StageCast(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks,
+                     stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content)
+    : model_(model), stage_(stage), hooks_(hooks), clock_(clock), looks_(std::move(content)) {}
+
+void StageCast::later(double seconds, std::function<void(StageCast&)> body) {
+    clock_.after(seconds, [alive = std::weak_ptr<int>(alive_), this, body = std::move(body)] {
+        if (alive.lock()) body(*this);
+    });
+}
+
+render::PetLook StageCast::look(const brain::Pet& pet) const {
+    const bool scarf = model_.settings().comfortScarf && household().comfortPetID == pet.id;
+    return looks_.look(pet, scarf);
+}
+
+std::optional<render::PetLook> StageCast::look(const core::Uuid& pet,
+                                               const std::vector<episodes::EpisodeCast>* cast) const {
+    if (const auto* own = household().pet(pet)) return look(*own);
+    if (!cast) return std::nullopt;
+    for (const auto& member : *cast)
+        if (member.id == pet) return looks_.look(member.kind, member.coat, member.outfit);
+    return std::nullopt;
+}
+
+stage::StagePet StageCast::stagePet(const brain::Pet& pet) const {
+    const auto& traits = *model_.engine()->brain.traits;
+    return stage::StagePet{.id = pet.id,
+                           .name = pet.name,
+                           .kind = pet.kind,
+                           .look = look(pet),
+                           .mood = pet.mood,
+                           .walkSpeed = looks_.walkSpeed(pet.kind),
+                           .hidesInFights = traits.flag(pet, &content::TraitDefinition::hidesInFights),
+                           .shy = traits.flag(pet, &content::TraitDefinition::hidesOnArrival),
+                           .templateID = pet.templateID,
+                           .simmer = pet.simmer,
+                           .isComfort = household().comfortPetID == pet.id};
+}
+
+} // namespace kobble::app

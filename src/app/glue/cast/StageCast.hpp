@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/glue/cast/PetLooks.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/services/Friends.hpp"
+#include "brain/pets/Pet.hpp"
+#include "content/catalogs/pets/StrayCatalog.hpp"
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+#include "episodes/EpisodeCast.hpp"
+#include "stage/controller/StageController.hpp"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::app {
+
+// Who stands on the desktop: the household's pets that are out or called in, the guests that
+// are not the household's, and the pet in the box. The only caller of the stage's setZida.
+// Main thread only; delayed follow-ups run on the stage clock and do nothing once the cast is gone.
+class StageCast {
+public:
+    struct StrayGuest {
+        core::Uuid id;
+        content::StrayDefinition stray;
+    };
+    struct VisitorGuest {
+        core::Uuid id;
+        Visit visit;
+    };
+    struct StrayFarewell {
+        std::string strayID;
+        core::Date until;
+    };
+    // A pet at home that came onto the stage for a while.
+    struct DropIn {
+        core::Date until;
+        bool trouble = false;
+        bool asking = false;
+        bool leaving = false;
+        bool operator==(const DropIn&) const = default;
+    };
+
+    static constexpr std::size_t maxVisitors = 2;
+    static constexpr std::size_t maxOut = 10;
+    static constexpr double announcedSendHomeDelay = 1.5;
+    static constexpr double callInGrace = 0.5;
+
+    StageCast(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, stage::StageClock& clock,
+              std::shared_ptr<const content::ContentBundle> content);
+    StageCast(const StageCast&) = delete;
+    StageCast& operator=(const StageCast&) = delete;
+
+    // --- looks (StageCastLooks.cpp) ---
+    const PetLooks& looks() const { return looks_; }
+    render::PetLook look(const brain::Pet& pet) const;
+    // A household pet's look, else a cast member's.
+    std::optional<render::PetLook> look(const core::Uuid& pet, const std::vector<episodes::EpisodeCast>* cast) const;
+    stage::StagePet stagePet(const brain::Pet& pet) const;
+
+    // --- guests (StageCastGuests.cpp) ---
+    // A stable id for a pet the household does not hold, from the key that names it.
+    static core::Uuid guestID(std::string_view key);
+    std::optional<StrayGuest> strayGuest() const;
+    std::vector<VisitorGuest> visitorGuests() const;
+    std::optional<VisitorGuest> visitorGuest(const core::Uuid& id) const;
+    // A temporary pet for a guest id; never added to the household.
+    std::optional<brain::Pet> guestPet(const core::Uuid& id) const;
+    std::map<core::Uuid, std::string> allNames() const;
+
+    // --- the stage list (StageCastList.cpp) ---
+    std::vector<stage::StagePet> stagePetList() const;
+    void refreshStageZida();
+
+    // --- who is on the stage (StageCastPresence.cpp) ---
+    std::vector<brain::Pet> onStageZida() const;
+    std::vector<brain::Pet> visitingHomeZida() const;
+    void callEveryoneIn(double seconds);
+    void applyOnScreenLimit();
+    // True when a swap was started: the caller must not bring the pet out itself.
+    bool swapOut(const core::Uuid& comingOut);
+
+    // --- out and home (StageCastOutAndHome.cpp) ---
+    void toggleOut(const core::Uuid& pet);
+    void sendHomeForAWhile(const core::Uuid& pet, double seconds, bool announce);
+
+    // State of presence, drop-ins and the stray's goodbye.
+    std::optional<core::Date> calledInUntil;
+    std::map<core::Uuid, DropIn> dropIns;
+    std::optional<StrayFarewell> strayFarewell;
+
+private:
+    const brain::Household& household() const { return model_.engine()->brain.household; }
+    core::Date now() const { return model_.clock()->now(); }
+    // Runs `body` after `seconds` unless the cast is gone by then.
+    void later(double seconds, std::function<void(StageCast&)> body);
+    // Sends the pets home, and brings one out after, in one engine change.
+    void sendHomeAndBringOut(std::vector<core::Uuid> home, std::optional<core::Uuid> out);
+
+    AppModel& model_;
+    stage::StageController& stage_;
+    stage::StageHooks& hooks_;
+    stage::StageClock& clock_;
+    PetLooks looks_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::app

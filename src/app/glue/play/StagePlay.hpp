@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/glue/cast/StageCast.hpp"
+#include "app/model/AppModel.hpp"
+#include "audio/pets/PetVoice.hpp"
+#include "brain/mind/BehaviorAction.hpp"
+#include "brain/random/PCG32.hpp"
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+#include "scene/views/menus/PetMenu.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/types/StageSituation.hpp"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::app {
+
+// The user's hands and the pets' own loop on the desktop: clicks, pick-ups and throws become
+// brain inputs, a pet's menu is built, and the next desktop action is chosen and reacted to.
+// Every callback returns at once; work on the household goes through the model.
+class StagePlay {
+public:
+    struct Interaction {
+        core::Uuid pet;
+        core::Date at;
+    };
+    // A whole number from 0 below the bound; a roll succeeds when it draws 0.
+    using Roll = std::function<int(int bound)>;
+    // Where a touched pet's voice goes: the voice gate of the speech road.
+    using VoiceRoad = std::function<void(const core::Uuid& pet, const audio::PetVoice& voice)>;
+
+    struct Options {
+        VoiceRoad voice;
+        Roll roll;                                 // the system's random source when empty
+        std::optional<std::uint64_t> behaviorSeed; // the system's random source when empty
+    };
+
+    static constexpr double sendHomeSeconds = 3600;
+
+    StagePlay(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, StageCast& cast,
+              Options options = {});
+
+    // --- the user's hands (StagePlayTouch.cpp) ---
+    void stagePetClicked(const core::Uuid& pet);
+    void stagePetPickedUp(const core::Uuid& pet);
+    void stagePetThrown(const core::Uuid& pet);
+    const std::optional<Interaction>& lastInteraction() const { return lastInteraction_; }
+
+    // --- the pet menu (StagePlayMenu.cpp) ---
+    std::optional<scene::PetMenu> stagePetMenu(const core::Uuid& pet);
+    std::vector<scene::PetMenuItem> coreMenuItems(const brain::Pet& pet);
+    std::vector<scene::PetMenuItem> housekeepingMenuItems(const core::Uuid& pet);
+
+    // --- behaviour (StagePlayBehavior.cpp) ---
+    brain::BehaviorAction stageBehavior(const core::Uuid& pet, const stage::StageSituation& situation);
+    void stageBehaviorStarted(const core::Uuid& pet, const brain::BehaviorAction& action);
+    // "Miso is napping": the resident pet's line in the panel. Plain English.
+    static std::string status(const std::string& name, const brain::BehaviorAction& action,
+                              const std::map<core::Uuid, std::string>& names);
+    const std::string& residentStatus() const { return residentStatus_; }
+
+private:
+    const brain::Household& household() const { return model_.engine()->brain.household; }
+    core::Date now() const { return model_.clock()->now(); }
+    // The happy or startled call of a touched pet, through the voice road.
+    void touchVoice(const core::Uuid& pet, core::Mood mood, audio::VoiceCall call);
+    bool rolls(int bound) { return roll_(bound) == 0; }
+    // The line a pet may say as it starts the action, if any.
+    std::optional<std::string> startLine(const brain::Pet& pet, const brain::BehaviorAction& action);
+    // A menu row whose action holds the play weakly.
+    scene::PetMenuItem row(std::string id, std::string title, std::string symbol, scene::PetMenuItem::Tone tone,
+                           std::function<void(StagePlay&)> run);
+
+    AppModel& model_;
+    stage::StageController& stage_;
+    stage::StageHooks& hooks_;
+    StageCast& cast_;
+    VoiceRoad voice_;
+    Roll roll_;
+    brain::PCG32 behaviorRNG_;
+    std::optional<Interaction> lastInteraction_;
+    std::string residentStatus_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::app

@@ -1,0 +1,97 @@
+#include "app/glue/play/StagePlay.hpp"
+
+#include "brain/mind/behavior/BehaviorPlanner.hpp"
+
+namespace kobble::app {
+
+namespace {
+
+constexpr int apartLineChance = 9;
+constexpr int crossLineChance = 4;
+constexpr int idleLineChance = 12;
+constexpr int napLineChance = 6;
+constexpr int focusLineChance = 3;
+constexpr int nightEndsAtHour = 4;
+
+std::string nameOr(const std::map<core::Uuid, std::string>& names, const core::Uuid& id, std::string_view fallback) {
+    const auto found = names.find(id);
+    return found != names.end() ? found->second : std::string(fallback);
+}
+
+} // namespace
+
+brain::BehaviorAction StagePlay::stageBehavior(const core::Uuid& id, const stage::StageSituation& situation) {
+    const auto& brain = model_.engine()->brain;
+    const auto* pet = brain.household.pet(id);
+    if (!pet) return brain::action::Wander{}; // guests just wander
+    const auto& settings = model_.settings();
+    brain::BehaviorPlanner::Situation planned{
+        .isNight = situation.isNight,
+        .nearbyCount = situation.nearbyCount,
+        .visitorsPresent = cast_.strayGuest().has_value() || !cast_.visitorGuests().empty(),
+        .tooManyOut = false,
+        .notchNearby = situation.notchNearby,
+        .windowCount = situation.windowCount,
+        .activity = settings.activity,
+        .builds = settings.buildRate,
+        .buildDue = situation.buildDue,
+        .staysClose = settings.comfortStaysClose};
+    for (const auto& out : brain.household.outZida())
+        if (!brain.context.occupied.contains(out.id)) planned.outZida.push_back(out.id);
+    return brain::BehaviorPlanner{}.choose(*pet, brain, planned, behaviorRNG_);
+}
+
+void StagePlay::stageBehaviorStarted(const core::Uuid& id, const brain::BehaviorAction& action) {
+    const auto* pet = household().pet(id);
+    if (!pet) return;
+    const auto resident = household().residentPetID;
+    if (!resident || *resident == id) residentStatus_ = status(pet->name, action, household().names());
+    model_.perform([id, action](episodes::HouseholdEngine& engine) {
+        engine.brain.spendEnergy(id, action);
+        return episodes::EngineEvents{};
+    });
+    auto& life = *model_.services().life;
+    if (const auto* visit = action.as<brain::action::Visit>(); visit && household().comfortPetID == visit->pet)
+        life.comfortVisitStarted(id, visit->pet);
+    life.farewellMissLine(id);
+    // The household may have moved on inside the calls above; the pet's own record still holds.
+    if (const auto* still = household().pet(id))
+        if (const auto line = startLine(*still, action)) model_.services().stage->speak(id, *line);
+}
+
+std::optional<std::string> StagePlay::startLine(const brain::Pet& pet, const brain::BehaviorAction& action) {
+    const core::Date at = now();
+    if (action.is<brain::action::Sit>()) {
+        if (pet.simmer && pet.simmer->style == brain::Simmer::Style::apart && pet.simmer->isApart(at))
+            return rolls(apartLineChance) ? std::optional<std::string>("space.idle") : std::nullopt;
+        if (pet.simmer && at < pet.simmer->until && pet.simmer->phase(at) != brain::Simmer::Phase::over &&
+            rolls(crossLineChance))
+            return "idle.cross";
+        if (!rolls(idleLineChance)) return std::nullopt;
+        return model_.clock()->calendar().hour(at) < nightEndsAtHour ? "odd.night" : "idle";
+    }
+    if (action.is<brain::action::Nap>()) return rolls(napLineChance) ? std::optional<std::string>("nap.start") : std::nullopt;
+    if (action.is<brain::action::SitOnWindowCorner>() && model_.services().helpers->focusRunning())
+        return rolls(focusLineChance) ? std::optional<std::string>("focus.start") : std::nullopt;
+    return std::nullopt;
+}
+
+std::string StagePlay::status(const std::string& name, const brain::BehaviorAction& action,
+                              const std::map<core::Uuid, std::string>& names) {
+    namespace a = brain::action;
+    if (const auto* visit = action.as<a::Visit>()) return name + " is hanging out with " + nameOr(names, visit->pet, "a friend");
+    if (const auto* chase = action.as<a::InstinctChase>()) return name + " is chasing " + nameOr(names, chase->target, "someone");
+    if (action.is<a::Wander>()) return name + " is exploring";
+    if (action.is<a::Nap>()) return name + " is napping";
+    if (action.is<a::Sit>()) return name + " is sitting around";
+    if (action.is<a::Groom>()) return name + " is grooming";
+    if (action.is<a::LookAtPointer>()) return name + " is watching your pointer";
+    if (action.is<a::ChasePointer>()) return name + " is chasing your pointer";
+    if (action.is<a::SitOnWindowCorner>()) return name + " is sitting on your window";
+    if (action.is<a::SwingFromNotch>()) return name + " is swinging from the notch";
+    if (action.is<a::GoHome>()) return name + " went home for a bit";
+    if (action.is<a::Build>()) return name + " is making something";
+    return name + " is claiming a window";
+}
+
+} // namespace kobble::app

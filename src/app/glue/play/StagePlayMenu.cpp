@@ -1,0 +1,73 @@
+#include "app/glue/play/StagePlay.hpp"
+
+#include "content/text/Localization.hpp"
+
+namespace kobble::app {
+
+namespace {
+
+template <class Rows>
+void append(std::vector<scene::PetMenuItem>& to, Rows&& rows) {
+    for (auto& row : rows) to.push_back(std::move(row));
+}
+
+} // namespace
+
+scene::PetMenuItem StagePlay::row(std::string id, std::string title, std::string symbol,
+                                  scene::PetMenuItem::Tone tone, std::function<void(StagePlay&)> run) {
+    return scene::PetMenuItem(std::move(id), std::move(title), std::move(symbol), tone,
+                              [alive = std::weak_ptr<int>(alive_), this, run = std::move(run)] {
+                                  if (alive.lock()) run(*this);
+                              });
+}
+
+std::optional<scene::PetMenu> StagePlay::stagePetMenu(const core::Uuid& id) {
+    auto& friends = *model_.services().friends;
+    if (const auto visitor = cast_.visitorGuest(id)) return friends.guestMenu(visitor->id, visitor->visit);
+    if (const auto stray = cast_.strayGuest(); stray && stray->id == id) return friends.strayMenu(stray->id, stray->stray);
+    const auto* pet = household().pet(id);
+    if (!pet || pet->status.isAway()) return std::nullopt; // in the box or at a friend's
+    const auto& services = model_.services();
+    std::vector<scene::PetMenuItem> hands = services.held->heldMenuItems(id);
+    append(hands, services.helpersGlue->awakeMenuItems(id));
+    std::vector<scene::PetMenuItem> housekeeping = housekeepingMenuItems(id);
+    append(housekeeping, services.life->farewellMenuItems(id));
+    return scene::PetMenu(pet->name, {coreMenuItems(*pet), std::move(hands), services.life->comfortMenuItems(*pet),
+                                      std::move(housekeeping)});
+}
+
+std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) {
+    using Tone = scene::PetMenuItem::Tone;
+    const core::Uuid id = pet.id;
+    const auto& services = model_.services();
+    std::vector<scene::PetMenuItem> rows;
+    if (const auto* timeOut = model_.engine()->brain.timeOut(id))
+        rows.push_back(row("letout", Cases::letOutLabel(*timeOut, pet.name), "figure.walk", Tone::normal,
+                           [id](StagePlay& play) { play.model_.services().cases->letOut(id); }));
+    rows.push_back(row("pet", content::L("Pet {name}", {{"name", pet.name}}), "heart", Tone::normal,
+                       [id](StagePlay& play) { play.model_.act(brain::BrainInput{brain::input::Pet{id}}); }));
+    rows.push_back(row("treat", content::L("Give a treat"), "fork.knife", Tone::normal,
+                       [id](StagePlay& play) { play.model_.act(brain::BrainInput{brain::input::Treat{id}}); }));
+    rows.push_back(row("outfit", content::L("Change outfit…"), "tshirt", Tone::normal,
+                       [id](StagePlay& play) { play.model_.services().router->showWardrobe(id); }));
+    rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,
+                       [id](StagePlay& play) { play.model_.services().router->showProfile(id); }));
+    append(rows, services.rooms->roomMenuItems(pet));
+    if (model_.settings().petPhones)
+        rows.push_back(row("phone", content::L("See {name}'s phone", {{"name", pet.name}}), "iphone", Tone::normal,
+                           [id](StagePlay& play) { play.model_.services().router->showPhones(id); }));
+    return rows;
+}
+
+std::vector<scene::PetMenuItem> StagePlay::housekeepingMenuItems(const core::Uuid& id) {
+    using Tone = scene::PetMenuItem::Tone;
+    std::vector<scene::PetMenuItem> rows;
+    rows.push_back(row("home", content::L("Send home for an hour"), "house", Tone::quiet,
+                       [id](StagePlay& play) { play.cast_.sendHomeForAWhile(id, sendHomeSeconds, true); }));
+    if (!hooks_.projectSurfaces().empty())
+        rows.push_back(row("packaway", content::L("Pack away what they built"), "shippingbox", Tone::quiet,
+                           [](StagePlay& play) { play.hooks_.clearAllProjects(); }));
+    return rows;
+}
+
+} // namespace kobble::app

@@ -1,0 +1,61 @@
+#include "app/glue/play/StagePlay.hpp"
+
+#include <cmath>
+
+namespace kobble::app {
+
+void StagePlay::touchVoice(const core::Uuid& id, core::Mood mood, audio::VoiceCall call) {
+    if (stage_.isHidden() || !voice_) return;
+    std::optional<brain::Pet> guest;
+    const brain::Pet* pet = household().pet(id);
+    if (!pet && (guest = cast_.guestPet(id))) pet = &*guest;
+    if (!pet) return;
+    const double pitch = std::round(audio::PetVoice::pitchFor(id) * 100) / 100;
+    voice_(id, audio::PetVoice{.kind = pet->kind, .mood = mood, .call = call, .pitch = pitch, .warning = false});
+}
+
+void StagePlay::stagePetClicked(const core::Uuid& id) {
+    const auto& services = model_.services();
+    if (services.deliveries->deliveryClicked(id)) return;
+    lastInteraction_ = Interaction{id, now()};
+    services.life->completeStarter(StarterTask::pet);
+
+    if (const auto stray = cast_.strayGuest(); stray && stray->id == id) {
+        touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
+        model_.act(episodes::EngineInput{episodes::input::FeedStray{}});
+        return;
+    }
+    if (const auto visitor = cast_.visitorGuest(id)) {
+        hooks_.effect(id, brain::StageEffect::hearts); // also while the stage is hidden
+        touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
+        services.stage->speak(id, "visitor.hi");
+        services.friends->guestPetted(visitor->visit);
+        return;
+    }
+    if (const auto note = services.friends->nearbyCourier();
+        note && StageCast::guestID("nearby." + note->id.text()) == id) {
+        touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
+        services.friends->nearbyCourierClicked();
+        return;
+    }
+    // Saved on every such click, so the count survives a quit right after the first hints.
+    AppSettings settings = model_.settings();
+    settings.hintsShown = hooks_.hintCount();
+    model_.setSettings(std::move(settings));
+    model_.act(brain::BrainInput{brain::input::Pet{id}});
+}
+
+void StagePlay::stagePetPickedUp(const core::Uuid& id) {
+    if (!household().pet(id)) return; // guests are dragged about without a word
+    model_.act(brain::BrainInput{brain::input::PickUp{id}});
+}
+
+void StagePlay::stagePetThrown(const core::Uuid& id) {
+    if (!household().pet(id)) return;
+    lastInteraction_ = Interaction{id, now()};
+    model_.services().life->completeStarter(StarterTask::toss);
+    touchVoice(id, core::Mood::sad, audio::VoiceCall::startled);
+    model_.act(brain::BrainInput{brain::input::Thrown{id}});
+}
+
+} // namespace kobble::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "brain/household/Memory.hpp"
+#include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
+#include "scene/views/menus/PetMenuItem.hpp"
+
+#include <vector>
+
+namespace kobble::app {
+
+// Between the helpers and the desktop: keep-awake duty and helper cards. Not built yet: no pet
+// keeps the computer awake, so their menus show no rows for it, and no card is delivered.
+class HelpersGlue {
+public:
+    virtual ~HelpersGlue() = default;
+    virtual std::vector<scene::PetMenuItem> awakeMenuItems(const core::Uuid&) { return {}; }
+    // The card of an episode, walked in by the pet the helpers pick.
+    virtual void deliverEpisodeCard(const episodes::Episode& /*episode*/, const brain::PetNames& /*names*/) {}
+};
+
+} // namespace kobble::app

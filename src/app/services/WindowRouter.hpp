@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
+
+namespace kobble::app {
+
+// Opens and reuses the application's windows. Not built yet: no window opens.
+class WindowRouter {
+public:
+    virtual ~WindowRouter() = default;
+    virtual void showProfile(const core::Uuid& /*pet*/) {}
+    virtual void showWardrobe(const core::Uuid& /*pet*/) {}
+    // The phones window, opened on this pet's phone.
+    virtual void showPhones(const core::Uuid& /*startPet*/) {}
+    virtual void showVisitors() {}
+    // The recap of an episode, with no kicker and no subtitle.
+    virtual void showRecap(const episodes::Episode& /*episode*/) {}
+    // The letter of a pet that moved out into its box.
+    virtual void showLetter(const core::Uuid& /*pet*/) {}
+};
+
+} // namespace kobble::app
