@@ -83,15 +83,25 @@ TEST(StageCast, TogglingAtHomeSwapsWhenTheCapIsReached) {
 }
 
 TEST(StageCast, TogglingStopsAtTenPetsOut) {
-    GlueFixture f(11);
-    const core::Uuid last = f.id(10);
-    f.change([&](episodes::HouseholdEngine& engine) { engine.brain.household.zida[10].status = brain::petstatus::Home{}; });
-    f.cast->toggleOut(last);
+    GlueFixture f(10);
+    const core::Uuid eleventh = StageCast::guestID("eleventh");
+    f.change([&](episodes::HouseholdEngine& engine) {
+        brain::Pet extra = engine.brain.household.zida.front();
+        extra.id = eleventh;
+        extra.name = "Eleven";
+        extra.status = brain::petstatus::Home{};
+        engine.brain.household.zida.push_back(extra);
+    });
+    f.cast->dropIns[eleventh] = {};
+    const auto changes = f.stage->handled.size();
+    f.cast->toggleOut(eleventh);
     f.settle();
+    EXPECT_EQ(f.stage->handled.size(), changes); // no input at all
+    EXPECT_FALSE(f.cast->dropIns.contains(eleventh));
     EXPECT_EQ(statuses(f).back(), "home");
     f.cast->toggleOut(f.id(0)); // out: goes home
     f.settle();
-    f.cast->toggleOut(last);
+    f.cast->toggleOut(eleventh);
     f.settle();
     EXPECT_EQ(statuses(f).front(), "home");
     EXPECT_EQ(statuses(f).back(), "out");

@@ -205,6 +205,7 @@ TEST(StagePlay, AnApartPetThatMissesItsRollSaysNothingElse) {
 TEST(StagePlay, ResidentStatusFollowsTheResidentOnlyAndComfortVisitsStartTheFollowUp) {
     GlueFixture f(2);
     const core::Uuid a = f.id(0), b = f.id(1);
+    f.change([](episodes::HouseholdEngine& engine) { engine.brain.household.residentPetID.reset(); });
     f.play->stageBehaviorStarted(b, brain::action::Nap{});
     EXPECT_EQ(f.play->residentStatus(), f.pets()[1].name + " is napping");
     f.change([&](episodes::HouseholdEngine& engine) {
