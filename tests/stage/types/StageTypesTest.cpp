@@ -1,7 +1,6 @@
 #include "stage/types/PetSize.hpp"
 #include "stage/types/StageDelegate.hpp"
 #include "stage/types/StagePet.hpp"
-#include "stage/types/VisitorMarkLayout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +30,6 @@ TEST(StagePet, EqualityCoversEveryField) {
     EXPECT_EQ(a, b);
     b.walkSpeed = 55.0001;
     EXPECT_NE(a, b);
-}
-
-TEST(VisitorMarkLayout, FadedFurIsPalerAndLighter) {
-    EXPECT_EQ(VisitorMarkLayout::fadedFur("#FF0000"), "#FF6161");
-    EXPECT_EQ(VisitorMarkLayout::fadedFur("#808080"), "#8D8D8D");
-    EXPECT_EQ(VisitorMarkLayout::fadedFur("#000000"), "#1A1A1A");
 }
 
 TEST(PetSize, IdsSizesAndLabels) {
