@@ -1,6 +1,7 @@
 #include "platform/x11/OverlayWindow.hpp"
 
 #include <QExposeEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSurfaceFormat>
@@ -102,6 +103,25 @@ void OverlayWindow::exposeEvent(QExposeEvent*) {
 
 void OverlayWindow::resizeEvent(QResizeEvent* event) {
     store_.resize(event->size());
+}
+
+void OverlayWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(1);
+    if (event->button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
+}
+
+// Qt reports the second press of a double click here instead of as a press.
+void OverlayWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(2);
+    if (event->button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
+}
+
+void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) && mouse_.dragged) mouse_.dragged();
+}
+
+void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && mouse_.released) mouse_.released();
 }
 
 } // namespace kobble::platform
