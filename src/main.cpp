@@ -152,8 +152,9 @@ int main(int argc, char** argv) {
             std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
         .startTimer = [&secondTimer] { secondTimer.start(); },
     });
+    // Who stands on stage, looked at once a second; the brain's stage glue takes this over.
     std::vector<stage::StagePet> petsOnStage;
-    const auto refreshStagePets = [&] {
+    const auto refreshStageZida = [&] {
         if (!desktopStage) return;
         auto pets = outPetsForStage(model, content->bundle->species);
         if (pets == petsOnStage) return;
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
     };
     QObject::connect(&secondTimer, &QTimer::timeout, [&] {
         model.secondTick();
-        refreshStagePets();
+        refreshStageZida();
     });
 
     platform::Diagnostics::shared().start();
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
     model.start();
     if (desktopStage) {
         desktopStage->start();
-        refreshStagePets();
+        refreshStageZida();
     }
 
     platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });

@@ -54,6 +54,9 @@ public:
     stage::StageController& controller() { return *controller_; }
     stage::StageWorld& world() { return *world_; }
     stage::StagePointing& pointing() { return *pointing_; }
+    // For the application's stage glue.
+    stage::StageHooks& hooks() { return hooks_; }
+    stage::StageClock& clock() { return clock_; }
 
     void start();
     void stop();

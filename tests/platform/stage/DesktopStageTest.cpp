@@ -44,6 +44,12 @@ const stage::Surface* windowTop(const stage::StageController& controller, xcb_wi
     return found == surfaces.end() ? nullptr : &*found;
 }
 
+// The clicks the stage passes on to the application.
+struct ClickDelegate final : stage::StageDelegate {
+    std::vector<core::Uuid> clicked;
+    void stagePetClicked(const core::Uuid& pet) override { clicked.push_back(pet); }
+};
+
 stage::StagePet cat() {
     stage::StagePet pet{.id = core::Uuid::random(), .name = "Miso", .kind = core::Kind::cat};
     pet.look = {.kind = core::Kind::cat, .fur = std::string(render::Fur::defaults(core::Kind::cat))};
@@ -83,6 +89,8 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     ASSERT_TRUE(opened) << opened.error();
     DesktopStage& stage = **opened;
     stage::StageController& controller = stage.controller();
+    ClickDelegate delegate;
+    controller.delegate = &delegate;
     stage.start();
     ASSERT_EQ(controller.displays().size(), 1u);
     const stage::DisplayID display = controller.displays().front().id;
@@ -131,6 +139,8 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
               0);
     EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(petCentre); }));
     EXPECT_FALSE(overlay.inputRegion().contains(besideThePet)) << "only the pet takes clicks";
+    ASSERT_EQ(std::system("xdotool click 1"), 0);
+    EXPECT_TRUE(desktop->waitFor([&] { return delegate.clicked == std::vector{pet.id}; }));
     ASSERT_EQ(std::system("xdotool mousemove 100 100"), 0);
     EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().isEmpty(); }));
 
@@ -145,6 +155,7 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
         return stage.frames() >= quietSince + 4;
     }));
     stage.stop();
+    controller.delegate = nullptr;
 }
 
 TEST(DesktopStage, refusesWhereItCannotShowThePets) {
