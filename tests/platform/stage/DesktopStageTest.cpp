@@ -61,12 +61,15 @@ QRect onScreen(const QRectF& points) {
     return QRectF(points.x(), 1080 - points.y() - points.height(), points.width(), points.height()).toAlignedRect();
 }
 
-int pixelsUnlike(const QImage& image, const QColor& colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() != colour.rgb();
+// The lowest row of `shot` that differs from `background` in a few pixels at least; -1 for none.
+int lowestChangedRow(const QImage& shot, const QImage& background) {
+    if (shot.size() != background.size()) return -1;
+    for (int y = shot.height() - 1; y >= 0; --y) {
+        int changed = 0;
+        for (int x = 0; x < shot.width(); ++x) changed += shot.pixel(x, y) != background.pixel(x, y);
+        if (changed >= 3) return y;
     }
-    return count;
+    return -1;
 }
 
 TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
@@ -100,7 +103,8 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     const auto extents = words(x, id, x.atoms().frameExtents); // left, right, top, bottom
     const auto client = RootRectRequest::send(x, id).collect(x);
     ASSERT_TRUE(client);
-    const QRectF frame = controller.space().toStage(client->adjusted(-extents[0], -extents[2], extents[1], extents[3]));
+    const QMarginsF margins(extents[0], extents[2], extents[1], extents[3]);
+    const QRectF frame = controller.space().toStage(client->marginsAdded(margins));
     const stage::Surface* top = nullptr;
     ASSERT_TRUE(desktop->waitFor([&] { return (top = windowTop(controller, id)) != nullptr; }));
     EXPECT_EQ(top->y, stage::maxY(frame));
@@ -108,6 +112,10 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     EXPECT_EQ(top->windowMaxX, stage::maxX(frame));
     const std::string ledge = top->id;
     const double ledgeY = top->y;
+    // The desktop just above the ledge, before any pet comes.
+    const int ledgeRow = 1080 - int(ledgeY);
+    const QRect aboveLedge(int(stage::midX(frame)) - 100, ledgeRow - 150, 200, 150);
+    const QImage background = desktop->screenshot(aboveLedge);
 
     // A pet let go above the window falls onto it.
     const stage::StagePet pet = cat();
@@ -122,9 +130,11 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
                !std::holds_alternative<stage::mode::Falling>(actor->mode);
     }));
 
-    // The pet is drawn where it stands; beside it the window shows through the overlay.
+    // The pet is drawn with its feet on the ledge; beside it the window shows through the overlay.
+    ASSERT_TRUE(desktop->waitFor([&] {
+        return lowestChangedRow(desktop->screenshot(aboveLedge), background) >= aboveLedge.height() - 4;
+    })) << "lowest row of the pet: " << lowestChangedRow(desktop->screenshot(aboveLedge), background);
     const QRect petArea = onScreen(actor->sprite->hitRect());
-    ASSERT_TRUE(desktop->waitFor([&] { return pixelsUnlike(desktop->screenshot(petArea), windowColour) > 200; }));
     const QImage shot = desktop->screenshot();
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
     EXPECT_TRUE(shot.save(KOBBLE_TEST_OUTPUT_DIR "/platform/desktop-stage.png"));
