@@ -1,0 +1,34 @@
+#include "platform/clock/QtStageClock.hpp"
+#include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/RunUntil.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+// A loop that changes its rate replaces its timer from within the timer's own tick.
+TEST(QtStageClock, aFrameTimerMayBeReplacedFromItsOwnTick) {
+    test::ensureCoreApplication();
+    QtStageClock clock;
+    int slowTicks = 0, fastTicks = 0;
+    std::unique_ptr<stage::FrameTimer> timer;
+    timer = clock.repeating(0.005, [&] {
+        ++slowTicks;
+        timer = clock.repeating(0.002, [&] {
+            ++fastTicks;
+            if (fastTicks == 3) timer.reset(); // and one destroyed by its own tick
+        });
+    });
+    bool later = false;
+    clock.after(0.05, [&] { later = true; });
+    ASSERT_TRUE(test::runUntil([&] { return later; }));
+    EXPECT_EQ(slowTicks, 1);
+    EXPECT_EQ(fastTicks, 3);
+    EXPECT_FALSE(timer);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
