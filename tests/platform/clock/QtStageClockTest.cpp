@@ -1,6 +1,7 @@
 #include "platform/clock/QtStageClock.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/x11/fixtures/XDesktop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,19 @@
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
+// Timers need a Qt application: the desktop tests' one where there is a desktop, since a plain
+// one made first would keep their windows from showing.
+void ensureApplication() {
+    if (auto* desktop = test::XDesktop::shared()) {
+        desktop->startQt();
+    } else {
+        test::ensureCoreApplication();
+    }
+}
+
 // A loop that changes its rate replaces its timer from within the timer's own tick.
 TEST(QtStageClock, aFrameTimerMayBeReplacedFromItsOwnTick) {
-    test::ensureCoreApplication();
+    ensureApplication();
     QtStageClock clock;
     int slowTicks = 0, fastTicks = 0;
     std::unique_ptr<stage::FrameTimer> timer;
