@@ -105,16 +105,15 @@ void OverlayWindow::resizeEvent(QResizeEvent* event) {
     store_.resize(event->size());
 }
 
-void OverlayWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(1);
-    if (event->button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
+void OverlayWindow::press(const QMouseEvent& event, int clickCount) {
+    if (event.button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(clickCount);
+    if (event.button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
 }
 
+void OverlayWindow::mousePressEvent(QMouseEvent* event) { press(*event, 1); }
+
 // Qt reports the second press of a double click here instead of as a press.
-void OverlayWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(2);
-    if (event->button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
-}
+void OverlayWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(*event, 2); }
 
 void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) && mouse_.dragged) mouse_.dragged();

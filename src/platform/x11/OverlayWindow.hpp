@@ -54,6 +54,7 @@ protected:
 
 private:
     void describeToWindowManager();
+    void press(const QMouseEvent& event, int clickCount);
     void sendInputShape();
 
     XcbConnection& connection_;
