@@ -14,6 +14,11 @@
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
+#include "platform/stage/DesktopStage.hpp"
+#include "platform/theme/PortalColorScheme.hpp"
+#include "render/rig/Fur.hpp"
+#include "render/theme/FontLibrary.hpp"
+#include "render/theme/Theme.hpp"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -25,8 +30,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace kobble;
 
@@ -36,10 +43,30 @@ constexpr int tickMs = 1000;
 
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
-// Overlay windows are not drawn yet: without a display the program runs offscreen.
+// Without a display the program runs offscreen, with its pets off stage.
 void chooseQtPlatform() {
     if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+bool onDisplay() { return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal"; }
+
+// The household's out pets as the stage draws them, in their coats. Stands in until the brain's
+// stage glue decides who is on stage and follows their moods as they change.
+std::vector<stage::StagePet> outPetsForStage(const app::AppModel& model, const content::SpeciesCatalog& species) {
+    std::vector<stage::StagePet> pets;
+    for (const brain::Pet& pet : model.engine()->brain.household.outZida()) {
+        const auto coat = species.coat(pet.coat);
+        pets.push_back({
+            .id = pet.id,
+            .name = pet.name,
+            .kind = pet.kind,
+            .look = {.kind = pet.kind, .fur = coat ? coat->fur : std::string(render::Fur::defaults(pet.kind))},
+            .mood = pet.mood,
+            .templateID = pet.templateID,
+        });
+    }
+    return pets;
 }
 
 // Log lines keep going to standard error and also land in the diagnostics log a user can send.
@@ -103,6 +130,21 @@ int main(int argc, char** argv) {
         config ? platform::serviceAddress(*config, content::AppConfig::friendsAPIKey) : std::nullopt;
     if (!friendsAPI) core::log(core::LogLevel::info, "config", "No friends service is configured");
 
+    // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
+    // said and ends the program, rather than leaving black or missing overlays.
+    std::unique_ptr<render::Theme> theme;
+    std::unique_ptr<platform::DesktopStage> desktopStage;
+    if (onDisplay()) {
+        theme = std::make_unique<render::Theme>(render::FontLibrary::load(content->folder / "fonts"), "en",
+                                                std::make_unique<platform::PortalColorScheme>());
+        auto opened = platform::DesktopStage::open({.theme = *theme, .seed = std::random_device{}()});
+        if (!opened) {
+            say(opened.error());
+            return EXIT_FAILURE;
+        }
+        desktopStage = std::move(*opened);
+    }
+
     platform::QtMainQueue mainQueue;
     QTimer secondTimer;
     secondTimer.setInterval(tickMs);
@@ -119,16 +161,33 @@ int main(int argc, char** argv) {
         .systemEvents = std::make_shared<platform::LogindSession>(),
         .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
     });
-    QObject::connect(&secondTimer, &QTimer::timeout, [&model] { model.secondTick(); });
+    // Who stands on stage, looked at once a second; the brain's stage glue takes this over.
+    std::vector<stage::StagePet> petsOnStage;
+    const auto refreshStageZida = [&] {
+        if (!desktopStage) return;
+        auto pets = outPetsForStage(model, content->bundle->species);
+        if (pets == petsOnStage) return;
+        desktopStage->controller().setZida(pets);
+        petsOnStage = std::move(pets);
+    };
+    QObject::connect(&secondTimer, &QTimer::timeout, [&] {
+        model.secondTick();
+        refreshStageZida();
+    });
 
     platform::Diagnostics::shared().start();
     keepLogInDiagnostics();
     model.start();
+    if (desktopStage) {
+        desktopStage->start();
+        refreshStageZida();
+    }
 
     platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
     const int status = QGuiApplication::exec();
 
     secondTimer.stop();
+    if (desktopStage) desktopStage->stop();
     model.stopLive();
     model.drainBackground();
     platform::Diagnostics::shared().quit();

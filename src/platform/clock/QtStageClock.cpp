@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace kobble::platform {
 
@@ -29,15 +30,25 @@ int millisecondsUntil(Nanos due, Nanos now) {
 }
 
 // One repeating timer: wakes with a precise single-shot timer at each due time and runs `body`.
+// The body may destroy its own timer (a loop changing its rate does): the wake-up then stops
+// touching it, and the Qt timer still sending its signal goes later.
 class PreciseFrameTimer final : public stage::FrameTimer {
 public:
     PreciseFrameTimer(double interval, std::function<void()> body)
         : schedule_(monotonicPrecise(), Nanos(std::int64_t(std::max(interval, 1e-3) * 1e9))), body_(std::move(body)) {
-        timer_.setSingleShot(true);
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
+        timer_->setSingleShot(true);
+        timer_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer_.get(), &QTimer::timeout, [this] { wake(); });
         arm();
     }
+    ~PreciseFrameTimer() override {
+        if (!destroyedInWake_) return;
+        *destroyedInWake_ = true;
+        timer_->stop();
+        timer_.release()->deleteLater();
+    }
+    PreciseFrameTimer(const PreciseFrameTimer&) = delete;
+    PreciseFrameTimer& operator=(const PreciseFrameTimer&) = delete;
 
     double interval() const override { return std::chrono::duration<double>(schedule_.interval()).count(); }
 
@@ -46,15 +57,20 @@ private:
         const Nanos now = monotonicPrecise();
         if (schedule_.isDue(now)) {
             schedule_.advance(now);
+            bool destroyed = false;
+            destroyedInWake_ = &destroyed;
             body_();
+            if (destroyed) return;
+            destroyedInWake_ = nullptr;
         }
         arm();
     }
-    void arm() { timer_.start(millisecondsUntil(schedule_.due(), monotonicPrecise())); }
+    void arm() { timer_->start(millisecondsUntil(schedule_.due(), monotonicPrecise())); }
 
     FrameSchedule schedule_;
     std::function<void()> body_;
-    QTimer timer_;
+    std::unique_ptr<QTimer> timer_ = std::make_unique<QTimer>();
+    bool* destroyedInWake_ = nullptr;
 };
 
 } // namespace

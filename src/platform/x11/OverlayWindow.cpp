@@ -1,6 +1,7 @@
 #include "platform/x11/OverlayWindow.hpp"
 
 #include <QExposeEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSurfaceFormat>
@@ -102,6 +103,24 @@ void OverlayWindow::exposeEvent(QExposeEvent*) {
 
 void OverlayWindow::resizeEvent(QResizeEvent* event) {
     store_.resize(event->size());
+}
+
+void OverlayWindow::press(const QMouseEvent& event, int clickCount) {
+    if (event.button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(clickCount);
+    if (event.button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
+}
+
+void OverlayWindow::mousePressEvent(QMouseEvent* event) { press(*event, 1); }
+
+// Qt reports the second press of a double click here instead of as a press.
+void OverlayWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(*event, 2); }
+
+void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) && mouse_.dragged) mouse_.dragged();
+}
+
+void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && mouse_.released) mouse_.released();
 }
 
 } // namespace kobble::platform

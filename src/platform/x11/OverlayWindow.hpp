@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <cstdint>
+#include <functional>
 
 namespace kobble::platform {
 
@@ -17,6 +18,15 @@ namespace kobble::platform {
 // caller paints, copying only the parts that changed.
 class OverlayWindow final : public QWindow {
 public:
+    // What the mouse does inside the input region. A press keeps the mouse until its release, so
+    // a drag goes on reaching this window outside the region too.
+    struct Mouse {
+        std::function<void(int clickCount)> pressed;
+        std::function<void()> dragged;
+        std::function<void()> released;
+        std::function<void()> rightPressed;
+    };
+
     // `connection` sets the window manager properties and the input shape; `frame` is the
     // monitor's frame in desktop space.
     OverlayWindow(XcbConnection& connection, const QRect& frame);
@@ -32,17 +42,25 @@ public:
     // window times its device pixel ratio) to the screen.
     void present(const QImage& image, const QRegion& dirty);
 
+    void setMouse(Mouse mouse) { mouse_ = std::move(mouse); }
+
 protected:
     void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void describeToWindowManager();
+    void press(const QMouseEvent& event, int clickCount);
     void sendInputShape();
 
     XcbConnection& connection_;
     QBackingStore store_;
     QRegion input_;
+    Mouse mouse_;
 };
 
 } // namespace kobble::platform

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 namespace kobble::platform {
 
@@ -12,10 +13,27 @@ namespace {
 
 constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
 
+// The requests for a window's properties, sent together and collected later.
+struct PropertyRequests {
+    xcb_get_property_cookie_t state, type, desktop, pid, opacity, frameExtents, clientShadows;
+
+    static PropertyRequests send(xcb_connection_t* c, const XcbAtoms& atoms, xcb_window_t w) {
+        return {requestWords(c, w, atoms.wmState, 32),         requestWords(c, w, atoms.wmWindowType, 16),
+                requestWords(c, w, atoms.wmDesktop, 1),        requestWords(c, w, atoms.wmPid, 1),
+                requestWords(c, w, atoms.wmWindowOpacity, 1),  requestWords(c, w, atoms.frameExtents, 4),
+                requestWords(c, w, atoms.gtkFrameExtents, 4)};
+    }
+    WindowListReader::Properties collect(xcb_connection_t* c) const {
+        return {collectWords(c, state),   collectWords(c, type),    collectWords(c, desktop),
+                collectWords(c, pid),     collectWords(c, opacity), collectWords(c, frameExtents),
+                collectWords(c, clientShadows)};
+    }
+};
+
 struct WindowRequests {
     xcb_window_t window;
-    xcb_get_property_cookie_t state, type, desktop, pid, opacity, frameExtents, clientShadows;
     RootRectRequest rect;
+    std::optional<PropertyRequests> properties; // none when they are known
 };
 
 bool has(const std::vector<std::uint32_t>& words, xcb_atom_t atom) {
@@ -32,6 +50,46 @@ int layerOf(const XcbAtoms& atoms, const std::vector<std::uint32_t>& state, cons
 
 } // namespace
 
+void WindowListReader::watch(xcb_window_t window) {
+    // Selected before the properties are read, so no change between the two goes unreported.
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_.get(), window, XCB_CW_EVENT_MASK, &events);
+}
+
+bool WindowListReader::isWatchedProperty(xcb_atom_t atom) const {
+    const XcbAtoms& a = connection_.atoms();
+    return atom == a.wmState || atom == a.wmWindowType || atom == a.wmDesktop || atom == a.wmPid ||
+           atom == a.wmWindowOpacity || atom == a.frameExtents || atom == a.gtkFrameExtents;
+}
+
+void WindowListReader::forgetChanged() {
+    // Events that came before the replies just collected are queued by now; errors about windows
+    // that went away are among them and need nothing.
+    while (auto event = xcbReply(xcb_poll_for_queued_event(connection_.get()))) {
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+        if (isWatchedProperty(change->atom)) known_.erase(change->window);
+    }
+}
+
+std::optional<stage::WindowInfo> WindowListReader::describe(xcb_window_t window, const QRectF& client,
+                                                            const Properties& p,
+                                                            const std::vector<std::uint32_t>& currentDesktop) const {
+    const XcbAtoms& atoms = connection_.atoms();
+    if (has(p.state, atoms.stateHidden)) return std::nullopt;
+    if (ownProcess_ && p.pid.size() == 1 && p.pid[0] == *ownProcess_) return std::nullopt;
+    const bool elsewhere = p.desktop.size() == 1 && currentDesktop.size() == 1 && p.desktop[0] != allDesktops &&
+                           p.desktop[0] != currentDesktop[0];
+    if (elsewhere) return std::nullopt;
+    return stage::WindowInfo{
+        .id = window,
+        .frame = windowFrame(client, p.frameExtents, p.clientShadows),
+        .layer = layerOf(atoms, p.state, p.type),
+        .alpha = p.opacity.size() == 1 ? p.opacity[0] / double(std::numeric_limits<std::uint32_t>::max()) : 1.0,
+        .fullScreen = has(p.state, atoms.stateFullscreen),
+    };
+}
+
 std::vector<stage::WindowInfo> WindowListReader::read() {
     xcb_connection_t* c = connection_.get();
     const XcbAtoms& atoms = connection_.atoms();
@@ -41,45 +99,50 @@ std::vector<stage::WindowInfo> WindowListReader::read() {
     connection_.countRoundTrip();
     const std::vector<std::uint32_t> stacking = collectWords(c, stackingCookie);
     const std::vector<std::uint32_t> currentDesktop = collectWords(c, desktopCookie);
+    forgetChanged();
+    const std::unordered_set<xcb_window_t> listed(stacking.begin(), stacking.end());
+    std::erase_if(known_, [&](const auto& entry) { return !listed.contains(entry.first); });
 
     std::vector<WindowRequests> requests;
     requests.reserve(stacking.size());
     // The stacking list runs bottom to top; the stage wants the front window first.
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
         const xcb_window_t w = *it;
-        requests.push_back({w, requestWords(c, w, atoms.wmState, 32), requestWords(c, w, atoms.wmWindowType, 16),
-                            requestWords(c, w, atoms.wmDesktop, 1), requestWords(c, w, atoms.wmPid, 1),
-                            requestWords(c, w, atoms.wmWindowOpacity, 1), requestWords(c, w, atoms.frameExtents, 4),
-                            requestWords(c, w, atoms.gtkFrameExtents, 4), RootRectRequest::send(connection_, w)});
+        std::optional<PropertyRequests> properties;
+        if (!known_.contains(w)) {
+            watch(w);
+            properties = PropertyRequests::send(c, atoms, w);
+        }
+        requests.push_back({w, RootRectRequest::send(connection_, w), properties});
     }
     if (!requests.empty()) connection_.countRoundTrip();
 
+    // Every reply is collected, even of windows left out, so none stays queued.
+    std::vector<std::optional<QRectF>> clients;
+    clients.reserve(requests.size());
+    for (const WindowRequests& r : requests) {
+        clients.push_back(r.rect.collect(connection_));
+        if (r.properties) known_[r.window] = r.properties->collect(c);
+    }
+    forgetChanged();
+
+    std::vector<std::pair<xcb_window_t, PropertyRequests>> again;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const xcb_window_t w = requests[i].window;
+        if (clients[i] && !known_.contains(w)) again.emplace_back(w, PropertyRequests::send(c, atoms, w));
+    }
+    if (!again.empty()) connection_.countRoundTrip();
+    for (const auto& [w, properties] : again)
+        known_[w] = properties.collect(c);
+
     std::vector<stage::WindowInfo> windows;
     windows.reserve(requests.size());
-    for (const WindowRequests& r : requests) {
-        // Every reply is collected, even of windows left out, so none stays queued.
-        const auto state = collectWords(c, r.state);
-        const auto type = collectWords(c, r.type);
-        const auto desktop = collectWords(c, r.desktop);
-        const auto pid = collectWords(c, r.pid);
-        const auto opacity = collectWords(c, r.opacity);
-        const auto frameExtents = collectWords(c, r.frameExtents);
-        const auto clientShadows = collectWords(c, r.clientShadows);
-        const auto client = r.rect.collect(connection_);
-
-        if (!client || has(state, atoms.stateHidden)) continue;
-        if (ownProcess_ && pid.size() == 1 && pid[0] == *ownProcess_) continue;
-        const bool elsewhere = desktop.size() == 1 && currentDesktop.size() == 1 && desktop[0] != allDesktops &&
-                               desktop[0] != currentDesktop[0];
-        if (elsewhere) continue;
-
-        windows.push_back({
-            .id = r.window,
-            .frame = windowFrame(*client, frameExtents, clientShadows),
-            .layer = layerOf(atoms, state, type),
-            .alpha = opacity.size() == 1 ? opacity[0] / double(std::numeric_limits<std::uint32_t>::max()) : 1.0,
-            .fullScreen = has(state, atoms.stateFullscreen),
-        });
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto found = known_.find(requests[i].window);
+        if (!clients[i] || found == known_.end()) continue;
+        if (auto window = describe(requests[i].window, *clients[i], found->second, currentDesktop)) {
+            windows.push_back(*window);
+        }
     }
     return windows;
 }

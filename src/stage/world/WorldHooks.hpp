@@ -15,6 +15,9 @@ public:
     void scheduleWorld(bool fast) override {
         if (world_) world_->scheduleWorld(fast);
     }
+    std::optional<double> worldInterval() const override {
+        return world_ ? world_->timerInterval() : std::nullopt;
+    }
     void releaseZone(const std::set<core::Uuid>& cast) override {
         if (world_) world_->releaseZone(cast);
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
@@ -14,9 +16,25 @@ TEST(SecretServiceStore, NamesItsItemAfterTheStore) {
     EXPECT_EQ(store.label(), "Kobble calendar link");
 }
 
+// Sets or clears an environment variable for one scope; later tests in the process see it as before.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
 TEST(SecretServiceStore, WithoutASessionBusItIsUnavailableNotEmpty) {
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kobble-bus", 1);
-    unsetenv("DISPLAY");
+    const ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kobble-bus");
+    const ScopedEnv display("DISPLAY", nullptr);
     SecretServiceStore store("backup-password", "Kobble backup password");
     EXPECT_FALSE(store.load());
     EXPECT_FALSE(store.save("secret"));

@@ -302,11 +302,8 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsImage) {
     EXPECT_EQ(pixel(1500, 900), 0u) << "the rest stays transparent";
 
     // The composited desktop, for a look.
-    xcb_connection_t* c = x.get();
-    auto shot = xcbReply(xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, x.root(), 0, 0, 1920, 1080, ~0u), nullptr));
-    ASSERT_TRUE(shot);
-    const QImage desktopImage(xcb_get_image_data(shot.get()), 1920, 1080, QImage::Format_RGB32);
+    const QImage desktopImage = desktop->screenshot();
+    ASSERT_FALSE(desktopImage.isNull());
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
     EXPECT_TRUE(desktopImage.save(KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
 }

@@ -1,0 +1,203 @@
+#include "platform/stage/DesktopStage.hpp"
+
+#include "content/text/Localization.hpp"
+#include "core/Calendar.hpp"
+#include "core/Log.hpp"
+#include "platform/x11/Compositor.hpp"
+#include "scene/textures/PetCanvas.hpp"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <unistd.h>
+
+namespace kobble::platform {
+
+namespace {
+
+constexpr int idleFPS = 2;
+
+bool waylandSession() {
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return QGuiApplication::platformName().startsWith("wayland") ||
+           (session && std::string_view(session) == "wayland");
+}
+
+std::string refusal(std::string_view sentence) { return content::L(sentence); }
+
+// A rectangle of display points (origin bottom left, y up) in window coordinates (y down).
+QRect windowRect(const QRectF& points, double displayHeight) {
+    return QRectF(points.x(), displayHeight - points.y() - points.height(), points.width(), points.height())
+        .toAlignedRect();
+}
+
+// Pixels of an image `ratio` times the window's size, as the window coordinates that cover them.
+QRegion windowRegion(const QRegion& pixels, double ratio) {
+    if (ratio == 1) return pixels;
+    QRegion region;
+    for (const QRect& r : pixels) {
+        region += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+    }
+    return region;
+}
+
+} // namespace
+
+std::expected<std::unique_ptr<DesktopStage>, std::string> DesktopStage::open(const Options& options) {
+    // The overlays are X11 windows with X11 input shapes: under Wayland they would not float
+    // over other applications, and their windows could not be read.
+    if (waylandSession()) {
+        return std::unexpected(refusal("Kobble shows its pets on X11 desktops, and this is a Wayland session. Log "
+                                       "in to an X11 (Xorg) session to see them."));
+    }
+    const auto noDisplay = [] {
+        return std::unexpected(refusal("Kobble cannot reach the X11 display, so it cannot show its pets. Check that "
+                                       "DISPLAY names a running X server."));
+    };
+    if (QGuiApplication::platformName() != "xcb") return noDisplay();
+    auto connection = XcbConnection::open(options.display);
+    if (!connection) return noDisplay();
+    // Without one, every overlay would cover its monitor in black.
+    if (!compositorRunning(**connection)) {
+        return std::unexpected(refusal("Kobble needs a compositing manager to draw its pets over the desktop, and "
+                                       "none is running. Start one (for example picom), then start Kobble again."));
+    }
+    const auto ownProcess = std::uint32_t(getpid());
+    auto displays = X11Displays::open(options.display, ownProcess);
+    auto windows = X11WindowList::open(options.display, ownProcess);
+    auto pointer = X11Pointer::open(options.display);
+    if (!displays || !windows || !pointer) return noDisplay();
+    return std::unique_ptr<DesktopStage>(new DesktopStage(options, std::move(*connection), std::move(*displays),
+                                                          std::move(*windows), std::move(*pointer)));
+}
+
+DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
+                           std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows,
+                           std::unique_ptr<X11Pointer> pointer)
+    : connection_(std::move(connection)), displays_(std::move(displays)), windows_(std::move(windows)),
+      pointer_(std::move(pointer)),
+      textures_([this](const scene::PetPicture& picture, double size, double scale) {
+          return scene::PetCanvas::image(artist_, picture, size, scale);
+      }),
+      views_(scene::ViewContext{options.theme}, options.petLanguage),
+      panels_(*connection_, [](const std::string& text) { core::log(core::LogLevel::error, "stage", text); }),
+      clickThrough_([this](stage::DisplayID display) { return panels_.window(display); },
+                    [this](stage::DisplayID display) { return clickable(display); }) {
+    controller_ = std::make_unique<stage::StageController>(
+        stage::StageDesktop{*displays_, *windows_, *pointer_, clock_}, stage::StageArt{textures_, artist_}, hooks_,
+        options.seed);
+    world_ = std::make_unique<stage::StageWorld>(*controller_, hooks_, clock_, random_, core::Calendar::current());
+    pointing_ = std::make_unique<stage::StagePointing>(*controller_, hooks_, clock_, clickThrough_);
+    speech_ = std::make_unique<stage::StageSpeech>(*controller_, hooks_, clock_, views_, options.seed);
+    hooks_.attach(world_.get(), pointing_.get(), speech_.get());
+    world_->onViewFPS = [this](int fps) {
+        if (frameTimer_) runFrames(fps);
+    };
+    displays_->onChange([this] {
+        controller_->screensChanged();
+        controller_->panelsChanged();
+    });
+}
+
+DesktopStage::~DesktopStage() {
+    frameTimer_.reset();
+    world_->onViewFPS = nullptr;
+    displays_->onChange(nullptr);
+    hooks_.detach();
+}
+
+void DesktopStage::start() {
+    controller_->start();
+    syncOverlays();
+    runFrames(world_->viewFPS() > 0 ? world_->viewFPS() : idleFPS);
+}
+
+void DesktopStage::stop() {
+    controller_->stop();
+    frame(); // shows the scenes blanked
+    frameTimer_.reset();
+}
+
+void DesktopStage::runFrames(int fps) {
+    const double interval = 1.0 / std::max(fps, 1);
+    if (frameTimer_ && std::abs(frameTimer_->interval() - interval) < 1e-6) return;
+    frameTimer_ = clock_.repeating(interval, [this] { frame(); });
+}
+
+void DesktopStage::frame() {
+    ++framesRun_;
+    syncOverlays();
+    const double time = clock_.now().secondsSince1970;
+    for (const auto& [display, canvas] : canvases_) {
+        if (const auto scene = controller_->scene(display)) scene->update(time);
+    }
+    clickThrough_.refresh();
+    bool shown = false;
+    for (auto& [display, canvas] : canvases_) {
+        const auto scene = controller_->scene(display);
+        if (!scene) continue;
+        const QRegion pixels = canvas.renderer.drawChanges(*scene, canvas.image);
+        if (pixels.isEmpty()) continue;
+        canvas.window->present(canvas.image, windowRegion(pixels, canvas.renderer.pixelRatio()));
+        shown = true;
+    }
+    if (shown) ++framesShown_;
+}
+
+void DesktopStage::syncOverlays() {
+    const auto& displays = controller_->displays();
+    if (displays == shownDisplays_ && std::ranges::all_of(canvases_, [this](const auto& entry) {
+            return entry.second.window == panels_.window(entry.first);
+        })) {
+        return;
+    }
+    shownDisplays_ = displays;
+    std::vector<stage::Screen> screens = displays_->screens();
+    std::erase_if(screens, [&](const stage::Screen& screen) {
+        return std::ranges::none_of(displays, [&](const stage::DisplayInfo& d) { return d.id == screen.id; });
+    });
+    panels_.sync(screens);
+
+    std::erase_if(canvases_, [this](const auto& entry) { return panels_.window(entry.first) == nullptr; });
+    for (const stage::DisplayInfo& display : displays) {
+        OverlayWindow* window = panels_.window(display.id);
+        const auto scene = controller_->scene(display.id);
+        if (!window || !scene) continue;
+        Canvas& canvas = canvases_[display.id];
+        scene::SceneRenderer renderer(window->devicePixelRatio());
+        if (canvas.window == window && canvas.image.size() == renderer.pixelSize(*scene)) continue;
+        // A new or resized overlay starts out clear: everything is drawn again.
+        canvas.window = window;
+        canvas.renderer = renderer;
+        canvas.image = renderer.blankImage(*scene);
+        listenToMouse(*window, display.id);
+    }
+}
+
+QRegion DesktopStage::clickable(stage::DisplayID display) const {
+    const auto info = std::ranges::find(controller_->displays(), display, &stage::DisplayInfo::id);
+    if (info == controller_->displays().end()) return {};
+    const double height = info->frame.height();
+    QRegion region;
+    for (const auto& [id, actor] : controller_->actors()) {
+        if (actor->display == display && !actor->hidden) region += windowRect(actor->sprite->hitRect(), height);
+    }
+    for (const stage::OverlayItem* item : pointing_->interactiveItems()) {
+        if (item->display == display) region += windowRect(item->frame, height);
+    }
+    return region;
+}
+
+void DesktopStage::listenToMouse(OverlayWindow& window, stage::DisplayID display) {
+    window.setMouse({
+        .pressed = [this, display](int clicks) { pointing_->mouseDown(display, clicks); },
+        .dragged = [this] { pointing_->mouseDragged(); },
+        .released = [this] { pointing_->mouseUp(); },
+        .rightPressed = [this, display] { pointing_->rightMouseDown(display); },
+    });
+}
+
+} // namespace kobble::platform

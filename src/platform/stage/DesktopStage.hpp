@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/clock/QtStageClock.hpp"
+#include "platform/stage/DesktopHooks.hpp"
+#include "platform/x11/OverlayPanels.hpp"
+#include "platform/x11/X11ClickThrough.hpp"
+#include "platform/x11/X11Displays.hpp"
+#include "platform/x11/X11Pointer.hpp"
+#include "platform/x11/X11WindowList.hpp"
+#include "platform/x11/XcbConnection.hpp"
+#include "render/theme/Theme.hpp"
+#include "scene/graph/SceneRenderer.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
+#include "scene/textures/TextureCache.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/pointer/StagePointing.hpp"
+#include "stage/speech/SceneOverlayViews.hpp"
+#include "stage/speech/StageSpeech.hpp"
+#include "stage/world/StageWorld.hpp"
+#include "stage/world/WorldRandom.hpp"
+
+#include <QImage>
+#include <cstdint>
+#include <expected>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kobble::platform {
+
+// The pets' stage on an X11 desktop: the stage controller and its world, fed by the desktop's
+// monitors, windows and pointer, and one overlay window per monitor in use, kept in step with the
+// controller's scenes. One frame timer drives the frames: each frame updates the scenes (which
+// tick the world while frames drive it), lets the overlays' input shapes follow the pets, and
+// repaints and shows only what changed; a frame in which nothing changed paints nothing.
+// Main thread only.
+class DesktopStage {
+public:
+    struct Options {
+        std::string display; // as in $DISPLAY; empty for $DISPLAY itself
+        const render::Theme& theme;
+        std::string petLanguage = "en";
+        std::uint64_t seed = 0;
+    };
+
+    // The stage, or the sentence telling the user why the pets cannot be shown here: a Wayland
+    // session, no X display, or no compositing manager (without one the overlays would be black).
+    static std::expected<std::unique_ptr<DesktopStage>, std::string> open(const Options& options);
+    ~DesktopStage();
+    DesktopStage(const DesktopStage&) = delete;
+    DesktopStage& operator=(const DesktopStage&) = delete;
+
+    stage::StageController& controller() { return *controller_; }
+    stage::StageWorld& world() { return *world_; }
+    stage::StagePointing& pointing() { return *pointing_; }
+    // For the application's stage glue.
+    stage::StageHooks& hooks() { return hooks_; }
+    stage::StageClock& clock() { return clock_; }
+
+    void start();
+    void stop();
+
+    OverlayWindow* overlay(stage::DisplayID display) const { return panels_.window(display); }
+    // Frames run, and those that showed something, since the stage was made.
+    std::uint64_t frames() const { return framesRun_; }
+    std::uint64_t framesShown() const { return framesShown_; }
+
+private:
+    // What one overlay shows: the image of its scene and what the renderer drew there last.
+    struct Canvas {
+        OverlayWindow* window = nullptr;
+        scene::SceneRenderer renderer;
+        QImage image;
+    };
+
+    DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
+                 std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows,
+                 std::unique_ptr<X11Pointer> pointer);
+    void frame();
+    void runFrames(int fps);
+    // One overlay per display of the controller, each with a canvas as large as its scene.
+    void syncOverlays();
+    void paint(stage::DisplayID display, Canvas& canvas);
+    // What takes clicks on a display: its pets and the overlay items that take clicks, in the
+    // overlay's window coordinates.
+    QRegion clickable(stage::DisplayID display) const;
+    void listenToMouse(OverlayWindow& window, stage::DisplayID display);
+
+    std::unique_ptr<XcbConnection> connection_;
+    std::unique_ptr<X11Displays> displays_;
+    std::unique_ptr<X11WindowList> windows_;
+    std::unique_ptr<X11Pointer> pointer_;
+    QtStageClock clock_;
+    scene::ArtworkPetArtist artist_;
+    scene::TextureCache textures_;
+    stage::SceneOverlayViews views_;
+    stage::SystemWorldRandom random_;
+    DesktopHooks hooks_;
+    OverlayPanels panels_;
+    X11ClickThrough clickThrough_;
+    std::unique_ptr<stage::StageController> controller_;
+    std::unique_ptr<stage::StageWorld> world_;
+    std::unique_ptr<stage::StagePointing> pointing_;
+    std::unique_ptr<stage::StageSpeech> speech_;
+
+    std::vector<stage::DisplayInfo> shownDisplays_;
+    std::map<stage::DisplayID, Canvas> canvases_;
+    std::unique_ptr<stage::FrameTimer> frameTimer_;
+    std::uint64_t framesRun_ = 0;
+    std::uint64_t framesShown_ = 0;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,45 @@
+#include "platform/clock/QtStageClock.hpp"
+#include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/RunUntil.hpp"
+#include "platform/x11/fixtures/XDesktop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+// Timers need a Qt application: the desktop tests' one where there is a desktop, since a plain
+// one made first would keep their windows from showing.
+void ensureApplication() {
+    if (auto* desktop = test::XDesktop::shared()) {
+        desktop->startQt();
+    } else {
+        test::ensureCoreApplication();
+    }
+}
+
+// A loop that changes its rate replaces its timer from within the timer's own tick.
+TEST(QtStageClock, aFrameTimerMayBeReplacedFromItsOwnTick) {
+    ensureApplication();
+    QtStageClock clock;
+    int slowTicks = 0, fastTicks = 0;
+    std::unique_ptr<stage::FrameTimer> timer;
+    timer = clock.repeating(0.005, [&] {
+        ++slowTicks;
+        timer = clock.repeating(0.002, [&] {
+            ++fastTicks;
+            if (fastTicks == 3) timer.reset(); // and one destroyed by its own tick
+        });
+    });
+    bool later = false;
+    clock.after(0.05, [&] { later = true; });
+    ASSERT_TRUE(test::runUntil([&] { return later; }));
+    EXPECT_EQ(slowTicks, 1);
+    EXPECT_EQ(fastTicks, 3);
+    EXPECT_FALSE(timer);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform

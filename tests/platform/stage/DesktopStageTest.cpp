@@ -1,0 +1,193 @@
+#include "platform/stage/DesktopStage.hpp"
+#include "platform/x11/XcbProperty.hpp"
+#include "platform/x11/fixtures/XDesktop.hpp"
+#include "render/rig/Fur.hpp"
+#include "render/theme/FontLibrary.hpp"
+#include "stage/geometry/Rect.hpp"
+
+#include <QDir>
+#include <QPainter>
+#include <QRasterWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+using test::XDesktop;
+
+const QColor windowColour("#3070c0");
+
+const render::Theme& theme() {
+    static const render::Theme shared(
+        render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), "en", nullptr,
+        render::AppearanceChoice::light);
+    return shared;
+}
+
+// An application window in one colour.
+struct TestWindow : QRasterWindow {
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), windowColour); }
+};
+
+std::vector<std::uint32_t> words(XcbConnection& x, xcb_window_t window, xcb_atom_t property) {
+    return collectWords(x.get(), requestWords(x.get(), window, property, 64));
+}
+
+const stage::Surface* windowTop(const stage::StageController& controller, xcb_window_t window) {
+    const auto& surfaces = controller.surfaces();
+    const auto found = std::ranges::find(surfaces, std::optional<stage::WindowID>(window), &stage::Surface::windowID);
+    return found == surfaces.end() ? nullptr : &*found;
+}
+
+// The clicks the stage passes on to the application.
+struct ClickDelegate final : stage::StageDelegate {
+    std::vector<core::Uuid> clicked;
+    void stagePetClicked(const core::Uuid& pet) override { clicked.push_back(pet); }
+};
+
+stage::StagePet cat() {
+    stage::StagePet pet{.id = core::Uuid::random(), .name = "Miso", .kind = core::Kind::cat};
+    pet.look = {.kind = core::Kind::cat, .fur = std::string(render::Fur::defaults(core::Kind::cat))};
+    return pet;
+}
+
+// A rectangle of the primary display's points (y up) on the 1080-row screen (y down).
+QRect onScreen(const QRectF& points) {
+    return QRectF(points.x(), 1080 - points.y() - points.height(), points.width(), points.height()).toAlignedRect();
+}
+
+// The lowest row of `shot` that differs from `background` in a few pixels at least; -1 for none.
+int lowestChangedRow(const QImage& shot, const QImage& background) {
+    if (shot.size() != background.size()) return -1;
+    for (int y = shot.height() - 1; y >= 0; --y) {
+        int changed = 0;
+        for (int x = 0; x < shot.width(); ++x) changed += shot.pixel(x, y) != background.pixel(x, y);
+        if (changed >= 3) return y;
+    }
+    return -1;
+}
+
+TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    XcbConnection& x = desktop->connection();
+
+    TestWindow window;
+    window.setGeometry(600, 500, 640, 360);
+    window.show();
+    const auto id = xcb_window_t(window.winId());
+    ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().frameExtents).size() == 4; }));
+    // The stage leaves its own process's windows out: this one says it belongs to another.
+    const std::uint32_t otherProcess = getppid();
+    xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, id, x.atoms().wmPid, XCB_ATOM_CARDINAL, 32, 1, &otherProcess);
+    xcb_flush(x.get());
+
+    auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme(), .seed = 3});
+    ASSERT_TRUE(opened) << opened.error();
+    DesktopStage& stage = **opened;
+    stage::StageController& controller = stage.controller();
+    ClickDelegate delegate;
+    controller.delegate = &delegate;
+    stage.start();
+    ASSERT_EQ(controller.displays().size(), 1u);
+    const stage::DisplayID display = controller.displays().front().id;
+    ASSERT_TRUE(desktop->waitFor([&] { return stage.overlay(display) && stage.overlay(display)->isExposed(); }));
+
+    // The window's top, frame included, is a ledge to stand on.
+    const auto extents = words(x, id, x.atoms().frameExtents); // left, right, top, bottom
+    const auto client = RootRectRequest::send(x, id).collect(x);
+    ASSERT_TRUE(client);
+    const QMarginsF margins(extents[0], extents[2], extents[1], extents[3]);
+    const QRectF frame = controller.space().toStage(client->marginsAdded(margins));
+    const stage::Surface* top = nullptr;
+    ASSERT_TRUE(desktop->waitFor([&] { return (top = windowTop(controller, id)) != nullptr; }));
+    EXPECT_EQ(top->y, stage::maxY(frame));
+    EXPECT_EQ(top->windowMinX, stage::minX(frame));
+    EXPECT_EQ(top->windowMaxX, stage::maxX(frame));
+    const std::string ledge = top->id;
+    const double ledgeY = top->y;
+    // The desktop just above the ledge, before any pet comes.
+    const int ledgeRow = 1080 - int(ledgeY);
+    const QRect aboveLedge(int(stage::midX(frame)) - 100, ledgeRow - 150, 200, 150);
+    const QImage background = desktop->screenshot(aboveLedge);
+
+    // A pet let go above the window falls onto it.
+    const stage::StagePet pet = cat();
+    controller.setZida({pet});
+    stage::PetActor* actor = controller.actor(pet.id);
+    ASSERT_TRUE(actor);
+    actor->position = {stage::midX(frame), ledgeY + 150};
+    actor->nextBehavior = core::Date::now().adding(3600);
+    controller.drop(*actor);
+    ASSERT_TRUE(desktop->waitFor([&] {
+        return actor->surfaceID == ledge && actor->position.y() == ledgeY &&
+               !std::holds_alternative<stage::mode::Falling>(actor->mode);
+    }));
+
+    // The pet is drawn with its feet on the ledge; beside it the window shows through the overlay.
+    ASSERT_TRUE(desktop->waitFor([&] {
+        return lowestChangedRow(desktop->screenshot(aboveLedge), background) >= aboveLedge.height() - 4;
+    })) << "lowest row of the pet: " << lowestChangedRow(desktop->screenshot(aboveLedge), background);
+    const QRect petArea = onScreen(actor->sprite->hitRect());
+    const QImage shot = desktop->screenshot();
+    QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
+    EXPECT_TRUE(shot.save(KOBBLE_TEST_OUTPUT_DIR "/platform/desktop-stage.png"));
+    const QPoint besideThePet(petArea.right() + 150, petArea.bottom() + 100);
+    EXPECT_EQ(shot.pixelColor(besideThePet).rgb(), windowColour.rgb());
+
+    // Over the pet the overlay takes the mouse; away from it, clicks reach the window again.
+    OverlayWindow& overlay = *stage.overlay(display);
+    const QPoint petCentre = petArea.center();
+    ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(petCentre.x()) + " " + std::to_string(petCentre.y()))
+                              .c_str()),
+              0);
+    EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(petCentre); }));
+    EXPECT_FALSE(overlay.inputRegion().contains(besideThePet)) << "only the pet takes clicks";
+    ASSERT_EQ(std::system("xdotool click 1"), 0);
+    EXPECT_TRUE(desktop->waitFor([&] { return delegate.clicked == std::vector{pet.id}; }));
+    ASSERT_EQ(std::system("xdotool mousemove 100 100"), 0);
+    EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().isEmpty(); }));
+
+    // A hidden stage, once faded, paints nothing more however many frames go by.
+    controller.setHidden(true, stage::HideReason::hotkey);
+    std::uint64_t shown = stage.framesShown(), quietSince = stage.frames();
+    EXPECT_TRUE(desktop->waitFor([&] {
+        if (stage.framesShown() != shown) {
+            shown = stage.framesShown();
+            quietSince = stage.frames();
+        }
+        return stage.frames() >= quietSince + 4;
+    }));
+    stage.stop();
+    controller.delegate = nullptr;
+}
+
+TEST(DesktopStage, refusesWhereItCannotShowThePets) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+
+    ::setenv("XDG_SESSION_TYPE", "wayland", 1);
+    auto refused = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    ::unsetenv("XDG_SESSION_TYPE");
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("Wayland"), std::string::npos) << refused.error();
+
+    struct RestartCompositor {
+        XDesktop& desktop;
+        ~RestartCompositor() { desktop.startCompositor(); }
+    } restart{*desktop};
+    ASSERT_TRUE(desktop->stopCompositor());
+    refused = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("compositing manager"), std::string::npos) << refused.error();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
