@@ -1,10 +1,16 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "stage/cards/AlertLook.hpp"
+#include "stage/cards/HelperAlert.hpp"
+#include "stage/types/OverlayItem.hpp"
 
+#include <QPointF>
 #include <optional>
 
 namespace kobble::stage {
+
+class PetActor;
 
 // Friend deliveries played on the stage. Not on the stage yet: none plays.
 class StageAlertReactions {
@@ -16,6 +22,17 @@ public:
     // The pet of the running alert reaction.
     virtual std::optional<core::Uuid> reactingPet() const { return std::nullopt; }
     virtual void stopReaction() {}
+    // Helper cards: the reaction played at a card, the box carried to it, the newsflash's caps.
+    virtual void startReaction(const core::Uuid& /*pet*/, const AlertLook&, double /*cardMidX*/) {}
+    virtual void carryBox(PetActor&, double /*towardX*/) {}
+    virtual void removePressCaps() {}
+    // Plays a newsflash delivery, which reveals the card and brings the pet itself; false when it
+    // cannot, and the card then comes like a walk-in card.
+    virtual bool playNewsflash(const HelperAlert&, OverlayItem& /*card*/, const std::optional<core::Uuid>& /*pet*/,
+                               const std::optional<std::string>& /*line*/, const std::optional<AlertLook>&,
+                               bool /*nearPet*/) {
+        return false;
+    }
 };
 
 } // namespace kobble::stage

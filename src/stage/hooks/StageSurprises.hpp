@@ -3,6 +3,7 @@
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
+#include "stage/moments/SportsMoment.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
@@ -31,6 +32,10 @@ public:
     virtual bool sportsSceneRunning() const { return false; }
     // In the cast of a running, unfinished sports scene.
     virtual bool inSportsCast(const core::Uuid&) const { return false; }
+    // True when the moment's scene started; false when it cannot start now.
+    virtual bool startSportsMoment(const SportsMoment&) { return false; }
+    // The running sports scene is a private one (the trips' airport scenes): no props in replays.
+    virtual bool sportsScenePrivate() const { return false; }
 };
 
 } // namespace kobble::stage

@@ -10,6 +10,9 @@
 #include "brain/mind/reports/ShowOutcome.hpp"
 #include "core/Mood.hpp"
 #include "core/Uuid.hpp"
+#include "audio/reels/MomentReel.hpp"
+#include "stage/cards/HelperAlert.hpp"
+#include "stage/replay/StageMoment.hpp"
 #include "stage/types/StageSituation.hpp"
 
 #include <map>
@@ -76,6 +79,12 @@ public:
     virtual void stageStudioEnded() {}
     virtual void stageLaserEnded() {}
     virtual void stageFarewellCall(const PetID&, audio::VoiceCall) {}
+    // A helper card's button, and a card closed for any other reason.
+    virtual void stageCardAction(const HelperAlert&, const CardAction&) {}
+    virtual void stageCardClosed(const HelperAlert&) {}
+    // A moment cut from the replay; true when its toast may show.
+    virtual bool stageMomentReady(const StageMoment&, const audio::MomentReel&) { return false; }
+    virtual void stageSaveMoment(const StageMoment&) {}
 };
 
 } // namespace kobble::stage
