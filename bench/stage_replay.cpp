@@ -1,6 +1,5 @@
 #include "scene/graph/ShapeNode.hpp"
-#include "stage/controller/StageController.hpp"
-#include "stage/fixtures/FakeDesktop.hpp"
+#include "StageBench.hpp"
 #include "stage/replay/ReplaySampler.hpp"
 
 #include <benchmark/benchmark.h>
@@ -14,17 +13,8 @@ using namespace kobble::stage;
 // One replay sample of a stage with 10 pets and 20 props whose pictures are already made: the
 // steady cost of every sampled tick.
 void ReplaySample10Pets(benchmark::State& state) {
-    test::FakeDesktop desktop;
-    desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
-    test::ManualStageClock clock;
-    test::FakeArt art;
-    StageHooks hooks;
-    StageController stage(StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1);
-    stage.start();
-    std::vector<StagePet> pets;
-    for (int n = 1; n <= 10; ++n)
-        pets.push_back(test::samplePet(n));
-    stage.setZida(pets);
+    bench::TenPetStage setup({test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))});
+    auto& [desktop, clock, art, hooks, stage, pets] = setup;
     for (std::size_t n = 0; n < pets.size(); ++n) {
         PetActor& actor = *stage.actor(pets[n].id);
         actor.position = {200.0 + 150 * static_cast<double>(n), 0};

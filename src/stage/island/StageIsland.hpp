@@ -56,14 +56,15 @@ public:
     // Ends alerts and intros on time and keeps the island out of the pointer's way.
     void updateIsland(core::Date now);
 
+    // The display's notch; without one, the primary display's top-centre strip stands in for it.
+    std::optional<QRectF> notchOf(const DisplayInfo& display) const;
     const std::map<DisplayID, Window>& windows() const { return windows_; }
+    const std::optional<scene::NotchIslandModel>& standing() const { return base_; }
     const std::optional<Alert>& alert() const { return alert_; }
     // Whether the island shows anything now (pets leave the notch alone then).
     bool showing() const;
 
 private:
-    // The display's notch; without one, the primary display's top-centre strip stands in for it.
-    std::optional<QRectF> notchOf(const DisplayInfo& display) const;
     static QRectF windowFrame(const QRectF& notch);
     void place(Window& window, const DisplayInfo& display);
     void open(const DisplayInfo& display);
