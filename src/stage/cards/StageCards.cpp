@@ -70,9 +70,14 @@ bool StageCards::deliver(const HelperAlert& alert, const scene::DesktopCardModel
     }
     item->hosting->setHidden(hidden_);
     if (announce) announce(alert.card.spoken(), announcePriority);
-    if (alert.delivery == DeliveryStyle::newsflash && !stage_.reduceMotion &&
-        hooks_.playNewsflash(alert, *item, delivery.pet, delivery.line, delivery.look, delivery.nearPet))
-        return true;
+    if (alert.delivery == DeliveryStyle::newsflash && !stage_.reduceMotion) {
+        if (hooks_.playNewsflash(alert, *item, delivery.pet, delivery.line, delivery.look, delivery.nearPet))
+            return true;
+        // Nobody unrolls the paper: it comes already open, like a walk-in card.
+        shown.unrolled = true;
+        swapView(*item, cardView(shown));
+        item->setOrigin(origin);
+    }
     fadeIn(*item, origin);
     bringOrPeek(alert, *display, *item, delivery);
     return true;
@@ -160,19 +165,22 @@ bool StageCards::updateCard(const core::Uuid& replacing, const HelperAlert& aler
                             const scene::DesktopCardModel& model) {
     if (!card_ || card_->alert.id != replacing) return false;
     auto& item = *card_->item;
-    const OverlayView view = cardView(presented(model, alert.delivery));
     const double top = item.frame.y() + item.frame.height();
+    swapView(item, cardView(presented(model, alert.delivery)));
+    item.setOrigin({item.frame.x(), top - item.frame.height()});
+    if (const auto stay = stays(alert.delivery, alert.urgency)) item.expires = clock_.now().adding(*stay);
+    card_->alert = alert;
+    return true;
+}
+
+void StageCards::swapView(OverlayItem& item, const OverlayView& view) {
     if (const auto parent = item.hosting->parent()) {
         item.hosting->removeFromParent();
         parent->addChild(view.node);
     }
     view.node->setHidden(item.hosting->hidden());
     item.hosting = view.node;
-    item.frame.setSize(view.size);
-    item.setOrigin({item.frame.x(), top - view.size.height()});
-    if (const auto stay = stays(alert.delivery, alert.urgency)) item.expires = clock_.now().adding(*stay);
-    card_->alert = alert;
-    return true;
+    item.setSize(view.size);
 }
 
 void StageCards::updateCards(core::Date now) {

@@ -73,6 +73,8 @@ public:
 private:
     scene::DesktopCardModel presented(scene::DesktopCardModel model, DeliveryStyle style) const;
     OverlayView cardView(const scene::DesktopCardModel& model);
+    // Puts `view` in the item's place on its layer, keeping the item's origin and visibility.
+    static void swapView(OverlayItem& item, const OverlayView& view);
     void fadeIn(OverlayItem& item, QPointF origin);
     void bringOrPeek(const HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
                      const Delivery& delivery);

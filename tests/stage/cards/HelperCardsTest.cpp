@@ -128,6 +128,16 @@ TEST(HelperCards, UpdatingSwapsContentInPlaceKeepingTheTopEdge) {
     EXPECT_TRUE(f.delegate.cardsClosed.empty());
 }
 
+TEST(HelperCards, ANewsflashNobodyPresentsComesUnrolled) {
+    CardsFixture f;
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(DeliveryStyle::newsflash)));
+    ASSERT_FALSE(f.views.drawn.empty());
+    EXPECT_TRUE(f.views.drawn.back().newspaper);
+    EXPECT_TRUE(f.views.drawn.back().unrolled);
+    EXPECT_EQ(f.cards.helperCardItem()->hosting->parent(), &f.stage.scene(1)->overlay());
+    EXPECT_EQ(f.stage.scene(1)->overlay().children().size(), 1u);
+}
+
 TEST(HelperCards, StudioModeHoldsTheCardHiddenWithoutPetOrAnnouncement) {
     CardsFixture f;
     PetActor& pet = f.place(1, "floor-1", 200);

@@ -1,4 +1,5 @@
 #include "stage/fixtures/CardsFixture.hpp"
+#include "stage/fixtures/FakeIslandViews.hpp"
 #include "stage/island/NotchSwings.hpp"
 
 #include <gtest/gtest.h>
@@ -6,14 +7,9 @@
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
-struct StillIsland final : IslandViews {
-    OverlayView island(std::shared_ptr<scene::NotchIslandState>) override { return {scene::Node::make(), {580, 144}}; }
-    QSizeF bodySize(const scene::NotchIslandModel&) override { return {300, 90}; }
-};
-
 // Cards, the island (a 200 × 24 strip at the top centre of the 1440 × 900 monitor) and the swings.
 struct SwingFixture : test::CardsFixture {
-    StillIsland islandViews;
+    test::FakeIslandViews islandViews;
     StageIsland island{stage, hooks, clock, islandViews};
     NotchSwings swings{stage, hooks, clock, island, cards};
 

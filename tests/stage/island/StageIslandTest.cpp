@@ -1,3 +1,4 @@
+#include "stage/fixtures/FakeIslandViews.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/island/StageIsland.hpp"
 
@@ -8,14 +9,9 @@ namespace KOBBLE_TEST_UNIT {
 
 using P = scene::NotchIslandPresentation;
 
-struct FakeIslandViews final : IslandViews {
-    OverlayView island(std::shared_ptr<scene::NotchIslandState>) override { return {scene::Node::make(), {580, 144}}; }
-    QSizeF bodySize(const scene::NotchIslandModel&) override { return {300, 90}; }
-};
-
 // A started stage on one 1920 × 1080 monitor with a 24-point top panel, and its island.
 struct IslandFixture : test::StageFixture {
-    FakeIslandViews views;
+    test::FakeIslandViews views;
     StageIsland island{stage, hooks, clock, views};
     std::vector<std::pair<std::string, int>> announced;
 
