@@ -1,5 +1,4 @@
-#include "stage/controller/StageController.hpp"
-#include "stage/fixtures/FakeDesktop.hpp"
+#include "StageBench.hpp"
 #include "stage/geometry/SurfaceComputer.hpp"
 
 #include <benchmark/benchmark.h>
@@ -49,19 +48,10 @@ BENCHMARK(SurfaceComputer40Windows2Displays)
 // One stage update: the window list read and applied, 10 pets carried by their moving windows and
 // their sprites placed, the scenes' actions advanced. Nothing is drawn.
 void StageUpdate10Pets(benchmark::State& state) {
-    test::FakeDesktop desktop;
-    desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
-                          test::FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))};
-    desktop.windowList = fortyWindows();
-    test::ManualStageClock clock;
-    test::FakeArt art;
-    StageHooks hooks;
-    StageController stage(StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1);
-    stage.start();
-    std::vector<StagePet> pets;
-    for (int n = 1; n <= 10; ++n)
-        pets.push_back(test::samplePet(n));
-    stage.setZida(pets);
+    bench::TenPetStage setup({test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
+                              test::FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080))},
+                             fortyWindows());
+    auto& [desktop, clock, art, hooks, stage, pets] = setup;
     // Each pet sits on the first ledge of its own window.
     int placed = 0;
     for (const Surface& s : stage.surfaces()) {

@@ -2,12 +2,18 @@
 
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
+#include "stage/cards/AlertLook.hpp"
+#include "stage/cards/HelperAlert.hpp"
+#include "stage/types/OverlayItem.hpp"
 
+#include <QPointF>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 namespace kobble::stage {
+
+class PetActor;
 
 // Friend deliveries played on the stage. Not on the stage yet: none plays.
 class StageAlertReactions {
@@ -24,6 +30,17 @@ public:
     virtual std::shared_ptr<scene::Node> reactionProp(std::string_view /*name*/, std::string_view /*accent*/,
                                                       double /*size*/, std::string_view /*text*/) const {
         return nullptr;
+    }
+    // Helper cards: the reaction played at a card, the box carried to it, the newsflash's caps.
+    virtual void startReaction(const core::Uuid& /*pet*/, const AlertLook&, double /*cardMidX*/) {}
+    virtual void carryBox(PetActor&, double /*towardX*/) {}
+    virtual void removePressCaps() {}
+    // Plays a newsflash delivery, which reveals the card and brings the pet itself; false when it
+    // cannot, and the card then comes like a walk-in card.
+    virtual bool playNewsflash(const HelperAlert&, OverlayItem& /*card*/, const std::optional<core::Uuid>& /*pet*/,
+                               const std::optional<std::string>& /*line*/, const std::optional<AlertLook>&,
+                               bool /*nearPet*/) {
+        return false;
     }
 };
 

@@ -9,6 +9,8 @@
 
 namespace kobble::stage {
 
+class PetActor;
+
 // Time-outs, police crews and court. Not on the stage yet: there are none.
 class StageCases {
 public:
@@ -28,6 +30,9 @@ public:
     virtual void tickTimeOut(core::Date) {}
     virtual void tickCrews() {}
     virtual void tickCourt() {}
+    // The phone of a call card.
+    virtual void ringPhone(PetActor&) {}
+    virtual void stashPhone(const core::Uuid&, bool /*animated*/) {}
 };
 
 } // namespace kobble::stage

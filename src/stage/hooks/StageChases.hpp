@@ -16,6 +16,8 @@ public:
     virtual bool laserRunning() const { return false; }
     virtual bool isLaserChaser(const core::Uuid&) const { return false; }
     virtual void laserTick(core::Date) {}
+    // Ends every running chase quietly for a live event, setting pets caught mid-air back down.
+    virtual void endChasesForLiveEvent() {}
 };
 
 } // namespace kobble::stage

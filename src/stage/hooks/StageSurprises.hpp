@@ -7,6 +7,7 @@
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
+#include "stage/moments/SportsMoment.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
@@ -44,6 +45,10 @@ public:
                                                     std::string_view /*colour2*/) const {
         return nullptr;
     }
+    // True when the moment's scene started; false when it cannot start now.
+    virtual bool startSportsMoment(const SportsMoment&) { return false; }
+    // The running sports scene is a private one (the trips' airport scenes): no props in replays.
+    virtual bool sportsScenePrivate() const { return false; }
 };
 
 } // namespace kobble::stage

@@ -19,22 +19,22 @@ scene::SpeechBubbleView::Tail viewTail(BubbleTail tail) {
     return scene::SpeechBubbleView::Tail::down;
 }
 
-OverlayView hosted(scene::ViewPtr view) {
+} // namespace
+
+OverlayView hostedView(scene::ViewPtr view) {
     auto host = scene::ViewHost::make(std::move(view));
     const QSizeF size = host->layout();
     return {std::move(host), size};
 }
 
-} // namespace
-
 OverlayView SceneOverlayViews::bubble(const std::string& text, BubbleTail tail, double loudness,
                                       bool animated) {
-    return hosted(
+    return hostedView(
         scene::SpeechBubbleView::make(context_, text, viewTail(tail), loudness, animated, petLanguage_));
 }
 
 OverlayView SceneOverlayViews::hint(const std::string& text) {
-    return hosted(scene::HintView::make(context_, text));
+    return hostedView(scene::HintView::make(context_, text));
 }
 
 } // namespace kobble::stage

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "scene/views/controls/ViewContext.hpp"
+#include "scene/views/kit/View.hpp"
 #include "stage/speech/OverlayViews.hpp"
 
 #include <string>
 
 namespace kobble::stage {
+
+// A view hosted for the overlay, laid out at the size it wants.
+OverlayView hostedView(scene::ViewPtr view);
 
 // Bubbles and hints drawn as the scene's overlay views, in the theme of `context`.
 class SceneOverlayViews final : public OverlayViews {

@@ -12,6 +12,9 @@
 
 namespace kobble::stage {
 
+// The display for alerts: the one holding the front window's centre, else the first.
+std::optional<DisplayInfo> alertDisplay(const StageController& stage);
+
 // What pets say and the small marks around them: speech bubbles laid out clear of each other and
 // of everything else, the first-run hint, effects at a pet, and the per-tick upkeep of the
 // overlay. Main thread only.
@@ -55,8 +58,7 @@ public:
     void showHint(const core::Uuid& pet);
     void removeHint() override;
     int hintCount() const override { return hintsShown; }
-    // The display for alerts: the one holding the front window's centre, else the first.
-    std::optional<DisplayInfo> alertDisplay() const;
+    std::optional<DisplayInfo> alertDisplay() const { return stage::alertDisplay(stage_); }
 
     void effect(const core::Uuid& pet, brain::StageEffect effect) override;
 

@@ -62,9 +62,9 @@ void StageSpeech::removeHint() {
     hint_.reset();
 }
 
-std::optional<DisplayInfo> StageSpeech::alertDisplay() const {
-    const auto& displays = stage_.displays();
-    if (const auto& front = stage_.frontWindow()) {
+std::optional<DisplayInfo> alertDisplay(const StageController& stage) {
+    const auto& displays = stage.displays();
+    if (const auto& front = stage.frontWindow()) {
         const auto holding = std::ranges::find_if(
             displays, [&](const DisplayInfo& d) { return d.frame.contains(front->center()); });
         if (holding != displays.end()) return *holding;

@@ -2,6 +2,7 @@
 
 #include "audio/names/SoundEffect.hpp"
 #include "audio/names/VoiceCall.hpp"
+#include "audio/reels/MomentReel.hpp"
 #include "brain/life/OppKind.hpp"
 #include "brain/mind/Answers.hpp"
 #include "brain/mind/BehaviorAction.hpp"
@@ -11,6 +12,8 @@
 #include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenu.hpp"
+#include "stage/cards/HelperAlert.hpp"
+#include "stage/replay/StageMoment.hpp"
 #include "stage/types/StageSituation.hpp"
 #include "stage/types/VisitorCard.hpp"
 
@@ -80,6 +83,12 @@ public:
     virtual void stageFarewellCall(const PetID&, audio::VoiceCall) {}
     virtual std::optional<VisitorCard> stageVisitorCard(const PetID&) { return std::nullopt; }
     virtual std::optional<scene::PetMenu> stagePetMenu(const PetID&) { return std::nullopt; }
+    // A helper card's button, and a card closed for any other reason.
+    virtual void stageCardAction(const HelperAlert&, const CardAction&) {}
+    virtual void stageCardClosed(const HelperAlert&) {}
+    // A moment cut from the replay; true when its toast may show.
+    virtual bool stageMomentReady(const StageMoment&, const audio::MomentReel&) { return false; }
+    virtual void stageSaveMoment(const StageMoment&) {}
 };
 
 } // namespace kobble::stage

@@ -1,11 +1,10 @@
-#include "render/theme/Theme.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/fixtures/TestTheme.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -14,20 +13,7 @@ namespace KOBBLE_TEST_UNIT {
 
 using test::samplePet;
 using test::StageFixture;
-
-const render::Theme& theme() {
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kobble_stage_tests";
-        static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
-    }
-    static const auto fonts =
-        render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
-    static const render::Theme light(fonts, "en", nullptr, render::AppearanceChoice::light);
-    return light;
-}
+using test::theme;
 
 // Three pets talking close together on a small display, drawn with the real bubble views: the
 // bubbles keep clear of each other and of the pets, with the swinging pet's tail turned sideways.

@@ -1,0 +1,196 @@
+#include "stage/cards/StageCards.hpp"
+#include "stage/speech/StageSpeech.hpp"
+
+#include <algorithm>
+
+namespace kobble::stage {
+
+namespace {
+
+// The card keeps this far from the display's right edge and below its top strip.
+constexpr double rightMargin = 16;
+constexpr double topMargin = 12;
+constexpr double slideIn = 40;
+
+double maxY(const QRectF& r) { return r.y() + r.height(); }
+
+} // namespace
+
+StageCards::StageCards(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                       StageArt art, CardViews& views)
+    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), art_(art), views_(views) {}
+
+scene::DesktopCardModel StageCards::presented(scene::DesktopCardModel model, DeliveryStyle style) const {
+    model.compact = style == DeliveryStyle::peek;
+    model.newspaper = style == DeliveryStyle::newsflash;
+    model.call = style == DeliveryStyle::call;
+    return model;
+}
+
+OverlayView StageCards::cardView(const scene::DesktopCardModel& model) {
+    std::weak_ptr<StageCards*> weak = self_;
+    return views_.card(
+        model,
+        [weak](const std::string& id) {
+            if (const auto self = weak.lock()) (*self)->cardAction(id);
+        },
+        [weak] {
+            if (const auto self = weak.lock()) (*self)->closeCard(CardCloseReason::user);
+        });
+}
+
+bool StageCards::deliver(const HelperAlert& alert, const scene::DesktopCardModel& model,
+                         const Delivery& delivery) {
+    if (card_) closeCard(CardCloseReason::replaced);
+    const auto display = alertDisplay(stage_);
+    const auto scene = display ? stage_.scene(display->id) : nullptr;
+    // Nowhere to show it: the caller falls back to a desktop notification.
+    if (!scene) return false;
+
+    auto shown = presented(model, alert.delivery);
+    shown.unrolled = alert.delivery == DeliveryStyle::newsflash ? stage_.reduceMotion : true;
+    const OverlayView view = cardView(shown);
+    const auto stay = stays(alert.delivery, alert.urgency);
+    const auto now = clock_.now();
+    auto item = std::make_shared<OverlayItem>(view.node, true, delivery.pet,
+                                              stay ? std::optional(now.adding(*stay)) : std::nullopt, display->id);
+    item->setSize(view.size);
+    scene->overlay().addChild(item->hosting);
+
+    const QRectF& frame = display->frame;
+    const double top = std::min(maxY(display->visibleFrame), maxY(frame) - display->safeTop) - frame.y();
+    const QPointF origin(frame.width() - view.size.width() - rightMargin, top - view.size.height() - topMargin);
+    item->setOrigin(origin);
+    card_ = Card{item, alert, delivery.pet};
+
+    // Studio mode holds the card hidden; its end shows or closes it.
+    if (hooks_.studioRunning()) {
+        item->hosting->setHidden(true);
+        return true;
+    }
+    item->hosting->setHidden(hidden_);
+    if (announce) announce(alert.card.spoken(), announcePriority);
+    if (alert.delivery == DeliveryStyle::newsflash && !stage_.reduceMotion) {
+        if (hooks_.playNewsflash(alert, *item, delivery.pet, delivery.line, delivery.look, delivery.nearPet))
+            return true;
+        // Nobody unrolls the paper: it comes already open, like a walk-in card.
+        shown.unrolled = true;
+        swapView(*item, cardView(shown));
+        item->setOrigin(origin);
+    }
+    fadeIn(*item, origin);
+    bringOrPeek(alert, *display, *item, delivery);
+    return true;
+}
+
+void StageCards::fadeIn(OverlayItem& item, QPointF origin) {
+    auto& node = *item.hosting;
+    node.setAlpha(0);
+    if (stage_.reduceMotion) {
+        node.run(scene::Action::fadeIn(fadeSeconds));
+        return;
+    }
+    item.setOrigin({origin.x() + slideIn, origin.y()});
+    const QPointF at = node.position();
+    node.run(scene::Action::group({scene::Action::fadeIn(slideSeconds),
+                                   scene::Action::moveTo(at.x() - slideIn, at.y(), slideSeconds)}));
+    item.frame.moveTopLeft(origin); // where it comes to rest
+}
+
+void StageCards::bringOrPeek(const HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
+                             const Delivery& delivery) {
+    const double left = display.frame.x() + item.frame.x();
+    double stand = left + 0.3 * item.frame.width();
+    const double middle = left + 0.5 * item.frame.width();
+    PetActor* actor = delivery.pet ? stage_.actor(*delivery.pet) : nullptr;
+
+    if (actor && !actor->hidden && !stage_.isHidden() && alert.delivery != DeliveryStyle::peek) {
+        if (delivery.look && delivery.look->reaction == AlertReaction::deliverBox)
+            hooks_.carryBox(*actor, delivery.nearPet ? actor->position.x() : stand);
+        if (delivery.nearPet) stand = actor->position.x();
+        bringPet(*actor, stand, display, alert.delivery == DeliveryStyle::runIn,
+                 [weak = std::weak_ptr<StageCards*>(self_), alert, delivery, middle] {
+                     if (const auto self = weak.lock()) (*self)->arrived(alert, delivery, middle);
+                 });
+        return;
+    }
+    const std::optional<StagePet> shown = delivery.peekLook ? delivery.peekLook
+                                          : actor           ? std::optional(actor->pet)
+                                                            : std::nullopt;
+    if (!shown) return; // the card comes alone
+    peek(*shown, stand, display, delivery.line, stays(alert.delivery, alert.urgency).value_or(20));
+}
+
+void StageCards::arrived(const HelperAlert& alert, const Delivery& delivery, double cardMidX) {
+    PetActor* actor = stage_.actor(*delivery.pet);
+    if (actor) {
+        if (const auto box = actor->sprite->childNamed("carriedBox")) box->removeFromParent();
+    }
+    if (delivery.line) hooks_.say(*delivery.pet, *delivery.line, std::nullopt, false, 0);
+    const bool stillShowing = card_ && card_->alert.id == alert.id;
+    if (!stillShowing) return;
+    if (alert.delivery == DeliveryStyle::call && actor && !actor->hidden) hooks_.ringPhone(*actor);
+    if (delivery.look) hooks_.startReaction(*delivery.pet, *delivery.look, cardMidX);
+}
+
+void StageCards::cardAction(const std::string& id) {
+    if (!card_) return;
+    const auto& actions = card_->alert.card.actions;
+    const auto found = std::ranges::find(actions, id, &CardAction::id);
+    // A button the card does not list is still reported, under its own id.
+    const CardAction action = found != actions.end() ? *found : CardAction{id, id, std::nullopt};
+    if (stage_.delegate) stage_.delegate->stageCardAction(card_->alert, action);
+    closeCard(CardCloseReason::action);
+}
+
+void StageCards::closeCard(CardCloseReason reason) {
+    if (!card_) return;
+    const Card closing = std::move(*card_);
+    card_.reset();
+    hooks_.stopReaction();
+    hooks_.removePressCaps();
+    PetActor* actor = closing.pet ? stage_.actor(*closing.pet) : nullptr;
+    if (actor) {
+        if (const auto box = actor->sprite->childNamed("carriedBox")) box->removeFromParent();
+    }
+    // The fade belongs to this card's own view: a newer card is never touched by it.
+    closing.item->hosting->run(
+        scene::Action::sequence({scene::Action::fadeOut(fadeSeconds), scene::Action::removeFromParent()}));
+    if (reason != CardCloseReason::action && stage_.delegate) stage_.delegate->stageCardClosed(closing.alert);
+    if (closing.alert.delivery == DeliveryStyle::call && closing.pet) hooks_.stashPhone(*closing.pet, true);
+    if (actor) actor->mode = mode::Sitting{clock_.now().adding(2)};
+}
+
+bool StageCards::updateCard(const core::Uuid& replacing, const HelperAlert& alert,
+                            const scene::DesktopCardModel& model) {
+    if (!card_ || card_->alert.id != replacing) return false;
+    auto& item = *card_->item;
+    const double top = item.frame.y() + item.frame.height();
+    swapView(item, cardView(presented(model, alert.delivery)));
+    item.setOrigin({item.frame.x(), top - item.frame.height()});
+    if (const auto stay = stays(alert.delivery, alert.urgency)) item.expires = clock_.now().adding(*stay);
+    card_->alert = alert;
+    return true;
+}
+
+void StageCards::swapView(OverlayItem& item, const OverlayView& view) {
+    if (const auto parent = item.hosting->parent()) {
+        item.hosting->removeFromParent();
+        parent->addChild(view.node);
+    }
+    view.node->setHidden(item.hosting->hidden());
+    item.hosting = view.node;
+    item.setSize(view.size);
+}
+
+void StageCards::updateCards(core::Date now) {
+    if (!card_ || hooks_.studioRunning()) return;
+    if (card_->item->expires && *card_->item->expires < now) closeCard(CardCloseReason::expired);
+}
+
+void StageCards::setCardsHidden(bool hidden) {
+    hidden_ = hidden;
+    if (card_ && !hooks_.studioRunning()) card_->item->hosting->setHidden(hidden);
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "scene/views/cards/DesktopCardModel.hpp"
+#include "stage/cards/AlertLook.hpp"
+#include "stage/cards/CardCloseReason.hpp"
+#include "stage/cards/CardViews.hpp"
+#include "stage/cards/HelperAlert.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::stage {
+
+// The one helper card on the desktop, brought by a pet or peeked at from the screen's bottom edge,
+// and the two ways a pet gets to a card: peeking up, or being brought under it. Main thread only;
+// delayed work holds this object weakly and checks that its card is still the one on screen.
+class StageCards {
+public:
+    struct Card {
+        std::shared_ptr<OverlayItem> item;
+        HelperAlert alert;
+        std::optional<core::Uuid> pet;
+    };
+    struct Delivery {
+        std::optional<core::Uuid> pet;     // the pet that brings it
+        std::optional<StagePet> peekLook;  // the pet shown peeking; none: the bringer
+        std::optional<std::string> line;   // what the pet says on arrival
+        bool nearPet = false;              // deliver where the pet stands
+        std::optional<AlertLook> look;     // the reaction played at the card
+    };
+    static constexpr double fadeSeconds = 0.2;
+    static constexpr double slideSeconds = 0.25;
+    static constexpr int announcePriority = 90;
+
+    StageCards(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, StageArt art,
+               CardViews& views);
+    StageCards(const StageCards&) = delete;
+    StageCards& operator=(const StageCards&) = delete;
+
+    // Screen-reader announcements: the text and its priority.
+    std::function<void(const std::string&, int)> announce;
+
+    // Shows the card and plays its delivery, replacing a card that is up. False when no display can
+    // show it: the caller then tells the user some other way.
+    bool deliver(const HelperAlert& alert, const scene::DesktopCardModel& model, const Delivery& delivery);
+    // Swaps the content of the card showing alert `replacing` in place; false when none shows it.
+    bool updateCard(const core::Uuid& replacing, const HelperAlert& alert, const scene::DesktopCardModel& model);
+    void cardAction(const std::string& id);
+    void closeCard(CardCloseReason reason);
+    // Closes the card once its time has passed (not while studio mode holds it hidden).
+    void updateCards(core::Date now);
+    void setCardsHidden(bool hidden);
+
+    bool isShowingCard() const { return card_.has_value(); }
+    std::optional<HelperAlert> cardAlert() const {
+        return card_ ? std::optional<HelperAlert>(card_->alert) : std::nullopt;
+    }
+    const std::optional<Card>& card() const { return card_; }
+    const OverlayItem* helperCardItem() const { return card_ ? card_->item.get() : nullptr; }
+
+    // A separate sprite of `pet` rises from below the display's bottom edge at global x, stays at
+    // least 4 s and sinks back, with an optional line in a free-standing bubble.
+    void peek(const StagePet& pet, double x, const DisplayInfo& display, const std::optional<std::string>& line,
+              double duration);
+    // Walks or runs the pet to global x on the display's floor, where it sits for a while; `then`
+    // runs on arrival, or at once when the display has no floor.
+    void bringPet(PetActor& actor, double x, const DisplayInfo& display, bool run, std::function<void()> then);
+
+private:
+    scene::DesktopCardModel presented(scene::DesktopCardModel model, DeliveryStyle style) const;
+    OverlayView cardView(const scene::DesktopCardModel& model);
+    // Puts `view` in the item's place on its layer, keeping the item's origin and visibility.
+    static void swapView(OverlayItem& item, const OverlayView& view);
+    void fadeIn(OverlayItem& item, QPointF origin);
+    void bringOrPeek(const HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
+                     const Delivery& delivery);
+    void arrived(const HelperAlert& alert, const Delivery& delivery, double cardMidX);
+
+    StageController& stage_;
+    StageWorld& world_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    StageArt art_;
+    CardViews& views_;
+    std::shared_ptr<StageCards*> self_ = std::make_shared<StageCards*>(this);
+    std::optional<Card> card_;
+    bool hidden_ = false;
+};
+
+} // namespace kobble::stage

@@ -1,0 +1,194 @@
+#include "stage/fixtures/CardsFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::CardsFixture;
+using test::samplePet;
+
+TEST(HelperCards, SitsBelowTheTopBarAtTheRightAndIsAnnounced) {
+    CardsFixture f;
+    const auto alert = CardsFixture::alert(DeliveryStyle::walkIn);
+    ASSERT_TRUE(f.deliver(alert));
+    const OverlayItem* item = f.cards.helperCardItem();
+    ASSERT_NE(item, nullptr);
+    f.stage.scene(1)->advanceActions(1); // past the slide
+    EXPECT_EQ(item->frame.topLeft(), QPointF(1440 - 300 - 16, 875 - 120 - 12));
+    EXPECT_TRUE(item->interactive);
+    ASSERT_EQ(f.announced.size(), 1u);
+    EXPECT_EQ(f.announced[0], std::pair(std::string("Stand-up in 5 minutes. Room 4"), 90));
+}
+
+// How long each style stays, by urgency; none stays until closed.
+TEST(HelperCards, StayTimesByStyleAndUrgency) {
+    struct Case {
+        DeliveryStyle style;
+        Urgency urgency;
+        std::optional<double> stays;
+    };
+    const std::vector<Case> cases{
+        {DeliveryStyle::peek, Urgency::low, 8},          {DeliveryStyle::peek, Urgency::urgent, 12},
+        {DeliveryStyle::walkIn, Urgency::normal, 20},    {DeliveryStyle::walkIn, Urgency::urgent, std::nullopt},
+        {DeliveryStyle::runIn, Urgency::low, std::nullopt}, {DeliveryStyle::banner, Urgency::urgent, 6},
+        {DeliveryStyle::newsflash, Urgency::low, 25},    {DeliveryStyle::newsflash, Urgency::urgent, std::nullopt},
+        {DeliveryStyle::call, Urgency::normal, 20},      {DeliveryStyle::call, Urgency::urgent, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(core::enumId(c.style)) + " " + std::to_string(static_cast<int>(c.urgency)));
+        CardsFixture f;
+        const auto alert = CardsFixture::alert(c.style, c.urgency);
+        ASSERT_TRUE(f.deliver(alert));
+        const double longest = c.stays.value_or(600);
+        f.clock.advance(longest);
+        f.cards.updateCards(f.clock.now()); // exactly at its time: still up
+        EXPECT_TRUE(f.cards.isShowingCard());
+        f.clock.advance(0.01);
+        f.cards.updateCards(f.clock.now());
+        EXPECT_EQ(f.cards.isShowingCard(), !c.stays.has_value());
+        EXPECT_EQ(f.delegate.cardsClosed.size(), c.stays ? 1u : 0u);
+    }
+}
+
+TEST(HelperCards, ANewCardReplacesTheOldOneAndTheOldTimerLeavesItAlone) {
+    CardsFixture f;
+    const auto banner = CardsFixture::alert(DeliveryStyle::banner); // 6 s
+    const auto walkIn = CardsFixture::alert(DeliveryStyle::walkIn); // 20 s
+    ASSERT_TRUE(f.deliver(banner));
+    const auto oldNode = f.cards.helperCardItem()->hosting;
+    f.clock.advance(3);
+    ASSERT_TRUE(f.deliver(walkIn));
+    EXPECT_EQ(f.delegate.cardsClosed, std::vector{banner.id}); // replaced: told once
+    const auto newNode = f.cards.helperCardItem()->hosting;
+
+    f.clock.advance(4); // past the banner's 6 s
+    f.cards.updateCards(f.clock.now());
+    f.stage.scene(1)->advanceActions(1); // the old card's fade runs out
+    ASSERT_TRUE(f.cards.isShowingCard());
+    EXPECT_EQ(f.cards.cardAlert()->id, walkIn.id);
+    EXPECT_EQ(oldNode->parent(), nullptr);
+    EXPECT_NE(newNode->parent(), nullptr);
+    EXPECT_EQ(f.delegate.cardsClosed.size(), 1u);
+
+    f.clock.advance(16.1); // the walk-in card's own 20 s
+    f.cards.updateCards(f.clock.now());
+    EXPECT_FALSE(f.cards.isShowingCard());
+    EXPECT_EQ(f.delegate.cardsClosed, (std::vector{banner.id, walkIn.id}));
+}
+
+TEST(HelperCards, ButtonsReportTheActionOnlyAndUnknownButtonsByTheirId) {
+    CardsFixture f;
+    const auto alert = CardsFixture::alert(DeliveryStyle::walkIn);
+    ASSERT_TRUE(f.deliver(alert));
+    f.views.pressed("snooze");
+    ASSERT_EQ(f.delegate.cardActions.size(), 1u);
+    EXPECT_EQ(f.delegate.cardActions[0].first, alert.id);
+    EXPECT_EQ(f.delegate.cardActions[0].second, (CardAction{"snooze", "snooze", std::nullopt}));
+    EXPECT_TRUE(f.delegate.cardsClosed.empty());
+    EXPECT_FALSE(f.cards.isShowingCard());
+
+    ASSERT_TRUE(f.deliver(alert));
+    f.views.pressed("open");
+    EXPECT_EQ(f.delegate.cardActions.back().second, (CardAction{"open", "Open", std::nullopt}));
+    // A second press or close of a gone card does nothing.
+    f.views.pressed("open");
+    f.views.closed();
+    EXPECT_EQ(f.delegate.cardActions.size(), 2u);
+    EXPECT_TRUE(f.delegate.cardsClosed.empty());
+}
+
+TEST(HelperCards, WithNoPlaceToShowItTheDeliveryFails) {
+    CardsFixture f(std::vector<Screen>{}); // no monitor yet
+    const auto alert = CardsFixture::alert(DeliveryStyle::banner);
+    EXPECT_FALSE(f.deliver(alert));
+    EXPECT_FALSE(f.cards.isShowingCard());
+    EXPECT_TRUE(f.announced.empty());
+    EXPECT_TRUE(f.delegate.cardsClosed.empty());
+}
+
+TEST(HelperCards, UpdatingSwapsContentInPlaceKeepingTheTopEdge) {
+    CardsFixture f;
+    const auto first = CardsFixture::alert(DeliveryStyle::walkIn);
+    ASSERT_TRUE(f.deliver(first));
+    f.stage.scene(1)->advanceActions(1);
+    const QRectF before = f.cards.helperCardItem()->frame;
+
+    auto next = CardsFixture::alert(DeliveryStyle::banner);
+    EXPECT_FALSE(f.cards.updateCard(next.id, next, {})); // not on screen
+    f.views.cardSize = {300, 160};
+    f.clock.advance(5);
+    ASSERT_TRUE(f.cards.updateCard(first.id, next, {}));
+    const OverlayItem& item = *f.cards.helperCardItem();
+    EXPECT_EQ(item.frame.x(), before.x());
+    EXPECT_EQ(item.frame.y() + item.frame.height(), before.y() + before.height());
+    EXPECT_EQ(item.frame.height(), 160);
+    EXPECT_EQ(item.expires, f.clock.now().adding(6));
+    EXPECT_EQ(f.cards.cardAlert()->id, next.id);
+    EXPECT_TRUE(f.delegate.cardsClosed.empty());
+}
+
+TEST(HelperCards, ANewsflashNobodyPresentsComesUnrolled) {
+    CardsFixture f;
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(DeliveryStyle::newsflash)));
+    ASSERT_FALSE(f.views.drawn.empty());
+    EXPECT_TRUE(f.views.drawn.back().newspaper);
+    EXPECT_TRUE(f.views.drawn.back().unrolled);
+    EXPECT_EQ(f.cards.helperCardItem()->hosting->parent(), &f.stage.scene(1)->overlay());
+    EXPECT_EQ(f.stage.scene(1)->overlay().children().size(), 1u);
+}
+
+TEST(HelperCards, StudioModeHoldsTheCardHiddenWithoutPetOrAnnouncement) {
+    CardsFixture f;
+    PetActor& pet = f.place(1, "floor-1", 200);
+    f.hooks.studio = true;
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(DeliveryStyle::banner), {.pet = samplePet(1).id}));
+    EXPECT_TRUE(f.cards.helperCardItem()->hosting->hidden());
+    EXPECT_TRUE(f.announced.empty());
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
+    f.clock.advance(60);
+    f.cards.updateCards(f.clock.now());
+    EXPECT_TRUE(f.cards.isShowingCard()); // does not expire while studio mode runs
+}
+
+TEST(HelperCards, ABroughtPetWalksUnderTheCardThenSpeaksAndRingsItsPhone) {
+    CardsFixture f;
+    PetActor& pet = f.place(1, "floor-1", 200);
+    const auto alert = CardsFixture::alert(DeliveryStyle::call);
+    ASSERT_TRUE(f.deliver(alert, {.pet = pet.pet.id, .line = "Your call!", .look = AlertLook{}}));
+    EXPECT_TRUE(std::holds_alternative<mode::Walking>(pet.mode));
+    EXPECT_EQ(pet.nextBehavior, f.clock.now().adding(20));
+    f.clock.advance(30);
+    const double cardLeft = 1440 - 300 - 16;
+    EXPECT_NEAR(pet.position.x(), cardLeft + 0.3 * 300, 1);
+    EXPECT_EQ(f.hooks.said, (std::vector<std::pair<core::Uuid, std::string>>{{pet.pet.id, "Your call!"}}));
+    EXPECT_EQ(f.hooks.phonesRung, std::vector{pet.pet.id});
+    ASSERT_EQ(f.hooks.reactions.size(), 1u);
+    EXPECT_NEAR(f.hooks.reactions[0].second, cardLeft + 150, 1e-9);
+
+    f.cards.closeCard(CardCloseReason::resolved);
+    EXPECT_EQ(pet.mode, ActorMode(mode::Sitting{f.clock.now().adding(2)}));
+}
+
+TEST(HelperCards, APeekLeavesThePetItselfAloneAndGoesAfterAtLeastFourSeconds) {
+    CardsFixture f;
+    PetActor& pet = f.place(1, "floor-1", 200);
+    const auto alert = CardsFixture::alert(DeliveryStyle::peek, Urgency::low);
+    ASSERT_TRUE(f.deliver(alert, {.pet = pet.pet.id, .line = "Psst"}));
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
+    auto& zida = f.stage.scene(1)->zida();
+    const auto peeker = std::ranges::find_if(zida.children(), [&](const auto& node) {
+        return node != pet.sprite && dynamic_cast<scene::PetSprite*>(node.get());
+    });
+    ASSERT_NE(peeker, zida.children().end());
+    const auto sprite = *peeker;
+    const double size = f.stage.pointSize();
+    EXPECT_EQ(sprite->position(), QPointF(1124 + 90, -0.35 * size - size));
+    f.stage.scene(1)->advanceActions(0.3);
+    EXPECT_EQ(sprite->position(), QPointF(1124 + 90, -0.35 * size));
+    f.stage.scene(1)->advanceActions(8.3); // held the card's 8 s, then sinks
+    EXPECT_EQ(sprite->parent(), nullptr);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

@@ -1,0 +1,88 @@
+#include "stage/fixtures/CardsFixture.hpp"
+#include "stage/fixtures/FakeIslandViews.hpp"
+#include "stage/island/NotchSwings.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+// Cards, the island (a 200 × 24 strip at the top centre of the 1440 × 900 monitor) and the swings.
+struct SwingFixture : test::CardsFixture {
+    test::FakeIslandViews islandViews;
+    StageIsland island{stage, hooks, clock, islandViews};
+    NotchSwings swings{stage, hooks, clock, island, cards};
+
+    SwingFixture() { desktop.pointer = {100, 800}; }
+    static constexpr double notchLeft = 620, notchRight = 820, notchBottom = 875;
+};
+
+TEST(NotchSwings, APetLeapsUpSwingsAlongTheBarAndDrops) {
+    SwingFixture f;
+    PetActor& pet = f.place(1, "floor-1", 1200); // right of the island: travels left
+    ASSERT_TRUE(f.swings.startNotchSwing(pet));
+    ASSERT_TRUE(pet.bars);
+    EXPECT_DOUBLE_EQ(pet.bars->from, SwingFixture::notchRight - 19.2);
+    EXPECT_DOUBLE_EQ(pet.bars->to, SwingFixture::notchLeft + 19.2);
+    EXPECT_EQ(pet.bars->steps, 7); // 161.6 / 24.32
+    EXPECT_EQ(pet.bars->y, SwingFixture::notchBottom);
+    EXPECT_FALSE(pet.surfaceID);
+    EXPECT_TRUE(std::holds_alternative<mode::Climbing>(pet.mode));
+    EXPECT_EQ(f.delegate.spoken, std::vector<std::string>{"notch.swing"});
+
+    f.clock.advance(1.3); // the leap is over
+    const auto* swing = std::get_if<mode::Swinging>(&pet.mode);
+    ASSERT_NE(swing, nullptr);
+    EXPECT_NEAR(swing->until.since(swing->start), 2.6 + 3.5, 1e-6);
+    const mode::Swinging swinging = *swing;
+    f.swings.stepSwing(pet, swinging, swinging.start.adding(0.25)); // halfway through the first swing
+    EXPECT_NEAR(pet.sprite->rotation(), 0.3, 1e-9);
+    EXPECT_LT(pet.position.y(), SwingFixture::notchBottom - 50);
+    EXPECT_TRUE(std::holds_alternative<mode::Swinging>(pet.mode));
+    // Still travelling: a pointer coming close makes it let go, with the travel's speed.
+    f.desktop.pointer = {pet.position.x(), 900 - SwingFixture::notchBottom};
+    f.swings.stepSwing(pet, swinging, swinging.start.adding(0.3));
+    EXPECT_TRUE(std::holds_alternative<mode::Falling>(pet.mode));
+    EXPECT_EQ(pet.velocity, QPointF(-160, 40));
+    EXPECT_FALSE(pet.bars);
+}
+
+TEST(NotchSwings, OnePlayAtATimeAndNotWhileAnythingElseClaimsTheTop) {
+    SwingFixture f;
+    PetActor& first = f.place(1, "floor-1", 200);
+    PetActor& second = f.place(2, "floor-1", 300);
+    struct Case {
+        const char* name;
+        std::function<void(SwingFixture&)> block;
+    };
+    const std::vector<Case> cases{
+        {"card", [](SwingFixture& s) { s.deliver(test::CardsFixture::alert(DeliveryStyle::runIn)); }},
+        {"island", [](SwingFixture& s) { s.island.setIsland(scene::NotchIslandModel{.title = "Focus"}); }},
+        {"pointer", [](SwingFixture& s) { s.desktop.pointer = {720, 200}; }},
+        {"reduce motion", [](SwingFixture& s) { s.stage.reduceMotion = true; }},
+        {"notch off", [](SwingFixture& s) { s.stage.setUseNotch(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwingFixture s;
+        PetActor& pet = s.place(1, "floor-1", 200);
+        c.block(s);
+        EXPECT_FALSE(s.swings.canPlayAtNotch(pet));
+    }
+
+    ASSERT_TRUE(f.swings.playAtNotchNow()); // the leftmost pet
+    EXPECT_TRUE(std::holds_alternative<mode::Climbing>(first.mode));
+    EXPECT_FALSE(f.swings.canPlayAtNotch(second));
+    f.swings.letGoOfNotch();
+    EXPECT_TRUE(std::holds_alternative<mode::Falling>(first.mode));
+    EXPECT_EQ(first.velocity, QPointF(0, 40));
+    f.place(1, "floor-1", 200);
+    EXPECT_FALSE(f.swings.canPlayAtNotch(second)); // fifteen minutes between plays
+    f.clock.advance(900.1);
+    f.place(1, "floor-1", 200);
+    f.place(2, "floor-1", 300);
+    EXPECT_TRUE(f.swings.canPlayAtNotch(second));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

@@ -1,0 +1,114 @@
+#include "stage/fixtures/FakeIslandViews.hpp"
+#include "stage/fixtures/StageFixture.hpp"
+#include "stage/island/StageIsland.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using P = scene::NotchIslandPresentation;
+
+// A started stage on one 1920 × 1080 monitor with a 24-point top panel, and its island.
+struct IslandFixture : test::StageFixture {
+    test::FakeIslandViews views;
+    StageIsland island{stage, hooks, clock, views};
+    std::vector<std::pair<std::string, int>> announced;
+
+    IslandFixture() : StageFixture({topPanelled()}) {
+        start();
+        desktop.pointer = {200, 700}; // far from the top
+        island.announce = [this](const std::string& text, int priority) { announced.emplace_back(text, priority); };
+    }
+    static Screen topPanelled() {
+        Screen screen = test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080));
+        screen.visibleFrame = QRectF(0, 24, 1920, 1056);
+        return screen;
+    }
+    static scene::NotchIslandModel model(const std::string& title) { return {.title = title, .detail = "Gate 12"}; }
+    P presentation() const { return island.windows().at(1).state->presentation(); }
+    void tick(double seconds) {
+        clock.advance(seconds);
+        island.updateIsland(clock.now());
+    }
+};
+
+TEST(StageIsland, ThePrimaryDisplaysTopCentreCarriesTheIsland) {
+    IslandFixture f;
+    EXPECT_TRUE(f.island.hasNotch());
+    f.island.setIsland(IslandFixture::model("Flight"));
+    const auto& window = f.island.windows().at(1);
+    EXPECT_EQ(window.notch, QRectF(860, 1056, 200, 24));
+    EXPECT_EQ(window.item->frame, QRectF(960 - 290, 1080 - 144, 580, 144));
+    EXPECT_FALSE(window.item->interactive);
+    EXPECT_EQ(window.state->bodySize(), QSizeF(300, 90));
+
+    f.stage.setUseNotch(false);
+    EXPECT_FALSE(f.island.hasNotch());
+    EXPECT_FALSE(f.island.notchAlert(IslandFixture::model("Score"), 5));
+}
+
+TEST(StageIsland, AlertsStayAtLeastFourSecondsAndAreAnnounced) {
+    for (const auto& [asked, stays] : std::vector<std::pair<double, double>>{{2, 4}, {10, 10}}) {
+        IslandFixture f;
+        ASSERT_TRUE(f.island.notchAlert(IslandFixture::model("Goal"), asked));
+        EXPECT_EQ(f.presentation(), P::expanded);
+        EXPECT_EQ(f.island.windows().at(1).state->pulse(), 1);
+        EXPECT_EQ(f.announced.back(), std::pair(std::string("Goal. Gate 12"), 50));
+        f.tick(stays);
+        EXPECT_TRUE(f.island.alert());
+        f.tick(0.01);
+        EXPECT_FALSE(f.island.alert());
+        // With nothing standing, the island hides and its view goes a little later.
+        EXPECT_EQ(f.presentation(), P::hidden);
+        f.clock.advance(0.6);
+        EXPECT_TRUE(f.island.windows().empty());
+    }
+}
+
+TEST(StageIsland, NoAlertOnAHiddenStage) {
+    IslandFixture f;
+    f.stage.setHidden(true, HideReason::fullScreen);
+    EXPECT_FALSE(f.island.notchAlert(IslandFixture::model("Goal"), 5));
+    EXPECT_FALSE(f.island.alert());
+    EXPECT_TRUE(f.announced.empty());
+}
+
+TEST(StageIsland, NewStandingContentShowsExpandedForThreeSecondsThenCompact) {
+    IslandFixture f;
+    f.island.setIsland(IslandFixture::model("Focus"));
+    EXPECT_EQ(f.presentation(), P::expanded);
+    f.tick(3.01);
+    EXPECT_EQ(f.presentation(), P::compact);
+    f.island.setIsland(IslandFixture::model("Focus, 10 min left")); // a change, not an arrival
+    EXPECT_EQ(f.presentation(), P::compact);
+    f.island.setIsland(std::nullopt);
+    EXPECT_EQ(f.presentation(), P::hidden);
+    f.island.setIsland(IslandFixture::model("Focus"));
+    EXPECT_EQ(f.presentation(), P::expanded);
+
+    // An alert over standing content falls back to compact when it ends.
+    f.tick(3.01);
+    ASSERT_TRUE(f.island.notchAlert(IslandFixture::model("Parcel"), 4));
+    EXPECT_EQ(f.presentation(), P::expanded);
+    f.tick(4.01);
+    EXPECT_EQ(f.presentation(), P::compact);
+    EXPECT_EQ(f.island.windows().at(1).state->model(), IslandFixture::model("Focus"));
+}
+
+TEST(StageIsland, GetsOutOfThePointersWay) {
+    IslandFixture f;
+    f.island.setIsland(IslandFixture::model("Focus"));
+    f.tick(3.01);
+    f.desktop.pointer = {960, 10}; // by the top panel
+    f.tick(0.03);
+    EXPECT_EQ(f.presentation(), P::hidden);
+    f.desktop.pointer = {960, 600};
+    f.tick(0.5);
+    EXPECT_EQ(f.presentation(), P::hidden); // not yet
+    f.tick(0.4);
+    EXPECT_EQ(f.presentation(), P::compact);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
