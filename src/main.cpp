@@ -2,9 +2,13 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
+#include "app/shell/ShellActions.hpp"
+#include "app/shell/SpokenAnswers.hpp"
 #include "content/bundle/AppConfig.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
+#include "platform/dbus/ShellBus.hpp"
+#include "platform/dbus/ShellClient.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
@@ -23,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace kobble;
 
@@ -53,6 +58,10 @@ QStringList forwardedArguments(const QStringList& all) { return all.mid(1); }
 } // namespace
 
 int main(int argc, char** argv) {
+    // "kobble treat Momo": a verb goes to the running Kobble and its answer is printed.
+    if (const auto status = platform::ShellClient::runVerb(std::vector<std::string>(argv + 1, argv + argc))) {
+        return *status;
+    }
     chooseQtPlatform();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kobble");
@@ -115,6 +124,15 @@ int main(int argc, char** argv) {
     platform::Diagnostics::shared().start();
     keepLogInDiagnostics();
     model.start();
+
+    app::ShellActions actions(model);
+    app::SpokenAnswers answers(model, brain::DisplayLocale::current());
+    platform::ShellBus shellBus(actions, answers,
+                                {.now = [&model] { return model.clock()->now(); },
+                                 .showPanel = [] { core::log(core::LogLevel::info, "shell", "No panel to show yet"); }});
+    if (!shellBus.registerOn(QDBusConnection::sessionBus())) {
+        core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
+    }
 
     platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
     const int status = QGuiApplication::exec();

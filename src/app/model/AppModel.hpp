@@ -122,6 +122,7 @@ public:
     const Database& database() const { return db_; }
     SecretStore& backupPassword() { return *backupPassword_; }
     const Services& services() const { return services_; }
+    const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
 
 private:

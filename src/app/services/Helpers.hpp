@@ -1,9 +1,15 @@
 #pragma once
 
+#include "app/links/AgentUpdate.hpp"
+#include "core/Date.hpp"
+
+#include <string>
+#include <string_view>
+
 namespace kobble::app {
 
 // The helper centre: focus sessions, quiet hours and the helpers' rules. Not built yet: no focus
-// session runs, no quiet hours apply and nothing is evaluated.
+// session runs, no quiet hours apply, no helper is on and requests are dropped.
 class Helpers {
 public:
     virtual ~Helpers() = default;
@@ -11,6 +17,14 @@ public:
     virtual bool inQuietHours() const { return false; }
     virtual bool quietHoursOn() const { return false; }
     virtual void evaluate() {}
+    // Whether the user has the helper with this id switched on.
+    virtual bool isOn(std::string_view /*helperId*/) const { return false; }
+
+    virtual void addReminder(const std::string& /*text*/, core::Date /*due*/) {}
+    virtual void startFocus(const std::string& /*task*/, int /*minutes*/) {}
+    // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`.
+    virtual void startSitUp(int /*minutes*/, bool /*keepScreen*/) {}
+    virtual void agentUpdate(const AgentUpdate& /*update*/) {}
 };
 
 } // namespace kobble::app

@@ -20,6 +20,8 @@ Services Services::completed() const {
     fill(all.versionGate);
     fill(all.updater);
     fill(all.views);
+    fill(all.heldItems);
+    fill(all.scores);
     return all;
 }
 

@@ -3,7 +3,9 @@
 #include "app/services/Backups.hpp"
 #include "app/services/Deliveries.hpp"
 #include "app/services/Friends.hpp"
+#include "app/services/HeldItems.hpp"
 #include "app/services/Helpers.hpp"
+#include "app/services/Scores.hpp"
 #include "app/services/SignalHub.hpp"
 #include "app/services/StageGlue.hpp"
 #include "app/services/Updater.hpp"
@@ -26,6 +28,8 @@ struct Services {
     std::shared_ptr<VersionGate> versionGate;
     std::shared_ptr<Updater> updater;
     std::shared_ptr<Views> views;
+    std::shared_ptr<HeldItems> heldItems;
+    std::shared_ptr<Scores> scores;
 
     // Every absent member replaced by its do-nothing object.
     Services completed() const;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "app/links/SayRequest.hpp"
+#include "app/services/CalendarEvent.hpp"
+
+#include <vector>
+
 namespace kobble::app {
 
 // What the desktop's signal sources see now: the part of the snapshot the model's loop reads.
@@ -12,15 +17,20 @@ struct SignalSnapshot {
     bool onBattery = false;
     double batteryLevel = 100; // percent
     bool lowPowerMode = false;
+    std::vector<CalendarEvent> events; // what the calendar source knows
+    PermissionStatus calendarAccess = PermissionStatus::notDetermined;
 
     bool operator==(const SignalSnapshot&) const = default;
 };
 
-// The signal hub over the desktop's sources. None is built yet: the snapshot is the quiet default.
+// The signal hub over the desktop's sources. None is built yet: the snapshot is the quiet default
+// and an emitted request goes nowhere.
 class SignalHub {
 public:
     virtual ~SignalHub() = default;
     virtual SignalSnapshot snapshot() const { return {}; }
+    // A pet should say something: the road of `kobble://say` links, the command line and the bus.
+    virtual void emit(const SayRequest& /*request*/) {}
 };
 
 } // namespace kobble::app
