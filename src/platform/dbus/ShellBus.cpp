@@ -2,7 +2,9 @@
 
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
+#include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "core/Uuid.hpp"
 
 #include <QDBusError>
 #include <QDBusMessage>

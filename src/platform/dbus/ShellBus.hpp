@@ -1,8 +1,5 @@
 #pragma once
 
-#include "core/Date.hpp"
-#include "core/Uuid.hpp"
-
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
@@ -10,6 +7,12 @@
 
 #include <functional>
 #include <string>
+
+// Declared only: moc cannot read the standard headers these include.
+namespace kobble::core {
+struct Date;
+class Uuid;
+} // namespace kobble::core
 
 namespace kobble::app {
 class ShellActions;
