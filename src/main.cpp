@@ -17,8 +17,14 @@
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
+#include "platform/tray/ModelMarks.hpp"
+#include "platform/tray/StatusNotifierTray.hpp"
+#include "ui/panel/StatusPanel.hpp"
+#include "ui/router/ModelLookups.hpp"
+#include "ui/router/WindowRouter.hpp"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QTimer>
 
 #include <cstdio>
@@ -125,11 +131,26 @@ int main(int argc, char** argv) {
     keepLogInDiagnostics();
     model.start();
 
+    // The app's windows and the tray panel; a click on the tray icon opens the panel there.
+    QQmlEngine qml;
+    ui::WindowRouter router(qml, ui::modelLookups(model));
+    ui::StatusPanel panel(router);
+    platform::StatusNotifierTray tray;
+    tray.setMarks(platform::trayMarks(model));
+    tray.onActivate([&panel](QPoint at) { panel.toggle(at.isNull() ? std::nullopt : std::optional(at)); });
+    tray.onPresenceChanged([](platform::TrayPresence presence) {
+        if (presence != platform::TrayPresence::absent) return;
+        core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
+    });
+    QObject::connect(&secondTimer, &QTimer::timeout, [&model, &tray] {
+        if (model.tickCount() % 5 == 0) tray.setMarks(platform::trayMarks(model));
+    });
+
     app::ShellActions actions(model);
     app::SpokenAnswers answers(model, brain::DisplayLocale::current());
     platform::ShellBus shellBus(actions, answers,
                                 {.now = [&model] { return model.clock()->now(); },
-                                 .showPanel = [] { core::log(core::LogLevel::info, "shell", "No panel to show yet"); }});
+                                 .showPanel = [&panel] { panel.showPanel(); }});
     if (!shellBus.registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
     }
