@@ -1,5 +1,7 @@
 // The program: composes the services, builds the one model and runs the Qt event loop.
 
+#include "app/hotkeys/HotkeyBinding.hpp"
+#include "app/language/AppLanguage.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/shell/ShellActions.hpp"
@@ -10,6 +12,7 @@
 #include "platform/dbus/ShellBus.hpp"
 #include "platform/dbus/ShellClient.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
 #include "platform/launch/ContentLocation.hpp"
@@ -24,6 +27,7 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QTimer>
 
@@ -60,6 +64,12 @@ void keepLogInDiagnostics() {
 }
 
 QStringList forwardedArguments(const QStringList& all) { return all.mid(1); }
+
+std::vector<std::string> desktopLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
+    return languages;
+}
 
 } // namespace
 
@@ -105,6 +115,12 @@ int main(int argc, char** argv) {
         say(content.error());
         return EXIT_FAILURE;
     }
+    const auto configFolder = core::appConfigFolder();
+    if (!configFolder) say("Kobble cannot use its settings folder: " + configFolder.error().message());
+    const app::AppLanguage language(configFolder ? *configFolder / app::LanguageChoices::fileName : std::filesystem::path(),
+                                    desktopLanguages());
+    language.loadTranslations(content->folder);
+
     auto config = content::AppConfig::load(content->folder.parent_path());
     if (!config) {
         core::log(core::LogLevel::error, "config", "config.json could not be read; every service is off: " +
@@ -153,6 +169,29 @@ int main(int argc, char** argv) {
                                  .showPanel = [&panel] { panel.showPanel(); }});
     if (!shellBus.registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
+    }
+
+    // Global hot keys; the panel's opens the panel also where no tray shows the icon.
+    std::unique_ptr<platform::Hotkeys> hotkeys;
+    if (auto opened = platform::Hotkeys::open()) {
+        hotkeys = std::move(*opened);
+        hotkeys->listen();
+        const auto perform = [&](app::HotkeyAction action) {
+            switch (action) {
+            case app::HotkeyAction::panel: return panel.showPanel();
+            case app::HotkeyAction::brb: return actions.sayBrb();
+            case app::HotkeyAction::surprise: return actions.surpriseMe();
+            case app::HotkeyAction::holdCopied: return actions.holdCopied();
+            case app::HotkeyAction::focus: return router.showQuickInput(ui::QuickInput::focus);
+            case app::HotkeyAction::remind: return router.showQuickInput(ui::QuickInput::remind);
+            default:
+                core::log(core::LogLevel::info, "hotkeys",
+                          "The " + std::string(core::enumId(action)) + " hot key has nothing to do in this build");
+            }
+        };
+        for (const auto& taken : app::bindHotkeys(model.settings(), *hotkeys, perform, [] {})) {
+            core::log(core::LogLevel::info, "hotkeys", "Another program holds the " + taken + " hot key");
+        }
     }
 
     platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
