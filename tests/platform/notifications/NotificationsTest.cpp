@@ -1,3 +1,5 @@
+#include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/RunUntil.hpp"
 #include "platform/notifications/NotificationSchedule.hpp"
 #include "platform/notifications/Notifications.hpp"
 
@@ -7,10 +9,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QDeadlineTimer>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace kobble::platform {
@@ -55,54 +55,49 @@ public:
     }
 };
 
+// The fake server on a connection of its own, under the desktop's notifications name while it lives.
+struct ServedBus {
+    explicit ServedBus(const QString& connection) : name(connection) {
+        test::ensureCoreApplication();
+        bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        serving = bus.registerVirtualObject("/org/freedesktop/Notifications", &server) &&
+                  bus.registerService("org.freedesktop.Notifications");
+    }
+    ~ServedBus() {
+        bus.unregisterService("org.freedesktop.Notifications");
+        QDBusConnection::disconnectFromBus(name);
+    }
+
+    QString name;
+    QDBusConnection bus{QString()};
+    FakeServer server;
+    bool serving = false;
+};
+
 TEST(NotificationsLive, PostsEachNotificationToTheServer) {
     if (std::getenv("KOBBLE_TEST_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
-    static int argc = 1;
-    static char name[] = "kobble_platform_tests";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
-
-    QDBusConnection serverBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-notifications");
-    FakeServer server;
-    ASSERT_TRUE(serverBus.registerVirtualObject("/org/freedesktop/Notifications", &server));
-    ASSERT_TRUE(serverBus.registerService("org.freedesktop.Notifications"));
+    ServedBus served("fake-notifications");
+    ASSERT_TRUE(served.serving);
+    const FakeServer& server = served.server;
 
     Notifications notifications;
     notifications.post("Build", "<b>passed</b>");
     notifications.post("Build", "<b>passed</b>");
-    QDeadlineTimer deadline(5000);
-    while (server.shown.size() < 2 && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    }
+    ASSERT_TRUE(test::runUntil([&] { return server.shown.size() >= 2; }));
     ASSERT_EQ(server.shown.size(), 2); // the same texts twice are two notifications
     const QVariantList& args = server.shown.front();
     EXPECT_EQ(args.at(3).toString(), "Build");
     EXPECT_EQ(args.at(4).toString(), "&lt;b&gt;passed&lt;/b&gt;");
     EXPECT_EQ(args.at(1).toUInt(), 0u); // never replaces an earlier one
-
-    serverBus.unregisterService("org.freedesktop.Notifications");
-    QDBusConnection::disconnectFromBus("fake-notifications");
 }
 
 // Reminders wait in the app until due, sound when shown, and are withdrawn waiting or shown. The
 // clock is moved by hand; the schedule's timer never has to fire.
 TEST(NotificationsLive, ScheduledOnesShowWhenDueAndCanBeWithdrawn) {
     if (std::getenv("KOBBLE_TEST_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
-    static int argc = 1;
-    static char name[] = "kobble_platform_tests";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
-    QDBusConnection serverBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-notifications-2");
-    FakeServer server;
-    ASSERT_TRUE(serverBus.registerVirtualObject("/org/freedesktop/Notifications", &server));
-    ASSERT_TRUE(serverBus.registerService("org.freedesktop.Notifications"));
-    const auto waitFor = [](const std::function<bool()>& done) {
-        QDeadlineTimer deadline(5000);
-        while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        return done();
-    };
+    ServedBus served("fake-notifications-2");
+    ASSERT_TRUE(served.serving);
+    const FakeServer& server = served.server;
 
     Notifications notifications;
     core::Date now{1000};
@@ -118,7 +113,7 @@ TEST(NotificationsLive, ScheduledOnesShowWhenDueAndCanBeWithdrawn) {
     now = now.adding(61);
     schedule.deliverDue();
     EXPECT_EQ(schedule.waiting(), std::vector<std::string>{"call"});
-    ASSERT_TRUE(waitFor([&] { return server.shown.size() == 1; }));
+    ASSERT_TRUE(test::runUntil([&] { return server.shown.size() == 1; }));
     EXPECT_EQ(server.shown.front().at(3).toString(), "Tea");
     EXPECT_FALSE(server.shown.front().at(6).toMap().contains("suppress-sound")); // the desktop's sound plays
 
@@ -126,16 +121,13 @@ TEST(NotificationsLive, ScheduledOnesShowWhenDueAndCanBeWithdrawn) {
     QCoreApplication::processEvents();
     schedule.withdraw("tea");
     schedule.withdraw("call");
-    ASSERT_TRUE(waitFor([&] { return server.closed.size() == 1; }));
+    ASSERT_TRUE(test::runUntil([&] { return server.closed.size() == 1; }));
     EXPECT_EQ(server.closed.front(), 1u);
     now = now.adding(3600);
     schedule.deliverDue();
     EXPECT_FALSE(schedule.nextDue());
     QCoreApplication::processEvents();
     EXPECT_EQ(server.shown.size(), 1);
-
-    serverBus.unregisterService("org.freedesktop.Notifications");
-    QDBusConnection::disconnectFromBus("fake-notifications-2");
 }
 
 } // namespace KOBBLE_TEST_UNIT
