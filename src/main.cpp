@@ -2,6 +2,7 @@
 
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/language/AppLanguage.hpp"
+#include "app/links/ZidaLink.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/shell/ShellActions.hpp"
@@ -33,10 +34,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 using namespace kobble;
@@ -101,9 +104,11 @@ int main(int argc, char** argv) {
                                                       : "Kobble is already running.");
         return EXIT_SUCCESS;
     }
-    platform::InstanceBus bus([](const QStringList& opened) {
+    // What a second launch hands over; the windows take it once they exist.
+    std::function<void(const QStringList&)> openHandedOver = [](const QStringList& opened) {
         core::log(core::LogLevel::info, "launch", "Asked to open: " + opened.join(' ').toStdString());
-    });
+    };
+    platform::InstanceBus bus([&openHandedOver](const QStringList& opened) { openHandedOver(opened); });
     if (bus.claim() == platform::InstanceBus::Claim::takenByAnother) {
         say(platform::InstanceBus::forward(arguments) ? "Kobble is already running; handed over."
                                                       : "Kobble is already running.");
@@ -151,6 +156,17 @@ int main(int argc, char** argv) {
     QQmlEngine qml;
     ui::WindowRouter router(qml, ui::modelLookups(model));
     ui::StatusPanel panel(router);
+    openHandedOver = [&router, &panel](const QStringList& opened) {
+        if (opened.isEmpty()) return panel.showPanel(); // launched again: the panel shows where Kobble is
+        for (const QString& argument : opened) {
+            const auto link = app::ZidaLink::parse(argument.toStdString());
+            if (link && std::holds_alternative<app::OpenScreen>(link->command)) {
+                router.open(std::get<app::OpenScreen>(link->command).screen);
+            } else {
+                core::log(core::LogLevel::info, "launch", "Asked to open: " + argument.toStdString());
+            }
+        }
+    };
     platform::StatusNotifierTray tray;
     tray.setMarks(platform::trayMarks(model));
     tray.onActivate([&panel](QPoint at) { panel.toggle(at.isNull() ? std::nullopt : std::optional(at)); });
