@@ -55,7 +55,6 @@ void StatusPanel::showAt(std::optional<QPoint> click) {
     window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window_->setColor(Qt::transparent);
     window_->setGeometry(free ? PanelSize::placed(*free, click, height) : QRect(0, 0, PanelSize::width, height));
-    view->setParent(window_.get());
     fillWith(*view, *window_);
     // A click elsewhere takes the focus and closes it, as a popover does.
     connect(window_.get(), &QWindow::activeChanged, this, [this] {

@@ -30,6 +30,7 @@ void logRefusal(const std::string& what) { core::log(core::LogLevel::info, "wind
 } // namespace
 
 void fillWith(QQuickItem& view, QQuickWindow& window) {
+    view.setParent(&window); // goes with the window
     view.setParentItem(window.contentItem());
     // The window's own size: its content item follows only once the window system has answered.
     view.setSize(window.size());

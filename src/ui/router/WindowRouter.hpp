@@ -129,7 +129,7 @@ private:
     std::map<std::string, Window*, std::less<>> windows_;
 };
 
-// Puts `view` in the window and keeps it the window's size.
+// Puts `view` in the window, owned by it, and keeps it the window's size.
 void fillWith(QQuickItem& view, QQuickWindow& window);
 
 } // namespace kobble::ui

@@ -6,6 +6,7 @@
 #include "render/fixtures/Canvas.hpp"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -90,9 +91,11 @@ TEST(WindowRouter, ClosedWindowIsForgottenAndMadeAgainAtItsSize) {
     QQuickWindow* police = routed.router.window("police");
     ASSERT_NE(police, nullptr);
     police->resize(300, 300);
+    const QPointer<QQuickItem> content = contentOf(police);
     routed.router.close("police");
     Routed::settle();
     EXPECT_EQ(routed.router.window("police"), nullptr);
+    EXPECT_TRUE(content.isNull()); // the view went with its window
 
     routed.router.close("police"); // nothing open: nothing happens
     routed.router.showPolice();
