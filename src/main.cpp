@@ -1,11 +1,19 @@
 // The program: composes the services, builds the one model and runs the Qt event loop.
 
+#include "app/hotkeys/HotkeyBinding.hpp"
+#include "app/language/AppLanguage.hpp"
+#include "app/links/ZidaLink.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
+#include "app/shell/ShellActions.hpp"
+#include "app/shell/SpokenAnswers.hpp"
 #include "content/bundle/AppConfig.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
+#include "platform/dbus/ShellBus.hpp"
+#include "platform/dbus/ShellClient.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
 #include "platform/launch/ContentLocation.hpp"
@@ -19,8 +27,15 @@
 #include "render/rig/Fur.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "render/theme/Theme.hpp"
+#include "platform/tray/ModelMarks.hpp"
+#include "platform/tray/StatusNotifierTray.hpp"
+#include "ui/panel/StatusPanel.hpp"
+#include "ui/router/ModelLookups.hpp"
+#include "ui/router/WindowRouter.hpp"
 
 #include <QGuiApplication>
+#include <QLocale>
+#include <QQmlEngine>
 #include <QTimer>
 
 #include <chrono>
@@ -33,6 +48,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 using namespace kobble;
@@ -81,9 +97,19 @@ void keepLogInDiagnostics() {
 
 QStringList forwardedArguments(const QStringList& all) { return all.mid(1); }
 
+std::vector<std::string> desktopLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
+    return languages;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // "kobble treat Momo": a verb goes to the running Kobble and its answer is printed.
+    if (const auto status = platform::ShellClient::runVerb(std::vector<std::string>(argv + 1, argv + argc))) {
+        return *status;
+    }
     chooseQtPlatform();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kobble");
@@ -107,9 +133,11 @@ int main(int argc, char** argv) {
                                                       : "Kobble is already running.");
         return EXIT_SUCCESS;
     }
-    platform::InstanceBus bus([](const QStringList& opened) {
+    // What a second launch hands over; the windows take it once they exist.
+    std::function<void(const QStringList&)> openHandedOver = [](const QStringList& opened) {
         core::log(core::LogLevel::info, "launch", "Asked to open: " + opened.join(' ').toStdString());
-    });
+    };
+    platform::InstanceBus bus([&openHandedOver](const QStringList& opened) { openHandedOver(opened); });
     if (bus.claim() == platform::InstanceBus::Claim::takenByAnother) {
         say(platform::InstanceBus::forward(arguments) ? "Kobble is already running; handed over."
                                                       : "Kobble is already running.");
@@ -121,6 +149,12 @@ int main(int argc, char** argv) {
         say(content.error());
         return EXIT_FAILURE;
     }
+    const auto configFolder = core::appConfigFolder();
+    if (!configFolder) say("Kobble cannot use its settings folder: " + configFolder.error().message());
+    const app::AppLanguage language(configFolder ? *configFolder / app::LanguageChoices::fileName : std::filesystem::path(),
+                                    desktopLanguages());
+    language.loadTranslations(content->folder);
+
     auto config = content::AppConfig::load(content->folder.parent_path());
     if (!config) {
         core::log(core::LogLevel::error, "config", "config.json could not be read; every service is off: " +
@@ -181,6 +215,64 @@ int main(int argc, char** argv) {
     if (desktopStage) {
         desktopStage->start();
         refreshStageZida();
+    }
+
+    // The app's windows and the tray panel; a click on the tray icon opens the panel there.
+    QQmlEngine qml;
+    ui::WindowRouter router(qml, ui::modelLookups(model));
+    ui::StatusPanel panel(router);
+    openHandedOver = [&router, &panel](const QStringList& opened) {
+        if (opened.isEmpty()) return panel.showPanel(); // launched again: the panel shows where Kobble is
+        for (const QString& argument : opened) {
+            const auto link = app::ZidaLink::parse(argument.toStdString());
+            if (link && std::holds_alternative<app::OpenScreen>(link->command)) {
+                router.open(std::get<app::OpenScreen>(link->command).screen);
+            } else {
+                core::log(core::LogLevel::info, "launch", "Asked to open: " + argument.toStdString());
+            }
+        }
+    };
+    platform::StatusNotifierTray tray;
+    tray.setMarks(platform::trayMarks(model));
+    tray.onActivate([&panel](QPoint at) { panel.toggle(at.isNull() ? std::nullopt : std::optional(at)); });
+    tray.onPresenceChanged([](platform::TrayPresence presence) {
+        if (presence != platform::TrayPresence::absent) return;
+        core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
+    });
+    QObject::connect(&secondTimer, &QTimer::timeout, [&model, &tray] {
+        if (model.tickCount() % 5 == 0) tray.setMarks(platform::trayMarks(model));
+    });
+
+    app::ShellActions actions(model);
+    app::SpokenAnswers answers(model, brain::DisplayLocale::current());
+    platform::ShellBus shellBus(actions, answers,
+                                {.now = [&model] { return model.clock()->now(); },
+                                 .showPanel = [&panel] { panel.showPanel(); }});
+    if (!shellBus.registerOn(QDBusConnection::sessionBus())) {
+        core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
+    }
+
+    // Global hot keys; the panel's opens the panel also where no tray shows the icon.
+    std::unique_ptr<platform::Hotkeys> hotkeys;
+    if (auto opened = platform::Hotkeys::open()) {
+        hotkeys = std::move(*opened);
+        hotkeys->listen();
+        const auto perform = [&](app::HotkeyAction action) {
+            switch (action) {
+            case app::HotkeyAction::panel: return panel.showPanel();
+            case app::HotkeyAction::brb: return actions.sayBrb();
+            case app::HotkeyAction::surprise: return actions.surpriseMe();
+            case app::HotkeyAction::holdCopied: return actions.holdCopied();
+            case app::HotkeyAction::focus: return router.showQuickInput(ui::QuickInput::focus);
+            case app::HotkeyAction::remind: return router.showQuickInput(ui::QuickInput::remind);
+            default:
+                core::log(core::LogLevel::info, "hotkeys",
+                          "The " + std::string(core::enumId(action)) + " hot key has nothing to do in this build");
+            }
+        };
+        for (const auto& taken : app::bindHotkeys(model.settings(), *hotkeys, perform, [] {})) {
+            core::log(core::LogLevel::info, "hotkeys", "Another program holds the " + taken + " hot key");
+        }
     }
 
     platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });

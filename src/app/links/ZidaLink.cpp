@@ -61,15 +61,6 @@ std::optional<std::string_view> lookup(const Query& query, std::string_view key)
     return std::nullopt;
 }
 
-// The link that goes with a message: https with a host, nothing else (no file:, javascript:,
-// custom schemes or plain http).
-std::optional<std::string> httpsLink(std::optional<std::string_view> text) {
-    if (!text || text->size() > 2048) return std::nullopt;
-    const QUrl url(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().toLower() != u"https" || url.host().isEmpty()) return std::nullopt;
-    return utf8(url.toString(QUrl::FullyEncoded));
-}
-
 std::optional<ZidaLink> readSay(const Query& query) {
     auto text = ZidaLink::clean(lookup(query, "text"), 120);
     if (!text) return std::nullopt;
@@ -78,7 +69,7 @@ std::optional<ZidaLink> readSay(const Query& query) {
         say.kind = core::enumFromId<SayRequest::Kind>(QString::fromUtf8(*kind).toLower().toStdString())
                        .value_or(SayRequest::Kind::info);
     }
-    say.url = httpsLink(lookup(query, "url"));
+    say.url = ZidaLink::httpsLink(lookup(query, "url"));
     say.pet = ZidaLink::clean(lookup(query, "pet"), 40);
     say.source = ZidaLink::clean(lookup(query, "source"), 40);
     return ZidaLink{std::move(say)};
@@ -165,6 +156,13 @@ std::optional<ZidaLink> ZidaLink::parse(std::string_view text) {
     if (word == "friend") return readFriend(query, path);
     if (word == "open") return readOpen(query, path);
     return std::nullopt;
+}
+
+std::optional<std::string> ZidaLink::httpsLink(std::optional<std::string_view> text) {
+    if (!text || text->size() > 2048) return std::nullopt;
+    const QUrl url(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().toLower() != u"https" || url.host().isEmpty()) return std::nullopt;
+    return utf8(url.toString(QUrl::FullyEncoded));
 }
 
 std::optional<std::string> ZidaLink::clean(std::optional<std::string_view> text, int max) {

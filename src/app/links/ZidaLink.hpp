@@ -43,6 +43,10 @@ struct ZidaLink {
     // user-perceived characters; none when nothing is left.
     static std::optional<std::string> clean(std::optional<std::string_view> text, int max);
 
+    // The link that goes with a message: https with a host, nothing else (no file:, javascript:,
+    // custom schemes or plain http).
+    static std::optional<std::string> httpsLink(std::optional<std::string_view> text);
+
     // The agent event a script's word names ("finished", "needs-input", ...), in any letter case.
     static std::optional<AgentUpdate::Event> agentEvent(std::optional<std::string_view> word);
 };

@@ -176,6 +176,7 @@ public:
     // The stage glue is made after the model, since it works on it.
     void setStageGlue(std::shared_ptr<StageGlue> glue) { services_.stage = std::move(glue); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
+    const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
 
 private:

@@ -6,6 +6,7 @@
 #include "scene/views/menus/PetMenu.hpp"
 #include "stage/types/StagePet.hpp"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -63,7 +64,7 @@ struct HouseholdBadge {
 };
 
 // The friends client and its glue. Not built yet: nothing is polled, nobody visits, no courier
-// walks and guests have no menus.
+// walks, guests have no menus and no visiting pet can be called back.
 class Friends {
 public:
     virtual ~Friends() = default;
@@ -90,6 +91,11 @@ public:
     }
     virtual void guestPetted(const Visit&) {}
     virtual void nearbyCourierClicked() {}
+    // Calls a visiting pet home early; `done` gets the sentence that tells how it went, or none when
+    // no call was made.
+    virtual void callBack(const core::Uuid& /*pet*/, std::function<void(std::optional<std::string>)> done) {
+        done(std::nullopt);
+    }
 };
 
 } // namespace kobble::app

@@ -3,15 +3,20 @@
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
+#include <string>
 #include <vector>
 
 namespace kobble::app {
 
-// What pets hold for the user. Not built yet: pets hold nothing, so their menus show no rows for it.
+// Things pets hold for the user: what was copied, a note. Not built yet: pets hold nothing, so
+// their menus show no rows for it.
 class HeldItems {
 public:
     virtual ~HeldItems() = default;
     virtual std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid&) { return {}; }
+    // A free pet takes what the clipboard holds; with none free, one says its hands are full.
+    virtual void holdCopied() {}
+    virtual void holdNote(const std::string& /*text*/) {}
 };
 
 } // namespace kobble::app

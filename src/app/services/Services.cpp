@@ -22,7 +22,7 @@ Services Services::completed() const {
     fill(all.versionGate);
     fill(all.updater);
     fill(all.views);
-    fill(all.held);
+    fill(all.heldItems);
     fill(all.helpersGlue);
     fill(all.router);
     fill(all.rooms);
@@ -30,6 +30,7 @@ Services Services::completed() const {
     fill(all.justice);
     fill(all.shell);
     fill(all.checkIns);
+    fill(all.scores);
     return all;
 }
 

@@ -13,6 +13,7 @@
 #include "app/services/HouseholdLife.hpp"
 #include "app/services/Justice.hpp"
 #include "app/services/Rooms.hpp"
+#include "app/services/Scores.hpp"
 #include "app/services/SignalHub.hpp"
 #include "app/services/StageGlue.hpp"
 #include "app/services/Updater.hpp"
@@ -38,7 +39,7 @@ struct Services {
     std::shared_ptr<VersionGate> versionGate;
     std::shared_ptr<Updater> updater;
     std::shared_ptr<Views> views;
-    std::shared_ptr<HeldItems> held;
+    std::shared_ptr<HeldItems> heldItems;
     std::shared_ptr<HelpersGlue> helpersGlue;
     std::shared_ptr<WindowRouter> router;
     std::shared_ptr<Rooms> rooms;
@@ -46,6 +47,7 @@ struct Services {
     std::shared_ptr<Justice> justice;
     std::shared_ptr<AppShell> shell;
     std::shared_ptr<CheckIns> checkIns;
+    std::shared_ptr<Scores> scores;
 
     // Every absent member replaced by its do-nothing object.
     Services completed() const;

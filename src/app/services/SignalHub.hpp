@@ -1,7 +1,12 @@
 #pragma once
 
+#include "app/links/SayRequest.hpp"
+#include "app/permissions/PermissionNeed.hpp"
+#include "app/services/CalendarEvent.hpp"
+
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kobble::app {
 
@@ -15,12 +20,14 @@ struct SignalSnapshot {
     bool onBattery = false;
     double batteryLevel = 100; // percent
     bool lowPowerMode = false;
+    std::vector<CalendarEvent> events; // what the calendar source knows
+    PermissionStatus calendarAccess = PermissionStatus::notDetermined;
 
     bool operator==(const SignalSnapshot&) const = default;
 };
 
 // The signal hub over the desktop's sources. None is built yet: the snapshot is the quiet default,
-// no source runs and no event reaches a listener.
+// no source runs, no event reaches a listener and an emitted request goes nowhere.
 class SignalHub {
 public:
     virtual ~SignalHub() = default;
@@ -29,6 +36,8 @@ public:
     virtual void setNeeded(const std::set<std::string>& /*kinds*/) {}
     // Tells the listeners that the computer woke from sleep.
     virtual void emitWake() {}
+    // A pet should say something: the road of `kobble://say` links, the command line and the bus.
+    virtual void emit(const SayRequest& /*request*/) {}
 };
 
 } // namespace kobble::app

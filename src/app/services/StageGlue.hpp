@@ -90,6 +90,20 @@ public:
     virtual void setSoundsEnabled(bool /*enabled*/) {}
     virtual void setVolume(float /*volume*/) {}
     virtual void stopSounds() {}
+
+    // --- putting away, naps, trips home ---
+    // Pets put away (the pause hot key, the tray, a request): none are on the desktop.
+    virtual bool isPutAway() const { return false; }
+    virtual void putAway() {}
+    // Brings the pets back out and forgets when they were due back.
+    virtual void bringBack() {}
+    // The pet lies down on the stage for `seconds`; false when it is not out and free.
+    virtual bool nap(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
+    // The pet says goodbye (when `announce`), goes home, and comes back out after `seconds` if it is
+    // still at home then.
+    virtual void sendHomeForAWhile(const core::Uuid& /*pet*/, double /*seconds*/, bool /*announce*/) {}
+    // Ends the pet's time-out in its box early.
+    virtual void letOut(const core::Uuid& /*pet*/) {}
 };
 
 } // namespace kobble::app

@@ -2,12 +2,17 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QTextBoundaryFinder>
 #include <QVariantMap>
 
 namespace kobble::platform {
 
 namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
 
 QString cut(std::string_view text, qsizetype maxCharacters) {
     const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -33,13 +38,27 @@ QString Notifications::bodyText(std::string_view body) {
     return cut(body, maxBodyCharacters).toHtmlEscaped();
 }
 
-void Notifications::post(std::string_view title, std::string_view body) {
-    QDBusMessage notify = QDBusMessage::createMethodCall(
-        "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify");
-    const QVariantMap hints{{"suppress-sound", true}, {"desktop-entry", QStringLiteral("kobble")}};
+void Notifications::post(std::string_view title, std::string_view body, Sound sound,
+                         std::function<void(uint)> shown) {
+    QDBusMessage notify = QDBusMessage::createMethodCall(service, path, service, "Notify");
+    QVariantMap hints{{"desktop-entry", QStringLiteral("kobble")}};
+    if (sound == Sound::silent) hints.insert(QStringLiteral("suppress-sound"), true);
     notify << QStringLiteral("Kobble") << 0u << QStringLiteral("kobble") << summaryText(title) << bodyText(body)
            << QStringList{} << hints << -1;
-    bus_.asyncCall(notify);
+    const QDBusPendingCall call = bus_.asyncCall(notify);
+    if (!shown) return;
+    auto* watcher = new QDBusPendingCallWatcher(call);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [shown = std::move(shown)](QDBusPendingCallWatcher* done) {
+        const QDBusPendingReply<uint> reply = *done;
+        if (reply.isValid()) shown(reply.value());
+        done->deleteLater();
+    });
+}
+
+void Notifications::close(uint serverId) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, service, "CloseNotification");
+    message << serverId;
+    bus_.asyncCall(message);
 }
 
 } // namespace kobble::platform

@@ -3,12 +3,13 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 namespace kobble::platform {
 
 // Desktop notifications through org.freedesktop.Notifications: alerts and household news shown at
-// once, silently. Errors (no notification server, a refused call) are ignored: a notification is a
+// once, silently; reminders (NotificationSchedule) later, with the desktop's sound. Errors (no notification server, a refused call) are ignored: a notification is a
 // courtesy, never something the caller waits for.
 class Notifications {
 public:
@@ -19,7 +20,13 @@ public:
 
     explicit Notifications(QDBusConnection bus = QDBusConnection::sessionBus());
 
-    void post(std::string_view title, std::string_view body);
+    enum class Sound { silent, standard };
+
+    void post(std::string_view title, std::string_view body) { post(title, body, Sound::silent, {}); }
+    // `shown` gets the server's id of the notification once it is up; never when the server refused.
+    void post(std::string_view title, std::string_view body, Sound sound, std::function<void(uint)> shown);
+    // Takes a shown notification off the screen.
+    void close(uint serverId);
 
     // The summary as the server takes it: plain text, cut to length.
     static QString summaryText(std::string_view title);

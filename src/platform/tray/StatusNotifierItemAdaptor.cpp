@@ -12,9 +12,9 @@ QString StatusNotifierItemAdaptor::status() const { return tray_->status(); }
 SniPixmaps StatusNotifierItemAdaptor::iconPixmap() const { return tray_->iconPixmaps(); }
 SniToolTip StatusNotifierItemAdaptor::toolTip() const { return tray_->toolTip(); }
 
-void StatusNotifierItemAdaptor::Activate(int, int) { tray_->activate(); }
-void StatusNotifierItemAdaptor::SecondaryActivate(int, int) { tray_->activate(); }
-void StatusNotifierItemAdaptor::ContextMenu(int, int) { tray_->activate(); }
+void StatusNotifierItemAdaptor::Activate(int x, int y) { tray_->activate(QPoint(x, y)); }
+void StatusNotifierItemAdaptor::SecondaryActivate(int x, int y) { tray_->activate(QPoint(x, y)); }
+void StatusNotifierItemAdaptor::ContextMenu(int x, int y) { tray_->activate(QPoint(x, y)); }
 void StatusNotifierItemAdaptor::Scroll(int, const QString&) {}
 
 } // namespace kobble::platform

@@ -80,8 +80,8 @@ SniToolTip StatusNotifierTray::toolTip() const {
     return {QString(), {}, title(), QString::fromStdString(trayLabel(marks_))};
 }
 
-void StatusNotifierTray::activate() {
-    if (onActivate_) onActivate_();
+void StatusNotifierTray::activate(QPoint at) {
+    if (onActivate_) onActivate_(at);
 }
 
 void StatusNotifierTray::redraw() {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDBusConnection>
 #include <QObject>
+#include <QPoint>
 #include <functional>
 
 class QDBusServiceWatcher;
@@ -35,7 +36,8 @@ public:
     void setMarks(const TrayMarks& marks);
     // The colour the pet is drawn in, so that it stands out on the panel.
     void setInk(QColor ink);
-    void onActivate(std::function<void()> handler) { onActivate_ = std::move(handler); }
+    // The handler gets the point clicked, in screen coordinates, where the panel should open.
+    void onActivate(std::function<void(QPoint)> handler) { onActivate_ = std::move(handler); }
     void onPresenceChanged(std::function<void(TrayPresence)> handler) { onPresence_ = std::move(handler); }
 
     TrayPresence presence() const { return presence_; }
@@ -47,7 +49,7 @@ public:
     QString status() const;
     SniPixmaps iconPixmaps() const { return pixmaps_; }
     SniToolTip toolTip() const;
-    void activate();
+    void activate(QPoint at);
 
 private:
     void watcherOwnerChanged(const QString& newOwner);
@@ -68,7 +70,7 @@ private:
     QColor ink_;
     SniPixmaps pixmaps_;
     TrayPresence presence_ = TrayPresence::unknown;
-    std::function<void()> onActivate_;
+    std::function<void(QPoint)> onActivate_;
     std::function<void(TrayPresence)> onPresence_;
 };
 

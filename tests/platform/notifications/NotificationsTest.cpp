@@ -1,3 +1,6 @@
+#include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/RunUntil.hpp"
+#include "platform/notifications/NotificationSchedule.hpp"
 #include "platform/notifications/Notifications.hpp"
 
 #include <gtest/gtest.h>
@@ -6,10 +9,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QDeadlineTimer>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace kobble::platform {
@@ -38,9 +39,15 @@ TEST(Notifications, EscapesTheBodyAndCutsBothTexts) {
 class FakeServer final : public QDBusVirtualObject {
 public:
     QList<QVariantList> shown;
+    QList<uint> closed;
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() == u"CloseNotification") {
+            closed.push_back(message.arguments().front().toUInt());
+            connection.send(message.createReply());
+            return true;
+        }
         if (message.member() != u"Notify") return false;
         shown.push_back(message.arguments());
         connection.send(message.createReply(QVariant::fromValue(static_cast<uint>(shown.size()))));
@@ -48,34 +55,79 @@ public:
     }
 };
 
+// The fake server on a connection of its own, under the desktop's notifications name while it lives.
+struct ServedBus {
+    explicit ServedBus(const QString& connection) : name(connection) {
+        test::ensureCoreApplication();
+        bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        serving = bus.registerVirtualObject("/org/freedesktop/Notifications", &server) &&
+                  bus.registerService("org.freedesktop.Notifications");
+    }
+    ~ServedBus() {
+        bus.unregisterService("org.freedesktop.Notifications");
+        QDBusConnection::disconnectFromBus(name);
+    }
+
+    QString name;
+    QDBusConnection bus{QString()};
+    FakeServer server;
+    bool serving = false;
+};
+
 TEST(NotificationsLive, PostsEachNotificationToTheServer) {
     if (std::getenv("KOBBLE_TEST_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
-    static int argc = 1;
-    static char name[] = "kobble_platform_tests";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QCoreApplication> app;
-    if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
-
-    QDBusConnection serverBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-notifications");
-    FakeServer server;
-    ASSERT_TRUE(serverBus.registerVirtualObject("/org/freedesktop/Notifications", &server));
-    ASSERT_TRUE(serverBus.registerService("org.freedesktop.Notifications"));
+    ServedBus served("fake-notifications");
+    ASSERT_TRUE(served.serving);
+    const FakeServer& server = served.server;
 
     Notifications notifications;
     notifications.post("Build", "<b>passed</b>");
     notifications.post("Build", "<b>passed</b>");
-    QDeadlineTimer deadline(5000);
-    while (server.shown.size() < 2 && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    }
+    ASSERT_TRUE(test::runUntil([&] { return server.shown.size() >= 2; }));
     ASSERT_EQ(server.shown.size(), 2); // the same texts twice are two notifications
     const QVariantList& args = server.shown.front();
     EXPECT_EQ(args.at(3).toString(), "Build");
     EXPECT_EQ(args.at(4).toString(), "&lt;b&gt;passed&lt;/b&gt;");
     EXPECT_EQ(args.at(1).toUInt(), 0u); // never replaces an earlier one
+}
 
-    serverBus.unregisterService("org.freedesktop.Notifications");
-    QDBusConnection::disconnectFromBus("fake-notifications");
+// Reminders wait in the app until due, sound when shown, and are withdrawn waiting or shown. The
+// clock is moved by hand; the schedule's timer never has to fire.
+TEST(NotificationsLive, ScheduledOnesShowWhenDueAndCanBeWithdrawn) {
+    if (std::getenv("KOBBLE_TEST_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
+    ServedBus served("fake-notifications-2");
+    ASSERT_TRUE(served.serving);
+    const FakeServer& server = served.server;
+
+    Notifications notifications;
+    core::Date now{1000};
+    NotificationSchedule schedule(notifications, [&now] { return now; });
+    schedule.schedule("soon", "Too soon", "", now.adding(1));
+    schedule.schedule("tea", "Tea", "Put the kettle on", now.adding(60));
+    schedule.schedule("call", "Call", "Ring Sam", now.adding(120));
+    schedule.schedule("gone", "Gone", "", now.adding(90));
+    schedule.withdraw("gone");
+    EXPECT_EQ(schedule.waiting(), (std::vector<std::string>{"call", "tea"}));
+    EXPECT_EQ(schedule.nextDue(), now.adding(60));
+
+    now = now.adding(61);
+    schedule.deliverDue();
+    EXPECT_EQ(schedule.waiting(), std::vector<std::string>{"call"});
+    ASSERT_TRUE(test::runUntil([&] { return server.shown.size() == 1; }));
+    EXPECT_EQ(server.shown.front().at(3).toString(), "Tea");
+    EXPECT_FALSE(server.shown.front().at(6).toMap().contains("suppress-sound")); // the desktop's sound plays
+
+    // Shown: withdrawing closes it on the server. Waiting: it never shows.
+    QCoreApplication::processEvents();
+    schedule.withdraw("tea");
+    schedule.withdraw("call");
+    ASSERT_TRUE(test::runUntil([&] { return server.closed.size() == 1; }));
+    EXPECT_EQ(server.closed.front(), 1u);
+    now = now.adding(3600);
+    schedule.deliverDue();
+    EXPECT_FALSE(schedule.nextDue());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.shown.size(), 1);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -156,12 +156,12 @@ TEST(StatusNotifierTray, ShowsItsMarksToTheHostAndReportsAClick) {
               MenuBarIcon::image(true, false, true, marked.back().width, QColor(0xf2, 0xf2, 0xf2))
                   .convertToFormat(QImage::Format_ARGB32));
 
-    int clicks = 0;
-    world.tray->onActivate([&] { ++clicks; });
+    std::vector<QPoint> clicks;
+    world.tray->onActivate([&](QPoint at) { clicks.push_back(at); });
     const QDBusMessage answer = askItem(world.host, service, QStringLiteral("org.kde.StatusNotifierItem"),
-                                        QStringLiteral("Activate"), {0, 0});
+                                        QStringLiteral("Activate"), {1850, 12});
     EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, std::vector<QPoint>{QPoint(1850, 12)});
 }
 
 } // namespace KOBBLE_TEST_UNIT

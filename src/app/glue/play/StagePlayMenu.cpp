@@ -28,7 +28,7 @@ std::optional<scene::PetMenu> StagePlay::stagePetMenu(const core::Uuid& id) {
     const auto* pet = household().pet(id);
     if (!pet || pet->status.isAway()) return std::nullopt; // in the box or at a friend's
     const auto& services = model_.services();
-    std::vector<scene::PetMenuItem> hands = services.held->heldMenuItems(id);
+    std::vector<scene::PetMenuItem> hands = services.heldItems->heldMenuItems(id);
     append(hands, services.helpersGlue->awakeMenuItems(id));
     std::vector<scene::PetMenuItem> housekeeping = housekeepingMenuItems(id);
     append(housekeeping, services.life->farewellMenuItems(id));

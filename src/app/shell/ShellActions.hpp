@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/links/AgentUpdate.hpp"
+#include "app/links/SayRequest.hpp"
+#include "core/Date.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::app {
+
+class AppModel;
+
+// What scripts, the command line and the session bus can ask of the app without an answer: have a
+// pet say something, remind, focus, brb, a coding agent's status, hold things, sit up with the
+// computer, show or hide the pets, a surprise. Every text from outside is cleaned and bounded.
+class ShellActions {
+public:
+    static constexpr int sayCharacters = 120;
+    static constexpr int noteCharacters = 500;
+    static constexpr int agentCharacters = 40;
+    static constexpr int taskCharacters = 60;
+    static constexpr int maxFocusMinutes = 240;
+    static constexpr int maxSitUpMinutes = 480;
+    static constexpr std::string_view source = "Shortcuts";
+
+    explicit ShellActions(AppModel& model) : model_(model) {}
+
+    // A link other than https is dropped; the text is still said. Nothing happens for a text that
+    // is empty once cleaned.
+    void say(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
+             std::optional<std::string_view> link);
+    void remindMe(std::string_view text, core::Date when);
+    void startFocus(std::string_view task, int minutes);
+    void sayBrb();
+    void agentStatus(std::string_view agent, AgentUpdate::Event status, std::optional<std::string_view> task);
+    void holdCopied();
+    void holdNote(std::string_view text);
+    void sitUp(int minutes, bool keepScreen);
+    // Changes nothing when the pets already are as asked.
+    void showPets(bool show);
+    void surpriseMe();
+
+    static SayRequest sayRequest(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
+                                 std::optional<std::string_view> link);
+    static AgentUpdate agentUpdate(std::string_view agent, AgentUpdate::Event status,
+                                   std::optional<std::string_view> task);
+
+private:
+    AppModel& model_;
+};
+
+} // namespace kobble::app

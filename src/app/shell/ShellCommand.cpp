@@ -1,0 +1,207 @@
+#include "app/shell/ShellCommand.hpp"
+
+#include "app/links/AgentUpdate.hpp"
+#include "app/links/SayRequest.hpp"
+#include "core/EnumIds.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+namespace kobble::app {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+// The verb's words after the verb: options ("--pet Momo", "--keep-screen") and the rest in order.
+struct Split {
+    std::map<std::string, std::string, std::less<>> options;
+    std::vector<std::string> flags;
+    Words positional;
+};
+
+std::expected<Split, std::string> split(const Words& words, const std::vector<std::string_view>& valued,
+                                         const std::vector<std::string_view>& flags) {
+    Split out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (!word.starts_with("--")) {
+            out.positional.push_back(word);
+            continue;
+        }
+        const std::string name = word.substr(2);
+        if (std::ranges::find(flags, name) != flags.end()) {
+            out.flags.push_back(name);
+        } else if (std::ranges::find(valued, name) != valued.end()) {
+            if (i + 1 >= words.size()) return std::unexpected(word + " needs a value.");
+            out.options[name] = words[++i];
+        } else {
+            return std::unexpected("Unknown option " + word + ".");
+        }
+    }
+    return out;
+}
+
+std::expected<std::int32_t, std::string> wholeNumber(const std::string& text, std::string_view what) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::unexpected(std::string(what) + " must be a whole number.");
+    }
+    return value;
+}
+
+std::string joinedText(const Words& words) {
+    std::string out;
+    for (const auto& word : words) out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+std::string option(const Split& words, std::string_view name, std::string fallback = {}) {
+    const auto found = words.options.find(name);
+    return found == words.options.end() ? fallback : found->second;
+}
+
+// "--at HH:MM": the next time the clock shows it, today or tomorrow.
+std::expected<core::Date, std::string> clockTime(const std::string& text, core::Date now,
+                                                 const core::Calendar& calendar) {
+    const auto colon = text.find(':');
+    const auto hour = wholeNumber(text.substr(0, colon), "The hour");
+    const auto minute = colon == std::string::npos ? std::expected<std::int32_t, std::string>(0)
+                                                   : wholeNumber(text.substr(colon + 1), "The minute");
+    if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) {
+        return std::unexpected("--at takes a time such as 14:30.");
+    }
+    auto at = calendar.atTime(now, *hour, *minute, 0);
+    if (at && at->secondsSince1970 <= now.secondsSince1970) {
+        at = calendar.addingDays(*at, 1).and_then([&](core::Date day) { return calendar.atTime(day, *hour, *minute, 0); });
+    }
+    if (!at) return std::unexpected("--at takes a time such as 14:30.");
+    return *at;
+}
+
+using Result = std::expected<ShellCommand, std::string>;
+
+Result call(std::string method, std::vector<ShellCommand::Argument> arguments = {}, bool answers = false) {
+    return ShellCommand{std::move(method), std::move(arguments), answers};
+}
+
+Result petRequest(std::string method, const Words& words) {
+    if (words.empty()) return std::unexpected("Name the pet.");
+    return call(std::move(method), {joinedText(words)}, true);
+}
+
+Result say(const Words& words) {
+    const auto parts = split(words, {"pet", "kind", "link"}, {});
+    if (!parts) return std::unexpected(parts.error());
+    const std::string kind = option(*parts, "kind", "info");
+    if (!core::enumFromId<SayRequest::Kind>(kind)) return std::unexpected("--kind is info, success or failure.");
+    if (parts->positional.empty()) return std::unexpected("Say what?");
+    return call("Say", {joinedText(parts->positional), option(*parts, "pet"), kind, option(*parts, "link")});
+}
+
+Result remind(const Words& words, core::Date now, const core::Calendar& calendar) {
+    const auto parts = split(words, {"in", "at"}, {});
+    if (!parts) return std::unexpected(parts.error());
+    if (parts->positional.empty()) return std::unexpected("Remind you of what?");
+    std::expected<core::Date, std::string> when = std::unexpected("Say when: --in MINUTES or --at HH:MM.");
+    if (parts->options.contains("in")) {
+        const auto minutes = wholeNumber(option(*parts, "in"), "--in");
+        if (!minutes) return std::unexpected(minutes.error());
+        if (*minutes < 1) return std::unexpected("--in takes at least 1 minute.");
+        when = now.adding(*minutes * 60.0);
+    } else if (parts->options.contains("at")) {
+        when = clockTime(option(*parts, "at"), now, calendar);
+    }
+    if (!when) return std::unexpected(when.error());
+    return call("RemindMe", {joinedText(parts->positional), static_cast<std::int64_t>(when->secondsSince1970)});
+}
+
+Result minutesCall(std::string method, const Words& words, std::int32_t fallback, bool withText) {
+    const auto parts = split(words, {"minutes"}, {"keep-screen"});
+    if (!parts) return std::unexpected(parts.error());
+    std::int32_t minutes = fallback;
+    if (parts->options.contains("minutes")) {
+        const auto given = wholeNumber(option(*parts, "minutes"), "--minutes");
+        if (!given) return std::unexpected(given.error());
+        minutes = *given;
+    }
+    if (withText) return call(std::move(method), {joinedText(parts->positional), minutes});
+    if (!parts->positional.empty()) return std::unexpected("Unexpected " + parts->positional.front() + ".");
+    return call(std::move(method), {minutes, !parts->flags.empty()});
+}
+
+Result agent(const Words& words) {
+    const auto parts = split(words, {"agent", "status", "task"}, {});
+    if (!parts) return std::unexpected(parts.error());
+    const std::string status = option(*parts, "status", "done");
+    if (!core::enumFromId<AgentUpdate::Event>(status)) {
+        return std::unexpected("--status is start, waiting, done, failed or stop.");
+    }
+    return call("AgentStatus", {option(*parts, "agent"), status, option(*parts, "task")});
+}
+
+Result bare(std::string method, const Words& words, std::vector<ShellCommand::Argument> arguments = {},
+            bool answers = false) {
+    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
+    return call(std::move(method), std::move(arguments), answers);
+}
+
+} // namespace
+
+std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::string>& arguments, core::Date now,
+                                                        const core::Calendar& calendar) {
+    if (arguments.empty()) return std::nullopt;
+    const std::string& verb = arguments.front();
+    const Words rest(arguments.begin() + 1, arguments.end());
+    const auto wrap = [](Result result) -> Parsed {
+        if (!result) return std::unexpected(result.error());
+        return *result;
+    };
+    if (verb == "help" || verb == "--help" || verb == "-h") return Parsed(Help{});
+    if (verb == "say") return wrap(say(rest));
+    if (verb == "remind") return wrap(remind(rest, now, calendar));
+    if (verb == "focus") return wrap(minutesCall("StartFocus", rest, 25, true));
+    if (verb == "brb") return wrap(bare("SayBrb", rest));
+    if (verb == "agent") return wrap(agent(rest));
+    if (verb == "hold-copied") return wrap(bare("HoldCopied", rest));
+    if (verb == "hold-note") {
+        if (rest.empty()) return Parsed(std::unexpected("Hold which note?"));
+        return wrap(call("HoldNote", {joinedText(rest)}));
+    }
+    if (verb == "sit-up") return wrap(minutesCall("SitUp", rest, 60, false));
+    if (verb == "show-pets") return wrap(bare("ShowPets", rest, {true}));
+    if (verb == "hide-pets") return wrap(bare("ShowPets", rest, {false}));
+    if (verb == "surprise") return wrap(bare("SurpriseMe", rest));
+    if (verb == "whats-next") return wrap(bare("WhatsNext", rest, {}, true));
+    if (verb == "pets") return wrap(bare("HowAreMyPets", rest, {}, true));
+    if (verb == "score") return wrap(bare("Score", rest, {}, true));
+    if (verb == "treat") return wrap(petRequest("GiveTreat", rest));
+    if (verb == "pat") return wrap(petRequest("PetThePet", rest));
+    if (verb == "nap") return wrap(petRequest("Nap", rest));
+    if (verb == "send-home") return wrap(petRequest("SendPetHome", rest));
+    if (verb == "bring-back") return wrap(petRequest("BringPetBack", rest));
+    if (verb == "panel") return wrap(bare("ShowPanel", rest));
+    return std::nullopt;
+}
+
+std::string ShellCommand::usage() {
+    return "Usage: kobble [VERB ...]\n"
+           "Without a verb Kobble starts (or brings up its panel when it runs already).\n\n"
+           "  say TEXT [--pet NAME] [--kind info|success|failure] [--link https://...]\n"
+           "  remind TEXT (--in MINUTES | --at HH:MM)\n"
+           "  focus [TASK] [--minutes 25]\n"
+           "  brb\n"
+           "  agent [--agent NAME] [--status start|waiting|done|failed|stop] [--task TEXT]\n"
+           "  hold-copied\n"
+           "  hold-note TEXT\n"
+           "  sit-up [--minutes 60] [--keep-screen]\n"
+           "  show-pets | hide-pets\n"
+           "  surprise\n"
+           "  whats-next | pets | score\n"
+           "  treat PET | pat PET | nap PET | send-home PET | bring-back PET\n"
+           "  panel\n";
+}
+
+} // namespace kobble::app

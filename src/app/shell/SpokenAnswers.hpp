@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/permissions/PermissionNeed.hpp"
+#include "app/services/CalendarEvent.hpp"
+#include "brain/household/Household.hpp"
+#include "brain/time/DisplayLocale.hpp"
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
+
+#include <expected>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::app {
+
+class AppModel;
+
+// One sentence, ready to be read out or printed, about the household, the score or the calendar,
+// and the small requests a user can make of one pet. The bus interface and the command line speak
+// these. Requests start their change and answer at once, without waiting for the brain.
+class SpokenAnswers {
+public:
+    static constexpr std::size_t petsNamed = 4;
+    static constexpr std::size_t beatsTold = 3;
+    static constexpr std::size_t liveGamesTold = 3;
+    static constexpr double napSeconds = 900;
+    static constexpr double sendHomeSeconds = 3600;
+
+    SpokenAnswers(AppModel& model, brain::DisplayLocale locale);
+
+    // How the pets are: the last episode and who is where now.
+    std::string petsUpdate() const;
+    std::string score(core::Date now) const;
+    // The next meeting, from what the calendar source knows now.
+    std::string whatsNext(core::Date now) const;
+
+    // Why a pet cannot be asked now; none when it can.
+    std::optional<std::string> askProblem(const core::Uuid& pet) const;
+    std::string askTreat(const core::Uuid& pet);
+    std::string askPet(const core::Uuid& pet);
+    std::string askNap(const core::Uuid& pet, double seconds = napSeconds);
+    std::string askSendHome(const core::Uuid& pet);
+    // Waits for the friend's answer when the pet is visiting; `answer` runs on the main thread.
+    void askBringBack(const core::Uuid& pet, std::function<void(std::string)> answer);
+
+    // The pure parts, for a household and a calendar given.
+    static std::string petsUpdate(const brain::Household& household, const std::optional<episodes::Episode>& last,
+                                  const brain::DisplayLocale& locale);
+    static std::string nextMeeting(const std::vector<CalendarEvent>& events, PermissionStatus access, core::Date now,
+                                   const brain::DisplayLocale& locale);
+    // Where the pet is and how it feels: "Momo is happy". No full stop.
+    static std::string state(const brain::Pet& pet);
+
+    static std::string notInHousehold();
+    // The pet a person named (its id, its name, or the one name holding the text), or the sentence
+    // to answer instead.
+    std::expected<core::Uuid, std::string> named(std::string_view text) const;
+
+private:
+    const brain::Household& household() const;
+    // The pet when it is out; else `notOut` or a refusal as the answer.
+    std::string askOut(const core::Uuid& pet, std::string_view outText, std::string_view notOutText,
+                       const std::function<bool(const brain::Pet&)>& change);
+
+    AppModel& model_;
+    brain::DisplayLocale locale_;
+};
+
+} // namespace kobble::app

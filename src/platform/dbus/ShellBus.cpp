@@ -1,0 +1,122 @@
+#include "platform/dbus/ShellBus.hpp"
+
+#include "app/shell/ShellActions.hpp"
+#include "app/shell/SpokenAnswers.hpp"
+#include "core/Date.hpp"
+#include "core/EnumIds.hpp"
+#include "core/Uuid.hpp"
+
+#include <QDBusError>
+#include <QDBusMessage>
+
+#include <optional>
+#include <string>
+
+namespace kobble::platform {
+
+namespace {
+
+std::string text(const QString& value) { return value.toStdString(); }
+
+std::optional<std::string_view> given(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    return value;
+}
+
+QString sentence(const std::string& value) { return QString::fromStdString(value); }
+
+} // namespace
+
+ShellBus::ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers, Hooks hooks, QObject* parent)
+    : QObject(parent), actions_(actions), answers_(answers), hooks_(std::move(hooks)) {}
+
+bool ShellBus::registerOn(QDBusConnection bus) {
+    return bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
+}
+
+void ShellBus::refuse(const QString& message) {
+    if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, message);
+}
+
+void ShellBus::Say(const QString& said, const QString& pet, const QString& kind, const QString& link) {
+    const auto parsedKind = core::enumFromId<app::SayRequest::Kind>(kind.isEmpty() ? "info" : text(kind));
+    if (!parsedKind) return refuse(QStringLiteral("The kind is info, success or failure."));
+    const auto petText = text(pet);
+    const auto linkText = text(link);
+    actions_.say(text(said), given(petText), *parsedKind, given(linkText));
+}
+
+void ShellBus::RemindMe(const QString& reminder, qlonglong when) {
+    actions_.remindMe(text(reminder), core::Date{static_cast<double>(when)});
+}
+
+void ShellBus::StartFocus(const QString& task, int minutes) { actions_.startFocus(text(task), minutes); }
+
+void ShellBus::SayBrb() { actions_.sayBrb(); }
+
+void ShellBus::AgentStatus(const QString& agent, const QString& status, const QString& task) {
+    const auto event = core::enumFromId<app::AgentUpdate::Event>(status.isEmpty() ? "done" : text(status));
+    if (!event) return refuse(QStringLiteral("The status is start, waiting, done, failed or stop."));
+    const auto taskText = text(task);
+    actions_.agentStatus(text(agent), *event, given(taskText));
+}
+
+void ShellBus::HoldCopied() { actions_.holdCopied(); }
+
+void ShellBus::HoldNote(const QString& note) { actions_.holdNote(text(note)); }
+
+void ShellBus::SitUp(int minutes, bool keepScreen) { actions_.sitUp(minutes, keepScreen); }
+
+void ShellBus::ShowPets(bool show) { actions_.showPets(show); }
+
+void ShellBus::SurpriseMe() { actions_.surpriseMe(); }
+
+void ShellBus::ShowPanel() {
+    if (hooks_.showPanel) hooks_.showPanel();
+}
+
+QString ShellBus::WhatsNext() { return sentence(answers_.whatsNext(hooks_.now())); }
+
+QString ShellBus::HowAreMyPets() { return sentence(answers_.petsUpdate()); }
+
+QString ShellBus::Score() { return sentence(answers_.score(hooks_.now())); }
+
+QString ShellBus::askNamed(const QString& pet, const std::function<std::string(const core::Uuid&)>& ask) {
+    const auto id = answers_.named(text(pet));
+    return sentence(id ? ask(*id) : id.error());
+}
+
+QString ShellBus::GiveTreat(const QString& pet) {
+    return askNamed(pet, [this](const core::Uuid& id) { return answers_.askTreat(id); });
+}
+
+QString ShellBus::PetThePet(const QString& pet) {
+    return askNamed(pet, [this](const core::Uuid& id) { return answers_.askPet(id); });
+}
+
+QString ShellBus::Nap(const QString& pet) {
+    return askNamed(pet, [this](const core::Uuid& id) { return answers_.askNap(id); });
+}
+
+QString ShellBus::SendPetHome(const QString& pet) {
+    return askNamed(pet, [this](const core::Uuid& id) { return answers_.askSendHome(id); });
+}
+
+QString ShellBus::BringPetBack(const QString& pet) {
+    const auto id = answers_.named(text(pet));
+    if (!id) return sentence(id.error());
+    if (!calledFromDBus()) {
+        QString answered;
+        answers_.askBringBack(*id, [&answered](std::string answer) { answered = sentence(answer); });
+        return answered;
+    }
+    // The answer may come later, after the friend's household has answered.
+    setDelayedReply(true);
+    answers_.askBringBack(*id, [reply = message().createReply(), bus = connection()](std::string answer) mutable {
+        reply << sentence(answer);
+        bus.send(reply);
+    });
+    return {};
+}
+
+} // namespace kobble::platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+// Declared only: moc cannot read the standard headers these include.
+namespace kobble::core {
+struct Date;
+class Uuid;
+} // namespace kobble::core
+
+namespace kobble::app {
+class ShellActions;
+class SpokenAnswers;
+} // namespace kobble::app
+
+namespace kobble::platform {
+
+// The app's actions and spoken answers on the session bus, beside the instance's name: what
+// scripts and the `kobble` command line's verbs call. Questions and pet requests answer with one
+// sentence; actions answer nothing. A word the interface does not know (a say kind, an agent
+// status) is refused with InvalidArgs.
+class ShellBus final : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.kobble.Kobble.Actions")
+
+public:
+    static constexpr const char* interfaceName = "app.kobble.Kobble.Actions";
+    static constexpr const char* objectPath = "/app/kobble/Kobble/Actions";
+
+    struct Hooks {
+        std::function<core::Date()> now;
+        std::function<void()> showPanel;
+    };
+
+    ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers, Hooks hooks, QObject* parent = nullptr);
+    bool registerOn(QDBusConnection bus);
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void Say(const QString& text, const QString& pet, const QString& kind, const QString& link);
+    Q_SCRIPTABLE void RemindMe(const QString& text, qlonglong when);
+    Q_SCRIPTABLE void StartFocus(const QString& task, int minutes);
+    Q_SCRIPTABLE void SayBrb();
+    Q_SCRIPTABLE void AgentStatus(const QString& agent, const QString& status, const QString& task);
+    Q_SCRIPTABLE void HoldCopied();
+    Q_SCRIPTABLE void HoldNote(const QString& text);
+    Q_SCRIPTABLE void SitUp(int minutes, bool keepScreen);
+    Q_SCRIPTABLE void ShowPets(bool show);
+    Q_SCRIPTABLE void SurpriseMe();
+    Q_SCRIPTABLE void ShowPanel();
+
+    Q_SCRIPTABLE QString WhatsNext();
+    Q_SCRIPTABLE QString HowAreMyPets();
+    Q_SCRIPTABLE QString Score();
+    Q_SCRIPTABLE QString GiveTreat(const QString& pet);
+    Q_SCRIPTABLE QString PetThePet(const QString& pet);
+    Q_SCRIPTABLE QString Nap(const QString& pet);
+    Q_SCRIPTABLE QString SendPetHome(const QString& pet);
+    // Answers once a visiting pet's friend has.
+    Q_SCRIPTABLE QString BringPetBack(const QString& pet);
+
+private:
+    void refuse(const QString& message);
+    // The sentence of `ask` for the pet a caller named, or why no pet is meant.
+    QString askNamed(const QString& pet, const std::function<std::string(const core::Uuid&)>& ask);
+
+    app::ShellActions& actions_;
+    app::SpokenAnswers& answers_;
+    Hooks hooks_;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,15 @@
+#include "platform/tray/ModelMarks.hpp"
+
+#include "app/model/AppModel.hpp"
+
+namespace kobble::platform {
+
+TrayMarks trayMarks(const app::AppModel& model) {
+    const auto& engine = *model.engine();
+    return {.putAway = model.services().stage->isPutAway(),
+            .eventRunning = engine.activeEvent().has_value(),
+            .updateReady = model.services().updater->updateReady(),
+            .chaosLevel = engine.brain.chaosLevel()};
+}
+
+} // namespace kobble::platform

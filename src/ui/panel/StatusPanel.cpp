@@ -1,0 +1,93 @@
+#include "ui/panel/StatusPanel.hpp"
+
+#include "ui/panel/PanelSize.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace kobble::ui {
+
+namespace {
+
+// The screen the tray was clicked on, else the primary one.
+QScreen* screenFor(std::optional<QPoint> click) {
+    if (click) {
+        if (QScreen* clicked = QGuiApplication::screenAt(*click)) return clicked;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+StatusPanel::StatusPanel(WindowRouter& router, QObject* parent) : QObject(parent), router_(router) {
+    router_.setPanel(this);
+}
+
+StatusPanel::~StatusPanel() {
+    router_.setPanel(nullptr);
+}
+
+bool StatusPanel::shown() const { return window_ != nullptr; }
+
+QQuickWindow* StatusPanel::window() const { return window_.get(); }
+
+void StatusPanel::showAt(std::optional<QPoint> click) {
+    if (shown()) return;
+    const QScreen* screen = screenFor(click);
+    const std::optional<QRect> free = screen ? std::optional(screen->availableGeometry()) : std::nullopt;
+    const int available = PanelSize::available(free, free ? PanelSize::anchorEdge(*free, click) : 0);
+    if (available != availableHeight_) {
+        availableHeight_ = available;
+        Q_EMIT availableHeightChanged();
+    }
+    QQuickItem* view = router_.makeView("PanelView");
+    if (view == nullptr) return;
+
+    free_ = free;
+    click_ = click;
+    const int height = PanelSize::opening(available, homeHeight_);
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setObjectName(QStringLiteral("panel"));
+    window_->setTitle(QStringLiteral("Kobble"));
+    window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window_->setColor(Qt::transparent);
+    window_->setGeometry(free ? PanelSize::placed(*free, click, height) : QRect(0, 0, PanelSize::width, height));
+    fillWith(*view, *window_);
+    // A click elsewhere takes the focus and closes it, as a popover does.
+    connect(window_.get(), &QWindow::activeChanged, this, [this] {
+        if (window_ && !window_->isActive() && window_->isExposed()) QMetaObject::invokeMethod(this, &StatusPanel::closePanel, Qt::QueuedConnection);
+    });
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+void StatusPanel::closePanel() {
+    if (!window_) return;
+    window_.release()->deleteLater();
+    closed();
+}
+
+void StatusPanel::toggle(std::optional<QPoint> click) {
+    if (shown()) return closePanel();
+    showAt(click);
+}
+
+void StatusPanel::resizePanel(int height) {
+    if (!window_) return;
+    const auto wanted = PanelSize::resized(window_->height(), height, availableHeight_);
+    if (!wanted) return;
+    // Placed again from where it opened: on a bottom panel it grows upward, its foot on the tray.
+    window_->setGeometry(free_ ? PanelSize::placed(*free_, click_, *wanted)
+                               : QRect(window_->position(), QSize(PanelSize::width, *wanted)));
+}
+
+void StatusPanel::closed() {
+    // The next opening shows the home page.
+    router_.state().setPanelApp(std::nullopt);
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/router/PanelHost.hpp"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
+#include <optional>
+
+class QQuickWindow;
+class QScreen;
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The tray panel: a frameless window by the tray icon holding the panel's root view ("PanelView"),
+// 580 wide and as tall as the screen and its home page allow. It closes when it loses focus, and
+// every closing returns it to its home page. Opened by a click on the tray icon, and where no tray
+// shows the icon by the hot key, `kobble panel` and the bus. Main thread only.
+//
+// The panel view reaches it as the context property `statusPanel`.
+class StatusPanel final : public QObject, public PanelHost {
+    Q_OBJECT
+    Q_PROPERTY(int availableHeight READ availableHeight NOTIFY availableHeightChanged)
+
+public:
+    explicit StatusPanel(WindowRouter& router, QObject* parent = nullptr);
+    ~StatusPanel() override;
+
+    // Opens it below (or above) the point the tray was clicked at.
+    void showAt(std::optional<QPoint> click);
+    void showPanel() override { showAt(std::nullopt); }
+    void closePanel() override;
+    void toggle(std::optional<QPoint> click);
+
+    bool shown() const;
+    int availableHeight() const { return availableHeight_; }
+    // The panel's window while it is open, else null.
+    QQuickWindow* window() const;
+
+    // The panel view asks for the height it wants; dropped while the panel is closed.
+    Q_INVOKABLE void resizePanel(int height);
+    // The measured height of the home page, which the next opening starts at.
+    Q_INVOKABLE void setHomeHeight(int height) { homeHeight_ = height; }
+
+Q_SIGNALS:
+    void availableHeightChanged();
+
+private:
+    void closed();
+
+    WindowRouter& router_;
+    std::unique_ptr<QQuickWindow> window_;
+    int availableHeight_ = 0;
+    // Where it was opened, to place it again when it grows or shrinks.
+    std::optional<QRect> free_;
+    std::optional<QPoint> click_;
+    std::optional<int> homeHeight_;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,89 @@
+#include "ui/router/ApplicationWindows.hpp"
+
+#include "content/text/Localization.hpp"
+
+#include <algorithm>
+
+namespace kobble::ui::windows {
+
+namespace {
+
+struct Fixed {
+    std::string_view id;
+    std::string_view title; // English, the key of its translation
+    int width;
+    int height;
+    bool resizable;
+    bool floating;
+    std::string_view view;
+};
+
+constexpr Fixed fixedWindows[] = {
+    {"settings", "Settings", 900, 760, true, false, "SettingsView"},
+    {"postcard", "A postcard", 704, 380, false, false, "PostcardView"},
+    {"top3", "Tomorrow's top 3", 420, 320, false, true, "TopThreeView"},
+    {"moment", "Save this moment", 980, 720, false, false, "MomentSheetView"},
+    {"letter", "A letter", 760, 620, false, false, "LetterView"},
+    {"update", "Update required", 440, 420, false, true, "UpdateRequiredView"},
+    {"onboarding", "Welcome to Kobble", 720, 600, false, false, "OnboardingView"},
+    {"share", "Share", 1100, 720, false, false, "ShareSheetView"},
+    {"talk", "Talk", 440, 300, false, false, "TalkView"},
+    {"siriguide", "Talk with Siri", 640, 660, true, false, "SiriGuideView"},
+    {"household", "Household", 1200, 720, true, false, "HouseholdView"},
+    {"police", "Kobble Police Department", 520, 740, true, false, "PoliceView"},
+    {"visitors", "Visitors and check-in", 1320, 680, true, false, "VisitorsView"},
+    {"catalog", "All helpers", 1240, 780, true, false, "HelperCatalogView"},
+    {"planner", "School planner", 820, 620, true, false, "PlannerView"},
+    {"adopt", "Adopt", 820, 760, true, false, "AdoptView"},
+    {"wardrobe", "Wardrobe", 860, 700, true, false, "WardrobeView"},
+    {"atlas", "Atlas", 1180, 780, true, false, "AtlasApp"},
+    {"phones", "Phone", 440, 820, true, false, "PhonesView"},
+    {"nearby-note", "A note", 420, 420, false, false, "NearbyNoteView"},
+    {"heldpeek", "Held for you", 440, 360, true, true, "HeldPeekView"},
+};
+
+WindowSpec made(const Fixed& fixed) {
+    return {.id = std::string(fixed.id),
+            .title = content::L(fixed.title),
+            .size = QSize(fixed.width, fixed.height),
+            .resizable = fixed.resizable,
+            .floating = fixed.floating,
+            .view = std::string(fixed.view)};
+}
+
+} // namespace
+
+std::optional<WindowSpec> fixed(std::string_view id) {
+    const auto found = std::ranges::find(fixedWindows, id, &Fixed::id);
+    if (found == std::end(fixedWindows)) return std::nullopt;
+    return made(*found);
+}
+
+WindowSpec quickInput(QuickInput kind) {
+    if (kind == QuickInput::focus) {
+        return {.id = "quick", .title = content::L("Start focus"), .size = QSize(420, 180), .floating = true,
+                .view = "QuickInputView"};
+    }
+    return {.id = "quick", .title = content::L("Remind me"), .size = QSize(460, 470), .floating = true,
+            .view = "ReminderView"};
+}
+
+WindowSpec recap(int beats) {
+    constexpr int card = 200, gap = 14, margin = 64, narrowest = 940;
+    const int cards = std::max(beats, 0);
+    const int width = std::max(narrowest, card * cards + gap * std::max(cards - 1, 0) + margin);
+    return {.id = "recap", .title = content::L("While you were away"), .size = QSize(width, 600),
+            .view = "RecapView"};
+}
+
+WindowSpec profile(const std::string& petId, std::optional<std::string> petName) {
+    return {.id = "profile-" + petId, .title = petName ? std::move(*petName) : content::L("Profile"),
+            .size = QSize(680, 760), .resizable = true, .view = "ProfileView"};
+}
+
+WindowSpec helperOptions(const std::string& helperId, std::optional<std::string> helperName) {
+    return {.id = "helper-" + helperId, .title = helperName ? std::move(*helperName) : content::L("Helper"),
+            .size = QSize(520, 640), .view = "HelperOptionsView"};
+}
+
+} // namespace kobble::ui::windows

@@ -1,0 +1,28 @@
+#include "ui/router/ModelLookups.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
+
+namespace kobble::ui {
+
+WindowRouter::Lookups modelLookups(const app::AppModel& model) {
+    return {
+        .petName = [&model](const core::Uuid& pet) -> std::optional<std::string> {
+            const auto names = model.engine()->brain.household.names();
+            const auto found = names.find(pet);
+            if (found == names.end()) return std::nullopt;
+            return found->second;
+        },
+        .helperName = [&model](std::string_view helper) -> std::optional<std::string> {
+            const auto* definition = model.content().helpers.helper(helper);
+            if (definition == nullptr) return std::nullopt;
+            return definition->name;
+        },
+        .recapEpisode = [&model] { return model.engine()->replayEpisode(); },
+        // Studio mode is not built yet: there is nothing to end.
+        .endStudio = {},
+    };
+}
+
+} // namespace kobble::ui

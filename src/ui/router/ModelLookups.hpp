@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/router/WindowRouter.hpp"
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+// The router's reads of the application model: names from the model's copy of the household and
+// the content's helper catalog, and the episode a recap link shows.
+WindowRouter::Lookups modelLookups(const app::AppModel& model);
+
+} // namespace kobble::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kobble::ui {
+
+// The tray panel as the router sees it: shown to open an app inside it, closed before a window
+// comes forward.
+class PanelHost {
+public:
+    virtual ~PanelHost() = default;
+    virtual void showPanel() = 0;
+    virtual void closePanel() = 0;
+};
+
+} // namespace kobble::ui

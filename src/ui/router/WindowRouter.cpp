@@ -1,0 +1,312 @@
+#include "ui/router/WindowRouter.hpp"
+
+#include "core/Log.hpp"
+#include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
+#include "ui/router/PanelHost.hpp"
+
+#include <QEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace kobble::ui {
+
+namespace {
+
+QString qText(const std::string& text) { return QString::fromStdString(text); }
+
+QVariant propertyText(const std::optional<std::string>& text) {
+    return text ? QVariant(qText(*text)) : QVariant();
+}
+
+QVariant propertyId(const std::optional<core::Uuid>& id) { return id ? QVariant(qText(id->text())) : QVariant(); }
+
+void logRefusal(const std::string& what) { core::log(core::LogLevel::info, "windows", what); }
+
+} // namespace
+
+void fillWith(QQuickItem& view, QQuickWindow& window) {
+    view.setParent(&window); // goes with the window
+    view.setParentItem(window.contentItem());
+    // The window's own size: its content item follows only once the window system has answered.
+    view.setSize(window.size());
+    QObject::connect(&window, &QWindow::widthChanged, &view, [&view](int width) { view.setWidth(width); });
+    QObject::connect(&window, &QWindow::heightChanged, &view, [&view](int height) { view.setHeight(height); });
+}
+
+// A router window: tells the router when it has closed, so that the next request makes a new one.
+class WindowRouter::Window final : public QQuickWindow {
+public:
+    Window(std::string id, std::function<void(const std::string&)> closed)
+        : id_(std::move(id)), closed_(std::move(closed)) {}
+
+    QQuickItem* content = nullptr;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QQuickWindow::event(event);
+        if (event->type() == QEvent::Close && event->isAccepted()) closed_(id_);
+        return handled;
+    }
+
+private:
+    std::string id_;
+    std::function<void(const std::string&)> closed_;
+};
+
+WindowRouter::WindowRouter(QQmlEngine& engine, Lookups lookups, QObject* parent)
+    : QObject(parent), engine_(engine), lookups_(std::move(lookups)),
+      // One context for every view, outliving each of them: a view's bindings never see it go.
+      context_(new QQmlContext(engine.rootContext(), this)) {
+    context_->setContextProperty(QStringLiteral("windowRouter"), this);
+    context_->setContextProperty(QStringLiteral("routerState"), &state_);
+    context_->setContextProperty(QStringLiteral("statusPanel"), nullptr);
+}
+
+void WindowRouter::setPanel(PanelHost* panel) {
+    panel_ = panel;
+    context_->setContextProperty(QStringLiteral("statusPanel"), dynamic_cast<QObject*>(panel));
+}
+
+WindowRouter::~WindowRouter() {
+    for (auto& [id, window] : windows_) delete window;
+    // Before the state it names goes, so that no binding reads it gone.
+    delete context_;
+}
+
+void WindowRouter::registerView(const std::string& view, const QUrl& component) {
+    views_[view] = component;
+    components_.erase(view);
+}
+
+QQmlComponent* WindowRouter::component(const std::string& view) {
+    if (const auto made = components_.find(view); made != components_.end()) return made->second.get();
+    const auto url = views_.find(view);
+    if (url == views_.end()) return nullptr;
+    auto loaded = std::make_unique<QQmlComponent>(&engine_, url->second, QQmlComponent::PreferSynchronous);
+    if (loaded->isError()) {
+        logRefusal("The view " + view + " cannot be loaded: " + loaded->errorString().toStdString());
+        return nullptr;
+    }
+    return components_.emplace(view, std::move(loaded)).first->second.get();
+}
+
+QQuickItem* WindowRouter::make(QQmlComponent& view, const QVariantMap& properties) {
+    QObject* made = view.createWithInitialProperties(properties, context_);
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (item == nullptr) {
+        logRefusal("The view " + view.url().fileName().toStdString() + " could not be made: " + view.errorString().toStdString());
+        delete made;
+        return nullptr;
+    }
+    return item;
+}
+
+QQuickItem* WindowRouter::makeView(const std::string& view, const QVariantMap& properties) {
+    QQmlComponent* component = this->component(view);
+    if (component == nullptr) {
+        logRefusal("No view " + view + " yet");
+        return nullptr;
+    }
+    return make(*component, properties);
+}
+
+bool WindowRouter::fill(Window& window, QQmlComponent& view, const QVariantMap& properties) {
+    QQuickItem* item = make(view, properties);
+    if (item == nullptr) return false;
+    delete window.content;
+    window.content = item;
+    fillWith(*item, window);
+    return true;
+}
+
+bool WindowRouter::present(const WindowSpec& spec, const QVariantMap& properties) {
+    QQmlComponent* view = component(spec.view);
+    if (view == nullptr) {
+        logRefusal("No view for the window " + spec.id + " yet");
+        return false;
+    }
+    if (panel_ != nullptr) panel_->closePanel();
+
+    Window* window = nullptr;
+    if (const auto open = windows_.find(spec.id); open != windows_.end()) {
+        // Reused as the user left it: only the content is new.
+        window = open->second;
+        if (!fill(*window, *view, properties)) return false;
+    } else {
+        auto made = std::make_unique<Window>(spec.id, [this](const std::string& id) { forget(id); });
+        made->setObjectName(qText(spec.id));
+        made->setTitle(qText(spec.title));
+        Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        if (spec.resizable) flags |= Qt::WindowMinMaxButtonsHint;
+        if (spec.floating) flags |= Qt::WindowStaysOnTopHint;
+        made->setFlags(flags);
+        made->resize(spec.size);
+        if (!spec.resizable) {
+            made->setMinimumSize(spec.size);
+            made->setMaximumSize(spec.size);
+        }
+        if (const QScreen* screen = made->screen()) {
+            const QRect room = screen->availableGeometry();
+            made->setPosition(room.center() - QPoint(spec.size.width() / 2, spec.size.height() / 2));
+        }
+        if (!fill(*made, *view, properties)) return false;
+        window = made.release();
+        windows_.emplace(spec.id, window);
+    }
+    window->show();
+    window->raise();
+    window->requestActivate();
+    return true;
+}
+
+void WindowRouter::forget(const std::string& id) {
+    const auto open = windows_.find(id);
+    if (open == windows_.end()) return;
+    open->second->deleteLater();
+    windows_.erase(open);
+}
+
+void WindowRouter::close(const std::string& id) {
+    if (const auto open = windows_.find(id); open != windows_.end()) open->second->close();
+}
+
+QQuickWindow* WindowRouter::window(const std::string& id) const {
+    const auto open = windows_.find(id);
+    return open == windows_.end() ? nullptr : open->second;
+}
+
+bool WindowRouter::presentFixed(std::string_view id, const QVariantMap& properties) {
+    return present(*windows::fixed(id), properties);
+}
+
+void WindowRouter::showPanel() {
+    if (panel_ != nullptr) panel_->showPanel();
+}
+
+void WindowRouter::open(std::string_view screen) {
+    if (screen == "settings") return showSettings(SettingsTab::general);
+    if (screen == "siri" || screen == "siri-guide") return showSiriGuide();
+    if (screen == "backups") return showSettings(SettingsTab::backups);
+    if (screen == "household") return openApp(PanelApp::household);
+    if (screen == "police" || screen == "kpd") return showPolice();
+    if (screen == "visitors" || screen == "checkin") return showVisitors();
+    if (screen == "catalog") return showHelperCatalog();
+    if (screen == "planner" || screen == "school") return openApp(PanelApp::planner);
+    if (screen == "adopt") return showAdopt();
+    if (screen == "wardrobe" || screen == "outfits") return showWardrobe(std::nullopt);
+    if (screen == "episode" || screen == "recap") {
+        if (const auto episode = lookups_.recapEpisode ? lookups_.recapEpisode() : std::nullopt) showRecap(*episode);
+        return;
+    }
+    if (const auto app = panelAppForScreen(screen)) return openApp(*app);
+    showPanel();
+}
+
+void WindowRouter::showSettings(SettingsTab tab) {
+    state_.setSettingsTab(tab);
+    presentFixed("settings");
+}
+
+void WindowRouter::showQuickInput(QuickInput kind) {
+    present(windows::quickInput(kind), kind == QuickInput::remind ? QVariantMap{{"inPanel", false}} : QVariantMap{});
+}
+
+void WindowRouter::showRecap(const episodes::Episode& episode, std::optional<std::string> kicker,
+                             std::optional<std::string> subtitle) {
+    present(windows::recap(static_cast<int>(episode.beats.size())),
+            {{"episode", qText(episode.id.text())}, {"kicker", propertyText(kicker)}, {"subtitle", propertyText(subtitle)}});
+}
+
+void WindowRouter::showPostcard(const core::Uuid& postcard) { presentFixed("postcard", {{"postcard", qText(postcard.text())}}); }
+
+void WindowRouter::showHelperOptions(const std::string& helperId) {
+    state_.setHelperOptions(helperId);
+    auto name = lookups_.helperName ? lookups_.helperName(helperId) : std::nullopt;
+    present(windows::helperOptions(helperId, std::move(name)), {{"helper", qText(helperId)}});
+}
+
+void WindowRouter::showTop3() { presentFixed("top3"); }
+
+void WindowRouter::showMoment(const core::Uuid& moment) {
+    if (lookups_.endStudio) lookups_.endStudio();
+    presentFixed("moment", {{"moment", qText(moment.text())}});
+}
+
+void WindowRouter::showProfile(const core::Uuid& pet) {
+    auto name = lookups_.petName ? lookups_.petName(pet) : std::nullopt;
+    present(windows::profile(pet.text(), std::move(name)), {{"pet", qText(pet.text())}});
+}
+
+void WindowRouter::showLetter(const core::Uuid& pet) { presentFixed("letter", {{"pet", qText(pet.text())}}); }
+
+void WindowRouter::showUpdateRequired(std::optional<std::string> message) {
+    presentFixed("update", {{"message", propertyText(message)}});
+}
+
+void WindowRouter::showOnboarding() { presentFixed("onboarding"); }
+
+void WindowRouter::showShare(std::optional<core::Uuid> episode) { presentFixed("share", {{"episode", propertyId(episode)}}); }
+
+void WindowRouter::showTalk() { presentFixed("talk"); }
+
+void WindowRouter::showSiriGuide() { presentFixed("siriguide"); }
+
+void WindowRouter::showVisitors() { presentFixed("visitors"); }
+
+void WindowRouter::showHelperCatalog() { presentFixed("catalog"); }
+
+void WindowRouter::showAdopt() { presentFixed("adopt"); }
+
+void WindowRouter::showWardrobe(std::optional<core::Uuid> pet) { presentFixed("wardrobe", {{"pet", propertyId(pet)}}); }
+
+void WindowRouter::showPolice() { presentFixed("police"); }
+
+void WindowRouter::openApp(PanelApp app) {
+    switch (app) {
+    case PanelApp::settings: return showSettings(SettingsTab::general);
+    case PanelApp::phones: presentFixed("phones"); return;
+    case PanelApp::household: presentFixed("household"); return;
+    case PanelApp::wardrobe: presentFixed("wardrobe", {{"pet", QVariant()}}); return;
+    case PanelApp::police: presentFixed("police"); return;
+    case PanelApp::planner: presentFixed("planner"); return;
+    default:
+        state_.setPanelApp(app);
+        showPanel();
+    }
+}
+
+void WindowRouter::goHome() {
+    state_.setPanelApp(std::nullopt);
+    state_.setSportsGame(std::nullopt);
+    state_.setNotesFriend(std::nullopt);
+    state_.setHelperScreen(std::nullopt);
+}
+
+void WindowRouter::openSportsGame(const std::string& game) {
+    state_.setSportsGame(game);
+    openApp(PanelApp::sports);
+}
+
+void WindowRouter::showFriends() {
+    state_.setPanelApp(PanelApp::friends);
+    showPanel();
+}
+
+void WindowRouter::showHelperScreen(std::optional<HelperScreen> screen) {
+    const bool fromHub = screen.has_value() && state_.panelApp() == PanelApp::helpers;
+    state_.setHelperScreenFromHub(fromHub);
+    state_.setHelperScreen(screen);
+    openApp(PanelApp::helpers);
+}
+
+void WindowRouter::openNotes(std::optional<std::string> friendId) {
+    state_.setNotesFriend(std::move(friendId));
+    openApp(PanelApp::notes);
+}
+
+} // namespace kobble::ui

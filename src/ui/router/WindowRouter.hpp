@@ -1,0 +1,135 @@
+#pragma once
+
+#include "ui/panel/HelperScreen.hpp"
+#include "ui/panel/PanelApp.hpp"
+#include "ui/router/ApplicationWindows.hpp"
+#include "ui/router/RouterState.hpp"
+
+#include <QObject>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QQmlComponent;
+class QQmlContext;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+// Declared only: moc cannot read the standard headers theirs include.
+namespace kobble::core {
+class Uuid;
+}
+namespace kobble::episodes {
+struct Episode;
+}
+
+namespace kobble::ui {
+
+class PanelHost;
+
+// The one way the application opens its own windows. A window is kept under its id while it is
+// open: asking for it again brings it forward with content built from the new request, at the
+// size and place the user left it, instead of opening a second one. Views register themselves by
+// name; a window whose view is not registered is refused with a log line. Main thread only.
+//
+// Every view gets the context properties `windowRouter` (this), `routerState` and `statusPanel`
+// (the tray panel, null until there is one).
+class WindowRouter final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(kobble::ui::RouterState* routerState READ routerState CONSTANT)
+
+public:
+    // What the router reads of the household to title and fill its windows.
+    struct Lookups {
+        std::function<std::optional<std::string>(const core::Uuid&)> petName;
+        std::function<std::optional<std::string>(std::string_view)> helperName;
+        // The household's last episode, else its sample episode; none with too few pets.
+        std::function<std::optional<episodes::Episode>()> recapEpisode;
+        // Ends studio mode when it runs, so that a saved moment's sheet is seen.
+        std::function<void()> endStudio;
+    };
+
+    WindowRouter(QQmlEngine& engine, Lookups lookups, QObject* parent = nullptr);
+    ~WindowRouter() override;
+
+    RouterState& state() { return state_; }
+    RouterState* routerState() { return &state_; }
+    // The panel is made after the router; until then nothing is shown or closed there.
+    void setPanel(PanelHost* panel);
+
+    void registerView(const std::string& view, const QUrl& component);
+    // A view made with the router and its state in its context and `properties` set; null (and
+    // logged) when the view is not registered or fails.
+    QQuickItem* makeView(const std::string& view, const QVariantMap& properties = {});
+
+    // Opens the window or brings the open one forward with fresh content; false (logged) when
+    // its view is not registered or cannot be made.
+    bool present(const WindowSpec& spec, const QVariantMap& properties = {});
+    void close(const std::string& id);
+    // The open window with that id, or null.
+    QQuickWindow* window(const std::string& id) const;
+
+    // A screen name from a `kobble:open` link: a window, a settings tab or a panel app; the
+    // panel for any other name. Names are compared exactly.
+    void open(std::string_view screen);
+
+    void showSettings(SettingsTab tab);
+    void showQuickInput(QuickInput kind);
+    void showRecap(const episodes::Episode& episode, std::optional<std::string> kicker = {},
+                   std::optional<std::string> subtitle = {});
+    void showPostcard(const core::Uuid& postcard);
+    void showHelperOptions(const std::string& helperId);
+    void showTop3();
+    void showMoment(const core::Uuid& moment);
+    void showProfile(const core::Uuid& pet);
+    void showLetter(const core::Uuid& pet);
+    void showUpdateRequired(std::optional<std::string> message = {});
+    void showOnboarding();
+    void showShare(std::optional<core::Uuid> episode);
+    void showTalk();
+    void showSiriGuide();
+    void showVisitors();
+    void showHelperCatalog();
+    void showAdopt();
+    void showWardrobe(std::optional<core::Uuid> pet);
+    void showPolice();
+
+    // The panel's apps.
+    void openApp(PanelApp app);
+    void goHome();
+    void openSportsGame(const std::string& game);
+    void showFriends();
+    void showHelperScreen(std::optional<HelperScreen> screen);
+    void openNotes(std::optional<std::string> friendId);
+
+private:
+    class Window;
+
+    QQmlComponent* component(const std::string& view);
+    QQuickItem* make(QQmlComponent& view, const QVariantMap& properties);
+    bool fill(Window& window, QQmlComponent& component, const QVariantMap& properties);
+    void forget(const std::string& id);
+    void showPanel();
+    bool presentFixed(std::string_view id, const QVariantMap& properties = {});
+
+    QQmlEngine& engine_;
+    Lookups lookups_;
+    RouterState state_;
+    QQmlContext* context_;
+    PanelHost* panel_ = nullptr;
+    std::map<std::string, QUrl, std::less<>> views_;
+    std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components_;
+    std::map<std::string, Window*, std::less<>> windows_;
+};
+
+// Puts `view` in the window, owned by it, and keeps it the window's size.
+void fillWith(QQuickItem& view, QQuickWindow& window);
+
+} // namespace kobble::ui

@@ -1,0 +1,79 @@
+#include "app/shell/ShellCommand.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::KOBBLE_TEST_UNIT {
+
+const core::Date noon{1'700'000'000 - 1'700'000'000 % 86400 + 12 * 3600}; // 12:00 UTC
+const core::Calendar utc = *core::Calendar::inTimeZone("UTC");
+
+std::optional<ShellCommand::Parsed> parse(std::vector<std::string> words) {
+    return ShellCommand::parse(words, noon, utc);
+}
+
+TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
+    using A = std::vector<ShellCommand::Argument>;
+    struct Case {
+        std::vector<std::string> words;
+        ShellCommand call;
+    };
+    const std::int64_t noonSeconds = static_cast<std::int64_t>(noon.secondsSince1970);
+    const Case cases[] = {
+        {{"say", "build", "done", "--kind", "success", "--pet", "Momo"},
+         {"Say", A{"build done", "Momo", "success", ""}}},
+        {{"say", "hi", "--link", "https://a.example/x"}, {"Say", A{"hi", "", "info", "https://a.example/x"}}},
+        {{"remind", "tea", "--in", "5"}, {"RemindMe", A{"tea", noonSeconds + 300}}},
+        {{"remind", "tea", "--at", "13:30"}, {"RemindMe", A{"tea", noonSeconds + 5400}}},
+        {{"remind", "tea", "--at", "9:00"}, {"RemindMe", A{"tea", noonSeconds + 21 * 3600}}},
+        {{"focus"}, {"StartFocus", A{"", 25}}},
+        {{"focus", "essay", "--minutes", "50"}, {"StartFocus", A{"essay", 50}}},
+        {{"sit-up", "--keep-screen"}, {"SitUp", A{60, true}}},
+        {{"agent", "--agent", "Coder", "--status", "waiting"}, {"AgentStatus", A{"Coder", "waiting", ""}}},
+        {{"agent"}, {"AgentStatus", A{"", "done", ""}}},
+        {{"hold-note", "buy", "milk"}, {"HoldNote", A{"buy milk"}}},
+        {{"hide-pets"}, {"ShowPets", A{false}}},
+        {{"brb"}, {"SayBrb", {}}},
+        {{"pets"}, {"HowAreMyPets", {}, true}},
+        {{"whats-next"}, {"WhatsNext", {}, true}},
+        {{"bring-back", "Mister", "Whiskers"}, {"BringPetBack", A{"Mister Whiskers"}, true}},
+        {{"panel"}, {"ShowPanel", {}}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parse(c.words);
+        ASSERT_TRUE(parsed && *parsed) << c.words.front();
+        EXPECT_EQ(std::get<ShellCommand>(**parsed), c.call) << c.words.front();
+    }
+}
+
+TEST(ShellCommand, ALaunchWithoutAVerbIsNotOne) {
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{}, {"kobble://say?text=hi"}, {"--quiet"}, {"Say"}}) {
+        EXPECT_FALSE(parse(words).has_value());
+    }
+    EXPECT_TRUE(std::holds_alternative<ShellCommand::Help>(**parse({"help"})));
+}
+
+TEST(ShellCommand, WrongArgumentsAreExplained) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"say"}, "Say what?"},
+        {{"say", "hi", "--kind", "loud"}, "--kind is info, success or failure."},
+        {{"say", "hi", "--pet"}, "--pet needs a value."},
+        {{"remind", "tea"}, "Say when: --in MINUTES or --at HH:MM."},
+        {{"remind", "tea", "--at", "25:00"}, "--at takes a time such as 14:30."},
+        {{"remind", "tea", "--in", "0"}, "--in takes at least 1 minute."},
+        {{"focus", "--minutes", "ten"}, "--minutes must be a whole number."},
+        {{"agent", "--status", "bored"}, "--status is start, waiting, done, failed or stop."},
+        {{"treat"}, "Name the pet."},
+        {{"brb", "now"}, "Unexpected now."},
+        {{"score", "--loud"}, "Unexpected --loud."},
+        {{"sit-up", "--hours", "2"}, "Unknown option --hours."},
+    };
+    for (const auto& [words, error] : cases) {
+        const auto parsed = parse(words);
+        ASSERT_TRUE(parsed) << words.front();
+        ASSERT_FALSE(*parsed) << words.front();
+        EXPECT_EQ(parsed->error(), error);
+    }
+}
+
+} // namespace kobble::app::KOBBLE_TEST_UNIT

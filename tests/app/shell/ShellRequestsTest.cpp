@@ -1,0 +1,214 @@
+#include "app/fixtures/ModelFixture.hpp"
+#include "app/shell/PetQuery.hpp"
+#include "app/shell/ShellActions.hpp"
+#include "app/shell/SpokenAnswers.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::KOBBLE_TEST_UNIT {
+
+using brain::PetStatus;
+using test::ModelFixture;
+
+// The stage and the helpers as requests reach them.
+struct AskedStage : test::RecordingStage {
+    bool putAwayNow = false;
+    bool napAllowed = true;
+    std::vector<std::string> asked;
+    bool isPutAway() const override { return putAwayNow; }
+    void putAway() override { asked.push_back("putAway"); }
+    void bringBack() override { asked.push_back("bringBack"); }
+    bool nap(const core::Uuid&, double seconds) override {
+        asked.push_back("nap " + std::to_string(static_cast<int>(seconds)));
+        return napAllowed;
+    }
+    void sendHomeForAWhile(const core::Uuid&, double seconds, bool announce) override {
+        asked.push_back("home " + std::to_string(static_cast<int>(seconds)) + (announce ? " announced" : ""));
+    }
+    void letOut(const core::Uuid&) override { asked.push_back("letOut"); }
+};
+
+struct AskedHelpers : Helpers {
+    std::vector<std::pair<std::string, int>> focus;
+    std::vector<std::pair<int, bool>> sitUps;
+    std::vector<AgentUpdate> agents;
+    std::vector<std::string> reminders;
+    void startFocus(const std::string& task, int minutes) override { focus.emplace_back(task, minutes); }
+    void startSitUp(int minutes, bool keepScreen) override { sitUps.emplace_back(minutes, keepScreen); }
+    void agentUpdate(const AgentUpdate& update) override { agents.push_back(update); }
+    void addReminder(const std::string& text, core::Date) override { reminders.push_back(text); }
+};
+
+struct HeardHub : test::ScriptedHub {
+    std::vector<SayRequest> said;
+    void emit(const SayRequest& request) override { said.push_back(request); }
+};
+
+struct CallingFriends : Friends {
+    std::optional<std::string> outcome;
+    void callBack(const core::Uuid&, std::function<void(std::optional<std::string>)> done) override { done(outcome); }
+};
+
+// Momo out, Rex at home, Bea in her box, Kit visiting, Sol on vacation.
+struct Household {
+    ModelFixture f;
+    std::shared_ptr<AskedStage> stage = std::make_shared<AskedStage>();
+    std::shared_ptr<AskedHelpers> helpers = std::make_shared<AskedHelpers>();
+    std::shared_ptr<HeardHub> hub = std::make_shared<HeardHub>();
+    std::shared_ptr<CallingFriends> friends = std::make_shared<CallingFriends>();
+    std::map<std::string, core::Uuid> ids;
+    AppModel* model = nullptr;
+
+    Household() {
+        f.store([this](brain::testing::BrainFixture& fixture) {
+            const std::pair<const char*, PetStatus> pets[] = {
+                {"Momo", PetStatus(PetStatus::Out{})},          {"Rex", PetStatus(PetStatus::Home{})},
+                {"Bea", PetStatus(PetStatus::InBox{})},         {"Kit", PetStatus(PetStatus::Visiting{})},
+                {"Sol", PetStatus(PetStatus::Vacation{})},
+            };
+            for (const auto& [name, status] : pets) {
+                ids[name] = fixture.add(name);
+                fixture.pet(ids[name]).status = status;
+            }
+        });
+        model = &f.make(Services{.hub = hub, .stage = stage, .helpers = helpers, .friends = friends});
+    }
+    SpokenAnswers answers() { return SpokenAnswers(*model, {"en_US", *core::Calendar::inTimeZone("UTC")}); }
+    const brain::Pet& pet(const std::string& name) { return *model->engine()->brain.household.pet(ids.at(name)); }
+};
+
+TEST(SpokenRequests, AnswerByWhereThePetIs) {
+    Household h;
+    auto answers = h.answers();
+    const core::Uuid stranger = core::Uuid::random();
+    struct Case {
+        std::function<std::string()> ask;
+        std::string said;
+    };
+    const Case cases[] = {
+        {[&] { return answers.askTreat(h.ids["Momo"]); }, "Momo gets a treat."},
+        {[&] { return answers.askTreat(h.ids["Rex"]); }, "Rex is at home. Ask me to bring them out first."},
+        {[&] { return answers.askPet(h.ids["Momo"]); }, "Momo enjoys that."},
+        {[&] { return answers.askPet(h.ids["Bea"]); }, "Bea is away right now. Ask me to call them back."},
+        {[&] { return answers.askNap(h.ids["Kit"]); }, "Kit is away right now. Ask me to call them back."},
+        {[&] { return answers.askSendHome(h.ids["Sol"]); }, "Sol is already at home."},
+        {[&] { return answers.askTreat(stranger); }, "That pet isn't in your household."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.ask(), c.said);
+    EXPECT_TRUE(h.stage->asked.empty()); // nothing asked of the stage for pets that are not out
+}
+
+TEST(SpokenRequests, NapAndSendHomeGoToTheStage) {
+    Household h;
+    auto answers = h.answers();
+    EXPECT_EQ(answers.askNap(h.ids["Momo"]), "Momo settles down for a nap.");
+    h.stage->napAllowed = false;
+    EXPECT_EQ(answers.askNap(h.ids["Momo"]), "Momo isn't out and free right now.");
+    EXPECT_EQ(answers.askNap(h.ids["Rex"]), "Rex isn't out and free right now.");
+    EXPECT_EQ(answers.askSendHome(h.ids["Momo"]), "Momo goes home for an hour.");
+    EXPECT_EQ(h.stage->asked, (std::vector<std::string>{"nap 900", "nap 900", "home 3600 announced"}));
+}
+
+TEST(SpokenRequests, BringBackByStatus) {
+    Household h;
+    auto answers = h.answers();
+    std::vector<std::string> said;
+    const auto keep = [&](std::string answer) { said.push_back(std::move(answer)); };
+    answers.askBringBack(h.ids["Momo"], keep);
+    answers.askBringBack(h.ids["Bea"], keep);
+    answers.askBringBack(h.ids["Kit"], keep);
+    h.friends->outcome = "Kit is on the way home.";
+    answers.askBringBack(h.ids["Kit"], keep);
+    answers.askBringBack(h.ids["Rex"], keep);
+    EXPECT_EQ(said, (std::vector<std::string>{"Momo is already out.", "Bea is coming out of the box.",
+                                              "Kit is visiting a friend.", "Kit is on the way home.",
+                                              "Rex comes out."}));
+    EXPECT_EQ(h.stage->asked, std::vector<std::string>{"letOut"});
+    h.f.settle();
+    EXPECT_TRUE(h.pet("Rex").status.is<PetStatus::Out>());
+}
+
+TEST(SpokenRequests, PetsAreNamedByIdNameOrOnePartOfAName) {
+    Household h;
+    auto answers = h.answers();
+    EXPECT_EQ(answers.named("momo"), h.ids["Momo"]);
+    EXPECT_EQ(answers.named(h.ids["Kit"].text()), h.ids["Kit"]);
+    EXPECT_EQ(answers.named("EX"), h.ids["Rex"]);
+    EXPECT_EQ(answers.named("o"), std::unexpected(std::string("Which pet do you mean: Momo, Sol?")));
+    EXPECT_EQ(answers.named("Zed"), std::unexpected(std::string("That pet isn't in your household.")));
+    EXPECT_EQ(answers.named(""), std::unexpected(std::string("That pet isn't in your household.")));
+}
+
+TEST(SpokenScore, OffWithoutTheScoresHelper) {
+    Household h;
+    EXPECT_EQ(h.answers().score(ModelFixture::start), "Live scores are off. Turn them on in the Sports app.");
+}
+
+TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
+    Household h;
+    ShellActions actions(*h.model);
+    actions.say(std::string(200, 'a') + "\t", "Momo", SayRequest::Kind::success, "http://example.com");
+    actions.say("Build\ndone", std::nullopt, SayRequest::Kind::info, "https://example.com/run/1");
+    actions.say("\t\n", std::nullopt, SayRequest::Kind::info, std::nullopt);
+    ASSERT_EQ(h.hub->said.size(), 2u);
+    EXPECT_EQ(h.hub->said[0].text, std::string(120, 'a'));
+    EXPECT_EQ(h.hub->said[0].pet, "Momo");
+    EXPECT_EQ(h.hub->said[0].url, std::nullopt);
+    EXPECT_EQ(h.hub->said[0].source, "Shortcuts");
+    EXPECT_EQ(h.hub->said[1].text, "Builddone");
+    EXPECT_EQ(h.hub->said[1].url, "https://example.com/run/1");
+}
+
+TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
+    Household h;
+    ShellActions actions(*h.model);
+    actions.startFocus("", 0);
+    actions.startFocus("Essay", 500);
+    actions.sitUp(0, true);
+    actions.sitUp(1000, false);
+    actions.agentStatus("", AgentUpdate::Event::done, std::nullopt);
+    actions.agentStatus(std::string(100, 'x'), AgentUpdate::Event::waiting, std::string(100, 'y'));
+    EXPECT_EQ(h.helpers->focus, (std::vector<std::pair<std::string, int>>{{"Focus", 1}, {"Essay", 240}}));
+    EXPECT_EQ(h.helpers->sitUps, (std::vector<std::pair<int, bool>>{{1, true}, {480, false}}));
+    ASSERT_EQ(h.helpers->agents.size(), 2u);
+    EXPECT_EQ(h.helpers->agents[0].agent, "My agent");
+    EXPECT_EQ(h.helpers->agents[1].agent, std::string(40, 'x'));
+    EXPECT_EQ(h.helpers->agents[1].task, std::string(60, 'y'));
+}
+
+TEST(ShellActions, ShowPetsOnlyChangesWhatDiffers) {
+    struct Case {
+        bool putAway;
+        bool show;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {false, true, {}},
+        {false, false, {"putAway"}},
+        {true, true, {"bringBack"}},
+        {true, false, {}},
+    };
+    for (const auto& c : cases) {
+        Household h;
+        h.stage->putAwayNow = c.putAway;
+        ShellActions(*h.model).showPets(c.show);
+        EXPECT_EQ(h.stage->asked, c.asked) << c.putAway << c.show;
+    }
+}
+
+TEST(PetQuery, OffersNoStraysAndKeepsHouseholdOrder) {
+    brain::testing::BrainFixture fixture;
+    const auto ada = fixture.add("Ada");
+    fixture.pet(fixture.add("Wanderer")).isStray = true;
+    const auto bo = fixture.add("Bo");
+    const PetQuery query(fixture.brain.household);
+    EXPECT_EQ(query.offered().size(), 2u);
+    const auto both = query.withIds({bo, ada, bo});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].id, ada);
+    EXPECT_EQ(query.matching("AN").size(), 0u);
+    EXPECT_EQ(query.matching("DA").front().id, ada);
+}
+
+} // namespace kobble::app::KOBBLE_TEST_UNIT

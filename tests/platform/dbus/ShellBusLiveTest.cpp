@@ -1,0 +1,120 @@
+#include "app/fixtures/ModelFixture.hpp"
+#include "app/shell/ShellActions.hpp"
+#include "app/shell/SpokenAnswers.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
+#include "platform/dbus/ShellBus.hpp"
+#include "platform/dbus/ShellClient.hpp"
+#include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/RunUntil.hpp"
+#include "platform/instance/InstanceBus.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+
+namespace kobble::platform::KOBBLE_TEST_UNIT {
+
+struct HeardHub : app::test::ScriptedHub {
+    std::vector<app::SayRequest> said;
+    void emit(const app::SayRequest& request) override { said.push_back(request); }
+};
+
+// The running app's side: a household of six pets (the last two out, Momo among them), its
+// actions and answers on the private bus under the instance's name. Calls come from a connection
+// of their own on another thread, as from a second `kobble`.
+class ShellBusLive : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("KOBBLE_TEST_BUS")) GTEST_SKIP() << "needs the private session bus of with-bus";
+        test::ensureCoreApplication();
+        f.store([](brain::testing::BrainFixture& fixture) {
+            for (const char* name : {"Ada", "Bo", "Cy", "Di", "Momo", "Rex"}) fixture.add(name);
+            for (int i = 0; i < 4; ++i) fixture.brain.household.zida[i].status = brain::PetStatus(brain::PetStatus::Home{});
+        });
+        auto& model = f.make(app::Services{.hub = hub});
+        actions = std::make_unique<app::ShellActions>(model);
+        answers = std::make_unique<app::SpokenAnswers>(model, brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
+        shell = std::make_unique<ShellBus>(*actions, *answers,
+                                           ShellBus::Hooks{.now = [] { return app::test::ModelFixture::start; },
+                                                           .showPanel = [this] { ++panelsShown; }});
+        ASSERT_TRUE(shell->registerOn(QDBusConnection::sessionBus()));
+        ASSERT_EQ(instance.claim(), InstanceBus::Claim::owned);
+    }
+    void TearDown() override {
+        QDBusConnection::sessionBus().unregisterObject(ShellBus::objectPath);
+        QDBusConnection::sessionBus().unregisterService(InstanceBus::serviceName);
+    }
+
+    std::expected<QString, QString> call(std::vector<std::string> words) {
+        const auto parsed = app::ShellCommand::parse(words, app::test::ModelFixture::start,
+                                                     *core::Calendar::inTimeZone("UTC"));
+        EXPECT_TRUE(parsed && *parsed);
+        const auto command = std::get<app::ShellCommand>(**parsed);
+        auto answer = std::async(std::launch::async, [command] {
+            auto second = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "second-kobble");
+            auto result = ShellClient::call(command, second);
+            QDBusConnection::disconnectFromBus("second-kobble");
+            return result;
+        });
+        EXPECT_TRUE(test::runUntil(
+            [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        return answer.get();
+    }
+
+    app::test::ModelFixture f;
+    std::shared_ptr<HeardHub> hub = std::make_shared<HeardHub>();
+    std::unique_ptr<app::ShellActions> actions;
+    std::unique_ptr<app::SpokenAnswers> answers;
+    std::unique_ptr<ShellBus> shell;
+    InstanceBus instance{InstanceBus::Handler{}};
+    int panelsShown = 0;
+};
+
+TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
+    EXPECT_EQ(call({"pets"}).value(),
+              "There's no episode yet. The pets write a new one each morning. Right now: Momo is out and about, Rex "
+              "is out and about, Ada is at home, and Bo is at home. Plus 2 more.");
+    EXPECT_EQ(call({"treat", "momo"}).value(), "Momo gets a treat.");
+    EXPECT_EQ(call({"pat", "Ada"}).value(), "Ada is at home. Ask me to bring them out first.");
+    EXPECT_EQ(call({"nap", "Zed"}).value(), "That pet isn't in your household.");
+    EXPECT_EQ(call({"whats-next"}).value(), "Kobble can't see your calendar yet.");
+    EXPECT_EQ(call({"score"}).value(), "Live scores are off. Turn them on in the Sports app.");
+    EXPECT_EQ(call({"bring-back", "Bo"}).value(), "Bo comes out.");
+}
+
+TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {
+    EXPECT_EQ(call({"say", "tests", "passed", "--pet", "Rex", "--kind", "success"}).value(), QString());
+    EXPECT_EQ(call({"panel"}).value(), QString());
+    ASSERT_EQ(hub->said.size(), 1u);
+    EXPECT_EQ(hub->said[0].text, "tests passed");
+    EXPECT_EQ(hub->said[0].kind, app::SayRequest::Kind::success);
+    EXPECT_EQ(panelsShown, 1);
+}
+
+TEST_F(ShellBusLive, AnUnknownWordIsRefused) {
+    const auto refused = call({"say", "hi"}); // a well-formed call first, then a hand-made bad one
+    EXPECT_TRUE(refused.has_value());
+    const app::ShellCommand bad{"AgentStatus", {std::string("Coder"), std::string("bored"), std::string()}};
+    auto answer = std::async(std::launch::async, [bad] {
+        auto second = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "bad-caller");
+        auto result = ShellClient::call(bad, second);
+        QDBusConnection::disconnectFromBus("bad-caller");
+        return result;
+    });
+    ASSERT_TRUE(test::runUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    const auto result = answer.get();
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error(), "The status is start, waiting, done, failed or stop.");
+}
+
+TEST(ShellClientLive, WithoutARunningKobbleAVerbSaysSo) {
+    if (!std::getenv("KOBBLE_TEST_BUS")) GTEST_SKIP() << "needs the private session bus of with-bus";
+    test::ensureCoreApplication();
+    const auto result = ShellClient::call({"Score", {}, true});
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error(), "Kobble isn't running.");
+}
+
+} // namespace kobble::platform::KOBBLE_TEST_UNIT

@@ -1,0 +1,120 @@
+#include "ui/panel/PanelSize.hpp"
+#include "ui/panel/StatusPanel.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include "render/fixtures/Canvas.hpp"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(PanelSize, AvailableHeightFromTheTrayToTheFarEdge) {
+    const QRect underTopBar(0, 25, 1440, 875); // 900 high, a 25-point bar on top
+    struct Case {
+        std::optional<QRect> free;
+        int anchor;
+        int available;
+    };
+    const Case cases[] = {
+        {underTopBar, 25, 847},
+        {QRect(0, 25, 2560, 1975), 25, 1040},      // a tall screen: the cap
+        {QRect(0, 25, 800, 275), 25, 320},         // a short one: the floor wins
+        {QRect(0, 0, 1440, 860), 860, 832},        // standing on a bottom panel: upward
+        {std::nullopt, 0, PanelSize::withoutScreen},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PanelSize::available(c.free, c.anchor), c.available) << c.anchor;
+}
+
+TEST(PanelSize, OpensAtTheHomeHeightWithinItsBounds) {
+    EXPECT_EQ(PanelSize::opening(847, 300), 420);
+    EXPECT_EQ(PanelSize::opening(847, 900), 847);
+    EXPECT_EQ(PanelSize::opening(847, std::nullopt), 847);
+    EXPECT_EQ(PanelSize::opening(320, 300), 320);
+}
+
+TEST(PanelSize, ResizeWithinTheFloorAndTheRoom) {
+    EXPECT_EQ(PanelSize::resized(600, 100, 847), 320);
+    EXPECT_EQ(PanelSize::resized(600, 5000, 847), 847);
+    EXPECT_EQ(PanelSize::resized(600, 601, 847), std::nullopt);
+    EXPECT_EQ(PanelSize::resized(600, 599, 847), std::nullopt);
+    EXPECT_EQ(PanelSize::resized(600, 598, 847), 598);
+}
+
+TEST(PanelSize, PlacedByTheClickInsideTheFreeArea) {
+    const QRect free(0, 30, 1920, 1050);
+    // Clicked near the right end of a top bar: hangs below it, kept on the screen.
+    EXPECT_EQ(PanelSize::placed(free, QPoint(1900, 10), 500), QRect(1340, 30, 580, 500));
+    // Clicked on a bottom bar: stands on it.
+    const QRect overBottomBar(0, 0, 1920, 1040);
+    EXPECT_EQ(PanelSize::placed(overBottomBar, QPoint(960, 1060), 400), QRect(670, 640, 580, 400));
+    // No tray: the top-right corner.
+    EXPECT_EQ(PanelSize::placed(free, std::nullopt, 500), QRect(1340, 30, 580, 500));
+}
+
+struct Panelled {
+    Panelled() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        router.registerView("PanelView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/panel/PanelStandIn.qml")));
+    }
+    bool applicationReady = (render::test::ensureGuiApplication(), true);
+    QQmlEngine engine;
+    WindowRouter router{engine, {}};
+    StatusPanel panel{router};
+};
+
+TEST(StatusPanel, OpensOnceResizesWhileOpenAndClosesHome) {
+    Panelled p;
+    p.panel.resizePanel(500); // closed: dropped
+    EXPECT_FALSE(p.panel.shown());
+
+    p.panel.showPanel();
+    ASSERT_TRUE(p.panel.shown());
+    QQuickWindow* window = p.panel.window();
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().height() - PanelSize::margin;
+    EXPECT_EQ(p.panel.availableHeight(), std::clamp(room, PanelSize::lowest, PanelSize::tallest));
+    EXPECT_EQ(window->width(), PanelSize::width);
+    EXPECT_TRUE(window->flags().testFlag(Qt::FramelessWindowHint));
+    p.panel.showPanel(); // already open: nothing
+    EXPECT_EQ(p.panel.window(), window);
+
+    p.panel.resizePanel(100);
+    EXPECT_EQ(window->height(), PanelSize::lowest);
+    p.panel.resizePanel(5000);
+    EXPECT_EQ(window->height(), p.panel.availableHeight());
+
+    p.router.openApp(PanelApp::story); // an app inside the panel
+    EXPECT_EQ(p.router.state().panelApp(), PanelApp::story);
+    p.router.showSettings(SettingsTab::general); // refused (no view here): the panel stays
+    EXPECT_TRUE(p.panel.shown());
+    p.panel.closePanel();
+    EXPECT_FALSE(p.panel.shown());
+    EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
+}
+
+TEST(StatusPanel, OpensAtTheMeasuredHomeHeight) {
+    Panelled p;
+    p.panel.setHomeHeight(300);
+    p.panel.toggle(std::nullopt);
+    ASSERT_TRUE(p.panel.shown());
+    EXPECT_EQ(p.panel.window()->height(), std::min(PanelSize::lowestHome, p.panel.availableHeight()));
+    p.panel.toggle(std::nullopt);
+    EXPECT_FALSE(p.panel.shown());
+}
+
+TEST(StatusPanel, WithoutItsViewNothingOpens) {
+    bool ready = (render::test::ensureGuiApplication(), true);
+    ASSERT_TRUE(ready);
+    QQmlEngine engine;
+    WindowRouter router{engine, {}};
+    StatusPanel panel{router};
+    panel.showPanel();
+    EXPECT_FALSE(panel.shown());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui

@@ -1,0 +1,213 @@
+#include "ui/router/PanelHost.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include "core/Uuid.hpp"
+#include "episodes/Episode.hpp"
+#include "render/fixtures/Canvas.hpp"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+struct CountingPanel : PanelHost {
+    void showPanel() override { ++shown; }
+    void closePanel() override { ++closed; }
+    int shown = 0;
+    int closed = 0;
+};
+
+const core::Uuid momo = *core::Uuid::parse("00000000-0000-0000-0000-0000000000A1");
+const core::Uuid pip = *core::Uuid::parse("00000000-0000-0000-0000-0000000000B2");
+
+struct Routed {
+    Routed() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        router.setPanel(&panel);
+        // Every view the tests open shows the same stand-in.
+        for (const char* view : {"SettingsView", "ProfileView", "LetterView", "PoliceView", "HouseholdView",
+                                 "RecapView", "QuickInputView", "ReminderView"}) {
+            router.registerView(view, QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/RoutedView.qml")));
+        }
+    }
+
+    static WindowRouter::Lookups lookups(std::optional<episodes::Episode>& recap) {
+        return {.petName = [](const core::Uuid& pet) -> std::optional<std::string> {
+                    if (pet == momo) return "Momo";
+                    return std::nullopt;
+                },
+                .recapEpisode = [&recap] { return recap; }};
+    }
+
+    // Lets a closed window's deletion run.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    bool applicationReady = (render::test::ensureGuiApplication(), true);
+    std::optional<episodes::Episode> recap;
+    QQmlEngine engine;
+    CountingPanel panel;
+    WindowRouter router{engine, lookups(recap)};
+};
+
+QQuickItem* contentOf(QQuickWindow* window) {
+    const auto children = window->contentItem()->childItems();
+    return children.isEmpty() ? nullptr : children.front();
+}
+
+TEST(WindowRouter, ReusesAnOpenWindowAsTheUserLeftItWithNewContent) {
+    Routed routed;
+    routed.router.showSettings(SettingsTab::general);
+    QQuickWindow* settings = routed.router.window("settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->size(), QSize(900, 760));
+    EXPECT_EQ(settings->title(), "Settings");
+    QQuickItem* firstContent = contentOf(settings);
+
+    settings->resize(700, 500); // the user's doing
+    settings->setPosition(40, 30);
+    settings->setTitle("Left as it was");
+    routed.router.showSettings(SettingsTab::privacy);
+
+    EXPECT_EQ(routed.router.window("settings"), settings);
+    EXPECT_EQ(settings->size(), QSize(700, 500));
+    EXPECT_EQ(settings->position(), QPoint(40, 30));
+    EXPECT_EQ(settings->title(), "Left as it was");
+    EXPECT_EQ(settings->contentItem()->childItems().size(), 1);
+    EXPECT_NE(contentOf(settings), firstContent);
+    EXPECT_EQ(contentOf(settings)->size(), QSizeF(700, 500)); // the new content fills it
+    EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::privacy);
+}
+
+TEST(WindowRouter, ClosedWindowIsForgottenAndMadeAgainAtItsSize) {
+    Routed routed;
+    routed.router.showPolice();
+    QQuickWindow* police = routed.router.window("police");
+    ASSERT_NE(police, nullptr);
+    police->resize(300, 300);
+    const QPointer<QQuickItem> content = contentOf(police);
+    routed.router.close("police");
+    Routed::settle();
+    EXPECT_EQ(routed.router.window("police"), nullptr);
+    EXPECT_TRUE(content.isNull()); // the view went with its window
+
+    routed.router.close("police"); // nothing open: nothing happens
+    routed.router.showPolice();
+    ASSERT_NE(routed.router.window("police"), nullptr);
+    EXPECT_EQ(routed.router.window("police")->size(), QSize(520, 740));
+}
+
+TEST(WindowRouter, OneWindowPerPetProfileAndOneForEveryLetter) {
+    Routed routed;
+    routed.router.showProfile(momo);
+    routed.router.showProfile(pip);
+    routed.router.showProfile(momo);
+    ASSERT_NE(routed.router.window("profile-" + momo.text()), nullptr);
+    ASSERT_NE(routed.router.window("profile-" + pip.text()), nullptr);
+    EXPECT_EQ(routed.router.window("profile-" + momo.text())->title(), "Momo");
+    EXPECT_EQ(routed.router.window("profile-" + pip.text())->title(), "Profile"); // not in the household
+
+    routed.router.showLetter(momo);
+    QQuickWindow* letter = routed.router.window("letter");
+    routed.router.showLetter(pip);
+    EXPECT_EQ(routed.router.window("letter"), letter);
+    EXPECT_EQ(contentOf(letter)->property("pet").toString().toStdString(), pip.text());
+}
+
+TEST(WindowRouter, RefusesAWindowWhoseViewIsNotThere) {
+    Routed routed;
+    routed.router.showAdopt();
+    routed.router.registerView("TalkView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/Missing.qml")));
+    routed.router.showTalk();
+    EXPECT_EQ(routed.router.window("adopt"), nullptr);
+    EXPECT_EQ(routed.router.window("talk"), nullptr);
+    EXPECT_EQ(routed.panel.closed, 0);
+}
+
+TEST(WindowRouter, OpeningAWindowClosesThePanelFirst) {
+    Routed routed;
+    routed.router.showQuickInput(QuickInput::focus);
+    EXPECT_EQ(routed.panel.closed, 1);
+    QQuickWindow* quick = routed.router.window("quick");
+    ASSERT_NE(quick, nullptr);
+    EXPECT_TRUE(quick->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(quick->minimumSize(), quick->maximumSize()); // not resizable
+    routed.router.showQuickInput(QuickInput::remind);
+    EXPECT_EQ(routed.router.window("quick"), quick);
+    EXPECT_EQ(quick->title(), "Start focus"); // a reused window keeps its title
+}
+
+TEST(WindowRouter, ScreenNamesOpenWindowsAppsOrThePanel) {
+    Routed routed;
+    routed.router.open("kpd");
+    EXPECT_NE(routed.router.window("police"), nullptr);
+    routed.router.open("map");
+    EXPECT_NE(routed.router.window("household"), nullptr);
+    EXPECT_EQ(routed.router.state().panelApp(), std::nullopt);
+
+    routed.router.open("backups");
+    EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::backups);
+
+    routed.router.open("scores");
+    EXPECT_EQ(routed.router.state().panelApp(), PanelApp::sports);
+    EXPECT_EQ(routed.panel.shown, 1);
+
+    routed.router.open("Settings"); // not the settings row: only the panel
+    EXPECT_EQ(routed.panel.shown, 2);
+    EXPECT_EQ(routed.router.state().panelApp(), PanelApp::sports);
+
+    routed.router.open("recap"); // no episode, no sample: nothing
+    EXPECT_EQ(routed.router.window("recap"), nullptr);
+    episodes::Episode episode;
+    episode.beats.resize(7);
+    routed.recap = episode;
+    routed.router.open("episode");
+    ASSERT_NE(routed.router.window("recap"), nullptr);
+    EXPECT_EQ(routed.router.window("recap")->width(), 1548);
+}
+
+TEST(WindowRouter, PanelNavigation) {
+    Routed routed;
+    routed.router.showHelperScreen(HelperScreen::ofTile(HelperTile::day));
+    EXPECT_FALSE(routed.router.state().helperScreenFromHub()); // the hub was not showing
+    routed.router.showHelperScreen(HelperScreen{HelperScreen::Kind::files});
+    EXPECT_TRUE(routed.router.state().helperScreenFromHub());
+    EXPECT_EQ(routed.router.state().panelApp(), PanelApp::helpers);
+
+    routed.router.openSportsGame("g7");
+    routed.router.openNotes("friend-1");
+    EXPECT_EQ(routed.router.state().panelApp(), PanelApp::notes);
+    routed.router.goHome();
+    EXPECT_EQ(routed.router.state().panelApp(), std::nullopt);
+    EXPECT_EQ(routed.router.state().sportsGame(), std::nullopt);
+    EXPECT_EQ(routed.router.state().notesFriend(), std::nullopt);
+    EXPECT_EQ(routed.router.state().helperScreen(), std::nullopt);
+    EXPECT_TRUE(routed.router.state().helperScreenFromHub()); // left as it was
+
+    routed.router.openApp(PanelApp::settings);
+    EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::general);
+    EXPECT_NE(routed.router.window("settings"), nullptr);
+}
+
+// A picture to look at: the settings window as the router makes it, its view reading the state.
+TEST(WindowRouter, WritesASettingsWindow) {
+    Routed routed;
+    routed.router.showSettings(SettingsTab::integrations);
+    routed.router.showProfile(momo);
+    QQuickWindow* settings = routed.router.window("settings");
+    ASSERT_NE(settings, nullptr);
+    const QImage picture = settings->grabWindow();
+    ASSERT_EQ(picture.size(), QSize(900, 760));
+    EXPECT_EQ(contentOf(settings)->size(), QSizeF(900, 760));
+    EXPECT_TRUE(picture.save(QString::fromStdString(
+        (std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "router-settings-window.png").string())));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
