@@ -1,22 +1,25 @@
 #pragma once
 
+#include "stage/live/LiveHooks.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/speech/StageSpeech.hpp"
-#include "stage/world/WorldHooks.hpp"
 
 namespace kobble::platform {
 
-// The stage's hooks on the desktop: the world, the pointer and mouse, and speech plugged in.
+// The stage's hooks on the desktop: the world, the cards, island and replay, the pointer and mouse,
+// and speech plugged in.
 // Each part needs the controller, which needs these hooks, so the parts are attached once they
 // exist; until then (and after `detach`) their operations do nothing.
-class DesktopHooks final : public stage::WorldHooks {
+class DesktopHooks final : public stage::LiveHooks {
 public:
-    void attach(stage::StageWorld* world, stage::StagePointing* pointing, stage::StageSpeech* speech) {
+    void attach(stage::StageWorld* world, stage::StageMomentsLive* moments, stage::StagePointing* pointing,
+                stage::StageSpeech* speech) {
         WorldHooks::attach(world);
+        attachMoments(moments);
         pointing_ = pointing;
         speech_ = speech;
     }
-    void detach() { attach(nullptr, nullptr, nullptr); }
+    void detach() { attach(nullptr, nullptr, nullptr, nullptr); }
 
     // The pointer, the mouse and windows moving under pets.
     void pointerTick() override {
@@ -76,6 +79,7 @@ public:
     void updateOverlays(core::Date now) override {
         if (speech_) speech_->updateOverlays(now);
     }
+    int hintCount() const override { return speech_ ? speech_->hintCount() : 0; }
 
 private:
     stage::StagePointing* pointing_ = nullptr;

@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/Calendar.hpp"
 #include "core/Log.hpp"
+#include "platform/stage/OverlayAccessibility.hpp"
 #include "platform/x11/Compositor.hpp"
 #include "scene/textures/PetCanvas.hpp"
 
@@ -27,6 +28,11 @@ bool waylandSession() {
 }
 
 std::string refusal(std::string_view sentence) { return content::L(sentence); }
+
+// Qt 6.4 has no way to hand a screen reader an announcement, so they go to the log.
+void announce(const std::string& text, int priority) {
+    core::log(core::LogLevel::info, "stage", "announce (" + std::to_string(priority) + "): " + text);
+}
 
 // A rectangle of display points (origin bottom left, y up) in window coordinates (y down).
 QRect windowRect(const QRectF& points, double displayHeight) {
@@ -83,6 +89,8 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
           return scene::PetCanvas::image(artist_, picture, size, scale);
       }),
       views_(scene::ViewContext{options.theme}, options.petLanguage),
+      cardViews_(scene::ViewContext{options.theme}, options.petLanguage),
+      islandViews_(scene::ViewContext{options.theme}, artist_), toastViews_(scene::ViewContext{options.theme}),
       panels_(*connection_, [](const std::string& text) { core::log(core::LogLevel::error, "stage", text); }),
       clickThrough_([this](stage::DisplayID display) { return panels_.window(display); },
                     [this](stage::DisplayID display) { return clickable(display); }) {
@@ -92,7 +100,11 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     world_ = std::make_unique<stage::StageWorld>(*controller_, hooks_, clock_, random_, core::Calendar::current());
     pointing_ = std::make_unique<stage::StagePointing>(*controller_, hooks_, clock_, clickThrough_);
     speech_ = std::make_unique<stage::StageSpeech>(*controller_, hooks_, clock_, views_, options.seed);
-    hooks_.attach(world_.get(), pointing_.get(), speech_.get());
+    moments_ = std::make_unique<stage::StageMomentsLive>(
+        stage::StageMomentsLive::Stage{*controller_, *world_, *speech_, hooks_, clock_, random_,
+                                       stage::StageArt{textures_, artist_}},
+        stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_}, announce);
+    hooks_.attach(world_.get(), moments_.get(), pointing_.get(), speech_.get());
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };
@@ -174,6 +186,9 @@ void DesktopStage::syncOverlays() {
         canvas.renderer = renderer;
         canvas.image = renderer.blankImage(*scene);
         listenToMouse(*window, display.id);
+        makeAccessible(*window, [this, id = display.id](const stage::AccessibleView& view) {
+            return stage::accessibilityElements(*controller_, hooks_, id, view);
+        });
     }
 }
 

@@ -12,8 +12,12 @@
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/textures/TextureCache.hpp"
+#include "stage/cards/SceneCardViews.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/island/SceneIslandViews.hpp"
+#include "stage/live/StageMomentsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
+#include "stage/replay/SceneToastViews.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
 #include "stage/world/StageWorld.hpp"
@@ -54,6 +58,8 @@ public:
     stage::StageController& controller() { return *controller_; }
     stage::StageWorld& world() { return *world_; }
     stage::StagePointing& pointing() { return *pointing_; }
+    // The cards, the island, live moments and the replay.
+    stage::StageMomentsLive& moments() { return *moments_; }
     // For the application's stage glue.
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -95,6 +101,9 @@ private:
     scene::ArtworkPetArtist artist_;
     scene::TextureCache textures_;
     stage::SceneOverlayViews views_;
+    stage::SceneCardViews cardViews_;
+    stage::SceneIslandViews islandViews_;
+    stage::SceneToastViews toastViews_;
     stage::SystemWorldRandom random_;
     DesktopHooks hooks_;
     OverlayPanels panels_;
@@ -103,6 +112,7 @@ private:
     std::unique_ptr<stage::StageWorld> world_;
     std::unique_ptr<stage::StagePointing> pointing_;
     std::unique_ptr<stage::StageSpeech> speech_;
+    std::unique_ptr<stage::StageMomentsLive> moments_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

@@ -5,6 +5,7 @@
 #include "render/theme/FontLibrary.hpp"
 #include "stage/geometry/Rect.hpp"
 
+#include <QAccessible>
 #include <QDir>
 #include <QPainter>
 #include <QRasterWindow>
@@ -59,6 +60,11 @@ stage::StagePet cat() {
 // A rectangle of the primary display's points (y up) on the 1080-row screen (y down).
 QRect onScreen(const QRectF& points) {
     return QRectF(points.x(), 1080 - points.y() - points.height(), points.width(), points.height()).toAlignedRect();
+}
+
+// The exit status of moving the pointer there.
+int moveMouse(QPoint to) {
+    return std::system(("xdotool mousemove " + std::to_string(to.x()) + " " + std::to_string(to.y())).c_str());
 }
 
 // The lowest row of `shot` that differs from `background` in a few pixels at least; -1 for none.
@@ -141,18 +147,40 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     const QPoint besideThePet(petArea.right() + 150, petArea.bottom() + 100);
     EXPECT_EQ(shot.pixelColor(besideThePet).rgb(), windowColour.rgb());
 
+    // Screen readers find the pet on its overlay, where it is drawn.
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(stage.overlay(display));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->childCount(), 1);
+    const QString name = pane->child(0)->text(QAccessible::Name);
+    EXPECT_TRUE(name.contains("Miso")) << name.toStdString();
+    EXPECT_TRUE(pane->child(0)->rect().intersects(petArea));
+
     // Over the pet the overlay takes the mouse; away from it, clicks reach the window again.
     OverlayWindow& overlay = *stage.overlay(display);
     const QPoint petCentre = petArea.center();
-    ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(petCentre.x()) + " " + std::to_string(petCentre.y()))
-                              .c_str()),
-              0);
+    ASSERT_EQ(moveMouse(petCentre), 0);
     EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(petCentre); }));
     EXPECT_FALSE(overlay.inputRegion().contains(besideThePet)) << "only the pet takes clicks";
     ASSERT_EQ(std::system("xdotool click 1"), 0);
     EXPECT_TRUE(desktop->waitFor([&] { return delegate.clicked == std::vector{pet.id}; }));
-    ASSERT_EQ(std::system("xdotool mousemove 100 100"), 0);
+    ASSERT_EQ(moveMouse({100, 100}), 0);
     EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().isEmpty(); }));
+
+    // A moment card asked for through the stage's hooks shows over the pet and takes clicks.
+    const QImage beforeCard = desktop->screenshot();
+    const brain::MemoryMoment moment{brain::moment::ColdShoulder{pet.id, std::nullopt}};
+    stage.hooks().showMoment(moment, pet.id, "Miso turned away",
+                             {{brain::MemoryMomentChoice::treat, "Give a treat"},
+                              {brain::MemoryMomentChoice::space, "Give space"}});
+    const stage::OverlayItem* card = stage.hooks().momentCardItem();
+    ASSERT_NE(card, nullptr);
+    const QPoint cardCentre = onScreen(card->frame).center();
+    EXPECT_TRUE(desktop->waitFor(
+        [&] { return desktop->screenshot().pixel(cardCentre) != beforeCard.pixel(cardCentre); }));
+    EXPECT_TRUE(desktop->screenshot().save(KOBBLE_TEST_OUTPUT_DIR "/platform/desktop-stage-moment.png"));
+    ASSERT_EQ(moveMouse(cardCentre), 0);
+    EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(cardCentre); }));
+    ASSERT_EQ(moveMouse({100, 100}), 0);
 
     // A hidden stage, once faded, paints nothing more however many frames go by.
     controller.setHidden(true, stage::HideReason::hotkey);

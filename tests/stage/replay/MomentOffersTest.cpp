@@ -1,3 +1,4 @@
+#include "stage/fixtures/FakeToastViews.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/replay/MomentOffers.hpp"
 
@@ -45,21 +46,9 @@ TEST(MomentWatch, OffersComeNinetySecondsApartUnlessForced) {
     EXPECT_TRUE(watch.due(t.adding(151), false));
 }
 
-// Draws toasts of a fixed size and keeps their buttons.
-struct FakeToastViews final : ToastViews {
-    std::vector<std::string> titles;
-    std::function<void()> save, dismiss;
-    OverlayView toast(const std::string& title, std::function<void()> onSave, std::function<void()> onDismiss) override {
-        titles.push_back(title);
-        save = std::move(onSave);
-        dismiss = std::move(onDismiss);
-        return {scene::Node::make(), {360, 52}};
-    }
-};
-
 struct OffersFixture : test::StageFixture {
     ReplaySampler replay{stage, hooks, clock};
-    FakeToastViews views;
+    test::FakeToastViews views;
     MomentOffers offers{stage, hooks, clock, replay, views};
     std::vector<std::pair<std::string, int>> announced;
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "stage/cards/MomentCards.hpp"
+#include "stage/cards/StageCards.hpp"
+#include "stage/island/NotchSwings.hpp"
+#include "stage/island/StageIsland.hpp"
+#include "stage/moments/LiveMoments.hpp"
+#include "stage/replay/MomentOffers.hpp"
+#include "stage/replay/ReplaySampler.hpp"
+
+#include <functional>
+#include <string>
+
+namespace kobble::stage {
+
+// The cards, the island, live moments and the replay on a running stage: owns them and answers
+// the stage's hooks for them. Bubbles, hints and effects stay with the speech. Main thread only.
+class StageMomentsLive final : public StageMoments {
+public:
+    // What the parts are made of: the stage and its world, the speech the moment card stands
+    // over, and the hooks everything calls back through.
+    struct Stage {
+        StageController& controller;
+        StageWorld& world;
+        StageSpeech& speech;
+        StageHooks& hooks;
+        StageClock& clock;
+        WorldRandom& random;
+        StageArt art;
+    };
+    struct Views {
+        CardViews& cards;
+        IslandViews& island;
+        ToastViews& toast;
+    };
+    // Screen-reader announcements from the cards, the island and the moment toast.
+    using Announce = std::function<void(const std::string& text, int priority)>;
+
+    StageMomentsLive(const Stage& stage, const Views& views, const Announce& announce);
+    StageMomentsLive(const StageMomentsLive&) = delete;
+    StageMomentsLive& operator=(const StageMomentsLive&) = delete;
+
+    StageCards& cards() { return cards_; }
+    MomentCards& momentCards() { return momentCards_; }
+    LiveMoments& liveMoments() { return live_; }
+    StageIsland& island() { return island_; }
+    NotchSwings& swings() { return swings_; }
+    ReplaySampler& replay() { return replay_; }
+    MomentOffers& offers() { return offers_; }
+
+    // Cards.
+    void setCardsHidden(bool hidden) override { cards_.setCardsHidden(hidden); }
+    void updateCards(core::Date now) override;
+    const OverlayItem* helperCardItem() const override { return cards_.helperCardItem(); }
+    const OverlayItem* momentCardItem() const override { return momentCards_.momentCardItem(); }
+    void showMoment(const brain::MemoryMoment& moment, const core::Uuid& pet,
+                    const std::optional<std::string>& title,
+                    const std::vector<std::pair<brain::MemoryMomentChoice, std::string>>& choices) override {
+        momentCards_.showMoment(moment, pet, title, choices);
+    }
+    void showBox(const StagePet& pet) override { momentCards_.showBox(pet); }
+    void removeBox(const core::Uuid& pet) override { momentCards_.removeBox(pet); }
+    void welcomeHome(const core::Uuid& pet) override { momentCards_.welcomeHome(pet); }
+    void drainLiveMoments(core::Date now) override { live_.drainLiveMoments(now); }
+
+    // The island and swinging from it.
+    void refreshIsland() override { island_.refreshIsland(); }
+    void updateIsland(core::Date now) override { island_.updateIsland(now); }
+    void letGoOfNotch() override { swings_.letGoOfNotch(); }
+    bool canPlayAtNotch(const PetActor& actor) const override { return swings_.canPlayAtNotch(actor); }
+    bool startNotchSwing(PetActor& actor) override { return swings_.startNotchSwing(actor); }
+    void stepSwing(PetActor& actor, const mode::Swinging& swing, core::Date now) override {
+        swings_.stepSwing(actor, swing, now);
+    }
+
+    // The replay and the moments offered from it.
+    void recordReplay(core::Date now) override { replay_.recordReplay(now); }
+    void updateReplayLedges() override { replay_.updateReplayLedges(); }
+    void recordLine(const audio::ReplayLine& line, core::Date at) override { replay_.recordLine(line, at); }
+    void recordVoice(const audio::PetVoice& voice) override { replay_.recordVoice(voice); }
+    void recordSound(audio::SoundEffect effect) override { replay_.recordSound(effect); }
+    // A kind no moment has is dropped.
+    void noteMoment(std::string_view kind, const std::vector<core::Uuid>& cast, double after) override;
+    void offerMomentIfDue(core::Date now) override { offers_.offerMomentIfDue(now, false); }
+    bool momentPending() const override { return offers_.watch().pending.has_value(); }
+    void dismissMomentToast() override { offers_.dismissMomentToast(); }
+    const OverlayItem* toastItem() const override;
+
+private:
+    StageCards cards_;
+    MomentCards momentCards_;
+    LiveMoments live_;
+    StageIsland island_;
+    NotchSwings swings_;
+    ReplaySampler replay_;
+    MomentOffers offers_;
+};
+
+} // namespace kobble::stage
