@@ -17,7 +17,18 @@ StageBridge::StageBridge(Parts parts)
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
                                    },
                                .roll = std::move(parts.roll),
-                               .behaviorSeed = parts.behaviorSeed}) {}
+                               .behaviorSeed = parts.behaviorSeed}),
+      checkIns_(parts.model, parts.hooks),
+      dropIns_(parts.model, parts.stage, parts.hooks, parts.clock, cast_,
+               DropIns::Options{.draw = parts.draw,
+                                .voice =
+                                    [this](const PetID& pet, const audio::PetVoice& voice) {
+                                        gateVoice(pet, voice, 1.0f, SoundReason::alert, false);
+                                    },
+                                .line = [this](const brain::Pet& pet,
+                                               std::string_view key) { return lineFor(pet, key); }}),
+      projects_(parts.model, parts.hooks, parts.clock, cast_, dropIns_, play_.behaviorRNG(), parts.draw),
+      chases_(parts.model, parts.stage, parts.hooks, parts.draw) {}
 
 StageBridge::~StageBridge() = default;
 

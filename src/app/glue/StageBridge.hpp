@@ -2,7 +2,11 @@
 
 #include "app/glue/PetSounds.hpp"
 #include "app/glue/cast/StageCast.hpp"
+#include "app/glue/chases/PetChases.hpp"
+#include "app/glue/life/CheckInFollowUps.hpp"
+#include "app/glue/life/DropIns.hpp"
 #include "app/glue/play/StagePlay.hpp"
+#include "app/glue/projects/WindowProjects.hpp"
 #include "app/services/StageGlue.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BrainEvent.hpp"
@@ -60,6 +64,7 @@ public:
         dialogue::DialogueService& dialogue;
         std::shared_ptr<const content::ContentBundle> content;
         StagePlay::Roll roll;                      // the system's random source when empty
+        UniformDraw draw;                          // the system's random source when empty
         std::optional<std::uint64_t> behaviorSeed; // the system's random source when empty
     };
 
@@ -70,6 +75,9 @@ public:
 
     StageCast& cast() { return cast_; }
     StagePlay& play() { return play_; }
+    DropIns& dropIns() { return dropIns_; }
+    WindowProjects& projects() { return projects_; }
+    PetChases& chases() { return chases_; }
 
     // --- events (StageBridgeEvents.cpp, StageBridgeBrain.cpp) ---
     void handle(const episodes::EngineEvents& events) override;
@@ -121,6 +129,22 @@ public:
     void stageCallOut(const PetID& pet, const brain::LineRequest& line) override;
     void stageFarewellCall(const PetID& pet, audio::VoiceCall call) override;
 
+    // --- projects, chases and drop-ins (StageBridgeForwards.cpp) ---
+    void presenceTick() override;
+    void stageProjectFinished(const core::Uuid& project, const PetID& builder, const std::string& kind) override;
+    void stageProjectVisited(const PetID& builder, const PetID& visitor, const std::string& kind,
+                             bool wrecked) override;
+    void stageProjectDefended(const PetID& builder, const std::vector<PetID>& defenders, const PetID& vandal,
+                              const std::string& kind) override;
+    void stageProjectsChanged(int remaining) override;
+    void stageWindowDefended(const PetID& owner, const PetID& intruder) override;
+    brain::WindowWelcome stageWindowWelcome(const PetID& owner, const PetID& visitor) override;
+    void stageInstinctChase(const PetID& chaser, const PetID& target, bool caught) override;
+    void stageBonked(const PetID& flung, const PetID& onto) override;
+    bool stageFriends(const PetID& a, const PetID& b) override;
+    bool stageWouldChase(const PetID& a, const PetID& b) override;
+    void stageRescued(const PetID& hero, const PetID& runner, const std::optional<PetID>& chaser) override;
+
     // --- state the gates keep ---
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
     core::Date lastAmbientSound() const { return lastAmbientSound_; }
@@ -144,6 +168,8 @@ private:
     void recordAndPlay(audio::SoundEffect effect, SoundReason reason);
     // Plays an effect that the replay does not keep.
     void playUnrecorded(audio::SoundEffect effect, SoundReason reason);
+    // The dialogue's line for the pet and key, without saying it.
+    std::optional<std::string> lineFor(const brain::Pet& pet, std::string_view key);
     void voiceLine(const PetID& pet, const std::string& text, bool said, double loudness,
                    std::optional<audio::VoiceCall> call, SoundReason reason);
     void emote(const PetID& pet, core::Mood mood);
@@ -166,6 +192,10 @@ private:
     std::shared_ptr<const content::ContentBundle> content_;
     StageCast cast_;
     StagePlay play_;
+    CheckInFollowUps checkIns_;
+    DropIns dropIns_;
+    WindowProjects projects_;
+    PetChases chases_;
 
     std::map<PetID, core::Date> lastVoice_;
     core::Date lastAmbientSound_ = core::Date::fromSeconds(-1e12);

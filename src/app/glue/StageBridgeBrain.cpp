@@ -85,7 +85,7 @@ bool StageBridge::handleBrain(const brain::BrainEvent& event) {
             } else if constexpr (std::is_same_v<E, ev::ChaosChanged>) {
                 services.cases->chaosChanged(e.level, e.from);
             } else if constexpr (std::is_same_v<E, ev::GroupHang>) {
-                services.checkIns->gatherForHang();
+                checkIns_.gatherForHang();
             } else if constexpr (std::is_same_v<E, ev::BelongingsChanged>) {
                 services.life->syncBorrowed();
             }

@@ -90,9 +90,9 @@ void StageBridge::handleCheckIn(const episodes::ClaimResult& result) {
                 hooks_.recordSound(audio::SoundEffect::pop);
                 if (soundsAllowedNow()) sounds_.play(audio::SoundEffect::pop);
             } else if constexpr (std::is_same_v<C, claim::RareVisit>) {
-                services.checkIns->rareVisit(c.coat);
+                checkIns_.rareVisit(c.coat);
             } else if constexpr (std::is_same_v<C, claim::MysteryGuest>) {
-                services.checkIns->mysteryGuest();
+                checkIns_.mysteryGuest();
             } else {
                 static_assert(std::is_same_v<C, claim::Finale>);
                 services.router->showVisitors();

@@ -16,6 +16,11 @@ bool speaksWhenLow(std::string_view key) {
 
 } // namespace
 
+std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, std::string_view key) {
+    const int hour = model_.clock()->calendar().hour(now());
+    return dialogue_.line(brain::LineRequest{std::string(key), {}}, &pet, cast_.allNames(), hour);
+}
+
 bool StageBridge::stageHidden() const { return stage_.isHidden(); }
 
 bool StageBridge::soundsAllowedNow() const {

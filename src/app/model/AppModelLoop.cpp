@@ -31,6 +31,7 @@ void AppModel::secondTick() {
     }
 
     if (tickCount_ % minuteEvery == 0) {
+        services_.stage->presenceTick();
         recordActivity(snapshot);
         if (settingsUnsaved_) storeSettings();
         if (dirty_) save(false);

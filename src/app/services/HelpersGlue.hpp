@@ -4,6 +4,10 @@
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
+#include "stage/cards/HelperAlert.hpp"
+
+#include <optional>
+#include <string>
 
 #include <vector>
 
@@ -17,6 +21,9 @@ public:
     virtual std::vector<scene::PetMenuItem> awakeMenuItems(const core::Uuid&) { return {}; }
     // The card of an episode, walked in by the pet the helpers pick.
     virtual void deliverEpisodeCard(const episodes::Episode& /*episode*/, const brain::PetNames& /*names*/) {}
+    // A card the pet walks in with, saying `line`, dressed in the content's alert styles.
+    virtual void deliverPetCard(const stage::HelperAlert& /*alert*/, const core::Uuid& /*pet*/,
+                                const std::optional<std::string>& /*line*/) {}
 };
 
 } // namespace kobble::app

@@ -29,7 +29,7 @@ Services Services::completed() const {
     fill(all.cases);
     fill(all.justice);
     fill(all.shell);
-    fill(all.checkIns);
+    fill(all.groupLife);
     fill(all.scores);
     return all;
 }

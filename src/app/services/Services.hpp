@@ -3,10 +3,10 @@
 #include "app/services/AppShell.hpp"
 #include "app/services/Backups.hpp"
 #include "app/services/Cases.hpp"
-#include "app/services/CheckIns.hpp"
 #include "app/services/Deliveries.hpp"
 #include "app/services/Dialogue.hpp"
 #include "app/services/Friends.hpp"
+#include "app/services/GroupLife.hpp"
 #include "app/services/HeldItems.hpp"
 #include "app/services/Helpers.hpp"
 #include "app/services/HelpersGlue.hpp"
@@ -46,7 +46,7 @@ struct Services {
     std::shared_ptr<Cases> cases;
     std::shared_ptr<Justice> justice;
     std::shared_ptr<AppShell> shell;
-    std::shared_ptr<CheckIns> checkIns;
+    std::shared_ptr<GroupLife> groupLife;
     std::shared_ptr<Scores> scores;
 
     // Every absent member replaced by its do-nothing object.

@@ -51,6 +51,8 @@ public:
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.
     virtual void start(std::function<void(std::string_view)> /*onEvent*/) {}
+    // The minute job of who drops in.
+    virtual void presenceTick() {}
     // Rebuilds the stage's pets from the household.
     virtual void refreshStageZida() {}
     virtual bool stageHidden() const { return false; }

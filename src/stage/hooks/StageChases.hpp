@@ -13,6 +13,8 @@ public:
     virtual ~StageChases() = default;
     virtual void stopLaser() {}
     virtual void startInstinctChase(PetActor& /*chaser*/, const core::Uuid& /*target*/) {}
+    // True when both pets are on the stage and free, and the chase started.
+    virtual bool startChase(const core::Uuid& /*chaser*/, const core::Uuid& /*target*/) { return false; }
     virtual bool laserRunning() const { return false; }
     virtual bool isLaserChaser(const core::Uuid&) const { return false; }
     virtual void laserTick(core::Date) {}

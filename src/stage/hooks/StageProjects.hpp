@@ -33,7 +33,16 @@ public:
     // Where the project stands, in stage points.
     virtual std::optional<QRectF> projectFrame(const core::Uuid&) const { return std::nullopt; }
     // The English name of a kind of project; none for a kind the table lacks.
-    virtual std::optional<std::string> projectKindName(std::string_view /*kind*/) const { return std::nullopt; }
+    virtual std::optional<std::string> projectKindName(std::string_view kind) const {
+        static constexpr std::pair<std::string_view, std::string_view> names[] = {
+            {"blockHouse", "block house"}, {"painting", "painting"},         {"snowman", "snowman"},
+            {"sandcastle", "sandcastle"},  {"tower", "tower"},               {"rocket", "rocket"},
+            {"robot", "robot"},            {"ferrisWheel", "Ferris wheel"},  {"lemonadeStand", "lemonade stand"},
+            {"dominoes", "domino run"},    {"fort", "pillow fort"},          {"trophy", "giant trophy"}};
+        for (const auto& [id, name] : names)
+            if (id == kind) return std::string(name);
+        return std::nullopt;
+    }
     virtual void syncBorrowed(PetActor&) {}
     virtual void updateClaims() {}
     // Each project with the id of the surface it stands on.
@@ -53,6 +62,11 @@ public:
     virtual void claimWindow(PetActor&) {}
     // True when the pet started a window project.
     virtual bool startProject(PetActor&, double /*stepSeconds*/) { return false; }
+    // Starts a project now with some free pet; false when none is free.
+    virtual bool startBuildNow() { return false; }
+    // Brings the crowd to a finished project; ignored when the project is gone, wrecked or visited.
+    virtual void projectCrowdArrives(const core::Uuid& /*project*/, const std::vector<core::Uuid>& /*admirers*/,
+                                     const std::optional<core::Uuid>& /*hater*/) {}
 };
 
 } // namespace kobble::stage

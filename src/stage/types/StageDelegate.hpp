@@ -4,6 +4,7 @@
 #include "audio/names/VoiceCall.hpp"
 #include "audio/reels/MomentReel.hpp"
 #include "brain/life/OppKind.hpp"
+#include "brain/life/WindowWelcome.hpp"
 #include "brain/mind/Answers.hpp"
 #include "brain/mind/BehaviorAction.hpp"
 #include "brain/mind/LineRequest.hpp"
@@ -77,6 +78,10 @@ public:
     virtual void stageRescued(const PetID& /*hero*/, const PetID& /*runner*/,
                               const std::optional<PetID>& /*chaser*/) {}
     virtual void stageWindowDefended(const PetID& /*owner*/, const PetID& /*intruder*/) {}
+    // How a window's owner receives a visitor; watching changes nothing.
+    virtual brain::WindowWelcome stageWindowWelcome(const PetID& /*owner*/, const PetID& /*visitor*/) {
+        return brain::WindowWelcome::watch;
+    }
     virtual void stageShowEnded(const brain::ShowOutcome&) {}
     virtual void stageStudioEnded() {}
     virtual void stageLaserEnded() {}

@@ -1,0 +1,64 @@
+#include "app/glue/chases/PetChases.hpp"
+
+#include "stage/actors/PetActor.hpp"
+
+#include <utility>
+#include <vector>
+
+namespace kobble::app {
+
+PetChases::PetChases(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw)
+    : model_(model), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {}
+
+bool PetChases::stageFriends(const core::Uuid& a, const core::Uuid& b) const {
+    const auto* relation = household().relationship(a, b);
+    return relation && relation->affinity >= friendsFrom;
+}
+
+bool PetChases::stageWouldChase(const core::Uuid& chaser, const core::Uuid& target) const {
+    const auto* a = household().pet(chaser);
+    const auto* b = household().pet(target);
+    return a && b && wouldChase(*a, *b);
+}
+
+bool PetChases::wouldChase(const brain::Pet& chaser, const brain::Pet& target) const {
+    const auto instinct = model_.engine()->brain.instinct(chaser, target);
+    if (!instinct || !instinct->chases) return false;
+    const auto* relation = household().relationship(chaser.id, target.id);
+    return !relation || relation->affinity < noChaseFrom;
+}
+
+void PetChases::stageInstinctChase(const core::Uuid& chaser, const core::Uuid& target, bool caught) {
+    model_.act(brain::BrainInput{brain::input::InstinctChase{chaser, target, caught}});
+}
+
+void PetChases::stageRescued(const core::Uuid& hero, const core::Uuid& runner,
+                             const std::optional<core::Uuid>& chaser) {
+    model_.act(brain::BrainInput{brain::input::Rescued{hero, runner, chaser}});
+}
+
+void PetChases::stageBonked(const core::Uuid& flung, const core::Uuid& onto) {
+    model_.act(brain::BrainInput{brain::input::Bonked{flung, onto}});
+}
+
+bool PetChases::onStage(const core::Uuid& pet) const {
+    const auto* actor = stage_.actor(pet);
+    return actor && !actor->hidden;
+}
+
+bool PetChases::stirThingsUp() {
+    std::vector<brain::Pet> here;
+    for (auto& pet : household().outZida())
+        if (onStage(pet.id)) here.push_back(std::move(pet));
+    std::vector<std::pair<core::Uuid, core::Uuid>> pairs;
+    for (const auto& a : here)
+        for (const auto& b : here)
+            if (a.id != b.id && wouldChase(a, b)) pairs.emplace_back(a.id, b.id);
+    if (!pairs.empty()) {
+        const auto& [chaser, target] = pairs[draw_.pick(pairs.size())];
+        if (hooks_.startChase(chaser, target)) return true;
+    }
+    return hooks_.startBuildNow();
+}
+
+} // namespace kobble::app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/glue/UniformDraw.hpp"
+#include "app/model/AppModel.hpp"
+#include "core/Uuid.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageHooks.hpp"
+
+#include <optional>
+
+namespace kobble::app {
+
+// Chases, rescues and bonks between pets: the stage plays them, the household decides whether two
+// pets are friends or would chase each other, and the outcomes go back to the brain.
+class PetChases {
+public:
+    // Affinity at or above this: friends.
+    static constexpr double friendsFrom = 20;
+    // Affinity at or above this stops an instinct chase.
+    static constexpr double noChaseFrom = 25;
+
+    PetChases(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw = UniformDraw());
+
+    // a's feeling about b decides; no record is no friendship.
+    bool stageFriends(const core::Uuid& a, const core::Uuid& b) const;
+    // Household pets only: a's kind must chase b's, and a must not like b too much.
+    bool stageWouldChase(const core::Uuid& chaser, const core::Uuid& target) const;
+    void stageInstinctChase(const core::Uuid& chaser, const core::Uuid& target, bool caught);
+    void stageRescued(const core::Uuid& hero, const core::Uuid& runner, const std::optional<core::Uuid>& chaser);
+    void stageBonked(const core::Uuid& flung, const core::Uuid& onto);
+    // A chase between two out pets on the stage, else a window project; true when one started.
+    bool stirThingsUp();
+
+private:
+    const brain::Household& household() const { return model_.engine()->brain.household; }
+    bool wouldChase(const brain::Pet& chaser, const brain::Pet& target) const;
+    bool onStage(const core::Uuid& pet) const;
+
+    AppModel& model_;
+    stage::StageController& stage_;
+    stage::StageHooks& hooks_;
+    UniformDraw draw_;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/glue/UniformDraw.hpp"
+#include "app/glue/cast/StageCast.hpp"
+#include "app/model/AppModel.hpp"
+#include "audio/pets/PetVoice.hpp"
+#include "brain/pets/Pet.hpp"
+#include "core/Date.hpp"
+#include "core/Uuid.hpp"
+#include "stage/cards/HelperAlert.hpp"
+#include "stage/controller/StageController.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::app {
+
+// Pets at home that drop in on the desktop for a few minutes, greet, perhaps bring trouble, and
+// at the end may ask to stay. Decided once a minute; nothing starts while the user is away, busy
+// or has hidden the pets. A drop-in never changes the pet's status: it stands on the stage only
+// while the cast holds its record. Main thread only.
+class DropIns {
+public:
+    // The voice road of the speech gates: the pet's voice with its gain, as an alert.
+    using VoiceRoad = std::function<void(const core::Uuid& pet, const audio::PetVoice& voice)>;
+    // The line the dialogue has for the pet and key, if any.
+    using LineFor = std::function<std::optional<std::string>(const brain::Pet& pet, std::string_view key)>;
+    struct Options {
+        UniformDraw draw;
+        VoiceRoad voice;
+        LineFor line;
+    };
+
+    static constexpr double idleLimit = 300;      // seconds
+    static constexpr double shortest = 180;       // seconds a drop-in lasts, at least
+    static constexpr double longest = 360;        // and at most
+    static constexpr double greetDelay = 3.0;
+    static constexpr double troubleDelay = 4.0;
+    static constexpr double goodbyeDelay = 2.0;
+    static constexpr double askSeconds = 120;     // how long a question waits for its answer
+    static constexpr double noSeconds = 3;        // from "not today" to the goodbye
+    static constexpr double askChance = 0.25;
+    static constexpr double troubleAskChance = 0.12;
+    static constexpr std::size_t askBelowOut = 10;
+
+    DropIns(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, stage::StageClock& clock,
+            StageCast& cast, Options options);
+
+    // --- the minute job and the visit (DropIns.cpp) ---
+    void presenceTick();
+    // `trouble` none: rolled from the pet's traits and the household's chaos.
+    void startDropIn(const brain::Pet& pet, std::optional<bool> trouble = std::nullopt);
+    double troubleChance(const brain::Pet& pet) const;
+    // `ask` none: rolled.
+    void endDropIn(const core::Uuid& pet, std::optional<bool> ask = std::nullopt);
+    // Mean minutes between drop-ins for a rate and chaos; none when the rate is off.
+    static std::optional<double> meanMinutes(AppSettings::DropInRate rate, brain::ChaosLevel chaos);
+    // The chance per minute once the spacing has passed.
+    static double minuteChance(double meanMinutes);
+
+    // --- asking to stay (DropInsStay.cpp) ---
+    void askToStay(const brain::Pet& pet);
+    void answerStay(const core::Uuid& pet, bool yes);
+    // The question's card, as the stage is handed it.
+    static stage::HelperAlert stayAlert(const brain::Pet& pet, core::Date now);
+
+    core::Date lastDropIn() const { return lastDropIn_; }
+    const std::map<core::Uuid, std::string>& stayAsked() const { return stayAsked_; }
+
+private:
+    const brain::Household& household() const { return model_.engine()->brain.household; }
+    core::Date now() const { return model_.clock()->now(); }
+    bool mayStart() const;
+    void leave(const core::Uuid& pet, StageCast::DropIn record);
+    void later(double seconds, std::function<void(DropIns&)> body);
+    void forceTrouble(const core::Uuid& visitor, const core::Uuid& target);
+
+    AppModel& model_;
+    stage::StageController& stage_;
+    stage::StageHooks& hooks_;
+    stage::StageClock& clock_;
+    StageCast& cast_;
+    Options options_;
+    core::Date lastDropIn_;
+    std::map<core::Uuid, std::string> stayAsked_; // the pet day on which each pet last asked
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::app

@@ -1,0 +1,60 @@
+#include "app/glue/life/DropIns.hpp"
+
+#include "content/text/Localization.hpp"
+
+#include <cmath>
+
+namespace kobble::app {
+
+stage::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
+    const std::string id = pet.id.text();
+    return stage::HelperAlert{
+        .id = core::Uuid::random(),
+        .helper = "stay",
+        // Never merged with another question.
+        .dedupeKey = "stay-" + id + "-" + core::Uuid::random().text(),
+        .urgency = stage::Urgency::low,
+        .card = {.title = content::L("Can {name} stay?", {{"name", pet.name}}),
+                 .body = content::L("Until you send them home"),
+                 .actions = {{.id = "stayYes", .label = content::L("Yes, stay")},
+                             {.id = "stayNo", .label = content::L("Not today")}}},
+        .createdAt = now,
+        .validUntil = now.adding(askSeconds),
+        .lineKey = "helper.stay",
+        .params = {{"pet", id}, {"name", pet.name}},
+        .delivery = stage::DeliveryStyle::walkIn,
+    };
+}
+
+void DropIns::askToStay(const brain::Pet& pet) {
+    const auto line = options_.line ? options_.line(pet, "stay.ask") : std::nullopt;
+    model_.services().helpersGlue->deliverPetCard(stayAlert(pet, now()), pet.id, line);
+    if (stage_.isHidden() || !options_.voice) return;
+    options_.voice(pet.id, audio::PetVoice::fromMood(pet.kind, pet.mood, std::round(audio::PetVoice::pitchFor(pet.id) * 100) / 100, false));
+}
+
+void DropIns::answerStay(const core::Uuid& pet, bool yes) {
+    const auto found = cast_.dropIns.find(pet);
+    if (found == cast_.dropIns.end()) return; // the drop-in already ended
+    const auto* record = household().pet(pet);
+    if (!record || !record->status.is<brain::PetStatus::Home>()) return;
+    model_.services().stage->speak(pet, yes ? "stay.yes" : "stay.no");
+    if (!yes) {
+        found->second.asking = true;
+        found->second.until = now().adding(noSeconds);
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    model_.perform(
+        [pet](episodes::HouseholdEngine& engine) {
+            return engine.handle(episodes::EngineInput{episodes::input::Brain{brain::BrainInput{brain::input::BringOut{pet}}}});
+        },
+        [this, alive, pet](const episodes::EngineEvents&) {
+            if (alive.expired()) return;
+            // Also when the brain refused: the pet leaves the stage without a goodbye.
+            cast_.dropIns.erase(pet);
+            cast_.refreshStageZida();
+        });
+}
+
+} // namespace kobble::app

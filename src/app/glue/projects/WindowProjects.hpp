@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/glue/UniformDraw.hpp"
+#include "app/glue/cast/StageCast.hpp"
+#include "app/glue/life/DropIns.hpp"
+#include "app/model/AppModel.hpp"
+#include "brain/life/WindowWelcome.hpp"
+#include "brain/random/PCG32.hpp"
+#include "core/Uuid.hpp"
+#include "stage/hooks/StageHooks.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kobble::app {
+
+// The social side of window projects and window tops: a finished project draws a crowd (fetching
+// a pet from home when nobody else is out), admiring, wrecking and defending reach the brain, and
+// an owner's welcome of a visitor is answered from the household.
+class WindowProjects {
+public:
+    static constexpr double crowdSoonest = 2.5;
+    static constexpr double crowdLatest = 5.0;
+    static constexpr double fetchedCrowdDelay = 6.0;
+
+    WindowProjects(AppModel& model, stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast,
+                   DropIns& dropIns, brain::PCG32& behaviorRNG, UniformDraw draw = UniformDraw());
+
+    void stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string& kind);
+    void sendProjectCrowd(const core::Uuid& project, const core::Uuid& builder, const std::vector<core::Uuid>& among,
+                          double delay);
+    void stageProjectVisited(const core::Uuid& builder, const core::Uuid& visitor, const std::string& kind,
+                             bool wrecked);
+    void stageProjectDefended(const core::Uuid& builder, const std::vector<core::Uuid>& defenders,
+                              const core::Uuid& vandal, const std::string& kind);
+    void stageWindowDefended(const core::Uuid& owner, const core::Uuid& intruder);
+    brain::WindowWelcome stageWindowWelcome(const core::Uuid& owner, const core::Uuid& visitor) const;
+    void stageProjectsChanged(int count);
+
+    // The number of projects on the stage as last reported.
+    int buildCount() const { return buildCount_; }
+    // The name the brain knows a project kind by; an unknown kind keeps its id.
+    std::string projectName(const std::string& kind) const;
+
+private:
+    const brain::Household& household() const { return model_.engine()->brain.household; }
+
+    AppModel& model_;
+    stage::StageHooks& hooks_;
+    stage::StageClock& clock_;
+    StageCast& cast_;
+    DropIns& dropIns_;
+    brain::PCG32& behaviorRNG_;
+    UniformDraw draw_;
+    int buildCount_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::app

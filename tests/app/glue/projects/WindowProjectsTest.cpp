@@ -1,0 +1,70 @@
+#include "app/fixtures/GlueFixture.hpp"
+#include "app/glue/projects/WindowProjects.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace KOBBLE_TEST_UNIT {
+
+// The builder (pet 0) alone out, pet 1 at home.
+struct Projects : GlueFixture {
+    brain::PCG32 rng = brain::PCG32::seeded(1, 0);
+    DropIns dropIns{*model, *controller, hooks, stageClock, *cast, DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
+    WindowProjects projects{*model, hooks, stageClock, *cast, dropIns, rng, UniformDraw([] { return 0.0; })};
+    Projects() : GlueFixture(2) {
+        change([](episodes::HouseholdEngine& engine) { engine.brain.household.zida[1].status = brain::petstatus::Home{}; });
+    }
+};
+
+TEST(WindowProjects, ALoneBuilderFetchesAPetFromHomeUnlessBusyOrOff) {
+    Projects f;
+    f.projects.stageProjectFinished(core::Uuid::random(), f.id(0), "snowman");
+    EXPECT_TRUE(f.cast->dropIns.contains(f.id(1)));
+    EXPECT_FALSE(f.cast->dropIns.at(f.id(1)).trouble);
+
+    Projects busy;
+    busy.hub->now.call = true;
+    busy.projects.stageProjectFinished(core::Uuid::random(), busy.id(0), "snowman");
+    EXPECT_TRUE(busy.cast->dropIns.empty());
+
+    Projects off;
+    off.setSettings([](AppSettings& s) { s.dropIns = AppSettings::DropInRate::off; });
+    off.projects.stageProjectFinished(core::Uuid::random(), off.id(0), "snowman");
+    EXPECT_TRUE(off.cast->dropIns.empty());
+}
+
+TEST(WindowProjects, KindsReachTheBrainByNameAndUnknownOnesByTheirId) {
+    Projects f;
+    EXPECT_EQ(f.projects.projectName("ferrisWheel"), "Ferris wheel");
+    EXPECT_EQ(f.projects.projectName("dominoes"), "domino run");
+    EXPECT_EQ(f.projects.projectName("spaceship"), "spaceship");
+}
+
+TEST(WindowProjects, WindowWelcomeByGrudgeAndAffinity) {
+    struct Case {
+        double affinity;
+        bool grudge;
+        brain::WindowWelcome welcome;
+    };
+    for (const auto& c : {Case{-10.5, false, brain::WindowWelcome::chaseOff}, Case{-10, false, brain::WindowWelcome::watch},
+                          Case{25, false, brain::WindowWelcome::watch}, Case{25.5, false, brain::WindowWelcome::welcome},
+                          Case{50, true, brain::WindowWelcome::chaseOff}}) {
+        Projects f;
+        const auto owner = f.id(0), visitor = f.id(1);
+        f.change([&](episodes::HouseholdEngine& engine) {
+            auto& h = engine.brain.household;
+            h.relationships = {brain::Relationship{.from = owner, .to = visitor, .affinity = c.affinity}};
+            if (c.grudge) {
+                brain::Memory grudge;
+                grudge.owner = owner;
+                grudge.actors = {visitor};
+                grudge.isGrudge = true;
+                h.memories = {grudge};
+            }
+        });
+        EXPECT_EQ(f.projects.stageWindowWelcome(owner, visitor), c.welcome) << c.affinity;
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app::test
