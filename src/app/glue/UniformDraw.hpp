@@ -11,7 +11,8 @@ class UniformDraw {
 public:
     using Source = std::function<double()>; // uniform in [0, 1)
 
-    explicit UniformDraw(Source source = {});
+    UniformDraw() : UniformDraw(Source{}) {}
+    explicit UniformDraw(Source source);
     double operator()() const { return source_(); }
     // A uniform index below `count` (which must be at least 1).
     std::size_t pick(std::size_t count) const;
