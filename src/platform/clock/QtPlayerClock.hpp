@@ -1,31 +1,25 @@
 #pragma once
 
 #include "audio/player/PlayerClock.hpp"
+#include "platform/clock/QtStageClock.hpp"
 
 #include <QElapsedTimer>
-#include <QObject>
-#include <map>
-#include <memory>
-
-class QTimer;
 
 namespace kobble::platform {
 
-// The sound player's time on the Qt event loop: a steady clock and single-shot timers.
+// The sound player's time on the Qt event loop: a steady clock, and the stage clock's delayed
+// calls for its deferred work.
 class QtPlayerClock final : public audio::PlayerClock {
 public:
-    QtPlayerClock();
-    ~QtPlayerClock() override;
+    QtPlayerClock() { steady_.start(); }
 
-    double now() const override;
-    Timer runAt(double time, std::function<void()> work) override;
-    void cancel(Timer timer) override;
+    double now() const override { return double(steady_.nsecsElapsed()) / 1e9; }
+    Timer runAt(double time, std::function<void()> work) override { return timers_.after(time - now(), std::move(work)); }
+    void cancel(Timer timer) override { timers_.cancel(timer); }
 
 private:
     QElapsedTimer steady_;
-    QObject context_;
-    Timer next_ = 0;
-    std::map<Timer, std::unique_ptr<QTimer>> pending_;
+    QtStageClock timers_;
 };
 
 } // namespace kobble::platform
