@@ -86,7 +86,6 @@ public:
     void updateOverlays(core::Date now) override {
         if (speech_) speech_->updateOverlays(now);
     }
-    int hintCount() const override { return speech_ ? speech_->hintCount() : 0; }
 
 private:
     stage::StagePointing* pointing_ = nullptr;

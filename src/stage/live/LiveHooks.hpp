@@ -80,6 +80,9 @@ public:
     void noteMoment(std::string_view kind, const std::vector<core::Uuid>& cast, double after) override {
         if (moments_) moments_->noteMoment(kind, cast, after);
     }
+    void setKeepsReplay(bool keeps) override {
+        if (moments_) moments_->setKeepsReplay(keeps);
+    }
     void offerMomentIfDue(core::Date now) override {
         if (moments_) moments_->offerMomentIfDue(now);
     }

@@ -81,6 +81,7 @@ public:
     void recordSound(audio::SoundEffect effect) override { replay_.recordSound(effect); }
     // A kind no moment has is dropped.
     void noteMoment(std::string_view kind, const std::vector<core::Uuid>& cast, double after) override;
+    void setKeepsReplay(bool keeps) override { offers_.setKeepsReplay(keeps); }
     void offerMomentIfDue(core::Date now) override { offers_.offerMomentIfDue(now, false); }
     bool momentPending() const override { return offers_.watch().pending.has_value(); }
     void dismissMomentToast() override { offers_.dismissMomentToast(); }

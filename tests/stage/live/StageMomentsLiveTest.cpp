@@ -90,6 +90,12 @@ TEST(StageMomentsLive, TheWorldsTicksRecordTheReplayAndOfferNotedMoments) {
     f.run(1);
     EXPECT_FALSE(f.hooks.momentPending());
     EXPECT_EQ(std::ranges::count(f.events, std::string("moment bonk")), 1);
+
+    // Switching the replay off through the hooks forgets what it held and records nothing more.
+    f.hooks.setKeepsReplay(false);
+    EXPECT_TRUE(recorder.frames().empty());
+    f.run(0.5);
+    EXPECT_TRUE(recorder.frames().empty());
 }
 
 TEST(StageMomentsLive, TheIslandFollowsItsDisplayThroughTheHooks) {
