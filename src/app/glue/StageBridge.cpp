@@ -17,7 +17,8 @@ StageBridge::StageBridge(Parts parts)
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
                                    },
                                .roll = std::move(parts.roll),
-                               .behaviorSeed = parts.behaviorSeed}) {}
+                               .behaviorSeed = parts.behaviorSeed}),
+      features_(std::make_unique<StageFeatures>(*this)) {}
 
 StageBridge::~StageBridge() = default;
 

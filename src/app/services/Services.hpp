@@ -3,6 +3,10 @@
 #include "app/services/AppShell.hpp"
 #include "app/services/Backups.hpp"
 #include "app/services/Cases.hpp"
+#include "app/services/Opps.hpp"
+#include "app/services/StageChases.hpp"
+#include "app/services/StageExtras.hpp"
+#include "app/services/StageOpps.hpp"
 #include "app/services/CheckIns.hpp"
 #include "app/services/Deliveries.hpp"
 #include "app/services/Dialogue.hpp"
@@ -48,6 +52,10 @@ struct Services {
     std::shared_ptr<AppShell> shell;
     std::shared_ptr<CheckIns> checkIns;
     std::shared_ptr<Scores> scores;
+    std::shared_ptr<Opps> opps;
+    std::shared_ptr<StageOpps> stageOpps;
+    std::shared_ptr<StageExtras> stageExtras;
+    std::shared_ptr<StageChases> stageChases;
 
     // Every absent member replaced by its do-nothing object.
     Services completed() const;

@@ -62,6 +62,8 @@ public:
     static std::string status(const std::string& name, const brain::BehaviorAction& action,
                               const std::map<core::Uuid, std::string>& names);
     const std::string& residentStatus() const { return residentStatus_; }
+    // The model's generator for behaviour questions put to the brain.
+    brain::PCG32& behaviorRNG() { return behaviorRNG_; }
 
 private:
     const brain::Household& household() const { return model_.engine()->brain.household; }

@@ -13,7 +13,7 @@ void Studio::toggleStudio(std::optional<scene::Backdrop> backdrop) {
     roads_.clearDesktop();
     std::weak_ptr<char> alive = alive_;
     stage_.startStudio(roads_.backdrop(), studioHint(), true, [this, alive] {
-        if (!alive.expired()) roads_.stirThingsUp();
+        if (!alive.expired() && roads_.stirThingsUp) roads_.stirThingsUp();
     });
     studioOn_ = stage_.studioBackdrop().has_value();
     if (studioOn_) roads_.announce(content::L("Studio mode on. Something starts in 3 seconds."));

@@ -25,7 +25,7 @@ public:
         // Stage hidden, a call, or a full-screen application in front.
         std::function<bool()> unseen;
         std::function<void()> clearDesktop; // the moment toast, a waiting courier, the panel
-        std::function<void()> stirThingsUp;
+        std::function<void()> stirThingsUp; // may be empty: the countdown then ends quietly
         std::function<void()> evaluateHelpers;
         std::function<void(double seconds, std::function<void()>)> later;
         std::function<void()> beep;
