@@ -135,6 +135,8 @@ public:
 
     // Visitors, kept moments, studio mode, the laser pointer and onlookers (StageFeatures.cpp).
     StageFeatures& features() { return *features_; }
+    void oppTick() override { features_->opps.oppTick(); }
+    void expireMoment() override { features_->moments.expireMoment(); }
 
     // --- state the gates keep ---
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
