@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/glue/PetSounds.hpp"
+#include "app/glue/StageFeatures.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/chases/PetChases.hpp"
 #include "app/glue/life/CheckInFollowUps.hpp"
@@ -162,6 +163,22 @@ public:
     void stageOppRevealed(brain::OppKind kind) override;
     void stageCallOut(const PetID& pet, const brain::LineRequest& line) override;
     void stageFarewellCall(const PetID& pet, audio::VoiceCall call) override;
+    bool stageMomentReady(const stage::StageMoment& moment, const audio::MomentReel& reel) override;
+    void stageSaveMoment(const stage::StageMoment& moment) override;
+    void stageStudioEnded() override;
+    void stageLaserEnded() override;
+    // Reports the stage's delegate does not carry yet; the visitors' and trouble scenes call them.
+    void stageOppEnded(const OppResult& result);
+    std::vector<OppVisits::MenuItem> stageOppMenu() const;
+    std::vector<BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<PetID>& among);
+    std::optional<PetID> stageBystanderCaller(const brain::Trouble& trouble, const std::vector<PetID>& among);
+    void stageBystandersActed(const brain::Trouble& trouble, const std::vector<brain::BystanderAct>& acts);
+    void stageBystanderCall(const brain::Trouble& trouble, const PetID& reporter);
+
+    // Visitors, kept moments, studio mode, the laser pointer and onlookers (StageFeatures.cpp).
+    StageFeatures& features() { return *features_; }
+    void oppTick() override { features_->opps.oppTick(); }
+    void expireMoment() override { features_->moments.expireMoment(); }
 
     // --- projects, chases and drop-ins (StageBridgeForwards.cpp) ---
     void presenceTick() override;
@@ -182,9 +199,10 @@ public:
     // --- state the gates keep ---
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
     core::Date lastAmbientSound() const { return lastAmbientSound_; }
-    const std::optional<brain::OppKind>& oppHere() const { return oppHere_; }
+    const std::optional<brain::OppKind>& oppHere() const { return features_->opps.oppHere(); }
 
 private:
+    friend struct StageFeatures;
     // The household's pet with this id, else a guest on the stage.
     std::optional<brain::Pet> petRecord(const PetID& pet) const;
     static double pitch(const PetID& pet);
@@ -234,8 +252,8 @@ private:
     std::map<PetID, core::Date> lastVoice_;
     core::Date lastAmbientSound_ = core::Date::fromSeconds(-1e12);
     std::optional<core::Date> quietUntil_;
-    std::optional<brain::OppKind> oppHere_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
+    std::unique_ptr<StageFeatures> features_;
 };
 
 } // namespace kobble::app

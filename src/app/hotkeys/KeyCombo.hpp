@@ -22,6 +22,8 @@ struct KeyCombo {
     std::string key; // display name of the key: "P", "Space", "F5", an arrow
 
     bool operator==(const KeyCombo&) const = default;
+    // "Ctrl+Alt+S", as this desktop names the modifiers.
+    std::string display() const;
 
     template <class Self = KeyCombo>
     static constexpr auto fields() {

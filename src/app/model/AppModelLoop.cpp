@@ -16,6 +16,7 @@ void AppModel::secondTick() {
 
     applyHiding();
     updateActivity(snapshot);
+    services_.stage->expireMoment();
 
     if (tickCount_ % contextEvery == 0) {
         updateBrainContext(snapshot);
@@ -40,6 +41,7 @@ void AppModel::secondTick() {
             lastFriendsRefresh_ = current;
             services_.friends->refresh();
         }
+        services_.stage->oppTick();
     }
     if (tickCount_ % minuteEvery == mailboxAt) services_.deliveries->mailboxTick();
     if (tickCount_ % hourlyEvery == 0) services_.backups->dailyBackupIfNeeded();

@@ -4,14 +4,20 @@
 
 namespace kobble::app {
 
-// The application shell: system notifications and the status item. Not built yet: nothing is
-// posted and no icon is drawn.
+// The application shell: system notifications, the status item with its panel, the system beep
+// and announcements for assistive technologies. Not built yet: nothing is posted, announced or
+// sounded and no icon is drawn.
 class AppShell {
 public:
     virtual ~AppShell() = default;
     // Subject to the user's permission; a refusal is silent.
     virtual void post(const std::string& /*title*/, const std::string& /*body*/) {}
     virtual void refreshStatusIcon() {}
+    virtual void closePanel() {}
+    // A start the user would not see is refused with this.
+    virtual void beep() {}
+    // Spoken by screen readers at high priority.
+    virtual void announce(const std::string& /*text*/) {}
 };
 
 } // namespace kobble::app

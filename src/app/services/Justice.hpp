@@ -1,5 +1,7 @@
 #pragma once
 
+#include "brain/household/Memory.hpp"
+#include "brain/life/PetCase.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Uuid.hpp"
 
@@ -7,9 +9,14 @@
 #include <optional>
 #include <string>
 
+namespace kobble::brain {
+class Brain;
+}
+
 namespace kobble::app {
 
-// The police crews on a case. Not built yet: no crew is out, so no officer speaks or is named.
+// The police crews on a case and the words of a decided case. Not built yet: no crew is out, so no
+// officer speaks or is named; a case has no words, and the police never come.
 class Justice {
 public:
     virtual ~Justice() = default;
@@ -17,6 +24,13 @@ public:
     virtual std::optional<brain::Pet> crewOfficer(const core::Uuid& /*id*/) const { return std::nullopt; }
     // Officer id to "Officer {name}", "Pilot {name}" or "Judge {name}".
     virtual std::map<core::Uuid, std::string> crewNames() const { return {}; }
+    // "Miso reported Pip for the scarf. Pip gets a time-out.": the statement and the outcome.
+    virtual std::optional<std::string> caseText(const brain::PetCase& /*petCase*/,
+                                                const brain::PetNames& /*names*/) const {
+        return std::nullopt;
+    }
+    // Whether the police may come now (nothing blocks the desktop and no fight or surprise runs).
+    virtual bool policeCanCome(const brain::Brain& /*brain*/) const { return false; }
 };
 
 } // namespace kobble::app

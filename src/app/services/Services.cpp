@@ -31,6 +31,10 @@ Services Services::completed() const {
     fill(all.shell);
     fill(all.groupLife);
     fill(all.scores);
+    fill(all.opps);
+    fill(all.stageOpps);
+    fill(all.stageExtras);
+    fill(all.stageChases);
     return all;
 }
 

@@ -12,10 +12,14 @@
 #include "app/services/HelpersGlue.hpp"
 #include "app/services/HouseholdLife.hpp"
 #include "app/services/Justice.hpp"
+#include "app/services/Opps.hpp"
 #include "app/services/Rooms.hpp"
 #include "app/services/Scores.hpp"
 #include "app/services/SignalHub.hpp"
+#include "app/services/StageChases.hpp"
+#include "app/services/StageExtras.hpp"
 #include "app/services/StageGlue.hpp"
+#include "app/services/StageOpps.hpp"
 #include "app/services/Updater.hpp"
 #include "app/services/VersionGate.hpp"
 #include "app/services/Views.hpp"
@@ -48,6 +52,10 @@ struct Services {
     std::shared_ptr<AppShell> shell;
     std::shared_ptr<GroupLife> groupLife;
     std::shared_ptr<Scores> scores;
+    std::shared_ptr<Opps> opps;
+    std::shared_ptr<StageOpps> stageOpps;
+    std::shared_ptr<StageExtras> stageExtras;
+    std::shared_ptr<StageChases> stageChases;
 
     // Every absent member replaced by its do-nothing object.
     Services completed() const;

@@ -106,6 +106,12 @@ public:
     virtual void sendHomeForAWhile(const core::Uuid& /*pet*/, double /*seconds*/, bool /*announce*/) {}
     // Ends the pet's time-out in its box early.
     virtual void letOut(const core::Uuid& /*pet*/) {}
+
+    // --- the loop's jobs ---
+    // Every minute: maybe a wild visitor.
+    virtual void oppTick() {}
+    // Every second: a kept stage moment goes once it is old.
+    virtual void expireMoment() {}
 };
 
 } // namespace kobble::app

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "audio/reels/MomentReel.hpp"
 #include "episodes/Episode.hpp"
+#include "stage/replay/StageMoment.hpp"
+
+#include <memory>
 
 namespace kobble::app {
 
@@ -18,6 +22,8 @@ public:
     virtual void showRecap(const episodes::Episode& /*episode*/) {}
     // The letter of a pet that moved out into its box.
     virtual void showLetter(const core::Uuid& /*pet*/) {}
+    // The moment window, where a kept reel becomes a clip; it ends studio mode first.
+    virtual void showMoment(const stage::StageMoment& /*moment*/, std::shared_ptr<const audio::MomentReel> /*reel*/) {}
 };
 
 } // namespace kobble::app

@@ -64,6 +64,17 @@ TEST(AppModelLoop, PeriodicJobsFirstRunOnTheirOwnTicks) {
     EXPECT_TRUE(f.db->loadHousehold().value()->lastDayTick);
 }
 
+TEST(AppModelLoop, KeptMomentsAreCheckedEverySecondAndVisitorsEveryMinute) {
+    ModelFixture f;
+    f.store(1);
+    auto& model = f.make();
+    for (int i = 0; i < 119; ++i) model.secondTick();
+    EXPECT_EQ(f.stage->momentChecks, 119);
+    EXPECT_EQ(f.stage->oppTicks, 1);
+    model.secondTick();
+    EXPECT_EQ(f.stage->oppTicks, 2);
+}
+
 TEST(AppModelLoop, OnlyAvailableSecondsCountTowardTheSocialTick) {
     ModelFixture f;
     f.store(1);

@@ -37,11 +37,14 @@ public:
         if (message.member() == QStringLiteral("Inhibit")) {
             int ends[2];
             if (::pipe(ends) != 0) return false;
+            {
+                // Recorded before the answer leaves, so the test never sees a delay it has not noted.
+                std::lock_guard lock(mutex_);
+                readEnds_.push_back(ends[0]);
+                inhibitArguments_ = message.arguments();
+            }
             connection.send(message.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[1]))));
             ::close(ends[1]);
-            std::lock_guard lock(mutex_);
-            readEnds_.push_back(ends[0]);
-            inhibitArguments_ = message.arguments();
             return true;
         }
         if (message.member() == QStringLiteral("GetSession")) {

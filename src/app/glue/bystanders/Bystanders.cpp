@@ -1,0 +1,36 @@
+#include "app/glue/bystanders/Bystanders.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+Bystanders::Bystanders(GlueRoads roads, std::shared_ptr<const Opps> opps, brain::PCG32& behaviorRNG, Speak speak)
+    : roads_(std::move(roads)), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), speak_(std::move(speak)) {}
+
+std::vector<BystanderPlan> Bystanders::stageBystanderPlans(const brain::Trouble& trouble,
+                                                           const std::vector<core::Uuid>& among) {
+    const auto& brain = roads_.brain();
+    if (brain.household.zida.empty()) return {};
+    return opps_->bystanderPlans(brain, trouble, among, behaviorRNG_);
+}
+
+std::optional<core::Uuid> Bystanders::stageBystanderCaller(const brain::Trouble& trouble,
+                                                           const std::vector<core::Uuid>& among) {
+    const auto& brain = roads_.brain();
+    if (brain.household.zida.empty()) return std::nullopt;
+    return opps_->policeCaller(brain, trouble, among, behaviorRNG_);
+}
+
+void Bystanders::stageBystandersActed(const brain::Trouble& trouble, const std::vector<brain::BystanderAct>& acts) {
+    roads_.act(brain::BrainInput{brain::input::BystandersActed{trouble, acts}});
+}
+
+void Bystanders::stageBystanderCall(const brain::Trouble& trouble, const core::Uuid& reporter) {
+    roads_.act(brain::BrainInput{brain::input::BystanderCall{trouble, reporter}});
+}
+
+void Bystanders::stageCallOut(const core::Uuid& pet, const brain::LineRequest& line) {
+    speak_(pet, line, callOutLoudness);
+}
+
+} // namespace kobble::app

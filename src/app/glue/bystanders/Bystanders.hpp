@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/glue/GlueRoads.hpp"
+#include "app/services/Opps.hpp"
+#include "brain/mind/LineRequest.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kobble::app {
+
+// Onlookers of trouble on the stage: whom they side with and who phones the police is the
+// household's decision, asked at once of the model's copy of the brain; what they did goes back
+// to the brain; an onlooker's call-out is spoken.
+class Bystanders {
+public:
+    using Speak = std::function<void(const core::Uuid& pet, const brain::LineRequest& line, double loudness)>;
+    static constexpr double callOutLoudness = 0.65;
+
+    Bystanders(GlueRoads roads, std::shared_ptr<const Opps> opps, brain::PCG32& behaviorRNG, Speak speak);
+
+    std::vector<BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
+    std::optional<core::Uuid> stageBystanderCaller(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
+    void stageBystandersActed(const brain::Trouble& trouble, const std::vector<brain::BystanderAct>& acts);
+    void stageBystanderCall(const brain::Trouble& trouble, const core::Uuid& reporter);
+    void stageCallOut(const core::Uuid& pet, const brain::LineRequest& line);
+
+private:
+    GlueRoads roads_;
+    std::shared_ptr<const Opps> opps_;
+    brain::PCG32& behaviorRNG_;
+    Speak speak_;
+};
+
+} // namespace kobble::app

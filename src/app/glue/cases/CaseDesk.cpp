@@ -1,0 +1,89 @@
+#include "app/glue/cases/CaseDesk.hpp"
+
+#include "content/text/Localization.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kobble::app {
+
+CaseDesk::CaseDesk(GlueRoads roads, stage::StageCases& stage, std::shared_ptr<const Justice> justice,
+                   std::function<void()> refreshIcon)
+    : roads_(std::move(roads)), stage_(stage), justice_(std::move(justice)), refreshIcon_(std::move(refreshIcon)) {}
+
+void CaseDesk::announceCase(const brain::PetCase& petCase) {
+    // A case that closed by itself was never put to anyone.
+    if (!petCase.decidedBy && petCase.status == brain::CaseStatus::dismissed) return;
+    if (auto text = justice_->caseText(petCase, roads_.brain().household.names())) roads_.announce(*text);
+}
+
+void CaseDesk::timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how, const std::optional<core::Uuid>&) {
+    stage_.clearTimeOutScene(timeOut.pet);
+    if (how == brain::TimeOutEnd::interrupted || how == brain::TimeOutEnd::gone) return;
+    const auto names = roads_.brain().household.names();
+    const auto name = names.find(timeOut.pet);
+    if (name == names.end()) return;
+    const content::TextValues args{{"name", name->second}};
+    switch (timeOut.kind) {
+    case brain::SentenceKind::stool:
+        return roads_.announce(content::L("{name} is out of time-out.", args));
+    case brain::SentenceKind::service:
+        return roads_.announce(content::L("{name} is done tidying.", args));
+    case brain::SentenceKind::grounded:
+        return roads_.announce(content::L("{name} is out of the box.", args));
+    }
+}
+
+void CaseDesk::chaosChanged(int level, int from) {
+    if (refreshIcon_) refreshIcon_();
+    if (level >= risingFrom && level > from)
+        roads_.announce(content::L("Chaos is rising: {level} of 5 paws.", {{"level", std::to_string(level)}}));
+}
+
+std::optional<std::string> CaseDesk::sentenceLine(const brain::TimeOut& timeOut) const {
+    const auto& brain = roads_.brain();
+    const auto names = brain.household.names();
+    const auto name = names.find(timeOut.pet);
+    if (name == names.end()) return std::nullopt;
+    const double left = std::max(0.0, timeOut.until.since(brain.clock->now()));
+    const content::TextValues args{{"name", name->second},
+                             {"minutes", std::to_string(static_cast<long long>(std::ceil(left / 60)))}};
+    switch (timeOut.kind) {
+    case brain::SentenceKind::stool:
+        return content::L("{name} is in time-out · {minutes} min left", args);
+    case brain::SentenceKind::service:
+        return content::L("{name} is tidying the desk · {minutes} min left", args);
+    case brain::SentenceKind::grounded:
+        return content::L("{name} is grounded at home in the box · {minutes} min left", args);
+    }
+    return std::nullopt;
+}
+
+void CaseDesk::letOut(const core::Uuid& pet) { roads_.act(brain::BrainInput{brain::input::LetOut{pet}}); }
+
+void CaseDesk::answerCase(const core::Uuid& caseID, brain::CaseAnswer answer) {
+    roads_.act(brain::BrainInput{brain::input::CaseAnswer{caseID, answer}});
+}
+
+void CaseDesk::ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling) {
+    roads_.act(brain::BrainInput{brain::input::CaseRuling{caseID, ruling}});
+}
+
+bool CaseDesk::canSendOfficer(const brain::PetCase& petCase) const {
+    const auto& brain = roads_.brain();
+    return petCase.status == brain::CaseStatus::open && brain.isOnScreen(petCase.reporter) &&
+           brain.isOnScreen(petCase.accused) && justice_->policeCanCome(brain);
+}
+
+CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const brain::Belonging& belonging) const {
+    if (!belonging.loan || !belonging.loan->awaitsAnswer()) return {};
+    const auto& brain = roads_.brain();
+    const core::Uuid& borrower = belonging.loan->borrower;
+    if (!brain.canFile(belonging.owner, borrower)) return {};
+    const bool officer = brain.isOnScreen(borrower) && brain.activeSurprises.empty() && !brain.context.blocked &&
+                         !brain.context.focusActive;
+    return {.officer = officer, .judge = true};
+}
+
+} // namespace kobble::app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/glue/GlueRoads.hpp"
+#include "app/services/Cases.hpp"
+#include "app/services/Justice.hpp"
+#include "brain/life/Belonging.hpp"
+#include "brain/mind/reports/CaseAnswers.hpp"
+#include "stage/hooks/StageCases.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+
+// Cases and time-outs as the user meets them: announcements of decided cases, ended time-outs and
+// rising chaos; the status lines and let-out labels of sentences; answers and rulings passed to
+// the brain; and whether an officer or a judge can be offered. Keeps no state of its own.
+class CaseDesk final : public Cases {
+public:
+    struct LoanOptions {
+        bool officer = false;
+        bool judge = false;
+        bool operator==(const LoanOptions&) const = default;
+    };
+    // Announced from this level of paws up, when it rose.
+    static constexpr int risingFrom = 3;
+
+    CaseDesk(GlueRoads roads, stage::StageCases& stage, std::shared_ptr<const Justice> justice,
+             std::function<void()> refreshIcon);
+
+    void announceCase(const brain::PetCase& petCase) override;
+    void timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how,
+                      const std::optional<core::Uuid>& by) override;
+    void chaosChanged(int level, int from) override;
+
+    // "Miso is in time-out · 3 min left" by the brain's clock; none for a pet without a name.
+    std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const;
+    void letOut(const core::Uuid& pet) override;
+    void answerCase(const core::Uuid& caseID, brain::CaseAnswer answer);
+    void ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling);
+    bool canSendOfficer(const brain::PetCase& petCase) const;
+    LoanOptions loanCaseOptions(const brain::Belonging& belonging) const;
+
+private:
+    GlueRoads roads_;
+    stage::StageCases& stage_;
+    std::shared_ptr<const Justice> justice_;
+    std::function<void()> refreshIcon_;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "audio/reels/MomentReel.hpp"
+#include "core/Date.hpp"
+#include "stage/replay/StageMoment.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kobble::app {
+
+// An offered stage moment with its reel, kept so the user can still save it a little later.
+struct SavedMoment {
+    stage::StageMoment moment;
+    std::shared_ptr<const audio::MomentReel> reel; // shared with the stage, never copied
+    bool operator==(const SavedMoment&) const = default;
+};
+
+// Holds the most recent moment the stage offered, for ten minutes after it happened, and says
+// whether the stage may show its toast now. Memory only; main thread only.
+class MomentKeeper {
+public:
+    static constexpr double lifetime = 600;
+
+    struct Reads {
+        std::function<bool()> offerMoments; // the user keeps replays
+        // No call, full-screen app, focus or quiet time; the stage shown; studio mode off.
+        std::function<bool()> mayShowToast;
+        std::function<core::Date()> now;
+        std::function<void(const SavedMoment&)> showMoment; // opens the moment window
+        std::function<void()> dismissToast;
+    };
+
+    explicit MomentKeeper(Reads reads) : reads_(std::move(reads)) {}
+
+    // Kept even when the toast may not show now, so the panel can still offer it.
+    bool stageMomentReady(const stage::StageMoment& moment, std::shared_ptr<const audio::MomentReel> reel);
+    // Only the moment still kept opens; a toast that outlived it does nothing.
+    void stageSaveMoment(const stage::StageMoment& moment);
+    // The kept moment while it is younger than `lifetime`.
+    std::optional<SavedMoment> freshMoment() const;
+    void expireMoment();
+    // The panel card's dismiss: forgets the moment and removes the toast.
+    void dismiss();
+    const std::optional<SavedMoment>& savedMoment() const { return saved_; }
+
+private:
+    bool fresh() const { return saved_ && reads_.now().since(saved_->moment.at) < lifetime; }
+
+    Reads reads_;
+    std::optional<SavedMoment> saved_;
+};
+
+} // namespace kobble::app

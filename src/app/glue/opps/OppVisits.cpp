@@ -1,0 +1,169 @@
+#include "app/glue/opps/OppVisits.hpp"
+
+#include "content/text/Localization.hpp"
+#include "core/EnumIds.hpp"
+#include "render/rig/Fur.hpp"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace kobble::app {
+
+namespace {
+constexpr std::string_view strangerFur = "#E8B26A";
+constexpr double strangerSpeed = 55;
+
+bool hasAny(const brain::Pet& pet, const auto& traits) {
+    return std::ranges::any_of(pet.traits, [&](const std::string& trait) {
+        return std::ranges::find(traits, std::string_view(trait)) != traits.end();
+    });
+}
+} // namespace
+
+OppVisits::OppVisits(StageOpps& stage, std::shared_ptr<const Opps> opps, brain::PCG32& behaviorRNG, Gate gate,
+                     Roads roads)
+    : stage_(stage), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), gate_(std::move(gate)),
+      roads_(std::move(roads)) {}
+
+double OppVisits::meanHours(brain::ChaosLevel chaos) {
+    switch (chaos) {
+    case brain::ChaosLevel::chill:
+        return 16;
+    case brain::ChaosLevel::normal:
+        return 6;
+    case brain::ChaosLevel::unhinged:
+        return 2;
+    }
+    return 6;
+}
+
+bool OppVisits::mayVisit() const {
+    const auto& household = roads_.glue.brain().household;
+    if (!gate_.oppsOn() || stage_.oppOnScreen() || household.outZida().empty() || household.day < 2) return false;
+    if (!gate_.free()) return false;
+    // A third of the mean gap stays quiet after a visitor; none yet counts as long ago.
+    const double hours = meanHours(household.chaos);
+    const auto last = gate_.lastOppAt();
+    return !last || roads_.glue.now().since(*last) / 3600 >= hours / 3;
+}
+
+void OppVisits::oppTick() {
+    if (!mayVisit()) return;
+    // Per minute after the quiet time, so that visitors come `hours` apart on average.
+    const double hours = meanHours(roads_.glue.brain().household.chaos);
+    if (roads_.uniform() < 1 / (hours * 60 * 2.0 / 3)) sendOpp();
+}
+
+void OppVisits::sendOpp(std::optional<brain::OppKind> kind, std::optional<OppTrick> trick,
+                        std::optional<std::string> kit, std::optional<int> group, std::optional<int> victims) {
+    const auto onStage = roads_.onStage();
+    OppPlan plan;
+    plan.kind = kind.value_or(static_cast<brain::OppKind>(roads_.pick(core::EnumIds<brain::OppKind>::ids.size())));
+    plan.trick = trick.value_or(trickSlots[roads_.pick(trickSlots.size())]);
+    plan.kit = std::move(kit);
+
+    const auto& brain = roads_.glue.brain();
+    std::optional<brain::Pet> target;
+    if (plan.trick == OppTrick::chase && !brain.household.zida.empty() && onStage.size() >= 2) {
+        std::vector<core::Uuid> ids;
+        for (const auto& pet : onStage)
+            ids.push_back(pet.id);
+        if (auto scare = opps_->groupScare(brain, plan.kind, ids, group, victims, behaviorRNG_)) {
+            const auto victim = std::ranges::find(onStage, scare->victim, &brain::Pet::id);
+            if (victim != onStage.end()) target = *victim;
+            plan.scare = std::move(scare);
+        }
+    }
+    if (!target) {
+        if (onStage.empty()) return;
+        target = onStage[roads_.pick(onStage.size())];
+    }
+    plan.target = target->id;
+    if (plan.trick == OppTrick::imposter) plan.disguise = imposterCostume();
+    for (const auto& pet : onStage) {
+        if (pet.id == target->id) continue;
+        if (hasAny(pet, braveTraits))
+            plan.brave.insert(pet.id);
+        else if (hasAny(pet, timidTraits))
+            plan.timid.insert(pet.id);
+    }
+    // Written now, so the quiet time restarts even when the stage turns the visitor away.
+    roads_.storeLastOppAt(roads_.glue.now());
+
+    const auto line = [&](std::string key, std::map<std::string, std::string> params = {}) {
+        return roads_.line(brain::LineRequest{std::move(key), std::move(params)});
+    };
+    plan.arriveLine = line(plan.disguise ? "imposter.hello" : "opp.arrive." + std::string(core::enumId(plan.kind)));
+    plan.leaveLine = line("opp.leave");
+    plan.shooedLine = line("opp.shooed");
+    if (plan.disguise) plan.revealLine = line("imposter.reveal", {{"name", plan.disguise->name}});
+    if (stage_.oppArrives(plan) && !plan.disguise) arrived(plan);
+}
+
+void OppVisits::arrived(const OppPlan& plan) { stageOppRevealed(plan.kind); }
+
+void OppVisits::stageOppRevealed(brain::OppKind kind) {
+    oppHere_ = kind;
+    roads_.roar();
+}
+
+stage::StagePet OppVisits::imposterCostume() {
+    std::vector<brain::Pet> candidates;
+    for (const auto& pet : roads_.glue.brain().household.zida)
+        if (pet.status.is<brain::petstatus::Home>() && !pet.isStray) candidates.push_back(pet);
+    if (!candidates.empty()) return roads_.stagePet(candidates[roads_.pick(candidates.size())]);
+
+    const auto kinds = core::allCases<core::Kind>();
+    stage::StagePet stranger;
+    stranger.id = core::Uuid::random();
+    stranger.kind = kinds[roads_.pick(kinds.size())];
+    stranger.name = std::string(strangerNames[roads_.pick(strangerNames.size())]);
+    const auto fur = render::Fur::defaults(stranger.kind);
+    stranger.look = {.kind = stranger.kind, .fur = std::string(fur.empty() ? strangerFur : fur)};
+    const auto* species = roads_.content->species.kind(core::enumId(stranger.kind));
+    stranger.walkSpeed = species ? species->walkSpeed : strangerSpeed;
+    stranger.mood = core::Mood::happy;
+    return stranger;
+}
+
+void OppVisits::oppEnded(const OppResult& result) {
+    oppHere_.reset();
+    // A visitor nobody answered leaves no trace in the household.
+    if (result.outcome == "left") return;
+    if (result.outcome == "teamedUp" || result.outcome == "shooed" || result.outcome == "sprayed") {
+        std::optional<core::Uuid> speaker;
+        if (!result.stoodUp.empty()) {
+            speaker = result.stoodUp.front();
+        } else if (const auto out = roads_.glue.brain().household.outZida(); !out.empty()) {
+            speaker = out.front().id;
+        }
+        if (speaker) {
+            std::weak_ptr<char> alive = alive_;
+            roads_.later(goneLineDelay, [this, alive, pet = *speaker] {
+                if (!alive.expired()) roads_.speak(pet, "opp.gone");
+            });
+        }
+    }
+    const brain::OppVisit visit{.opp = result.kind,
+                                .trick = std::string(core::enumId(result.trick)),
+                                .victim = result.victim,
+                                .stoodUp = result.stoodUp,
+                                .ran = result.ran,
+                                .outcome = result.outcome,
+                                .disguise = result.disguise};
+    if (const auto& scare = result.scare) {
+        roads_.glue.act(brain::BrainInput{brain::input::OppScare{brain::OppScareReport{
+            visit, scare->roles, scare->police, scare->rescuers, scare->victims, scare->companions}}});
+    } else {
+        roads_.glue.act(brain::BrainInput{brain::input::OppVisit{visit}});
+    }
+}
+
+std::vector<OppVisits::MenuItem> OppVisits::oppMenu() const {
+    return {{content::L("Shoo"), OppResponse::shoo},
+            {content::L("Spray it with water"), OppResponse::spray},
+            {content::L("Call everyone over"), OppResponse::callEveryone}};
+}
+
+} // namespace kobble::app

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/glue/GlueRoads.hpp"
+#include "app/services/StageOpps.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "content/bundle/ContentBundle.hpp"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::app {
+
+// Wild visitors on the desktop: once a minute the model may send one, by the chaos level's mean
+// gap; it chooses the animal, its trick, its target and an imposter's costume, fetches its lines
+// and hands the plan to the stage. The stage's report of the visit's end goes to the brain, unless
+// the visitor simply left. Chosen with the system's random source, never the household's streams.
+class OppVisits {
+public:
+    static constexpr double goneLineDelay = 0.8;
+    static constexpr double busyIdleSeconds = 300;
+    static constexpr std::array<OppTrick, 9> trickSlots{OppTrick::snack, OppTrick::ledge, OppTrick::paws,
+                                                       OppTrick::chase, OppTrick::chase, OppTrick::chase,
+                                                       OppTrick::chase, OppTrick::spot,  OppTrick::imposter};
+    static constexpr std::array<std::string_view, 4> braveTraits{"loyal", "proud", "competitive", "loud"};
+    static constexpr std::array<std::string_view, 3> timidTraits{"shy", "anxious", "sleepy"};
+    static constexpr std::array<std::string_view, 6> strangerNames{"Biscuit", "Noodle", "Pebbles",
+                                                                   "Muffin",  "Bean",   "Waffles"};
+
+    // Whatever else holds visitors back, read when the minute comes.
+    struct Gate {
+        std::function<bool()> oppsOn;
+        std::function<std::optional<core::Date>()> lastOppAt;
+        // The user is here and may be disturbed: idle below five minutes, stage shown, screen
+        // unlocked, not blocked, no gentle day, no surprise playing, no drop-in bringing trouble.
+        std::function<bool()> free;
+    };
+    struct Roads {
+        GlueRoads glue;
+        std::function<std::vector<brain::Pet>()> onStage;
+        std::function<stage::StagePet(const brain::Pet&)> stagePet;
+        std::function<void(core::Date)> storeLastOppAt;
+        // A whole number from 0 below the bound, and a fraction in [0, 1).
+        std::function<std::size_t(std::size_t bound)> pick;
+        std::function<double()> uniform;
+        std::function<std::optional<std::string>(const brain::LineRequest&)> line;
+        std::function<void(const core::Uuid& pet, std::string_view key)> speak;
+        std::function<void(double seconds, std::function<void()>)> later;
+        std::function<void()> roar; // through the sound gates, as an alert
+        std::shared_ptr<const content::ContentBundle> content;
+    };
+    struct MenuItem {
+        std::string title;
+        OppResponse response;
+    };
+
+    OppVisits(StageOpps& stage, std::shared_ptr<const Opps> opps, brain::PCG32& behaviorRNG, Gate gate, Roads roads);
+
+    // Mean hours between visitors at the household's chaos level.
+    static double meanHours(brain::ChaosLevel chaos);
+    void oppTick();
+    bool mayVisit() const;
+    void sendOpp(std::optional<brain::OppKind> kind = {}, std::optional<OppTrick> trick = {},
+                 std::optional<std::string> kit = {}, std::optional<int> group = {}, std::optional<int> victims = {});
+    stage::StagePet imposterCostume();
+    void oppEnded(const OppResult& result);
+    void stageOppRevealed(brain::OppKind kind);
+    std::vector<MenuItem> oppMenu() const;
+    void respond(OppResponse response) { stage_.respondToOpp(response); }
+    const std::optional<brain::OppKind>& oppHere() const { return oppHere_; }
+
+private:
+    void arrived(const OppPlan& plan);
+
+    StageOpps& stage_;
+    std::shared_ptr<const Opps> opps_;
+    brain::PCG32& behaviorRNG_;
+    Gate gate_;
+    Roads roads_;
+    std::optional<brain::OppKind> oppHere_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+} // namespace kobble::app

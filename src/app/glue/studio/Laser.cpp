@@ -1,0 +1,49 @@
+#include "app/glue/studio/Laser.hpp"
+
+#include "content/text/Localization.hpp"
+
+namespace kobble::app {
+
+void Laser::toggleLaser() {
+    if (laserOn_) return stage_.stopLaser();
+    if (roads_.stageHidden()) return roads_.beep();
+    roads_.closePanel();
+    stage_.startLaser(laserChasers(), toggledSeconds, {});
+    laserOn_ = stage_.isLaserOn();
+    if (laserOn_)
+        roads_.announce(content::L("Laser pointer on for 20 seconds. Move the pointer and the pets chase the dot."));
+}
+
+void Laser::laserHeld(bool down) {
+    if (!down) {
+        if (laserOn_) stage_.stopLaser();
+        return;
+    }
+    // A hot key is held, not clicked: no beep when nothing can start.
+    if (laserOn_ || roads_.stageHidden()) return;
+    const auto combo = roads_.combo();
+    stage_.startLaser(laserChasers(), heldSeconds, combo ? heldKeys(*combo) : std::set<HeldKey>{});
+    laserOn_ = stage_.isLaserOn();
+}
+
+std::set<core::Uuid> Laser::laserChasers() const {
+    std::set<std::string> kinds;
+    if (const auto& relations = roads_.relations())
+        for (const auto& relation : *relations)
+            if (relation.chase.value_or(false)) kinds.insert(relation.a);
+    std::set<core::Uuid> chasers;
+    for (const auto& pet : roads_.onStage())
+        if (kinds.contains(std::string(core::enumId(pet.kind)))) chasers.insert(pet.id);
+    return chasers;
+}
+
+std::set<HeldKey> Laser::heldKeys(const KeyCombo& combo) {
+    std::set<HeldKey> keys;
+    if (combo.modifiers & KeyCombo::control) keys.insert(HeldKey::control);
+    if (combo.modifiers & KeyCombo::option) keys.insert(HeldKey::option);
+    if (combo.modifiers & KeyCombo::shift) keys.insert(HeldKey::shift);
+    if (combo.modifiers & KeyCombo::command) keys.insert(HeldKey::command);
+    return keys;
+}
+
+} // namespace kobble::app

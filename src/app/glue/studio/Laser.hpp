@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/hotkeys/KeyCombo.hpp"
+#include "app/services/StageChases.hpp"
+#include "brain/pets/Pet.hpp"
+#include "content/catalogs/pets/SpeciesCatalog.hpp"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kobble::app {
+
+// The laser pointer as the user starts it: by toggle for a fixed time, or by hot key while the
+// hot key's modifiers stay held. The pets of chasing kinds on the stage run after the dot; the
+// stage runs the game and reports its end. Main thread only.
+class Laser {
+public:
+    static constexpr double toggledSeconds = 20;
+    static constexpr double heldSeconds = 60;
+
+    struct Roads {
+        std::function<std::vector<brain::Pet>()> onStage;
+        std::function<const std::optional<std::vector<content::KindRelation>>&()> relations;
+        std::function<std::optional<KeyCombo>()> combo; // the laser hot key, none when off
+        std::function<bool()> stageHidden;
+        std::function<void()> closePanel;
+        std::function<void()> beep;
+        std::function<void(const std::string&)> announce;
+    };
+
+    Laser(StageChases& stage, Roads roads) : stage_(stage), roads_(std::move(roads)) {}
+
+    void toggleLaser();
+    // The hot key pressed (true) or let go (false).
+    void laserHeld(bool down);
+    std::set<core::Uuid> laserChasers() const;
+    void stageLaserEnded() { laserOn_ = false; }
+    bool laserOn() const { return laserOn_; }
+    static std::set<HeldKey> heldKeys(const KeyCombo& combo);
+
+private:
+    StageChases& stage_;
+    Roads roads_;
+    bool laserOn_ = false;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "brain/life/OppKind.hpp"
+#include "brain/mind/reports/BystanderAct.hpp"
+#include "brain/mind/reports/OppScareReport.hpp"
+#include "brain/mind/reports/Trouble.hpp"
+#include "brain/random/PCG32.hpp"
+#include "core/Uuid.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace kobble::brain {
+class Brain;
+}
+
+namespace kobble::app {
+
+// What one onlooker of trouble is to do.
+struct BystanderPlan {
+    core::Uuid pet;
+    brain::BystanderMove move = brain::BystanderMove::glance;
+    std::optional<core::Uuid> side; // whom it backs
+    bool calms = false;
+    std::optional<brain::FilmStyle> film;
+    bool operator==(const BystanderPlan&) const = default;
+};
+
+// A visitor's chase grown into a group scare: its victim and everyone's part.
+struct OppScarePlan {
+    brain::OppKind lead = brain::OppKind::lion;
+    core::Uuid victim;
+    std::vector<core::Uuid> victims;
+    std::vector<brain::OppRolePlan> roles;
+    std::vector<brain::OppKind> companions;
+    bool operator==(const OppScarePlan&) const = default;
+};
+
+// The household's decisions about visitors and onlookers of trouble, asked of a copy of the brain
+// with the model's behaviour generator. Not built yet: nobody is planned for, nobody phones and no
+// scare is made.
+class Opps {
+public:
+    virtual ~Opps() = default;
+    virtual std::vector<BystanderPlan> bystanderPlans(const brain::Brain& /*brain*/, const brain::Trouble& /*trouble*/,
+                                                      const std::vector<core::Uuid>& /*among*/,
+                                                      brain::PCG32& /*rng*/) const {
+        return {};
+    }
+    virtual std::optional<core::Uuid> policeCaller(const brain::Brain& /*brain*/, const brain::Trouble& /*trouble*/,
+                                                   const std::vector<core::Uuid>& /*among*/,
+                                                   brain::PCG32& /*rng*/) const {
+        return std::nullopt;
+    }
+    virtual std::optional<OppScarePlan> groupScare(const brain::Brain& /*brain*/, brain::OppKind /*lead*/,
+                                                   const std::vector<core::Uuid>& /*among*/,
+                                                   std::optional<int> /*groupSize*/, std::optional<int> /*victims*/,
+                                                   brain::PCG32& /*rng*/) const {
+        return std::nullopt;
+    }
+};
+
+} // namespace kobble::app

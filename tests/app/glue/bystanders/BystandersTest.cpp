@@ -1,0 +1,67 @@
+#include "app/glue/bystanders/Bystanders.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace KOBBLE_TEST_UNIT {
+
+// Plans one glance per candidate and names the first as caller, drawing once each time.
+struct DrawingOpps final : Opps {
+    std::vector<BystanderPlan> bystanderPlans(const brain::Brain&, const brain::Trouble&,
+                                              const std::vector<core::Uuid>& among, brain::PCG32& rng) const override {
+        rng.next();
+        std::vector<BystanderPlan> plans;
+        for (const auto& pet : among)
+            plans.push_back({.pet = pet});
+        return plans;
+    }
+    std::optional<core::Uuid> policeCaller(const brain::Brain&, const brain::Trouble&,
+                                           const std::vector<core::Uuid>& among, brain::PCG32& rng) const override {
+        rng.next();
+        return among.empty() ? std::nullopt : std::optional(among.front());
+    }
+};
+
+struct Onlookers {
+    brain::testing::BrainFixture f;
+    brain::PCG32 rng = brain::PCG32::seeded(7, 0);
+    std::vector<brain::BrainInput> acted;
+    std::vector<std::tuple<core::Uuid, std::string, double>> spoken;
+    Bystanders bystanders{GlueRoads{.brain = [this]() -> const brain::Brain& { return f.brain; },
+                                    .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); }},
+                          std::make_shared<DrawingOpps>(), rng,
+                          [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
+                              spoken.emplace_back(pet, line.key, loudness);
+                          }};
+};
+
+TEST(Bystanders, AHouseholdWithoutPetsPlansNothingAndDrawsNothing) {
+    Onlookers o;
+    const auto before = o.rng;
+    const std::vector<core::Uuid> among{core::Uuid::random()};
+    EXPECT_TRUE(o.bystanders.stageBystanderPlans({}, among).empty());
+    EXPECT_EQ(o.bystanders.stageBystanderCaller({}, among), std::nullopt);
+    EXPECT_EQ(o.rng, before);
+
+    const auto miso = o.f.add("Miso");
+    EXPECT_EQ(o.bystanders.stageBystanderPlans({}, {miso}).size(), 1u);
+    EXPECT_EQ(o.bystanders.stageBystanderCaller({}, {miso}), miso);
+    EXPECT_NE(o.rng, before) << "each question advances the behaviour generator";
+}
+
+TEST(Bystanders, ReportsGoToTheBrainAndCallOutsAreLoud) {
+    Onlookers o;
+    const auto miso = o.f.add("Miso");
+    const brain::Trouble trouble{.kind = brain::TroubleKind::fight, .culprit = miso, .victim = core::Uuid::random()};
+    const std::vector<brain::BystanderAct> acts{{.pet = miso, .move = brain::BystanderMove::film}};
+    o.bystanders.stageBystandersActed(trouble, acts);
+    o.bystanders.stageBystanderCall(trouble, miso);
+    EXPECT_EQ(o.acted, (std::vector<brain::BrainInput>{brain::BrainInput{brain::input::BystandersActed{trouble, acts}},
+                                                        brain::BrainInput{brain::input::BystanderCall{trouble, miso}}}));
+    o.bystanders.stageCallOut(miso, {"bystander.callout", {}});
+    EXPECT_EQ(o.spoken, (std::vector<std::tuple<core::Uuid, std::string, double>>{{miso, "bystander.callout", 0.65}}));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app::test

@@ -1,0 +1,151 @@
+#include "app/glue/cases/CaseDesk.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace KOBBLE_TEST_UNIT {
+
+struct ClearingStage final : stage::StageCases {
+    std::vector<core::Uuid> cleared;
+    void clearTimeOutScene(const core::Uuid& pet) override { cleared.push_back(pet); }
+};
+
+struct WordyJustice final : Justice {
+    bool policeFree = true;
+    std::optional<std::string> caseText(const brain::PetCase&, const brain::PetNames&) const override {
+        return "Case closed.";
+    }
+    bool policeCanCome(const brain::Brain&) const override { return policeFree; }
+};
+
+struct Desk {
+    brain::testing::BrainFixture f;
+    ClearingStage stage;
+    std::shared_ptr<WordyJustice> justice = std::make_shared<WordyJustice>();
+    std::vector<std::string> announced;
+    std::vector<brain::BrainInput> acted;
+    int icons = 0;
+    core::Uuid miso = f.add("Miso");
+    core::Uuid pip = f.add("Pip");
+    CaseDesk desk{GlueRoads{.brain = [this]() -> const brain::Brain& { return f.brain; },
+                            .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); },
+                            .announce = [this](const std::string& text) { announced.push_back(text); },
+                            .now = [this] { return f.clock->now(); }},
+                  stage, justice, [this] { ++icons; }};
+
+    brain::TimeOut timeOut(brain::SentenceKind kind, double secondsLeft) const {
+        brain::TimeOut t;
+        t.pet = miso;
+        t.kind = kind;
+        t.until = f.clock->now().adding(secondsLeft);
+        return t;
+    }
+};
+
+TEST(CaseDesk, OnlyCasesPutToSomeoneAreAnnounced) {
+    Desk d;
+    brain::PetCase petCase;
+    petCase.status = brain::CaseStatus::dismissed;
+    d.desk.announceCase(petCase);
+    EXPECT_TRUE(d.announced.empty()) << "dismissed without a decider closed by itself";
+    petCase.decidedBy = brain::CaseDecider::user;
+    d.desk.announceCase(petCase);
+    petCase.decidedBy.reset();
+    petCase.status = brain::CaseStatus::warning;
+    d.desk.announceCase(petCase);
+    EXPECT_EQ(d.announced, (std::vector<std::string>{"Case closed.", "Case closed."}));
+}
+
+TEST(CaseDesk, TimeOutEndsAlwaysClearTheSceneButOnlySomeAreAnnounced) {
+    Desk d;
+    using E = brain::TimeOutEnd;
+    for (const auto& [how, announced] : std::vector<std::pair<E, bool>>{
+             {E::served, true}, {E::letOut, true}, {E::petted, true}, {E::cheered, true}, {E::interrupted, false},
+             {E::gone, false}}) {
+        d.announced.clear();
+        d.desk.timeOutEnded(d.timeOut(brain::SentenceKind::grounded, 0), how, std::nullopt);
+        EXPECT_EQ(d.announced.size(), announced ? 1u : 0u) << core::enumId(how);
+    }
+    EXPECT_EQ(d.stage.cleared.size(), 6u);
+    EXPECT_EQ(d.announced, std::vector<std::string>{}) << "the last end was 'gone'";
+    d.desk.timeOutEnded(d.timeOut(brain::SentenceKind::service, 0), E::served, std::nullopt);
+    EXPECT_EQ(d.announced, std::vector<std::string>{"Miso is done tidying."});
+
+    auto stranger = d.timeOut(brain::SentenceKind::stool, 0);
+    stranger.pet = core::Uuid::random();
+    d.desk.timeOutEnded(stranger, E::served, std::nullopt);
+    EXPECT_EQ(d.announced.size(), 1u) << "a pet without a name is not announced";
+    EXPECT_EQ(d.stage.cleared.back(), stranger.pet) << "yet its scene ends";
+}
+
+TEST(CaseDesk, StatusLinesRoundTheMinutesUpByTheBrainsClock) {
+    Desk d;
+    using K = brain::SentenceKind;
+    EXPECT_EQ(d.desk.sentenceLine(d.timeOut(K::grounded, 59 * 60 + 1)),
+              "Miso is grounded at home in the box · 60 min left");
+    EXPECT_EQ(d.desk.sentenceLine(d.timeOut(K::stool, 61)), "Miso is in time-out · 2 min left");
+    EXPECT_EQ(d.desk.sentenceLine(d.timeOut(K::service, 0)), "Miso is tidying the desk · 0 min left");
+    EXPECT_EQ(d.desk.sentenceLine(d.timeOut(K::stool, -30)), "Miso is in time-out · 0 min left");
+    auto stranger = d.timeOut(K::stool, 60);
+    stranger.pet = core::Uuid::random();
+    EXPECT_EQ(d.desk.sentenceLine(stranger), std::nullopt);
+}
+
+TEST(CaseDesk, ChaosIsAnnouncedOnlyWhenItRisesToThreeOrMore) {
+    Desk d;
+    for (const auto& [level, from, announced] :
+         std::vector<std::tuple<int, int, bool>>{{3, 2, true}, {4, 3, true}, {3, 4, false}, {2, 1, false}, {3, 3, false}}) {
+        d.announced.clear();
+        d.desk.chaosChanged(level, from);
+        EXPECT_EQ(d.announced.size(), announced ? 1u : 0u) << from << " to " << level;
+    }
+    EXPECT_EQ(d.icons, 5) << "the icon is redrawn for every change";
+    d.desk.chaosChanged(5, 1);
+    EXPECT_EQ(d.announced, std::vector<std::string>{"Chaos is rising: 5 of 5 paws."});
+}
+
+TEST(CaseDesk, AnswersGoToTheBrainUnchanged) {
+    Desk d;
+    const auto caseID = core::Uuid::random();
+    d.desk.letOut(d.pip);
+    d.desk.answerCase(caseID, brain::CaseAnswer::sortItOut);
+    d.desk.ruleCase(caseID, brain::CaseRuling::settle);
+    EXPECT_EQ(d.acted, (std::vector<brain::BrainInput>{
+                           brain::BrainInput{brain::input::LetOut{d.pip}},
+                           brain::BrainInput{brain::input::CaseAnswer{caseID, brain::CaseAnswer::sortItOut}},
+                           brain::BrainInput{brain::input::CaseRuling{caseID, brain::CaseRuling::settle}}}));
+}
+
+TEST(CaseDesk, AnOfficerNeedsAnOpenCaseBothPartiesOutAndPoliceFree) {
+    Desk d;
+    brain::PetCase petCase;
+    petCase.reporter = d.miso;
+    petCase.accused = d.pip;
+    EXPECT_TRUE(d.desk.canSendOfficer(petCase));
+    petCase.status = brain::CaseStatus::hearing;
+    EXPECT_FALSE(d.desk.canSendOfficer(petCase));
+    petCase.status = brain::CaseStatus::open;
+    d.f.pet(d.pip).status = brain::PetStatus{brain::petstatus::Home{}};
+    EXPECT_FALSE(d.desk.canSendOfficer(petCase)) << "the accused is at home";
+    d.f.pet(d.pip).status = brain::PetStatus{brain::petstatus::Out{}};
+    d.justice->policeFree = false;
+    EXPECT_FALSE(d.desk.canSendOfficer(petCase));
+}
+
+TEST(CaseDesk, ALoanWithoutAReportWaitingOffersNeitherWay) {
+    Desk d;
+    brain::Belonging belonging;
+    belonging.owner = d.miso;
+    EXPECT_EQ(d.desk.loanCaseOptions(belonging), CaseDesk::LoanOptions{});
+    brain::Loan loan;
+    loan.borrower = d.pip;
+    belonging.loan = loan;
+    EXPECT_EQ(d.desk.loanCaseOptions(belonging), CaseDesk::LoanOptions{});
+    // Filing is not possible in this build's household, so a waiting report still offers nothing.
+    belonging.loan->reportedAt = d.f.clock->now();
+    EXPECT_EQ(d.desk.loanCaseOptions(belonging), CaseDesk::LoanOptions{});
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app::test

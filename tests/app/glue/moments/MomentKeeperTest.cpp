@@ -1,0 +1,81 @@
+#include "app/glue/moments/MomentKeeper.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace KOBBLE_TEST_UNIT {
+
+struct Keeper {
+    bool offer = true;
+    bool mayShow = true;
+    core::Date clock = core::Date::fromSeconds(1'700'000'000);
+    std::vector<core::Uuid> opened;
+    int toastsDismissed = 0;
+    MomentKeeper keeper{{.offerMoments = [this] { return offer; },
+                         .mayShowToast = [this] { return mayShow; },
+                         .now = [this] { return clock; },
+                         .showMoment = [this](const SavedMoment& kept) { opened.push_back(kept.moment.id); },
+                         .dismissToast = [this] { ++toastsDismissed; }}};
+
+    stage::StageMoment moment() const { return {.kind = stage::StageMomentKind::chase, .at = clock}; }
+    std::shared_ptr<const audio::MomentReel> reel() const {
+        return std::make_shared<const audio::MomentReel>("chase", std::vector<core::Uuid>{},
+                                                         std::vector<audio::ReplayFrame>{},
+                                                         std::unordered_map<int, QImage>{},
+                                                         std::vector<audio::ReplayLine>{},
+                                                         std::vector<audio::ReplaySound>{},
+                                                         std::unordered_map<core::Uuid, std::string>{});
+    }
+};
+
+TEST(MomentKeeper, OffersAreKeptEvenWhenTheToastMayNotShow) {
+    Keeper k;
+    k.offer = false;
+    EXPECT_FALSE(k.keeper.stageMomentReady(k.moment(), k.reel()));
+    EXPECT_FALSE(k.keeper.savedMoment()) << "with offers off nothing is kept";
+
+    k.offer = true;
+    k.mayShow = false; // a call, studio mode or the stage hidden
+    const auto first = k.moment();
+    EXPECT_FALSE(k.keeper.stageMomentReady(first, k.reel()));
+    ASSERT_TRUE(k.keeper.freshMoment());
+    EXPECT_EQ(k.keeper.freshMoment()->moment, first);
+
+    k.offer = false;
+    EXPECT_FALSE(k.keeper.stageMomentReady(k.moment(), k.reel()));
+    EXPECT_EQ(k.keeper.savedMoment()->moment, first) << "an earlier kept moment stays";
+}
+
+TEST(MomentKeeper, ANewerOfferReplacesTheOlderAndOnlyTheKeptOneSaves) {
+    Keeper k;
+    const auto first = k.moment();
+    const auto second = k.moment();
+    EXPECT_TRUE(k.keeper.stageMomentReady(first, k.reel()));
+    EXPECT_TRUE(k.keeper.stageMomentReady(second, k.reel()));
+    k.keeper.stageSaveMoment(first);
+    EXPECT_TRUE(k.opened.empty());
+    k.keeper.stageSaveMoment(second);
+    EXPECT_EQ(k.opened, std::vector<core::Uuid>{second.id});
+    EXPECT_TRUE(k.keeper.savedMoment()) << "opening the window keeps the moment";
+
+    k.keeper.dismiss();
+    EXPECT_EQ(k.toastsDismissed, 1);
+    k.keeper.stageSaveMoment(second);
+    EXPECT_EQ(k.opened.size(), 1u) << "a save from a dismissed toast does nothing";
+}
+
+TEST(MomentKeeper, AMomentIsFreshForTenMinutes) {
+    Keeper k;
+    k.keeper.stageMomentReady(k.moment(), k.reel());
+    k.clock = k.clock.adding(599);
+    k.keeper.expireMoment();
+    EXPECT_TRUE(k.keeper.freshMoment());
+    k.clock = k.clock.adding(1);
+    EXPECT_FALSE(k.keeper.freshMoment()) << "at 600 seconds it is no longer fresh";
+    EXPECT_TRUE(k.keeper.savedMoment()) << "reading changes nothing";
+    k.keeper.expireMoment();
+    EXPECT_FALSE(k.keeper.savedMoment());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app::test

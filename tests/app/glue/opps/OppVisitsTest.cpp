@@ -1,0 +1,158 @@
+#include "app/glue/opps/OppVisits.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace KOBBLE_TEST_UNIT {
+
+struct VisitorStage final : StageOpps {
+    bool accepts = true;
+    std::vector<OppPlan> plans;
+    bool oppArrives(const OppPlan& plan) override {
+        plans.push_back(plan);
+        return accepts;
+    }
+};
+
+struct Visits {
+    brain::testing::BrainFixture f;
+    VisitorStage stage;
+    brain::PCG32 rng = brain::PCG32::seeded(1, 0);
+    bool oppsOn = true, free = true;
+    std::optional<core::Date> lastOppAt;
+    double draw = 0;
+    std::vector<brain::BrainInput> acted;
+    std::vector<std::pair<core::Uuid, std::string>> spoken;
+    std::vector<std::pair<double, std::function<void()>>> later;
+    int roars = 0;
+    OppVisits visits{stage, std::make_shared<Opps>(), rng,
+                     {.oppsOn = [this] { return oppsOn; }, .lastOppAt = [this] { return lastOppAt; },
+                      .free = [this] { return free; }},
+                     {.glue = {.brain = [this]() -> const brain::Brain& { return f.brain; },
+                               .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); },
+                               .now = [this] { return f.clock->now(); }},
+                      .onStage = [this] { return f.brain.household.outZida(); },
+                      .stagePet = [](const brain::Pet& pet) { return stage::StagePet{.id = pet.id, .name = pet.name}; },
+                      .storeLastOppAt = [this](core::Date at) { lastOppAt = at; },
+                      .pick = [](std::size_t) { return std::size_t{0}; },
+                      .uniform = [this] { return draw; },
+                      .line = [](const brain::LineRequest& line) { return std::optional(line.key + "!"); },
+                      .speak = [this](const core::Uuid& pet, std::string_view key) { spoken.emplace_back(pet, key); },
+                      .later = [this](double s, std::function<void()> job) { later.emplace_back(s, std::move(job)); },
+                      .roar = [this] { ++roars; },
+                      .content = brain::testing::testContent()}};
+
+    Visits() { f.brain.household.day = 2; }
+};
+
+TEST(OppVisits, TheMinuteJobWaitsForItsConditions) {
+    Visits v;
+    v.f.add("Miso");
+    EXPECT_TRUE(v.visits.mayVisit()) << "with no visitor yet the quiet time is over at once";
+    v.oppsOn = false;
+    EXPECT_FALSE(v.visits.mayVisit());
+    v.oppsOn = true;
+    v.f.brain.household.day = 1;
+    EXPECT_FALSE(v.visits.mayVisit());
+    v.f.brain.household.day = 2;
+    v.free = false;
+    EXPECT_FALSE(v.visits.mayVisit());
+    v.free = true;
+
+    // Normal chaos: two quiet hours.
+    v.lastOppAt = v.f.clock->now().adding(-(2 * 3600 - 60));
+    EXPECT_FALSE(v.visits.mayVisit());
+    v.lastOppAt = v.f.clock->now().adding(-2 * 3600);
+    EXPECT_TRUE(v.visits.mayVisit());
+}
+
+TEST(OppVisits, NobodyOutMeansNoVisitor) {
+    Visits v;
+    EXPECT_FALSE(v.visits.mayVisit());
+    v.visits.sendOpp();
+    EXPECT_TRUE(v.stage.plans.empty());
+    EXPECT_FALSE(v.lastOppAt) << "no pet on the stage writes no time";
+}
+
+TEST(OppVisits, TheChancePerMinuteFollowsTheChaosLevel) {
+    Visits v;
+    v.f.add("Miso");
+    v.f.brain.household.chaos = brain::ChaosLevel::unhinged; // 1 in 80
+    v.draw = 1.0 / 80;
+    v.visits.oppTick();
+    EXPECT_TRUE(v.stage.plans.empty());
+    v.draw = 1.0 / 80 - 1e-9;
+    v.visits.oppTick();
+    EXPECT_EQ(v.stage.plans.size(), 1u);
+}
+
+TEST(OppVisits, APlanNamesTargetBraveAndTimidAndArrivesWithARoar) {
+    Visits v;
+    const auto miso = v.f.add("Miso");
+    const auto rex = v.f.add("Rex", {"proud", "shy"});
+    const auto pip = v.f.add("Pip", {"anxious"});
+    v.visits.sendOpp(brain::OppKind::fox, OppTrick::snack);
+    ASSERT_EQ(v.stage.plans.size(), 1u);
+    const auto& plan = v.stage.plans[0];
+    EXPECT_EQ(plan.target, miso);
+    EXPECT_EQ(plan.brave, std::set<core::Uuid>{rex}) << "brave wins over timid";
+    EXPECT_EQ(plan.timid, std::set<core::Uuid>{pip});
+    EXPECT_EQ(plan.arriveLine, "opp.arrive.fox!");
+    EXPECT_EQ(plan.shooedLine, "opp.shooed!");
+    EXPECT_FALSE(plan.disguise);
+    EXPECT_EQ(v.visits.oppHere(), brain::OppKind::fox);
+    EXPECT_EQ(v.roars, 1);
+    EXPECT_EQ(v.lastOppAt, v.f.clock->now());
+}
+
+TEST(OppVisits, AnImposterArrivesSilentlyUntilRevealed) {
+    Visits v;
+    v.f.add("Miso");
+    v.visits.sendOpp(brain::OppKind::lion, OppTrick::imposter);
+    const auto& plan = v.stage.plans.at(0);
+    ASSERT_TRUE(plan.disguise);
+    EXPECT_EQ(plan.disguise->name, "Biscuit") << "every pet is out: a stranger comes";
+    EXPECT_EQ(plan.disguise->mood, core::Mood::happy);
+    EXPECT_EQ(plan.arriveLine, "imposter.hello!");
+    EXPECT_EQ(plan.revealLine, "imposter.reveal!");
+    EXPECT_FALSE(v.visits.oppHere());
+    EXPECT_EQ(v.roars, 0);
+    v.visits.stageOppRevealed(brain::OppKind::lion);
+    EXPECT_EQ(v.visits.oppHere(), brain::OppKind::lion);
+    EXPECT_EQ(v.roars, 1);
+}
+
+TEST(OppVisits, AVisitorThatLeftSendsNothingToTheBrain) {
+    Visits v;
+    const auto miso = v.f.add("Miso");
+    v.visits.stageOppRevealed(brain::OppKind::bull);
+    v.visits.oppEnded({.kind = brain::OppKind::bull, .outcome = "left"});
+    EXPECT_FALSE(v.visits.oppHere());
+    EXPECT_TRUE(v.acted.empty());
+    EXPECT_TRUE(v.later.empty());
+
+    v.visits.oppEnded({.kind = brain::OppKind::bull, .trick = OppTrick::paws, .outcome = "shooed"});
+    ASSERT_EQ(v.later.size(), 1u);
+    EXPECT_EQ(v.later[0].first, 0.8);
+    v.later[0].second();
+    EXPECT_EQ(v.spoken, (std::vector<std::pair<core::Uuid, std::string>>{{miso, "opp.gone"}}));
+    ASSERT_EQ(v.acted.size(), 1u);
+    const auto* visit = v.acted[0].as<brain::input::OppVisit>();
+    ASSERT_TRUE(visit);
+    EXPECT_EQ(visit->visit.trick, "paws");
+
+    v.visits.oppEnded({.outcome = "bored", .scare = OppScareSummary{}});
+    EXPECT_EQ(v.later.size(), 1u) << "only an answered visitor brings the line";
+    EXPECT_TRUE(v.acted.back().as<brain::input::OppScare>()) << "a scare is reported as one";
+}
+
+TEST(OppVisits, ShooedWithNobodyOutStillTellsTheBrain) {
+    Visits v;
+    v.visits.oppEnded({.outcome = "sprayed"});
+    EXPECT_TRUE(v.later.empty());
+    EXPECT_EQ(v.acted.size(), 1u);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app::test

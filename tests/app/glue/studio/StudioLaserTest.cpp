@@ -1,0 +1,176 @@
+#include "app/glue/studio/Laser.hpp"
+#include "app/glue/studio/Studio.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace KOBBLE_TEST_UNIT {
+
+struct StudioStage final : StageExtras {
+    bool accepts = true;
+    std::optional<scene::Backdrop> running;
+    std::function<void()> countdown;
+    void startStudio(scene::Backdrop backdrop, const std::string&, bool, std::function<void()> then) override {
+        if (!accepts) return;
+        running = backdrop;
+        if (then) countdown = std::move(then);
+    }
+    void endStudio() override { running.reset(); }
+    std::optional<scene::Backdrop> studioBackdrop() const override { return running; }
+};
+
+struct StudioDesk {
+    StudioStage stage;
+    scene::Backdrop stored = scene::Backdrop::meadow;
+    bool unseen = false;
+    int beeps = 0, cleared = 0, stirred = 0, evaluated = 0;
+    std::vector<std::string> announced;
+    std::vector<std::pair<double, std::function<void()>>> later;
+    Studio studio{stage,
+                  {.backdrop = [this] { return stored; },
+                   .storeBackdrop = [this](scene::Backdrop b) { stored = b; },
+                   .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "S"}); },
+                   .unseen = [this] { return unseen; },
+                   .clearDesktop = [this] { ++cleared; },
+                   .stirThingsUp = [this] { ++stirred; },
+                   .evaluateHelpers = [this] { ++evaluated; },
+                   .later = [this](double s, std::function<void()> job) { later.emplace_back(s, std::move(job)); },
+                   .beep = [this] { ++beeps; },
+                   .announce = [this](const std::string& text) { announced.push_back(text); }}};
+};
+
+TEST(Studio, StartClearsTheDesktopAnnouncesAndStirsAfterTheCountdown) {
+    StudioDesk d;
+    d.studio.toggleStudio(std::nullopt);
+    EXPECT_TRUE(d.studio.studioOn());
+    EXPECT_EQ(d.stage.running, scene::Backdrop::meadow);
+    EXPECT_EQ(d.cleared, 1);
+    EXPECT_EQ(d.announced, std::vector<std::string>{"Studio mode on. Something starts in 3 seconds."});
+    ASSERT_TRUE(d.stage.countdown);
+    d.stage.countdown();
+    EXPECT_EQ(d.stirred, 1);
+    EXPECT_EQ(d.studio.studioHint(), "Studio mode is on. Press Ctrl+Alt+S or use the Kobble panel to turn it off.");
+
+    // Another backdrop switches the running studio quietly; the same one again ends it.
+    d.studio.toggleStudio(scene::Backdrop::night);
+    EXPECT_EQ(d.stage.running, scene::Backdrop::night);
+    EXPECT_EQ(d.stored, scene::Backdrop::night);
+    EXPECT_EQ(d.announced.size(), 1u);
+    d.studio.toggleStudio(scene::Backdrop::night);
+    EXPECT_FALSE(d.stage.running);
+    EXPECT_TRUE(d.studio.studioOn()) << "off only when the stage reports the end";
+    d.studio.stageStudioEnded();
+    EXPECT_FALSE(d.studio.studioOn());
+    EXPECT_EQ(d.announced.back(), "Studio mode off.");
+    ASSERT_EQ(d.later.size(), 1u);
+    EXPECT_EQ(d.later[0].first, 0.5);
+    d.later[0].second();
+    EXPECT_EQ(d.evaluated, 1);
+
+    d.studio.stageStudioEnded();
+    EXPECT_EQ(d.announced.size(), 2u) << "an end while off says nothing";
+    EXPECT_EQ(d.later.size(), 1u);
+}
+
+TEST(Studio, ARefusedStartBeepsButRemembersTheBackdrop) {
+    StudioDesk d;
+    d.unseen = true; // a call, a full-screen app or the stage hidden
+    d.studio.toggleStudio(scene::Backdrop::sunset);
+    EXPECT_EQ(d.stored, scene::Backdrop::sunset);
+    EXPECT_EQ(d.beeps, 1);
+    EXPECT_FALSE(d.studio.studioOn());
+    EXPECT_EQ(d.cleared, 0);
+
+    d.unseen = false;
+    d.stage.accepts = false; // the stage declines for a reason of its own
+    d.studio.toggleStudio(std::nullopt);
+    EXPECT_FALSE(d.studio.studioOn());
+    EXPECT_TRUE(d.announced.empty());
+}
+
+struct LaserStage final : StageChases {
+    std::vector<std::tuple<std::set<core::Uuid>, double, std::set<HeldKey>>> starts;
+    bool on = false;
+    int stops = 0;
+    void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override {
+        starts.emplace_back(chasers, seconds, holding);
+        on = true;
+    }
+    void stopLaser() override { ++stops; }
+    bool isLaserOn() const override { return on; }
+};
+
+struct LaserDesk {
+    LaserStage stage;
+    bool hidden = false;
+    int beeps = 0, panels = 0;
+    std::vector<std::string> announced;
+    std::vector<brain::Pet> pets;
+    std::optional<std::vector<content::KindRelation>> relations =
+        std::vector<content::KindRelation>{{.a = "cat", .b = "mouse", .chase = true}, {.a = "dog", .b = "cat"}};
+    Laser laser{stage,
+                {.onStage = [this] { return pets; },
+                 .relations = [this]() -> const auto& { return relations; },
+                 .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "L"}); },
+                 .stageHidden = [this] { return hidden; },
+                 .closePanel = [this] { ++panels; },
+                 .beep = [this] { ++beeps; },
+                 .announce = [this](const std::string& text) { announced.push_back(text); }}};
+
+    core::Uuid add(core::Kind kind) {
+        brain::Pet pet;
+        pet.id = core::Uuid::random();
+        pet.kind = kind;
+        pets.push_back(pet);
+        return pet.id;
+    }
+};
+
+TEST(Laser, OnlyKindsThatChaseRunAfterTheDot) {
+    LaserDesk d;
+    const auto cat = d.add(core::Kind::cat);
+    d.add(core::Kind::dog); // its relation does not chase
+    EXPECT_EQ(d.laser.laserChasers(), std::set<core::Uuid>{cat});
+    d.relations.reset();
+    EXPECT_TRUE(d.laser.laserChasers().empty());
+}
+
+TEST(Laser, ToggleRunsTwentySecondsAndAHiddenStageBeeps) {
+    LaserDesk d;
+    d.hidden = true;
+    d.laser.toggleLaser();
+    EXPECT_EQ(d.beeps, 1);
+    EXPECT_TRUE(d.stage.starts.empty());
+
+    d.hidden = false;
+    d.laser.toggleLaser();
+    ASSERT_EQ(d.stage.starts.size(), 1u);
+    EXPECT_EQ(std::get<1>(d.stage.starts[0]), 20);
+    EXPECT_TRUE(std::get<2>(d.stage.starts[0]).empty());
+    EXPECT_EQ(d.panels, 1);
+    EXPECT_EQ(d.announced.size(), 1u);
+    d.laser.toggleLaser();
+    EXPECT_EQ(d.stage.stops, 1);
+    EXPECT_TRUE(d.laser.laserOn()) << "off when the stage reports the end";
+    d.laser.stageLaserEnded();
+    EXPECT_FALSE(d.laser.laserOn());
+}
+
+TEST(Laser, TheHotKeyHoldsItsModifiersSilently) {
+    LaserDesk d;
+    d.hidden = true;
+    d.laser.laserHeld(true);
+    EXPECT_EQ(d.beeps, 0) << "a held hot key never beeps";
+    d.hidden = false;
+    d.laser.laserHeld(true);
+    ASSERT_EQ(d.stage.starts.size(), 1u);
+    EXPECT_EQ(std::get<1>(d.stage.starts[0]), 60);
+    EXPECT_EQ(std::get<2>(d.stage.starts[0]), (std::set<HeldKey>{HeldKey::control, HeldKey::option}));
+    EXPECT_EQ(d.panels, 0);
+    EXPECT_TRUE(d.announced.empty());
+    d.laser.laserHeld(false);
+    EXPECT_EQ(d.stage.stops, 1);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app::test
