@@ -89,6 +89,40 @@ public:
     bool allowAmbient(SoundReason reason) override;
     void setQuietUntil(std::optional<core::Date> until) { quietUntil_ = until; }
 
+    // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
+    void start(std::function<void(std::string_view)> onEvent) override;
+    void refreshStageZida() override;
+    void setHidden(bool hidden, stage::HideReason reason) override;
+    void showHint(const PetID& pet) override;
+    void setPetSize(stage::PetSize size) override;
+    void setMotionQuality(stage::MotionQuality quality) override;
+    void setSpeechLevel(stage::SpeechLevel level) override;
+    void setVisitorMarkStyle(stage::VisitorMarkStyle style) override;
+    void setOnlyMainDisplay(bool only) override;
+    void setActivity(brain::ActivityLevel activity) override;
+    void setBuildRate(brain::BuildRate rate) override;
+    void clearAllProjects() override;
+    void setUseNotch(bool use) override;
+    void setKeepsReplay(bool keep) override;
+    void dropSavedMoment() override;
+    void setShowHints(bool show) override;
+    void setHintsShown(std::int64_t count) override;
+    void setOffersChoices(bool offers) override;
+    void setPhoneJar(bool shown) override;
+    void applyOnScreenLimit() override;
+    void setHomeDisplays(std::optional<std::string> home, std::map<PetID, std::string> pets) override;
+    std::vector<DisplayChoice::Screen> screens() const override;
+    std::optional<std::string> displayUUID(const PetID& pet) const override;
+    void setSoundsEnabled(bool enabled) override;
+    void setVolume(float volume) override;
+    void stopSounds() override;
+    bool isPutAway() const override;
+    void putAway() override;
+    void bringBack() override;
+    bool nap(const PetID& pet, double seconds) override;
+    void sendHomeForAWhile(const PetID& pet, double seconds, bool announce) override;
+    void letOut(const PetID& pet) override;
+
     // --- episodes and memory moments (StageBridgeEpisodes.cpp) ---
     void presentEpisode(const episodes::Episode& episode);
     void showMoment(const brain::MemoryMoment& moment);

@@ -173,8 +173,11 @@ public:
     const Database& database() const { return db_; }
     SecretStore& backupPassword() { return *backupPassword_; }
     const Services& services() const { return services_; }
-    // The stage glue is made after the model, since it works on it.
-    void setStageGlue(std::shared_ptr<StageGlue> glue) { services_.stage = std::move(glue); }
+    // The stage glue is made after the model, since it works on it; it takes the settings at once.
+    void setStageGlue(std::shared_ptr<StageGlue> glue) {
+        services_.stage = std::move(glue);
+        configureStage();
+    }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }

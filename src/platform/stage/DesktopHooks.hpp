@@ -67,8 +67,15 @@ public:
     void setBubblesHidden(bool hidden) override {
         if (speech_) speech_->setBubblesHidden(hidden);
     }
+    void showHint(const core::Uuid& pet) override {
+        if (speech_) speech_->showHint(pet);
+    }
     void removeHint() override {
         if (speech_) speech_->removeHint();
+    }
+    int hintCount() const override { return speech_ ? speech_->hintCount() : 0; }
+    void setHintCount(int count) override {
+        if (speech_) speech_->setHintCount(count);
     }
     void effect(const core::Uuid& pet, brain::StageEffect effect) override {
         if (speech_) speech_->effect(pet, effect);

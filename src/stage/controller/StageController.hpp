@@ -110,6 +110,8 @@ public:
     void checkScreensChanged(core::Date now);
     void refreshDock();
     const std::vector<DisplayInfo>& displays() const { return displays_; }
+    // Every connected monitor, the primary first, whether the stage uses it or not.
+    std::vector<Screen> screens() const { return desktop_.displays.screens(); }
     const DesktopSpace& space() const { return space_; }
     // The mouse pointer in stage space.
     QPointF pointer() const { return space_.toStage(desktop_.pointer.location()); }

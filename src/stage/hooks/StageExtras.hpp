@@ -33,6 +33,8 @@ public:
     virtual void rescue(PetActor&) {}
     virtual std::optional<core::Date> studioUntil() const { return std::nullopt; }
     virtual void tickParked() {}
+    // The jar phones go into while the user focuses.
+    virtual void setPhoneJar(bool /*shown*/) {}
     virtual void tickVisitorMarks(core::Date) {}
     virtual void tickStations(PetActor&) {}
     // Posts a pet takes before it is asked for a behaviour; true when it took one.

@@ -34,9 +34,12 @@ public:
     virtual void removeBubble(const core::Uuid& /*pet*/) {}
     // Bubbles and the hint follow the stage's visibility.
     virtual void setBubblesHidden(bool /*hidden*/) {}
+    // The first-run hint over the pet, when hints are on and not all were shown yet.
+    virtual void showHint(const core::Uuid& /*pet*/) {}
     virtual void removeHint() {}
-    // First-run hints shown so far, across launches.
+    // First-run hints shown so far, across launches; the application keeps the count.
     virtual int hintCount() const { return 0; }
+    virtual void setHintCount(int /*count*/) {}
     virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect) {}
     // Once per world tick: expiries, bubble layout, things that follow pets.
     virtual void updateOverlays(core::Date /*now*/) {}
@@ -74,6 +77,10 @@ public:
     virtual void noteMoment(std::string_view /*kind*/, const std::vector<core::Uuid>& /*cast*/,
                             double /*after*/) {}
     virtual void recordReplay(core::Date) {}
+    // Whether the replay keeps the last minutes; off drops what it holds.
+    virtual void setKeepsReplay(bool /*keeps*/) {}
+    // Forgets the moment saved for offering.
+    virtual void dropSavedMoment() {}
     virtual void offerMomentIfDue(core::Date) {}
     virtual bool momentPending() const { return false; }
     virtual bool canPlayAtNotch(const PetActor&) const { return false; }

@@ -26,6 +26,8 @@ public:
     // Something animates until `until` (an effect, a sprite action): the world keeps its moving
     // rate till then, even with every pet at rest.
     virtual void animateUntil(core::Date /*until*/) {}
+    // The pet lies down for `seconds`; false when it is not out and free.
+    virtual bool nap(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
 };
 
 } // namespace kobble::stage

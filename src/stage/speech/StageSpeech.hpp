@@ -55,9 +55,10 @@ public:
     // The frames of the other overlay views on a display, which bubbles keep clear of.
     std::vector<QRectF> overlayObstacles(DisplayID display) const;
 
-    void showHint(const core::Uuid& pet);
+    void showHint(const core::Uuid& pet) override;
     void removeHint() override;
     int hintCount() const override { return hintsShown; }
+    void setHintCount(int count) override { hintsShown = count; }
     std::optional<DisplayInfo> alertDisplay() const { return stage::alertDisplay(stage_); }
 
     void effect(const core::Uuid& pet, brain::StageEffect effect) override;

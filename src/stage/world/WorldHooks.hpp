@@ -33,6 +33,7 @@ public:
     void animateUntil(core::Date until) override {
         if (world_) world_->animateUntil(until);
     }
+    bool nap(const core::Uuid& pet, double seconds) override { return world_ && world_->nap(pet, seconds); }
 
 private:
     StageWorld* world_ = nullptr;

@@ -1,0 +1,83 @@
+#include "app/glue/StageBridge.hpp"
+
+#include "app/model/AppModel.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace kobble::app {
+
+void StageBridge::start(std::function<void(std::string_view)> onEvent) {
+    stage_.onEvent = std::move(onEvent);
+    stage_.start();
+}
+
+void StageBridge::refreshStageZida() { cast_.refreshStageZida(); }
+
+void StageBridge::setHidden(bool hidden, stage::HideReason reason) { stage_.setHidden(hidden, reason); }
+
+void StageBridge::showHint(const PetID& pet) { hooks_.showHint(pet); }
+
+// --- settings ---
+
+void StageBridge::setPetSize(stage::PetSize size) { stage_.setPetSize(size); }
+void StageBridge::setMotionQuality(stage::MotionQuality quality) { stage_.setMotionQuality(quality); }
+void StageBridge::setSpeechLevel(stage::SpeechLevel level) { stage_.speechLevel = level; }
+void StageBridge::setVisitorMarkStyle(stage::VisitorMarkStyle style) { stage_.setVisitorMarkStyle(style); }
+void StageBridge::setOnlyMainDisplay(bool only) { stage_.setOnlyMainDisplay(only); }
+void StageBridge::setActivity(brain::ActivityLevel activity) { stage_.setActivity(activity); }
+void StageBridge::setBuildRate(brain::BuildRate rate) { stage_.setBuildRate(rate); }
+void StageBridge::clearAllProjects() { hooks_.clearAllProjects(); }
+void StageBridge::setUseNotch(bool use) { stage_.setUseNotch(use); }
+void StageBridge::setKeepsReplay(bool keep) { hooks_.setKeepsReplay(keep); }
+void StageBridge::dropSavedMoment() { hooks_.dropSavedMoment(); }
+void StageBridge::setShowHints(bool show) { stage_.showHints = show; }
+
+// The count is the user's own file's: kept within what the stage counts in.
+void StageBridge::setHintsShown(std::int64_t count) {
+    hooks_.setHintCount(static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
+}
+
+void StageBridge::setOffersChoices(bool offers) { stage_.offersChoices = offers; }
+void StageBridge::setPhoneJar(bool shown) { hooks_.setPhoneJar(shown); }
+void StageBridge::applyOnScreenLimit() { cast_.applyOnScreenLimit(); }
+
+// --- displays ---
+
+// Homes take effect the next time a pet comes onto the stage.
+void StageBridge::setHomeDisplays(std::optional<std::string> home, std::map<PetID, std::string> pets) {
+    stage_.homeDisplay = std::move(home);
+    stage_.petHomes = std::move(pets);
+}
+
+// X11 names a monitor by its output, which is also its stable id.
+std::vector<DisplayChoice::Screen> StageBridge::screens() const {
+    std::vector<DisplayChoice::Screen> screens;
+    for (const stage::Screen& screen : stage_.screens())
+        screens.push_back({.uuid = screen.uuid, .name = screen.uuid, .frame = screen.frame});
+    return screens;
+}
+
+std::optional<std::string> StageBridge::displayUUID(const PetID& pet) const { return stage_.displayUUID(pet); }
+
+// --- the sound player ---
+
+void StageBridge::setSoundsEnabled(bool enabled) { sounds_.setEnabled(enabled); }
+void StageBridge::setVolume(float volume) { sounds_.setVolume(volume); }
+void StageBridge::stopSounds() { sounds_.stop(); }
+
+// --- putting away ---
+
+bool StageBridge::isPutAway() const { return stage_.isPutAway(); }
+void StageBridge::putAway() { stage_.putAway(); }
+void StageBridge::bringBack() { stage_.bringBack(); }
+bool StageBridge::nap(const PetID& pet, double seconds) { return hooks_.nap(pet, seconds); }
+
+void StageBridge::sendHomeForAWhile(const PetID& pet, double seconds, bool announce) {
+    cast_.sendHomeForAWhile(pet, seconds, announce);
+}
+
+void StageBridge::letOut(const PetID& pet) { stageLetOut(pet); }
+
+} // namespace kobble::app

@@ -1,0 +1,270 @@
+#include "launch/Program.hpp"
+
+#include "app/hotkeys/HotkeyBinding.hpp"
+#include "app/language/AppLanguage.hpp"
+#include "app/links/ZidaLink.hpp"
+#include "app/secrets/FallbackSecretStore.hpp"
+#include "content/bundle/AppConfig.hpp"
+#include "core/AppFolders.hpp"
+#include "core/Log.hpp"
+#include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/instance/InstanceBus.hpp"
+#include "platform/instance/InstanceLock.hpp"
+#include "platform/launch/QuitSignals.hpp"
+#include "platform/launch/ServiceAddress.hpp"
+#include "platform/secrets/SecretServiceStore.hpp"
+#include "platform/session/LogindSession.hpp"
+#include "platform/theme/PortalColorScheme.hpp"
+#include "platform/tray/ModelMarks.hpp"
+#include "render/theme/FontLibrary.hpp"
+#include "ui/router/ModelLookups.hpp"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kobble {
+
+namespace {
+
+constexpr int tickMs = 1000;
+
+void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+bool onDisplay() {
+    return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
+}
+
+// Log lines keep going to standard error and also land in the diagnostics log a user can send.
+void keepLogInDiagnostics() {
+    auto toStandardError = std::make_shared<core::LogSink>();
+    *toStandardError = core::setLogSink([toStandardError](core::LogLevel level, std::string_view category,
+                                                          std::string_view message) {
+        (*toStandardError)(level, category, message);
+        platform::Diagnostics::shared().write(std::string(category) + ": " + std::string(message));
+    });
+}
+
+std::vector<std::string> desktopLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
+    return languages;
+}
+
+std::uint64_t secondsSince1970() {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main, QTimer& seconds,
+                                    std::shared_ptr<app::Dialogue> dialogue) {
+    return {
+        .services = {.dialogue = std::move(dialogue)},
+        .content = content.bundle,
+        .main = &main,
+        .backupPassword = std::make_shared<app::FallbackSecretStore>(
+            std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
+        .startTimer = [&seconds] { seconds.start(); },
+        .later = [](double after, std::function<void()> job) {
+            QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));
+        },
+        .systemEvents = std::make_shared<platform::LogindSession>(),
+        .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
+    };
+}
+
+} // namespace
+
+int Program::run() {
+    const QStringList arguments = QGuiApplication::arguments().mid(1);
+    const auto dataFolder = core::appDataFolder();
+    if (!dataFolder) {
+        say("Kobble cannot use its data folder: " + dataFolder.error().message());
+        return EXIT_FAILURE;
+    }
+
+    // One Kobble per data folder and per session; a second launch hands over and leaves.
+    auto lock = platform::InstanceLock::acquire(*dataFolder);
+    if (!lock) {
+        if (!platform::InstanceLock::heldElsewhere(lock.error())) {
+            say("Kobble cannot lock its data folder: " + lock.error().message());
+            return EXIT_FAILURE;
+        }
+        say(platform::InstanceBus::forward(arguments) ? "Kobble is already running; handed over."
+                                                      : "Kobble is already running.");
+        return EXIT_SUCCESS;
+    }
+    // What a second launch hands over; the program takes it once it exists.
+    Program* program = nullptr;
+    platform::InstanceBus bus([&program](const QStringList& opened) {
+        if (program) return program->open(opened);
+        core::log(core::LogLevel::info, "launch", "Asked to open: " + opened.join(' ').toStdString());
+    });
+    if (bus.claim() == platform::InstanceBus::Claim::takenByAnother) {
+        say(platform::InstanceBus::forward(arguments) ? "Kobble is already running; handed over."
+                                                      : "Kobble is already running.");
+        return EXIT_SUCCESS;
+    }
+
+    auto content = platform::loadContent(QCoreApplication::applicationDirPath().toStdString(), KOBBLE_SOURCE_DIR);
+    if (!content) {
+        say(content.error());
+        return EXIT_FAILURE;
+    }
+    const auto configFolder = core::appConfigFolder();
+    if (!configFolder) say("Kobble cannot use its settings folder: " + configFolder.error().message());
+    const app::AppLanguage language(configFolder ? *configFolder / app::LanguageChoices::fileName : std::filesystem::path(),
+                                    desktopLanguages());
+    language.loadTranslations(content->folder);
+
+    const auto config = content::AppConfig::load(content->folder.parent_path());
+    if (!config) {
+        core::log(core::LogLevel::error, "config", "config.json could not be read; every service is off: " +
+                                                       config.error().describe());
+    }
+    if (!config || !platform::serviceAddress(*config, content::AppConfig::friendsAPIKey)) {
+        core::log(core::LogLevel::info, "config", "No friends service is configured");
+    }
+
+    // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
+    // said and ends the program, rather than leaving black or missing overlays.
+    std::unique_ptr<render::Theme> theme;
+    std::unique_ptr<platform::DesktopStage> stage;
+    if (onDisplay()) {
+        theme = std::make_unique<render::Theme>(render::FontLibrary::load(content->folder / "fonts"), "en",
+                                                std::make_unique<platform::PortalColorScheme>());
+        auto opened = platform::DesktopStage::open({.theme = *theme, .seed = std::random_device{}()});
+        if (!opened) {
+            say(opened.error());
+            return EXIT_FAILURE;
+        }
+        stage = std::move(*opened);
+    }
+
+    Program composed(std::move(*content), std::move(theme), std::move(stage));
+    program = &composed;
+    const int status = composed.exec();
+    program = nullptr;
+    return status;
+}
+
+Program::Program(platform::LoadedContent content, std::unique_ptr<render::Theme> theme,
+                 std::unique_ptr<platform::DesktopStage> stage)
+    : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
+      dialogue_(content_.bundle, false, secondsSince1970()),
+      model_(modelOptions(content_, mainQueue_, secondTimer_, std::make_shared<app::DialogueLink>(dialogue_))),
+      router_(qml_, ui::modelLookups(model_)), panel_(router_),
+      answers_(model_, brain::DisplayLocale::current()) {
+    secondTimer_.setInterval(tickMs);
+    secondTimer_.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&secondTimer_, &QTimer::timeout, [this] {
+        model_.secondTick();
+        if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
+    });
+    if (stage_) {
+        const auto bridge = makeBridge();
+        stage_->controller().delegate = bridge.get();
+        model_.setStageGlue(bridge);
+    }
+
+    platform::Diagnostics::shared().start();
+    keepLogInDiagnostics();
+    if (stage_) stage_->start();
+    model_.start();
+    startShell();
+    bindHotkeys();
+}
+
+Program::~Program() {
+    secondTimer_.stop();
+    if (stage_) {
+        stage_->stop();
+        stage_->controller().delegate = nullptr;
+    }
+    model_.stopLive();
+    model_.drainBackground();
+    platform::Diagnostics::shared().quit();
+}
+
+std::shared_ptr<app::StageBridge> Program::makeBridge() {
+    return std::make_shared<app::StageBridge>(app::StageBridge::Parts{
+        .model = model_,
+        .stage = stage_->controller(),
+        .hooks = stage_->hooks(),
+        .clock = stage_->clock(),
+        .sounds = sounds_,
+        .dialogue = dialogue_,
+        .content = content_.bundle,
+        .roll = {},
+        .behaviorSeed = std::nullopt,
+    });
+}
+
+int Program::exec() {
+    platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
+    return QGuiApplication::exec();
+}
+
+void Program::open(const QStringList& arguments) {
+    if (arguments.isEmpty()) return panel_.showPanel(); // launched again: the panel shows where Kobble is
+    for (const QString& argument : arguments) {
+        const auto link = app::ZidaLink::parse(argument.toStdString());
+        if (link && std::holds_alternative<app::OpenScreen>(link->command)) {
+            router_.open(std::get<app::OpenScreen>(link->command).screen);
+        } else {
+            core::log(core::LogLevel::info, "launch", "Asked to open: " + argument.toStdString());
+        }
+    }
+}
+
+// The tray icon opens the panel where it was clicked; the session bus offers the actions.
+void Program::startShell() {
+    tray_.setMarks(platform::trayMarks(model_));
+    tray_.onActivate([this](QPoint at) { panel_.toggle(at.isNull() ? std::nullopt : std::optional(at)); });
+    tray_.onPresenceChanged([](platform::TrayPresence presence) {
+        if (presence != platform::TrayPresence::absent) return;
+        core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
+    });
+    shellBus_ = std::make_unique<platform::ShellBus>(
+        actions_, answers_,
+        platform::ShellBus::Hooks{.now = [this] { return model_.clock()->now(); },
+                                  .showPanel = [this] { panel_.showPanel(); }});
+    if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
+        core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
+    }
+}
+
+// Global hot keys; the panel's opens the panel also where no tray shows the icon.
+void Program::bindHotkeys() {
+    auto opened = platform::Hotkeys::open();
+    if (!opened) return;
+    hotkeys_ = std::move(*opened);
+    hotkeys_->listen();
+    const auto perform = [this](app::HotkeyAction action) {
+        switch (action) {
+        case app::HotkeyAction::panel: return panel_.showPanel();
+        case app::HotkeyAction::brb: return actions_.sayBrb();
+        case app::HotkeyAction::surprise: return actions_.surpriseMe();
+        case app::HotkeyAction::holdCopied: return actions_.holdCopied();
+        case app::HotkeyAction::focus: return router_.showQuickInput(ui::QuickInput::focus);
+        case app::HotkeyAction::remind: return router_.showQuickInput(ui::QuickInput::remind);
+        default:
+            core::log(core::LogLevel::info, "hotkeys",
+                      "The " + std::string(core::enumId(action)) + " hot key has nothing to do in this build");
+        }
+    };
+    for (const auto& taken : app::bindHotkeys(model_.settings(), *hotkeys_, perform, [] {})) {
+        core::log(core::LogLevel::info, "hotkeys", "Another program holds the " + taken + " hot key");
+    }
+}
+
+} // namespace kobble

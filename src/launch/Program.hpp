@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/glue/DialogueLink.hpp"
+#include "app/glue/PetSounds.hpp"
+#include "app/glue/StageBridge.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/shell/ShellActions.hpp"
+#include "app/shell/SpokenAnswers.hpp"
+#include "audio/player/SoundPlayer.hpp"
+#include "audio/qt/QtAudioOutput.hpp"
+#include "dialogue/DialogueService.hpp"
+#include "platform/clock/QtPlayerClock.hpp"
+#include "platform/dbus/ShellBus.hpp"
+#include "platform/hotkeys/Hotkeys.hpp"
+#include "platform/launch/ContentLocation.hpp"
+#include "platform/qt/QtMainQueue.hpp"
+#include "platform/stage/DesktopStage.hpp"
+#include "platform/tray/StatusNotifierTray.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/panel/StatusPanel.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QQmlEngine>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+namespace kobble {
+
+// The whole program, put together once: the services, the model, the pets' stage on the desktop
+// with the glue between them, and the shell around them (windows, tray panel, session bus, hot
+// keys). Built inside a running QGuiApplication; the members go in the reverse order they came.
+class Program {
+public:
+    // Runs Kobble until it is asked to quit; the process's exit status. A second launch hands its
+    // arguments to the running one and leaves.
+    static int run();
+
+    Program(platform::LoadedContent content, std::unique_ptr<render::Theme> theme,
+            std::unique_ptr<platform::DesktopStage> stage);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Opens what a second launch asked for: a screen by its link, else the panel.
+    void open(const QStringList& arguments);
+    int exec();
+
+private:
+    std::shared_ptr<app::StageBridge> makeBridge();
+    void startShell();
+    void bindHotkeys();
+
+    platform::LoadedContent content_;
+    std::unique_ptr<render::Theme> theme_;
+    std::unique_ptr<platform::DesktopStage> stage_;
+    platform::QtMainQueue mainQueue_;
+    QTimer secondTimer_;
+    platform::QtPlayerClock playerClock_;
+    audio::QtAudioOutput audioOutput_;
+    audio::SoundPlayer player_{audioOutput_, playerClock_};
+    app::PlayerSounds sounds_{player_};
+    dialogue::DialogueService dialogue_;
+    app::AppModel model_;
+    QQmlEngine qml_;
+    ui::WindowRouter router_;
+    ui::StatusPanel panel_;
+    platform::StatusNotifierTray tray_;
+    app::ShellActions actions_{model_};
+    app::SpokenAnswers answers_;
+    std::unique_ptr<platform::ShellBus> shellBus_;
+    std::unique_ptr<platform::Hotkeys> hotkeys_;
+};
+
+} // namespace kobble
