@@ -176,14 +176,15 @@ protected:
     QRect bottom() const { return QRect(0, screen().height() - 200, screen().width(), 200); }
 
     // Waits until the screen shows what `shows` looks for; keeps the last screenshot as `name`.
-    bool waitForScreen(const std::string& name, const std::function<bool(const QImage&)>& shows) {
+    bool waitForScreen(const std::string& name, const std::function<bool(const QImage&)>& shows,
+                       double seconds = startSeconds) {
         QImage shot;
         const bool shown = pollUntil(
             [&] {
                 shot = desktop->screenshot();
                 return !shot.isNull() && shows(shot);
             },
-            startSeconds);
+            seconds);
         shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
         return shown;
     }
@@ -214,9 +215,7 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
     EXPECT_EQ(storedHousehold(home), household);
 }
 
-// Disabled: a press that xdotool sends through XTEST onto a pet reaches the overlay (it takes the
-// mouse there) but does not pick the pet up, so the pet is never carried to the window.
-TEST_F(KobbleDesktop, DISABLED_aPetPutDownOnAWindowStandsOnItsTop) {
+TEST_F(KobbleDesktop, aPetPutDownOnAWindowStandsOnItsTop) {
     Home home;
     Kobble kobble(home, "window-run");
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
@@ -233,7 +232,8 @@ TEST_F(KobbleDesktop, DISABLED_aPetPutDownOnAWindowStandsOnItsTop) {
         }
         return frameTop >= 0;
     }));
-    const QRect aboveWindow(client.left(), frameTop - 90, client.width(), 90);
+    // The rows just above the frame, where a standing pet's feet are.
+    const QRect onTop(client.left(), frameTop - 6, client.width(), 6);
     const QPoint drop(client.center().x(), frameTop - 150);
     // A pet that has walked in from the edge is picked up and carried there; one that slips away
     // is tried again.
@@ -249,7 +249,7 @@ TEST_F(KobbleDesktop, DISABLED_aPetPutDownOnAWindowStandsOnItsTop) {
         ASSERT_TRUE(xdotool("mousedown 1 mousemove " + point((*pet + drop) / 2) + " mousemove " + point(drop) +
                             " sleep 0.2 mousemove " + point(drop + QPoint(1, 0)) +
                             " mouseup 1 mousemove 0 0"));
-        onWindow = waitForScreen("5-on-window", [&](const QImage& shot) { return drawnPixels(shot, aboveWindow) > 300; });
+        onWindow = waitForScreen("5-on-window", [&](const QImage& shot) { return drawnPixels(shot, onTop) > 40; }, 4);
     }
     EXPECT_TRUE(onWindow);
 
