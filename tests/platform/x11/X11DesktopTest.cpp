@@ -13,11 +13,9 @@
 #include <gtest/gtest.h>
 #include <xcb/randr.h>
 #include <xcb/shape.h>
-#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace kobble::platform {
@@ -139,25 +137,6 @@ TEST(X11Desktop, windowsOnAnotherWorkspaceAreLeftOut) {
     EXPECT_FALSE(find(readList(*desktop, **list), id));
 }
 
-// RandR's SetMonitor, written out by hand: libxcb 1.15 miscounts its length and aborts.
-void setMonitor(XcbConnection& x, const xcb_randr_monitor_info_t& monitor) {
-    xcb_connection_t* c = x.get();
-    xcb_discard_reply(c, xcb_randr_query_version(c, 1, 5).sequence);
-    struct {
-        std::uint8_t major, minor;
-        std::uint16_t length;
-        xcb_window_t window;
-        xcb_randr_monitor_info_t info;
-    } request{0, XCB_RANDR_SET_MONITOR, 0, x.root(), monitor};
-    request.info.nOutput = 0;
-    static_assert(sizeof(request) == 32);
-    iovec parts[3]{};
-    parts[2] = {&request, sizeof(request)};
-    xcb_protocol_request_t description{1, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
-    xcb_send_request(c, 0, parts + 2, &description);
-    xcb_flush(c);
-}
-
 TEST(X11Desktop, monitorsComeFromRandrAndTheirChangesAreReported) {
     NEED_DESKTOP();
     auto displays = X11Displays::open(desktop->display(), std::uint32_t(getpid()));
@@ -174,8 +153,8 @@ TEST(X11Desktop, monitorsComeFromRandrAndTheirChangesAreReported) {
     xcb_connection_t* c = x.get();
     auto name = xcbReply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 12, "KOBBLE-RIGHT"), nullptr));
     ASSERT_TRUE(name);
-    setMonitor(x, {.name = name->atom, .x = 960, .width = 960, .height = 1080, .width_in_millimeters = 250,
-                   .height_in_millimeters = 280});
+    desktop->setMonitor({.name = name->atom, .x = 960, .width = 960, .height = 1080, .width_in_millimeters = 250,
+                         .height_in_millimeters = 280});
     ASSERT_TRUE(desktop->waitFor([&] { return (*displays)->screens().size() == 2; }));
     EXPECT_GE(changes, 1);
     const auto screensNow = (*displays)->screens();

@@ -1,0 +1,271 @@
+#include "e2e/fixtures/Program.hpp"
+#include "platform/x11/fixtures/XDesktop.hpp"
+
+#include <QImage>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+using platform::test::XDesktop;
+
+// The desktop's own colour: wherever the overlays are transparent the screen shows exactly this.
+constexpr QRgb desktopColour = 0xff2d5e73;
+constexpr double startSeconds = 15;
+
+fs::path artifacts() {
+    const fs::path folder = fs::path(KOBBLE_TEST_OUTPUT_DIR) / "e2e";
+    fs::create_directories(folder);
+    return folder;
+}
+
+// One pretend user's XDG folders, fresh for the test.
+struct Home {
+    fs::path root;
+
+    Home() {
+        std::string pattern = (fs::temp_directory_path() / "kobble-e2e-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        for (const char* folder : {"data", "config", "runtime"}) fs::create_directory(root / folder);
+        fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    }
+    ~Home() { fs::remove_all(root); }
+    fs::path data() const { return root / "data" / "Kobble"; }
+    // Kobble's environment: these folders, on the test's X display.
+    std::vector<std::string> environment() const {
+        return {"XDG_DATA_HOME=" + (root / "data").string(), "XDG_CONFIG_HOME=" + (root / "config").string(),
+                "XDG_RUNTIME_DIR=" + (root / "runtime").string(), "QT_QPA_PLATFORM=xcb"};
+    }
+    std::string diagnosticsLog() const {
+        std::ifstream file(data() / "Diagnostics" / "log.txt");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+};
+
+// Kobble as a user starts it: its own binary on a private session bus, with the user's folders.
+struct Kobble {
+    Program session;
+    pid_t pid;
+
+    Kobble(const Home& home, const std::string& name)
+        : session({"dbus-run-session", "--", KOBBLE_BINARY}, home.environment(), home.root / (name + ".log")),
+          pid(session.child("kobble", startSeconds)) {}
+    // A run a failed check left behind goes with its session.
+    ~Kobble() {
+        if (pid > 0 && !session.waitForExit(0)) kill(pid, SIGKILL);
+    }
+
+    // SIGTERM, as a session ending sends it: Kobble saves and quits with the status it ends with.
+    std::optional<int> terminate() {
+        if (pid > 0) kill(pid, SIGTERM);
+        return session.waitForExit(startSeconds);
+    }
+};
+
+// The household as stored: its id, then each pet's id and name in order.
+std::vector<std::string> storedHousehold(const Home& home) {
+    SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+    std::vector<std::string> rows{db.execAndGet("SELECT id FROM household").getString()};
+    SQLite::Statement pets(db, "SELECT id, name FROM pet ORDER BY position");
+    while (pets.executeStep()) rows.push_back(pets.getColumn(0).getString() + " " + pets.getColumn(1).getString());
+    return rows;
+}
+
+void paintDesktop(XDesktop& desktop, QRgb colour) {
+    platform::XcbConnection& x = desktop.connection();
+    xcb_connection_t* c = x.get();
+    // Compositors paint the root pixmap the desktop names (as xsetroot and wallpaper setters do).
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, x.screen()->root_depth, pixmap, x.root(), 1, 1);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    const std::uint32_t pixel = colour & 0xffffff;
+    xcb_create_gc(c, gc, pixmap, XCB_GC_FOREGROUND, &pixel);
+    const xcb_rectangle_t dot{0, 0, 1, 1};
+    xcb_poly_fill_rectangle(c, pixmap, gc, 1, &dot);
+    for (const std::string name : {"_XROOTPMAP_ID", "_XSETROOT_ID"}) {
+        auto atom = platform::xcbReply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.c_str()), nullptr));
+        if (atom) xcb_change_property(c, XCB_PROP_MODE_REPLACE, x.root(), atom->atom, XCB_ATOM_PIXMAP, 32, 1, &pixmap);
+    }
+    xcb_change_window_attributes(c, x.root(), XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_clear_area(c, 0, x.root(), 0, 0, 0, 0);
+    xcb_flush(c);
+}
+
+bool drawn(const QImage& shot, QPoint p) { return shot.pixel(p) != desktopColour; }
+
+int drawnPixels(const QImage& shot, const QRect& area) {
+    int count = 0;
+    const QRect inside = area & shot.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) count += drawn(shot, {x, y});
+    }
+    return count;
+}
+
+// The middle of the drawing in `area` that is tallest (a pet stands upright), or none.
+std::optional<QPoint> petIn(const QImage& shot, const QRect& area) {
+    std::optional<QPoint> best;
+    int tallest = 0;
+    const QRect inside = area & shot.rect();
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        int top = -1, bottom = -1;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (!drawn(shot, {x, y})) continue;
+            if (top < 0) top = y;
+            bottom = y;
+        }
+        if (top >= 0 && bottom - top > tallest) {
+            tallest = bottom - top;
+            best = QPoint(x, (top + bottom) / 2);
+        }
+    }
+    return best;
+}
+
+bool xdotool(const std::string& commands) { return std::system(("xdotool " + commands).c_str()) == 0; }
+
+// Whether a window takes the mouse where the pointer is: on the floor, only an overlay of Kobble's.
+bool windowUnderPointer(XDesktop& desktop) {
+    std::FILE* answer = popen("xdotool getmouselocation --shell", "r");
+    if (!answer) return false;
+    std::string text(256, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), answer));
+    pclose(answer);
+    const auto at = text.find("WINDOW=");
+    return at != std::string::npos && std::stoul(text.substr(at + 7)) != desktop.connection().root();
+}
+
+std::string point(QPoint p) { return std::to_string(p.x()) + " " + std::to_string(p.y()); }
+
+class KobbleDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop = XDesktop::shared(QSize(3840, 1080));
+        if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+        // Two monitors side by side, where the server takes them; one otherwise.
+        auto name = [&](const char* text) {
+            xcb_connection_t* c = desktop->connection().get();
+            return platform::xcbReply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(text)), text), nullptr))->atom;
+        };
+        desktop->setMonitor({.name = name("KOBBLE-LEFT"), .primary = 1, .width = 1920, .height = 1080,
+                             .width_in_millimeters = 520, .height_in_millimeters = 290},
+                            desktop->output());
+        desktop->setMonitor({.name = name("KOBBLE-RIGHT"), .x = 1920, .width = 1920, .height = 1080,
+                             .width_in_millimeters = 520, .height_in_millimeters = 290});
+        paintDesktop(*desktop, desktopColour);
+        ASSERT_TRUE(pollUntil([&] { return drawnPixels(desktop->screenshot(), bottom()) == 0; }, startSeconds))
+            << "the compositor never showed the desktop's colour";
+    }
+
+    QRect screen() const { return QRect(QPoint(), desktop->screenSize()); }
+    QRect bottom() const { return QRect(0, screen().height() - 200, screen().width(), 200); }
+
+    // Waits until the screen shows what `shows` looks for; keeps the last screenshot as `name`.
+    bool waitForScreen(const std::string& name, const std::function<bool(const QImage&)>& shows,
+                       double seconds = startSeconds) {
+        QImage shot;
+        const bool shown = pollUntil(
+            [&] {
+                shot = desktop->screenshot();
+                return !shot.isNull() && shows(shot);
+            },
+            seconds);
+        shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
+        return shown;
+    }
+
+    XDesktop* desktop = nullptr;
+};
+
+TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
+    Home home;
+    auto kobble = std::make_unique<Kobble>(home, "first-run");
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+
+    // Pets walk in on the screen's bottom edge, over an otherwise untouched desktop.
+    ASSERT_TRUE(waitForScreen("1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble->session.output();
+
+    // SIGTERM saves the household and ends well.
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    EXPECT_TRUE(home.diagnosticsLog().ends_with(" quit\n")) << home.diagnosticsLog();
+    const auto household = storedHousehold(home);
+    EXPECT_GE(household.size(), 2u) << "a household with pets";
+
+    // Started again, Kobble brings back the same household.
+    kobble = std::make_unique<Kobble>(home, "second-run");
+    EXPECT_TRUE(waitForScreen("2-restarted", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble->session.output();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    EXPECT_EQ(storedHousehold(home), household);
+}
+
+TEST_F(KobbleDesktop, aPetPutDownOnAWindowStandsOnItsTop) {
+    Home home;
+    Kobble kobble(home, "window-run");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("3-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }));
+
+    // A window: a pet put down above it lands on its top edge.
+    const QRect client(600, 450, 640, 240);
+    Program window({"xmessage", "-geometry", "640x240+600+450", "A window for the pets"}, {},
+                   home.root / "xmessage.log");
+    int frameTop = -1;
+    ASSERT_TRUE(waitForScreen("3-window", [&](const QImage& shot) {
+        for (int y = 0; y < client.bottom() && frameTop < 0; ++y) {
+            if (drawn(shot, {client.center().x(), y})) frameTop = y;
+        }
+        return frameTop >= 0;
+    }));
+    // The rows just above the frame, where a standing pet's feet are.
+    const QRect onTop(client.left(), frameTop - 6, client.width(), 6);
+    const QPoint drop(client.center().x(), frameTop - 150);
+    // A pet that has walked in from the edge is picked up and carried there; one that slips away
+    // is tried again.
+    const QRect walkedIn(200, bottom().top(), 1500, bottom().height());
+    bool onWindow = false;
+    for (int attempt = 0; attempt < 3 && !onWindow; ++attempt) {
+        std::optional<QPoint> pet;
+        ASSERT_TRUE(waitForScreen("4-picked", [&](const QImage& shot) { return (pet = petIn(shot, walkedIn)).has_value(); }));
+        // As under a user's hand: the overlay takes the mouse once the pointer rests on a pet, and
+        // the last moves hold still, so the pet is put down rather than thrown.
+        ASSERT_TRUE(xdotool("mousemove " + point(*pet)));
+        if (!pollUntil([&] { return windowUnderPointer(*desktop); }, 2)) continue;
+        ASSERT_TRUE(xdotool("mousedown 1 mousemove " + point((*pet + drop) / 2) + " mousemove " + point(drop) +
+                            " sleep 0.2 mousemove " + point(drop + QPoint(1, 0)) +
+                            " mouseup 1 mousemove 0 0"));
+        onWindow = waitForScreen("5-on-window", [&](const QImage& shot) { return drawnPixels(shot, onTop) > 40; }, 4);
+    }
+    EXPECT_TRUE(onWindow);
+
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {
+    ASSERT_TRUE(desktop->stopCompositor());
+    Home home;
+    Program kobble({KOBBLE_BINARY}, home.environment(), home.root / "kobble.log");
+    const auto status = kobble.waitForExit(startSeconds);
+    ASSERT_TRUE(status);
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(kobble.output().find("needs a compositing manager"), std::string::npos) << kobble.output();
+    EXPECT_TRUE(desktop->startCompositor());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e
