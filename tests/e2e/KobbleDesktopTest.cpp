@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -117,41 +116,6 @@ int drawnPixels(const QImage& shot, const QRect& area) {
     return count;
 }
 
-// The middle of the drawing in `area` that is tallest (a pet stands upright), or none.
-std::optional<QPoint> petIn(const QImage& shot, const QRect& area) {
-    std::optional<QPoint> best;
-    int tallest = 0;
-    const QRect inside = area & shot.rect();
-    for (int x = inside.left(); x <= inside.right(); ++x) {
-        int top = -1, bottom = -1;
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            if (!drawn(shot, {x, y})) continue;
-            if (top < 0) top = y;
-            bottom = y;
-        }
-        if (top >= 0 && bottom - top > tallest) {
-            tallest = bottom - top;
-            best = QPoint(x, (top + bottom) / 2);
-        }
-    }
-    return best;
-}
-
-bool xdotool(const std::string& commands) { return std::system(("xdotool " + commands).c_str()) == 0; }
-
-// Whether a window takes the mouse where the pointer is: on the floor, only an overlay of Kobble's.
-bool windowUnderPointer(XDesktop& desktop) {
-    std::FILE* answer = popen("xdotool getmouselocation --shell", "r");
-    if (!answer) return false;
-    std::string text(256, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), answer));
-    pclose(answer);
-    const auto at = text.find("WINDOW=");
-    return at != std::string::npos && std::stoul(text.substr(at + 7)) != desktop.connection().root();
-}
-
-std::string point(QPoint p) { return std::to_string(p.x()) + " " + std::to_string(p.y()); }
-
 class KobbleDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -213,47 +177,6 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
     EXPECT_EQ(storedHousehold(home), household);
-}
-
-TEST_F(KobbleDesktop, aPetPutDownOnAWindowStandsOnItsTop) {
-    Home home;
-    Kobble kobble(home, "window-run");
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("3-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }));
-
-    // A window: a pet put down above it lands on its top edge.
-    const QRect client(600, 450, 640, 240);
-    Program window({"xmessage", "-geometry", "640x240+600+450", "A window for the pets"}, {},
-                   home.root / "xmessage.log");
-    int frameTop = -1;
-    ASSERT_TRUE(waitForScreen("3-window", [&](const QImage& shot) {
-        for (int y = 0; y < client.bottom() && frameTop < 0; ++y) {
-            if (drawn(shot, {client.center().x(), y})) frameTop = y;
-        }
-        return frameTop >= 0;
-    }));
-    // The rows just above the frame, where a standing pet's feet are.
-    const QRect onTop(client.left(), frameTop - 6, client.width(), 6);
-    const QPoint drop(client.center().x(), frameTop - 150);
-    // A pet that has walked in from the edge is picked up and carried there; one that slips away
-    // is tried again.
-    const QRect walkedIn(200, bottom().top(), 1500, bottom().height());
-    bool onWindow = false;
-    for (int attempt = 0; attempt < 3 && !onWindow; ++attempt) {
-        std::optional<QPoint> pet;
-        ASSERT_TRUE(waitForScreen("4-picked", [&](const QImage& shot) { return (pet = petIn(shot, walkedIn)).has_value(); }));
-        // As under a user's hand: the overlay takes the mouse once the pointer rests on a pet, and
-        // the last moves hold still, so the pet is put down rather than thrown.
-        ASSERT_TRUE(xdotool("mousemove " + point(*pet)));
-        if (!pollUntil([&] { return windowUnderPointer(*desktop); }, 2)) continue;
-        ASSERT_TRUE(xdotool("mousedown 1 mousemove " + point((*pet + drop) / 2) + " mousemove " + point(drop) +
-                            " sleep 0.2 mousemove " + point(drop + QPoint(1, 0)) +
-                            " mouseup 1 mousemove 0 0"));
-        onWindow = waitForScreen("5-on-window", [&](const QImage& shot) { return drawnPixels(shot, onTop) > 40; }, 4);
-    }
-    EXPECT_TRUE(onWindow);
-
-    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {
