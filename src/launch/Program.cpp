@@ -16,6 +16,7 @@
 #include "platform/session/LogindSession.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
+#include "platform/version/VersionService.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
 
@@ -66,9 +67,10 @@ std::uint64_t secondsSince1970() {
 }
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main, QTimer& seconds,
-                                    std::shared_ptr<app::Dialogue> dialogue) {
+                                    std::shared_ptr<app::Dialogue> dialogue,
+                                    std::shared_ptr<app::VersionGate> versionGate) {
     return {
-        .services = {.dialogue = std::move(dialogue)},
+        .services = {.dialogue = std::move(dialogue), .versionGate = std::move(versionGate)},
         .content = content.bundle,
         .main = &main,
         .backupPassword = std::make_shared<app::FallbackSecretStore>(
@@ -134,6 +136,8 @@ int Program::run() {
     if (!config || !platform::serviceAddress(*config, content::AppConfig::friendsAPIKey)) {
         core::log(core::LogLevel::info, "config", "No friends service is configured");
     }
+    auto versionGate = std::make_shared<platform::VersionService>(
+        platform::VersionService::settingsForThisBuild(config ? *config : content::AppConfig{}));
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
     // said and ends the program, rather than leaving black or missing overlays.
@@ -150,18 +154,19 @@ int Program::run() {
         stage = std::move(*opened);
     }
 
-    Program composed(std::move(*content), std::move(theme), std::move(stage));
+    Program composed(std::move(*content), std::move(versionGate), std::move(theme), std::move(stage));
     program = &composed;
     const int status = composed.exec();
     program = nullptr;
     return status;
 }
 
-Program::Program(platform::LoadedContent content, std::unique_ptr<render::Theme> theme,
-                 std::unique_ptr<platform::DesktopStage> stage)
+Program::Program(platform::LoadedContent content, std::shared_ptr<app::VersionGate> versionGate,
+                 std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
-      model_(modelOptions(content_, mainQueue_, secondTimer_, std::make_shared<app::DialogueLink>(dialogue_))),
+      model_(modelOptions(content_, mainQueue_, secondTimer_, std::make_shared<app::DialogueLink>(dialogue_),
+                          std::move(versionGate))),
       router_(qml_, ui::modelLookups(model_)), panel_(router_),
       answers_(model_, brain::DisplayLocale::current()) {
     secondTimer_.setInterval(tickMs);

@@ -37,8 +37,8 @@ public:
     // arguments to the running one and leaves.
     static int run();
 
-    Program(platform::LoadedContent content, std::unique_ptr<render::Theme> theme,
-            std::unique_ptr<platform::DesktopStage> stage);
+    Program(platform::LoadedContent content, std::shared_ptr<app::VersionGate> versionGate,
+            std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

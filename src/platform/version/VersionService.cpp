@@ -10,9 +10,9 @@ std::string orZero(std::string text) { return text.empty() ? std::string("0") : 
 
 } // namespace
 
-VersionGate::Settings VersionService::settings(const content::AppConfig& config, std::string version,
+VersionService::Settings VersionService::settings(const content::AppConfig& config, std::string version,
                                                std::string build) {
-    VersionGate::Settings settings{.publicKey = config.packsKey(),
+    Settings settings{.publicKey = config.packsKey(),
                                    .version = orZero(std::move(version)),
                                    .build = orZero(std::move(build))};
     // A placeholder domain marks a build without a service: it never asks.
@@ -27,7 +27,7 @@ VersionGate::Settings VersionService::settings(const content::AppConfig& config,
     return settings;
 }
 
-VersionGate::Settings VersionService::settingsForThisBuild(const content::AppConfig& config) {
+VersionService::Settings VersionService::settingsForThisBuild(const content::AppConfig& config) {
     return settings(config, KOBBLE_VERSION, KOBBLE_BUILD);
 }
 

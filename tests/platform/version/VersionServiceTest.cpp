@@ -36,8 +36,8 @@ TEST(VersionService, OnlyAThirtyTwoByteKeyCountsAndWithoutOneNothingIsAsked) {
     const std::pair<std::string, bool> cases[] = {{key31, false}, {key32, true}, {key33, false}};
     for (const auto& [key, asks] : cases) {
         VersionService service(VersionService::settings(config(base + key + "\"}"), "1.2", "7"));
-        EXPECT_EQ(service.gate().asks(), asks) << key.size();
-        EXPECT_EQ(service.cached(), app::VersionVerdict::allowed());
+        EXPECT_EQ(service.asks(), asks) << key.size();
+        EXPECT_EQ(service.cachedVerdict(), app::VersionVerdict::allowed());
         std::optional<app::VersionVerdict> fetched;
         service.fetch([&](app::VersionVerdict verdict) { fetched = verdict; });
         EXPECT_EQ(fetched, app::VersionVerdict::allowed());
@@ -52,8 +52,8 @@ TEST(VersionService, UnknownVersionAndBuildAreZero) {
 }
 
 TEST(VersionVerdict, RetiredVerdictsDifferByTheirMessage) {
-    EXPECT_NE(app::VersionVerdict::retiredWith("Update"), app::VersionVerdict::retiredWith(std::nullopt));
-    EXPECT_NE(app::VersionVerdict::retiredWith(std::nullopt), app::VersionVerdict::allowed());
+    EXPECT_NE(app::VersionVerdict::retired("Update"), app::VersionVerdict::retired(std::nullopt));
+    EXPECT_NE(app::VersionVerdict::retired(std::nullopt), app::VersionVerdict::allowed());
 }
 
 } // namespace KOBBLE_TEST_UNIT
