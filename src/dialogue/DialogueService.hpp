@@ -21,7 +21,7 @@ namespace kobble::dialogue {
 class DialogueService {
 public:
     // Lines kept in `recent()`.
-    static constexpr std::size_t recentLimit = 20;
+    static constexpr std::size_t recentLimit = LinePicker::noRepeatWindow;
     // The stream of the scripted draws.
     static constexpr std::uint64_t streamSequence = 0xda3e39cb94b95bdbULL;
 

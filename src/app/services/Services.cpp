@@ -25,7 +25,6 @@ Services Services::completed() const {
     fill(all.heldItems);
     fill(all.helpersGlue);
     fill(all.router);
-    fill(all.rooms);
     fill(all.cases);
     fill(all.justice);
     fill(all.shell);

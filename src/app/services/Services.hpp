@@ -13,7 +13,6 @@
 #include "app/services/HouseholdLife.hpp"
 #include "app/services/Justice.hpp"
 #include "app/services/Opps.hpp"
-#include "app/services/Rooms.hpp"
 #include "app/services/Scores.hpp"
 #include "app/services/SignalHub.hpp"
 #include "app/services/StageChases.hpp"
@@ -46,7 +45,6 @@ struct Services {
     std::shared_ptr<HeldItems> heldItems;
     std::shared_ptr<HelpersGlue> helpersGlue;
     std::shared_ptr<WindowRouter> router;
-    std::shared_ptr<Rooms> rooms;
     std::shared_ptr<Cases> cases;
     std::shared_ptr<Justice> justice;
     std::shared_ptr<AppShell> shell;

@@ -24,7 +24,6 @@ public:
         : overlay_(std::move(overlay)), clickable_(std::move(clickable)) {}
 
     void setTakesMouse(stage::DisplayID display, bool takes) override;
-    bool takesMouse(stage::DisplayID display) const { return taking_.contains(display); }
     // Once a frame: the shapes of the overlays taking the mouse follow what moved on them.
     void refresh();
 

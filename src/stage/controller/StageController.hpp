@@ -134,7 +134,6 @@ public:
     void updateSimmer(const PetID& pet, std::optional<brain::Simmer> simmer);
     void emote(const PetID& pet, core::Mood mood, double seconds);
     std::optional<QPointF> position(const PetID& pet) const;
-    std::vector<PetID> outPetIDs() const;
     std::map<PetID, std::set<PetID>> nearbyMap() const;
     void drop(PetActor& actor);
     void walk(PetActor& actor, double x, double speed, std::function<void()> then = {});

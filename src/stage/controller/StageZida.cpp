@@ -229,14 +229,6 @@ std::optional<QPointF> StageController::position(const PetID& pet) const {
     return found->position;
 }
 
-std::vector<StageController::PetID> StageController::outPetIDs() const {
-    std::vector<PetID> out;
-    for (const auto& [id, actor] : actors_) {
-        if (!actor->hidden) out.push_back(id);
-    }
-    return out;
-}
-
 std::map<StageController::PetID, std::set<StageController::PetID>> StageController::nearbyMap() const {
     std::map<PetID, std::set<PetID>> map;
     for (const auto& [id, actor] : actors_) {

@@ -41,8 +41,6 @@ public:
     StageMomentsLive& operator=(const StageMomentsLive&) = delete;
 
     StageCards& cards() { return cards_; }
-    MomentCards& momentCards() { return momentCards_; }
-    LiveMoments& liveMoments() { return live_; }
     StageIsland& island() { return island_; }
     NotchSwings& swings() { return swings_; }
     ReplaySampler& replay() { return replay_; }

@@ -59,6 +59,4 @@ QImage of(const QImage& texture, QColor colour) {
     return flat;
 }
 
-std::size_t cachedCount() { return cache().size(); }
-
 } // namespace kobble::stage::Silhouettes

@@ -13,9 +13,6 @@ namespace Silhouettes {
 // given. A null picture gives a null image; one that cannot be drawn is returned unchanged.
 QImage of(const QImage& texture, QColor colour = Qt::white);
 
-// Pictures cached now (the cache keeps the most recent few hundred).
-std::size_t cachedCount();
-
 } // namespace Silhouettes
 
 } // namespace kobble::stage

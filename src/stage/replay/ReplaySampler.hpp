@@ -39,7 +39,6 @@ public:
 
     // The node and everything under it never appear in a recording.
     void keepOutOfReplays(const std::shared_ptr<scene::Node>& node);
-    std::string debugReplayStatus() const { return recorder.status(); }
 
 private:
     struct Accumulated {

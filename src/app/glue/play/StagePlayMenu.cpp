@@ -39,11 +39,10 @@ std::optional<scene::PetMenu> StagePlay::stagePetMenu(const core::Uuid& id) {
 std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) {
     using Tone = scene::PetMenuItem::Tone;
     const core::Uuid id = pet.id;
-    const auto& services = model_.services();
     std::vector<scene::PetMenuItem> rows;
     if (const auto* timeOut = model_.engine()->brain.timeOut(id))
         rows.push_back(row("letout", Cases::letOutLabel(*timeOut, pet.name), "figure.walk", Tone::normal,
-                           [id](StagePlay& play) { play.model_.services().cases->letOut(id); }));
+                           [id](StagePlay& play) { play.model_.services().stage->letOut(id); }));
     rows.push_back(row("pet", content::L("Pet {name}", {{"name", pet.name}}), "heart", Tone::normal,
                        [id](StagePlay& play) { play.model_.act(brain::BrainInput{brain::input::Pet{id}}); }));
     rows.push_back(row("treat", content::L("Give a treat"), "fork.knife", Tone::normal,
@@ -52,7 +51,7 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
                        [id](StagePlay& play) { play.model_.services().router->showWardrobe(id); }));
     rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,
                        [id](StagePlay& play) { play.model_.services().router->showProfile(id); }));
-    append(rows, services.rooms->roomMenuItems(pet));
+    append(rows, model_.roomMenuItems(pet));
     if (model_.settings().petPhones)
         rows.push_back(row("phone", content::L("See {name}'s phone", {{"name", pet.name}}), "iphone", Tone::normal,
                            [id](StagePlay& play) { play.model_.services().router->showPhones(id); }));
