@@ -97,7 +97,7 @@ void StageController::start() {
     if (started_) return;
     started_ = true;
     rebuildDisplays();
-    hideScenes(isHidden_); // a stop blanked them
+    hideScenes(isHidden()); // a stop blanked them
     pollSurfaces();
     hooks_.scheduleWorld(true);
     schedulePointer(true);

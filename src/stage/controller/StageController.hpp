@@ -161,7 +161,7 @@ public:
 
     // Hiding.
     void setHidden(bool hidden, HideReason reason);
-    bool isHidden() const { return isHidden_; }
+    bool isHidden() const { return !hideReasons_.empty(); }
     bool isHidden(HideReason reason) const { return hideReasons_.contains(reason); }
 
     // Putting away.
@@ -236,7 +236,6 @@ private:
     std::uint64_t pollsStarted_ = 0;
 
     std::set<HideReason> hideReasons_;
-    bool isHidden_ = false;
 
     std::map<DisplayID, std::shared_ptr<scene::Node>> hideouts_;
     std::map<DisplayID, QPointF> hideoutDoors_;

@@ -82,7 +82,7 @@ void StageController::rebuildDisplays() {
             found->second->setSize(size);
         } else {
             auto scene = scene::StageScene::make(size);
-            scene->setHidden(isHidden_);
+            scene->setHidden(isHidden());
             std::weak_ptr<int> alive = alive_;
             scene->setOnFrame([this, alive](double) {
                 if (alive.lock()) hooks_.sceneFrame();

@@ -3,16 +3,15 @@
 namespace kobble::stage {
 
 void StageController::setHidden(bool hidden, HideReason reason) {
+    const bool wasHidden = isHidden();
     if (hidden)
         hideReasons_.insert(reason);
     else
         hideReasons_.erase(reason);
-    const bool nowHidden = !hideReasons_.empty();
-    if (nowHidden == isHidden_) return;
-    isHidden_ = nowHidden;
+    if (isHidden() == wasHidden) return;
     const auto now = desktop_.clock.now();
 
-    if (isHidden_) {
+    if (isHidden()) {
         // Every running scene ends, in this order.
         hooks_.removeVisitorHover();
         hooks_.skipDelivery();
@@ -32,7 +31,7 @@ void StageController::setHidden(bool hidden, HideReason reason) {
         hooks_.setFarewellCardsHidden(true);
         // A quick hide-and-show never blanks the scenes.
         later(0.35, [](StageController& stage) {
-            if (stage.isHidden_) stage.hideScenes(true);
+            if (stage.isHidden()) stage.hideScenes(true);
         });
     } else {
         buildPacer_.notBefore = std::max(buildPacer_.notBefore, now.adding(600));
@@ -41,10 +40,10 @@ void StageController::setHidden(bool hidden, HideReason reason) {
         hideScenes(false);
     }
 
-    fadeActors(isHidden_);
-    hooks_.setBubblesHidden(isHidden_);
+    fadeActors(isHidden());
+    hooks_.setBubblesHidden(isHidden());
     hooks_.refreshIsland();
-    if (!isHidden_) {
+    if (!isHidden()) {
         for (auto& [id, actor] : actors_)
             actor->nextBehavior = now.adding(uniform(1, 4));
         hooks_.scheduleWorld(true);

@@ -86,7 +86,7 @@ void StageController::putAway() {
     if (isPutAway()) return;
     hooks_.letGoOfNotch();
     const auto going = goingAway();
-    if (reduceMotion || isHidden_ || going.empty()) {
+    if (reduceMotion || isHidden() || going.empty()) {
         setHidden(true, HideReason::hotkey);
         return;
     }
@@ -177,7 +177,7 @@ void StageController::bringBack() {
     if (putAwayWork_) finishPutAway();
     if (!hideReasons_.contains(HideReason::hotkey)) return;
     setHidden(false, HideReason::hotkey);
-    if (reduceMotion || isHidden_) {
+    if (reduceMotion || isHidden()) {
         putAwayZida_.clear();
         return;
     }

@@ -73,7 +73,7 @@ void StageController::add(const StagePet& pet) {
     actor.syncMark(now);
     hooks_.applyHeld(actor);
     hooks_.syncBorrowed(actor);
-    actor.sprite->setAlpha(isHidden_ ? 0 : 1);
+    actor.sprite->setAlpha(isHidden() ? 0 : 1);
 
     const double f = uniform(0.08, 0.33);
     double target = fromLeft ? minX(d.frame) + f * d.frame.width() : maxX(d.frame) - f * d.frame.width();
@@ -124,7 +124,7 @@ void StageController::unregister(PetActor& actor) {
 void StageController::depart(PetActor& actor) {
     const DisplayInfo* d = displayWithID(actor.display);
     const bool onFloor = d && actor.surfaceID && *actor.surfaceID == d->floorID(actor.position.x());
-    if (reduceMotion || actor.hidden || isHidden_ || !onFloor || !isSettled(actor.mode)) {
+    if (reduceMotion || actor.hidden || isHidden() || !onFloor || !isSettled(actor.mode)) {
         remove(actor);
         return;
     }
