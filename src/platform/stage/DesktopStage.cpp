@@ -40,16 +40,6 @@ QRect windowRect(const QRectF& points, double displayHeight) {
         .toAlignedRect();
 }
 
-// Pixels of an image `ratio` times the window's size, as the window coordinates that cover them.
-QRegion windowRegion(const QRegion& pixels, double ratio) {
-    if (ratio == 1) return pixels;
-    QRegion region;
-    for (const QRect& r : pixels) {
-        region += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
-    }
-    return region;
-}
-
 } // namespace
 
 std::expected<std::unique_ptr<DesktopStage>, std::string> DesktopStage::open(const Options& options) {
@@ -74,17 +64,15 @@ std::expected<std::unique_ptr<DesktopStage>, std::string> DesktopStage::open(con
     const auto ownProcess = std::uint32_t(getpid());
     auto displays = X11Displays::open(options.display, ownProcess);
     auto windows = X11WindowList::open(options.display, ownProcess);
-    auto pointer = X11Pointer::open(options.display);
-    if (!displays || !windows || !pointer) return noDisplay();
+    if (!displays || !windows) return noDisplay();
     return std::unique_ptr<DesktopStage>(new DesktopStage(options, std::move(*connection), std::move(*displays),
-                                                          std::move(*windows), std::move(*pointer)));
+                                                          std::move(*windows)));
 }
 
 DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
-                           std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows,
-                           std::unique_ptr<X11Pointer> pointer)
+                           std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows)
     : connection_(std::move(connection)), displays_(std::move(displays)), windows_(std::move(windows)),
-      pointer_(std::move(pointer)),
+      pointer_(*connection_),
       textures_([this](const scene::PetPicture& picture, double size, double scale) {
           return scene::PetCanvas::image(artist_, picture, size, scale);
       }),
@@ -95,7 +83,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
       clickThrough_([this](stage::DisplayID display) { return panels_.window(display); },
                     [this](stage::DisplayID display) { return clickable(display); }) {
     controller_ = std::make_unique<stage::StageController>(
-        stage::StageDesktop{*displays_, *windows_, *pointer_, clock_}, stage::StageArt{textures_, artist_}, hooks_,
+        stage::StageDesktop{*displays_, *windows_, pointer_, clock_}, stage::StageArt{textures_, artist_}, hooks_,
         options.seed);
     world_ = std::make_unique<stage::StageWorld>(*controller_, hooks_, clock_, random_, core::Calendar::current());
     pointing_ = std::make_unique<stage::StagePointing>(*controller_, hooks_, clock_, clickThrough_);
@@ -141,22 +129,25 @@ void DesktopStage::runFrames(int fps) {
 
 void DesktopStage::frame() {
     ++framesRun_;
+    pointer_.beginFrame();
     syncOverlays();
     const double time = clock_.now().secondsSince1970;
     for (const auto& [display, canvas] : canvases_) {
         if (const auto scene = controller_->scene(display)) scene->update(time);
     }
-    clickThrough_.refresh();
+    clickThrough_.refresh(pointer_.location(), time);
     bool shown = false;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller_->scene(display);
         if (!scene) continue;
         const QRegion pixels = canvas.renderer.drawChanges(*scene, canvas.image);
         if (pixels.isEmpty()) continue;
-        canvas.window->present(canvas.image, windowRegion(pixels, canvas.renderer.pixelRatio()));
+        canvas.window->present(canvas.image, pixels);
         shown = true;
     }
     if (shown) ++framesShown_;
+    pointer_.endFrame();
+    connection_->flush();
 }
 
 void DesktopStage::syncOverlays() {
@@ -185,7 +176,15 @@ void DesktopStage::syncOverlays() {
         canvas.window = window;
         canvas.renderer = renderer;
         canvas.image = renderer.blankImage(*scene);
+        // The window's old pixels mean nothing now: it shows the clear canvas until drawn on.
+        window->present(canvas.image, QRegion(canvas.image.rect()));
         listenToMouse(*window, display.id);
+        window->setExposed([this, id = display.id] {
+            const auto shown = canvases_.find(id);
+            if (shown == canvases_.end()) return;
+            shown->second.window->present(shown->second.image, QRegion(shown->second.image.rect()));
+            connection_->flush();
+        });
         makeAccessible(*window, [this, id = display.id](const stage::AccessibleView& view) {
             return stage::accessibilityElements(*controller_, hooks_, id, view);
         });

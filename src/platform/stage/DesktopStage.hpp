@@ -81,8 +81,7 @@ private:
     };
 
     DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
-                 std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows,
-                 std::unique_ptr<X11Pointer> pointer);
+                 std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows);
     void frame();
     void runFrames(int fps);
     // One overlay per display of the controller, each with a canvas as large as its scene.
@@ -96,7 +95,8 @@ private:
     std::unique_ptr<XcbConnection> connection_;
     std::unique_ptr<X11Displays> displays_;
     std::unique_ptr<X11WindowList> windows_;
-    std::unique_ptr<X11Pointer> pointer_;
+    // On the overlays' connection: its question for the next frame leaves with their pixels.
+    X11Pointer pointer_;
     QtStageClock clock_;
     scene::ArtworkPetArtist artist_;
     scene::TextureCache textures_;

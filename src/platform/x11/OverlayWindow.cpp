@@ -2,13 +2,13 @@
 
 #include <QExposeEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QResizeEvent>
 #include <QSurfaceFormat>
 #include <xcb/shape.h>
 #include <xcb/xfixes.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace kobble::platform {
@@ -24,7 +24,7 @@ void setAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom
 
 } // namespace
 
-OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : connection_(connection), store_(this) {
+OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : connection_(connection) {
     setSurfaceType(QSurface::RasterSurface);
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);
@@ -34,10 +34,10 @@ OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : co
     setGeometry(frame);
     create();
     describeToWindowManager();
+}
 
-    store_.resize(size());
-    store_.beginPaint(QRect(QPoint(), size())); // an alpha store starts cleared to transparent
-    store_.endPaint();
+OverlayWindow::~OverlayWindow() {
+    if (gc_ != 0) xcb_free_gc(connection_.get(), gc_);
 }
 
 void OverlayWindow::describeToWindowManager() {
@@ -54,8 +54,12 @@ void OverlayWindow::describeToWindowManager() {
     sendInputShape();
     // The properties travel on our connection, the map request on Qt's: the round trip above
     // ends only once the server has them, so the window manager sees them when it maps.
-    auto sync = xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    // The pixels go out in the window's own depth, with a context of our own.
+    auto geometry = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     connection_.countRoundTrip();
+    if (geometry) depth_ = geometry->depth;
+    gc_ = xcb_generate_id(c);
+    xcb_create_gc(c, gc_, w, 0, nullptr);
 }
 
 bool OverlayWindow::setInputRegion(const QRegion& region) {
@@ -78,31 +82,36 @@ void OverlayWindow::sendInputShape() {
     xcb_xfixes_create_region(c, shape, std::uint32_t(rects.size()), rects.data());
     xcb_xfixes_set_window_shape_region(c, xid(), XCB_SHAPE_SK_INPUT, 0, 0, shape);
     xcb_xfixes_destroy_region(c, shape);
-    xcb_flush(c);
 }
 
 void OverlayWindow::present(const QImage& image, const QRegion& dirty) {
-    const QRegion area = dirty & QRect(QPoint(), size());
-    if (area.isEmpty()) return;
-    const double ratio = devicePixelRatio();
-    store_.beginPaint(area);
-    {
-        QPainter painter(store_.paintDevice());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& r : area) {
-            painter.drawImage(QRectF(r), image, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return;
+    for (const QRect& rect : dirty & image.rect()) putRows(image, rect);
+}
+
+// The server takes a rectangle in requests of at most its maximum length, so a tall one goes in
+// bands of rows.
+void OverlayWindow::putRows(const QImage& image, const QRect& rect) {
+    xcb_connection_t* c = connection_.get();
+    constexpr std::size_t header = sizeof(xcb_put_image_request_t);
+    const std::size_t rowBytes = std::size_t(rect.width()) * 4;
+    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(c)) * 4;
+    const int band = int(std::max<std::size_t>(1, (maxBytes - header) / rowBytes));
+    for (int top = rect.top(); top <= rect.bottom(); top += band) {
+        const int rows = std::min(band, rect.bottom() + 1 - top);
+        rows_.resize(rowBytes * std::size_t(rows));
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(rows_.data() + rowBytes * std::size_t(y), image.constScanLine(top + y) + rect.left() * 4,
+                        rowBytes);
         }
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xid(), gc_, std::uint16_t(rect.width()), std::uint16_t(rows),
+                      std::int16_t(rect.left()), std::int16_t(top), 0, depth_, std::uint32_t(rows_.size()),
+                      rows_.data());
     }
-    store_.endPaint();
-    if (isExposed()) store_.flush(area);
 }
 
 void OverlayWindow::exposeEvent(QExposeEvent*) {
-    if (isExposed()) store_.flush(QRect(QPoint(), size()));
-}
-
-void OverlayWindow::resizeEvent(QResizeEvent* event) {
-    store_.resize(event->size());
+    if (isExposed() && exposed_) exposed_();
 }
 
 void OverlayWindow::press(const QMouseEvent& event, int clickCount) {

@@ -11,9 +11,21 @@ void X11ClickThrough::setTakesMouse(stage::DisplayID display, bool takes) {
     apply(display);
 }
 
-void X11ClickThrough::refresh() {
-    for (const stage::DisplayID display : taking_)
-        apply(display);
+void X11ClickThrough::refresh(QPointF pointer, double now) {
+    for (const stage::DisplayID display : taking_) {
+        OverlayWindow* overlay = overlay_(display);
+        if (!overlay) continue;
+        const QRegion wanted = clickable_(display);
+        const QRegion& sent = overlay->inputRegion();
+        if (wanted == sent) continue;
+        const QPoint at = (pointer - overlay->geometry().topLeft()).toPoint();
+        const QRect nearPointer(at - QPoint(reach, reach), QSize(2 * reach, 2 * reach));
+        const auto last = sentAt_.find(display);
+        const bool waited = last == sentAt_.end() || now - last->second >= settle;
+        if (!waited && ((wanted ^ sent) & nearPointer).isEmpty()) continue;
+        overlay->setInputRegion(wanted);
+        sentAt_[display] = now;
+    }
 }
 
 void X11ClickThrough::apply(stage::DisplayID display) {

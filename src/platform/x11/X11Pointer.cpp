@@ -8,9 +8,42 @@ std::expected<std::unique_ptr<X11Pointer>, XcbConnection::Error> X11Pointer::ope
     return std::unique_ptr<X11Pointer>(new X11Pointer(std::move(*connection)));
 }
 
+X11Pointer::~X11Pointer() { dropAsked(); }
+
 X11Pointer::State X11Pointer::state() const {
-    xcb_connection_t* c = connection_->get();
-    auto reply = xcbReply(xcb_query_pointer_reply(c, xcb_query_pointer(c, connection_->root()), nullptr));
+    if (!framing_) return query();
+    if (!held_) held_ = query();
+    return *held_;
+}
+
+void X11Pointer::beginFrame() {
+    framing_ = true;
+    if (asked_ && std::chrono::steady_clock::now() - askedAt_ < freshFor) {
+        held_ = answer(*asked_);
+        asked_.reset();
+    }
+    dropAsked();
+}
+
+void X11Pointer::endFrame() {
+    framing_ = false;
+    held_.reset();
+    dropAsked();
+    asked_ = xcb_query_pointer(connection_.get(), connection_.root());
+    askedAt_ = std::chrono::steady_clock::now();
+}
+
+void X11Pointer::dropAsked() {
+    if (asked_) xcb_discard_reply(connection_.get(), asked_->sequence);
+    asked_.reset();
+}
+
+X11Pointer::State X11Pointer::query() const {
+    return answer(xcb_query_pointer(connection_.get(), connection_.root()));
+}
+
+X11Pointer::State X11Pointer::answer(xcb_query_pointer_cookie_t cookie) const {
+    auto reply = xcbReply(xcb_query_pointer_reply(connection_.get(), cookie, nullptr));
     if (!reply) return {};
     return {.location = QPointF(reply->root_x, reply->root_y),
             .left = (reply->mask & XCB_BUTTON_MASK_1) != 0,

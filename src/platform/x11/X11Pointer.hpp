@@ -4,14 +4,17 @@
 #include "stage/desktop/Pointer.hpp"
 
 #include <QPointF>
+#include <chrono>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kobble::platform {
 
-// The mouse pointer on an X11 desktop: where it is and which buttons are down, one round trip
-// per question.
+// The mouse pointer on an X11 desktop: where it is and which buttons are down. Each question is a
+// round trip, except within a frame: there one answer stands for the whole frame, and it was
+// asked for as the previous frame ended, so a steady run of frames never waits for the server.
 class X11Pointer final : public stage::Pointer {
 public:
     struct State {
@@ -20,15 +23,36 @@ public:
         bool operator==(const State&) const = default;
     };
 
+    // An answer asked for longer ago than this is too old for the next frame.
+    static constexpr std::chrono::milliseconds freshFor{50};
+
     static std::expected<std::unique_ptr<X11Pointer>, XcbConnection::Error> open(const std::string& display);
+    // On a connection the caller owns and flushes.
+    explicit X11Pointer(XcbConnection& connection) : connection_(connection) {}
+    ~X11Pointer() override;
+    X11Pointer(const X11Pointer&) = delete;
+    X11Pointer& operator=(const X11Pointer&) = delete;
 
     QPointF location() const override { return state().location; }
     State state() const;
 
-private:
-    explicit X11Pointer(std::unique_ptr<XcbConnection> connection) : connection_(std::move(connection)) {}
+    void beginFrame();
+    // Asks for the next frame's answer; it leaves with the connection's next flush.
+    void endFrame();
 
-    std::unique_ptr<XcbConnection> connection_;
+private:
+    explicit X11Pointer(std::unique_ptr<XcbConnection> owned) : owned_(std::move(owned)), connection_(*owned_) {}
+
+    State query() const;
+    State answer(xcb_query_pointer_cookie_t cookie) const;
+    void dropAsked();
+
+    std::unique_ptr<XcbConnection> owned_;
+    XcbConnection& connection_;
+    bool framing_ = false;
+    mutable std::optional<State> held_;
+    std::optional<xcb_query_pointer_cookie_t> asked_;
+    std::chrono::steady_clock::time_point askedAt_;
 };
 
 } // namespace kobble::platform

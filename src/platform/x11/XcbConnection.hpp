@@ -69,6 +69,9 @@ public:
     xcb_window_t root() const { return screen_->root; }
     const XcbAtoms& atoms() const { return atoms_; }
 
+    // Sends what waits in the output buffer.
+    void flush() { xcb_flush(connection_); }
+
     // Readers call this once for every batch of replies they wait for.
     void countRoundTrip() { ++roundTrips_; }
     std::uint64_t roundTrips() const { return roundTrips_; }

@@ -92,20 +92,24 @@ QRegion SceneRenderer::diff(const std::unordered_map<std::uint64_t, Drawn>& now)
 void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region, QImage& target) const {
     if (region.isEmpty()) return;
     QPainter painter(&target);
-    painter.setClipRegion(region);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& rect : region) painter.fillRect(rect, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Item& item : items) {
-        if (!region.intersects(item.bounds)) continue;
-        painter.save();
-        if (!item.clip.isEmpty()) painter.setClipPath(item.clip, Qt::IntersectClip);
-        painter.setWorldTransform(item.world);
-        painter.setOpacity(item.alpha);
-        item.node->drawContent(painter);
-        painter.restore();
+    // One rectangle at a time: under a plain rectangular clip the painter copies pictures and
+    // clears directly, where a clip of many rectangles sends every row through its span machinery.
+    for (const QRect& rect : region) {
+        painter.setClipRect(rect);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (const Item& item : items) {
+            if (!rect.intersects(item.bounds)) continue;
+            painter.save();
+            if (!item.clip.isEmpty()) painter.setClipPath(item.clip, Qt::IntersectClip);
+            painter.setWorldTransform(item.world);
+            painter.setOpacity(item.alpha);
+            item.node->drawContent(painter);
+            painter.restore();
+        }
     }
 }
 

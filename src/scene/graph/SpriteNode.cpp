@@ -2,7 +2,15 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace kobble::scene {
+
+namespace {
+// Pictures are made in whole pixels, so one shown at its own size may be asked for up to a pixel
+// smaller or larger.
+constexpr double pixelTolerance = 1;
+} // namespace
 
 void SpriteNode::setTexture(QImage texture) {
     if (texture.cacheKey() == texture_.cacheKey()) return;
@@ -33,6 +41,19 @@ void SpriteNode::drawContent(QPainter& painter) const {
     painter.scale(1, -1);
     const QRectF target(-anchor_.x() * size_.width(), -(1 - anchor_.y()) * size_.height(), size_.width(),
                         size_.height());
+    // A picture shown at its own pixel size is copied onto whole pixels: far cheaper than filtering
+    // it through the transform, and no blurrier.
+    const QTransform& toDevice = painter.worldTransform();
+    if (toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0) {
+        const QRectF device = toDevice.mapRect(target);
+        if (std::abs(device.width() - texture_.width()) < pixelTolerance &&
+            std::abs(device.height() - texture_.height()) < pixelTolerance) {
+            painter.resetTransform();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(QRect(QPoint(qRound(device.x()), qRound(device.y())), texture_.size()), texture_);
+            return;
+        }
+    }
     painter.drawImage(target, texture_);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/x11/Compositor.hpp"
 #include "platform/x11/OverlayPanels.hpp"
 #include "platform/x11/OverlayWindow.hpp"
+#include "platform/x11/X11ClickThrough.hpp"
 #include "platform/x11/X11Displays.hpp"
 #include "platform/x11/X11Pointer.hpp"
 #include "platform/x11/X11WindowList.hpp"
@@ -320,6 +321,39 @@ TEST(X11Desktop, oneOverlayPerMonitorAndNoneWithoutACompositor) {
     EXPECT_EQ(panels.size(), 2u);
 }
 
+TEST(X11Desktop, inputShapesFollowThePetsAtOnceNearThePointerAndLaterFarFromIt) {
+    NEED_DESKTOP();
+    OverlayWindow overlay(x, QRect(100, 0, 960, 1080));
+    QRegion pets(200, 900, 64, 64);
+    X11ClickThrough clickThrough([&](stage::DisplayID) { return &overlay; }, [&](stage::DisplayID) { return pets; });
+    clickThrough.setTakesMouse(1, true);
+    EXPECT_EQ(overlay.inputRegion(), pets) << "taking the mouse shapes the overlay at once";
+
+    const QPointF farAway(900, 100); // desktop coordinates; the overlay starts at x 100
+    struct Step {
+        QRegion pets;
+        QPointF pointer;
+        double time;
+        QRegion shape;
+        const char* why;
+    };
+    const QRegion walked(210, 900, 64, 64);
+    const QRegion walkedOn(220, 900, 64, 64);
+    const QRegion underPointer(700, 300, 64, 64);
+    const std::vector<Step> steps{
+        {walked, farAway, 0.0, walked, "the first change is sent"},
+        {walkedOn, farAway, 0.1, walked, "a change far from the pointer waits"},
+        {walkedOn, farAway, 0.2, walked, "and goes on waiting while it is new"},
+        {walkedOn, farAway, 0.26, walkedOn, "until it has waited its while"},
+        {walkedOn + underPointer, QPointF(820, 320), 0.27, walkedOn + underPointer, "a change near the pointer is sent at once"},
+    };
+    for (const Step& step : steps) {
+        pets = step.pets;
+        clickThrough.refresh(step.pointer, step.time);
+        EXPECT_EQ(overlay.inputRegion(), step.shape) << step.why;
+    }
+}
+
 TEST(X11Desktop, thePointerReportsWhereItIsAndItsButtons) {
     NEED_DESKTOP();
     auto pointer = X11Pointer::open(desktop->display());
@@ -329,6 +363,17 @@ TEST(X11Desktop, thePointerReportsWhereItIsAndItsButtons) {
     EXPECT_EQ((*pointer)->state(), (X11Pointer::State{.location = {640, 480}, .left = true}));
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
     EXPECT_FALSE((*pointer)->state().left);
+
+    // Within a frame one answer stands; the next frame has the pointer where it went meanwhile.
+    X11Pointer& framed = **pointer;
+    framed.beginFrame();
+    EXPECT_EQ(framed.location(), QPointF(640, 480));
+    ASSERT_EQ(std::system("xdotool mousemove 700 500"), 0);
+    EXPECT_EQ(framed.location(), QPointF(640, 480));
+    framed.endFrame();
+    framed.beginFrame();
+    EXPECT_EQ(framed.location(), QPointF(700, 500));
+    framed.endFrame();
 }
 
 } // namespace KOBBLE_TEST_UNIT

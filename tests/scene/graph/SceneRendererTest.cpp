@@ -71,6 +71,37 @@ TEST(SceneRenderer, AMovingSpriteRepaintsItsOldAndNewPlaceOnly) {
     EXPECT_EQ(image, fresh);
 }
 
+TEST(SceneRenderer, ASpriteAtItsOwnPixelSizeLandsOnWholePixelsUnblurred) {
+    // At scale 1.5 a 14-point sprite asks for 21 pixels; its 21-pixel picture is copied as it is,
+    // at a position between pixels, so no edge is filtered into a half-transparent seam.
+    auto scene = Scene::make({100, 60});
+    auto sprite = SpriteNode::make(square(Qt::red, 21), {14, 14});
+    sprite->setPosition({30.3, 20.2});
+    scene->addChild(sprite);
+    SceneRenderer renderer(1.5);
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ASSERT_TRUE(c.alpha() == 0 || c == QColor(Qt::red)) << x << "," << y;
+            red += c.alpha() != 0;
+        }
+    }
+    EXPECT_EQ(red, 21 * 21);
+
+    // A squashed sprite is no longer at its own size and is filtered through the transform.
+    sprite->setYScale(0.5);
+    QImage squashed = renderer.blankImage(*scene);
+    SceneRenderer(1.5).drawAll(*scene, squashed);
+    bool seam = false;
+    for (int y = 0; y < squashed.height() && !seam; ++y) {
+        for (int x = 0; x < squashed.width() && !seam; ++x) seam = squashed.pixelColor(x, y).alpha() % 255 != 0;
+    }
+    EXPECT_TRUE(seam);
+}
+
 TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {
     auto scene = Scene::make({100, 100});
     auto a = SpriteNode::make(square(Qt::red), {10, 10});
