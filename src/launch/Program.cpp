@@ -2,8 +2,10 @@
 
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/language/AppLanguage.hpp"
+#include "app/links/InstalledApps.hpp"
 #include "app/links/ZidaLink.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
+#include "app/usage/DesktopApps.hpp"
 #include "content/bundle/AppConfig.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
@@ -12,11 +14,13 @@
 #include "platform/instance/InstanceLock.hpp"
 #include "platform/launch/QuitSignals.hpp"
 #include "platform/launch/ServiceAddress.hpp"
+#include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
+#include "platform/x11/FrontAppHub.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
 
@@ -67,10 +71,11 @@ std::uint64_t secondsSince1970() {
 }
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main, QTimer& seconds,
-                                    std::shared_ptr<app::Dialogue> dialogue,
-                                    std::shared_ptr<app::VersionGate> versionGate) {
+                                    std::shared_ptr<app::Dialogue> dialogue, Program::ServiceParts service) {
     return {
-        .services = {.dialogue = std::move(dialogue), .versionGate = std::move(versionGate)},
+        .services = {.hub = platform::FrontAppHub::open(),
+                     .dialogue = std::move(dialogue),
+                     .versionGate = std::move(service.versionGate)},
         .content = content.bundle,
         .main = &main,
         .backupPassword = std::make_shared<app::FallbackSecretStore>(
@@ -81,6 +86,10 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
         },
         .systemEvents = std::make_shared<platform::LogindSession>(),
         .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
+        .usagePingSender = std::move(service.usagePingSender),
+        .serviceDomain = std::move(service.domain),
+        .usagePingSystem = std::move(service.usagePingSystem),
+        .appName = [dirs = app::xdgDataDirs()](std::string_view id) { return app::appDisplayName(id, dirs); },
     };
 }
 
@@ -133,11 +142,15 @@ int Program::run() {
         core::log(core::LogLevel::error, "config", "config.json could not be read; every service is off: " +
                                                        config.error().describe());
     }
-    if (!config || !platform::serviceAddress(*config, content::AppConfig::friendsAPIKey)) {
-        core::log(core::LogLevel::info, "config", "No friends service is configured");
-    }
-    auto versionGate = std::make_shared<platform::VersionService>(
-        platform::VersionService::settingsForThisBuild(config ? *config : content::AppConfig{}));
+    const auto serviceAt = config ? platform::serviceAddress(*config, content::AppConfig::friendsAPIKey) : std::nullopt;
+    if (!serviceAt) core::log(core::LogLevel::info, "config", "No friends service is configured");
+    Program::ServiceParts service{
+        .versionGate = std::make_shared<platform::VersionService>(
+            platform::VersionService::settingsForThisBuild(config ? *config : content::AppConfig{})),
+        .usagePingSender = serviceAt ? std::make_shared<platform::HttpUsagePingSender>(*serviceAt) : nullptr,
+        .domain = config ? config->domain() : std::nullopt,
+        .usagePingSystem = platform::usagePingSystem(language.displayLanguage()),
+    };
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
     // said and ends the program, rather than leaving black or missing overlays.
@@ -154,19 +167,19 @@ int Program::run() {
         stage = std::move(*opened);
     }
 
-    Program composed(std::move(*content), std::move(versionGate), std::move(theme), std::move(stage));
+    Program composed(std::move(*content), std::move(service), std::move(theme), std::move(stage));
     program = &composed;
     const int status = composed.exec();
     program = nullptr;
     return status;
 }
 
-Program::Program(platform::LoadedContent content, std::shared_ptr<app::VersionGate> versionGate,
+Program::Program(platform::LoadedContent content, ServiceParts service,
                  std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
       model_(modelOptions(content_, mainQueue_, secondTimer_, std::make_shared<app::DialogueLink>(dialogue_),
-                          std::move(versionGate))),
+                          std::move(service))),
       router_(qml_, ui::modelLookups(model_)), panel_(router_),
       answers_(model_, brain::DisplayLocale::current()) {
     secondTimer_.setInterval(tickMs);

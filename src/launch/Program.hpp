@@ -33,11 +33,19 @@ namespace kobble {
 // keys). Built inside a running QGuiApplication; the members go in the reverse order they came.
 class Program {
 public:
+    // What the program's own service offers, as config.json configures it.
+    struct ServiceParts {
+        std::shared_ptr<app::VersionGate> versionGate;
+        std::shared_ptr<app::UsagePingSender> usagePingSender; // none without a configured service
+        std::optional<std::string> domain;
+        app::UsagePingSystem usagePingSystem;
+    };
+
     // Runs Kobble until it is asked to quit; the process's exit status. A second launch hands its
     // arguments to the running one and leaves.
     static int run();
 
-    Program(platform::LoadedContent content, std::shared_ptr<app::VersionGate> versionGate,
+    Program(platform::LoadedContent content, ServiceParts service,
             std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage);
     ~Program();
     Program(const Program&) = delete;

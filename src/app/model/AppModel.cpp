@@ -24,6 +24,11 @@ AppModel::AppModel(Options options)
       registerHotkeys_(std::move(options.registerHotkeys)),
       breadcrumb_(std::move(options.breadcrumb)),
       databaseFactory_(std::move(options.databaseFactory)),
+      usagePingSender_(std::move(options.usagePingSender)),
+      serviceDomain_(std::move(options.serviceDomain)),
+      usagePingSystem_(std::move(options.usagePingSystem)),
+      appName_(std::move(options.appName)),
+      helperCatalog_(content_->helpers),
       lastActiveAt_(clock_->now()) {
     load();
     configureStage();

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "app/age/AgeGate.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
 #include "app/network/NetworkUses.hpp"
+#include "app/permissions/Permissions.hpp"
 #include "app/secrets/SecretStore.hpp"
 #include "app/services/Services.hpp"
 #include "app/session/SystemEvents.hpp"
 #include "app/settings/AppSettings.hpp"
+#include "app/usage/UsagePing.hpp"
+#include "app/usage/UsageTracker.hpp"
 #include "app/version/VersionChecks.hpp"
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "core/Date.hpp"
 #include "core/MainQueue.hpp"
 #include "core/SerialQueue.hpp"
@@ -23,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +65,13 @@ public:
         std::function<void()> registerHotkeys;
         // The diagnostics trail the stage's events go to.
         std::function<void(std::string_view)> breadcrumb;
+        // The daily usage ping: its sender (none when no service is configured: nothing is sent),
+        // the service's domain and what the ping says of the program.
+        std::shared_ptr<UsagePingSender> usagePingSender;
+        std::optional<std::string> serviceDomain;
+        UsagePingSystem usagePingSystem;
+        // The name the desktop shows for an application's desktop entry id; without it, the id.
+        std::function<std::string(std::string_view)> appName;
     };
 
     static constexpr std::string_view storageFailureText =
@@ -67,6 +80,8 @@ public:
     static constexpr std::string_view saveFailureText =
         "Couldn't save your latest changes. Your saved household is safe. Kobble will try again.";
     static constexpr std::string_view logCategory = "model";
+    // The id of the window that asks for an update of a retired version.
+    static constexpr std::string_view updateWindow = "update";
 
     // Presence thresholds, in idle seconds.
     static constexpr double activeBelow = 60;
@@ -144,6 +159,35 @@ public:
     // A pet greets the user once per pet day, 3 s from now.
     void greet();
 
+    // --- usage (AppModelUsage.cpp) ---
+    // Once a minute: the late-night mark, full-screen time and, with the recap on, the front
+    // application's time.
+    void trackUsage(const SignalSnapshot& snapshot);
+    // Sends the daily usage ping when one is due; `force` skips the domain and once-a-day tests.
+    void usageTick(bool force);
+    const UsageTracker& usage() const { return usage_; }
+
+    // --- network mode and service switches (AppModelNetwork.cpp) ---
+    void networkModeChanged();
+    // The signal kinds of the services the service itself switched off.
+    std::set<std::string> pausedSourceKinds() const;
+    // The loaded helper catalogue with the switches' coming-soon marks; what the views read.
+    void applyComingSoon();
+    const content::HelperCatalog& helperCatalog() const { return helperCatalog_; }
+    const ServiceSwitches& serviceSwitches() const { return versionChecks_.switches(); }
+    const VersionVerdict& versionVerdict() const { return versionChecks_.verdict(); }
+
+    // --- age and permissions (AppModelPermissions.cpp) ---
+    AgeGate::Status ageStatus() const;
+    // The first valid answer is stored; later ones are ignored and give the stored answer's status.
+    AgeGate::Status answerAge(int birthMonth, int birthYear, core::Date now);
+    std::vector<PermissionNeed> pendingPermissions() const;
+    PermissionStatus permissionStatus(PermissionNeed need) const;
+    void requestPermission(PermissionNeed need);
+    void dismissPermission(PermissionNeed need);
+    void turnOnHelpers(PermissionNeed need);
+    void openPrivacySettings(PermissionNeed need);
+
     // --- state ---
     const AppSettings& settings() const { return settings_; }
     bool headless() const { return headless_; }
@@ -193,6 +237,11 @@ private:
     void willSleep();
     void didWake();
     void screenLockChanged(bool locked);
+    void markLateNight(const SignalSnapshot& snapshot);
+    void verdictChanged(const VersionVerdict& verdict);
+    // Every fifth tick: a changed number of pending permissions redraws the status icon.
+    void checkPendingPermissions();
+    PermissionContext permissionContext() const;
     // Work for the main thread that is dropped once the model is gone: soon, or after `seconds`.
     std::function<void()> guarded(std::function<void()> job) const;
     void soon(std::function<void()> job);
@@ -213,6 +262,10 @@ private:
     std::function<void()> registerHotkeys_;
     std::function<void(std::string_view)> breadcrumb_;
     DatabaseFactory databaseFactory_;
+    std::shared_ptr<UsagePingSender> usagePingSender_;
+    std::optional<std::string> serviceDomain_;
+    UsagePingSystem usagePingSystem_;
+    std::function<std::string(std::string_view)> appName_;
 
     Database db_;
     AppSettings settings_;
@@ -238,7 +291,17 @@ private:
     int tickCount_ = 0;
     int availableSeconds_ = 0;
     std::optional<core::Date> lastFriendsRefresh_; // none: never polled
-    VersionChecks versionChecks_{services_.versionGate, {.isOnline = [this] { return isOnline(); }}, clock_->now()};
+    VersionChecks versionChecks_{services_.versionGate,
+                                 {.isOnline = [this] { return isOnline(); },
+                                  .verdictChanged = [this](const VersionVerdict& verdict) { verdictChanged(verdict); },
+                                  .switchesChanged =
+                                      [this] {
+                                          applyComingSoon();
+                                          updateSources();
+                                      }},
+                                 clock_->now()};
+    content::HelperCatalog helperCatalog_;
+    std::optional<std::size_t> pendingPermissionCount_; // none: the first look redraws the icon
 
     // presence
     core::Date lastActiveAt_;
@@ -247,6 +310,9 @@ private:
     bool screenLocked_ = false;
     std::optional<brain::BrainContext> lastBrainContext_;
     std::optional<int> greetedToday_; // the pet day of the last greeting
+
+    // usage
+    UsageTracker usage_;
 
     // Jobs that come back on the main queue check it, so none touches a model that is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

@@ -22,6 +22,7 @@ void AppModel::secondTick() {
         updateBrainContext(snapshot);
         perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
         services_.helpers->evaluate();
+        checkPendingPermissions();
     }
 
     if (snapshot.idleSeconds < availableBelow && !services_.stage->stageHidden() && !screenLocked_ &&
@@ -33,7 +34,9 @@ void AppModel::secondTick() {
 
     if (tickCount_ % minuteEvery == 0) {
         services_.stage->presenceTick();
+        usageTick(false);
         recordActivity(snapshot);
+        versionChecks_.checkVersionIfDue(now());
         if (settingsUnsaved_) storeSettings();
         if (dirty_) save(false);
         const core::Date current = now();

@@ -15,8 +15,11 @@ void AppModel::settingsChanged(const AppSettings& old) {
     for (const R reaction : reactions(old, settings_)) {
         switch (reaction) {
         case R::cancelUsagePing:
+            if (usagePingSender_) usagePingSender_->cancel();
+            break;
         case R::networkModeChanged:
-            break; // no usage ping and no network feature runs yet
+            networkModeChanged();
+            break;
         case R::setPetSize:
             stage.setPetSize(settings_.petSize);
             break;
@@ -101,6 +104,11 @@ void AppModel::updateSources() {
     needed.insert({"idle", "fullScreen", "windowCount", "frontApp", "call", "power", "thermal"});
     // A finished download can become a fetch, and the pets sit up at one.
     if (settings_.fetchDownloads || settings_.sitUp) needed.insert("downloads");
+    // Offline nothing reaches the network, and a service switched off stays stopped whoever reads it.
+    if (!isOnline()) {
+        for (const auto& kind : NetworkUses::networkSources()) needed.erase(kind);
+    }
+    for (const auto& kind : pausedSourceKinds()) needed.erase(kind);
     services_.hub->setNeeded(needed);
 }
 

@@ -13,6 +13,8 @@ public:
     // Subject to the user's permission; a refusal is silent.
     virtual void post(const std::string& /*title*/, const std::string& /*body*/) {}
     virtual void refreshStatusIcon() {}
+    // The desktop's page where the user lets programs know the rough location.
+    virtual void openLocationSettings() {}
     virtual void closePanel() {}
     // A start the user would not see is refused with this.
     virtual void beep() {}

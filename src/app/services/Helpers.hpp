@@ -3,15 +3,22 @@
 #include "app/links/AgentUpdate.hpp"
 #include "core/Date.hpp"
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kobble::content {
+struct HelperCatalog;
+}
 
 namespace kobble::app {
 
 // The helper centre: focus sessions, quiet hours and the helpers' rules. Not built yet: no focus
 // session runs, no quiet hours apply, no helper is on, nothing is evaluated, no helper needs a
-// source and requests are dropped.
+// source, requests are dropped and the usage records the helpers would read go nowhere.
 class Helpers {
 public:
     virtual ~Helpers() = default;
@@ -23,6 +30,19 @@ public:
     virtual std::set<std::string> neededSources() const { return {}; }
     // Whether the user has the helper with this id switched on.
     virtual bool isOn(std::string_view /*helperId*/) const { return false; }
+    // Whether the pets go quiet while the desktop's do-not-disturb is on.
+    virtual bool quietDuringFocus() const { return false; }
+    // Switches on the helpers of the starter set that wait for this need ("needs" in the catalogue)
+    // and that the user's chosen groups would have on.
+    virtual void turnOnNeeding(std::string_view /*needTitle*/) {}
+    // The catalogue with the service's coming-soon marks, replacing the one loaded at start.
+    virtual void setCatalog(const content::HelperCatalog& /*catalog*/) {}
+
+    // How the user spends the day, for the rules that look at it.
+    virtual void setLateNights(const std::set<std::string>& /*days*/) {}
+    virtual void setFullScreenSecondsToday(const std::map<std::string, double>& /*secondsByApp*/) {}
+    // Today's most used applications by display name, most first.
+    virtual void setUsageToday(const std::vector<std::pair<std::string, double>>& /*top*/) {}
 
     virtual void addReminder(const std::string& /*text*/, core::Date /*due*/) {}
     virtual void startFocus(const std::string& /*task*/, int /*minutes*/) {}

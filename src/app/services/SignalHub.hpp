@@ -4,6 +4,7 @@
 #include "app/permissions/PermissionNeed.hpp"
 #include "app/services/CalendarEvent.hpp"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct SignalSnapshot {
     double idleSeconds = 0;
     bool call = false;
     bool fullScreen = false;
+    std::optional<std::string> frontApp; // the desktop entry id of the active window's application
     int windowCount = 0;
     bool frontWindowExists = true;
     bool onBattery = false;
@@ -22,6 +24,7 @@ struct SignalSnapshot {
     bool lowPowerMode = false;
     std::vector<CalendarEvent> events; // what the calendar source knows
     PermissionStatus calendarAccess = PermissionStatus::notDetermined;
+    PermissionStatus locationAccess = PermissionStatus::notDetermined; // the location portal's answer
 
     bool operator==(const SignalSnapshot&) const = default;
 };

@@ -46,9 +46,9 @@ std::optional<UsagePingPlan> planUsagePing(const AppSettings& settings, const Us
                                            const UsagePingSystem& system,
                                            const std::function<core::Uuid()>& newInstallID) {
     if (gate.headless || !usagePingAllowed(settings, gate.online, gate.age)) return std::nullopt;
-    if (!serviceConfigured(gate.domain)) return std::nullopt;
+    if (!gate.force && !serviceConfigured(gate.domain)) return std::nullopt;
     const std::string today = utcDay(now);
-    if (settings.lastUsagePing == today) return std::nullopt;
+    if (!gate.force && settings.lastUsagePing == today) return std::nullopt;
 
     UsagePingPlan plan{settings, {}};
     const std::string month = today.substr(0, 7);

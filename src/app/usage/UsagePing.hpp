@@ -54,6 +54,8 @@ struct UsagePingGate {
     // The service's domain; none, or a placeholder containing "example", means no service is
     // configured and nothing is sent.
     std::optional<std::string> domain;
+    // Skips the placeholder-domain and once-a-day tests.
+    bool force = false;
 };
 
 // The ping to send now and the settings to store first (the day recorded before it goes out, so a

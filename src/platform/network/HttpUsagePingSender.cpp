@@ -1,11 +1,17 @@
 #include "platform/network/HttpUsagePingSender.hpp"
 
+#include "platform/network/SystemVersion.hpp"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include <utility>
 
 namespace kobble::platform {
+
+app::UsagePingSystem usagePingSystem(std::optional<std::string> language) {
+    return {.flavor = "direct", .version = KOBBLE_VERSION, .os = systemVersion(), .language = std::move(language)};
+}
 
 HttpUsagePingSender::HttpUsagePingSender(QUrl service) : service_(std::move(service)) {
     network_.setCookieJar(nullptr);

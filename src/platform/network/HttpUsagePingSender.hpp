@@ -6,10 +6,16 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <optional>
+#include <string>
+
 namespace kobble::platform {
 
 // Posts the usage ping as JSON to "<service>/v1/ping", without cookies, and never reads the
 // answer. Lives on the main thread.
+// What the ping says of this program: its version, the system's and the interface language.
+app::UsagePingSystem usagePingSystem(std::optional<std::string> language);
+
 class HttpUsagePingSender final : public app::UsagePingSender {
 public:
     static constexpr int timeoutMs = 60'000;

@@ -8,6 +8,7 @@ TrayMarks trayMarks(const app::AppModel& model) {
     const auto& engine = *model.engine();
     return {.putAway = model.services().stage->isPutAway(),
             .eventRunning = engine.activeEvent().has_value(),
+            .pendingPermissions = static_cast<int>(model.pendingPermissions().size()),
             .updateReady = model.services().updater->updateReady(),
             .chaosLevel = engine.brain.chaosLevel()};
 }

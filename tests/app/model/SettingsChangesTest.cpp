@@ -28,7 +28,7 @@ struct NotingServices {
         void setNeeded(const std::set<std::string>& kinds) override { needed.push_back(kinds); }
     };
     struct ReadingHelpers : Helpers {
-        std::set<std::string> neededSources() const override { return {"weather"}; }
+        std::set<std::string> neededSources() const override { return {"calendar"}; }
     };
     std::shared_ptr<Life> life = std::make_shared<Life>();
     std::shared_ptr<Talk> dialogue = std::make_shared<Talk>();
@@ -170,7 +170,7 @@ TEST(AppModelSettings, TheSourcesFollowTheHelpersAndTheDownloadSettings) {
     applied(f, [](AppSettings& s) { s.sitUp = false; });
     ASSERT_EQ(services.hub->needed.size(), 2u);
     const std::set<std::string> base{"idle", "fullScreen", "windowCount", "frontApp", "call", "power", "thermal",
-                                     "weather"};
+                                     "calendar"};
     auto withDownloads = base;
     withDownloads.insert("downloads");
     EXPECT_EQ(services.hub->needed[0], withDownloads);

@@ -1,0 +1,57 @@
+#include "app/model/AppModel.hpp"
+
+#include "app/version/SwitchEffects.hpp"
+
+namespace kobble::app {
+
+void AppModel::networkModeChanged() {
+    using S = NetworkModeStep;
+    const bool online = isOnline();
+    for (const S step : networkModeSteps(online, headless_)) {
+        switch (step) {
+        case S::updateSources:
+            updateSources();
+            break;
+        case S::setUpdaterChecks:
+            services_.updater->setAutomaticallyChecks(online);
+            break;
+        case S::cancelNetworkTasks:
+            // The usage ping is the one network task this program keeps a handle of.
+            if (usagePingSender_) usagePingSender_->cancel();
+            break;
+        case S::refreshFriends:
+            soon([this] { services_.friends->refresh(); });
+            break;
+        case S::checkVersion:
+            versionChecks_.checkNow(now());
+            break;
+        case S::usageTick:
+            usageTick(false);
+            break;
+        case S::stopLookAround:
+        case S::syncPacks:
+        case S::refreshScoreCatalog:
+            // No look-around, content-pack or score-catalogue service runs in this program.
+            break;
+        }
+    }
+}
+
+std::set<std::string> AppModel::pausedSourceKinds() const { return app::pausedSourceKinds(serviceSwitches()); }
+
+// Always from the catalogue as loaded, so a mark the service has dropped does not linger.
+void AppModel::applyComingSoon() {
+    helperCatalog_ = content_->helpers.applyingComingSoon(comingSoonFlags(serviceSwitches()));
+    services_.helpers->setCatalog(helperCatalog_);
+}
+
+void AppModel::verdictChanged(const VersionVerdict& verdict) {
+    services_.stage->setHidden(verdict.isRetired(), stage::HideReason::retired);
+    if (verdict.isRetired()) {
+        services_.router->showUpdateRequired();
+    } else {
+        services_.router->close(updateWindow);
+    }
+}
+
+} // namespace kobble::app

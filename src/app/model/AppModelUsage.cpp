@@ -1,0 +1,60 @@
+#include "app/model/AppModel.hpp"
+
+#include "brain/mind/days/ActivitySample.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kobble::app {
+
+namespace {
+// The helper that reads today's application times; without it in the catalogue none are counted.
+constexpr std::string_view recapHelper = "recap";
+} // namespace
+
+void AppModel::markLateNight(const SignalSnapshot& snapshot) {
+    const bool active = snapshot.idleSeconds < availableBelow && !screenLocked_;
+    auto marked = app::markLateNight(settings_.lateNights, active, now(), clock_->calendar());
+    if (!marked) return;
+    AppSettings next = settings_;
+    next.lateNights = *std::move(marked);
+    setSettings(std::move(next));
+    services_.helpers->setLateNights(settings_.lateNights);
+}
+
+void AppModel::trackUsage(const SignalSnapshot& snapshot) {
+    auto& helpers = *services_.helpers;
+    const bool recapOn = helperCatalog_.helper(recapHelper) && helpers.isOn(recapHelper);
+    const auto counted = usage_.track({.frontApp = snapshot.frontApp,
+                                       .idleSeconds = snapshot.idleSeconds,
+                                       .fullScreen = snapshot.fullScreen,
+                                       .recapOn = recapOn},
+                                      now(), clock_->calendar());
+    helpers.setFullScreenSecondsToday(usage_.fullScreenSecondsToday());
+    if (counted.longFullScreenEnded) {
+        perform([](episodes::HouseholdEngine& engine) {
+            engine.brain.record(brain::ActivityFact{brain::fact::LongFullScreenSession{}});
+            return episodes::EngineEvents{};
+        });
+    }
+    if (!counted.storeMinuteFor) return;
+    // A failed write loses only the stored minute; today's count in memory keeps it.
+    if (db_) (void)db_->addUsage(usage_.usageDay(), *counted.storeMinuteFor, UsageTracker::minute);
+    std::vector<std::pair<std::string, double>> named;
+    for (auto& [id, seconds] : usage_.topApps()) named.emplace_back(appName_ ? appName_(id) : id, seconds);
+    helpers.setUsageToday(named);
+}
+
+void AppModel::usageTick(bool force) {
+    if (!usagePingSender_) return; // no service configured
+    const UsagePingGate gate{
+        .headless = headless_, .online = isOnline(), .age = ageStatus(), .domain = serviceDomain_, .force = force};
+    auto plan = planUsagePing(settings_, gate, now(), usagePingSystem_);
+    if (!plan) return;
+    // The day is stored before the ping goes, so a failed ping is not retried that day.
+    setSettings(std::move(plan->settings));
+    usagePingSender_->send(plan->ping);
+}
+
+} // namespace kobble::app
