@@ -189,9 +189,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
         if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
     });
     if (stage_) {
-        const auto bridge = makeBridge();
-        stage_->controller().delegate = bridge.get();
-        model_.setStageGlue(bridge);
+        bridge_ = makeBridge();
+        stage_->controller().delegate = bridge_.get();
+        app::StageBridge::install(bridge_);
     }
 
     platform::Diagnostics::shared().start();
@@ -261,7 +261,8 @@ void Program::startShell() {
     }
 }
 
-// Global hot keys; the panel's opens the panel also where no tray shows the icon.
+// Global hot keys; the panel's opens the panel also where no tray shows the icon, and the studio's
+// and the laser's work the stage when there is one.
 void Program::bindHotkeys() {
     auto opened = platform::Hotkeys::open();
     if (!opened) return;
@@ -276,11 +277,15 @@ void Program::bindHotkeys() {
         case app::HotkeyAction::focus: return router_.showQuickInput(ui::QuickInput::focus);
         case app::HotkeyAction::remind: return router_.showQuickInput(ui::QuickInput::remind);
         default:
+            if (bridge_ && bridge_->features().hotkeyPressed(action)) return;
             core::log(core::LogLevel::info, "hotkeys",
                       "The " + std::string(core::enumId(action)) + " hot key has nothing to do in this build");
         }
     };
-    for (const auto& taken : app::bindHotkeys(model_.settings(), *hotkeys_, perform, [] {})) {
+    const auto laserReleased = [this] {
+        if (bridge_) bridge_->features().laserReleased();
+    };
+    for (const auto& taken : app::bindHotkeys(model_.settings(), *hotkeys_, perform, laserReleased)) {
         core::log(core::LogLevel::info, "hotkeys", "Another program holds the " + taken + " hot key");
     }
 }

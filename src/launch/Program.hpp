@@ -71,6 +71,7 @@ private:
     app::PlayerSounds sounds_{player_};
     dialogue::DialogueService dialogue_;
     app::AppModel model_;
+    std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     QQmlEngine qml_;
     ui::WindowRouter router_;
     ui::StatusPanel panel_;

@@ -33,6 +33,11 @@ StageBridge::StageBridge(Parts parts)
 
 StageBridge::~StageBridge() = default;
 
+void StageBridge::install(const std::shared_ptr<StageBridge>& bridge) {
+    bridge->model_.setStageGlue(bridge);
+    bridge->model_.setCases(bridge->features_->cases);
+}
+
 const brain::Household& StageBridge::household() const { return model_.engine()->brain.household; }
 
 core::Date StageBridge::now() const { return model_.clock()->now(); }

@@ -70,6 +70,8 @@ public:
     };
 
     explicit StageBridge(Parts parts);
+    // Makes the bridge the model's stage glue and its desk of cases the model's `Cases`.
+    static void install(const std::shared_ptr<StageBridge>& bridge);
     ~StageBridge() override;
     StageBridge(const StageBridge&) = delete;
     StageBridge& operator=(const StageBridge&) = delete;
@@ -167,6 +169,7 @@ public:
     void stageSaveMoment(const stage::StageMoment& moment) override;
     void stageStudioEnded() override;
     void stageLaserEnded() override;
+    void stageCardAction(const stage::HelperAlert& alert, const stage::CardAction& action) override;
     // Reports the stage's delegate does not carry yet; the visitors' and trouble scenes call them.
     void stageOppEnded(const OppResult& result);
     std::vector<OppVisits::MenuItem> stageOppMenu() const;

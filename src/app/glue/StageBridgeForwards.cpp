@@ -4,6 +4,11 @@ namespace kobble::app {
 
 void StageBridge::presenceTick() { dropIns_.presenceTick(); }
 
+// Of the helper cards' buttons, only the drop-in's question to stay is answered here so far.
+void StageBridge::stageCardAction(const stage::HelperAlert& alert, const stage::CardAction& action) {
+    dropIns_.stayCardAction(alert, action);
+}
+
 void StageBridge::stageProjectFinished(const core::Uuid& project, const PetID& builder, const std::string& kind) {
     projects_.stageProjectFinished(project, builder, kind);
 }

@@ -37,8 +37,8 @@ StageFeatures::StageFeatures(StageBridge& b)
                 [&b] {
                     const SignalSnapshot snapshot = b.model_.services().hub->snapshot();
                     return snapshot.idleSeconds < OppVisits::busyIdleSeconds && !b.stageHidden() &&
-                           !b.model_.screenLocked() && !b.model_.blocked(snapshot) &&
-                           !b.model_.services().stageOpps->isPlayingSurprise();
+                           !b.model_.screenLocked() && !b.model_.blocked(snapshot) && !b.model_.gentleDayOn() &&
+                           !b.model_.services().stageOpps->isPlayingSurprise() && !b.dropIns_.troubleOn();
                 }},
            {.glue = roads(b),
             .onStage = [&b] { return b.cast_.onStageZida(); },
@@ -105,6 +105,21 @@ StageFeatures::StageFeatures(StageBridge& b)
       bystanders(roads(b), b.model_.services().opps, b.play_.behaviorRNG(),
                  [&b](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                      b.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
-                 }) {}
+                 }),
+      cases(std::make_shared<CaseDesk>(roads(b), b.hooks_, b.model_.services().justice,
+                                       [&model = b.model_] { model.services().shell->refreshStatusIcon(); })) {}
+
+bool StageFeatures::hotkeyPressed(HotkeyAction action) {
+    switch (action) {
+    case HotkeyAction::studio:
+        studio.toggleStudio(std::nullopt);
+        return true;
+    case HotkeyAction::laser:
+        laser.laserHeld(true);
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace kobble::app

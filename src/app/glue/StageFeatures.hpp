@@ -1,26 +1,37 @@
 #pragma once
 
 #include "app/glue/bystanders/Bystanders.hpp"
+#include "app/glue/cases/CaseDesk.hpp"
 #include "app/glue/moments/MomentKeeper.hpp"
 #include "app/glue/opps/OppVisits.hpp"
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
+#include "app/hotkeys/HotkeyAction.hpp"
+
+#include <memory>
 
 namespace kobble::app {
 
 class StageBridge;
 
 // The stage's later features as the bridge holds them: visitors, kept moments, studio mode, the
-// laser pointer and the onlookers of trouble, each wired to the model, the stage and the speech
-// road here so the bridge itself only forwards.
+// laser pointer, the onlookers of trouble and the desk of cases, each wired to the model, the stage
+// and the speech road here so the bridge itself only forwards.
 struct StageFeatures {
     explicit StageFeatures(StageBridge& bridge);
+
+    // The studio hot key toggles studio mode; the laser's holds the laser on until its keys are let
+    // go. False for a hot key that is not the stage's.
+    bool hotkeyPressed(HotkeyAction action);
+    void laserReleased() { laser.laserHeld(false); }
 
     OppVisits opps;
     MomentKeeper moments;
     Studio studio;
     Laser laser;
     Bystanders bystanders;
+    // Shared with the model, whose brain events reach it as its `Cases` service.
+    std::shared_ptr<CaseDesk> cases;
 
 private:
     static GlueRoads roads(StageBridge& bridge);

@@ -190,6 +190,10 @@ public:
 
     // --- state ---
     const AppSettings& settings() const { return settings_; }
+    // The user asked for a calm day, and it is still that pet day.
+    bool gentleDayOn() const {
+        return settings_.gentleDay != 0 && settings_.gentleDay == engine_->brain.household.day;
+    }
     bool headless() const { return headless_; }
     bool storageRecoveryRequired() const { return storageRecoveryRequired_; }
     // Every network feature asks this before it sends.
@@ -222,6 +226,8 @@ public:
         services_.stage = std::move(glue);
         configureStage();
     }
+    // The desk of cases is made with the stage glue, for the same reason.
+    void setCases(std::shared_ptr<Cases> cases) { services_.cases = std::move(cases); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }

@@ -75,6 +75,10 @@ double DropIns::minuteChance(double meanMinutes) {
     return window >= 1 ? 1 / window : 1;
 }
 
+bool DropIns::troubleOn() const {
+    return std::ranges::any_of(cast_.dropIns, [](const auto& entry) { return entry.second.trouble; });
+}
+
 bool DropIns::mayStart() const {
     const auto& settings = model_.settings();
     const auto snapshot = model_.services().hub->snapshot();
@@ -82,7 +86,7 @@ bool DropIns::mayStart() const {
     return settings.dropIns != AppSettings::DropInRate::off && cast_.dropIns.empty() &&
            (!cast_.calledInUntil || *cast_.calledInUntil < current) && snapshot.idleSeconds < idleLimit &&
            !stage_.isHidden() && !model_.screenLocked() && !model_.blocked(snapshot) &&
-           settings.gentleDay != household().day && !hooks_.surpriseRunning();
+           !model_.gentleDayOn() && !hooks_.surpriseRunning();
 }
 
 void DropIns::presenceTick() {

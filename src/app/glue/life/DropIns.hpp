@@ -46,6 +46,9 @@ public:
     static constexpr double askChance = 0.25;
     static constexpr double troubleAskChance = 0.12;
     static constexpr std::size_t askBelowOut = 10;
+    // The ids of the question card's two buttons.
+    static constexpr std::string_view stayYes = "stayYes";
+    static constexpr std::string_view stayNo = "stayNo";
 
     DropIns(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, stage::StageClock& clock,
             StageCast& cast, Options options);
@@ -57,6 +60,8 @@ public:
     double troubleChance(const brain::Pet& pet) const;
     // `ask` none: rolled.
     void endDropIn(const core::Uuid& pet, std::optional<bool> ask = std::nullopt);
+    // A pet that came to cause trouble is still here; wild visitors keep away meanwhile.
+    bool troubleOn() const;
     // Mean minutes between drop-ins for a rate and chaos; none when the rate is off.
     static std::optional<double> meanMinutes(AppSettings::DropInRate rate, brain::ChaosLevel chaos);
     // The chance per minute once the spacing has passed.
@@ -65,6 +70,8 @@ public:
     // --- asking to stay (DropInsStay.cpp) ---
     void askToStay(const brain::Pet& pet);
     void answerStay(const core::Uuid& pet, bool yes);
+    // A button of the question's card, which names its pet; any other button is left alone.
+    void stayCardAction(const stage::HelperAlert& alert, const stage::CardAction& action);
     // The question's card, as the stage is handed it.
     static stage::HelperAlert stayAlert(const brain::Pet& pet, core::Date now);
 

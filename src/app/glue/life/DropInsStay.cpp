@@ -16,8 +16,8 @@ stage::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
         .urgency = stage::Urgency::low,
         .card = {.title = content::L("Can {name} stay?", {{"name", pet.name}}),
                  .body = content::L("Until you send them home"),
-                 .actions = {{.id = "stayYes", .label = content::L("Yes, stay")},
-                             {.id = "stayNo", .label = content::L("Not today")}}},
+                 .actions = {{.id = std::string(stayYes), .label = content::L("Yes, stay")},
+                             {.id = std::string(stayNo), .label = content::L("Not today")}}},
         .createdAt = now,
         .validUntil = now.adding(askSeconds),
         .lineKey = "helper.stay",
@@ -55,6 +55,14 @@ void DropIns::answerStay(const core::Uuid& pet, bool yes) {
             cast_.dropIns.erase(pet);
             cast_.refreshStageZida();
         });
+}
+
+void DropIns::stayCardAction(const stage::HelperAlert& alert, const stage::CardAction& action) {
+    if (action.id != stayYes && action.id != stayNo) return;
+    // A card whose pet cannot be read answers nothing.
+    const auto pet = alert.params.find("pet");
+    if (pet == alert.params.end()) return;
+    if (const auto id = core::Uuid::parse(pet->second)) answerStay(*id, action.id == stayYes);
 }
 
 } // namespace kobble::app
