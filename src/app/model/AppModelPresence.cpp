@@ -93,7 +93,8 @@ void AppModel::recordActivity(const SignalSnapshot& snapshot) {
         episodes::EngineEvents events;
         episodes::appendBrainEvents(events, engine.brain.record(sample));
         return events;
-    });    markLateNight(snapshot);
+    });
+    markLateNight(snapshot);
     trackUsage(snapshot);
 }
 

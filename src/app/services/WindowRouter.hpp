@@ -23,11 +23,11 @@ public:
     virtual void showRecap(const episodes::Episode& /*episode*/) {}
     // The letter of a pet that moved out into its box.
     virtual void showLetter(const core::Uuid& /*pet*/) {}
-    // The moment window, where a kept reel becomes a clip; it ends studio mode first.
     // The window that says this version must be updated before the pets come back.
     virtual void showUpdateRequired() {}
     // Closes the window with this id when it is open ("update": the update-required window).
     virtual void close(std::string_view /*id*/) {}
+    // The moment window, where a kept reel becomes a clip; it ends studio mode first.
     virtual void showMoment(const stage::StageMoment& /*moment*/, std::shared_ptr<const audio::MomentReel> /*reel*/) {}
 };
 
