@@ -127,8 +127,15 @@ void DesktopStage::runFrames(int fps) {
     frameTimer_ = clock_.repeating(interval, [this] { frame(); });
 }
 
+void DesktopStage::takeEvents() {
+    while (auto event = xcbReply(xcb_poll_for_event(connection_->get()))) {
+        for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(*event);
+    }
+}
+
 void DesktopStage::frame() {
     ++framesRun_;
+    takeEvents();
     pointer_.beginFrame();
     syncOverlays();
     const double time = clock_.now().secondsSince1970;
@@ -140,9 +147,10 @@ void DesktopStage::frame() {
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller_->scene(display);
         if (!scene) continue;
-        const QRegion pixels = canvas.renderer.drawChanges(*scene, canvas.image);
-        if (pixels.isEmpty()) continue;
-        canvas.window->present(canvas.image, pixels);
+        OverlayCanvas& pixels = canvas.window->canvas();
+        const QRegion changed = canvas.renderer.drawChanges(*scene, pixels.image());
+        if (changed.isEmpty()) continue;
+        pixels.present(changed);
         shown = true;
     }
     if (shown) ++framesShown_;
@@ -171,20 +179,14 @@ void DesktopStage::syncOverlays() {
         if (!window || !scene) continue;
         Canvas& canvas = canvases_[display.id];
         scene::SceneRenderer renderer(window->devicePixelRatio());
-        if (canvas.window == window && canvas.image.size() == renderer.pixelSize(*scene)) continue;
+        const QSize pixels = renderer.pixelSize(*scene);
+        if (canvas.window == window && canvas.pixels == pixels) continue;
         // A new or resized overlay starts out clear: everything is drawn again.
         canvas.window = window;
         canvas.renderer = renderer;
-        canvas.image = renderer.blankImage(*scene);
-        // The window's old pixels mean nothing now: it shows the clear canvas until drawn on.
-        window->present(canvas.image, QRegion(canvas.image.rect()));
+        canvas.pixels = pixels;
+        window->canvas().reset(pixels);
         listenToMouse(*window, display.id);
-        window->setExposed([this, id = display.id] {
-            const auto shown = canvases_.find(id);
-            if (shown == canvases_.end()) return;
-            shown->second.window->present(shown->second.image, QRegion(shown->second.image.rect()));
-            connection_->flush();
-        });
         makeAccessible(*window, [this, id = display.id](const stage::AccessibleView& view) {
             return stage::accessibilityElements(*controller_, hooks_, id, view);
         });

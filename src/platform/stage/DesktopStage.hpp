@@ -73,20 +73,21 @@ public:
     std::uint64_t framesShown() const { return framesShown_; }
 
 private:
-    // What one overlay shows: the image of its scene and what the renderer drew there last.
+    // One overlay: its window, what the renderer drew there last and the size of its pixels.
     struct Canvas {
         OverlayWindow* window = nullptr;
         scene::SceneRenderer renderer;
-        QImage image;
+        QSize pixels;
     };
 
     DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
                  std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows);
     void frame();
+    // The server's reports on the overlays' connection: which canvases it has read.
+    void takeEvents();
     void runFrames(int fps);
     // One overlay per display of the controller, each with a canvas as large as its scene.
     void syncOverlays();
-    void paint(stage::DisplayID display, Canvas& canvas);
     // What takes clicks on a display: its pets and the overlay items that take clicks, in the
     // overlay's window coordinates.
     QRegion clickable(stage::DisplayID display) const;

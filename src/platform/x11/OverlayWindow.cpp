@@ -6,9 +6,7 @@
 #include <xcb/shape.h>
 #include <xcb/xfixes.h>
 
-#include <algorithm>
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace kobble::platform {
@@ -36,9 +34,7 @@ OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : co
     describeToWindowManager();
 }
 
-OverlayWindow::~OverlayWindow() {
-    if (gc_ != 0) xcb_free_gc(connection_.get(), gc_);
-}
+
 
 void OverlayWindow::describeToWindowManager() {
     xcb_connection_t* c = connection_.get();
@@ -54,12 +50,10 @@ void OverlayWindow::describeToWindowManager() {
     sendInputShape();
     // The properties travel on our connection, the map request on Qt's: the round trip above
     // ends only once the server has them, so the window manager sees them when it maps.
-    // The pixels go out in the window's own depth, with a context of our own.
+    // The pixels go out in the window's own depth.
     auto geometry = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     connection_.countRoundTrip();
-    if (geometry) depth_ = geometry->depth;
-    gc_ = xcb_generate_id(c);
-    xcb_create_gc(c, gc_, w, 0, nullptr);
+    canvas_ = std::make_unique<OverlayCanvas>(connection_, w, geometry ? geometry->depth : 32);
 }
 
 bool OverlayWindow::setInputRegion(const QRegion& region) {
@@ -84,34 +78,10 @@ void OverlayWindow::sendInputShape() {
     xcb_xfixes_destroy_region(c, shape);
 }
 
-void OverlayWindow::present(const QImage& image, const QRegion& dirty) {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) return;
-    for (const QRect& rect : dirty & image.rect()) putRows(image, rect);
-}
-
-// The server takes a rectangle in requests of at most its maximum length, so a tall one goes in
-// bands of rows.
-void OverlayWindow::putRows(const QImage& image, const QRect& rect) {
-    xcb_connection_t* c = connection_.get();
-    constexpr std::size_t header = sizeof(xcb_put_image_request_t);
-    const std::size_t rowBytes = std::size_t(rect.width()) * 4;
-    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(c)) * 4;
-    const int band = int(std::max<std::size_t>(1, (maxBytes - header) / rowBytes));
-    for (int top = rect.top(); top <= rect.bottom(); top += band) {
-        const int rows = std::min(band, rect.bottom() + 1 - top);
-        rows_.resize(rowBytes * std::size_t(rows));
-        for (int y = 0; y < rows; ++y) {
-            std::memcpy(rows_.data() + rowBytes * std::size_t(y), image.constScanLine(top + y) + rect.left() * 4,
-                        rowBytes);
-        }
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xid(), gc_, std::uint16_t(rect.width()), std::uint16_t(rows),
-                      std::int16_t(rect.left()), std::int16_t(top), 0, depth_, std::uint32_t(rows_.size()),
-                      rows_.data());
-    }
-}
-
 void OverlayWindow::exposeEvent(QExposeEvent*) {
-    if (isExposed() && exposed_) exposed_();
+    if (!isExposed()) return;
+    canvas_->present(QRegion(canvas_->image().rect()));
+    connection_.flush();
 }
 
 void OverlayWindow::press(const QMouseEvent& event, int clickCount) {
