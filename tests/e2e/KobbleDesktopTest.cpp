@@ -1,4 +1,5 @@
 #include "e2e/fixtures/Program.hpp"
+#include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 
 #include <QImage>
@@ -105,15 +106,15 @@ void paintDesktop(XDesktop& desktop, QRgb colour) {
     xcb_flush(c);
 }
 
-bool drawn(const QImage& shot, QPoint p) { return shot.pixel(p) != desktopColour; }
+const ScreenPets screenPets(desktopColour);
 
-int drawnPixels(const QImage& shot, const QRect& area) {
-    int count = 0;
-    const QRect inside = area & shot.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) count += drawn(shot, {x, y});
-    }
-    return count;
+int drawnPixels(const QImage& shot, const QRect& area) { return screenPets.drawnPixels(shot, area); }
+
+// Runs xdotool on the test's display; whether it did what it was asked.
+bool xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Program run(std::move(arguments), {}, artifacts() / "xdotool.log");
+    return run.waitForExit(startSeconds) == 0;
 }
 
 class KobbleDesktop : public ::testing::Test {
@@ -138,6 +139,16 @@ protected:
 
     QRect screen() const { return QRect(QPoint(), desktop->screenSize()); }
     QRect bottom() const { return QRect(0, screen().height() - 200, screen().width(), 200); }
+    // Where the pets stand: the screen's lowest strip, no taller than a pet.
+    QRect floor() const { return QRect(0, screen().height() - 60, screen().width(), 60); }
+
+    // Whether a window takes the pointer where it now is: the overlays take it only over a pet.
+    bool pointerTaken() {
+        xcb_connection_t* c = desktop->connection().get();
+        const auto pointer =
+            platform::xcbReply(xcb_query_pointer_reply(c, xcb_query_pointer(c, desktop->connection().root()), nullptr));
+        return pointer && pointer->child != XCB_NONE;
+    }
 
     // Waits until the screen shows what `shows` looks for; keeps the last screenshot as `name`.
     bool waitForScreen(const std::string& name, const std::function<bool(const QImage&)>& shows,
@@ -177,6 +188,32 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
     EXPECT_EQ(storedHousehold(home), household);
+}
+
+// A user's click: the pointer moves onto a pet first, as a hand would, then presses. The pet answers
+// with a speech bubble (and hearts) above it. Walking pets may step away between the screenshot and
+// the click, so a missed click is tried again.
+TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
+    Home home;
+    Kobble kobble(home, "click");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+
+    // The fill of even a one-word bubble; a few hearts together stay well under it.
+    constexpr int bubbleFill = 800;
+    const auto clickAPet = [&] {
+        const QImage shot = desktop->screenshot();
+        const auto pet = screenPets.widestFigure(shot, floor());
+        if (!pet || pet->width() < 20) return false;
+        const QRect above(pet->center().x() - 300, pet->top() - 260, 600, 258);
+        if (drawnPixels(shot, above) > 0) return false; // only a bubble the click brought counts
+        const QPoint at = pet->center();
+        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())})) return false;
+        if (!pollUntil([&] { return pointerTaken(); }, 2) || !xdotool({"click", "1"})) return false;
+        return waitForScreen("3-answered", [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; },
+                             3);
+    };
+    EXPECT_TRUE(pollUntil(clickAPet, 4 * startSeconds)) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {
