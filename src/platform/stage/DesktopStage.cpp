@@ -4,6 +4,7 @@
 #include "core/Calendar.hpp"
 #include "core/Log.hpp"
 #include "platform/stage/OverlayAccessibility.hpp"
+#include "platform/stage/ProcessAge.hpp"
 #include "platform/x11/Compositor.hpp"
 #include "scene/textures/PetCanvas.hpp"
 
@@ -156,7 +157,16 @@ void DesktopStage::frame() {
         canvas.window->present(canvas.image, windowRegion(pixels, canvas.renderer.pixelRatio()));
         shown = true;
     }
-    if (shown) ++framesShown_;
+    if (!shown) return;
+    ++framesShown_;
+    if (!petShown_ && std::ranges::any_of(controller_->actors(), [](const auto& a) { return !a.second->hidden; })) {
+        petShown_ = true;
+        // How long start-up takes as a user sees it, from the process's start to its first pet.
+        const auto age = processAgeMilliseconds();
+        core::log(core::LogLevel::info, "stage",
+                  "First pet shown " + (age ? std::to_string(std::lround(*age)) : std::string("?")) +
+                      " ms after the process started");
+    }
 }
 
 void DesktopStage::syncOverlays() {

@@ -119,6 +119,7 @@ private:
     std::unique_ptr<stage::FrameTimer> frameTimer_;
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesShown_ = 0;
+    bool petShown_ = false;
 };
 
 } // namespace kobble::platform
