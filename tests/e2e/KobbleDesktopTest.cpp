@@ -6,6 +6,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -200,19 +203,77 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
 
     // The fill of even a one-word bubble; a few hearts together stay well under it.
     constexpr int bubbleFill = 800;
+    std::map<std::string, int> misses; // why attempts failed, for the report
     const auto clickAPet = [&] {
         const QImage shot = desktop->screenshot();
         const auto pet = screenPets.widestFigure(shot, floor());
-        if (!pet || pet->width() < 20) return false;
+        if (!pet || pet->width() < 20) return ++misses["no pet wholly in view"], false;
         const QRect above(pet->center().x() - 300, pet->top() - 260, 600, 258);
-        if (drawnPixels(shot, above) > 0) return false; // only a bubble the click brought counts
+        // Only a bubble the click brought counts.
+        if (screenPets.flatPixels(shot, above) > bubbleFill / 4) return ++misses["a bubble already there"], false;
         const QPoint at = pet->center();
-        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())})) return false;
-        if (!pollUntil([&] { return pointerTaken(); }, 2) || !xdotool({"click", "1"})) return false;
-        return waitForScreen("3-answered", [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; },
-                             3);
+        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
+            return ++misses["xdotool failed"], false;
+        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the pet walked away"], false;
+        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
+        if (waitForScreen("3-answered",
+                          [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; }, 3))
+            return true;
+        return ++misses["no bubble after the click"], false;
     };
-    EXPECT_TRUE(pollUntil(clickAPet, 4 * startSeconds)) << kobble.session.output();
+    const bool answered = pollUntil(clickAPet, 4 * startSeconds);
+    std::string report;
+    for (const auto& [why, count] : misses) report += why + ": " + std::to_string(count) + "\n";
+    EXPECT_TRUE(answered) << report << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// Windows opened on the desktop are ledges like any other: sooner or later a pet wanders up onto a
+// window's top and stands there. Three windows side by side on the pets' monitor make that soon.
+TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
+    Home home;
+    Kobble kobble(home, "window");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const std::vector<QRect> clients{{60, 560, 520, 160}, {700, 460, 520, 160}, {1340, 560, 520, 160}};
+    std::vector<std::unique_ptr<Program>> windows;
+    for (const QRect& r : clients) {
+        const std::string geometry = std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
+                                     std::to_string(r.x()) + "+" + std::to_string(r.y());
+        windows.push_back(std::make_unique<Program>(std::vector<std::string>{"xmessage", "-geometry", geometry, "A ledge"},
+                                                    std::vector<std::string>{},
+                                                    home.root / ("xmessage-" + std::to_string(windows.size()) + ".log")));
+    }
+
+    // Each window's top as the screen shows it (its frame's title bar above the client), found
+    // before any pet is up there.
+    std::vector<QRect> ledges;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const QImage shot = desktop->screenshot();
+            ledges.clear();
+            for (const QRect& client : clients) {
+                QPoint p = client.center();
+                if (!screenPets.drawn(shot, p)) return false;
+                while (p.y() > 0 && screenPets.drawn(shot, p - QPoint(0, 1))) p.ry() -= 1;
+                ledges.emplace_back(client.left(), p.y() - 70, client.width(), 70);
+            }
+            return true;
+        },
+        startSeconds))
+        << windows.front()->output();
+    // Standing there, not passing on a climb or a jump: a whole pet right above a top, for a while.
+    std::optional<std::chrono::steady_clock::time_point> since;
+    const auto standing = [&](const QImage& shot) {
+        const bool onTop = std::ranges::any_of(ledges, [&](const QRect& ledge) {
+            const auto pet = screenPets.widestFigure(shot, ledge);
+            return pet && pet->width() >= 20 && pet->height() >= 30 && pet->bottom() >= ledge.bottom() - 5;
+        });
+        if (!onTop) return since.reset(), false;
+        const auto now = std::chrono::steady_clock::now();
+        if (!since) since = now;
+        return now - *since >= std::chrono::seconds(2);
+    };
+    EXPECT_TRUE(waitForScreen("4-on-a-window", standing, 16 * startSeconds)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
