@@ -1,10 +1,13 @@
 #include "e2e/fixtures/Program.hpp"
+#include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 
 #include <QImage>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,15 +109,15 @@ void paintDesktop(XDesktop& desktop, QRgb colour) {
     xcb_flush(c);
 }
 
-bool drawn(const QImage& shot, QPoint p) { return shot.pixel(p) != desktopColour; }
+const ScreenPets screenPets(desktopColour);
 
-int drawnPixels(const QImage& shot, const QRect& area) {
-    int count = 0;
-    const QRect inside = area & shot.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) count += drawn(shot, {x, y});
-    }
-    return count;
+int drawnPixels(const QImage& shot, const QRect& area) { return screenPets.drawnPixels(shot, area); }
+
+// Runs xdotool on the test's display; whether it did what it was asked.
+bool xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Program run(std::move(arguments), {}, artifacts() / "xdotool.log");
+    return run.waitForExit(startSeconds) == 0;
 }
 
 class KobbleDesktop : public ::testing::Test {
@@ -138,6 +142,16 @@ protected:
 
     QRect screen() const { return QRect(QPoint(), desktop->screenSize()); }
     QRect bottom() const { return QRect(0, screen().height() - 200, screen().width(), 200); }
+    // Where the pets stand: the screen's lowest strip, no taller than a pet.
+    QRect floor() const { return QRect(0, screen().height() - 60, screen().width(), 60); }
+
+    // Whether a window takes the pointer where it now is: the overlays take it only over a pet.
+    bool pointerTaken() {
+        xcb_connection_t* c = desktop->connection().get();
+        const auto pointer =
+            platform::xcbReply(xcb_query_pointer_reply(c, xcb_query_pointer(c, desktop->connection().root()), nullptr));
+        return pointer && pointer->child != XCB_NONE;
+    }
 
     // Waits until the screen shows what `shows` looks for; keeps the last screenshot as `name`.
     bool waitForScreen(const std::string& name, const std::function<bool(const QImage&)>& shows,
@@ -177,6 +191,90 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
     EXPECT_EQ(storedHousehold(home), household);
+}
+
+// A user's click: the pointer moves onto a pet first, as a hand would, then presses. The pet answers
+// with a speech bubble (and hearts) above it. Walking pets may step away between the screenshot and
+// the click, so a missed click is tried again.
+TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
+    Home home;
+    Kobble kobble(home, "click");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+
+    // The fill of even a one-word bubble; a few hearts together stay well under it.
+    constexpr int bubbleFill = 800;
+    std::map<std::string, int> misses; // why attempts failed, for the report
+    const auto clickAPet = [&] {
+        const QImage shot = desktop->screenshot();
+        const auto pet = screenPets.widestFigure(shot, floor());
+        if (!pet || pet->width() < 20) return ++misses["no pet wholly in view"], false;
+        const QRect above(pet->center().x() - 300, pet->top() - 260, 600, 258);
+        // Only a bubble the click brought counts.
+        if (screenPets.flatPixels(shot, above) > bubbleFill / 4) return ++misses["a bubble already there"], false;
+        const QPoint at = pet->center();
+        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
+            return ++misses["xdotool failed"], false;
+        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the pet walked away"], false;
+        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
+        if (waitForScreen("3-answered",
+                          [&](const QImage& now) { return screenPets.flatPixels(now, above) > bubbleFill; }, 3))
+            return true;
+        return ++misses["no bubble after the click"], false;
+    };
+    const bool answered = pollUntil(clickAPet, 4 * startSeconds);
+    std::string report;
+    for (const auto& [why, count] : misses) report += why + ": " + std::to_string(count) + "\n";
+    EXPECT_TRUE(answered) << report << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// Windows opened on the desktop are ledges like any other: sooner or later a pet wanders up onto a
+// window's top and stands there. Three windows side by side on the pets' monitor make that soon.
+TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
+    Home home;
+    Kobble kobble(home, "window");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const std::vector<QRect> clients{{60, 560, 520, 160}, {700, 460, 520, 160}, {1340, 560, 520, 160}};
+    std::vector<std::unique_ptr<Program>> windows;
+    for (const QRect& r : clients) {
+        const std::string geometry = std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
+                                     std::to_string(r.x()) + "+" + std::to_string(r.y());
+        windows.push_back(std::make_unique<Program>(std::vector<std::string>{"xmessage", "-geometry", geometry, "A ledge"},
+                                                    std::vector<std::string>{},
+                                                    home.root / ("xmessage-" + std::to_string(windows.size()) + ".log")));
+    }
+
+    // Each window's top as the screen shows it (its frame's title bar above the client), found
+    // before any pet is up there.
+    std::vector<QRect> ledges;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const QImage shot = desktop->screenshot();
+            ledges.clear();
+            for (const QRect& client : clients) {
+                QPoint p = client.center();
+                if (!screenPets.drawn(shot, p)) return false;
+                while (p.y() > 0 && screenPets.drawn(shot, p - QPoint(0, 1))) p.ry() -= 1;
+                ledges.emplace_back(client.left(), p.y() - 70, client.width(), 70);
+            }
+            return true;
+        },
+        startSeconds))
+        << windows.front()->output();
+    // Standing there, not passing on a climb or a jump: a whole pet right above a top, for a while.
+    std::optional<std::chrono::steady_clock::time_point> since;
+    const auto standing = [&](const QImage& shot) {
+        const bool onTop = std::ranges::any_of(ledges, [&](const QRect& ledge) {
+            const auto pet = screenPets.widestFigure(shot, ledge);
+            return pet && pet->width() >= 20 && pet->height() >= 30 && pet->bottom() >= ledge.bottom() - 5;
+        });
+        if (!onTop) return since.reset(), false;
+        const auto now = std::chrono::steady_clock::now();
+        if (!since) since = now;
+        return now - *since >= std::chrono::seconds(2);
+    };
+    EXPECT_TRUE(waitForScreen("4-on-a-window", standing, 16 * startSeconds)) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {

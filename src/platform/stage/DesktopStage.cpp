@@ -4,6 +4,7 @@
 #include "core/Calendar.hpp"
 #include "core/Log.hpp"
 #include "platform/stage/OverlayAccessibility.hpp"
+#include "platform/stage/ProcessAge.hpp"
 #include "platform/x11/Compositor.hpp"
 #include "scene/textures/PetCanvas.hpp"
 
@@ -153,9 +154,21 @@ void DesktopStage::frame() {
         pixels.present(changed);
         shown = true;
     }
-    if (shown) ++framesShown_;
     pointer_.endFrame();
     connection_->flush();
+    if (!shown) return;
+    ++framesShown_;
+    if (!petShown_) noteFirstPet();
+}
+
+// How long start-up takes as a user sees it, from the process's start to its first pet.
+void DesktopStage::noteFirstPet() {
+    if (std::ranges::none_of(controller_->actors(), [](const auto& a) { return !a.second->hidden; })) return;
+    petShown_ = true;
+    const auto age = processAgeMilliseconds();
+    core::log(core::LogLevel::info, "stage",
+              "First pet shown " + (age ? std::to_string(std::lround(*age)) : std::string("?")) +
+                  " ms after the process started");
 }
 
 void DesktopStage::syncOverlays() {

@@ -85,6 +85,7 @@ private:
     void frame();
     // The server's reports on the overlays' connection: which canvases it has read.
     void takeEvents();
+    void noteFirstPet();
     void runFrames(int fps);
     // One overlay per display of the controller, each with a canvas as large as its scene.
     void syncOverlays();
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<stage::FrameTimer> frameTimer_;
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesShown_ = 0;
+    bool petShown_ = false;
 };
 
 } // namespace kobble::platform

@@ -1,0 +1,115 @@
+// Writes a household into an empty data folder before Kobble starts, so that a desktop measurement
+// runs on a known household instead of the one onboarding would make:
+//   kobble_make_household DATA_FOLDER PETS walking|resting|aged
+// walking: lively pets, full of energy; resting: calm pets with none left, so they mostly nap;
+// aged: two years of life lived through the brain's own operations, with a weekly episode.
+#include "app/settings/AppSettings.hpp"
+#include "brain/time/BrainClock.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "content/text/Translations.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "episodes/generator/EpisodeGenerator.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble {
+namespace {
+
+constexpr double day = 86400;
+constexpr int agedDays = 730;
+
+int fail(const std::string& text) {
+    std::fprintf(stderr, "kobble_make_household: %s\n", text.c_str());
+    return EXIT_FAILURE;
+}
+
+// Two years of days: a few steps of time each, every pet petted, an episode for each week away.
+persistence::Result<void> liveTwoYears(episodes::HouseholdEngine& engine, brain::ManualClock& clock,
+                                       persistence::AppDatabase& db) {
+    brain::Brain& brain = engine.brain;
+    for (int d = 1; d <= agedDays; ++d) {
+        for (int step = 0; step < 3; ++step) {
+            clock.advance(day / 3);
+            engine.tick();
+            engine.socialTick();
+        }
+        for (const brain::Pet& pet : brain.household.outZida()) brain.pet(pet.id, false);
+        if (d % 7 != 0) continue;
+        const core::Date now = clock.now();
+        if (auto episode = episodes::EpisodeGenerator::generate(brain, now.adding(-9 * 3600), now, std::nullopt,
+                                                                std::nullopt)) {
+            if (auto saved = db.saveEpisode(*episode, episode->shortTitle(brain.household.names())); !saved)
+                return saved;
+        }
+    }
+    return {};
+}
+
+int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_view kind) {
+    const bool walking = kind == "walking", resting = kind == "resting", aged = kind == "aged";
+    if (!walking && !resting && !aged) return fail("the kind is walking, resting or aged");
+    auto content = content::ContentBundle::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content",
+                                                content::Translations::english(), nullptr);
+    if (!content) return fail(content.error().description());
+    const auto bundle = std::make_shared<const content::ContentBundle>(*std::move(content));
+
+    std::filesystem::create_directories(dataFolder / "Kobble");
+    auto db = persistence::AppDatabase::open(dataFolder / "Kobble" / persistence::AppDatabase::fileName);
+    if (!db) return fail(db.error().describe());
+
+    const core::Date now = core::Date::now();
+    const auto clock = std::make_shared<brain::ManualClock>(aged ? now.adding(-agedDays * day) : now,
+                                                            core::Calendar::current());
+    std::vector<std::string> templates;
+    std::map<std::string, std::string> names;
+    for (const auto& pet : bundle->zida.zida) {
+        if (templates.size() == pets) break;
+        templates.push_back(pet.id);
+        names[pet.id] = pet.name;
+    }
+    auto engine = episodes::HouseholdEngine::newHousehold(core::Uuid::random(), bundle, clock, templates, names);
+    if (aged) {
+        if (auto lived = liveTwoYears(engine, *clock, **db); !lived) return fail(lived.error().describe());
+    }
+    for (brain::Pet& pet : engine.brain.household.zida) {
+        if (walking) pet.energy = 100;
+        if (resting) pet.energy = 0;
+        if (pet.status.is<brain::PetStatus::Home>()) pet.status = brain::PetStatus::Out{};
+    }
+    if (auto saved = (*db)->saveHousehold(engine.brain.household, engine.brain.rep()); !saved)
+        return fail(saved.error().describe());
+
+    app::AppSettings settings;
+    settings.onboardingDone = true;
+    settings.onboardedAt = engine.brain.household.created;
+    settings.activity = walking ? brain::ActivityLevel::lively
+                                : (resting ? brain::ActivityLevel::calm : brain::ActivityLevel::normal);
+    if (auto stored = (*db)->setCodable(std::optional<app::AppSettings>(settings), "settings"); !stored)
+        return fail(stored.error().describe());
+    std::printf("%zu pets, day %d, %zu memories\n", engine.brain.household.zida.size(), engine.brain.household.day,
+                engine.brain.household.memories.size());
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace kobble
+
+int main(int argc, char** argv) {
+    std::size_t pets = 0;
+    const std::string_view count = argc == 4 ? argv[2] : "";
+    if (argc != 4 || std::from_chars(count.begin(), count.end(), pets).ec != std::errc() || pets == 0 ||
+        pets > kobble::episodes::HouseholdEngine::maxStartingPets) {
+        std::fprintf(stderr, "usage: kobble_make_household DATA_FOLDER PETS(1-10) walking|resting|aged\n");
+        return EXIT_FAILURE;
+    }
+    return kobble::make(argv[1], pets, argv[3]);
+}
