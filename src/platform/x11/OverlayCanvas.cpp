@@ -5,8 +5,9 @@
 
 namespace kobble::platform {
 
-OverlayCanvas::OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth)
-    : connection_(connection), window_(window), depth_(depth), gc_(xcb_generate_id(connection.get())) {
+OverlayCanvas::OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth, bool shareMemory)
+    : connection_(connection), window_(window), depth_(depth), shareMemory_(shareMemory),
+      gc_(xcb_generate_id(connection.get())) {
     xcb_create_gc(connection_.get(), gc_, window_, 0, nullptr);
 }
 
@@ -16,7 +17,7 @@ OverlayCanvas::~OverlayCanvas() {
 }
 
 void OverlayCanvas::reset(QSize pixels) {
-    shared_ = SharedImage::make(connection_, pixels);
+    shared_ = shareMemory_ ? SharedImage::make(connection_, pixels) : nullptr;
     plain_ = QImage();
     if (!shared_) {
         plain_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);

@@ -16,7 +16,8 @@ namespace kobble::platform {
 // the server when it can, else the parts go through the socket. Nothing is flushed here.
 class OverlayCanvas {
 public:
-    OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth);
+    // `shareMemory` false sends every part through the socket.
+    OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth, bool shareMemory = true);
     ~OverlayCanvas();
     OverlayCanvas(const OverlayCanvas&) = delete;
     OverlayCanvas& operator=(const OverlayCanvas&) = delete;
@@ -37,6 +38,7 @@ private:
     XcbConnection& connection_;
     std::uint32_t window_;
     std::uint8_t depth_;
+    bool shareMemory_;
     std::uint32_t gc_;
     std::unique_ptr<SharedImage> shared_;
     QImage plain_;                   // without shared memory

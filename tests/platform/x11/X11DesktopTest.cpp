@@ -249,24 +249,11 @@ TEST(X11Desktop, theOverlayFloatsEverywhereAndTakesClicksOnlyWhereAsked) {
     EXPECT_EQ(rects, (std::vector<QRect>{{700, 500, 80, 80}, {100, 900, 64, 64}}));
 }
 
-TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsImage) {
+TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     NEED_DESKTOP();
     OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
     overlay.show();
     ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
-
-    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter(&image).fillRect(100, 100, 200, 100, QColor("#ff8000"));
-    overlay.present(image, QRect(0, 0, 1920, 1080));
-    // Two changes, but only the first is marked dirty.
-    {
-        QPainter painter(&image);
-        painter.fillRect(500, 500, 50, 50, QColor("#00c000"));
-        painter.fillRect(900, 500, 50, 50, QColor("#0000c0"));
-    }
-    overlay.present(image, QRect(500, 500, 50, 50));
-
     const auto pixel = [&](int px, int py) {
         xcb_connection_t* c = x.get();
         auto reply = xcbReply(xcb_get_image_reply(
@@ -276,10 +263,28 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsImage) {
                    ? *reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply.get()))
                    : 0u;
     };
-    EXPECT_TRUE(desktop->waitFor([&] { return pixel(510, 510) == 0xff00c000u; }));
-    EXPECT_EQ(pixel(150, 150), 0xffff8000u);
-    EXPECT_EQ(pixel(910, 510), 0u) << "an undirtied change stays off screen";
-    EXPECT_EQ(pixel(1500, 900), 0u) << "the rest stays transparent";
+
+    // In memory shared with the server, and through the socket as a remote display would have it.
+    OverlayCanvas socketOnly(x, overlay.xid(), 32, false);
+    for (OverlayCanvas* canvas : {&overlay.canvas(), &socketOnly}) {
+        canvas->reset(QSize(1920, 1080));
+        EXPECT_EQ(canvas->shared(), canvas == &overlay.canvas());
+        QPainter(&canvas->image()).fillRect(100, 100, 200, 100, QColor("#ff8000"));
+        canvas->present(QRect(0, 0, 1920, 1080));
+        // Two changes, but only the first is marked dirty.
+        {
+            QPainter painter(&canvas->image());
+            painter.fillRect(500, 500, 50, 50, QColor("#00c000"));
+            painter.fillRect(900, 500, 50, 50, QColor("#0000c0"));
+        }
+        canvas->present(QRect(500, 500, 50, 50));
+
+        // The server handles the requests of one connection in order, so the reads see the puts.
+        EXPECT_EQ(pixel(510, 510), 0xff00c000u);
+        EXPECT_EQ(pixel(150, 150), 0xffff8000u);
+        EXPECT_EQ(pixel(910, 510), 0u) << "an undirtied change stays off screen";
+        EXPECT_EQ(pixel(1500, 900), 0u) << "the rest stays transparent";
+    }
 
     // The composited desktop, for a look.
     const QImage desktopImage = desktop->screenshot();
