@@ -128,15 +128,15 @@ void DesktopStage::runFrames(int fps) {
     frameTimer_ = clock_.repeating(interval, [this] { frame(); });
 }
 
+// Only what has already been read: the frame's pointer answer brought in what came before it.
 void DesktopStage::takeEvents() {
-    while (auto event = xcbReply(xcb_poll_for_event(connection_->get()))) {
+    while (auto event = xcbReply(xcb_poll_for_queued_event(connection_->get()))) {
         for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(*event);
     }
 }
 
 void DesktopStage::frame() {
     ++framesRun_;
-    takeEvents();
     pointer_.beginFrame();
     syncOverlays();
     const double time = clock_.now().secondsSince1970;
@@ -144,6 +144,7 @@ void DesktopStage::frame() {
         if (const auto scene = controller_->scene(display)) scene->update(time);
     }
     clickThrough_.refresh(pointer_.location(), time);
+    takeEvents();
     bool shown = false;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller_->scene(display);

@@ -10,30 +10,34 @@ std::expected<std::unique_ptr<X11Pointer>, XcbConnection::Error> X11Pointer::ope
 
 X11Pointer::~X11Pointer() { dropAsked(); }
 
-X11Pointer::State X11Pointer::state() const {
-    if (!framing_) return query();
-    if (!held_) held_ = query();
+X11Pointer::State X11Pointer::current(bool recentWillDo) const {
+    const auto now = Clock::now();
+    if (held_ && (framing_ || (recentWillDo && now - heldAt_ < reuseFor))) return *held_;
+    if (asked_ && now - askedAt_ < freshFor) {
+        held_ = answer(*asked_);
+        asked_.reset();
+    } else {
+        dropAsked();
+        held_ = query();
+    }
+    heldAt_ = now;
     return *held_;
 }
 
+// A frame starts from the freshest answer there is.
 void X11Pointer::beginFrame() {
     framing_ = true;
-    if (asked_ && std::chrono::steady_clock::now() - askedAt_ < freshFor) {
-        held_ = answer(*asked_);
-        asked_.reset();
-    }
-    dropAsked();
+    held_.reset();
 }
 
 void X11Pointer::endFrame() {
     framing_ = false;
-    held_.reset();
     dropAsked();
     asked_ = xcb_query_pointer(connection_.get(), connection_.root());
-    askedAt_ = std::chrono::steady_clock::now();
+    askedAt_ = Clock::now();
 }
 
-void X11Pointer::dropAsked() {
+void X11Pointer::dropAsked() const {
     if (asked_) xcb_discard_reply(connection_.get(), asked_->sequence);
     asked_.reset();
 }

@@ -12,9 +12,10 @@
 
 namespace kobble::platform {
 
-// The mouse pointer on an X11 desktop: where it is and which buttons are down. Each question is a
-// round trip, except within a frame: there one answer stands for the whole frame, and it was
-// asked for as the previous frame ended, so a steady run of frames never waits for the server.
+// The mouse pointer on an X11 desktop: where it is and which buttons are down. A question is a
+// round trip unless an answer is at hand: within a frame one answer stands for the whole frame,
+// and it was asked for as the previous frame ended, so a steady run of frames never waits for the
+// server; between frames a location a few milliseconds old stands too.
 class X11Pointer final : public stage::Pointer {
 public:
     struct State {
@@ -25,6 +26,8 @@ public:
 
     // An answer asked for longer ago than this is too old for the next frame.
     static constexpr std::chrono::milliseconds freshFor{50};
+    // Between frames, a location taken this recently still stands.
+    static constexpr std::chrono::milliseconds reuseFor{20};
 
     static std::expected<std::unique_ptr<X11Pointer>, XcbConnection::Error> open(const std::string& display);
     // On a connection the caller owns and flushes.
@@ -33,26 +36,31 @@ public:
     X11Pointer(const X11Pointer&) = delete;
     X11Pointer& operator=(const X11Pointer&) = delete;
 
-    QPointF location() const override { return state().location; }
-    State state() const;
+    // Between frames, a location a few milliseconds old stands; the buttons are always asked for.
+    QPointF location() const override { return current(true).location; }
+    State state() const { return current(false); }
 
     void beginFrame();
     // Asks for the next frame's answer; it leaves with the connection's next flush.
     void endFrame();
 
+    using Clock = std::chrono::steady_clock;
+
 private:
     explicit X11Pointer(std::unique_ptr<XcbConnection> owned) : owned_(std::move(owned)), connection_(*owned_) {}
 
+    State current(bool recentWillDo) const;
     State query() const;
     State answer(xcb_query_pointer_cookie_t cookie) const;
-    void dropAsked();
+    void dropAsked() const;
 
     std::unique_ptr<XcbConnection> owned_;
     XcbConnection& connection_;
     bool framing_ = false;
     mutable std::optional<State> held_;
-    std::optional<xcb_query_pointer_cookie_t> asked_;
-    std::chrono::steady_clock::time_point askedAt_;
+    mutable Clock::time_point heldAt_;
+    mutable std::optional<xcb_query_pointer_cookie_t> asked_;
+    Clock::time_point askedAt_;
 };
 
 } // namespace kobble::platform

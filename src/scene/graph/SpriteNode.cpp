@@ -50,7 +50,14 @@ void SpriteNode::drawContent(QPainter& painter) const {
             std::abs(device.height() - texture_.height()) < pixelTolerance) {
             painter.resetTransform();
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawImage(QRect(QPoint(qRound(device.x()), qRound(device.y())), texture_.size()), texture_);
+            const QPoint at(qRound(device.x()), qRound(device.y()));
+            // Drawn at a point, the painter blends the picture straight in; into a rectangle it
+            // goes row by row through its thread pool.
+            if (texture_.devicePixelRatio() == 1) {
+                painter.drawImage(at, texture_);
+            } else {
+                painter.drawImage(QRect(at, texture_.size()), texture_);
+            }
             return;
         }
     }
