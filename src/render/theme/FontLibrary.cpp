@@ -90,9 +90,15 @@ std::shared_ptr<const FontLibrary> FontLibrary::load(const std::filesystem::path
         if (!known->second.isEmpty()) library->faces_.emplace(entry.face, LoadedFace{known->second, entry.weight});
     }
     library->sans_ = Fonts::sansFamily();
-    for (const char* file : cjkFiles) library->cjk_ = !registerFile(QString::fromUtf8(file)).isEmpty() || library->cjk_;
-    library->devanagari_ = registerFile(QString::fromUtf8(devanagariFile));
     return library;
+}
+
+const FontLibrary::Fallbacks& FontLibrary::fallbacks() const {
+    std::call_once(fallbacksLoaded_, [this] {
+        for (const char* file : cjkFiles) fallbacks_.cjk = !registerFile(QString::fromUtf8(file)).isEmpty() || fallbacks_.cjk;
+        fallbacks_.devanagari = registerFile(QString::fromUtf8(devanagariFile));
+    });
+    return fallbacks_;
 }
 
 bool FontLibrary::has(std::string_view face) const {
@@ -101,8 +107,9 @@ bool FontLibrary::has(std::string_view face) const {
 
 QStringList FontLibrary::fallbackFamilies(std::string_view language) const {
     QStringList families{sans_};
-    if (cjk_) families << cjkFamily(language);
-    if (!devanagari_.isEmpty()) families << devanagari_;
+    const Fallbacks& loaded = fallbacks();
+    if (loaded.cjk) families << cjkFamily(language);
+    if (!loaded.devanagari.isEmpty()) families << loaded.devanagari;
     return families;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ QFont::Weight qtWeight(FontWeight weight);
 // then Noto Sans CJK and Lohit Devanagari, loaded from the files the Debian packages install.
 class FontLibrary {
 public:
-    // Registers every face of the table found under `fontsDirectory` and the fallback files.
+    // Registers every face of the table found under `fontsDirectory`; the large fallback files
+    // follow when text first asks for the fallback families, so they do not hold up start-up.
     // Needs a QGuiApplication; call once at start-up on the main thread (each call registers the
     // files again).
     static std::shared_ptr<const FontLibrary> load(const std::filesystem::path& fontsDirectory);
@@ -44,10 +46,16 @@ private:
         QString family;
         QFont::Weight weight;
     };
+    struct Fallbacks {
+        bool cjk = false;
+        QString devanagari;
+    };
+    const Fallbacks& fallbacks() const;
+
     std::map<std::string, LoadedFace, std::less<>> faces_;
     QString sans_;
-    bool cjk_ = false;
-    QString devanagari_;
+    mutable std::once_flag fallbacksLoaded_;
+    mutable Fallbacks fallbacks_;
 };
 
 } // namespace kobble::render
