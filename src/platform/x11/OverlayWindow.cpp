@@ -76,6 +76,8 @@ void OverlayWindow::sendInputShape() {
     xcb_xfixes_create_region(c, shape, std::uint32_t(rects.size()), rects.data());
     xcb_xfixes_set_window_shape_region(c, xid(), XCB_SHAPE_SK_INPUT, 0, 0, shape);
     xcb_xfixes_destroy_region(c, shape);
+    // At once, not with the next frame: the very next click goes where this shape says.
+    connection_.flush();
 }
 
 void OverlayWindow::exposeEvent(QExposeEvent*) {

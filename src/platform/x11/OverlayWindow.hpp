@@ -16,8 +16,9 @@ namespace kobble::platform {
 // One monitor's overlay: a transparent, frameless window above the other windows, on every
 // workspace, out of the taskbar and the pager, that never takes the keyboard focus. Clicks pass
 // through it except inside its input region, which is empty at first. It shows an image the
-// caller paints on its canvas, sending only the parts that changed. Everything it sends goes out
-// on the caller's connection at the caller's next flush, so a frame costs the server one wake-up.
+// caller paints on its canvas, sending only the parts that changed. The pixels go out on the
+// caller's connection at the caller's next flush, so a frame costs the server one wake-up; a new
+// input shape goes at once.
 class OverlayWindow final : public QWindow {
 public:
     // What the mouse does inside the input region. A press keeps the mouse until its release, so
