@@ -194,11 +194,10 @@ void DesktopStage::syncOverlays() {
         Canvas& canvas = canvases_[display.id];
         scene::SceneRenderer renderer(window->devicePixelRatio());
         const QSize pixels = renderer.pixelSize(*scene);
-        if (canvas.window == window && canvas.pixels == pixels) continue;
+        if (canvas.window == window && window->canvas().size() == pixels) continue;
         // A new or resized overlay starts out clear: everything is drawn again.
         canvas.window = window;
         canvas.renderer = renderer;
-        canvas.pixels = pixels;
         window->canvas().reset(pixels);
         listenToMouse(*window, display.id);
         makeAccessible(*window, [this, id = display.id](const stage::AccessibleView& view) {

@@ -73,11 +73,10 @@ public:
     std::uint64_t framesShown() const { return framesShown_; }
 
 private:
-    // One overlay: its window, what the renderer drew there last and the size of its pixels.
+    // One overlay: its window and what the renderer drew there last.
     struct Canvas {
         OverlayWindow* window = nullptr;
         scene::SceneRenderer renderer;
-        QSize pixels;
     };
 
     DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,

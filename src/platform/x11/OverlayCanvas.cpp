@@ -23,7 +23,7 @@ void OverlayCanvas::reset(QSize pixels) {
         plain_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         plain_.fill(Qt::transparent);
     }
-    present(QRegion(QRect(QPoint(), pixels)));
+    presentAll();
 }
 
 QImage& OverlayCanvas::image() {

@@ -28,6 +28,9 @@ public:
     QImage& image();
     // Sends the `dirty` pixels to the window.
     void present(const QRegion& dirty);
+    void presentAll() { present(QRegion(QRect(QPoint(), size()))); }
+    // In device pixels; empty before the first reset.
+    QSize size() const { return shared_ ? shared_->image().size() : plain_.size(); }
     // An event from the connection: the server may report that it read the image.
     void takeEvent(const xcb_generic_event_t& event);
     bool shared() const { return shared_ != nullptr; }

@@ -34,8 +34,6 @@ OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : co
     describeToWindowManager();
 }
 
-
-
 void OverlayWindow::describeToWindowManager() {
     xcb_connection_t* c = connection_.get();
     const XcbAtoms& a = connection_.atoms();
@@ -48,9 +46,9 @@ void OverlayWindow::describeToWindowManager() {
     auto version = xcbReply(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
     connection_.countRoundTrip();
     sendInputShape();
-    // The properties travel on our connection, the map request on Qt's: the round trip above
-    // ends only once the server has them, so the window manager sees them when it maps.
-    // The pixels go out in the window's own depth.
+    // The properties travel on our connection, the map request on Qt's: this round trip ends only
+    // once the server has them, so the window manager sees them when it maps. It also tells the
+    // window's depth, in which the pixels go out.
     auto geometry = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     connection_.countRoundTrip();
     canvas_ = std::make_unique<OverlayCanvas>(connection_, w, geometry ? geometry->depth : 32);
@@ -82,7 +80,7 @@ void OverlayWindow::sendInputShape() {
 
 void OverlayWindow::exposeEvent(QExposeEvent*) {
     if (!isExposed()) return;
-    canvas_->present(QRegion(canvas_->image().rect()));
+    canvas_->presentAll();
     connection_.flush();
 }
 

@@ -2,12 +2,6 @@
 
 namespace kobble::platform {
 
-std::expected<std::unique_ptr<X11Pointer>, XcbConnection::Error> X11Pointer::open(const std::string& display) {
-    auto connection = XcbConnection::open(display);
-    if (!connection) return std::unexpected(connection.error());
-    return std::unique_ptr<X11Pointer>(new X11Pointer(std::move(*connection)));
-}
-
 X11Pointer::~X11Pointer() { dropAsked(); }
 
 X11Pointer::State X11Pointer::current(bool recentWillDo) const {

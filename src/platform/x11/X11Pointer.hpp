@@ -5,10 +5,7 @@
 
 #include <QPointF>
 #include <chrono>
-#include <expected>
-#include <memory>
 #include <optional>
-#include <string>
 
 namespace kobble::platform {
 
@@ -29,7 +26,6 @@ public:
     // Between frames, a location taken this recently still stands.
     static constexpr std::chrono::milliseconds reuseFor{20};
 
-    static std::expected<std::unique_ptr<X11Pointer>, XcbConnection::Error> open(const std::string& display);
     // On a connection the caller owns and flushes.
     explicit X11Pointer(XcbConnection& connection) : connection_(connection) {}
     ~X11Pointer() override;
@@ -47,14 +43,11 @@ public:
     using Clock = std::chrono::steady_clock;
 
 private:
-    explicit X11Pointer(std::unique_ptr<XcbConnection> owned) : owned_(std::move(owned)), connection_(*owned_) {}
-
     State current(bool recentWillDo) const;
     State query() const;
     State answer(xcb_query_pointer_cookie_t cookie) const;
     void dropAsked() const;
 
-    std::unique_ptr<XcbConnection> owned_;
     XcbConnection& connection_;
     bool framing_ = false;
     mutable std::optional<State> held_;

@@ -361,16 +361,15 @@ TEST(X11Desktop, inputShapesFollowThePetsAtOnceNearThePointerAndLaterFarFromIt) 
 
 TEST(X11Desktop, thePointerReportsWhereItIsAndItsButtons) {
     NEED_DESKTOP();
-    auto pointer = X11Pointer::open(desktop->display());
-    ASSERT_TRUE(pointer);
+    X11Pointer pointer(x);
     // xdotool returns once the server has the input (it waits for its own replies).
     ASSERT_EQ(std::system("xdotool mousemove 640 480 mousedown 1"), 0);
-    EXPECT_EQ((*pointer)->state(), (X11Pointer::State{.location = {640, 480}, .left = true}));
+    EXPECT_EQ(pointer.state(), (X11Pointer::State{.location = {640, 480}, .left = true}));
     ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
-    EXPECT_FALSE((*pointer)->state().left);
+    EXPECT_FALSE(pointer.state().left);
 
     // Within a frame one answer stands; the next frame has the pointer where it went meanwhile.
-    X11Pointer& framed = **pointer;
+    X11Pointer& framed = pointer;
     framed.beginFrame();
     EXPECT_EQ(framed.location(), QPointF(640, 480));
     ASSERT_EQ(std::system("xdotool mousemove 700 500"), 0);
