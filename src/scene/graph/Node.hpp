@@ -86,6 +86,10 @@ public:
     virtual QRectF contentBounds() const { return {}; }
     // Paints this node's own drawing; the painter maps its points, y upwards.
     virtual void drawContent(QPainter&) const {}
+    // The transform `drawContent` is given, from this node's transform to the target's pixels: a
+    // drawing that lands on whole pixels snaps it there, so a move of less than a pixel shows no
+    // change.
+    virtual QTransform drawingTransform(const QTransform& toPixels) const { return toPixels; }
     // Changes whenever what `drawContent` paints changes.
     std::uint64_t revision() const { return revision_; }
 

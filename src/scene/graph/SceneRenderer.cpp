@@ -42,12 +42,13 @@ std::vector<SceneRenderer::Item> SceneRenderer::collect(Scene& scene,
             const double depth = z + node.zPosition();
             const QRectF content = node.contentBounds();
             if (!content.isEmpty()) {
-                QRect bounds = world.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels,
-                                                                               edgePixels);
+                const QTransform drawing = node.drawingTransform(world);
+                QRect bounds = drawing.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels,
+                                                                                 edgePixels, edgePixels);
                 if (!clip.isEmpty()) bounds &= clip.boundingRect().toAlignedRect();
                 if (!bounds.isEmpty()) {
-                    entries.push_back({{&node, world, a, bounds, clip}, depth, entries.size()});
-                    if (drawn != nullptr) (*drawn)[node.id()] = {bounds, world, a, depth, node.revision()};
+                    entries.push_back({{&node, drawing, a, bounds, clip}, depth, entries.size()});
+                    if (drawn != nullptr) (*drawn)[node.id()] = {bounds, drawing, a, depth, node.revision()};
                 }
             }
             if (node.clip().isEmpty()) {

@@ -10,6 +10,8 @@ namespace {
 // Pictures are made in whole pixels, so one shown at its own size may be asked for up to a pixel
 // smaller or larger.
 constexpr double pixelTolerance = 1;
+// Pictures run downwards; node space runs upwards.
+const QTransform flipped = QTransform::fromScale(1, -1);
 } // namespace
 
 void SpriteNode::setTexture(QImage texture) {
@@ -35,33 +37,47 @@ QRectF SpriteNode::contentBounds() const {
     return {-anchor_.x() * size_.width(), -anchor_.y() * size_.height(), size_.width(), size_.height()};
 }
 
+QRectF SpriteNode::pictureRect() const {
+    return {-anchor_.x() * size_.width(), -(1 - anchor_.y()) * size_.height(), size_.width(), size_.height()};
+}
+
+std::optional<QRectF> SpriteNode::ownSizeRect(const QTransform& toDevice) const {
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0) return std::nullopt;
+    const QRectF device = toDevice.mapRect(pictureRect());
+    if (std::abs(device.width() - texture_.width()) >= pixelTolerance ||
+        std::abs(device.height() - texture_.height()) >= pixelTolerance) {
+        return std::nullopt;
+    }
+    return device;
+}
+
+QTransform SpriteNode::drawingTransform(const QTransform& toPixels) const {
+    if (texture_.isNull() || size_.isEmpty()) return toPixels;
+    const auto device = ownSizeRect(flipped * toPixels);
+    if (!device) return toPixels;
+    return toPixels * QTransform::fromTranslate(std::round(device->x()) - device->x(),
+                                                std::round(device->y()) - device->y());
+}
+
 void SpriteNode::drawContent(QPainter& painter) const {
     if (texture_.isNull() || size_.isEmpty()) return;
-    // Pictures run downwards; node space runs upwards.
-    painter.scale(1, -1);
-    const QRectF target(-anchor_.x() * size_.width(), -(1 - anchor_.y()) * size_.height(), size_.width(),
-                        size_.height());
+    painter.setWorldTransform(flipped, true);
     // A picture shown at its own pixel size is copied onto whole pixels: far cheaper than filtering
     // it through the transform, and no blurrier.
-    const QTransform& toDevice = painter.worldTransform();
-    if (toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0) {
-        const QRectF device = toDevice.mapRect(target);
-        if (std::abs(device.width() - texture_.width()) < pixelTolerance &&
-            std::abs(device.height() - texture_.height()) < pixelTolerance) {
-            painter.resetTransform();
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            const QPoint at(qRound(device.x()), qRound(device.y()));
-            // Drawn at a point, the painter blends the picture straight in; into a rectangle it
-            // goes row by row through its thread pool.
-            if (texture_.devicePixelRatio() == 1) {
-                painter.drawImage(at, texture_);
-            } else {
-                painter.drawImage(QRect(at, texture_.size()), texture_);
-            }
-            return;
+    if (const auto device = ownSizeRect(painter.worldTransform())) {
+        painter.resetTransform();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QPoint at(qRound(device->x()), qRound(device->y()));
+        // Drawn at a point, the painter blends the picture straight in; into a rectangle it
+        // goes row by row through its thread pool.
+        if (texture_.devicePixelRatio() == 1) {
+            painter.drawImage(at, texture_);
+        } else {
+            painter.drawImage(QRect(at, texture_.size()), texture_);
         }
+        return;
     }
-    painter.drawImage(target, texture_);
+    painter.drawImage(pictureRect(), texture_);
 }
 
 } // namespace kobble::scene

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSizeF>
+#include <optional>
 
 namespace kobble::scene {
 
@@ -28,8 +29,15 @@ public:
 
     QRectF contentBounds() const override;
     void drawContent(QPainter& painter) const override;
+    QTransform drawingTransform(const QTransform& toPixels) const override;
 
 private:
+    // Where the picture lies in node points with y downwards, as pictures run.
+    QRectF pictureRect() const;
+    // The picture's rectangle in device pixels when `toDevice` shows it upright at its own pixel
+    // size; nothing otherwise.
+    std::optional<QRectF> ownSizeRect(const QTransform& toDevice) const;
+
     QImage texture_;
     QSizeF size_;
     QPointF anchor_{0.5, 0.5};

@@ -102,6 +102,24 @@ TEST(SceneRenderer, ASpriteAtItsOwnPixelSizeLandsOnWholePixelsUnblurred) {
     EXPECT_TRUE(seam);
 }
 
+TEST(SceneRenderer, AMoveWithinTheSamePixelShowsNoChange) {
+    // At scale 1.5 the 21-pixel picture's left edge sits at (30.3 - 7) * 1.5 = 34.95, drawn at 35.
+    auto scene = Scene::make({100, 60});
+    auto sprite = SpriteNode::make(square(Qt::red, 21), {14, 14});
+    sprite->setPosition({30.3, 20.2});
+    scene->addChild(sprite);
+    SceneRenderer renderer(1.5);
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+
+    sprite->setPosition({30.6, 20.2}); // 35.4: still pixel 35
+    EXPECT_TRUE(renderer.drawChanges(*scene, image).isEmpty());
+    sprite->setPosition({30.7, 20.2}); // 35.55: pixel 36
+    EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    EXPECT_EQ(image.pixelColor(35, 55).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(56, 55), QColor(Qt::red));
+}
+
 TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {
     auto scene = Scene::make({100, 100});
     auto a = SpriteNode::make(square(Qt::red), {10, 10});
