@@ -15,6 +15,10 @@ public:
 
     // `interval` must be positive.
     FrameSchedule(Nanos start, Nanos interval) : start_(start), interval_(interval) {}
+    // A timer made at `now` whose ticks sit on the grid of `epoch`: timers sharing an epoch, with
+    // intervals that are multiples of one another, fall due together and share their wake-ups.
+    // The first tick comes half an interval to one and a half intervals from now.
+    static FrameSchedule onGrid(Nanos epoch, Nanos interval, Nanos now);
 
     Nanos interval() const { return interval_; }
     Nanos due() const { return start_ + interval_ * next_; }

@@ -30,12 +30,16 @@ int millisecondsUntil(Nanos due, Nanos now) {
 }
 
 // One repeating timer: wakes with a precise single-shot timer at each due time and runs `body`.
-// The body may destroy its own timer (a loop changing its rate does): the wake-up then stops
-// touching it, and the Qt timer still sending its signal goes later.
+// Every timer's ticks sit on one grid from the clock's first reading, so the frames and a timer
+// at half their rate wake the program once between them. The body may destroy its own timer (a
+// loop changing its rate does): the wake-up then stops touching it, and the Qt timer still
+// sending its signal goes later.
 class PreciseFrameTimer final : public stage::FrameTimer {
 public:
     PreciseFrameTimer(double interval, std::function<void()> body)
-        : schedule_(monotonicPrecise(), Nanos(std::int64_t(std::max(interval, 1e-3) * 1e9))), body_(std::move(body)) {
+        : schedule_(FrameSchedule::onGrid(Nanos(0), Nanos(std::int64_t(std::max(interval, 1e-3) * 1e9)),
+                                          monotonicPrecise())),
+          body_(std::move(body)) {
         timer_->setSingleShot(true);
         timer_->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer_.get(), &QTimer::timeout, [this] { wake(); });

@@ -12,11 +12,49 @@ namespace {
 constexpr double pixelTolerance = 1;
 // Pictures run downwards; node space runs upwards.
 const QTransform flipped = QTransform::fromScale(1, -1);
+
+// The smallest rectangle holding every pixel of `image` that is not fully transparent; null when
+// none is. Pictures without an alpha channel are taken whole.
+QRect visiblePixels(const QImage& image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32) {
+        return image.rect();
+    }
+    constexpr QRgb alpha = 0xff000000;
+    const int w = image.width(), h = image.height();
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    const auto clearRow = [&](int y) {
+        QRgb any = 0;
+        for (const QRgb* p = row(y); p != row(y) + w; ++p) any |= *p;
+        return (any & alpha) == 0;
+    };
+    int top = 0;
+    while (top < h && clearRow(top)) ++top;
+    if (top == h) return {};
+    int bottom = h - 1;
+    while (clearRow(bottom)) --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* pixels = row(y);
+        for (int x = 0; x < left; ++x) {
+            if (pixels[x] & alpha) left = x;
+        }
+        for (int x = w - 1; x > right; --x) {
+            if (pixels[x] & alpha) right = x;
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 void SpriteNode::setTexture(QImage texture) {
     if (texture.cacheKey() == texture_.cacheKey()) return;
     texture_ = std::move(texture);
+    const QRect visible = visiblePixels(texture_);
+    clearEdges_ = !visible.isNull() && visible.left() > 0 && visible.top() > 0 &&
+                  visible.right() < texture_.width() - 1 && visible.bottom() < texture_.height() - 1;
+    // A pixel of margin, for filtering to blend the edge into.
+    shown_ = visible.isNull() ? QRect() : visible.adjusted(-1, -1, 1, 1) & texture_.rect();
     touch();
 }
 
@@ -33,12 +71,19 @@ void SpriteNode::setAnchor(QPointF anchor) {
 }
 
 QRectF SpriteNode::contentBounds() const {
-    if (texture_.isNull()) return {};
-    return {-anchor_.x() * size_.width(), -anchor_.y() * size_.height(), size_.width(), size_.height()};
+    if (shown_.isEmpty() || size_.isEmpty()) return {};
+    const QRectF shown = shownRect();
+    return {shown.x(), -shown.bottom(), shown.width(), shown.height()};
 }
 
 QRectF SpriteNode::pictureRect() const {
     return {-anchor_.x() * size_.width(), -(1 - anchor_.y()) * size_.height(), size_.width(), size_.height()};
+}
+
+QRectF SpriteNode::shownRect() const {
+    const QRectF picture = pictureRect();
+    const double x = size_.width() / texture_.width(), y = size_.height() / texture_.height();
+    return {picture.x() + shown_.x() * x, picture.y() + shown_.y() * y, shown_.width() * x, shown_.height() * y};
 }
 
 std::optional<QRectF> SpriteNode::ownSizeRect(const QTransform& toDevice) const {
@@ -60,7 +105,7 @@ QTransform SpriteNode::drawingTransform(const QTransform& toPixels) const {
 }
 
 void SpriteNode::drawContent(QPainter& painter) const {
-    if (texture_.isNull() || size_.isEmpty()) return;
+    if (shown_.isEmpty() || size_.isEmpty()) return;
     painter.setWorldTransform(flipped, true);
     // A picture shown at its own pixel size is copied onto whole pixels: far cheaper than filtering
     // it through the transform, and no blurrier.
@@ -68,16 +113,31 @@ void SpriteNode::drawContent(QPainter& painter) const {
         painter.resetTransform();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QPoint at(qRound(device->x()), qRound(device->y()));
-        // Drawn at a point, the painter blends the picture straight in; into a rectangle it
-        // goes row by row through its thread pool.
-        if (texture_.devicePixelRatio() == 1) {
-            painter.drawImage(at, texture_);
-        } else {
-            painter.drawImage(QRect(at, texture_.size()), texture_);
-        }
+        // Source and target of one size: the painter blends the pixels straight in.
+        painter.drawImage(QRectF(at + shown_.topLeft(), shown_.size()), texture_, QRectF(shown_));
         return;
     }
-    painter.drawImage(pictureRect(), texture_);
+    drawTransformed(painter);
+}
+
+void SpriteNode::drawTransformed(QPainter& painter) const {
+    // A picture whose border is clear needs no antialiased outline, its filtering smooths its
+    // edges; the painter's antialiased path costs about ten times as much.
+    if (clearEdges_) painter.setRenderHint(QPainter::Antialiasing, false);
+    // The raster engine hands a fill of 96 spans or more to worker threads and waits for them,
+    // which for a picture this size costs more than its pixels. A band of rows at a time keeps
+    // every fill on this thread: one span a row without antialiasing, a few with it.
+    const int rows = clearEdges_ ? 64 : 16;
+    const QTransform toDevice = painter.worldTransform();
+    const QRect area = toDevice.mapRect(shownRect()).toAlignedRect();
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(QRect(area.left(), top, area.width(), rows), Qt::IntersectClip);
+        painter.setWorldTransform(toDevice);
+        painter.drawImage(pictureRect(), texture_);
+        painter.restore();
+    }
 }
 
 } // namespace kobble::scene

@@ -34,11 +34,20 @@ public:
 private:
     // Where the picture lies in node points with y downwards, as pictures run.
     QRectF pictureRect() const;
+    // Where its shown part lies, likewise.
+    QRectF shownRect() const;
     // The picture's rectangle in device pixels when `toDevice` shows it upright at its own pixel
     // size; nothing otherwise.
     std::optional<QRectF> ownSizeRect(const QTransform& toDevice) const;
+    // Filtered through the painter's transform.
+    void drawTransformed(QPainter& painter) const;
 
     QImage texture_;
+    // Every pixel on the picture's border is transparent.
+    bool clearEdges_ = false;
+    // The part of the picture that shows, in its pixels: what is not transparent, and a pixel
+    // around it. Only this part is drawn, and only its place is repainted when the sprite moves.
+    QRect shown_;
     QSizeF size_;
     QPointF anchor_{0.5, 0.5};
 };

@@ -13,8 +13,8 @@ class StageMotion {
 public:
     virtual ~StageMotion() = default;
     virtual void scheduleWorld(bool /*fast*/) {}
-    // Seconds between world ticks while the world timer runs; none while it is stopped or
-    // driven by frames.
+    // Seconds between world ticks, whether a timer or the frames drive them; none while the
+    // loop is stopped.
     virtual std::optional<double> worldInterval() const { return std::nullopt; }
     // Called by every pointer tick: restarts a world loop whose frames stopped coming.
     virtual void worldWatchdog(core::Date /*now*/) {}

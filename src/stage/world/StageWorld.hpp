@@ -48,6 +48,9 @@ public:
     bool framesDriveWorld() const { return framesDriveWorld_; }
     // The world timer's interval; none while frames drive or the loop is stopped.
     std::optional<double> timerInterval() const;
+    // Seconds between ticks: the frames' interval while frames drive the world, the timer's
+    // otherwise; none while the loop is stopped.
+    std::optional<double> tickInterval() const;
     // The frame rate the overlay views should render at; `onViewFPS` hears each change.
     int viewFPS() const { return viewFPS_; }
     std::function<void(int)> onViewFPS;

@@ -20,6 +20,11 @@ std::optional<double> StageWorld::timerInterval() const {
     return worldTimer_->interval();
 }
 
+std::optional<double> StageWorld::tickInterval() const {
+    if (framesDriveWorld_ && viewFPS_ > 0) return 1.0 / viewFPS_;
+    return timerInterval();
+}
+
 void StageWorld::setViewFPS(int fps) {
     if (fps == viewFPS_) return;
     viewFPS_ = fps;

@@ -16,7 +16,7 @@ public:
         if (world_) world_->scheduleWorld(fast);
     }
     std::optional<double> worldInterval() const override {
-        return world_ ? world_->timerInterval() : std::nullopt;
+        return world_ ? world_->tickInterval() : std::nullopt;
     }
     void releaseZone(const std::set<core::Uuid>& cast) override {
         if (world_) world_->releaseZone(cast);

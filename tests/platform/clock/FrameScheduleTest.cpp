@@ -38,6 +38,19 @@ TEST(FrameSchedule, ticksStayOnTheirGridWhateverTheWakeUps) {
     }
 }
 
+TEST(FrameSchedule, timersOnOneGridFallDueTogether) {
+    const Nanos epoch = 2s;
+    const FrameSchedule frames = FrameSchedule::onGrid(epoch, 10ms, epoch + 33ms);
+    EXPECT_EQ(frames.due(), epoch + 40ms);
+    // Made later, at twice the interval: its ticks are every other one of the first timer's.
+    FrameSchedule pointer = FrameSchedule::onGrid(epoch, 20ms, epoch + 47ms);
+    EXPECT_EQ(pointer.due(), epoch + 60ms);
+    pointer.advance(epoch + 60ms);
+    EXPECT_EQ(pointer.due(), epoch + 80ms);
+    // Never sooner than half an interval: made at 49 ms, the tick at 50 ms is too close.
+    EXPECT_EQ(FrameSchedule::onGrid(epoch, 10ms, epoch + 49ms).due(), epoch + 60ms);
+}
+
 TEST(FrameSchedule, anEarlyTickStillMovesOnByOneFrame) {
     FrameSchedule schedule(0s, 10ms);
     EXPECT_EQ(schedule.advance(9500us), 0);

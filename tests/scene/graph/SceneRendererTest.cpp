@@ -71,6 +71,35 @@ TEST(SceneRenderer, AMovingSpriteRepaintsItsOldAndNewPlaceOnly) {
     EXPECT_EQ(image, fresh);
 }
 
+TEST(SceneRenderer, OnlyThePartOfAPictureThatShowsIsRepainted) {
+    // A 40-pixel picture showing a 10-pixel block at (20, 25), the rest transparent.
+    QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(QRect(20, 25, 10, 10), Qt::blue);
+    auto scene = Scene::make({200, 100});
+    auto sprite = SpriteNode::make(picture, {40, 40});
+    sprite->setPosition({50, 50}); // the picture covers pixels 30...69 both ways
+    scene->addChild(sprite);
+    SceneRenderer renderer;
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+
+    sprite->setPosition({55, 50});
+    // The block went from x 50...59 to 55...64, rows 55...64; a pixel of margin around the
+    // picture's shown part and one for antialiased edges.
+    EXPECT_EQ(renderer.drawChanges(*scene, image).boundingRect(), QRect(QPoint(48, 53), QPoint(66, 66)));
+    QImage fresh = renderer.blankImage(*scene);
+    SceneRenderer().drawAll(*scene, fresh);
+    EXPECT_EQ(image, fresh);
+    EXPECT_EQ(image.pixelColor(60, 60), QColor(Qt::blue));
+
+    // Nothing showing, nothing drawn.
+    QImage clear(40, 40, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    sprite->setTexture(clear);
+    EXPECT_TRUE(sprite->contentBounds().isEmpty());
+}
+
 TEST(SceneRenderer, ASpriteAtItsOwnPixelSizeLandsOnWholePixelsUnblurred) {
     // At scale 1.5 a 14-point sprite asks for 21 pixels; its 21-pixel picture is copied as it is,
     // at a position between pixels, so no edge is filtered into a half-transparent seam.
@@ -118,6 +147,35 @@ TEST(SceneRenderer, AMoveWithinTheSamePixelShowsNoChange) {
     EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
     EXPECT_EQ(image.pixelColor(35, 55).alpha(), 0);
     EXPECT_EQ(image.pixelColor(56, 55), QColor(Qt::red));
+}
+
+TEST(SceneRenderer, ATiltedPictureDrawnABandAtATimeMatchesOneWholeFill) {
+    // 100 rows tilted: whole, the fill would go to the painter's worker threads.
+    QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(QRect(1, 1, 98, 98), QColor(200, 40, 40));
+    auto sprite = SpriteNode::make(picture, {100, 100});
+    const QTransform toDevice = QTransform::fromTranslate(90, 90).rotate(7).scale(1, -1);
+
+    QImage banded(180, 180, QImage::Format_ARGB32_Premultiplied);
+    banded.fill(Qt::transparent);
+    {
+        QPainter painter(&banded);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setWorldTransform(toDevice);
+        sprite->drawContent(painter);
+    }
+    // Its border is clear, so its outline needs no antialiasing: one plain filtered fill.
+    QImage whole(banded.size(), banded.format());
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setWorldTransform(QTransform::fromScale(1, -1) * toDevice);
+        painter.drawImage(QRectF(-50, -50, 100, 100), picture);
+    }
+    EXPECT_EQ(banded, whole);
+    EXPECT_EQ(banded.pixelColor(90, 90), QColor(200, 40, 40));
 }
 
 TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {

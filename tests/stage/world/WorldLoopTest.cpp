@@ -35,6 +35,9 @@ TEST(WorldLoop, MovingRateFollowsQualityAndPower) {
             EXPECT_NEAR(*f.world.timerInterval(), *c.timer, 1e-12);
         }
         EXPECT_EQ(f.world.viewFPS(), c.views);
+        // The world ticks at the views' rate either way, so the pointer timer keeps its fast rate.
+        ASSERT_TRUE(f.world.tickInterval());
+        EXPECT_NEAR(*f.world.tickInterval(), 1.0 / c.views, 1e-12);
     }
 }
 
