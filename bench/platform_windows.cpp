@@ -55,7 +55,9 @@ void measureReads(benchmark::State& state, const std::function<void(XDesktop&)>&
         return;
     }
     using kobble::platform::WindowListReader;
-    auto alwaysOld = [now = std::chrono::steady_clock::time_point()]() mutable { return now += WindowListReader::trustFor; };
+    auto alwaysOld = [now = std::chrono::steady_clock::time_point()]() mutable {
+        return now += WindowListReader::trustFor;
+    };
     WindowListReader reader(**connection, std::nullopt,
                             fromServer ? WindowListReader::Clock(alwaysOld) : std::chrono::steady_clock::now);
     reader.read(); // the first read learns every window's properties

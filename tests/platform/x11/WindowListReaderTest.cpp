@@ -76,7 +76,8 @@ struct OtherWindow {
 // control.
 struct Reader {
     explicit Reader(XDesktop& desktop)
-        : connection(std::move(*XcbConnection::open(desktop.display()))), reader(*connection, std::nullopt, clock.function()) {}
+        : connection(XcbConnection::open(desktop.display()).value()),
+          reader(*connection, std::nullopt, clock.function()) {}
 
     // Reads once what the server did so far has reached the reader's connection.
     std::vector<WindowInfo> read() {
@@ -200,6 +201,11 @@ TEST(WindowListReader, everyChangeToTheListReachesTheNextRead) {
          [&] { return words(x, x.root(), x.atoms().currentDesktop) == std::vector<std::uint32_t>{0}; },
          [&](const auto& windows) { return find(windows, a.id) && find(windows, b.id); }},
     };
+    // b in front to begin with, once the window manager is done taking both in.
+    raise(b.id);
+    xcb_flush(x.get());
+    ASSERT_TRUE(desktop->waitForServer([&] { return stacking().back() == b.id; }));
+    ASSERT_TRUE(r.settle(*desktop));
     for (const Step& step : steps) {
         current = r.read();
         ASSERT_FALSE(step.seen(current)) << step.what << " is a change";
