@@ -40,8 +40,9 @@ std::vector<xcb_window_t> openWindows(XDesktop& desktop) {
 }
 
 // Times each read of the list (not `beforeRead`) and prints the median, the 95th percentile and
-// the round trips per read.
-void measureReads(benchmark::State& state, const std::function<void(XDesktop&)>& beforeRead) {
+// the round trips per read. With `fromServer`, every read asks the server, as a read does when
+// its last answer is too old to stand.
+void measureReads(benchmark::State& state, const std::function<void(XDesktop&)>& beforeRead, bool fromServer = true) {
     XDesktop* desktop = XDesktop::shared();
     if (!desktop) {
         state.SkipWithError("Xvfb is not installed");
@@ -53,7 +54,12 @@ void measureReads(benchmark::State& state, const std::function<void(XDesktop&)>&
         state.SkipWithError("cannot connect");
         return;
     }
-    kobble::platform::WindowListReader reader(**connection, std::nullopt);
+    using kobble::platform::WindowListReader;
+    auto alwaysOld = [now = std::chrono::steady_clock::time_point()]() mutable {
+        return now += WindowListReader::trustFor;
+    };
+    WindowListReader reader(**connection, std::nullopt,
+                            fromServer ? WindowListReader::Clock(alwaysOld) : std::chrono::steady_clock::now);
     reader.read(); // the first read learns every window's properties
     std::vector<double> millis;
     std::size_t windows = 0;
@@ -76,6 +82,10 @@ void measureReads(benchmark::State& state, const std::function<void(XDesktop&)>&
 // The usual read: windows moved or not, none changed its properties.
 void BM_ReadWindowList(benchmark::State& state) { measureReads(state, {}); }
 BENCHMARK(BM_ReadWindowList)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+// An idle desktop: nothing reported changed, so the last answer stands.
+void BM_ReadWindowListUnchanged(benchmark::State& state) { measureReads(state, {}, false); }
+BENCHMARK(BM_ReadWindowListUnchanged)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 // The worst case: every window changed a property since the last read, so all are read afresh.
 void BM_ReadWindowListAllChanged(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_set>
+#include <utility>
 
 namespace kobble::platform {
 
@@ -50,9 +51,19 @@ int layerOf(const XcbAtoms& atoms, const std::vector<std::uint32_t>& state, cons
 
 } // namespace
 
+WindowListReader::WindowListReader(XcbConnection& connection, std::optional<std::uint32_t> ownProcess, Clock clock)
+    : connection_(connection), ownProcess_(ownProcess), clock_(std::move(clock)) {
+    // Frames and top-level windows moved, resized, restacked, mapped or unmapped, and the stacking
+    // list and current workspace changed.
+    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_.get(), connection_.root(), XCB_CW_EVENT_MASK, &events);
+}
+
 void WindowListReader::watch(xcb_window_t window) {
-    // Selected before the properties are read, so no change between the two goes unreported.
-    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    // Selected before the properties are read, so no change between the two goes unreported. A
+    // client inside a window manager's frame is a child of the frame, not of the root: changes to
+    // its geometry there come only to those watching the client itself.
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_.get(), window, XCB_CW_EVENT_MASK, &events);
 }
 
@@ -62,14 +73,43 @@ bool WindowListReader::isWatchedProperty(xcb_atom_t atom) const {
            atom == a.wmWindowOpacity || atom == a.frameExtents || atom == a.gtkFrameExtents;
 }
 
-void WindowListReader::forgetChanged() {
-    // Events that came before the replies just collected are queued by now; errors about windows
-    // that went away are among them and need nothing.
-    while (auto event = xcbReply(xcb_poll_for_queued_event(connection_.get()))) {
-        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
-        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
-        if (isWatchedProperty(change->atom)) known_.erase(change->window);
+void WindowListReader::takeEvents(bool fetch) {
+    xcb_connection_t* c = connection_.get();
+    while (auto event = xcbReply(fetch ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c)))
+        take(*event);
+}
+
+void WindowListReader::take(const xcb_generic_event_t& event) {
+    const XcbAtoms& atoms = connection_.atoms();
+    bool changesAnswer = false;
+    switch (event.response_type & 0x7F) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (change.window == connection_.root()) {
+            changesAnswer = change.atom == atoms.clientListStacking || change.atom == atoms.currentDesktop;
+        } else if (isWatchedProperty(change.atom)) {
+            known_.erase(change.window);
+            changesAnswer = true;
+        }
+        break;
     }
+    case XCB_CONFIGURE_NOTIFY:
+    case XCB_MAP_NOTIFY:
+    case XCB_UNMAP_NOTIFY:
+    case XCB_DESTROY_NOTIFY:
+    case XCB_REPARENT_NOTIFY:
+    case XCB_GRAVITY_NOTIFY:
+    case XCB_CIRCULATE_NOTIFY:
+        changesAnswer = true;
+        break;
+    default:
+        // Errors about windows that went away while being read, windows created but not yet
+        // listed, and requests to the window manager, whose effects come as events of their own.
+        break;
+    }
+    // The server numbers an event after the last request of ours it had handled, so an event
+    // numbered before the request that read the stacking list came before that read.
+    if (changesAnswer && std::int32_t(event.full_sequence - answerSequence_) >= 0) stale_ = true;
 }
 
 std::optional<stage::WindowInfo> WindowListReader::describe(xcb_window_t window, const QRectF& client,
@@ -91,15 +131,25 @@ std::optional<stage::WindowInfo> WindowListReader::describe(xcb_window_t window,
 }
 
 std::vector<stage::WindowInfo> WindowListReader::read() {
+    takeEvents(true);
+    const auto now = clock_();
+    if (answer_ && !stale_ && now - answeredAt_ < trustFor) return *answer_;
+    answeredAt_ = now;
+    return readFromServer();
+}
+
+std::vector<stage::WindowInfo> WindowListReader::readFromServer() {
     xcb_connection_t* c = connection_.get();
     const XcbAtoms& atoms = connection_.atoms();
 
     const auto stackingCookie = requestWords(c, connection_.root(), atoms.clientListStacking, maxWindows);
     const auto desktopCookie = requestWords(c, connection_.root(), atoms.currentDesktop, 1);
+    answerSequence_ = stackingCookie.sequence;
+    stale_ = false;
     connection_.countRoundTrip();
     const std::vector<std::uint32_t> stacking = collectWords(c, stackingCookie);
     const std::vector<std::uint32_t> currentDesktop = collectWords(c, desktopCookie);
-    forgetChanged();
+    takeEvents(false);
     const std::unordered_set<xcb_window_t> listed(stacking.begin(), stacking.end());
     std::erase_if(known_, [&](const auto& entry) { return !listed.contains(entry.first); });
 
@@ -124,7 +174,7 @@ std::vector<stage::WindowInfo> WindowListReader::read() {
         clients.push_back(r.rect.collect(connection_));
         if (r.properties) known_[r.window] = r.properties->collect(c);
     }
-    forgetChanged();
+    takeEvents(false);
 
     std::vector<std::pair<xcb_window_t, PropertyRequests>> again;
     for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -144,6 +194,7 @@ std::vector<stage::WindowInfo> WindowListReader::read() {
             windows.push_back(*window);
         }
     }
+    answer_ = windows;
     return windows;
 }
 

@@ -5,14 +5,15 @@
 namespace kobble::platform {
 
 std::expected<std::unique_ptr<X11WindowList>, XcbConnection::Error> X11WindowList::open(
-    const std::string& display, std::optional<std::uint32_t> ownProcess) {
+    const std::string& display, std::optional<std::uint32_t> ownProcess, WindowListReader::Clock clock) {
     auto connection = XcbConnection::open(display);
     if (!connection) return std::unexpected(connection.error());
-    return std::unique_ptr<X11WindowList>(new X11WindowList(std::move(*connection), ownProcess));
+    return std::unique_ptr<X11WindowList>(new X11WindowList(std::move(*connection), ownProcess, std::move(clock)));
 }
 
-X11WindowList::X11WindowList(std::unique_ptr<XcbConnection> connection, std::optional<std::uint32_t> ownProcess)
-    : connection_(std::move(connection)), reader_(*connection_, ownProcess) {}
+X11WindowList::X11WindowList(std::unique_ptr<XcbConnection> connection, std::optional<std::uint32_t> ownProcess,
+                             WindowListReader::Clock clock)
+    : connection_(std::move(connection)), reader_(*connection_, ownProcess, std::move(clock)) {}
 
 void X11WindowList::read(Answer answer) {
     queue_.post([this, answer = std::move(answer)]() mutable {

@@ -20,15 +20,18 @@ namespace kobble::platform {
 // the main thread through its Qt event loop; none arrives once this object is gone.
 class X11WindowList final : public stage::WindowList {
 public:
+    // `clock` is asked on the queue's thread.
     static std::expected<std::unique_ptr<X11WindowList>, XcbConnection::Error> open(
-        const std::string& display, std::optional<std::uint32_t> ownProcess);
+        const std::string& display, std::optional<std::uint32_t> ownProcess,
+        WindowListReader::Clock clock = std::chrono::steady_clock::now);
 
     void read(Answer answer) override;
-    // Round trips made by the reads so far (a read takes two).
+    // Round trips made by the reads so far (a read that asks the server takes two).
     std::uint64_t roundTrips() const { return roundTrips_.load(); }
 
 private:
-    X11WindowList(std::unique_ptr<XcbConnection> connection, std::optional<std::uint32_t> ownProcess);
+    X11WindowList(std::unique_ptr<XcbConnection> connection, std::optional<std::uint32_t> ownProcess,
+                  WindowListReader::Clock clock);
 
     // Declared first, destroyed last: the queue has stopped by then, so nothing posts to it.
     QObject mainThread_;

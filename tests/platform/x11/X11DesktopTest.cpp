@@ -6,6 +6,7 @@
 #include "platform/x11/X11Pointer.hpp"
 #include "platform/x11/X11WindowList.hpp"
 #include "platform/x11/XcbProperty.hpp"
+#include "platform/x11/fixtures/ManualClock.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
+using test::ManualClock;
 using test::XDesktop;
 
 #define NEED_DESKTOP()                                                                                                 \
@@ -53,6 +55,13 @@ std::vector<stage::WindowInfo> readList(XDesktop& desktop, X11WindowList& list) 
     return answer.value_or(std::vector<stage::WindowInfo>{});
 }
 
+// Reads the list after a change made on another connection. Whether the list's own connection
+// has heard of it yet is a race, so the answer it holds is made too old to stand.
+std::vector<stage::WindowInfo> readListAfterChange(XDesktop& desktop, X11WindowList& list, ManualClock& clock) {
+    clock.advance(WindowListReader::trustFor);
+    return readList(desktop, list);
+}
+
 std::optional<stage::WindowInfo> find(const std::vector<stage::WindowInfo>& windows, std::uint32_t id) {
     const auto it = std::ranges::find_if(windows, [&](const auto& w) { return w.id == id; });
     return it == windows.end() ? std::nullopt : std::optional(*it);
@@ -72,7 +81,8 @@ TEST(X11Desktop, aWindowShowsInTheListWithItsFrameAndFullScreenFlag) {
     ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().frameExtents).size() == 4; }));
 
     // This process's windows count as another application's here.
-    auto list = X11WindowList::open(desktop->display(), std::nullopt);
+    ManualClock clock;
+    auto list = X11WindowList::open(desktop->display(), std::nullopt, clock.function());
     ASSERT_TRUE(list);
     const auto extents = words(x, id, x.atoms().frameExtents); // left, right, top, bottom
     const auto client = RootRectRequest::send(x, id).collect(x);
@@ -93,14 +103,14 @@ TEST(X11Desktop, aWindowShowsInTheListWithItsFrameAndFullScreenFlag) {
     const std::uint32_t shadows[] = {10, 10, 5, 15};
     xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, id, x.atoms().gtkFrameExtents, XCB_ATOM_CARDINAL, 32, 4, shadows);
     sync(x);
-    shown = find(readList(*desktop, **list), id);
+    shown = find(readListAfterChange(*desktop, **list, clock), id);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->frame, expected.adjusted(10, 5, -10, -15));
 
     window.showFullScreen();
     ASSERT_TRUE(desktop->waitForServer(
         [&] { return contains(words(x, id, x.atoms().wmState), x.atoms().stateFullscreen); }));
-    shown = find(readList(*desktop, **list), id);
+    shown = find(readListAfterChange(*desktop, **list, clock), id);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->fullScreen);
 
@@ -109,7 +119,7 @@ TEST(X11Desktop, aWindowShowsInTheListWithItsFrameAndFullScreenFlag) {
                     == std::nullopt);
     window.showMinimized();
     ASSERT_TRUE(desktop->waitForServer([&] { return contains(words(x, id, x.atoms().wmState), x.atoms().stateHidden); }));
-    EXPECT_FALSE(find(readList(*desktop, **list), id));
+    EXPECT_FALSE(find(readListAfterChange(*desktop, **list, clock), id));
 }
 
 TEST(X11Desktop, windowsOnAnotherWorkspaceAreLeftOut) {
@@ -119,7 +129,8 @@ TEST(X11Desktop, windowsOnAnotherWorkspaceAreLeftOut) {
     window.show();
     const xcb_window_t id = xcb_window_t(window.winId());
     ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().wmDesktop).size() == 1; }));
-    auto list = X11WindowList::open(desktop->display(), std::nullopt);
+    ManualClock clock;
+    auto list = X11WindowList::open(desktop->display(), std::nullopt, clock.function());
     ASSERT_TRUE(list);
     EXPECT_TRUE(find(readList(*desktop, **list), id));
 
@@ -135,7 +146,7 @@ TEST(X11Desktop, windowsOnAnotherWorkspaceAreLeftOut) {
                    reinterpret_cast<const char*>(&move));
     xcb_flush(x.get());
     ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().wmDesktop) == std::vector<std::uint32_t>{1}; }));
-    EXPECT_FALSE(find(readList(*desktop, **list), id));
+    EXPECT_FALSE(find(readListAfterChange(*desktop, **list, clock), id));
 }
 
 TEST(X11Desktop, monitorsComeFromRandrAndTheirChangesAreReported) {
