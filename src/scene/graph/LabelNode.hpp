@@ -33,6 +33,7 @@ public:
 
     QRectF contentBounds() const override;
     void drawContent(QPainter& painter) const override;
+    bool keepsDrawing() const override { return true; }
 
 private:
     // The text's box at the reference font size, y downwards from the baseline.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace kobble::scene {
 
@@ -20,6 +21,12 @@ Node::Node() : id_(nextId.fetch_add(1)) {}
 
 Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
+}
+
+QTransform Node::drawingTransform(const QTransform& toPixels) const {
+    // A kept drawing is copied onto whole pixels, so unturned it is drawn there too.
+    if (!keepsDrawing() || toPixels.type() > QTransform::TxScale) return toPixels;
+    return QTransform(toPixels.m11(), 0, 0, toPixels.m22(), std::round(toPixels.dx()), std::round(toPixels.dy()));
 }
 
 void Node::setPosition(QPointF position) { position_ = position; }

@@ -89,7 +89,11 @@ public:
     // The transform `drawContent` is given, from this node's transform to the target's pixels: a
     // drawing that lands on whole pixels snaps it there, so a move of less than a pixel shows no
     // change.
-    virtual QTransform drawingTransform(const QTransform& toPixels) const { return toPixels; }
+    virtual QTransform drawingTransform(const QTransform& toPixels) const;
+    // Whether the renderer may keep this node's drawing as pixels, and copy them wherever the node
+    // moves on whole pixels, until `revision` or the scale changes: for drawings that cost far
+    // more than a copy, such as outlined paths and text.
+    virtual bool keepsDrawing() const { return false; }
     // Changes whenever what `drawContent` paints changes.
     std::uint64_t revision() const { return revision_; }
 

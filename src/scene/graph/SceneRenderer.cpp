@@ -90,7 +90,7 @@ QRegion SceneRenderer::diff(const std::unordered_map<std::uint64_t, Drawn>& now)
     return region;
 }
 
-void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region, QImage& target) const {
+void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region, QImage& target) {
     if (region.isEmpty()) return;
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -106,18 +106,62 @@ void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region,
             if (!rect.intersects(item.bounds)) continue;
             painter.save();
             if (!item.clip.isEmpty()) painter.setClipPath(item.clip, Qt::IntersectClip);
-            painter.setWorldTransform(item.world);
             painter.setOpacity(item.alpha);
-            item.node->drawContent(painter);
+            draw(painter, item);
             painter.restore();
         }
     }
+}
+
+void SceneRenderer::draw(QPainter& painter, const Item& item) {
+    if (!item.node->keepsDrawing() || item.world.type() > QTransform::TxScale) {
+        painter.setWorldTransform(item.world);
+        item.node->drawContent(painter);
+        return;
+    }
+    const Kept& drawing = kept(item);
+    const QPoint at(qRound(item.world.dx()), qRound(item.world.dy()));
+    painter.drawImage(QRectF(at + drawing.origin, drawing.pixels.size()), drawing.pixels, QRectF(drawing.pixels.rect()));
+}
+
+const SceneRenderer::Kept& SceneRenderer::kept(const Item& item) {
+    const Node& node = *item.node;
+    const double xScale = item.world.m11(), yScale = item.world.m22();
+    auto found = kept_.find(node.id());
+    if (found != kept_.end() && found->second.revision == node.revision() && found->second.xScale == xScale &&
+        found->second.yScale == yScale) {
+        return found->second;
+    }
+    // Drawn at the node's scale, as it would be in place: the node's position is on whole pixels.
+    const QTransform scale = QTransform::fromScale(xScale, yScale);
+    const QRect area = scale.mapRect(node.contentBounds()).toAlignedRect().adjusted(-edgePixels, -edgePixels,
+                                                                                   edgePixels, edgePixels);
+    QImage pixels(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    {
+        QPainter painter(&pixels);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setWorldTransform(scale * QTransform::fromTranslate(-area.x(), -area.y()));
+        node.drawContent(painter);
+    }
+    Kept drawing{node.revision(), xScale, yScale, std::move(pixels), area.topLeft()};
+    if (found != kept_.end()) {
+        found->second = std::move(drawing);
+        return found->second;
+    }
+    return kept_.emplace(node.id(), std::move(drawing)).first->second;
+}
+
+void SceneRenderer::keepOnly(const std::unordered_map<std::uint64_t, Drawn>& drawn) {
+    std::erase_if(kept_, [&](const auto& entry) { return !drawn.contains(entry.first); });
 }
 
 void SceneRenderer::drawAll(Scene& scene, QImage& target) {
     std::unordered_map<std::uint64_t, Drawn> now;
     const auto items = collect(scene, &now);
     paint(items, QRegion(target.rect()), target);
+    keepOnly(now);
     last_ = std::move(now);
 }
 
@@ -126,6 +170,7 @@ QRegion SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     const auto items = collect(scene, &now);
     const QRegion region = diff(now) & QRegion(target.rect());
     paint(items, region, target);
+    keepOnly(now);
     last_ = std::move(now);
     return region;
 }

@@ -47,12 +47,26 @@ private:
         std::uint64_t revision;
     };
 
+    // A node's drawing kept as pixels, made at a scale; `origin` is where its top left lies from
+    // the node's whole-pixel position.
+    struct Kept {
+        std::uint64_t revision;
+        double xScale, yScale;
+        QImage pixels;
+        QPoint origin;
+    };
+
     std::vector<Item> collect(Scene& scene, std::unordered_map<std::uint64_t, Drawn>* drawn) const;
     QRegion diff(const std::unordered_map<std::uint64_t, Drawn>& now) const;
-    void paint(const std::vector<Item>& items, const QRegion& region, QImage& target) const;
+    void paint(const std::vector<Item>& items, const QRegion& region, QImage& target);
+    void draw(QPainter& painter, const Item& item);
+    const Kept& kept(const Item& item);
+    // Forgets the kept drawings of nodes no longer drawn.
+    void keepOnly(const std::unordered_map<std::uint64_t, Drawn>& drawn);
 
     double pixelRatio_;
     std::unordered_map<std::uint64_t, Drawn> last_;
+    std::unordered_map<std::uint64_t, Kept> kept_;
 };
 
 } // namespace kobble::scene

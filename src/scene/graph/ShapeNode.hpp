@@ -36,6 +36,7 @@ public:
 
     QRectF contentBounds() const override;
     void drawContent(QPainter& painter) const override;
+    bool keepsDrawing() const override { return true; }
 
 private:
     QPainterPath path_;

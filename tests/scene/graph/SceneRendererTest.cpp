@@ -178,6 +178,64 @@ TEST(SceneRenderer, ATiltedPictureDrawnABandAtATimeMatchesOneWholeFill) {
     EXPECT_EQ(banded.pixelColor(90, 90), QColor(200, 40, 40));
 }
 
+// An outlined disc that counts its drawings, and may keep them.
+class CountedDisc : public ShapeNode {
+public:
+    explicit CountedDisc(bool keep) : keep_(keep) {
+        QPainterPath disc;
+        disc.addEllipse(QPointF(0, 0), 9.5, 9.5);
+        setPath(disc);
+        setStyle({.fill = QColor(20, 120, 220), .stroke = QColor(Qt::black), .lineWidth = 1.5});
+    }
+    void drawContent(QPainter& painter) const override {
+        ++drawings;
+        ShapeNode::drawContent(painter);
+    }
+    bool keepsDrawing() const override { return keep_; }
+    void restyle() { setStyle(style()); }
+    mutable int drawings = 0;
+
+private:
+    bool keep_;
+};
+
+TEST(SceneRenderer, AKeptDrawingIsCopiedWhereItMovesAndMatchesOneDrawnInPlace) {
+    auto scene = Scene::make({120, 60});
+    auto kept = std::make_shared<CountedDisc>(true);
+    kept->setPosition({30.3, 30.2});
+    scene->addChild(kept);
+    SceneRenderer renderer(1.5);
+    QImage image = renderer.blankImage(*scene);
+    renderer.drawAll(*scene, image);
+    for (int step = 1; step <= 5; ++step) {
+        kept->setPosition({30.3 + 7.1 * step, 30.2 + 0.4 * step});
+        EXPECT_FALSE(renderer.drawChanges(*scene, image).isEmpty());
+    }
+    EXPECT_EQ(kept->drawings, 1) << "moved, the drawing is copied";
+    kept->restyle();
+    renderer.drawChanges(*scene, image);
+    EXPECT_EQ(kept->drawings, 2) << "changed, it is drawn again";
+
+    // The same disc drawn in place, on the whole pixels the kept one landed on.
+    auto scene2 = Scene::make({120, 60});
+    auto direct = std::make_shared<CountedDisc>(false);
+    const QPointF at = kept->position() * 1.5;
+    direct->setPosition(QPointF(std::round(at.x()), 90 - std::round(90 - at.y())) / 1.5);
+    scene2->addChild(direct);
+    QImage reference = renderer.blankImage(*scene2);
+    SceneRenderer(1.5).drawAll(*scene2, reference);
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor a = image.pixelColor(x, y), b = reference.pixelColor(x, y);
+            worst = std::max({worst, std::abs(a.alpha() - b.alpha()), std::abs(a.blue() - b.blue())});
+        }
+    }
+    // Drawn apart and copied in, an antialiased edge may round a level differently; a disc off
+    // by a fraction of a pixel differs by far more.
+    EXPECT_LE(worst, 2);
+}
+
 TEST(SceneRenderer, RemovedFadedAndRetexturedNodesAreDirty) {
     auto scene = Scene::make({100, 100});
     auto a = SpriteNode::make(square(Qt::red), {10, 10});
