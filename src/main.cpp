@@ -17,6 +17,10 @@ void chooseQtPlatform() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
+// Qt's own event loop wakes the program with less work than the GLib one, and nothing here
+// needs GLib's main context.
+void chooseEventLoop() { ::setenv("QT_NO_GLIB", "1", 0); }
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -25,6 +29,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     chooseQtPlatform();
+    chooseEventLoop();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kobble");
     QGuiApplication::setQuitOnLastWindowClosed(false);

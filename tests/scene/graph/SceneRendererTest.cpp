@@ -100,16 +100,27 @@ TEST(SceneRenderer, OnlyThePartOfAPictureThatShowsIsRepainted) {
     EXPECT_TRUE(sprite->contentBounds().isEmpty());
 }
 
+// At scale 1.5 a 14-point sprite asks for 21 pixels; its 21-pixel picture, at (30.3, 20.2),
+// drawn once.
+struct OwnSizeSprite {
+    std::shared_ptr<Scene> scene = Scene::make({100, 60});
+    std::shared_ptr<SpriteNode> sprite = SpriteNode::make(square(Qt::red, 21), {14, 14});
+    SceneRenderer renderer{1.5};
+    QImage image;
+
+    OwnSizeSprite() {
+        sprite->setPosition({30.3, 20.2});
+        scene->addChild(sprite);
+        image = renderer.blankImage(*scene);
+        renderer.drawAll(*scene, image);
+    }
+};
+
 TEST(SceneRenderer, ASpriteAtItsOwnPixelSizeLandsOnWholePixelsUnblurred) {
-    // At scale 1.5 a 14-point sprite asks for 21 pixels; its 21-pixel picture is copied as it is,
-    // at a position between pixels, so no edge is filtered into a half-transparent seam.
-    auto scene = Scene::make({100, 60});
-    auto sprite = SpriteNode::make(square(Qt::red, 21), {14, 14});
-    sprite->setPosition({30.3, 20.2});
-    scene->addChild(sprite);
-    SceneRenderer renderer(1.5);
-    QImage image = renderer.blankImage(*scene);
-    renderer.drawAll(*scene, image);
+    // Its picture is copied as it is, at a position between pixels, so no edge is filtered into a
+    // half-transparent seam.
+    OwnSizeSprite f;
+    auto& [scene, sprite, renderer, image] = f;
     int red = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -132,14 +143,9 @@ TEST(SceneRenderer, ASpriteAtItsOwnPixelSizeLandsOnWholePixelsUnblurred) {
 }
 
 TEST(SceneRenderer, AMoveWithinTheSamePixelShowsNoChange) {
-    // At scale 1.5 the 21-pixel picture's left edge sits at (30.3 - 7) * 1.5 = 34.95, drawn at 35.
-    auto scene = Scene::make({100, 60});
-    auto sprite = SpriteNode::make(square(Qt::red, 21), {14, 14});
-    sprite->setPosition({30.3, 20.2});
-    scene->addChild(sprite);
-    SceneRenderer renderer(1.5);
-    QImage image = renderer.blankImage(*scene);
-    renderer.drawAll(*scene, image);
+    // The picture's left edge sits at (30.3 - 7) * 1.5 = 34.95, drawn at 35.
+    OwnSizeSprite f;
+    auto& [scene, sprite, renderer, image] = f;
 
     sprite->setPosition({30.6, 20.2}); // 35.4: still pixel 35
     EXPECT_TRUE(renderer.drawChanges(*scene, image).isEmpty());
