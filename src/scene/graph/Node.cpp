@@ -25,7 +25,7 @@ Node::~Node() {
 
 QTransform Node::drawingTransform(const QTransform& toPixels) const {
     // A kept drawing is copied onto whole pixels, so unturned it is drawn there too.
-    if (!keepsDrawing() || toPixels.type() > QTransform::TxScale) return toPixels;
+    if (!keptUnder(toPixels)) return toPixels;
     return QTransform(toPixels.m11(), 0, 0, toPixels.m22(), std::round(toPixels.dx()), std::round(toPixels.dy()));
 }
 

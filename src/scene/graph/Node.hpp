@@ -94,6 +94,10 @@ public:
     // moves on whole pixels, until `revision` or the scale changes: for drawings that cost far
     // more than a copy, such as outlined paths and text.
     virtual bool keepsDrawing() const { return false; }
+    // Whether it is kept under `toPixels`: only unturned drawings are.
+    bool keptUnder(const QTransform& toPixels) const {
+        return keepsDrawing() && toPixels.type() <= QTransform::TxScale;
+    }
     // Changes whenever what `drawContent` paints changes.
     std::uint64_t revision() const { return revision_; }
 

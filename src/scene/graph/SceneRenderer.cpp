@@ -10,6 +10,11 @@ namespace kobble::scene {
 namespace {
 // Antialiased edges reach a pixel beyond the exact bounds.
 constexpr int edgePixels = 1;
+
+// The pixels a drawing within `content` may touch under `toPixels`.
+QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
+    return toPixels.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels, edgePixels);
+}
 } // namespace
 
 QSize SceneRenderer::pixelSize(const Scene& scene) const {
@@ -43,8 +48,7 @@ std::vector<SceneRenderer::Item> SceneRenderer::collect(Scene& scene,
             const QRectF content = node.contentBounds();
             if (!content.isEmpty()) {
                 const QTransform drawing = node.drawingTransform(world);
-                QRect bounds = drawing.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels,
-                                                                                 edgePixels, edgePixels);
+                QRect bounds = touchedPixels(drawing, content);
                 if (!clip.isEmpty()) bounds &= clip.boundingRect().toAlignedRect();
                 if (!bounds.isEmpty()) {
                     entries.push_back({{&node, drawing, a, bounds, clip}, depth, entries.size()});
@@ -114,7 +118,7 @@ void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region,
 }
 
 void SceneRenderer::draw(QPainter& painter, const Item& item) {
-    if (!item.node->keepsDrawing() || item.world.type() > QTransform::TxScale) {
+    if (!item.node->keptUnder(item.world)) {
         painter.setWorldTransform(item.world);
         item.node->drawContent(painter);
         return;
@@ -134,8 +138,7 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Item& item) {
     }
     // Drawn at the node's scale, as it would be in place: the node's position is on whole pixels.
     const QTransform scale = QTransform::fromScale(xScale, yScale);
-    const QRect area = scale.mapRect(node.contentBounds()).toAlignedRect().adjusted(-edgePixels, -edgePixels,
-                                                                                   edgePixels, edgePixels);
+    const QRect area = touchedPixels(scale, node.contentBounds());
     QImage pixels(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
     {
@@ -145,12 +148,9 @@ const SceneRenderer::Kept& SceneRenderer::kept(const Item& item) {
         painter.setWorldTransform(scale * QTransform::fromTranslate(-area.x(), -area.y()));
         node.drawContent(painter);
     }
-    Kept drawing{node.revision(), xScale, yScale, std::move(pixels), area.topLeft()};
-    if (found != kept_.end()) {
-        found->second = std::move(drawing);
-        return found->second;
-    }
-    return kept_.emplace(node.id(), std::move(drawing)).first->second;
+    Kept& drawing = kept_[node.id()];
+    drawing = {node.revision(), xScale, yScale, std::move(pixels), area.topLeft()};
+    return drawing;
 }
 
 void SceneRenderer::keepOnly(const std::unordered_map<std::uint64_t, Drawn>& drawn) {

@@ -97,7 +97,7 @@ std::optional<QRectF> SpriteNode::ownSizeRect(const QTransform& toDevice) const 
 }
 
 QTransform SpriteNode::drawingTransform(const QTransform& toPixels) const {
-    if (texture_.isNull() || size_.isEmpty()) return toPixels;
+    if (shown_.isEmpty() || size_.isEmpty()) return toPixels;
     const auto device = ownSizeRect(flipped * toPixels);
     if (!device) return toPixels;
     return toPixels * QTransform::fromTranslate(std::round(device->x()) - device->x(),
