@@ -89,50 +89,83 @@ void SceneTenPetsTenMinutes(benchmark::State& state) {
 }
 BENCHMARK(SceneTenPetsTenMinutes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Ten pets of ten kinds walking at the bottom of a display, `apart` points from each other and
+// drawn at one pixel a point, already drawn once into the overlay's image; their walk cycle is
+// stepped through `warmFrames` pictures, so the frames measure drawing, not first-time pet art.
+struct WalkingStage {
+    ArtworkPetArtist artist;
+    TextureCache cache{artworkDrawing(artist)};
+    std::shared_ptr<StageScene> scene;
+    std::vector<std::shared_ptr<PetSprite>> pets;
+    SceneRenderer renderer{1};
+    QImage image;
+
+    WalkingStage(QSizeF size, double left, double apart, int warmFrames) : scene(StageScene::make(size)) {
+        const auto kinds = core::allCases<Kind>();
+        for (int i = 0; i < 10; ++i) {
+            auto pet =
+                PetSprite::make(core::Uuid::random(), lookOf(kinds[static_cast<std::size_t>(i)]), 64, cache, artist);
+            pet->setBackingScale(1);
+            pet->setPosition({left + apart * i, 40});
+            pet->setPose(Pose::walk, Mood::happy);
+            scene->zida().addChild(pet);
+            pets.push_back(pet);
+        }
+        image = renderer.blankImage(*scene);
+        scene->update(0);
+        renderer.drawAll(*scene, image);
+        for (int f = 0; f < warmFrames; ++f)
+            for (auto& pet : pets) pet->advanceFrame();
+    }
+};
+
 // One overlay frame of a 2560 by 1440 display: ten walking pets and forty confetti pieces, drawn
 // through the dirty regions into the transparent image of the frames before.
 void SceneFrameTenPetsConfetti(benchmark::State& state) {
-    ArtworkPetArtist artist;
-    TextureCache cache(artworkDrawing(artist));
-    auto scene = StageScene::make({2560, 1440});
-    std::vector<std::shared_ptr<PetSprite>> pets;
-    const auto kinds = core::allCases<Kind>();
-    for (int i = 0; i < 10; ++i) {
-        auto pet = PetSprite::make(core::Uuid::random(), lookOf(kinds[static_cast<std::size_t>(i)]), 64, cache, artist);
-        pet->setBackingScale(1);
-        pet->setPosition({200.0 + 230 * i, 40});
-        pet->setPose(Pose::walk, Mood::happy);
-        scene->zida().addChild(pet);
-        pets.push_back(pet);
-    }
-    SceneRenderer renderer(1);
-    QImage image = renderer.blankImage(*scene);
+    WalkingStage stage({2560, 1440}, 200, 230, 6);
     brain::PCG32 random = brain::PCG32::seeded(4, 2);
     double time = 0;
-    scene->update(time);
-    renderer.drawAll(*scene, image);
-    // Warm the walk cycle so the frames measure drawing, not first-time pet art.
-    for (int f = 0; f < 6; ++f)
-        for (auto& pet : pets) pet->advanceFrame();
     std::size_t dirtyPixels = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (scene->effects().children().empty()) Effects::confetti({1280, 700}, scene->effects(), 2000, false, random);
+        if (stage.scene->effects().children().empty())
+            Effects::confetti({1280, 700}, stage.scene->effects(), 2000, false, random);
         time += 1.0 / 30;
-        for (auto& pet : pets) {
+        for (auto& pet : stage.pets) {
             pet->setPosition({pet->position().x() + 1.5, 40});
             if (frames % 4 == 0) pet->advanceFrame();
         }
-        scene->update(time);
+        stage.scene->update(time);
         state.ResumeTiming();
-        const QRegion dirty = renderer.drawChanges(*scene, image);
-        benchmark::DoNotOptimize(image.constBits());
+        const QRegion dirty = stage.renderer.drawChanges(*stage.scene, stage.image);
+        benchmark::DoNotOptimize(stage.image.constBits());
         for (const QRect& r : dirty) dirtyPixels += static_cast<std::size_t>(r.width()) * r.height();
         ++frames;
     }
     state.counters["dirty_pct"] = 100.0 * static_cast<double>(dirtyPixels) / static_cast<double>(frames) / (2560.0 * 1440);
 }
 BENCHMARK(SceneFrameTenPetsConfetti)->Unit(benchmark::kMicrosecond);
+
+// One overlay frame of a 1920 by 1080 display while ten pets walk along its bottom, 1.2 pixels a
+// frame at 60 frames a second: what the stage draws most of the time.
+void SceneFrameTenWalkingPets(benchmark::State& state) {
+    WalkingStage stage({1920, 1080}, 100, 170, 16);
+    double time = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        time += 1.0 / 60;
+        for (auto& pet : stage.pets) {
+            // Round the screen: off the right edge, back in on the left.
+            const double x = pet->position().x() + 1.2;
+            pet->setPosition({x > 1900 ? x - 1850 : x, 40});
+            if (frames % 8 == 0) pet->advanceFrame();
+        }
+        stage.scene->update(time);
+        benchmark::DoNotOptimize(stage.renderer.drawChanges(*stage.scene, stage.image));
+        ++frames;
+    }
+}
+BENCHMARK(SceneFrameTenWalkingPets)->Unit(benchmark::kMicrosecond);
 
 } // namespace

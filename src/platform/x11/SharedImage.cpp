@@ -1,5 +1,7 @@
 #include "platform/x11/SharedImage.hpp"
 
+#include "scene/graph/CoveringRects.hpp"
+
 #include <QRegion>
 #include <xcb/shm.h>
 
@@ -47,11 +49,11 @@ SharedImage::~SharedImage() {
 }
 
 void SharedImage::put(std::uint32_t drawable, std::uint32_t gc, std::uint8_t depth, const QRegion& rects) {
-    const QRegion area = rects & image_.rect();
-    if (area.isEmpty()) return;
+    const std::vector<QRect> area = scene::coveringRects(rects & image_.rect());
+    if (area.empty()) return;
     const auto width = std::uint16_t(image_.width());
     const auto height = std::uint16_t(image_.height());
-    int left = area.rectCount();
+    std::size_t left = area.size();
     for (const QRect& r : area) {
         // Only the last asks for a report: the server reads the requests in order.
         const bool last = --left == 0;

@@ -1,5 +1,7 @@
 #include "scene/graph/SceneRenderer.hpp"
 
+#include "scene/graph/CoveringRects.hpp"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -101,7 +103,7 @@ void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region,
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // One rectangle at a time: under a plain rectangular clip the painter copies pictures and
     // clears directly, where a clip of many rectangles sends every row through its span machinery.
-    for (const QRect& rect : region) {
+    for (const QRect& rect : coveringRects(region)) {
         painter.setClipRect(rect);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(rect, Qt::transparent);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace kobble::scene {
 
@@ -45,12 +46,22 @@ QRect visiblePixels(const QImage& image) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Animations show the same few pictures over and over: each is scanned once. A picture's key
+// changes with every change of its pixels.
+QRect knownVisiblePixels(const QImage& image) {
+    constexpr std::size_t remembered = 512;
+    thread_local std::unordered_map<qint64, QRect> known;
+    if (const auto found = known.find(image.cacheKey()); found != known.end()) return found->second;
+    if (known.size() == remembered) known.clear();
+    return known.emplace(image.cacheKey(), visiblePixels(image)).first->second;
+}
+
 } // namespace
 
 void SpriteNode::setTexture(QImage texture) {
     if (texture.cacheKey() == texture_.cacheKey()) return;
     texture_ = std::move(texture);
-    const QRect visible = visiblePixels(texture_);
+    const QRect visible = knownVisiblePixels(texture_);
     clearEdges_ = !visible.isNull() && visible.left() > 0 && visible.top() > 0 &&
                   visible.right() < texture_.width() - 1 && visible.bottom() < texture_.height() - 1;
     // A pixel of margin, for filtering to blend the edge into.

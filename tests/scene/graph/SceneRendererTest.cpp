@@ -96,8 +96,15 @@ TEST(SceneRenderer, OnlyThePartOfAPictureThatShowsIsRepainted) {
     // Nothing showing, nothing drawn.
     QImage clear(40, 40, QImage::Format_ARGB32_Premultiplied);
     clear.fill(Qt::transparent);
+    const QRectF blockBounds = sprite->contentBounds();
     sprite->setTexture(clear);
     EXPECT_TRUE(sprite->contentBounds().isEmpty());
+    // A picture seen before shows the same part again; one painted on since is looked at anew.
+    sprite->setTexture(picture);
+    EXPECT_EQ(sprite->contentBounds(), blockBounds);
+    QPainter(&clear).fillRect(QRect(0, 0, 5, 5), Qt::blue);
+    sprite->setTexture(clear);
+    EXPECT_FALSE(sprite->contentBounds().isEmpty());
 }
 
 // At scale 1.5 a 14-point sprite asks for 21 pixels; its 21-pixel picture, at (30.3, 20.2),

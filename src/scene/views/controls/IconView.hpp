@@ -23,6 +23,7 @@ public:
     QSizeF sizeThatFits(const Proposal&) const override { return {side_, side_}; }
     QRectF contentBounds() const override;
     void drawContent(QPainter& painter) const override;
+    bool keepsDrawing() const override { return true; }
 
 private:
     std::string name_;

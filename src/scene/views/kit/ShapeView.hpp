@@ -46,6 +46,7 @@ public:
 
     QRectF contentBounds() const override;
     void drawContent(QPainter& painter) const override;
+    bool keepsDrawing() const override { return true; }
 
 private:
     ShapeOutline outline_;

@@ -45,6 +45,7 @@ public:
 
     QRectF contentBounds() const override;
     void drawContent(QPainter& painter) const override;
+    bool keepsDrawing() const override { return true; }
 
 protected:
     void resized() override { laid_.reset(); }

@@ -1,0 +1,37 @@
+#include "scene/graph/CoveringRects.hpp"
+
+#include <cstdint>
+
+namespace kobble::scene {
+
+namespace {
+
+// Regions this fragmented are rare; their bounding rectangle stands in rather than pairing
+// thousands of rectangles.
+constexpr int maxRects = 256;
+
+std::int64_t area(const QRect& r) { return std::int64_t(r.width()) * r.height(); }
+
+} // namespace
+
+std::vector<QRect> coveringRects(const QRegion& region) {
+    if (region.rectCount() > maxRects) return {region.boundingRect()};
+    std::vector<QRect> rects(region.begin(), region.end());
+    // Joins pairs until none is worth joining; a joined rectangle may then join another.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const QRect both = rects[i] | rects[j];
+                if (area(both) > area(rects[i]) + area(rects[j]) + pixelsPerRect) continue;
+                rects[i] = both;
+                rects.erase(rects.begin() + std::ptrdiff_t(j));
+                joined = true;
+                j = i;
+            }
+        }
+    }
+    return rects;
+}
+
+} // namespace kobble::scene

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+#include <vector>
+
+namespace kobble::scene {
+
+// What one more rectangle costs, in pixels that could have been handled instead: each is painted
+// in a pass of its own, and sent, and composited, apart from the others.
+inline constexpr int pixelsPerRect = 8192;
+
+// Rectangles that cover `region` in fewer pieces: two become their bounding rectangle whenever
+// that adds fewer pixels than a rectangle costs. A moved picture's region is a stack of thin bands,
+// each a piece of its own otherwise.
+std::vector<QRect> coveringRects(const QRegion& region);
+
+} // namespace kobble::scene
