@@ -47,8 +47,10 @@ QPainterPath ShapeView::strokePath() const {
 }
 
 QRectF ShapeView::contentBounds() const {
+    if (bounds_) return *bounds_;
     const double pad = paint_.strokeInside ? 0 : paint_.lineWidth * (paint_.join == Qt::MiterJoin ? 2.0 : 0.5);
-    return outline_(size()).boundingRect().adjusted(-pad, -pad, pad, pad);
+    bounds_ = outline_(size()).boundingRect().adjusted(-pad, -pad, pad, pad);
+    return *bounds_;
 }
 
 void ShapeView::drawContent(QPainter& painter) const {

@@ -48,9 +48,13 @@ public:
     void drawContent(QPainter& painter) const override;
     bool keepsDrawing() const override { return true; }
 
+protected:
+    void resized() override { bounds_.reset(); }
+
 private:
     ShapeOutline outline_;
     Paint paint_;
+    mutable std::optional<QRectF> bounds_; // at the current size
 };
 
 } // namespace kobble::scene
