@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include <cxxabi.h>
@@ -26,15 +28,18 @@ std::atomic<int> logFd = -1;
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kStackFrames = 64;
 
-// "<stamp> <text>" without a line feed, the start of every crash entry.
-void writeStampedStart(int fd, const char* text, std::size_t length) {
+// "<stamp> <text>", the start of every crash entry, in one write: a line the log's writer thread
+// appends meanwhile cannot land between the stamp and the text. Text beyond the buffer follows.
+void writeStampedStart(int fd, std::string_view text) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    char stamp[utcStampLength + 1];
-    writeUtcStamp(static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000, stamp);
-    stamp[utcStampLength] = ' ';
-    diagnosticFiles::writeAll(fd, {stamp, sizeof stamp});
-    diagnosticFiles::writeAll(fd, {text, length});
+    std::array<char, 1024> line{};
+    writeUtcStamp(static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000, line.data());
+    line[utcStampLength] = ' ';
+    const std::size_t head = std::min(text.size(), line.size() - utcStampLength - 1);
+    std::memcpy(line.data() + utcStampLength + 1, text.data(), head);
+    diagnosticFiles::writeAll(fd, {line.data(), utcStampLength + 1 + head});
+    diagnosticFiles::writeAll(fd, text.substr(head));
 }
 
 void writeStack(int fd) {
@@ -49,7 +54,7 @@ void onFatalSignal(int signal) {
         char text[] = "crash: signal 00\n";
         text[14] = static_cast<char>('0' + signal / 10 % 10);
         text[15] = static_cast<char>('0' + signal % 10);
-        writeStampedStart(fd, text, sizeof text - 1);
+        writeStampedStart(fd, {text, sizeof text - 1});
         writeStack(fd);
     }
     ::signal(signal, SIG_DFL);
@@ -80,7 +85,7 @@ std::string exceptionText() {
 [[noreturn]] void onTerminate() {
     if (const int fd = logFd.load(); fd >= 0) {
         const std::string text = exceptionText();
-        writeStampedStart(fd, text.data(), text.size());
+        writeStampedStart(fd, text);
         writeStack(fd);
     }
     std::abort();
