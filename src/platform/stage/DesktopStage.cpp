@@ -101,6 +101,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         controller_->screensChanged();
         controller_->panelsChanged();
     });
+    pointer_.readEventsWith([this] { takeEvents(true); });
 }
 
 DesktopStage::~DesktopStage() {
@@ -128,9 +129,10 @@ void DesktopStage::runFrames(int fps) {
     frameTimer_ = clock_.repeating(interval, [this] { frame(); });
 }
 
-// Only what has already been read: the frame's pointer answer brought in what came before it.
-void DesktopStage::takeEvents() {
-    while (auto event = xcbReply(xcb_poll_for_queued_event(connection_->get()))) {
+void DesktopStage::takeEvents(bool fromSocket) {
+    xcb_connection_t* c = connection_->get();
+    while (auto event = xcbReply(fromSocket ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c))) {
+        if (pointer_.takeEvent(*event)) continue;
         for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(*event);
     }
 }
@@ -144,7 +146,8 @@ void DesktopStage::frame() {
         if (const auto scene = controller_->scene(display)) scene->update(time);
     }
     clickThrough_.refresh(pointer_.location(), time);
-    takeEvents();
+    // What the frame's pointer answer brought in with it.
+    takeEvents(false);
     bool shown = false;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller_->scene(display);

@@ -82,8 +82,9 @@ private:
     DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
                  std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows);
     void frame();
-    // The server's reports on the overlays' connection: which canvases it has read.
-    void takeEvents();
+    // The server's reports on the overlays' connection: which canvases it has read, and raw
+    // pointer input. `fromSocket` reads what waits on the socket too, else only what was read.
+    void takeEvents(bool fromSocket);
     void noteFirstPet();
     void runFrames(int fps);
     // One overlay per display of the controller, each with a canvas as large as its scene.

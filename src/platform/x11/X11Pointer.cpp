@@ -1,18 +1,75 @@
 #include "platform/x11/X11Pointer.hpp"
 
+#include <xcb/xinput.h>
+
 namespace kobble::platform {
 
+namespace {
+
+// Motion and buttons of every device, reported to the root window (XInput 2.1 and later send
+// them whatever grabs there are).
+std::uint8_t watchRawInput(XcbConnection& connection) {
+    xcb_connection_t* c = connection.get();
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_input_id);
+    if (!extension || !extension->present) return 0;
+    auto version = xcbReply(xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 1), nullptr));
+    connection.countRoundTrip();
+    if (!version || version->major_version < 2 || (version->major_version == 2 && version->minor_version < 1)) return 0;
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t bits;
+    } mask{{XCB_INPUT_DEVICE_ALL, 1},
+           XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS |
+               XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
+    if (xcbReply(xcb_request_check(c, xcb_input_xi_select_events_checked(c, connection.root(), 1, &mask.head)))) {
+        return 0;
+    }
+    connection.countRoundTrip();
+    return extension->major_opcode;
+}
+
+// Whether sequence number `a` comes at or after `b`, across the counter's wrap.
+bool atOrAfter(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) >= 0; }
+
+} // namespace
+
+X11Pointer::X11Pointer(XcbConnection& connection)
+    : connection_(connection), inputOpcode_(watchRawInput(connection)) {}
+
 X11Pointer::~X11Pointer() { dropAsked(); }
+
+bool X11Pointer::takeEvent(const xcb_generic_event_t& event) {
+    if (inputOpcode_ == 0 || (event.response_type & 0x7f) != XCB_GE_GENERIC) return false;
+    const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
+    if (generic.extension != inputOpcode_) return false;
+    if (generic.event_type != XCB_INPUT_RAW_MOTION && generic.event_type != XCB_INPUT_RAW_BUTTON_PRESS &&
+        generic.event_type != XCB_INPUT_RAW_BUTTON_RELEASE) {
+        return false;
+    }
+    // An event carries the number of the last request the server had handled when it came.
+    lastInput_ = generic.full_sequence;
+    moving_ = true;
+    return true;
+}
+
+bool X11Pointer::heldStands() const {
+    if (inputOpcode_ == 0 || !readEvents_ || !held_) return false;
+    readEvents_();
+    if (lastInput_ && atOrAfter(*lastInput_, heldSequence_)) return false;
+    return Clock::now() - heldAt_ < trustFor;
+}
 
 X11Pointer::State X11Pointer::current(bool recentWillDo) const {
     const auto now = Clock::now();
     if (held_ && (framing_ || (recentWillDo && now - heldAt_ < reuseFor))) return *held_;
+    if (heldStands()) return *held_;
     if (asked_ && now - askedAt_ < freshFor) {
         held_ = answer(*asked_);
         asked_.reset();
     } else {
         dropAsked();
-        held_ = query();
+        held_ = answer(xcb_query_pointer(connection_.get(), connection_.root()));
+        connection_.countRoundTrip();
     }
     heldAt_ = now;
     return *held_;
@@ -20,13 +77,15 @@ X11Pointer::State X11Pointer::current(bool recentWillDo) const {
 
 // A frame starts from the freshest answer there is.
 void X11Pointer::beginFrame() {
+    if (!heldStands()) held_.reset();
     framing_ = true;
-    held_.reset();
 }
 
 void X11Pointer::endFrame() {
     framing_ = false;
     dropAsked();
+    if (inputOpcode_ != 0 && readEvents_ && !moving_) return;
+    moving_ = false;
     asked_ = xcb_query_pointer(connection_.get(), connection_.root());
     askedAt_ = Clock::now();
 }
@@ -36,11 +95,8 @@ void X11Pointer::dropAsked() const {
     asked_.reset();
 }
 
-X11Pointer::State X11Pointer::query() const {
-    return answer(xcb_query_pointer(connection_.get(), connection_.root()));
-}
-
 X11Pointer::State X11Pointer::answer(xcb_query_pointer_cookie_t cookie) const {
+    heldSequence_ = cookie.sequence;
     auto reply = xcbReply(xcb_query_pointer_reply(connection_.get(), cookie, nullptr));
     if (!reply) return {};
     return {.location = QPointF(reply->root_x, reply->root_y),

@@ -5,6 +5,8 @@
 
 #include <QPointF>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kobble::platform {
@@ -13,6 +15,10 @@ namespace kobble::platform {
 // round trip unless an answer is at hand: within a frame one answer stands for the whole frame,
 // and it was asked for as the previous frame ended, so a steady run of frames never waits for the
 // server; between frames a location a few milliseconds old stands too.
+//
+// Where the server reports raw pointer input (XInput 2.1), an answer stands as long as no motion
+// or button came after it, for up to `trustFor`: a still pointer costs the server nothing. The
+// reports arrive on the connection, which the caller reads (`readEventsWith`) and hands over.
 class X11Pointer final : public stage::Pointer {
 public:
     struct State {
@@ -25,32 +31,49 @@ public:
     static constexpr std::chrono::milliseconds freshFor{50};
     // Between frames, a location taken this recently still stands.
     static constexpr std::chrono::milliseconds reuseFor{20};
+    // With raw input reported, the longest an answer stands: a pointer moved by a program (a warp)
+    // sends no raw input.
+    static constexpr std::chrono::seconds trustFor{1};
 
     // On a connection the caller owns and flushes.
-    explicit X11Pointer(XcbConnection& connection) : connection_(connection) {}
+    explicit X11Pointer(XcbConnection& connection);
     ~X11Pointer() override;
     X11Pointer(const X11Pointer&) = delete;
     X11Pointer& operator=(const X11Pointer&) = delete;
+
+    // How the pointer has what the server sent read: `read` takes every event waiting on the
+    // connection and hands each to `takeEvent` (and to whoever else wants it). Without it every
+    // answer is asked for.
+    void readEventsWith(std::function<void()> read) { readEvents_ = std::move(read); }
+    // An event from the connection: true when it was raw pointer input.
+    bool takeEvent(const xcb_generic_event_t& event);
 
     // Between frames, a location a few milliseconds old stands; the buttons are always asked for.
     QPointF location() const override { return current(true).location; }
     State state() const { return current(false); }
 
     void beginFrame();
-    // Asks for the next frame's answer; it leaves with the connection's next flush.
+    // Asks for the next frame's answer, unless the pointer is still; it leaves with the
+    // connection's next flush.
     void endFrame();
 
     using Clock = std::chrono::steady_clock;
 
 private:
     State current(bool recentWillDo) const;
-    State query() const;
+    // Whether the held answer still stands: nothing moved or pressed since it was asked for.
+    bool heldStands() const;
     State answer(xcb_query_pointer_cookie_t cookie) const;
     void dropAsked() const;
 
     XcbConnection& connection_;
+    std::uint8_t inputOpcode_ = 0; // the XInput extension's, when it reports raw input; 0: it does not
+    std::function<void()> readEvents_;
     bool framing_ = false;
+    bool moving_ = true; // raw input came since the last frame asked
+    std::optional<std::uint32_t> lastInput_; // the sequence number of the latest raw input
     mutable std::optional<State> held_;
+    mutable std::uint32_t heldSequence_ = 0;
     mutable Clock::time_point heldAt_;
     mutable std::optional<xcb_query_pointer_cookie_t> asked_;
     Clock::time_point askedAt_;

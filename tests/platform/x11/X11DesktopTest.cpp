@@ -391,5 +391,36 @@ TEST(X11Desktop, thePointerReportsWhereItIsAndItsButtons) {
     framed.endFrame();
 }
 
+TEST(X11Desktop, aStillPointerIsAnsweredWithoutAskingAndInputIsSeenAtOnce) {
+    NEED_DESKTOP();
+    X11Pointer pointer(x);
+    pointer.readEventsWith([&] {
+        while (auto event = xcbReply(xcb_poll_for_event(x.get()))) pointer.takeEvent(*event);
+    });
+    ASSERT_EQ(std::system("xdotool mousemove 300 200"), 0);
+    EXPECT_EQ(pointer.state().location, QPointF(300, 200));
+    const auto asked = x.roundTrips();
+    for (int frame = 0; frame < 3; ++frame) {
+        pointer.beginFrame();
+        EXPECT_EQ(pointer.location(), QPointF(300, 200));
+        pointer.endFrame();
+        EXPECT_EQ(pointer.state().location, QPointF(300, 200));
+    }
+    EXPECT_EQ(x.roundTrips(), asked) << "nothing moved or pressed, nothing asked";
+
+    ASSERT_EQ(std::system("xdotool mousemove 310 220 mousedown 1"), 0);
+    EXPECT_EQ(pointer.state(), (X11Pointer::State{.location = {310, 220}, .left = true}));
+    ASSERT_EQ(std::system("xdotool mouseup 1"), 0);
+    EXPECT_FALSE(pointer.state().left);
+    // A move of the device itself (xdotool's absolute moves are warps, which send no raw input).
+    pointer.beginFrame();
+    ASSERT_EQ(std::system("xdotool mousemove_relative 20 20"), 0);
+    EXPECT_EQ(pointer.location(), QPointF(310, 220)) << "within a frame one answer stands";
+    pointer.endFrame();
+    pointer.beginFrame();
+    EXPECT_EQ(pointer.location(), QPointF(330, 240));
+    pointer.endFrame();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::platform
