@@ -177,10 +177,4 @@ QRegion SceneRenderer::drawChanges(Scene& scene, QImage& target) {
     return region;
 }
 
-QRegion SceneRenderer::changes(Scene& scene) const {
-    std::unordered_map<std::uint64_t, Drawn> now;
-    collect(scene, &now);
-    return diff(now) & QRegion(QRect(QPoint(0, 0), pixelSize(scene)));
-}
-
 } // namespace kobble::scene

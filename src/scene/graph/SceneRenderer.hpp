@@ -28,8 +28,6 @@ public:
     // Repaints, in `target` (the image of the previous frames), only what changed since the last
     // draw, and answers that region in pixels. Nothing changed: an empty region, nothing painted.
     QRegion drawChanges(Scene& scene, QImage& target);
-    // The region `drawChanges` would repaint, without painting.
-    QRegion changes(Scene& scene) const;
 
 private:
     struct Item {
