@@ -130,8 +130,7 @@ void DesktopStage::runFrames(int fps) {
 }
 
 void DesktopStage::takeEvents(bool fromSocket) {
-    xcb_connection_t* c = connection_->get();
-    while (auto event = xcbReply(fromSocket ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c))) {
+    while (auto event = connection_->pollEvent(fromSocket)) {
         if (pointer_.takeEvent(*event)) continue;
         for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(*event);
     }

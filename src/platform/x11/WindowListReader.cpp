@@ -74,9 +74,7 @@ bool WindowListReader::isWatchedProperty(xcb_atom_t atom) const {
 }
 
 void WindowListReader::takeEvents(bool fetch) {
-    xcb_connection_t* c = connection_.get();
-    while (auto event = xcbReply(fetch ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c)))
-        take(*event);
+    while (auto event = connection_.pollEvent(fetch)) take(*event);
 }
 
 void WindowListReader::take(const xcb_generic_event_t& event) {
@@ -107,9 +105,9 @@ void WindowListReader::take(const xcb_generic_event_t& event) {
         // listed, and requests to the window manager, whose effects come as events of their own.
         break;
     }
-    // The server numbers an event after the last request of ours it had handled, so an event
-    // numbered before the request that read the stacking list came before that read.
-    if (changesAnswer && std::int32_t(event.full_sequence - answerSequence_) >= 0) stale_ = true;
+    // An event sent before the server handled the request that read the stacking list is part
+    // of that read already.
+    if (changesAnswer && sentSince(event.full_sequence, answerSequence_)) stale_ = true;
 }
 
 std::optional<stage::WindowInfo> WindowListReader::describe(xcb_window_t window, const QRectF& client,

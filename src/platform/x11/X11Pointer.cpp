@@ -28,9 +28,6 @@ std::uint8_t watchRawInput(XcbConnection& connection) {
     return extension->major_opcode;
 }
 
-// Whether sequence number `a` comes at or after `b`, across the counter's wrap.
-bool atOrAfter(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) >= 0; }
-
 } // namespace
 
 X11Pointer::X11Pointer(XcbConnection& connection)
@@ -53,9 +50,9 @@ bool X11Pointer::takeEvent(const xcb_generic_event_t& event) {
 }
 
 bool X11Pointer::heldStands() const {
-    if (inputOpcode_ == 0 || !readEvents_ || !held_) return false;
+    if (!watching() || !held_) return false;
     readEvents_();
-    if (lastInput_ && atOrAfter(*lastInput_, heldSequence_)) return false;
+    if (lastInput_ && sentSince(*lastInput_, heldSequence_)) return false;
     return Clock::now() - heldAt_ < trustFor;
 }
 
@@ -84,7 +81,7 @@ void X11Pointer::beginFrame() {
 void X11Pointer::endFrame() {
     framing_ = false;
     dropAsked();
-    if (inputOpcode_ != 0 && readEvents_ && !moving_) return;
+    if (watching() && !moving_) return;
     moving_ = false;
     asked_ = xcb_query_pointer(connection_.get(), connection_.root());
     askedAt_ = Clock::now();

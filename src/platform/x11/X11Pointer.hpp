@@ -61,6 +61,8 @@ public:
 
 private:
     State current(bool recentWillDo) const;
+    // Whether raw input is reported and read: then a still pointer needs no question.
+    bool watching() const { return inputOpcode_ != 0 && readEvents_; }
     // Whether the held answer still stands: nothing moved or pressed since it was asked for.
     bool heldStands() const;
     State answer(xcb_query_pointer_cookie_t cookie) const;

@@ -19,6 +19,13 @@ XcbReply<T> xcbReply(T* raw) {
     return XcbReply<T>(raw, &std::free);
 }
 
+// Whether an event numbered `eventSequence` came once the server had handled our request
+// `request`, or later: the server numbers an event after the last request of ours it had handled.
+// Holds across the counter's wrap.
+inline bool sentSince(std::uint32_t eventSequence, std::uint32_t request) {
+    return static_cast<std::int32_t>(eventSequence - request) >= 0;
+}
+
 // The atoms the desktop readers and the overlay use, interned once per connection.
 struct XcbAtoms {
     xcb_atom_t clientListStacking = 0;
@@ -71,6 +78,11 @@ public:
 
     // Sends what waits in the output buffer.
     void flush() { xcb_flush(connection_); }
+    // The next event, without waiting: one already read off the socket, or with `fromSocket` also
+    // one still waiting in it. None when there is none.
+    XcbReply<xcb_generic_event_t> pollEvent(bool fromSocket) {
+        return xcbReply(fromSocket ? xcb_poll_for_event(connection_) : xcb_poll_for_queued_event(connection_));
+    }
 
     // Readers call this once for every batch of replies they wait for.
     void countRoundTrip() { ++roundTrips_; }
