@@ -130,9 +130,19 @@ void DesktopStage::runFrames(int fps) {
 }
 
 void DesktopStage::takeEvents(bool fromSocket) {
-    while (auto event = connection_->pollEvent(fromSocket)) {
-        if (pointer_.takeEvent(*event)) continue;
-        for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(*event);
+    const auto take = [this](const xcb_generic_event_t& event) {
+        if (pointer_.takeEvent(event)) return;
+        for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(event);
+    };
+    const auto takeRead = [&] {
+        while (auto event = connection_->pollEvent(false)) take(*event);
+    };
+    takeRead();
+    if (!fromSocket) return;
+    // One read of the socket brings in all it holds; a second would find it empty.
+    if (auto event = connection_->pollEvent(true)) {
+        take(*event);
+        takeRead();
     }
 }
 

@@ -53,12 +53,15 @@ bool X11Pointer::heldStands() const {
     if (!watching() || !held_) return false;
     readEvents_();
     if (lastInput_ && sentSince(*lastInput_, heldSequence_)) return false;
-    return Clock::now() - heldAt_ < trustFor;
+    const auto now = Clock::now();
+    if (now - heldAt_ >= trustFor) return false;
+    checkedAt_ = now;
+    return true;
 }
 
 X11Pointer::State X11Pointer::current(bool recentWillDo) const {
     const auto now = Clock::now();
-    if (held_ && (framing_ || (recentWillDo && now - heldAt_ < reuseFor))) return *held_;
+    if (held_ && (framing_ || (recentWillDo && now - checkedAt_ < reuseFor))) return *held_;
     if (heldStands()) return *held_;
     if (asked_ && now - askedAt_ < freshFor) {
         held_ = answer(*asked_);
@@ -68,7 +71,7 @@ X11Pointer::State X11Pointer::current(bool recentWillDo) const {
         held_ = answer(xcb_query_pointer(connection_.get(), connection_.root()));
         connection_.countRoundTrip();
     }
-    heldAt_ = now;
+    heldAt_ = checkedAt_ = now;
     return *held_;
 }
 

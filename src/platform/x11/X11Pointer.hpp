@@ -29,7 +29,7 @@ public:
 
     // An answer asked for longer ago than this is too old for the next frame.
     static constexpr std::chrono::milliseconds freshFor{50};
-    // Between frames, a location taken this recently still stands.
+    // Between frames, a location taken or known to stand this recently still stands.
     static constexpr std::chrono::milliseconds reuseFor{20};
     // With raw input reported, the longest an answer stands: a pointer moved by a program (a warp)
     // sends no raw input.
@@ -77,6 +77,7 @@ private:
     mutable std::optional<State> held_;
     mutable std::uint32_t heldSequence_ = 0;
     mutable Clock::time_point heldAt_;
+    mutable Clock::time_point checkedAt_; // when the held answer was last known to stand
     mutable std::optional<xcb_query_pointer_cookie_t> asked_;
     Clock::time_point askedAt_;
 };
