@@ -3,6 +3,7 @@
 //   kobble_make_household DATA_FOLDER PETS walking|resting|aged
 // walking: lively pets, full of energy; resting: calm pets with none left, so they mostly nap;
 // aged: two years of life lived through the brain's own operations, with a weekly episode.
+// Prints the pets' names, each on a line of its own after "pet ".
 #include "app/settings/AppSettings.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -97,6 +98,8 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
         return fail(stored.error().describe());
     std::printf("%zu pets, day %d, %zu memories\n", engine.brain.household.zida.size(), engine.brain.household.day,
                 engine.brain.household.memories.size());
+    // One line a pet, for the verbs that name them ("kobble nap NAME").
+    for (const brain::Pet& pet : engine.brain.household.zida) std::printf("pet %s\n", pet.name.c_str());
     return EXIT_SUCCESS;
 }
 
