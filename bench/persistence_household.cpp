@@ -38,7 +38,8 @@ const brain::Household& twoYearHousehold() {
     return household;
 }
 
-void check(const Result<void>& result, benchmark::State& state) {
+template <class T>
+void check(const Result<T>& result, benchmark::State& state) {
     if (!result) state.SkipWithError(result.error().describe().c_str());
 }
 
@@ -79,16 +80,17 @@ void firstFullSave(benchmark::State& state) {
 }
 BENCHMARK(firstFullSave)->Unit(benchmark::kMillisecond);
 
-void coldOpenValidateAndLoad(benchmark::State& state) {
+void coldOpenCheckAndLoad(benchmark::State& state) {
     testing::TempFolder folder;
     check(testing::openFile(folder.file())->saveHousehold(twoYearHousehold(), brain::Rep::fair), state);
     for (auto _ : state) {
         auto db = testing::openFile(folder.file());
-        check(db->validateStorage(), state);
-        benchmark::DoNotOptimize(db->loadHousehold());
+        auto loaded = db->loadCheckedHousehold();
+        check(loaded, state);
+        benchmark::DoNotOptimize(loaded);
     }
 }
-BENCHMARK(coldOpenValidateAndLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(coldOpenCheckAndLoad)->Unit(benchmark::kMillisecond);
 
 // A child saving 1,000 changes is killed at one point; the file must hold every returned save.
 void crashDuringThousandSaves(benchmark::State& state) {

@@ -57,9 +57,8 @@ void AppModel::load() {
     }
     // In order, stopping at the first failure; what was read before it is kept.
     auto readStored = [&] {
-        if (auto valid = db_->validateStorage(); !valid) return fail("The household database failed its check", valid.error());
-        auto stored = db_->loadHousehold();
-        if (!stored) return fail("The household could not be read", stored.error());
+        auto stored = db_->loadCheckedHousehold();
+        if (!stored) return fail("The household database failed its check", stored.error());
         household = *std::move(stored);
         auto text = db_->value("settings");
         if (!text) return fail("The settings could not be read", text.error());

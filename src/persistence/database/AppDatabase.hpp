@@ -138,7 +138,9 @@ public:
     // and every row of the record tables would decode. With `requireHousehold`, a database without
     // a household with pets is no usable backup.
     static Result<void> validateContents(SQLite::Database& db, bool requireHousehold);
-    Result<void> validateStorage();
+    // The stored household (none in a database without one) once this database has passed that
+    // gate; the household is read once for both.
+    Result<std::optional<brain::Household>> loadCheckedHousehold();
 
     // A consistent copy of this database written to `target` (whose folder must exist), replacing
     // any file there whole; on failure the target is as it was.

@@ -72,16 +72,14 @@ void checkRecordTables(SQLite::Database& db) {
     });
 }
 
-} // namespace
-
-Result<void> AppDatabase::validateContents(SQLite::Database& db, bool requireHousehold) {
-    auto household = readHousehold(db);
-    if (!household) return std::unexpected(std::move(household.error()));
-    if (!*household) {
+// The checks of validateContents past reading the household.
+Result<void> checkContents(SQLite::Database& db, const std::optional<brain::Household>& household,
+                           bool requireHousehold) {
+    if (!household) {
         if (requireHousehold) return std::unexpected(StoreError(PersistenceError::invalidBackup()));
         return {};
     }
-    if (requireHousehold && (*household)->zida.empty()) {
+    if (requireHousehold && household->zida.empty()) {
         return std::unexpected(StoreError(PersistenceError::invalidBackup()));
     }
     try {
@@ -94,12 +92,25 @@ Result<void> AppDatabase::validateContents(SQLite::Database& db, bool requireHou
     return {};
 }
 
-Result<void> AppDatabase::validateStorage() {
+} // namespace
+
+Result<void> AppDatabase::validateContents(SQLite::Database& db, bool requireHousehold) {
+    auto household = readHousehold(db);
+    if (!household) return std::unexpected(std::move(household.error()));
+    return checkContents(db, *household, requireHousehold);
+}
+
+Result<std::optional<brain::Household>> AppDatabase::loadCheckedHousehold() {
     auto checked = detail::guarded(detail::kSavedRecords, [&] {
-        return writer_->read([](SQLite::Database& db) { return validateContents(db, false); });
+        return writer_->read([](SQLite::Database& db) -> Result<std::optional<brain::Household>> {
+            auto household = readHousehold(db);
+            if (!household) return household;
+            if (auto valid = checkContents(db, *household, false); !valid) return std::unexpected(std::move(valid.error()));
+            return household;
+        });
     });
     if (!checked) return std::unexpected(std::move(checked.error()));
-    return *checked;
+    return *std::move(checked);
 }
 
 } // namespace kobble::persistence

@@ -19,7 +19,7 @@ StoreError invalid(const char* reason) { return PersistenceError::invalidData(re
 
 TEST(ValidationTest, EmptyDatabasesAndHouseholdsWithoutPets) {
     auto db = testing::openMemory();
-    EXPECT_TRUE(db->validateStorage().has_value());
+    EXPECT_TRUE(db->loadCheckedHousehold().has_value());
     EXPECT_EQ(check(*db, true).error(), StoreError(PersistenceError::invalidBackup()));
 
     brain::Household empty = testing::sampleHousehold();
@@ -68,7 +68,7 @@ TEST(ValidationTest, EveryRecordTableIsChecked) {
         auto db = testing::openMemory();
         ASSERT_TRUE(db->saveHousehold(testing::smallHousehold(), brain::Rep::fair).has_value());
         exec(*db, c.sql);
-        const auto result = db->validateStorage();
+        const auto result = db->loadCheckedHousehold();
         if (c.reason == nullptr) {
             EXPECT_TRUE(result.has_value()) << c.sql << ": " << result.error().describe();
         } else {
@@ -84,20 +84,20 @@ TEST(ValidationTest, EpisodeRowsMustCarryTheirOwnId) {
     e.id = core::Uuid::random();
     ASSERT_TRUE(db->saveEpisode(e, "t").has_value());
     // Episodes without a household: the household is missing, not the episode.
-    EXPECT_EQ(db->validateStorage().error(), invalid("missing household"));
+    EXPECT_EQ(db->loadCheckedHousehold().error(), invalid("missing household"));
     ASSERT_TRUE(db->saveHousehold(testing::smallHousehold(), brain::Rep::fair).has_value());
-    EXPECT_TRUE(db->validateStorage().has_value());
+    EXPECT_TRUE(db->loadCheckedHousehold().has_value());
     exec(*db, "UPDATE episode SET id = '" + core::Uuid::random().text() + "'");
-    EXPECT_EQ(db->validateStorage().error(), invalid("episode id"));
+    EXPECT_EQ(db->loadCheckedHousehold().error(), invalid("episode id"));
 }
 
 TEST(ValidationTest, AHouseholdThatFailsLoadingFailsTheGateFirst) {
     auto db = testing::openMemory();
     ASSERT_TRUE(db->saveHousehold(testing::smallHousehold(), brain::Rep::fair).has_value());
     exec(*db, "UPDATE memory SET kind = 'nap'; INSERT INTO app_usage VALUES ('d', 'a', -1)");
-    EXPECT_EQ(db->validateStorage().error(), invalid("memory kind"));
+    EXPECT_EQ(db->loadCheckedHousehold().error(), invalid("memory kind"));
     exec(*db, "DROP TABLE household");
-    EXPECT_NE(db->validateStorage().error().database(), nullptr);
+    EXPECT_NE(db->loadCheckedHousehold().error().database(), nullptr);
 }
 
 } // namespace
