@@ -180,7 +180,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       dialogue_(content_.bundle, false, secondsSince1970()),
       model_(modelOptions(content_, mainQueue_, secondTimer_, std::make_shared<app::DialogueLink>(dialogue_),
                           std::move(service))),
-      router_(qml_, ui::modelLookups(model_)), panel_(router_),
+      router_(ui::modelLookups(model_)), panel_(router_),
       answers_(model_, brain::DisplayLocale::current()) {
     secondTimer_.setInterval(tickMs);
     secondTimer_.setTimerType(Qt::CoarseTimer);

@@ -20,7 +20,6 @@
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
-#include <QQmlEngine>
 #include <QStringList>
 #include <QTimer>
 
@@ -72,7 +71,6 @@ private:
     dialogue::DialogueService dialogue_;
     app::AppModel model_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
-    QQmlEngine qml_;
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
     platform::StatusNotifierTray tray_;

@@ -58,18 +58,23 @@ private:
     std::function<void(const std::string&)> closed_;
 };
 
-WindowRouter::WindowRouter(QQmlEngine& engine, Lookups lookups, QObject* parent)
-    : QObject(parent), engine_(engine), lookups_(std::move(lookups)),
-      // One context for every view, outliving each of them: a view's bindings never see it go.
-      context_(new QQmlContext(engine.rootContext(), this)) {
-    context_->setContextProperty(QStringLiteral("windowRouter"), this);
-    context_->setContextProperty(QStringLiteral("routerState"), &state_);
-    context_->setContextProperty(QStringLiteral("statusPanel"), nullptr);
-}
+WindowRouter::WindowRouter(Lookups lookups, QObject* parent) : QObject(parent), lookups_(std::move(lookups)) {}
 
 void WindowRouter::setPanel(PanelHost* panel) {
     panel_ = panel;
-    context_->setContextProperty(QStringLiteral("statusPanel"), dynamic_cast<QObject*>(panel));
+    if (context_) context_->setContextProperty(QStringLiteral("statusPanel"), dynamic_cast<QObject*>(panel));
+}
+
+// The engine and the views' context come with the first view: many runs never show one.
+QQmlContext& WindowRouter::context() {
+    if (context_) return *context_;
+    engine_ = std::make_unique<QQmlEngine>();
+    // One context for every view, outliving each of them: a view's bindings never see it go.
+    context_ = new QQmlContext(engine_->rootContext(), this);
+    context_->setContextProperty(QStringLiteral("windowRouter"), this);
+    context_->setContextProperty(QStringLiteral("routerState"), &state_);
+    context_->setContextProperty(QStringLiteral("statusPanel"), dynamic_cast<QObject*>(panel_));
+    return *context_;
 }
 
 WindowRouter::~WindowRouter() {
@@ -87,7 +92,7 @@ QQmlComponent* WindowRouter::component(const std::string& view) {
     if (const auto made = components_.find(view); made != components_.end()) return made->second.get();
     const auto url = views_.find(view);
     if (url == views_.end()) return nullptr;
-    auto loaded = std::make_unique<QQmlComponent>(&engine_, url->second, QQmlComponent::PreferSynchronous);
+    auto loaded = std::make_unique<QQmlComponent>(context().engine(), url->second, QQmlComponent::PreferSynchronous);
     if (loaded->isError()) {
         logRefusal("The view " + view + " cannot be loaded: " + loaded->errorString().toStdString());
         return nullptr;
@@ -96,7 +101,7 @@ QQmlComponent* WindowRouter::component(const std::string& view) {
 }
 
 QQuickItem* WindowRouter::make(QQmlComponent& view, const QVariantMap& properties) {
-    QObject* made = view.createWithInitialProperties(properties, context_);
+    QObject* made = view.createWithInitialProperties(properties, &context());
     auto* item = qobject_cast<QQuickItem*>(made);
     if (item == nullptr) {
         logRefusal("The view " + view.url().fileName().toStdString() + " could not be made: " + view.errorString().toStdString());

@@ -56,7 +56,7 @@ public:
         std::function<void()> endStudio;
     };
 
-    WindowRouter(QQmlEngine& engine, Lookups lookups, QObject* parent = nullptr);
+    explicit WindowRouter(Lookups lookups, QObject* parent = nullptr);
     ~WindowRouter() override;
 
     RouterState& state() { return state_; }
@@ -112,6 +112,7 @@ public:
 private:
     class Window;
 
+    QQmlContext& context();
     QQmlComponent* component(const std::string& view);
     QQuickItem* make(QQmlComponent& view, const QVariantMap& properties);
     bool fill(Window& window, QQmlComponent& component, const QVariantMap& properties);
@@ -119,10 +120,11 @@ private:
     void showPanel();
     bool presentFixed(std::string_view id, const QVariantMap& properties = {});
 
-    QQmlEngine& engine_;
+    // Before the components made with it, so that they go first.
+    std::unique_ptr<QQmlEngine> engine_;
     Lookups lookups_;
     RouterState state_;
-    QQmlContext* context_;
+    QQmlContext* context_ = nullptr;
     PanelHost* panel_ = nullptr;
     std::map<std::string, QUrl, std::less<>> views_;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components_;

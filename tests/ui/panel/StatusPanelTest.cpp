@@ -5,7 +5,6 @@
 #include "render/fixtures/Canvas.hpp"
 
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -62,8 +61,7 @@ struct Panelled {
         router.registerView("PanelView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/panel/PanelStandIn.qml")));
     }
     bool applicationReady = (render::test::ensureGuiApplication(), true);
-    QQmlEngine engine;
-    WindowRouter router{engine, {}};
+    WindowRouter router{WindowRouter::Lookups{}};
     StatusPanel panel{router};
 };
 
@@ -109,8 +107,7 @@ TEST(StatusPanel, OpensAtTheMeasuredHomeHeight) {
 TEST(StatusPanel, WithoutItsViewNothingOpens) {
     bool ready = (render::test::ensureGuiApplication(), true);
     ASSERT_TRUE(ready);
-    QQmlEngine engine;
-    WindowRouter router{engine, {}};
+    WindowRouter router{WindowRouter::Lookups{}};
     StatusPanel panel{router};
     panel.showPanel();
     EXPECT_FALSE(panel.shown());

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -51,9 +50,8 @@ struct Routed {
 
     bool applicationReady = (render::test::ensureGuiApplication(), true);
     std::optional<episodes::Episode> recap;
-    QQmlEngine engine;
     CountingPanel panel;
-    WindowRouter router{engine, lookups(recap)};
+    WindowRouter router{lookups(recap)};
 };
 
 QQuickItem* contentOf(QQuickWindow* window) {
