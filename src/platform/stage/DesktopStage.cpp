@@ -139,7 +139,8 @@ void DesktopStage::takeEvents(bool fromSocket) {
     };
     takeRead();
     if (!fromSocket) return;
-    // One read of the socket brings in all it holds; a second would find it empty.
+    // One read of the socket a call: a second would nearly always find it empty, and whatever a
+    // full buffer left waiting is read by the next call.
     if (auto event = connection_->pollEvent(true)) {
         take(*event);
         takeRead();
