@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <random>
 #include <string>
 #include <string_view>
@@ -126,18 +127,21 @@ int Program::run() {
         return EXIT_SUCCESS;
     }
 
-    auto content = platform::loadContent(QCoreApplication::applicationDirPath().toStdString(), KOBBLE_SOURCE_DIR);
-    if (!content) {
-        say(content.error());
+    const auto contentFolder =
+        platform::findContent(QCoreApplication::applicationDirPath().toStdString(), KOBBLE_SOURCE_DIR);
+    if (!contentFolder) {
+        say(contentFolder.error());
         return EXIT_FAILURE;
     }
+    // The content is read while the desktop is set up: neither needs the other.
+    auto reading = std::async(std::launch::async, [folder = *contentFolder] { return platform::loadContent(folder); });
     const auto configFolder = core::appConfigFolder();
     if (!configFolder) say("Kobble cannot use its settings folder: " + configFolder.error().message());
     const app::AppLanguage language(configFolder ? *configFolder / app::LanguageChoices::fileName : std::filesystem::path(),
                                     desktopLanguages());
-    language.loadTranslations(content->folder);
+    language.loadTranslations(*contentFolder);
 
-    const auto config = content::AppConfig::load(content->folder.parent_path());
+    const auto config = content::AppConfig::load(contentFolder->parent_path());
     if (!config) {
         core::log(core::LogLevel::error, "config", "config.json could not be read; every service is off: " +
                                                        config.error().describe());
@@ -155,19 +159,19 @@ int Program::run() {
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
     // said and ends the program, rather than leaving black or missing overlays.
     std::unique_ptr<render::Theme> theme;
-    std::unique_ptr<platform::DesktopStage> stage;
+    std::expected<std::unique_ptr<platform::DesktopStage>, std::string> stage;
     if (onDisplay()) {
-        theme = std::make_unique<render::Theme>(render::FontLibrary::load(content->folder / "fonts"), "en",
+        theme = std::make_unique<render::Theme>(render::FontLibrary::load(*contentFolder / "fonts"), "en",
                                                 std::make_unique<platform::PortalColorScheme>());
-        auto opened = platform::DesktopStage::open({.theme = *theme, .seed = std::random_device{}()});
-        if (!opened) {
-            say(opened.error());
-            return EXIT_FAILURE;
-        }
-        stage = std::move(*opened);
+        stage = platform::DesktopStage::open({.theme = *theme, .seed = std::random_device{}()});
+    }
+    auto content = reading.get();
+    if (!content || !stage) {
+        say(!content ? content.error() : stage.error());
+        return EXIT_FAILURE;
     }
 
-    Program composed(std::move(*content), std::move(service), std::move(theme), std::move(stage));
+    Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
     program = &composed;
     const int status = composed.exec();
     program = nullptr;

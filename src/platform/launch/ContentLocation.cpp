@@ -8,17 +8,27 @@ namespace kobble::platform {
 
 namespace fs = std::filesystem;
 
-std::expected<LoadedContent, std::string> loadContent(const fs::path& programFolder, const fs::path& sourceTree) {
+constexpr const char* missing = "Content missing from the app bundle: ";
+
+std::expected<fs::path, std::string> findContent(const fs::path& programFolder, const fs::path& sourceTree) {
     const std::array<fs::path, 3> resources{programFolder, programFolder / ".." / "share" / "kobble", sourceTree};
     for (const auto& place : resources) {
         if (place.empty()) continue;
-        const auto folder = content::ContentBundle::bundledDirectory(place);
-        if (!folder) continue;
-        auto bundle = content::ContentBundle::load(*folder, content::Translations::english(), nullptr);
-        if (!bundle) return std::unexpected("Content missing from the app bundle: " + bundle.error().description());
-        return LoadedContent{*folder, std::make_shared<const content::ContentBundle>(*std::move(bundle))};
+        if (auto folder = content::ContentBundle::bundledDirectory(place)) return *std::move(folder);
     }
-    return std::unexpected(std::string("Content missing from the app bundle: no content folder beside the program"));
+    return std::unexpected(std::string(missing) + "no content folder beside the program");
+}
+
+std::expected<LoadedContent, std::string> loadContent(const fs::path& folder) {
+    auto bundle = content::ContentBundle::load(folder, content::Translations::english(), nullptr);
+    if (!bundle) return std::unexpected(missing + bundle.error().description());
+    return LoadedContent{folder, std::make_shared<const content::ContentBundle>(*std::move(bundle))};
+}
+
+std::expected<LoadedContent, std::string> loadContent(const fs::path& programFolder, const fs::path& sourceTree) {
+    const auto folder = findContent(programFolder, sourceTree);
+    if (!folder) return std::unexpected(folder.error());
+    return loadContent(*folder);
 }
 
 } // namespace kobble::platform
