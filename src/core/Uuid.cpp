@@ -1,7 +1,8 @@
 #include "core/Uuid.hpp"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace kobble::core {
@@ -26,9 +27,14 @@ bool isHyphenPosition(std::size_t i) {
 } // namespace
 
 Uuid Uuid::random() {
+    // Straight from the kernel: the first use of a crypto library's generator sets the library up,
+    // which costs the program's start several milliseconds.
     std::array<std::uint8_t, 16> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        throw std::runtime_error("the system's random source failed");
+    for (std::size_t got = 0; got < bytes.size();) {
+        const ssize_t n = getrandom(bytes.data() + got, bytes.size() - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("the system's random source failed");
+        got += static_cast<std::size_t>(n);
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
