@@ -81,6 +81,9 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
     if (aged) {
         if (auto lived = liveTwoYears(engine, *clock, **db); !lived) return fail(lived.error().describe());
     }
+    // Today's stray, if today has one, has already been and gone: the measured pets are the
+    // household's alone.
+    if (auto& stray = engine.brain.household.stray) stray->gone = true;
     for (brain::Pet& pet : engine.brain.household.zida) {
         if (walking) pet.energy = 100;
         if (resting) pet.energy = 0;
