@@ -26,11 +26,13 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <random>
 #include <string>
@@ -42,7 +44,7 @@ namespace kobble {
 
 namespace {
 
-constexpr int tickMs = 1000;
+constexpr double tickSeconds = 1;
 
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
@@ -71,8 +73,9 @@ std::uint64_t secondsSince1970() {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
-app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main, QTimer& seconds,
-                                    std::shared_ptr<app::Dialogue> dialogue, Program::ServiceParts service) {
+app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
+                                    std::function<void()> startTicks, std::shared_ptr<app::Dialogue> dialogue,
+                                    Program::ServiceParts service) {
     return {
         .services = {.hub = platform::FrontAppHub::open(),
                      .dialogue = std::move(dialogue),
@@ -81,7 +84,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
         .main = &main,
         .backupPassword = std::make_shared<app::FallbackSecretStore>(
             std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
-        .startTimer = [&seconds] { seconds.start(); },
+        .startTimer = std::move(startTicks),
         .later = [](double after, std::function<void()> job) {
             QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));
         },
@@ -182,16 +185,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                  std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
-      model_(modelOptions(content_, mainQueue_, secondTimer_, std::make_shared<app::DialogueLink>(dialogue_),
-                          std::move(service))),
+      model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
+                          std::make_shared<app::DialogueLink>(dialogue_), std::move(service))),
       router_(ui::modelLookups(model_)), panel_(router_),
       answers_(model_, brain::DisplayLocale::current()) {
-    secondTimer_.setInterval(tickMs);
-    secondTimer_.setTimerType(Qt::CoarseTimer);
-    QObject::connect(&secondTimer_, &QTimer::timeout, [this] {
-        model_.secondTick();
-        if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
-    });
     if (stage_) {
         bridge_ = makeBridge();
         stage_->controller().delegate = bridge_.get();
@@ -207,7 +204,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
 }
 
 Program::~Program() {
-    secondTimer_.stop();
+    secondTicks_.reset();
     if (stage_) {
         stage_->stop();
         stage_->controller().delegate = nullptr;
@@ -215,6 +212,14 @@ Program::~Program() {
     model_.stopLive();
     model_.drainBackground();
     platform::Diagnostics::shared().quit();
+}
+
+void Program::startSecondTicks() {
+    if (secondTicks_) return;
+    secondTicks_ = clock_.repeating(tickSeconds, [this] {
+        model_.secondTick();
+        if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
+    });
 }
 
 std::shared_ptr<app::StageBridge> Program::makeBridge() {

@@ -10,6 +10,7 @@
 #include "audio/qt/QtAudioOutput.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "platform/clock/QtPlayerClock.hpp"
+#include "platform/clock/QtStageClock.hpp"
 #include "platform/dbus/ShellBus.hpp"
 #include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/launch/ContentLocation.hpp"
@@ -21,7 +22,6 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QStringList>
-#include <QTimer>
 
 #include <memory>
 
@@ -56,6 +56,7 @@ public:
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
+    void startSecondTicks();
     void startShell();
     void bindHotkeys();
 
@@ -63,7 +64,10 @@ private:
     std::unique_ptr<render::Theme> theme_;
     std::unique_ptr<platform::DesktopStage> stage_;
     platform::QtMainQueue mainQueue_;
-    QTimer secondTimer_;
+    // The model's second ticks, on the grid the stage's frames and pointer ticks keep: they come
+    // with a wake-up the program has anyway.
+    platform::QtStageClock clock_;
+    std::unique_ptr<stage::FrameTimer> secondTicks_;
     platform::QtPlayerClock playerClock_;
     audio::QtAudioOutput audioOutput_;
     audio::SoundPlayer player_{audioOutput_, playerClock_};
