@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace kobble::scene {
@@ -16,6 +17,14 @@ constexpr int edgePixels = 1;
 // The pixels a drawing within `content` may touch under `toPixels`.
 QRect touchedPixels(const QTransform& toPixels, const QRectF& content) {
     return toPixels.mapRect(content).toAlignedRect().adjusted(-edgePixels, -edgePixels, edgePixels, edgePixels);
+}
+
+// Clears a rectangle of a premultiplied image to transparent, which is all zeros.
+void clearRows(QImage& target, const QRect& rect) {
+    uchar* const bits = target.bits();
+    const auto rowBytes = std::size_t(rect.width()) * 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memset(bits + qsizetype(y) * target.bytesPerLine() + qsizetype(rect.left()) * 4, 0, rowBytes);
 }
 } // namespace
 
@@ -98,16 +107,23 @@ QRegion SceneRenderer::diff(const std::unordered_map<std::uint64_t, Drawn>& now)
 
 void SceneRenderer::paint(const std::vector<Item>& items, const QRegion& region, QImage& target) {
     if (region.isEmpty()) return;
+    const std::vector<QRect> rects = coveringRects(region & target.rect());
+    const bool zeroIsClear = target.format() == QImage::Format_ARGB32_Premultiplied;
+    if (zeroIsClear) {
+        for (const QRect& rect : rects) clearRows(target, rect);
+    }
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // One rectangle at a time: under a plain rectangular clip the painter copies pictures and
     // clears directly, where a clip of many rectangles sends every row through its span machinery.
-    for (const QRect& rect : coveringRects(region)) {
+    for (const QRect& rect : rects) {
         painter.setClipRect(rect);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(rect, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (!zeroIsClear) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(rect, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         for (const Item& item : items) {
             if (!rect.intersects(item.bounds)) continue;
             painter.save();

@@ -71,6 +71,30 @@ TEST(SceneRenderer, AMovingSpriteRepaintsItsOldAndNewPlaceOnly) {
     EXPECT_EQ(image, fresh);
 }
 
+TEST(SceneRenderer, TheTrailIsClearedOnAnImageOfEitherAlphaFormat) {
+    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+        auto scene = Scene::make({100, 60});
+        auto moving = SpriteNode::make(square(Qt::red), {20, 20});
+        moving->setPosition({30, 30});
+        scene->addChild(moving);
+        SceneRenderer renderer;
+        QImage image(renderer.pixelSize(*scene), format);
+        image.fill(Qt::transparent);
+        renderer.drawAll(*scene, image);
+
+        moving->run(Action::moveBy(30, 0, 1));
+        scene->advance(0);
+        scene->advance(1);
+        renderer.drawChanges(*scene, image);
+        EXPECT_EQ(image.pixelColor(25, 30).alpha(), 0) << format;
+        EXPECT_EQ(image.pixelColor(60, 30), QColor(Qt::red)) << format;
+        QImage fresh(image.size(), format);
+        fresh.fill(Qt::transparent);
+        SceneRenderer().drawAll(*scene, fresh);
+        EXPECT_EQ(image, fresh) << format;
+    }
+}
+
 TEST(SceneRenderer, OnlyThePartOfAPictureThatShowsIsRepainted) {
     // A 40-pixel picture showing a 10-pixel block at (20, 25), the rest transparent.
     QImage picture(40, 40, QImage::Format_ARGB32_Premultiplied);
