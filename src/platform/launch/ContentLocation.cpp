@@ -25,10 +25,4 @@ std::expected<LoadedContent, std::string> loadContent(const fs::path& folder) {
     return LoadedContent{folder, std::make_shared<const content::ContentBundle>(*std::move(bundle))};
 }
 
-std::expected<LoadedContent, std::string> loadContent(const fs::path& programFolder, const fs::path& sourceTree) {
-    const auto folder = findContent(programFolder, sourceTree);
-    if (!folder) return std::unexpected(folder.error());
-    return loadContent(*folder);
-}
-
 } // namespace kobble::platform

@@ -22,8 +22,5 @@ std::expected<std::filesystem::path, std::string> findContent(const std::filesys
                                                               const std::filesystem::path& sourceTree);
 // The content of a folder `findContent` found.
 std::expected<LoadedContent, std::string> loadContent(const std::filesystem::path& folder);
-// Both in one.
-std::expected<LoadedContent, std::string> loadContent(const std::filesystem::path& programFolder,
-                                                      const std::filesystem::path& sourceTree);
 
 } // namespace kobble::platform

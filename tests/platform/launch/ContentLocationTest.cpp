@@ -14,11 +14,13 @@ TEST(ContentLocation, MissingContentIsAClearErrorNotAnAbort) {
     fs::create_directories(root / "empty-program");
     fs::create_directories(root / "broken-program" / "content");
 
-    const auto none = loadContent(root / "empty-program", {});
+    const auto none = findContent(root / "empty-program", {});
     ASSERT_FALSE(none);
     EXPECT_TRUE(none.error().starts_with("Content missing from the app bundle: "));
 
-    const auto broken = loadContent(root / "broken-program", {});
+    const auto brokenFolder = findContent(root / "broken-program", {});
+    ASSERT_TRUE(brokenFolder) << brokenFolder.error();
+    const auto broken = loadContent(*brokenFolder);
     ASSERT_FALSE(broken);
     EXPECT_TRUE(broken.error().starts_with("Content missing from the app bundle: "));
 }
@@ -26,7 +28,9 @@ TEST(ContentLocation, MissingContentIsAClearErrorNotAnAbort) {
 TEST(ContentLocation, TheSourceTreesContentServesABuildFolder) {
     const fs::path root = fs::path(KOBBLE_TEST_OUTPUT_DIR) / "content-location";
     fs::create_directories(root / "empty-program");
-    const auto loaded = loadContent(root / "empty-program", KOBBLE_SOURCE_DIR);
+    const auto folder = findContent(root / "empty-program", KOBBLE_SOURCE_DIR);
+    ASSERT_TRUE(folder) << folder.error();
+    const auto loaded = loadContent(*folder);
     ASSERT_TRUE(loaded) << loaded.error();
     EXPECT_EQ(loaded->folder, fs::path(KOBBLE_SOURCE_DIR) / "content");
     EXPECT_FALSE(loaded->bundle->zida.zida.empty());
