@@ -72,14 +72,15 @@ void checkRecordTables(SQLite::Database& db) {
     });
 }
 
-// The checks of validateContents past reading the household.
-Result<void> checkContents(SQLite::Database& db, const std::optional<brain::Household>& household,
-                           bool requireHousehold) {
-    if (!household) {
+// The household, read and put through the checks of validateContents.
+Result<std::optional<brain::Household>> readChecked(SQLite::Database& db, bool requireHousehold) {
+    auto household = AppDatabase::readHousehold(db);
+    if (!household) return household;
+    if (!*household) {
         if (requireHousehold) return std::unexpected(StoreError(PersistenceError::invalidBackup()));
-        return {};
+        return household;
     }
-    if (requireHousehold && household->zida.empty()) {
+    if (requireHousehold && (*household)->zida.empty()) {
         return std::unexpected(StoreError(PersistenceError::invalidBackup()));
     }
     try {
@@ -89,25 +90,20 @@ Result<void> checkContents(SQLite::Database& db, const std::optional<brain::Hous
     } catch (...) {
         return std::unexpected(StoreError(PersistenceError::invalidData("saved records")));
     }
-    return {};
+    return household;
 }
 
 } // namespace
 
 Result<void> AppDatabase::validateContents(SQLite::Database& db, bool requireHousehold) {
-    auto household = readHousehold(db);
-    if (!household) return std::unexpected(std::move(household.error()));
-    return checkContents(db, *household, requireHousehold);
+    auto checked = readChecked(db, requireHousehold);
+    if (!checked) return std::unexpected(std::move(checked.error()));
+    return {};
 }
 
 Result<std::optional<brain::Household>> AppDatabase::loadCheckedHousehold() {
     auto checked = detail::guarded(detail::kSavedRecords, [&] {
-        return writer_->read([](SQLite::Database& db) -> Result<std::optional<brain::Household>> {
-            auto household = readHousehold(db);
-            if (!household) return household;
-            if (auto valid = checkContents(db, *household, false); !valid) return std::unexpected(std::move(valid.error()));
-            return household;
-        });
+        return writer_->read([](SQLite::Database& db) { return readChecked(db, false); });
     });
     if (!checked) return std::unexpected(std::move(checked.error()));
     return *std::move(checked);
