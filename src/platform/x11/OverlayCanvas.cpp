@@ -17,13 +17,15 @@ OverlayCanvas::~OverlayCanvas() {
 }
 
 void OverlayCanvas::reset(QSize pixels) {
+    // A window that showed an image keeps it until cleared; a new one is mapped clear.
+    if (!size().isEmpty()) xcb_clear_area(connection_.get(), 0, window_, 0, 0, 0, 0);
     shared_ = shareMemory_ ? SharedImage::make(connection_, pixels) : nullptr;
     plain_ = QImage();
     if (!shared_) {
         plain_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         plain_.fill(Qt::transparent);
     }
-    presentAll();
+    drawn_ = QRect();
 }
 
 QImage& OverlayCanvas::image() {
@@ -33,6 +35,7 @@ QImage& OverlayCanvas::image() {
 }
 
 void OverlayCanvas::present(const QRegion& dirty) {
+    drawn_ |= dirty.boundingRect() & QRect(QPoint(), size());
     if (shared_) return shared_->put(window_, gc_, depth_, dirty);
     for (const QRect& rect : dirty & plain_.rect()) putRows(rect);
 }

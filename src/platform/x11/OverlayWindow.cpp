@@ -42,12 +42,17 @@ void OverlayWindow::describeToWindowManager() {
     setAtoms(c, w, a.wmWindowType, XCB_ATOM_ATOM, {a.typeNotification, a.typeUtility});
     setAtoms(c, w, a.wmState, XCB_ATOM_ATOM, {a.stateAbove, a.stateSticky, a.stateSkipTaskbar, a.stateSkipPager});
     setAtoms(c, w, a.wmDesktop, XCB_ATOM_CARDINAL, {everyDesktop});
+    // Pixel 0 is transparent in a window of 32 bits: the server maps and clears the window clear,
+    // without being sent a clear image.
+    const std::uint32_t transparent = 0;
+    xcb_change_window_attributes(c, w, XCB_CW_BACK_PIXEL, &transparent);
     // The input shape is a separate request the server accepts only after XFixes is announced.
     auto version = xcbReply(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
     connection_.countRoundTrip();
     sendInputShape();
     // The properties travel on our connection, the map request on Qt's: this round trip ends only
-    // once the server has them, so the window manager sees them when it maps. It also tells the
+    // once the server has them, so the window manager sees them when it maps, and the window is
+    // mapped with its background. It also tells the
     // window's depth, in which the pixels go out.
     auto geometry = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     connection_.countRoundTrip();
@@ -80,7 +85,7 @@ void OverlayWindow::sendInputShape() {
 
 void OverlayWindow::exposeEvent(QExposeEvent*) {
     if (!isExposed()) return;
-    canvas_->presentAll();
+    canvas_->presentDrawn();
     connection_.flush();
 }
 

@@ -15,6 +15,8 @@ std::unique_ptr<SharedImage> SharedImage::make(XcbConnection& connection, QSize 
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_shm_id);
     if (!extension || !extension->present || size.isEmpty()) return nullptr;
     const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    // A new segment is all zeros, which is transparent in premultiplied ARGB: its pages are
+    // touched only where something is drawn.
     const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id < 0) return nullptr;
     void* memory = shmat(id, nullptr, 0);
@@ -37,9 +39,7 @@ std::unique_ptr<SharedImage> SharedImage::make(XcbConnection& connection, QSize 
 SharedImage::SharedImage(XcbConnection& connection, std::uint32_t segment, void* memory, QSize size)
     : connection_(connection), segment_(segment), memory_(memory),
       image_(static_cast<uchar*>(memory), size.width(), size.height(), size.width() * 4,
-             QImage::Format_ARGB32_Premultiplied) {
-    image_.fill(Qt::transparent);
-}
+             QImage::Format_ARGB32_Premultiplied) {}
 
 SharedImage::~SharedImage() {
     wait();

@@ -295,6 +295,13 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
         EXPECT_EQ(pixel(150, 150), 0xffff8000u);
         EXPECT_EQ(pixel(910, 510), 0u) << "an undirtied change stays off screen";
         EXPECT_EQ(pixel(1500, 900), 0u) << "the rest stays transparent";
+
+        // A window whose contents were lost gets back everything sent since the reset.
+        xcb_clear_area(x.get(), 0, overlay.xid(), 0, 0, 0, 0);
+        EXPECT_EQ(pixel(150, 150), 0u);
+        canvas->presentDrawn();
+        EXPECT_EQ(pixel(150, 150), 0xffff8000u);
+        EXPECT_EQ(pixel(510, 510), 0xff00c000u);
     }
 
     // The composited desktop, for a look.
