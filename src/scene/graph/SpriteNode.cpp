@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 namespace kobble::scene {
 
@@ -59,14 +60,32 @@ QRect knownVisiblePixels(const QImage& image) {
 } // namespace
 
 void SpriteNode::setTexture(QImage texture) {
-    if (texture.cacheKey() == texture_.cacheKey()) return;
+    const bool wasPending = pending_ != nullptr;
+    pending_ = nullptr;
+    if (!wasPending && texture.cacheKey() == texture_.cacheKey()) return;
+    take(std::move(texture));
+    touch();
+}
+
+void SpriteNode::setTextureLater(std::function<QImage()> make) {
+    pending_ = std::move(make);
+    touch();
+}
+
+void SpriteNode::settle() const {
+    if (!pending_) return;
+    // Taken out first: the maker may not run twice, even if it reads this node.
+    const auto make = std::exchange(pending_, nullptr);
+    take(make());
+}
+
+void SpriteNode::take(QImage texture) const {
     texture_ = std::move(texture);
     const QRect visible = knownVisiblePixels(texture_);
     clearEdges_ = !visible.isNull() && visible.left() > 0 && visible.top() > 0 &&
                   visible.right() < texture_.width() - 1 && visible.bottom() < texture_.height() - 1;
     // A pixel of margin, for filtering to blend the edge into.
     shown_ = visible.isNull() ? QRect() : visible.adjusted(-1, -1, 1, 1) & texture_.rect();
-    touch();
 }
 
 void SpriteNode::setSize(QSizeF size) {
@@ -82,6 +101,7 @@ void SpriteNode::setAnchor(QPointF anchor) {
 }
 
 QRectF SpriteNode::contentBounds() const {
+    settle();
     if (shown_.isEmpty() || size_.isEmpty()) return {};
     const QRectF shown = shownRect();
     return {shown.x(), -shown.bottom(), shown.width(), shown.height()};
@@ -108,6 +128,7 @@ std::optional<QRectF> SpriteNode::ownSizeRect(const QTransform& toDevice) const 
 }
 
 QTransform SpriteNode::drawingTransform(const QTransform& toPixels) const {
+    settle();
     if (shown_.isEmpty() || size_.isEmpty()) return toPixels;
     const auto device = ownSizeRect(flipped * toPixels);
     if (!device) return toPixels;
@@ -116,6 +137,7 @@ QTransform SpriteNode::drawingTransform(const QTransform& toPixels) const {
 }
 
 void SpriteNode::drawContent(QPainter& painter) const {
+    settle();
     if (shown_.isEmpty() || size_.isEmpty()) return;
     painter.setWorldTransform(flipped, true);
     // A picture shown at its own pixel size is copied onto whole pixels: far cheaper than filtering

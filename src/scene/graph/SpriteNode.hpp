@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSizeF>
+#include <functional>
 #include <optional>
 
 namespace kobble::scene {
@@ -19,9 +20,16 @@ public:
         return node;
     }
 
-    const QImage& texture() const { return texture_; }
+    const QImage& texture() const {
+        settle();
+        return texture_;
+    }
     // A null image draws nothing.
     void setTexture(QImage texture);
+    // A picture made only once something needs it (to draw, measure or read it), so that a node
+    // changed several times before it is next drawn, or never drawn, makes only what is shown.
+    // The node counts as changed at once.
+    void setTextureLater(std::function<QImage()> make);
     QSizeF size() const { return size_; }
     void setSize(QSizeF size);
     QPointF anchor() const { return anchor_; }
@@ -32,6 +40,10 @@ public:
     QTransform drawingTransform(const QTransform& toPixels) const override;
 
 private:
+    // Makes the picture asked for later, if any.
+    void settle() const;
+    void take(QImage texture) const;
+
     // Where the picture lies in node points with y downwards, as pictures run.
     QRectF pictureRect() const;
     // Where its shown part lies, likewise.
@@ -42,12 +54,14 @@ private:
     // Filtered through the painter's transform.
     void drawTransformed(QPainter& painter) const;
 
-    QImage texture_;
+    // The picture and what is known of it are made on first need, hence mutable.
+    mutable std::function<QImage()> pending_;
+    mutable QImage texture_;
     // Every pixel on the picture's border is transparent.
-    bool clearEdges_ = false;
+    mutable bool clearEdges_ = false;
     // The part of the picture that shows, in its pixels: what is not transparent, and a pixel
     // around it. Only this part is drawn, and only its place is repainted when the sprite moves.
-    QRect shown_;
+    mutable QRect shown_;
     QSizeF size_;
     QPointF anchor_{0.5, 0.5};
 };

@@ -46,7 +46,9 @@ void PetSprite::refresh() {
     const PetPicture picture = pose_ == core::Pose::box && boxName_
                                    ? PetPicture::boxOf(*boxName_, look_, frameIndex_)
                                    : PetPicture{look_, pose_, mood_, frameIndex_, facingLeft_, false};
-    setTexture(cache_.texture(picture, pointSize_, backingScale_));
+    setTextureLater([this, picture, size = pointSize_, scale = backingScale_] {
+        return cache_.texture(picture, size, scale);
+    });
     placeHeadgear();
     placeHeld();
     if (onRefresh_) onRefresh_();

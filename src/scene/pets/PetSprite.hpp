@@ -15,8 +15,9 @@ namespace kobble::scene {
 // One pet on the stage: its picture in the current look, pose, mood, frame and facing, from the
 // texture cache. The node's position is the pet's foot point (the anchor sits on the line the pet
 // stands on), so scaling it for a squash keeps the feet in place. Facing is drawn into the picture,
-// leaving the node's own x scale to the squash. Every change that alters the picture redraws at
-// once; setting an unchanged value costs nothing.
+// leaving the node's own x scale to the squash. Every change that alters the picture asks for it
+// anew, and it is taken from the cache when next needed, so a pet changed several times between
+// two frames has only its last picture drawn; setting an unchanged value costs nothing.
 class PetSprite : public SpriteNode {
 public:
     // `cache` and `artist` must outlive the sprite.

@@ -38,6 +38,11 @@ struct Fixture {
         sprite = PetSprite::make(*core::Uuid::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"), look, 60, cache, artist);
         sprite->setOnRefresh([this] { ++refreshes; });
     }
+    // The picture the sprite shows now, made if it was not yet.
+    const PetPicture& shown() {
+        (void)sprite->texture();
+        return drawn.back();
+    }
 };
 
 TEST(PetSprite, StartsSittingAndDrawn) {
@@ -115,10 +120,26 @@ TEST(PetSprite, BoxPoseShowsTheNamedBoxOnlyWithAName) {
     Fixture f;
     auto& s = *f.sprite;
     s.setPose(Pose::box, Mood::happy);
-    EXPECT_FALSE(f.drawn.back().box.has_value());
+    EXPECT_FALSE(f.shown().box.has_value());
     s.setBoxName("crate");
     s.refresh();
-    EXPECT_EQ(f.drawn.back(), PetPicture::boxOf("crate", s.look(), 0));
+    EXPECT_EQ(f.shown(), PetPicture::boxOf("crate", s.look(), 0));
+}
+
+TEST(PetSprite, OnlyThePictureShownLastIsDrawn) {
+    Fixture f;
+    auto& s = *f.sprite;
+    // A pet set up before its first frame: sat down at the default scale, then rescaled and walking.
+    s.setBackingScale(1);
+    s.setPose(Pose::walk, Mood::happy);
+    s.showFrame(3);
+    EXPECT_TRUE(f.drawn.empty()) << "nothing is drawn before something needs the picture";
+    EXPECT_FALSE(s.contentBounds().isEmpty());
+    ASSERT_EQ(f.drawn.size(), 1u);
+    EXPECT_EQ(f.drawn.front().pose, Pose::walk);
+    EXPECT_EQ(f.drawn.front().frame, 3);
+    EXPECT_EQ(s.texture().width(), 70) << "at the scale set last";
+    EXPECT_EQ(f.drawn.size(), 1u);
 }
 
 TEST(PetSprite, HitRectIgnoresTheSquash) {
