@@ -197,10 +197,12 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
 
     platform::Diagnostics::shared().start();
     keepLogInDiagnostics();
+    // Before the overlays appear: a compositor may hold the display while it takes in a new
+    // window, and the hot keys wait for the display's answers.
+    bindHotkeys();
     if (stage_) stage_->start();
     model_.start();
     startShell();
-    bindHotkeys();
 }
 
 Program::~Program() {
