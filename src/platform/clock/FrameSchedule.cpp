@@ -12,6 +12,22 @@ FrameSchedule FrameSchedule::onGrid(Nanos epoch, Nanos interval, Nanos now) {
     return schedule;
 }
 
+FrameSchedule::Nanos FrameSchedule::dueAtOrAfter(Nanos time) const {
+    if (time <= due()) return due();
+    const std::int64_t intervals = (time - start_ + interval_ - Nanos(1)) / interval_; // rounded up
+    return start_ + interval_ * intervals;
+}
+
+FrameSchedule::Nanos FrameSchedule::wakeTime(const std::vector<const FrameSchedule*>& others) const {
+    const Nanos own = due();
+    const Nanos latest = own + interval_ / 5;
+    Nanos shared = latest + Nanos(1);
+    for (const FrameSchedule* other : others) {
+        if (other->interval_ < interval_) shared = std::min(shared, other->dueAtOrAfter(own));
+    }
+    return shared <= latest ? shared : own;
+}
+
 std::int64_t FrameSchedule::advance(Nanos now) {
     const std::int64_t passed = (now - start_) / interval_; // whole intervals since the start
     const std::int64_t following = std::max(passed + 1, next_ + 1);

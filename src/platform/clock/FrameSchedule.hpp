@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace kobble::platform {
 
@@ -27,6 +28,12 @@ public:
     // A tick ran at `now`: the next one is due on the first grid point after it. Answers the
     // number of frames skipped.
     std::int64_t advance(Nanos now);
+    // The first tick, from the next one on, at or after `time`.
+    Nanos dueAtOrAfter(Nanos time) const;
+    // When to wake for the next tick: a tick may come up to a fifth of an interval late, so when
+    // one of `others` that ticks more often (and so wakes anyway) has a tick within that, the two
+    // share a wake-up at the first such; else at the due time.
+    Nanos wakeTime(const std::vector<const FrameSchedule*>& others) const;
 
 private:
     Nanos start_;

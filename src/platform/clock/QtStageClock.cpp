@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace kobble::platform {
 
@@ -29,53 +30,108 @@ int millisecondsUntil(Nanos due, Nanos now) {
     return std::max(0, int(std::floor(ms)));
 }
 
-// One repeating timer: wakes with a precise single-shot timer at each due time and runs `body`.
-// Every timer's ticks sit on one grid from the clock's first reading, so the frames and a timer
-// at half their rate wake the program once between them. The body may destroy its own timer (a
-// loop changing its rate does): the wake-up then stops touching it, and the Qt timer still
-// sending its signal goes later.
+class PreciseFrameTimer;
+
+// This thread's repeating timers, woken by one precise single-shot Qt timer at the first of their
+// wake-ups: timers due together run in one wake-up of the program, which separate Qt timers,
+// each rounded to milliseconds from the moment it was set, would not.
+class SharedWakeUps {
+public:
+    static SharedWakeUps& here() {
+        thread_local SharedWakeUps wakeUps;
+        return wakeUps;
+    }
+    void add(PreciseFrameTimer* timer);
+    void remove(PreciseFrameTimer* timer);
+
+private:
+    void wake();
+    void arm();
+
+    std::vector<PreciseFrameTimer*> timers_;
+    // Made with the first timer and gone with the last, so none outlives the event loop.
+    std::unique_ptr<QTimer> qtTimer_;
+    bool waking_ = false;
+};
+
+// One repeating timer: its ticks sit on one grid from the clock's first reading, so the frames and
+// a timer at half their rate share every other wake-up, and a tick may wait up to a fifth of its
+// interval for another timer's, to share its wake-up. The body may destroy its own timer (a loop
+// changing its rate does).
 class PreciseFrameTimer final : public stage::FrameTimer {
 public:
     PreciseFrameTimer(double interval, std::function<void()> body)
         : schedule_(FrameSchedule::onGrid(Nanos(0), Nanos(std::int64_t(std::max(interval, 1e-3) * 1e9)),
                                           monotonicPrecise())),
           body_(std::move(body)) {
-        timer_->setSingleShot(true);
-        timer_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer_.get(), &QTimer::timeout, [this] { wake(); });
-        arm();
+        SharedWakeUps::here().add(this);
     }
-    ~PreciseFrameTimer() override {
-        if (!destroyedInWake_) return;
-        *destroyedInWake_ = true;
-        timer_->stop();
-        timer_.release()->deleteLater();
-    }
+    ~PreciseFrameTimer() override { SharedWakeUps::here().remove(this); }
     PreciseFrameTimer(const PreciseFrameTimer&) = delete;
     PreciseFrameTimer& operator=(const PreciseFrameTimer&) = delete;
 
     double interval() const override { return std::chrono::duration<double>(schedule_.interval()).count(); }
+    const FrameSchedule& schedule() const { return schedule_; }
+
+    void tickIfDue(Nanos now) {
+        if (!schedule_.isDue(now)) return;
+        schedule_.advance(now);
+        // A copy: the body may destroy this timer, and with it `body_`.
+        const auto body = body_;
+        body();
+    }
 
 private:
-    void wake() {
-        const Nanos now = monotonicPrecise();
-        if (schedule_.isDue(now)) {
-            schedule_.advance(now);
-            bool destroyed = false;
-            destroyedInWake_ = &destroyed;
-            body_();
-            if (destroyed) return;
-            destroyedInWake_ = nullptr;
-        }
-        arm();
-    }
-    void arm() { timer_->start(millisecondsUntil(schedule_.due(), monotonicPrecise())); }
-
     FrameSchedule schedule_;
     std::function<void()> body_;
-    std::unique_ptr<QTimer> timer_ = std::make_unique<QTimer>();
-    bool* destroyedInWake_ = nullptr;
 };
+
+void SharedWakeUps::add(PreciseFrameTimer* timer) {
+    timers_.push_back(timer);
+    if (!qtTimer_) {
+        qtTimer_ = std::make_unique<QTimer>();
+        qtTimer_->setSingleShot(true);
+        qtTimer_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(qtTimer_.get(), &QTimer::timeout, [this] { wake(); });
+    }
+    if (!waking_) arm();
+}
+
+void SharedWakeUps::remove(PreciseFrameTimer* timer) {
+    std::erase(timers_, timer);
+    if (waking_) return;
+    if (timers_.empty()) {
+        qtTimer_.reset();
+        return;
+    }
+    arm();
+}
+
+void SharedWakeUps::wake() {
+    waking_ = true;
+    const Nanos now = monotonicPrecise();
+    // A tick may make and destroy timers: each of those still here when its turn comes runs.
+    const std::vector<PreciseFrameTimer*> woken = timers_;
+    for (PreciseFrameTimer* timer : woken) {
+        if (std::ranges::find(timers_, timer) != timers_.end()) timer->tickIfDue(now);
+    }
+    waking_ = false;
+    if (timers_.empty()) {
+        // Still sending the signal that woke this: deleted later.
+        qtTimer_.release()->deleteLater();
+        return;
+    }
+    arm();
+}
+
+void SharedWakeUps::arm() {
+    std::vector<const FrameSchedule*> schedules;
+    schedules.reserve(timers_.size());
+    for (const PreciseFrameTimer* timer : timers_) schedules.push_back(&timer->schedule());
+    Nanos first = Nanos::max();
+    for (const FrameSchedule* schedule : schedules) first = std::min(first, schedule->wakeTime(schedules));
+    qtTimer_->start(millisecondsUntil(first, monotonicPrecise()));
+}
 
 } // namespace
 

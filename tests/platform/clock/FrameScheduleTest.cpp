@@ -51,6 +51,29 @@ TEST(FrameSchedule, timersOnOneGridFallDueTogether) {
     EXPECT_EQ(FrameSchedule::onGrid(epoch, 10ms, epoch + 49ms).due(), epoch + 60ms);
 }
 
+TEST(FrameSchedule, aTickWaitsUpToAFifthOfItsIntervalToShareAWakeUp) {
+    // The idle stage: the pointer every 200 ms, the world and its frames every 500 ms, on one grid.
+    const FrameSchedule pointer(0s, 200ms);
+    FrameSchedule world(0s, 500ms);
+    const FrameSchedule frames(0s, 500ms);
+    EXPECT_EQ(world.due(), 500ms);
+    EXPECT_EQ(pointer.dueAtOrAfter(500ms), 600ms);
+    EXPECT_EQ(world.wakeTime({&pointer, &world, &frames}), 600ms)
+        << "100 ms late at most: waits for the pointer, which wakes anyway, with the frames";
+    EXPECT_EQ(frames.wakeTime({&pointer, &world, &frames}), 600ms);
+    world.advance(600ms);
+    EXPECT_EQ(world.due(), 1000ms) << "the late tick keeps the grid";
+    EXPECT_EQ(world.wakeTime({&pointer}), 1000ms) << "due together";
+    EXPECT_EQ(pointer.wakeTime({&world}), 200ms) << "none faster: on time";
+    EXPECT_EQ(world.wakeTime({}), 1000ms);
+
+    // Of several within reach, the first.
+    const FrameSchedule a(0s, 30ms), b(0s, 70ms);
+    const FrameSchedule slow(0s, 1000ms);
+    EXPECT_EQ(slow.wakeTime({&a, &b}), 1020ms);
+    EXPECT_EQ(a.dueAtOrAfter(0ms), 30ms) << "never before the next tick";
+}
+
 TEST(FrameSchedule, anEarlyTickStillMovesOnByOneFrame) {
     FrameSchedule schedule(0s, 10ms);
     EXPECT_EQ(schedule.advance(9500us), 0);
