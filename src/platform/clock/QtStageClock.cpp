@@ -56,7 +56,7 @@ private:
 
 // One repeating timer: its ticks sit on one grid from the clock's first reading, so the frames and
 // a timer at half their rate share every other wake-up, and a tick may wait up to a fifth of its
-// interval for another timer's, to share its wake-up. The body may destroy its own timer (a loop
+// interval for a faster timer's, to share its wake-up. The body may destroy its own timer (a loop
 // changing its rate does).
 class PreciseFrameTimer final : public stage::FrameTimer {
 public:

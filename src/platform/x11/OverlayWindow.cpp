@@ -52,8 +52,7 @@ void OverlayWindow::describeToWindowManager() {
     sendInputShape();
     // The properties travel on our connection, the map request on Qt's: this round trip ends only
     // once the server has them, so the window manager sees them when it maps, and the window is
-    // mapped with its background. It also tells the
-    // window's depth, in which the pixels go out.
+    // mapped with its background. It also tells the window's depth, in which the pixels go out.
     auto geometry = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     connection_.countRoundTrip();
     canvas_ = std::make_unique<OverlayCanvas>(connection_, w, geometry ? geometry->depth : 32);
