@@ -21,35 +21,19 @@ void StageBridge::showHint(const PetID& pet) { hooks_.showHint(pet); }
 
 // --- settings ---
 
-void StageBridge::setPetSize(stage::PetSize size) { stage_.setPetSize(size); }
-void StageBridge::setMotionQuality(stage::MotionQuality quality) { stage_.setMotionQuality(quality); }
-void StageBridge::setSpeechLevel(stage::SpeechLevel level) { stage_.speechLevel = level; }
-void StageBridge::setVisitorMarkStyle(stage::VisitorMarkStyle style) { stage_.setVisitorMarkStyle(style); }
-void StageBridge::setOnlyMainDisplay(bool only) { stage_.setOnlyMainDisplay(only); }
-void StageBridge::setActivity(brain::ActivityLevel activity) { stage_.setActivity(activity); }
-void StageBridge::setBuildRate(brain::BuildRate rate) { stage_.setBuildRate(rate); }
+void StageBridge::applySettings(const stage::StageSettings& settings) { stage_.apply(settings); }
 void StageBridge::clearAllProjects() { hooks_.clearAllProjects(); }
-void StageBridge::setUseNotch(bool use) { stage_.setUseNotch(use); }
-void StageBridge::setKeepsReplay(bool keep) { hooks_.setKeepsReplay(keep); }
 void StageBridge::dropSavedMoment() { hooks_.dropSavedMoment(); }
-void StageBridge::setShowHints(bool show) { stage_.showHints = show; }
 
 // The count is the user's own file's: kept within what the stage counts in.
 void StageBridge::setHintsShown(std::int64_t count) {
     hooks_.setHintCount(static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
 }
 
-void StageBridge::setOffersChoices(bool offers) { stage_.offersChoices = offers; }
 void StageBridge::setPhoneJar(bool shown) { hooks_.setPhoneJar(shown); }
 void StageBridge::applyOnScreenLimit() { cast_.applyOnScreenLimit(); }
 
 // --- displays ---
-
-// Homes take effect the next time a pet comes onto the stage.
-void StageBridge::setHomeDisplays(std::optional<std::string> home, std::map<PetID, std::string> pets) {
-    stage_.homeDisplay = std::move(home);
-    stage_.petHomes = std::move(pets);
-}
 
 // X11 names a monitor by its output, which is also its stable id.
 std::vector<DisplayChoice::Screen> StageBridge::screens() const {

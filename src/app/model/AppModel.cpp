@@ -2,6 +2,7 @@
 
 #include "app/model/HeldItemsRecord.hpp"
 #include "app/secrets/MemorySecretStore.hpp"
+#include "app/settings/SettingsForStage.hpp"
 #include "brain/time/PetDay.hpp"
 #include "core/Log.hpp"
 
@@ -108,17 +109,7 @@ void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpis
 // The stage and the sound player start out as the settings say.
 void AppModel::configureStage() {
     auto& stage = *services_.stage;
-    stage.setPetSize(settings_.petSize);
-    stage.setMotionQuality(settings_.motionQuality);
-    stage.setSpeechLevel(settings_.speechLevel);
-    stage.setVisitorMarkStyle(settings_.visitorMarks);
-    stage.setOnlyMainDisplay(settings_.onlyMainDisplay);
-    stage.setActivity(settings_.activity);
-    stage.setBuildRate(settings_.buildRate);
-    syncHomeDisplays();
-    stage.setUseNotch(settings_.useNotch);
-    stage.setKeepsReplay(settings_.offerMoments);
-    stage.setShowHints(settings_.showHints);
+    stage.applySettings(forStage(settings_));
     stage.setHintsShown(settings_.hintsShown);
     stage.setSoundsEnabled(settings_.soundsOn);
     stage.setVolume(static_cast<float>(settings_.volume));

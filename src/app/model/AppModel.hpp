@@ -133,7 +133,6 @@ public:
 
     // --- home displays (AppModelDisplays.cpp) ---
     std::vector<DisplayChoice> connectedDisplays() const;
-    void syncHomeDisplays();
     std::optional<std::string> homeChoice(const core::Uuid& pet) const;
     // None removes the pet's own choice: it follows the household's.
     void setHomeChoice(std::optional<std::string> display, const core::Uuid& pet);

@@ -4,23 +4,12 @@
 #include "stage/controller/StageController.hpp"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace kobble::app {
 
 std::vector<DisplayChoice> AppModel::connectedDisplays() const {
     return DisplayChoice::list(services_.stage->screens());
-}
-
-void AppModel::syncHomeDisplays() {
-    std::map<core::Uuid, std::string> pets;
-    // A key that is not a pet's UUID stays stored but means nothing to the stage; of two keys
-    // naming one pet in different letter case, the later wins.
-    for (const auto& [key, display] : settings_.petHomeDisplays) {
-        if (const auto pet = core::Uuid::parse(key)) pets.insert_or_assign(*pet, display);
-    }
-    services_.stage->setHomeDisplays(settings_.homeDisplay, std::move(pets));
 }
 
 std::optional<std::string> AppModel::homeChoice(const core::Uuid& pet) const {

@@ -1,5 +1,6 @@
 #include "app/model/AppModel.hpp"
 
+#include "app/settings/SettingsForStage.hpp"
 #include "app/settings/SettingsReactions.hpp"
 
 #include <set>
@@ -20,26 +21,8 @@ void AppModel::settingsChanged(const AppSettings& old) {
         case R::networkModeChanged:
             networkModeChanged();
             break;
-        case R::setPetSize:
-            stage.setPetSize(settings_.petSize);
-            break;
-        case R::setMotionQuality:
-            stage.setMotionQuality(settings_.motionQuality);
-            break;
-        case R::setSpeechLevel:
-            stage.setSpeechLevel(settings_.speechLevel);
-            break;
-        case R::setVisitorMarkStyle:
-            stage.setVisitorMarkStyle(settings_.visitorMarks);
-            break;
-        case R::setOnlyMainDisplay:
-            stage.setOnlyMainDisplay(settings_.onlyMainDisplay);
-            break;
-        case R::setActivity:
-            stage.setActivity(settings_.activity);
-            break;
-        case R::setBuildRate:
-            stage.setBuildRate(settings_.buildRate);
+        case R::applyStageSettings:
+            stage.applySettings(forStage(settings_));
             break;
         case R::syncStepIn:
             syncStepIn();
@@ -56,15 +39,6 @@ void AppModel::settingsChanged(const AppSettings& old) {
         case R::stopDeskEarly:
             services_.life->stopDesk(true);
             break;
-        case R::syncHomeDisplays:
-            syncHomeDisplays();
-            break;
-        case R::setUseNotch:
-            stage.setUseNotch(settings_.useNotch);
-            break;
-        case R::setKeepsReplay:
-            stage.setKeepsReplay(settings_.offerMoments);
-            break;
         case R::dropSavedMoment:
             stage.dropSavedMoment();
             break;
@@ -79,9 +53,6 @@ void AppModel::settingsChanged(const AppSettings& old) {
             break;
         case R::setVolume:
             stage.setVolume(static_cast<float>(settings_.volume));
-            break;
-        case R::setShowHints:
-            stage.setShowHints(settings_.showHints);
             break;
         case R::askDialogueAI:
             services_.dialogue->setAIEnabled(settings_.zidaCanTalk);

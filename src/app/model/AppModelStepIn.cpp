@@ -2,11 +2,11 @@
 
 namespace kobble::app {
 
-// The stage, and the household inside the engine, each keep their own copy of the two choices.
+// The household inside the engine keeps its own copy of the two choices; the stage has its copy of
+// the first with its other settings.
 void AppModel::syncStepIn() {
     const bool askUser = settings_.stepInOnDrama;
     const bool phones = settings_.petPhones;
-    services_.stage->setOffersChoices(askUser);
     // Switching phones back on brings no basket by itself.
     if (!phones) services_.stage->setPhoneJar(false);
     if (engine_->brain.household.zida.empty()) return;

@@ -2,20 +2,14 @@
 
 #include "app/model/DisplayChoice.hpp"
 #include "audio/names/VoiceCall.hpp"
-#include "brain/household/BuildRate.hpp"
 #include "brain/mind/LineRequest.hpp"
-#include "brain/pets/ActivityLevel.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/engine/EngineEvent.hpp"
 #include "stage/types/HideReason.hpp"
-#include "stage/types/MotionQuality.hpp"
-#include "stage/types/PetSize.hpp"
-#include "stage/types/SpeechLevel.hpp"
-#include "stage/types/VisitorMarkStyle.hpp"
+#include "stage/types/StageSettings.hpp"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,28 +55,17 @@ public:
     virtual void showHint(const core::Uuid& /*pet*/) {}
 
     // --- the stage's settings ---
-    virtual void setPetSize(stage::PetSize /*size*/) {}
-    virtual void setMotionQuality(stage::MotionQuality /*quality*/) {}
-    virtual void setSpeechLevel(stage::SpeechLevel /*level*/) {}
-    virtual void setVisitorMarkStyle(stage::VisitorMarkStyle /*style*/) {}
-    virtual void setOnlyMainDisplay(bool /*only*/) {}
-    virtual void setActivity(brain::ActivityLevel /*activity*/) {}
-    virtual void setBuildRate(brain::BuildRate /*rate*/) {}
+    // Every setting the stage acts on, handed over at the start and whenever one of them changes.
+    virtual void applySettings(const stage::StageSettings& /*settings*/) {}
     virtual void clearAllProjects() {}
-    virtual void setUseNotch(bool /*use*/) {}
-    virtual void setKeepsReplay(bool /*keep*/) {}
     virtual void dropSavedMoment() {}
-    virtual void setShowHints(bool /*show*/) {}
+    // The count of hints shown, from the user's file once at the start; the stage counts on.
     virtual void setHintsShown(std::int64_t /*count*/) {}
-    // Whether surprises offer the user choice buttons.
-    virtual void setOffersChoices(bool /*offers*/) {}
     virtual void setPhoneJar(bool /*shown*/) {}
     // Keeps the number of pets out within the settings' limit.
     virtual void applyOnScreenLimit() {}
 
     // --- displays ---
-    // The household's home display and each pet's own; "*" stands for every display.
-    virtual void setHomeDisplays(std::optional<std::string> /*home*/, std::map<core::Uuid, std::string> /*pets*/) {}
     // The connected screens in the desktop's order, the primary first.
     virtual std::vector<DisplayChoice::Screen> screens() const { return {}; }
     // The display the pet stands on now, by its UUID text; none when the stage does not know.

@@ -1,5 +1,7 @@
 #include "app/settings/SettingsReactions.hpp"
 
+#include "app/settings/SettingsForStage.hpp"
+
 namespace kobble::app {
 
 std::vector<SettingsReaction> reactions(const AppSettings& old, const AppSettings& now) {
@@ -11,13 +13,7 @@ std::vector<SettingsReaction> reactions(const AppSettings& old, const AppSetting
     const auto changed = [&](auto AppSettings::*member) { return old.*member != now.*member; };
 
     when(!now.shareUsage, R::cancelUsagePing);
-    when(changed(&AppSettings::petSize), R::setPetSize);
-    when(changed(&AppSettings::motionQuality), R::setMotionQuality);
-    when(changed(&AppSettings::speechLevel), R::setSpeechLevel);
-    when(changed(&AppSettings::visitorMarks), R::setVisitorMarkStyle);
-    when(changed(&AppSettings::onlyMainDisplay), R::setOnlyMainDisplay);
-    when(changed(&AppSettings::activity), R::setActivity);
-    when(changed(&AppSettings::buildRate), R::setBuildRate);
+    when(forStage(old) != forStage(now), R::applyStageSettings);
     when(changed(&AppSettings::stepInOnDrama) || changed(&AppSettings::petPhones), R::syncStepIn);
     when(changed(&AppSettings::comfortScarf), R::refreshStagePets);
     when(changed(&AppSettings::buildRate) && now.buildRate == brain::BuildRate::off, R::clearAllProjects);
@@ -25,15 +21,11 @@ std::vector<SettingsReaction> reactions(const AppSettings& old, const AppSetting
              changed(&AppSettings::screenshotsFolder),
          R::updateSources);
     when(changed(&AppSettings::petWorksAlongside) && !now.petWorksAlongside, R::stopDeskEarly);
-    when(changed(&AppSettings::homeDisplay) || changed(&AppSettings::petHomeDisplays), R::syncHomeDisplays);
-    when(changed(&AppSettings::useNotch), R::setUseNotch);
-    when(changed(&AppSettings::offerMoments), R::setKeepsReplay);
     when(changed(&AppSettings::offerMoments) && !now.offerMoments, R::dropSavedMoment);
     when(changed(&AppSettings::hotkeys) || changed(&AppSettings::hotkeysOff), R::registerHotkeys);
     when(changed(&AppSettings::soundsOn), R::setSoundsEnabled);
     when(changed(&AppSettings::soundsOn) && !now.soundsOn, R::stopSounds);
     out.push_back(R::setVolume);
-    out.push_back(R::setShowHints);
     when(changed(&AppSettings::zidaCanTalk), R::askDialogueAI);
     when(changed(&AppSettings::hideDuringCalls) || changed(&AppSettings::hideInFullScreen), R::applyHiding);
     when(changed(&AppSettings::networkMode) || changed(&AppSettings::connectionChosen),

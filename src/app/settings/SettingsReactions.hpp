@@ -10,35 +10,25 @@ namespace kobble::app {
 // The model performs each step; this list only says which apply.
 enum class SettingsReaction {
     cancelUsagePing, // sharing usage is off: a running usage ping is cancelled
-    setPetSize,
-    setMotionQuality,
-    setSpeechLevel,
-    setVisitorMarkStyle,
-    setOnlyMainDisplay,
-    setActivity,
-    setBuildRate,
+    applyStageSettings, // a setting the stage acts on changed
     syncStepIn,
     refreshStagePets, // the comfort pet's looks changed
     clearAllProjects, // building was switched off
     updateSources,
     stopDeskEarly, // the pet no longer works alongside
-    syncHomeDisplays,
-    setUseNotch,
-    setKeepsReplay,
     dropSavedMoment, // replay moments were switched off
     registerHotkeys,
     setSoundsEnabled,
     stopSounds,    // sounds were switched off
     setVolume,     // always
-    setShowHints,  // always
     askDialogueAI, // hand the new choice to the dialogue service and store its answer
     applyHiding,
     networkModeChanged,
     applyOnScreenLimit,
 };
 
-// The reactions to a change from `old` to `now`. An unchanged record still sets the volume and the
-// hints flag, which every assignment re-applies.
+// The reactions to a change from `old` to `now`. An unchanged record still sets the volume, which
+// every assignment re-applies.
 std::vector<SettingsReaction> reactions(const AppSettings& old, const AppSettings& now);
 
 } // namespace kobble::app

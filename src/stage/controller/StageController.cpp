@@ -31,58 +31,46 @@ double StageController::uniform(double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, std::nextafter(hi, hi + 1))(random_);
 }
 
-void StageController::setPetSize(PetSize size) {
-    if (size == petSize_) return;
-    petSize_ = size;
-    resizeZida();
+void StageController::apply(const StageSettings& settings) {
+    // Takes one setting over; true when it changed.
+    const auto take = [&](auto StageSettings::*setting) {
+        if (settings_.*setting == settings.*setting) return false;
+        settings_.*setting = settings.*setting;
+        return true;
+    };
+    if (take(&StageSettings::petSize)) resizeZida();
+    if (take(&StageSettings::motionQuality)) hooks_.scheduleWorld(true);
+    if (take(&StageSettings::visitorMarks)) syncVisitorMarks();
+    if (take(&StageSettings::onlyMainDisplay)) rebuildDisplays();
+    if (take(&StageSettings::activity)) settleBuildPacer();
+    if (take(&StageSettings::buildRate)) settleBuildPacer();
+    // Switching the island off lets go of the pets playing there.
+    if (take(&StageSettings::useNotch) && !settings_.useNotch) {
+        hooks_.refreshIsland();
+        hooks_.letGoOfNotch();
+    }
+    if (take(&StageSettings::keepsReplay)) hooks_.setKeepsReplay(settings_.keepsReplay);
+    // The rest are read where they matter.
+    settings_ = settings;
 }
 
-void StageController::setOnlyMainDisplay(bool only) {
-    if (only == onlyMainDisplay_) return;
-    onlyMainDisplay_ = only;
-    rebuildDisplays();
-}
-
-void StageController::setMotionQuality(MotionQuality quality) {
-    if (quality == motionQuality_) return;
-    motionQuality_ = quality;
-    hooks_.scheduleWorld(true);
-}
-
-void StageController::setActivity(brain::ActivityLevel activity) {
-    if (activity == activity_) return;
-    activity_ = activity;
-    buildPacer_.settle(desktop_.clock.now(), buildRate_, activity_, random_);
-}
-
-void StageController::setBuildRate(brain::BuildRate rate) {
-    if (rate == buildRate_) return;
-    buildRate_ = rate;
-    buildPacer_.settle(desktop_.clock.now(), buildRate_, activity_, random_);
-}
-
-void StageController::setVisitorMarkStyle(VisitorMarkStyle style) {
-    if (style == visitorMarkStyle_) return;
-    visitorMarkStyle_ = style;
+void StageController::syncVisitorMarks() {
     const core::Date now = desktop_.clock.now();
     for (auto& [id, actor] : actors_) {
-        actor->markStyle = style;
+        actor->markStyle = settings_.visitorMarks;
         actor->syncMark(now);
     }
     // The dark appearance is the extras' to follow.
     hooks_.syncVisitorMarks();
 }
 
-void StageController::setUseNotch(bool use) {
-    useNotch_ = use;
-    if (use) return;
-    hooks_.refreshIsland();
-    hooks_.letGoOfNotch();
+void StageController::settleBuildPacer() {
+    buildPacer_.settle(desktop_.clock.now(), settings_.buildRate, settings_.activity, random_);
 }
 
 int StageController::movingFPS() const {
     if (lowPower) return 15;
-    switch (motionQuality_) {
+    switch (settings_.motionQuality) {
     case MotionQuality::light:
         return 30;
     case MotionQuality::balanced:

@@ -12,12 +12,9 @@
 #include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/types/HideReason.hpp"
-#include "stage/types/MotionQuality.hpp"
-#include "stage/types/PetSize.hpp"
-#include "stage/types/SpeechLevel.hpp"
 #include "stage/types/StageDelegate.hpp"
 #include "stage/types/StagePet.hpp"
-#include "stage/types/VisitorMarkStyle.hpp"
+#include "stage/types/StageSettings.hpp"
 
 #include <functional>
 #include <map>
@@ -53,35 +50,17 @@ public:
     StageController(const StageController&) = delete;
     StageController& operator=(const StageController&) = delete;
 
-    // Settings. Those with a visible effect act only on a real change.
     StageDelegate* delegate = nullptr; // not owned
     std::function<void(std::string_view)> onEvent;
-    std::optional<std::string> homeDisplay;
-    std::map<PetID, std::string> petHomes;
     bool reduceMotion = false;
     bool lowPower = false;
-    bool showHints = true;
-    SpeechLevel speechLevel = SpeechLevel::normal;
     bool farewellOnHold = false;
-    bool offersChoices = true;
-    PetSize petSize() const { return petSize_; }
-    void setPetSize(PetSize size);
-    bool onlyMainDisplay() const { return onlyMainDisplay_; }
-    void setOnlyMainDisplay(bool only);
-    MotionQuality motionQuality() const { return motionQuality_; }
-    void setMotionQuality(MotionQuality quality);
-    brain::ActivityLevel activity() const { return activity_; }
-    void setActivity(brain::ActivityLevel activity);
-    brain::BuildRate buildRate() const { return buildRate_; }
-    void setBuildRate(brain::BuildRate rate);
-    VisitorMarkStyle visitorMarkStyle() const { return visitorMarkStyle_; }
-    void setVisitorMarkStyle(VisitorMarkStyle style);
-    bool useNotch() const { return useNotch_; }
-    // Switching the island off acts on every assignment: pets playing there let go.
-    void setUseNotch(bool use);
+    const StageSettings& settings() const { return settings_; }
+    // Takes the user's settings over; each one that changed acts as it must, in the record's order.
+    void apply(const StageSettings& settings);
     const brain::BuildPacer& buildPacer() const { return buildPacer_; }
     brain::BuildPacer& buildPacer() { return buildPacer_; }
-    double pointSize() const { return points(petSize_); }
+    double pointSize() const { return points(settings_.petSize); }
     // Frames per second while pets move.
     int movingFPS() const;
 
@@ -197,6 +176,8 @@ private:
     std::shared_ptr<scene::Node> raiseHouse(scene::StageScene& scene, QPointF door) const;
     void hideScenes(bool hidden);
     void fadeActors(bool hidden);
+    void syncVisitorMarks();
+    void settleBuildPacer();
 
     StageDesktop desktop_;
     StageArt art_;
@@ -204,13 +185,7 @@ private:
     std::mt19937_64 random_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
-    PetSize petSize_ = PetSize::medium;
-    bool onlyMainDisplay_ = false;
-    MotionQuality motionQuality_ = MotionQuality::light;
-    brain::ActivityLevel activity_ = brain::ActivityLevel::normal;
-    brain::BuildRate buildRate_ = brain::BuildRate::rarely;
-    VisitorMarkStyle visitorMarkStyle_ = VisitorMarkStyle::outline;
-    bool useNotch_ = true;
+    StageSettings settings_;
     brain::BuildPacer buildPacer_;
 
     bool started_ = false;

@@ -60,7 +60,7 @@ void StageController::rebuildDisplays() {
     for (const Screen& screen : screens) {
         next.push_back(describe(screen, panels));
         fastestRefresh_ = std::max(fastestRefresh_, screen.refreshRate);
-        if (onlyMainDisplay_) break;
+        if (settings_.onlyMainDisplay) break;
     }
 
     for (auto it = scenes_.begin(); it != scenes_.end();) {
@@ -168,8 +168,8 @@ std::optional<DisplayInfo> StageController::display(QPointF point) const {
 }
 
 std::optional<DisplayInfo> StageController::homeDisplayInfo(const PetID& pet) const {
-    std::optional<std::string> home = homeDisplay;
-    if (auto own = petHomes.find(pet); own != petHomes.end()) home = own->second;
+    std::optional<std::string> home = settings_.homeDisplay;
+    if (auto own = settings_.petHomes.find(pet); own != settings_.petHomes.end()) home = own->second;
     if (!home || home->empty() || *home == everywhere) return std::nullopt;
     for (const DisplayInfo& d : displays_) {
         if (d.uuid == *home) return d;

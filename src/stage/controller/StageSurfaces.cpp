@@ -11,7 +11,7 @@ double StageController::surfacePollInterval() const {
         return entry.second->surfaceID && entry.second->surfaceID->starts_with("win-");
     });
     if (!onWindow || lowPower) return 1;
-    switch (motionQuality_) {
+    switch (settings_.motionQuality) {
     case MotionQuality::light:
         return 0.25;
     case MotionQuality::balanced:

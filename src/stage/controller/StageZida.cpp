@@ -37,7 +37,7 @@ void StageController::updateInPlace(PetActor& actor, const StagePet& pet) {
     actor.pet = pet;
     if (lookChanged) actor.sprite->setLook(pet.look);
     actor.sprite->setPose(actor.pose(), actor.displayMood(desktop_.clock.now()));
-    actor.markStyle = visitorMarkStyle_;
+    actor.markStyle = settings_.visitorMarks;
     actor.syncMark(desktop_.clock.now());
     hooks_.applyHeld(actor);
     hooks_.applyStations(actor);
@@ -69,7 +69,7 @@ void StageController::add(const StagePet& pet) {
     actor.sprite->setBackingScale(backingScale_);
     actors_[pet.id] = std::move(created);
     attach(actor);
-    actor.markStyle = visitorMarkStyle_;
+    actor.markStyle = settings_.visitorMarks;
     actor.syncMark(now);
     hooks_.applyHeld(actor);
     hooks_.syncBorrowed(actor);

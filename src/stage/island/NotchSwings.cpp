@@ -21,7 +21,7 @@ std::optional<QRectF> NotchSwings::notch(const PetActor& actor) const {
 }
 
 bool NotchSwings::canPlayAtNotch(const PetActor& actor) const {
-    if (!stage_.useNotch()) return false;
+    if (!stage_.settings().useNotch) return false;
     const auto rect = notch(actor);
     if (!rect || stage_.reduceMotion || stage_.isHidden() || stage_.lowPower) return false;
     if (clock_.now().since(lastNotchPlay_) <= playGap) return false;
@@ -92,7 +92,7 @@ void NotchSwings::stepSwing(PetActor& actor, const mode::Swinging& swing, core::
     actor.sprite->showFrame(frame);
     const QPointF pointer = stage_.pointer();
     const bool pointerNear = std::hypot(pointer.x() - centre.x(), pointer.y() - centre.y()) < pointerRelease;
-    if (now >= swing.until || pointerNear || stage_.isHidden() || !stage_.useNotch()) {
+    if (now >= swing.until || pointerNear || stage_.isHidden() || !stage_.settings().useNotch) {
         if (speed == 0 && actor.bars) speed = actor.bars->to > actor.bars->from ? 160 : -160;
         letGo(actor, speed);
     }

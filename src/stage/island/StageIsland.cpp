@@ -20,12 +20,12 @@ std::optional<QRectF> StageIsland::notchOf(const DisplayInfo& display) const {
 }
 
 bool StageIsland::hasNotch() const {
-    return stage_.useNotch() &&
+    return stage_.settings().useNotch &&
            std::ranges::any_of(stage_.displays(), [&](const DisplayInfo& d) { return notchOf(d).has_value(); });
 }
 
 std::optional<DisplayInfo> StageIsland::islandDisplay() const {
-    if (!stage_.useNotch()) return std::nullopt;
+    if (!stage_.settings().useNotch) return std::nullopt;
     const auto& displays = stage_.displays();
     const auto notched = [&](auto&& also) {
         const auto found =

@@ -51,7 +51,7 @@ bool StageSpeech::say(const core::Uuid& pet, const std::string& text, std::optio
     const PetActor* actor = stage_.actor(pet);
     if (!actor || actor->hidden || stage_.isHidden()) return false;
     const auto now = clock_.now();
-    switch (stage_.speechLevel) {
+    switch (stage_.settings().speechLevel) {
     case SpeechLevel::none:
         return false;
     case SpeechLevel::low:
@@ -142,7 +142,7 @@ void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::ve
                           .drawn = actor->drawnRect(now),
                           .facingLeft = actor->facingLeft,
                           .swinging = std::holds_alternative<mode::Swinging>(actor->mode),
-                          .sideGap = stage_.petSize() == PetSize::large ? 48.0 : 40.0,
+                          .sideGap = stage_.settings().petSize == PetSize::large ? 48.0 : 40.0,
                           .ownProps = hooks_.heldPropFrames(*actor),
                           .otherProps = {}};
     std::vector<QRectF> obstacles = placed[display->id];

@@ -46,7 +46,7 @@ void StageSpeech::placeHint(core::Date) {
 
 void StageSpeech::showHint(const core::Uuid& pet) {
     const PetActor* actor = stage_.actor(pet);
-    if (!stage_.showHints || hintsShown >= maxHints || hint_ || !actor) return;
+    if (!stage_.settings().showHints || hintsShown >= maxHints || hint_ || !actor) return;
     ++hintsShown;
     const OverlayView view = views_.hint(content::L("Click to pet · drag to throw"));
     auto item = std::make_shared<OverlayItem>(view.node, false, pet, clock_.now().adding(hintSeconds),

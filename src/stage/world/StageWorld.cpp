@@ -13,7 +13,7 @@ StageWorld::StageWorld(StageController& stage, StageHooks& hooks, StageClock& cl
       lastTick_(clock.now()), climbing_(stage, *this, hooks, clock, random) {}
 
 double StageWorld::activityFactor() const {
-    switch (stage_.activity()) {
+    switch (stage_.settings().activity) {
     case brain::ActivityLevel::calm:
         return 2.0;
     case brain::ActivityLevel::normal:

@@ -22,7 +22,7 @@ StageSituation StageWorld::situation(const PetActor& actor, core::Date now) cons
             windows.insert(*surface.windowID);
     }
     s.windowCount = static_cast<int>(windows.size());
-    s.buildDue = brain::BuildPacer(stage_.buildPacer()).mayBuild(now, stage_.buildRate());
+    s.buildDue = brain::BuildPacer(stage_.buildPacer()).mayBuild(now, stage_.settings().buildRate);
     return s;
 }
 
@@ -122,7 +122,7 @@ void StageWorld::perform(const brain::BehaviorAction& action, PetActor& actor) {
                 goOffscreen(actor, random_.uniform(60, 180));
             } else if constexpr (std::is_same_v<A, Build>) {
                 if (hooks_.startProject(actor, 5.5))
-                    stage_.buildPacer().didBuild(now, stage_.buildRate(), stage_.activity(), random_);
+                    stage_.buildPacer().didBuild(now, stage_.settings().buildRate, stage_.settings().activity, random_);
             } else if constexpr (std::is_same_v<A, ClaimWindow>) {
                 hooks_.claimWindow(actor);
             }

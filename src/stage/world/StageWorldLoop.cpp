@@ -39,7 +39,7 @@ void StageWorld::animateUntil(core::Date until) {
 void StageWorld::scheduleWorld(bool fast) {
     if (stage_.screensAsleep()) return;
     const core::Date now = this->now();
-    const bool frames = fast && stage_.motionQuality() != MotionQuality::light && !stage_.lowPower &&
+    const bool frames = fast && stage_.settings().motionQuality != MotionQuality::light && !stage_.lowPower &&
                         (!framesStalledUntil_ || *framesStalledUntil_ <= now);
     if (frames) {
         if (!framesDriveWorld_) {

@@ -40,9 +40,9 @@ TEST(HomeDisplays, TheStageGetsThePetChoicesWhoseKeysAreUuids) {
                             {"0B7D0E2A-1111-4222-8333-444455556666", left},
                             {"0b7d0e2a-1111-4222-8333-444455556666", right}};
     model.setSettings(next);
-    EXPECT_EQ(f.stage->homeDisplay, left);
+    EXPECT_EQ(f.stage->given.homeDisplay, left);
     // The same pet in two letter cases: the later key wins; the stray key stays stored.
-    EXPECT_EQ(f.stage->petHomes, (std::map<core::Uuid, std::string>{{pet, right}}));
+    EXPECT_EQ(f.stage->given.petHomes, (std::map<core::Uuid, std::string>{{pet, right}}));
     EXPECT_EQ(model.settings().petHomeDisplays.size(), 3u);
 }
 
@@ -71,7 +71,7 @@ TEST(HomeDisplays, ARoomIsNamedByThePetsOwnChoiceElseTheHouseholds) {
         model.setHomeChoice(c.own, pet);
         EXPECT_EQ(model.homeChoice(pet), c.own) << c.name;
         EXPECT_EQ(model.roomName(pet), c.room) << c.name;
-        EXPECT_EQ(f.stage->petHomes.size(), c.own ? 1u : 0u) << c.name;
+        EXPECT_EQ(f.stage->given.petHomes.size(), c.own ? 1u : 0u) << c.name;
     }
 }
 
@@ -101,7 +101,7 @@ TEST(HomeDisplays, ThePetMenuOffersTheScreenThePetStandsOnAsItsRoom) {
     EXPECT_EQ(items[0].title, "Make this screen " + pet.name + "'s room");
     items[0].run();
     EXPECT_EQ(model.homeChoice(pet.id), left);
-    EXPECT_EQ(f.stage->petHomes.at(pet.id), left);
+    EXPECT_EQ(f.stage->given.petHomes.at(pet.id), left);
     EXPECT_TRUE(model.roomMenuItems(pet).empty()); // it is home
     f.stage->standingOn[pet.id] = right;
     EXPECT_EQ(model.roomMenuItems(pet).size(), 1u);
@@ -127,7 +127,7 @@ TEST(HomeDisplays, TheRoomItemDoesNothingOnceTheModelIsGone) {
     ASSERT_EQ(items.size(), 1u);
     f.model.reset();
     items[0].run();
-    EXPECT_TRUE(f.stage->petHomes.empty());
+    EXPECT_TRUE(f.stage->given.petHomes.empty());
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT

@@ -24,7 +24,8 @@ TEST(AppModelStepIn, TheStageFollowsAtOnceAndTheHouseholdAfterTheEngineChange) {
         s.stepInOnDrama = true;
         s.petPhones = false;
     });
-    EXPECT_EQ(f.stage->settings.at(0), "offersChoices=on");
+    EXPECT_EQ(f.stage->settings.at(0), "stage");
+    EXPECT_TRUE(f.stage->given.offersChoices);
     EXPECT_EQ(f.stage->settings.at(1), "phoneJar=off");
     f.settle();
     EXPECT_EQ(model.engine()->brain.household.zidaAskUser, true);

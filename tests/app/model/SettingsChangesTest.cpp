@@ -57,9 +57,10 @@ TEST(AppModelSettings, TheStageAndSoundsStartAsStored) {
     ASSERT_TRUE(f.db->setCodable(std::optional<AppSettings>(stored), "settings"));
     f.make();
     const Calls& calls = f.stage->settings;
-    EXPECT_NE(std::ranges::find(calls, "petSize=large"), calls.end());
+    EXPECT_NE(std::ranges::find(calls, "stage"), calls.end());
     EXPECT_NE(std::ranges::find(calls, "soundsOn=off"), calls.end());
-    EXPECT_EQ(f.stage->homeDisplay, "*");
+    EXPECT_EQ(f.stage->given.petSize, stage::PetSize::large);
+    EXPECT_EQ(f.stage->given.homeDisplay, "*");
 }
 
 TEST(AppModelSettings, EachChangeReachesExactlyThePartsThatDependOnIt) {
@@ -68,7 +69,7 @@ TEST(AppModelSettings, EachChangeReachesExactlyThePartsThatDependOnIt) {
         std::function<void(AppSettings&)> change;
         Calls expected;
     };
-    const Calls always{"volume=0.35", "showHints=on"};
+    const Calls always{"volume=0.35"};
     auto plus = [&](Calls first) {
         first.insert(first.end(), always.begin(), always.end());
         return first;
@@ -79,16 +80,17 @@ TEST(AppModelSettings, EachChangeReachesExactlyThePartsThatDependOnIt) {
     };
     const std::vector<Case> cases{
         {"nothing", [](AppSettings&) {}, always},
-        {"size", [](AppSettings& s) { s.petSize = stage::PetSize::small; }, plus({"petSize=small"})},
+        {"size", [](AppSettings& s) { s.petSize = stage::PetSize::small; }, plus({"stage"})},
         {"building off", [](AppSettings& s) { s.buildRate = brain::BuildRate::off; },
-         plus({"buildRate=off", "clearAllProjects"})},
-        {"building often", [](AppSettings& s) { s.buildRate = brain::BuildRate::often; }, plus({"buildRate=often"})},
+         plus({"stage", "clearAllProjects"})},
+        {"building often", [](AppSettings& s) { s.buildRate = brain::BuildRate::often; }, plus({"stage"})},
         {"sounds off", [](AppSettings& s) { s.soundsOn = false; }, plus({"soundsOn=off", "stopSounds"})},
-        {"moments on", [](AppSettings& s) { s.offerMoments = true; }, plus({"keepsReplay=on"})},
+        {"moments on", [](AppSettings& s) { s.offerMoments = true; }, plus({"stage"})},
         {"scarf", [](AppSettings& s) { s.comfortScarf = false; }, plus({"refreshStageZida"})},
-        {"notch", [](AppSettings& s) { s.useNotch = false; }, plus({"useNotch=off"})},
+        {"notch", [](AppSettings& s) { s.useNotch = false; }, plus({"stage"})},
+        {"hints", [](AppSettings& s) { s.showHints = false; }, plus({"stage"})},
         {"limit", [](AppSettings& s) { s.onScreenAtOnce = 2; }, then({"applyOnScreenLimit"})},
-        {"louder", [](AppSettings& s) { s.volume = 0.9; }, Calls{"volume=0.90", "showHints=on"}},
+        {"louder", [](AppSettings& s) { s.volume = 0.9; }, Calls{"volume=0.90"}},
         {"calls", [](AppSettings& s) { s.hideDuringCalls = false; },
          then({"hidden.fullScreen=off", "hidden.call=off"})},
         {"a field nothing reads", [](AppSettings& s) { s.recapKeepDays = 7; }, always},
@@ -108,9 +110,9 @@ TEST(AppModelSettings, MomentsOffDropTheSavedMomentAndSoundsOnPlayNothing) {
     ASSERT_TRUE(f.db->setCodable(std::optional<AppSettings>(stored), "settings"));
     f.make();
     EXPECT_EQ(applied(f, [](AppSettings& s) { s.offerMoments = false; }),
-              (Calls{"keepsReplay=off", "dropSavedMoment", "volume=0.35", "showHints=on"}));
+              (Calls{"stage", "dropSavedMoment", "volume=0.35"}));
     EXPECT_EQ(applied(f, [](AppSettings& s) { s.soundsOn = true; }),
-              (Calls{"soundsOn=on", "volume=0.35", "showHints=on"}));
+              (Calls{"soundsOn=on", "volume=0.35"}));
 }
 
 TEST(AppModelSettings, AnUnchangedRecordIsStoredAgain) {
@@ -193,7 +195,7 @@ TEST(AppModelSettings, TheStageHidesForCallsAndFullScreenOnlyWhenAsked) {
     model.applyHiding();
     EXPECT_EQ(f.stage->settings, (Calls{"hidden.fullScreen=on", "hidden.call=on"}));
     EXPECT_EQ(applied(f, [](AppSettings& s) { s.hideInFullScreen = false; }),
-              (Calls{"volume=0.35", "showHints=on", "hidden.fullScreen=off", "hidden.call=on"}));
+              (Calls{"volume=0.35", "hidden.fullScreen=off", "hidden.call=on"}));
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT

@@ -19,58 +19,61 @@ TEST(SettingsReactions, FollowExactlyWhatChangedInTheirFixedOrder) {
     };
     const auto nothing = [](AppSettings&) {};
     const Case cases[] = {
-        {"unchanged", nothing, nothing, {R::setVolume, R::setShowHints}},
+        {"unchanged", nothing, nothing, {R::setVolume}},
         {"build rate off",
          nothing,
          [](auto& s) { s.buildRate = brain::BuildRate::off; },
-         {R::setBuildRate, R::clearAllProjects, R::setVolume, R::setShowHints}},
+         {R::applyStageSettings, R::clearAllProjects, R::setVolume}},
         {"build rate often",
          nothing,
          [](auto& s) { s.buildRate = brain::BuildRate::often; },
-         {R::setBuildRate, R::setVolume, R::setShowHints}},
+         {R::applyStageSettings, R::setVolume}},
         {"desk off",
          nothing,
          [](auto& s) { s.petWorksAlongside = false; },
-         {R::stopDeskEarly, R::setVolume, R::setShowHints}},
+         {R::stopDeskEarly, R::setVolume}},
         {"desk on",
          [](auto& s) { s.petWorksAlongside = false; },
          [](auto& s) { s.petWorksAlongside = true; },
-         {R::setVolume, R::setShowHints}},
+         {R::setVolume}},
         {"moments off",
          [](auto& s) { s.offerMoments = true; },
          [](auto& s) { s.offerMoments = false; },
-         {R::setKeepsReplay, R::dropSavedMoment, R::setVolume, R::setShowHints}},
+         {R::applyStageSettings, R::dropSavedMoment, R::setVolume}},
         {"moments on",
          nothing,
          [](auto& s) { s.offerMoments = true; },
-         {R::setKeepsReplay, R::setVolume, R::setShowHints}},
+         {R::applyStageSettings, R::setVolume}},
         {"sounds off",
          nothing,
          [](auto& s) { s.soundsOn = false; },
-         {R::setSoundsEnabled, R::stopSounds, R::setVolume, R::setShowHints}},
+         {R::setSoundsEnabled, R::stopSounds, R::setVolume}},
         {"sounds on",
          [](auto& s) { s.soundsOn = false; },
          [](auto& s) { s.soundsOn = true; },
-         {R::setSoundsEnabled, R::setVolume, R::setShowHints}},
+         {R::setSoundsEnabled, R::setVolume}},
         {"hotkey switched off",
          nothing,
          [](auto& s) { s.hotkeysOff.insert("laser"); },
-         {R::registerHotkeys, R::setVolume, R::setShowHints}},
+         {R::registerHotkeys, R::setVolume}},
         {"step-in and phones",
          nothing,
          [](auto& s) {
              s.stepInOnDrama = true;
              s.petPhones = false;
          },
-         {R::syncStepIn, R::setVolume, R::setShowHints}},
+         {R::applyStageSettings, R::syncStepIn, R::setVolume}},
+        {"phones alone", nothing, [](auto& s) { s.petPhones = false; }, {R::syncStepIn, R::setVolume}},
         {"screenshots folder",
          nothing,
          [](auto& s) { s.screenshotsFolder = "Shots"; },
-         {R::updateSources, R::setVolume, R::setShowHints}},
+         {R::updateSources, R::setVolume}},
         {"pet home display",
          nothing,
-         [](auto& s) { s.petHomeDisplays["pet"] = "*"; },
-         {R::syncHomeDisplays, R::setVolume, R::setShowHints}},
+         [](auto& s) { s.petHomeDisplays["0B7D0E2A-1111-4222-8333-444455556666"] = "*"; },
+         {R::applyStageSettings, R::setVolume}},
+        {"home of a key that names no pet", nothing, [](auto& s) { s.petHomeDisplays["pet"] = "*"; }, {R::setVolume}},
+        {"hints off", nothing, [](auto& s) { s.showHints = false; }, {R::applyStageSettings, R::setVolume}},
         {"many at once",
          nothing,
          [](auto& s) {
@@ -83,16 +86,15 @@ TEST(SettingsReactions, FollowExactlyWhatChangedInTheirFixedOrder) {
              s.petSize = stage::PetSize::small;
              s.visitorMarks = stage::VisitorMarkStyle::dots;
          },
-         {R::setPetSize, R::setVisitorMarkStyle, R::refreshStagePets, R::setUseNotch, R::setVolume,
-          R::setShowHints, R::askDialogueAI, R::applyHiding, R::networkModeChanged, R::applyOnScreenLimit}},
+         {R::applyStageSettings, R::refreshStagePets, R::setVolume, R::askDialogueAI, R::applyHiding,
+          R::networkModeChanged, R::applyOnScreenLimit}},
         {"fields nothing reacts to",
          nothing,
          [](auto& s) {
              s.lastSeenEpisode = 9;
              s.volume = 0.9;
-             s.showHints = false;
          },
-         {R::setVolume, R::setShowHints}},
+         {R::setVolume}},
     };
     for (const auto& c : cases) {
         AppSettings old;
@@ -109,7 +111,7 @@ TEST(SettingsReactions, EveryChangeCancelsAUsagePingWhileSharingIsOff) {
     old.shareUsage = true;
     AppSettings now = old;
     now.shareUsage = false;
-    EXPECT_EQ(reactions(old, now), (std::vector{R::cancelUsagePing, R::setVolume, R::setShowHints}));
+    EXPECT_EQ(reactions(old, now), (std::vector{R::cancelUsagePing, R::setVolume}));
     EXPECT_EQ(reactions(now, now).front(), R::cancelUsagePing);
 }
 

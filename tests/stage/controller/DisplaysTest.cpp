@@ -1,3 +1,4 @@
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -39,9 +40,9 @@ TEST(StageDisplays, SmoothMotionFollowsTheFastestMonitor) {
     f.desktop.screenList[1].refreshRate = 144;
     f.start();
     EXPECT_EQ(f.stage.movingFPS(), 30);
-    f.stage.setMotionQuality(MotionQuality::smooth);
+    test::change(f.stage, &StageSettings::motionQuality, MotionQuality::smooth);
     EXPECT_EQ(f.stage.movingFPS(), 144);
-    f.stage.setOnlyMainDisplay(true);
+    test::change(f.stage, &StageSettings::onlyMainDisplay, true);
     EXPECT_EQ(f.stage.movingFPS(), 60);
     f.stage.lowPower = true;
     EXPECT_EQ(f.stage.movingFPS(), 15);
@@ -51,18 +52,18 @@ TEST(StageDisplays, SettingsActOnRealChanges) {
     StageFixture f;
     f.start();
     f.stage.setZida({test::samplePet(1)});
-    f.stage.setPetSize(PetSize::medium);
+    test::change(f.stage, &StageSettings::petSize, PetSize::medium);
     EXPECT_EQ(f.actor(1).sprite->pointSize(), 64);
-    f.stage.setPetSize(PetSize::large);
+    test::change(f.stage, &StageSettings::petSize, PetSize::large);
     EXPECT_EQ(f.actor(1).sprite->pointSize(), 80);
     const int rebuilds = f.rebuilds();
-    f.stage.setOnlyMainDisplay(false);
+    test::change(f.stage, &StageSettings::onlyMainDisplay, false);
     EXPECT_EQ(f.rebuilds(), rebuilds);
-    // Turning the island off lets go on every assignment; turning it on waits for the next refresh.
-    f.stage.setUseNotch(false);
-    f.stage.setUseNotch(false);
-    f.stage.setUseNotch(true);
-    EXPECT_EQ(f.hooks.notchReleases, 2);
+    // Turning the island off lets go once; turning it on waits for the next refresh.
+    test::change(f.stage, &StageSettings::useNotch, false);
+    test::change(f.stage, &StageSettings::useNotch, false);
+    test::change(f.stage, &StageSettings::useNotch, true);
+    EXPECT_EQ(f.hooks.notchReleases, 1);
 }
 
 TEST(StageDisplays, NothingHappensBeforeStartOrTwice) {
@@ -105,7 +106,7 @@ TEST(StageDisplays, OnlyTheMainDisplayMovesPetsOffTheOthers) {
     f.stage.setZida({test::samplePet(1)});
     f.stand(1, "floor-2", 2500);
     ASSERT_EQ(f.actor(1).display, 2u);
-    f.stage.setOnlyMainDisplay(true);
+    test::change(f.stage, &StageSettings::onlyMainDisplay, true);
     EXPECT_EQ(f.events.back(), "displays: 1");
     EXPECT_EQ(f.actor(1).position, QPointF(960, 0));
     EXPECT_EQ(f.actor(1).display, 1u);
@@ -123,11 +124,11 @@ TEST(StageDisplays, WhichDisplayAndWhichSidesAreOpen) {
     EXPECT_FALSE(f.stage.entryIsBlocked(right, false));
 
     const auto pet = test::samplePet(1).id;
-    f.stage.homeDisplay = "B";
+    test::change(f.stage, &StageSettings::homeDisplay, "B");
     EXPECT_EQ(f.stage.homeDisplayInfo(pet)->id, 2u);
-    f.stage.petHomes[pet] = "*";
+    test::change(f.stage, &StageSettings::petHomes, {{pet, "*"}});
     EXPECT_FALSE(f.stage.homeDisplayInfo(pet));
-    f.stage.petHomes[pet] = "unplugged";
+    test::change(f.stage, &StageSettings::petHomes, {{pet, "unplugged"}});
     EXPECT_FALSE(f.stage.homeDisplayInfo(pet));
 }
 

@@ -1,5 +1,6 @@
 #include "stage/fixtures/CardsFixture.hpp"
 #include "stage/fixtures/FakeIslandViews.hpp"
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/island/NotchSwings.hpp"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(NotchSwings, OnePlayAtATimeAndNotWhileAnythingElseClaimsTheTop) {
         {"island", [](SwingFixture& s) { s.island.setIsland(scene::NotchIslandModel{.title = "Focus"}); }},
         {"pointer", [](SwingFixture& s) { s.desktop.pointer = {720, 200}; }},
         {"reduce motion", [](SwingFixture& s) { s.stage.reduceMotion = true; }},
-        {"notch off", [](SwingFixture& s) { s.stage.setUseNotch(false); }},
+        {"notch off", [](SwingFixture& s) { test::change(s.stage, &StageSettings::useNotch, false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "stage/fixtures/FakeIslandViews.hpp"
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/island/StageIsland.hpp"
 
@@ -43,7 +44,7 @@ TEST(StageIsland, ThePrimaryDisplaysTopCentreCarriesTheIsland) {
     EXPECT_FALSE(window.item->interactive);
     EXPECT_EQ(window.state->bodySize(), QSizeF(300, 90));
 
-    f.stage.setUseNotch(false);
+    test::change(f.stage, &StageSettings::useNotch, false);
     EXPECT_FALSE(f.island.hasNotch());
     EXPECT_FALSE(f.island.notchAlert(IslandFixture::model("Score"), 5));
 }

@@ -1,6 +1,7 @@
 #include "render/pet/PetArtwork.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/fixtures/Gui.hpp"
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/marks/VisitorMarkLayout.hpp"
 #include "stage/marks/VisitorMarkNode.hpp"
@@ -167,7 +168,7 @@ TEST(PetActorMark, OnlyVisitorsWearMarksAndStraysAlways) {
     EXPECT_EQ(guestActor.markNode->parent(), guestActor.sprite.get());
     EXPECT_FALSE(f.actor(2).markNode);
 
-    f.stage.setVisitorMarkStyle(VisitorMarkStyle::off);
+    test::change(f.stage, &StageSettings::visitorMarks, VisitorMarkStyle::off);
     EXPECT_FALSE(guestActor.markNode);
     EXPECT_EQ(guestActor.sprite->childNamed("visitorMark"), nullptr);
 

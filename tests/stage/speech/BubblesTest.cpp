@@ -1,3 +1,4 @@
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/SpeechFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(Bubbles, ALineStaysLongerWhenLongerOrLouder) {
 
 TEST(Bubbles, TheSpeechLevelAndHiddenPetsRefuseLines) {
     SpeechFixture low;
-    low.stage.speechLevel = SpeechLevel::low;
+    test::change(low.stage, &StageSettings::speechLevel, SpeechLevel::low);
     EXPECT_TRUE(low.say(1));
     low.clock.advance(89);
     EXPECT_FALSE(low.say(2)) << "one line a stage per 90 s";
@@ -64,7 +65,7 @@ TEST(Bubbles, TheSpeechLevelAndHiddenPetsRefuseLines) {
     EXPECT_TRUE(low.say(2));
 
     SpeechFixture none;
-    none.stage.speechLevel = SpeechLevel::none;
+    test::change(none.stage, &StageSettings::speechLevel, SpeechLevel::none);
     EXPECT_FALSE(none.say(1));
     EXPECT_EQ(none.speech.lastBubbleAt(), core::Date::fromSeconds(-1e12));
 

@@ -1,3 +1,4 @@
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/SpeechFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(Hints, AtMostThreeHintsEverAndOneAtATime) {
     EXPECT_EQ(f.speech.hintsShown, 3);
 
     SpeechFixture off;
-    off.stage.showHints = false;
+    test::change(off.stage, &StageSettings::showHints, false);
     off.speech.showHint(samplePet(1).id);
     EXPECT_FALSE(off.speech.hint());
     EXPECT_EQ(off.speech.hintsShown, 0);

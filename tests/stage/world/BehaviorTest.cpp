@@ -1,3 +1,4 @@
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(Behavior, TheNextChoiceWaitsByTheActivitySetting) {
                           {brain::ActivityLevel::calm, 1, 10}};
     for (const Case& c : cases) {
         WorldFixture f;
-        f.stage.setActivity(c.activity);
+        test::change(f.stage, &StageSettings::activity, c.activity);
         f.delegate.next = LookAtPointer{};
         PetActor& pet = f.place(1, "floor-1", 500);
         f.random.draws = {c.draw};

@@ -1,4 +1,5 @@
 #include "scene/effects/Effects.hpp"
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(WorldLoop, MovingRateFollowsQualityAndPower) {
     for (const Rates& c : cases) {
         WorldFixture f;
         f.stage.lowPower = c.lowPower;
-        f.stage.setMotionQuality(c.quality);
+        test::change(f.stage, &StageSettings::motionQuality, c.quality);
         f.world.scheduleWorld(true);
         EXPECT_EQ(f.world.framesDriveWorld(), c.framesDrive);
         ASSERT_EQ(f.world.timerInterval().has_value(), c.timer.has_value());
@@ -45,7 +46,7 @@ TEST(WorldLoop, SmoothQualityRendersAtTheFastestScreen) {
     Screen fast = FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080));
     fast.refreshRate = 120;
     WorldFixture f({fast});
-    f.stage.setMotionQuality(MotionQuality::smooth);
+    test::change(f.stage, &StageSettings::motionQuality, MotionQuality::smooth);
     EXPECT_TRUE(f.world.framesDriveWorld());
     EXPECT_EQ(f.world.viewFPS(), 120);
 }
@@ -82,7 +83,8 @@ TEST(WorldLoop, NothingMovingDropsToTheIdleRateAndKeepsThatTimer) {
 
 TEST(WorldLoop, ALongPauseMovesPetsOnlyATenthOfASecond) {
     WorldFixture f;
-    f.stage.setMotionQuality(MotionQuality::balanced); // frames drive: nothing ticks by itself
+    // Frames drive: nothing ticks by itself.
+    test::change(f.stage, &StageSettings::motionQuality, MotionQuality::balanced);
     PetActor& pet = f.place(1, "floor-1", 500);
     f.world.walk(pet, 1500, 100);
     pet.speed = 100;
@@ -95,7 +97,7 @@ TEST(WorldLoop, ALongPauseMovesPetsOnlyATenthOfASecond) {
 
 TEST(WorldLoop, FramesTickAtMostOncePerSixTenthsOfAFrame) {
     WorldFixture f;
-    f.stage.setMotionQuality(MotionQuality::balanced);
+    test::change(f.stage, &StageSettings::motionQuality, MotionQuality::balanced);
     f.hooks.surprise = true; // keeps the world at the moving rate
     f.world.tick();
     ASSERT_TRUE(f.world.framesDriveWorld());
@@ -111,7 +113,7 @@ TEST(WorldLoop, FramesTickAtMostOncePerSixTenthsOfAFrame) {
 
 TEST(WorldLoop, TheWatchdogHandsStalledFramesToTheTimerForAMinute) {
     WorldFixture f;
-    f.stage.setMotionQuality(MotionQuality::balanced);
+    test::change(f.stage, &StageSettings::motionQuality, MotionQuality::balanced);
     f.hooks.surprise = true; // keeps the world at the moving rate
     f.world.tick();
     f.clock.advance(2.5);

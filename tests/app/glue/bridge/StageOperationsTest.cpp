@@ -14,9 +14,9 @@ TEST(StageOperations, SettingsReachTheStageAndThePlayer) {
         s.soundsOn = false;
         s.volume = 0.8;
     });
-    EXPECT_EQ(f.controller->petSize(), stage::PetSize::large);
-    EXPECT_EQ(f.controller->speechLevel, stage::SpeechLevel::low);
-    EXPECT_FALSE(f.controller->showHints);
+    EXPECT_EQ(f.controller->settings().petSize, stage::PetSize::large);
+    EXPECT_EQ(f.controller->settings().speechLevel, stage::SpeechLevel::low);
+    EXPECT_FALSE(f.controller->settings().showHints);
     EXPECT_EQ(f.sounds.enabled, false);
     EXPECT_FLOAT_EQ(f.sounds.volume.value_or(0), 0.8f);
     EXPECT_EQ(f.sounds.stops, 1) << "switching sounds off silences what plays";
@@ -35,9 +35,12 @@ TEST(StageOperations, ScreensAndHomesAreTheDesktopsOwn) {
     EXPECT_EQ(screens[0].name, "DP-1") << "X11 names a monitor by its output";
     EXPECT_EQ(screens[1].frame, QRectF(1920, 0, 1280, 1024));
 
-    f.bridge->setHomeDisplays("HDMI-1", {{f.id(0), "DP-1"}});
-    EXPECT_EQ(f.controller->homeDisplay, "HDMI-1");
-    EXPECT_EQ(f.controller->petHomes.at(f.id(0)), "DP-1");
+    f.setSettings([&](AppSettings& s) {
+        s.homeDisplay = "HDMI-1";
+        s.petHomeDisplays[f.id(0).text()] = "DP-1";
+    });
+    EXPECT_EQ(f.controller->settings().homeDisplay, "HDMI-1");
+    EXPECT_EQ(f.controller->settings().petHomes.at(f.id(0)), "DP-1");
     EXPECT_EQ(f.bridge->displayUUID(f.id(0)), f.controller->displayUUID(f.id(0)));
 }
 
