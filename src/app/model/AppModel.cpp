@@ -12,7 +12,7 @@
 namespace kobble::app {
 
 AppModel::AppModel(Options options)
-    : services_(options.services.completed()),
+    : services_(std::move(options.services)),
       content_(std::move(options.content)),
       main_(*options.main),
       clock_(std::move(options.clock)),

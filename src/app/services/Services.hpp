@@ -14,6 +14,7 @@
 #include "app/services/Justice.hpp"
 #include "app/services/Opps.hpp"
 #include "app/services/Scores.hpp"
+#include "app/services/Service.hpp"
 #include "app/services/SignalHub.hpp"
 #include "app/services/StageChases.hpp"
 #include "app/services/StageExtras.hpp"
@@ -24,39 +25,35 @@
 #include "app/services/Views.hpp"
 #include "app/services/WindowRouter.hpp"
 
-#include <memory>
-
 namespace kobble::app {
 
-// What the model is composed from. Each member is an interface; the program passes the real ones
-// where they exist, and a missing member is filled with the one that does nothing.
+// What the model is composed from: the one list of its services. Each member is an interface; the
+// program passes the real ones where they exist, and every other member holds the interface's own
+// object, which does nothing.
 struct Services {
-    std::shared_ptr<SignalHub> hub;
-    std::shared_ptr<StageGlue> stage;
-    std::shared_ptr<Helpers> helpers;
-    std::shared_ptr<HouseholdLife> life;
-    std::shared_ptr<Dialogue> dialogue;
-    std::shared_ptr<Friends> friends;
-    std::shared_ptr<Deliveries> deliveries;
-    std::shared_ptr<Backups> backups;
-    std::shared_ptr<VersionGate> versionGate;
-    std::shared_ptr<Updater> updater;
-    std::shared_ptr<Views> views;
-    std::shared_ptr<HeldItems> heldItems;
-    std::shared_ptr<HelpersGlue> helpersGlue;
-    std::shared_ptr<WindowRouter> router;
-    std::shared_ptr<Cases> cases;
-    std::shared_ptr<Justice> justice;
-    std::shared_ptr<AppShell> shell;
-    std::shared_ptr<GroupLife> groupLife;
-    std::shared_ptr<Scores> scores;
-    std::shared_ptr<Opps> opps;
-    std::shared_ptr<StageOpps> stageOpps;
-    std::shared_ptr<StageExtras> stageExtras;
-    std::shared_ptr<StageChases> stageChases;
-
-    // Every absent member replaced by its do-nothing object.
-    Services completed() const;
+    Service<SignalHub> hub;
+    Service<StageGlue> stage;
+    Service<Helpers> helpers;
+    Service<HouseholdLife> life;
+    Service<Dialogue> dialogue;
+    Service<Friends> friends;
+    Service<Deliveries> deliveries;
+    Service<Backups> backups;
+    Service<VersionGate> versionGate;
+    Service<Updater> updater;
+    Service<Views> views;
+    Service<HeldItems> heldItems;
+    Service<HelpersGlue> helpersGlue;
+    Service<WindowRouter> router;
+    Service<Cases> cases;
+    Service<Justice> justice;
+    Service<AppShell> shell;
+    Service<GroupLife> groupLife;
+    Service<Scores> scores;
+    Service<Opps> opps;
+    Service<StageOpps> stageOpps;
+    Service<StageExtras> stageExtras;
+    Service<StageChases> stageChases;
 };
 
 } // namespace kobble::app

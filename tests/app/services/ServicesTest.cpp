@@ -1,0 +1,31 @@
+#include "app/services/Services.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+struct ShowingViews : Views {
+    int shown = 0;
+    bool showOnboarding() override { return ++shown, true; }
+};
+
+TEST(Services, AGivenServiceIsUsedAndEveryOtherDoesNothing) {
+    const auto views = std::make_shared<ShowingViews>();
+    const Services services{.views = views, .router = std::shared_ptr<WindowRouter>()};
+    EXPECT_FALSE(services.views.doesNothing());
+    EXPECT_TRUE(services.views->showOnboarding());
+    EXPECT_EQ(views->shown, 1);
+    EXPECT_TRUE(services.router.doesNothing()) << "an empty pointer stands for none";
+    EXPECT_TRUE(services.hub.doesNothing());
+
+    const Services none;
+    EXPECT_TRUE(none.views.doesNothing());
+    EXPECT_FALSE(none.views->showOnboarding());
+    EXPECT_FALSE(none.stage->isPutAway());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app
