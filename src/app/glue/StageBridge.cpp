@@ -27,9 +27,12 @@ StageBridge::StageBridge(Parts parts)
                                     },
                                 .line = [this](const brain::Pet& pet,
                                                std::string_view key) { return lineFor(pet, key); }}),
-      projects_(parts.model, parts.hooks, parts.clock, cast_, dropIns_, play_.behaviorRNG(), parts.draw),
+      projects_(parts.model, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_, play_.behaviorRNG(),
+                parts.draw),
       chases_(parts.model, parts.stage, parts.hooks, parts.draw),
-      features_(std::make_unique<StageFeatures>(*this)) {}
+      features_(std::make_unique<StageFeatures>(*this)) {
+    listen();
+}
 
 StageBridge::~StageBridge() = default;
 

@@ -30,7 +30,7 @@ std::function<void(double, std::function<void()>)> StageFeatures::laterRoad(Stag
 }
 
 StageFeatures::StageFeatures(StageBridge& b)
-    : opps(*b.model_.services().stageOpps, b.model_.services().opps, b.play_.behaviorRNG(),
+    : opps(*b.model_.services().stageOpps, b.stage_.reports, b.model_.services().opps, b.play_.behaviorRNG(),
            {.oppsOn = [&b] { return b.model_.settings().opps; },
             .lastOppAt = [&b] { return b.model_.settings().lastOppAt; },
             .free =
@@ -60,7 +60,8 @@ StageFeatures::StageFeatures(StageBridge& b)
             .later = laterRoad(b),
             .roar = [&b] { b.playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); },
             .content = b.content_}),
-      moments({.offerMoments = [&b] { return b.model_.settings().offerMoments; },
+      moments(b.stage_.reports,
+              {.offerMoments = [&b] { return b.model_.settings().offerMoments; },
                .mayShowToast = [&b] {
                    return !b.model_.blocked(b.model_.services().hub->snapshot()) && !b.stageHidden() &&
                           !b.features_->studio.studioOn();
@@ -70,7 +71,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                    b.model_.services().router->showMoment(kept.moment, kept.reel);
                },
                .dismissToast = [&b] { b.hooks_.dismissMomentToast(); }}),
-      studio(*b.model_.services().stageExtras,
+      studio(*b.model_.services().stageExtras, b.stage_.reports,
              {.backdrop = [&b] { return b.model_.settings().backdrop; },
               .storeBackdrop =
                   [&b](scene::Backdrop backdrop) {
@@ -94,7 +95,7 @@ StageFeatures::StageFeatures(StageBridge& b)
               .later = laterRoad(b),
               .beep = [&b] { b.model_.services().shell->beep(); },
               .announce = [&b](const std::string& text) { b.model_.services().shell->announce(text); }}),
-      laser(*b.model_.services().stageChases,
+      laser(*b.model_.services().stageChases, b.stage_.reports,
             {.onStage = [&b] { return b.cast_.onStageZida(); },
              .relations = [&b]() -> const auto& { return b.content_->species.relations; },
              .combo = [&b] { return b.model_.settings().combo(HotkeyAction::laser); },
@@ -102,7 +103,7 @@ StageFeatures::StageFeatures(StageBridge& b)
              .closePanel = [&b] { b.model_.services().shell->closePanel(); },
              .beep = [&b] { b.model_.services().shell->beep(); },
              .announce = [&b](const std::string& text) { b.model_.services().shell->announce(text); }}),
-      bystanders(roads(b), b.model_.services().opps, b.play_.behaviorRNG(),
+      bystanders(roads(b), b.stage_.reports, b.model_.services().opps, b.play_.behaviorRNG(),
                  [&b](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                      b.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                  }),

@@ -16,7 +16,7 @@ class StageBridge;
 
 // The stage's later features as the bridge holds them: visitors, kept moments, studio mode, the
 // laser pointer, the onlookers of trouble and the desk of cases, each wired to the model, the stage
-// and the speech road here so the bridge itself only forwards.
+// and the speech road here; each hears its own reports from the stage.
 struct StageFeatures {
     explicit StageFeatures(StageBridge& bridge);
 

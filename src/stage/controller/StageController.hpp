@@ -11,11 +11,12 @@
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/SpeechReports.hpp"
+#include "stage/reports/StageReports.hpp"
 #include "stage/types/HideReason.hpp"
 #include "stage/types/MotionQuality.hpp"
 #include "stage/types/PetSize.hpp"
 #include "stage/types/SpeechLevel.hpp"
-#include "stage/types/StageDelegate.hpp"
 #include "stage/types/StagePet.hpp"
 #include "stage/types/VisitorMarkStyle.hpp"
 
@@ -54,7 +55,8 @@ public:
     StageController& operator=(const StageController&) = delete;
 
     // Settings. Those with a visible effect act only on a real change.
-    StageDelegate* delegate = nullptr; // not owned
+    // What the stage tells the application and asks of it; each feature hears its own.
+    StageReports reports;
     std::function<void(std::string_view)> onEvent;
     std::optional<std::string> homeDisplay;
     std::map<PetID, std::string> petHomes;
@@ -179,7 +181,7 @@ private:
     // Runs `body` after `seconds` unless the controller is gone by then.
     StageClock::Token later(double seconds, std::function<void(StageController&)> body);
     void sound(audio::SoundEffect effect) {
-        if (delegate) delegate->stageSound(effect);
+        reports.send(report::Sound{effect});
     }
     void report(std::string_view line) {
         if (onEvent) onEvent(line);

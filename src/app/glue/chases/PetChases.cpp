@@ -1,6 +1,7 @@
 #include "app/glue/chases/PetChases.hpp"
 
 #include "stage/actors/PetActor.hpp"
+#include "stage/reports/NeighbourReports.hpp"
 
 #include <utility>
 #include <vector>
@@ -8,7 +9,17 @@
 namespace kobble::app {
 
 PetChases::PetChases(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw)
-    : model_(model), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {}
+    : model_(model), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {
+    auto& reports = stage.reports;
+    hearings_.push_back(reports.answer<stage::ask::Friends>([this](const auto& q) { return stageFriends(q.a, q.b); }));
+    hearings_.push_back(reports.answer<stage::ask::WouldChase>(
+        [this](const auto& q) { return stageWouldChase(q.chaser, q.target); }));
+    hearings_.push_back(reports.on<stage::report::InstinctChase>(
+        [this](const auto& r) { stageInstinctChase(r.chaser, r.target, r.caught); }));
+    hearings_.push_back(
+        reports.on<stage::report::Rescued>([this](const auto& r) { stageRescued(r.hero, r.runner, r.chaser); }));
+    hearings_.push_back(reports.on<stage::report::Bonked>([this](const auto& r) { stageBonked(r.flung, r.onto); }));
+}
 
 bool PetChases::stageFriends(const core::Uuid& a, const core::Uuid& b) const {
     const auto* relation = household().relationship(a, b);

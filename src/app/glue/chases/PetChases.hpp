@@ -5,13 +5,16 @@
 #include "core/Uuid.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace kobble::app {
 
 // Chases, rescues and bonks between pets: the stage plays them, the household decides whether two
-// pets are friends or would chase each other, and the outcomes go back to the brain.
+// pets are friends or would chase each other, and the outcomes go back to the brain. It hears and
+// answers the stage's reports of these itself.
 class PetChases {
 public:
     // Affinity at or above this: friends.
@@ -40,6 +43,7 @@ private:
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     UniformDraw draw_;
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

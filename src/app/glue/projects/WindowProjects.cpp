@@ -1,13 +1,29 @@
 #include "app/glue/projects/WindowProjects.hpp"
 
+#include "stage/reports/NeighbourReports.hpp"
+
 #include <utility>
 
 namespace kobble::app {
 
-WindowProjects::WindowProjects(AppModel& model, stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast,
-                               DropIns& dropIns, brain::PCG32& behaviorRNG, UniformDraw draw)
+WindowProjects::WindowProjects(AppModel& model, stage::StageReports& reports, stage::StageHooks& hooks,
+                               stage::StageClock& clock, StageCast& cast, DropIns& dropIns, brain::PCG32& behaviorRNG,
+                               UniformDraw draw)
     : model_(model), hooks_(hooks), clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG),
-      draw_(std::move(draw)) {}
+      draw_(std::move(draw)) {
+    hearings_.push_back(reports.on<stage::report::ProjectFinished>(
+        [this](const auto& r) { stageProjectFinished(r.project, r.builder, r.kind); }));
+    hearings_.push_back(reports.on<stage::report::ProjectVisited>(
+        [this](const auto& r) { stageProjectVisited(r.builder, r.visitor, r.kind, r.wrecked); }));
+    hearings_.push_back(reports.on<stage::report::ProjectDefended>(
+        [this](const auto& r) { stageProjectDefended(r.builder, r.defenders, r.vandal, r.kind); }));
+    hearings_.push_back(
+        reports.on<stage::report::ProjectsChanged>([this](const auto& r) { stageProjectsChanged(r.remaining); }));
+    hearings_.push_back(
+        reports.on<stage::report::WindowDefended>([this](const auto& r) { stageWindowDefended(r.owner, r.intruder); }));
+    hearings_.push_back(reports.answer<stage::ask::WindowWelcome>(
+        [this](const auto& q) { return stageWindowWelcome(q.owner, q.visitor); }));
+}
 
 std::string WindowProjects::projectName(const std::string& kind) const {
     return hooks_.projectKindName(kind).value_or(kind);

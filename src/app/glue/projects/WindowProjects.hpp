@@ -8,6 +8,7 @@
 #include "brain/random/PCG32.hpp"
 #include "core/Uuid.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <memory>
@@ -18,15 +19,16 @@ namespace kobble::app {
 
 // The social side of window projects and window tops: a finished project draws a crowd (fetching
 // a pet from home when nobody else is out), admiring, wrecking and defending reach the brain, and
-// an owner's welcome of a visitor is answered from the household.
+// an owner's welcome of a visitor is answered from the household. It hears the stage's reports of
+// these itself.
 class WindowProjects {
 public:
     static constexpr double crowdSoonest = 2.5;
     static constexpr double crowdLatest = 5.0;
     static constexpr double fetchedCrowdDelay = 6.0;
 
-    WindowProjects(AppModel& model, stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast,
-                   DropIns& dropIns, brain::PCG32& behaviorRNG, UniformDraw draw = UniformDraw());
+    WindowProjects(AppModel& model, stage::StageReports& reports, stage::StageHooks& hooks, stage::StageClock& clock,
+                   StageCast& cast, DropIns& dropIns, brain::PCG32& behaviorRNG, UniformDraw draw = UniformDraw());
 
     void stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string& kind);
     void sendProjectCrowd(const core::Uuid& project, const core::Uuid& builder, const std::vector<core::Uuid>& among,
@@ -56,6 +58,7 @@ private:
     UniformDraw draw_;
     int buildCount_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app
