@@ -29,7 +29,7 @@ StageBridge::StageBridge(Parts parts)
                                                std::string_view key) { return lineFor(pet, key); }}),
       projects_(parts.model, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_, play_.behaviorRNG(),
                 parts.draw),
-      chases_(parts.model, parts.stage, parts.hooks, parts.draw),
+      chases_(roadsOf(parts.model), parts.stage, parts.hooks, parts.draw),
       features_(std::make_unique<StageFeatures>(*this)) {
     listen();
 }

@@ -34,7 +34,6 @@ struct StageFeatures {
     std::shared_ptr<CaseDesk> cases;
 
 private:
-    static GlueRoads roads(StageBridge& bridge);
     static std::function<void(double, std::function<void()>)> laterRoad(StageBridge& bridge);
 };
 

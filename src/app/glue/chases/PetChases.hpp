@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/glue/UniformDraw.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/glue/GlueRoads.hpp"
 #include "core/Uuid.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -22,7 +22,7 @@ public:
     // Affinity at or above this stops an instinct chase.
     static constexpr double noChaseFrom = 25;
 
-    PetChases(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw = UniformDraw());
+    PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw = UniformDraw());
 
     // a's feeling about b decides; no record is no friendship.
     bool stageFriends(const core::Uuid& a, const core::Uuid& b) const;
@@ -35,11 +35,11 @@ public:
     bool stirThingsUp();
 
 private:
-    const brain::Household& household() const { return model_.engine()->brain.household; }
+    const brain::Household& household() const { return roads_.brain().household; }
     bool wouldChase(const brain::Pet& chaser, const brain::Pet& target) const;
     bool onStage(const core::Uuid& pet) const;
 
-    AppModel& model_;
+    GlueRoads roads_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     UniformDraw draw_;
