@@ -27,8 +27,12 @@ StageBridge::StageBridge(Parts parts)
                                     },
                                 .line = [this](const brain::Pet& pet,
                                                std::string_view key) { return lineFor(pet, key); }}),
-      projects_(parts.model, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_, play_.behaviorRNG(),
-                parts.draw),
+      projects_(roadsOf(parts.model),
+                {.blocked = [&model = parts.model] { return model.blocked(model.services().hub->snapshot()); },
+                 .dropInsOn =
+                     [&model = parts.model] { return model.settings().dropIns != AppSettings::DropInRate::off; }},
+                parts.model.services().groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
+                play_.behaviorRNG(), parts.draw),
       chases_(roadsOf(parts.model), parts.stage, parts.hooks, parts.draw),
       features_(std::make_unique<StageFeatures>(*this)) {
     listen();

@@ -22,7 +22,8 @@ public:
     // Affinity at or above this stops an instinct chase.
     static constexpr double noChaseFrom = 25;
 
-    PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw = UniformDraw());
+    PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks,
+              UniformDraw draw = UniformDraw());
 
     // a's feeling about b decides; no record is no friendship.
     bool stageFriends(const core::Uuid& a, const core::Uuid& b) const;
