@@ -18,7 +18,8 @@ StageBridge::StageBridge(Parts parts)
                                    },
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
-      checkIns_(parts.model, parts.hooks),
+      checkIns_(roadsOf(parts.model),
+                [&model = parts.model](BrainActor::Change change) { model.perform(std::move(change)); }, parts.hooks),
       dropIns_(parts.model, parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =
