@@ -191,7 +191,6 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       answers_(model_, brain::DisplayLocale::current()) {
     if (stage_) {
         bridge_ = makeBridge();
-        stage_->controller().delegate = bridge_.get();
         app::StageBridge::install(bridge_);
     }
 
@@ -209,7 +208,8 @@ Program::~Program() {
     secondTicks_.reset();
     if (stage_) {
         stage_->stop();
-        stage_->controller().delegate = nullptr;
+        // Whatever the stopped stage still says while the model winds down reaches nobody.
+        stage_->controller().reports.clear();
     }
     model_.stopLive();
     model_.drainBackground();

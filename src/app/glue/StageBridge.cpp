@@ -18,7 +18,8 @@ StageBridge::StageBridge(Parts parts)
                                    },
                                .roll = std::move(parts.roll),
                                .behaviorSeed = parts.behaviorSeed}),
-      checkIns_(parts.model, parts.hooks),
+      checkIns_(roadsOf(parts.model),
+                [&model = parts.model](BrainActor::Change change) { model.perform(std::move(change)); }, parts.hooks),
       dropIns_(parts.model, parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =
@@ -27,9 +28,16 @@ StageBridge::StageBridge(Parts parts)
                                     },
                                 .line = [this](const brain::Pet& pet,
                                                std::string_view key) { return lineFor(pet, key); }}),
-      projects_(parts.model, parts.hooks, parts.clock, cast_, dropIns_, play_.behaviorRNG(), parts.draw),
-      chases_(parts.model, parts.stage, parts.hooks, parts.draw),
-      features_(std::make_unique<StageFeatures>(*this)) {}
+      projects_(roadsOf(parts.model),
+                {.blocked = [&model = parts.model] { return model.blocked(model.services().hub->snapshot()); },
+                 .dropInsOn =
+                     [&model = parts.model] { return model.settings().dropIns != AppSettings::DropInRate::off; }},
+                parts.model.services().groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
+                play_.behaviorRNG(), parts.draw),
+      chases_(roadsOf(parts.model), parts.stage, parts.hooks, parts.draw),
+      features_(std::make_unique<StageFeatures>(*this)) {
+    listen();
+}
 
 StageBridge::~StageBridge() = default;
 

@@ -19,7 +19,7 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageHooks.hpp"
-#include "stage/types/StageDelegate.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <map>
@@ -37,11 +37,12 @@ namespace kobble::app {
 class AppModel;
 
 // The glue between the household and the desktop stage. Engine events come in through `handle`
-// and become stage commands, speech and sounds; the stage's reports come in as its delegate and
-// go to the brain through the model's `act`. Every pet line goes through `speak`, every sound
-// through `soundsAllowedNow` and then `allowAmbient`. Main thread only; delayed follow-ups run on
-// the stage clock and do nothing once the bridge is gone.
-class StageBridge final : public StageGlue, public stage::StageDelegate {
+// and become stage commands, speech and sounds. The stage's reports go to the feature glue that
+// hears them (play, chases, projects, drop-ins, the later features); the bridge hears only speech,
+// sounds and the reports that go straight to the brain through the model's `act`. Every pet line
+// goes through `speak`, every sound through `soundsAllowedNow` and then `allowAmbient`. Main thread
+// only; delayed follow-ups run on the stage clock and do nothing once the bridge is gone.
+class StageBridge final : public StageGlue {
 public:
     using PetID = core::Uuid;
 
@@ -129,64 +130,12 @@ public:
     // "warm" for tension, "hot" for beef, "cool" otherwise.
     static std::string heat(brain::RelationshipLabel label);
 
-    // --- the stage's reports and questions (StageBridgeDelegate.cpp, StageBridgeCallbacks.cpp) ---
-    void stagePetClicked(const PetID& pet) override;
-    void stagePetPickedUp(const PetID& pet) override;
-    void stagePetThrown(const PetID& pet) override;
-    std::optional<brain::BehaviorAction> stageBehavior(const PetID& pet,
-                                                       const stage::StageSituation& situation) override;
-    void stageBehaviorStarted(const PetID& pet, const brain::BehaviorAction& action) override;
-    void stageSpeak(const PetID& pet, const brain::LineRequest& line) override;
-    void stageVoice(const PetID& pet, audio::VoiceCall call) override;
-    void stageWhisper(const PetID& pet, const brain::LineRequest& line) override;
-    void stageDeliveryLine(const PetID& pet, const std::string& text, double loudness, core::Mood mood) override;
-    void stageSurpriseChoice(const core::Uuid& surprise, const std::string& choice) override;
-    void stageSurpriseEnded(const core::Uuid& surprise) override;
-    void stageFightIntervened(const core::Uuid& fight) override;
-    void stageWarning(const PetID& pet) override;
-    void stageSound(audio::SoundEffect effect) override;
-    void stageDraggedOffWork(const PetID& pet) override;
-    void stageLetOut(const PetID& pet) override;
-    void stageMomentChoice(const brain::MemoryMoment& moment, brain::MemoryMomentChoice choice) override;
-    void stageBoxClicked(const PetID& pet) override;
-    void stageNearbyChanged(const std::map<PetID, std::set<PetID>>& nearby) override;
-    void stagePetWentHome(const PetID& pet) override;
-    void stageOppRevealed(brain::OppKind kind) override;
-    void stageCallOut(const PetID& pet, const brain::LineRequest& line) override;
-    void stageFarewellCall(const PetID& pet, audio::VoiceCall call) override;
-    bool stageMomentReady(const stage::StageMoment& moment, const audio::MomentReel& reel) override;
-    void stageSaveMoment(const stage::StageMoment& moment) override;
-    void stageStudioEnded() override;
-    void stageLaserEnded() override;
-    void stageCardAction(const stage::HelperAlert& alert, const stage::CardAction& action) override;
-    // Reports the stage's delegate does not carry yet; the visitors' and trouble scenes call them.
-    void stageOppEnded(const OppResult& result);
-    std::vector<OppVisits::MenuItem> stageOppMenu() const;
-    std::vector<BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<PetID>& among);
-    std::optional<PetID> stageBystanderCaller(const brain::Trouble& trouble, const std::vector<PetID>& among);
-    void stageBystandersActed(const brain::Trouble& trouble, const std::vector<brain::BystanderAct>& acts);
-    void stageBystanderCall(const brain::Trouble& trouble, const PetID& reporter);
-
     // Visitors, kept moments, studio mode, the laser pointer and onlookers (StageFeatures.cpp).
     StageFeatures& features() { return *features_; }
     void oppTick() override { features_->opps.oppTick(); }
     void expireMoment() override { features_->moments.expireMoment(); }
 
-    // --- projects, chases and drop-ins (StageBridgeForwards.cpp) ---
-    void presenceTick() override;
-    void stageProjectFinished(const core::Uuid& project, const PetID& builder, const std::string& kind) override;
-    void stageProjectVisited(const PetID& builder, const PetID& visitor, const std::string& kind,
-                             bool wrecked) override;
-    void stageProjectDefended(const PetID& builder, const std::vector<PetID>& defenders, const PetID& vandal,
-                              const std::string& kind) override;
-    void stageProjectsChanged(int remaining) override;
-    void stageWindowDefended(const PetID& owner, const PetID& intruder) override;
-    brain::WindowWelcome stageWindowWelcome(const PetID& owner, const PetID& visitor) override;
-    void stageInstinctChase(const PetID& chaser, const PetID& target, bool caught) override;
-    void stageBonked(const PetID& flung, const PetID& onto) override;
-    bool stageFriends(const PetID& a, const PetID& b) override;
-    bool stageWouldChase(const PetID& a, const PetID& b) override;
-    void stageRescued(const PetID& hero, const PetID& runner, const std::optional<PetID>& chaser) override;
+    void presenceTick() override { dropIns_.presenceTick(); }
 
     // --- state the gates keep ---
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
@@ -195,6 +144,14 @@ public:
 
 private:
     friend struct StageFeatures;
+    // --- the stage's reports the bridge hears itself (StageBridgeCallbacks.cpp) ---
+    void listen();
+    void voiceCall(const PetID& pet, audio::VoiceCall call);
+    void warn(const PetID& pet);
+    void deliveryLine(const PetID& pet, const std::string& text, double loudness, core::Mood mood);
+    void surpriseChoice(const core::Uuid& surprise, const std::string& choice);
+    // The household lets the pet out.
+    void stageLetOut(const PetID& pet);
     // The household's pet with this id, else a guest on the stage.
     std::optional<brain::Pet> petRecord(const PetID& pet) const;
     static double pitch(const PetID& pet);
@@ -246,6 +203,7 @@ private:
     std::optional<core::Date> quietUntil_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::unique_ptr<StageFeatures> features_;
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

@@ -15,14 +15,6 @@ std::mt19937_64& systemRandom() {
 }
 } // namespace
 
-GlueRoads StageFeatures::roads(StageBridge& b) {
-    AppModel& model = b.model_;
-    return {.brain = [&model]() -> const brain::Brain& { return model.engine()->brain; },
-            .act = [&model](brain::BrainInput input) { model.act(std::move(input)); },
-            .announce = [&model](const std::string& text) { model.services().shell->announce(text); },
-            .now = [&model] { return model.clock()->now(); }};
-}
-
 std::function<void(double, std::function<void()>)> StageFeatures::laterRoad(StageBridge& b) {
     return [&b](double seconds, std::function<void()> job) {
         b.later(seconds, [job = std::move(job)](StageBridge&) { job(); });
@@ -30,7 +22,7 @@ std::function<void(double, std::function<void()>)> StageFeatures::laterRoad(Stag
 }
 
 StageFeatures::StageFeatures(StageBridge& b)
-    : opps(*b.model_.services().stageOpps, b.model_.services().opps, b.play_.behaviorRNG(),
+    : opps(*b.model_.services().stageOpps, b.stage_.reports, b.model_.services().opps, b.play_.behaviorRNG(),
            {.oppsOn = [&b] { return b.model_.settings().opps; },
             .lastOppAt = [&b] { return b.model_.settings().lastOppAt; },
             .free =
@@ -40,7 +32,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                            !b.model_.screenLocked() && !b.model_.blocked(snapshot) && !b.model_.gentleDayOn() &&
                            !b.model_.services().stageOpps->isPlayingSurprise() && !b.dropIns_.troubleOn();
                 }},
-           {.glue = roads(b),
+           {.glue = roadsOf(b.model_),
             .onStage = [&b] { return b.cast_.onStageZida(); },
             .stagePet = [&b](const brain::Pet& pet) { return b.cast_.stagePet(pet); },
             .storeLastOppAt =
@@ -60,7 +52,8 @@ StageFeatures::StageFeatures(StageBridge& b)
             .later = laterRoad(b),
             .roar = [&b] { b.playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); },
             .content = b.content_}),
-      moments({.offerMoments = [&b] { return b.model_.settings().offerMoments; },
+      moments(b.stage_.reports,
+              {.offerMoments = [&b] { return b.model_.settings().offerMoments; },
                .mayShowToast = [&b] {
                    return !b.model_.blocked(b.model_.services().hub->snapshot()) && !b.stageHidden() &&
                           !b.features_->studio.studioOn();
@@ -70,7 +63,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                    b.model_.services().router->showMoment(kept.moment, kept.reel);
                },
                .dismissToast = [&b] { b.hooks_.dismissMomentToast(); }}),
-      studio(*b.model_.services().stageExtras,
+      studio(*b.model_.services().stageExtras, b.stage_.reports,
              {.backdrop = [&b] { return b.model_.settings().backdrop; },
               .storeBackdrop =
                   [&b](scene::Backdrop backdrop) {
@@ -94,7 +87,7 @@ StageFeatures::StageFeatures(StageBridge& b)
               .later = laterRoad(b),
               .beep = [&b] { b.model_.services().shell->beep(); },
               .announce = [&b](const std::string& text) { b.model_.services().shell->announce(text); }}),
-      laser(*b.model_.services().stageChases,
+      laser(*b.model_.services().stageChases, b.stage_.reports,
             {.onStage = [&b] { return b.cast_.onStageZida(); },
              .relations = [&b]() -> const auto& { return b.content_->species.relations; },
              .combo = [&b] { return b.model_.settings().combo(HotkeyAction::laser); },
@@ -102,11 +95,11 @@ StageFeatures::StageFeatures(StageBridge& b)
              .closePanel = [&b] { b.model_.services().shell->closePanel(); },
              .beep = [&b] { b.model_.services().shell->beep(); },
              .announce = [&b](const std::string& text) { b.model_.services().shell->announce(text); }}),
-      bystanders(roads(b), b.model_.services().opps, b.play_.behaviorRNG(),
+      bystanders(roadsOf(b.model_), b.stage_.reports, b.model_.services().opps, b.play_.behaviorRNG(),
                  [&b](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                      b.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                  }),
-      cases(std::make_shared<CaseDesk>(roads(b), b.hooks_, b.model_.services().justice,
+      cases(std::make_shared<CaseDesk>(roadsOf(b.model_), b.hooks_, b.model_.services().justice,
                                        [&model = b.model_] { model.services().shell->refreshStatusIcon(); })) {}
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {

@@ -16,7 +16,7 @@ class StageBridge;
 
 // The stage's later features as the bridge holds them: visitors, kept moments, studio mode, the
 // laser pointer, the onlookers of trouble and the desk of cases, each wired to the model, the stage
-// and the speech road here so the bridge itself only forwards.
+// and the speech road here; each hears its own reports from the stage.
 struct StageFeatures {
     explicit StageFeatures(StageBridge& bridge);
 
@@ -34,7 +34,6 @@ struct StageFeatures {
     std::shared_ptr<CaseDesk> cases;
 
 private:
-    static GlueRoads roads(StageBridge& bridge);
     static std::function<void(double, std::function<void()>)> laterRoad(StageBridge& bridge);
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/text/Localization.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/reports/PetReports.hpp"
 
 #include <algorithm>
 
@@ -11,11 +12,10 @@ namespace {
 
 AccessibleElement petElement(StageController& stage, const PetActor& actor, const AccessibleView& view) {
     AccessibleElement element{.label = actor.pet.accessibilityLabel(), .frame = view.toScreen(actor.sprite->hitRect())};
-    if (!stage.delegate) return element;
     if (actor.pet.visitor) {
-        if (const auto card = stage.delegate->stageVisitorCard(actor.pet.id)) element.value = card->spoken;
+        if (const auto card = stage.reports.ask(ask::VisitorCard{actor.pet.id})) element.value = card->spoken;
     }
-    if (const auto menu = stage.delegate->stagePetMenu(actor.pet.id)) element.actions = menu->accessibilityActions();
+    if (const auto menu = stage.reports.ask(ask::PetMenu{actor.pet.id})) element.actions = menu->accessibilityActions();
     return element;
 }
 

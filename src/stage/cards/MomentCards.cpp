@@ -1,6 +1,7 @@
 #include "stage/cards/MomentCards.hpp"
 
 #include "scene/effects/Effects.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 namespace kobble::stage {
 
@@ -18,7 +19,7 @@ void MomentCards::showMoment(const brain::MemoryMoment& moment, const core::Uuid
         const auto self = weak.lock();
         const auto choice = core::enumFromId<brain::MemoryMomentChoice>(id);
         if (!self || !choice) return; // an unknown answer leaves the card up
-        if ((*self)->stage_.delegate) (*self)->stage_.delegate->stageMomentChoice(moment, *choice);
+        (*self)->stage_.reports.send(report::MomentChoice{moment, *choice});
         (*self)->closeMomentCard();
     });
     auto item = std::make_shared<OverlayItem>(view.node, true, pet, clock_.now().adding(cardSeconds), actor->display);

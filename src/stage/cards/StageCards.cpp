@@ -1,4 +1,5 @@
 #include "stage/cards/StageCards.hpp"
+#include "stage/reports/SceneReports.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
 #include <algorithm>
@@ -139,7 +140,7 @@ void StageCards::cardAction(const std::string& id) {
     const auto found = std::ranges::find(actions, id, &CardAction::id);
     // A button the card does not list is still reported, under its own id.
     const CardAction action = found != actions.end() ? *found : CardAction{id, id, std::nullopt};
-    if (stage_.delegate) stage_.delegate->stageCardAction(card_->alert, action);
+    stage_.reports.send(report::CardAction{card_->alert, action});
     closeCard(CardCloseReason::action);
 }
 
@@ -156,7 +157,7 @@ void StageCards::closeCard(CardCloseReason reason) {
     // The fade belongs to this card's own view: a newer card is never touched by it.
     closing.item->hosting->run(
         scene::Action::sequence({scene::Action::fadeOut(fadeSeconds), scene::Action::removeFromParent()}));
-    if (reason != CardCloseReason::action && stage_.delegate) stage_.delegate->stageCardClosed(closing.alert);
+    if (reason != CardCloseReason::action) stage_.reports.send(report::CardClosed{closing.alert});
     if (closing.alert.delivery == DeliveryStyle::call && closing.pet) hooks_.stashPhone(*closing.pet, true);
     if (actor) actor->mode = mode::Sitting{clock_.now().adding(2)};
 }

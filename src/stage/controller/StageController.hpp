@@ -11,8 +11,9 @@
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/SpeechReports.hpp"
+#include "stage/reports/StageReports.hpp"
 #include "stage/types/HideReason.hpp"
-#include "stage/types/StageDelegate.hpp"
 #include "stage/types/StagePet.hpp"
 #include "stage/types/StageSettings.hpp"
 
@@ -50,7 +51,8 @@ public:
     StageController(const StageController&) = delete;
     StageController& operator=(const StageController&) = delete;
 
-    StageDelegate* delegate = nullptr; // not owned
+    // What the stage tells the application and asks of it; each feature hears its own.
+    StageReports reports;
     std::function<void(std::string_view)> onEvent;
     bool reduceMotion = false;
     bool lowPower = false;
@@ -158,7 +160,7 @@ private:
     // Runs `body` after `seconds` unless the controller is gone by then.
     StageClock::Token later(double seconds, std::function<void(StageController&)> body);
     void sound(audio::SoundEffect effect) {
-        if (delegate) delegate->stageSound(effect);
+        reports.send(report::Sound{effect});
     }
     void report(std::string_view line) {
         if (onEvent) onEvent(line);

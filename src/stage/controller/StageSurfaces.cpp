@@ -138,7 +138,7 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
     if (same.empty()) {
         // The window closed: the pet pops up, falls, and says so once.
         fall(actor, {0, 120});
-        if (delegate) delegate->stageSpeak(actor.pet.id, brain::LineRequest{"window.gone", {}});
+        reports.send(report::Speak{actor.pet.id, brain::LineRequest{"window.gone", {}}});
         return;
     }
     const auto now = desktop_.clock.now();

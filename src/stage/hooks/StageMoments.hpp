@@ -69,7 +69,7 @@ public:
     virtual void recordSound(audio::SoundEffect) {}
     // The pet walks to its floor spot with a coming-home flourish.
     virtual void welcomeHome(const core::Uuid&) {}
-    // A choice card over the pet; the answer comes back through the delegate.
+    // A choice card over the pet; the answer comes back as the stage's report.
     virtual void showMoment(const brain::MemoryMoment&, const core::Uuid& /*pet*/,
                             const std::optional<std::string>& /*title*/,
                             const std::vector<std::pair<brain::MemoryMomentChoice, std::string>>& /*choices*/) {}

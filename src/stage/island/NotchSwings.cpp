@@ -53,7 +53,7 @@ bool NotchSwings::startNotchSwing(PetActor& actor) {
     actor.setPose(core::Pose::hang, now);
     actor.sprite->showFrame(1);
     actor.mode = mode::Climbing{actor.position, target, now, std::clamp(distance / 900, 0.5, 1.2)};
-    if (stage_.delegate) stage_.delegate->stageSpeak(actor.pet.id, brain::LineRequest{"notch.swing", {}});
+    stage_.reports.send(report::Speak{actor.pet.id, brain::LineRequest{"notch.swing", {}}});
     hooks_.scheduleWorld(true);
     return true;
 }

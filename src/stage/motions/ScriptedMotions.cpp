@@ -113,7 +113,7 @@ std::vector<std::shared_ptr<scene::Node>> ScriptedMotions::play(const content::M
         const auto sound = core::enumFromId<audio::SoundEffect>(key.sound);
         if (!sound) continue;
         parts.push_back(at(key.t, pet, [this, sound = *sound](PetActor&) {
-            if (stage_.delegate) stage_.delegate->stageSound(sound);
+            stage_.reports.send(report::Sound{sound});
         }));
     }
 

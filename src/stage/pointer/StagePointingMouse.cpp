@@ -1,5 +1,6 @@
 #include "stage/geometry/Rect.hpp"
 #include "stage/pointer/StagePointing.hpp"
+#include "stage/reports/PetReports.hpp"
 
 namespace kobble::stage {
 
@@ -33,8 +34,7 @@ void StagePointing::mouseDown(DisplayID, int clickCount) {
     }
     if (PetActor* pressed = actor(p)) {
         if (std::holds_alternative<mode::Boxed>(pressed->mode)) {
-            if (!hooks_.showTimeOutCard(pressed->pet.id) && stage_.delegate)
-                stage_.delegate->stageBoxClicked(pressed->pet.id);
+            if (!hooks_.showTimeOutCard(pressed->pet.id)) stage_.reports.send(report::BoxClicked{pressed->pet.id});
             return;
         }
         const auto now = clock_.now();
@@ -76,7 +76,7 @@ void StagePointing::mouseDragged() {
 
 void StagePointing::pickUp(PetActor& actor) {
     hooks_.removeHint();
-    if (stage_.delegate) stage_.delegate->stagePetPickedUp(actor.pet.id);
+    stage_.reports.send(report::PetPickedUp{actor.pet.id});
     if (hooks_.reactingPet() == actor.pet.id) hooks_.stopReaction();
     actor.mode = mode::Dragged{};
     actor.surfaceID.reset();
@@ -88,7 +88,7 @@ void StagePointing::mouseUp() {
     if (heldPress_) {
         const HeldPress press = *heldPress_;
         heldPress_.reset();
-        if (press.clicks >= 2 && stage_.delegate) stage_.delegate->stageHeldOpen(press.pet);
+        if (press.clicks >= 2) stage_.reports.send(report::HeldOpen{press.pet});
         return;
     }
     if (!drag_) return;
@@ -103,7 +103,7 @@ void StagePointing::mouseUp() {
     hooks_.removeHint();
     if (hooks_.surpriseClicked(pet->pet.id)) return;
     if (std::holds_alternative<mode::EdgeHanging>(pet->mode)) hooks_.rescue(*pet);
-    if (stage_.delegate) stage_.delegate->stagePetClicked(pet->pet.id);
+    stage_.reports.send(report::PetClicked{pet->pet.id});
 }
 
 void StagePointing::release(const Drag& drag, PetActor& actor) {
@@ -111,7 +111,7 @@ void StagePointing::release(const Drag& drag, PetActor& actor) {
     actor.velocity = stage_.reduceMotion ? QPointF() : throwVelocity(drag.samples, now, stage_.pointer());
     actor.mode = mode::Falling{};
     const double speed = length(actor.velocity);
-    if (speed > thrownSpeed && stage_.delegate) stage_.delegate->stagePetThrown(actor.pet.id);
+    if (speed > thrownSpeed) stage_.reports.send(report::PetThrown{actor.pet.id});
     if (speed > flungSpeed) actor.flungAt = now;
     hooks_.scheduleWorld(true);
 }

@@ -2,6 +2,7 @@
 #include "scene/effects/Effects.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/pointer/StagePointing.hpp"
+#include "stage/reports/NeighbourReports.hpp"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ constexpr double flyingSpeed = 600;
 } // namespace
 
 void StagePointing::speak(const PetActor& actor, std::string_view key) {
-    if (stage_.delegate) stage_.delegate->stageSpeak(actor.pet.id, brain::LineRequest{std::string(key), {}});
+    stage_.reports.send(report::Speak{actor.pet.id, brain::LineRequest{std::string(key), {}}});
 }
 
 WindowMotion StagePointing::windowMotion(PetActor& actor, std::optional<WindowID> window, double windowX,
@@ -143,20 +144,20 @@ void StagePointing::bonk(PetActor& flung, PetActor& onto, core::Date now) {
         scene::Effects::label(content::L("BONK"), stage_.localPoint(label, onto.display), scene->effects(),
                               1.2 * w, "#E5484D", stage_.reduceMotion);
     }
-    if (stage_.delegate) stage_.delegate->stageSound(audio::SoundEffect::boop);
+    stage_.reports.send(report::Sound{audio::SoundEffect::boop});
     if (auto arrive = std::exchange(flung.arrive, nullptr)) arrive();
     const core::Uuid flungID = flung.pet.id;
     const core::Uuid ontoID = onto.pet.id;
-    if (stage_.delegate) stage_.delegate->stageBonked(flungID, ontoID);
+    stage_.reports.send(report::Bonked{flungID, ontoID});
     hooks_.noteMoment("bonk", {flungID, ontoID}, 3.5);
-    const bool friends = stage_.delegate && stage_.delegate->stageFriends(ontoID, flungID);
+    const bool friends = stage_.reports.ask(ask::Friends{ontoID, flungID});
     stage_.emote(ontoID, friends ? core::Mood::happy : core::Mood::angry, 4);
     stage_.emote(flungID, core::Mood::sad, 3);
     speak(onto, friends ? "bonk.laugh" : "bonk.angry");
     after(1.4, [flungID](StagePointing& self) {
         if (const PetActor* pet = self.stage_.actor(flungID)) self.speak(*pet, "bonk.sorry");
     });
-    if (friends || !stage_.delegate || !stage_.delegate->stageWouldChase(ontoID, flungID)) return;
+    if (friends || !stage_.reports.ask(ask::WouldChase{ontoID, flungID})) return;
     after(2, [ontoID, flungID](StagePointing& self) {
         PetActor* chaser = self.stage_.actor(ontoID);
         if (chaser && !chaser->hidden && !chaser->chaseToken)

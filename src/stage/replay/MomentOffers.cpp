@@ -1,6 +1,7 @@
 #include "stage/replay/MomentOffers.hpp"
 
 #include "content/text/Localization.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -44,7 +45,7 @@ void MomentOffers::offerMomentIfDue(core::Date now, bool force) {
     const auto reel = replay_.recorder.cut(moment->kind, moment->cast, now.secondsSince1970);
     if (!reel) return;
     if (stage_.onEvent) stage_.onEvent("moment " + std::string(core::enumId(moment->kind)));
-    if (stage_.delegate && stage_.delegate->stageMomentReady(*moment, *reel)) showMomentToast(*moment);
+    if (stage_.reports.ask(ask::MomentReady{*moment, *reel})) showMomentToast(*moment);
 }
 
 std::string MomentOffers::momentTitle(StageMomentKind kind) {
@@ -89,7 +90,7 @@ void MomentOffers::showMomentToast(const StageMoment& moment) {
             // Only the toast on screen saves, and only once.
             if (!self || !(*self)->toast_ || (*self)->toast_->moment.id != moment.id) return;
             (*self)->dismissMomentToast();
-            if ((*self)->stage_.delegate) (*self)->stage_.delegate->stageSaveMoment(moment);
+            (*self)->stage_.reports.send(report::SaveMoment{moment});
         },
         [weak] {
             if (const auto self = weak.lock()) (*self)->dismissMomentToast();

@@ -4,6 +4,7 @@
 #include "core/Calendar.hpp"
 #include "stage/climb/WallClimbing.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/types/StageSituation.hpp"
 #include "stage/world/ClearZone.hpp"
 #include "stage/world/WorldRandom.hpp"
 

@@ -1,5 +1,7 @@
 #include "stage/world/StageWorld.hpp"
 
+#include "stage/reports/PetReports.hpp"
+
 #include <cmath>
 #include <set>
 
@@ -27,7 +29,6 @@ StageSituation StageWorld::situation(const PetActor& actor, core::Date now) cons
 }
 
 void StageWorld::chooseBehavior(PetActor& actor) {
-    if (!stage_.delegate) return;
     const core::Date now = this->now();
     stage_.buildPacer().noteActive(now);
     const StageSituation asked = situation(actor, now);
@@ -35,13 +36,13 @@ void StageWorld::chooseBehavior(PetActor& actor) {
         hooks_.breathePost(actor))
         return;
     const PetID id = actor.pet.id;
-    const auto action = stage_.delegate->stageBehavior(id, asked);
+    const auto action = stage_.reports.ask(ask::Behavior{id, asked});
     // Without an answer the pet rests as long as after one, rather than asking every tick.
     actor.nextBehavior = now.adding(random_.uniform(2, 5) * activityFactor());
     if (!action) return;
     actor.lastAction = *action;
     perform(*action, actor);
-    if (stage_.delegate) stage_.delegate->stageBehaviorStarted(id, *action);
+    stage_.reports.send(report::BehaviorStarted{id, *action});
 }
 
 void StageWorld::perform(const brain::BehaviorAction& action, PetActor& actor) {
@@ -105,7 +106,7 @@ void StageWorld::perform(const brain::BehaviorAction& action, PetActor& actor) {
                     return;
                 }
                 actor.mode = mode::Chasing{now.adding(2)};
-                if (stage_.delegate) stage_.delegate->stageSpeak(actor.pet.id, brain::LineRequest{.key = "chase.pointer"});
+                stage_.reports.send(report::Speak{actor.pet.id, brain::LineRequest{.key = "chase.pointer"}});
             } else if constexpr (std::is_same_v<A, SitOnWindowCorner>) {
                 const auto corner = frontCornerSurface();
                 if (!corner) {

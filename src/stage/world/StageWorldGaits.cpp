@@ -102,7 +102,7 @@ void StageWorld::fly(PetActor& actor, const Surface& to, double x, std::function
         actor.sprite->run(scene::Action::sequence({scene::Action::scaleTo(1.08, 0.9, 0.08), scene::Action::scaleTo(1, 1, 0.1)}),
                           "squash");
     }
-    if (stage_.delegate) stage_.delegate->stageSound(audio::SoundEffect::whoosh);
+    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
     scheduleWorld(true);
 }
 
@@ -138,12 +138,12 @@ void StageWorld::faceOff(PetActor& a, PetActor& b, double seconds, std::function
         self->setPose(core::Pose::standoff, now);
     }
     stage_.emote(a.pet.id, core::Mood::angry, seconds + 1);
-    if (stage_.delegate) stage_.delegate->stageWarning(a.pet.id);
+    stage_.reports.send(report::Warning{a.pet.id});
     const PetID idA = a.pet.id, idB = b.pet.id;
     if (!stage_.reduceMotion) {
         later(0.3, idA, [this, idB](PetActor& self) { feint(self.pet.id, idB); });
         later(0.5, idB, [this](PetActor& self) {
-            if (!self.hidden && stage_.delegate) stage_.delegate->stageWarning(self.pet.id);
+            if (!self.hidden) stage_.reports.send(report::Warning{self.pet.id});
         });
         later(0.62 * seconds, idB, [this, idA](PetActor& self) { feint(self.pet.id, idA); });
     }

@@ -277,7 +277,7 @@ void StageWorld::stepEdgeHang(PetActor& actor, const mode::EdgeHanging& hang, co
         hooks_.letGoOfEdge(actor, hang.outward);
         return;
     }
-    if (stage_.delegate) stage_.delegate->stageSpeak(actor.pet.id, brain::LineRequest{.key = "edge.phew"});
+    stage_.reports.send(report::Speak{actor.pet.id, brain::LineRequest{.key = "edge.phew"}});
     hop(actor, *surface, edgeX - 0.8 * body() * hang.outward);
 }
 

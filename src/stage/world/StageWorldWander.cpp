@@ -1,6 +1,7 @@
 #include "stage/world/StageWorld.hpp"
 
 #include "stage/geometry/Rect.hpp"
+#include "stage/reports/PetReports.hpp"
 
 #include <cmath>
 #include <string>
@@ -137,7 +138,7 @@ void StageWorld::goOffscreen(PetActor& actor, double seconds) {
                     gone.hidden = true;
                     gone.sprite->setAlpha(0);
                     hooks_.removeBubble(gone.pet.id);
-                    if (stage_.delegate) stage_.delegate->stagePetWentHome(gone.pet.id);
+                    stage_.reports.send(report::PetWentHome{gone.pet.id});
                 }));
        }));
 }

@@ -4,6 +4,7 @@
 #include "render/rig/Fur.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "stage/geometry/Rect.hpp"
+#include "stage/reports/PetReports.hpp"
 
 #include <QAccessible>
 #include <QDir>
@@ -44,12 +45,6 @@ const stage::Surface* windowTop(const stage::StageController& controller, xcb_wi
     const auto found = std::ranges::find(surfaces, std::optional<stage::WindowID>(window), &stage::Surface::windowID);
     return found == surfaces.end() ? nullptr : &*found;
 }
-
-// The clicks the stage passes on to the application.
-struct ClickDelegate final : stage::StageDelegate {
-    std::vector<core::Uuid> clicked;
-    void stagePetClicked(const core::Uuid& pet) override { clicked.push_back(pet); }
-};
 
 stage::StagePet cat() {
     stage::StagePet pet{.id = core::Uuid::random(), .name = "Miso", .kind = core::Kind::cat};
@@ -98,8 +93,10 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     ASSERT_TRUE(opened) << opened.error();
     DesktopStage& stage = **opened;
     stage::StageController& controller = stage.controller();
-    ClickDelegate delegate;
-    controller.delegate = &delegate;
+    // The clicks the stage passes on to the application.
+    std::vector<core::Uuid> clicked;
+    const auto hearing = controller.reports.on<stage::report::PetClicked>(
+        [&](const stage::report::PetClicked& r) { clicked.push_back(r.pet); });
     stage.start();
     ASSERT_EQ(controller.displays().size(), 1u);
     const stage::DisplayID display = controller.displays().front().id;
@@ -162,7 +159,7 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(petCentre); }));
     EXPECT_FALSE(overlay.inputRegion().contains(besideThePet)) << "only the pet takes clicks";
     ASSERT_EQ(std::system("xdotool click 1"), 0);
-    EXPECT_TRUE(desktop->waitFor([&] { return delegate.clicked == std::vector{pet.id}; }));
+    EXPECT_TRUE(desktop->waitFor([&] { return clicked == std::vector{pet.id}; }));
     ASSERT_EQ(moveMouse({100, 100}), 0);
     EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().isEmpty(); }));
 
@@ -193,7 +190,6 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
         return stage.frames() >= quietSince + 4;
     }));
     stage.stop();
-    controller.delegate = nullptr;
 }
 
 TEST(DesktopStage, refusesWhereItCannotShowThePets) {

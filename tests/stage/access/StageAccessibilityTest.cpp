@@ -1,6 +1,7 @@
 #include "stage/access/StageAccessibility.hpp"
 #include "stage/access/StageElementAccessible.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/reports/PetReports.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,20 @@ struct ProjectHooks final : StageHooks {
     }
 };
 
-struct CardDelegate final : StageDelegate {
+// The application answering for visitors' cards and pets' menus.
+struct CardApp {
     bool withMenu = true;
     std::vector<std::string> chosen;
-    std::optional<VisitorCard> stageVisitorCard(const PetID&) override {
-        return VisitorCard{.petName = "Pip", .spoken = "Pip, visiting from Ana's home"};
-    }
-    std::optional<scene::PetMenu> stagePetMenu(const PetID&) override {
-        if (!withMenu) return std::nullopt;
-        return scene::PetMenu("Pet", {{scene::PetMenuItem("pet", "Pet", "hand", scene::PetMenuItem::Tone::normal,
-                                                           [this] { chosen.push_back("pet"); })}});
+    std::vector<Hearing> hearings;
+    void listen(StageReports& reports) {
+        hearings.push_back(reports.answer<ask::VisitorCard>([](const ask::VisitorCard&) {
+            return VisitorCard{.petName = "Pip", .spoken = "Pip, visiting from Ana's home"};
+        }));
+        hearings.push_back(reports.answer<ask::PetMenu>([this](const ask::PetMenu&) -> ask::PetMenu::Answer {
+            if (!withMenu) return std::nullopt;
+            return scene::PetMenu("Pet", {{scene::PetMenuItem("pet", "Pet", "hand", scene::PetMenuItem::Tone::normal,
+                                                               [this] { chosen.push_back("pet"); })}});
+        }));
     }
 };
 
@@ -56,13 +61,13 @@ struct AccessFixture {
     test::ManualStageClock clock;
     test::FakeArt art;
     ProjectHooks hooks;
-    CardDelegate delegate;
+    CardApp app;
     ShiftedView view;
     StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 7};
 
     AccessFixture() {
         desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
-        stage.delegate = &delegate;
+        app.listen(stage.reports);
         stage.start();
         StagePet guest = samplePet(2);
         guest.visitor = VisitorInfo{VisitorInfo::Role::guest, "A", "#4A90E2", "#FFFFFF"};
@@ -112,7 +117,7 @@ TEST(StageAccessibility, VisitorsSpeakTheirCardAndPetsOfferTheirMenu) {
     ASSERT_TRUE(own.frame);
     EXPECT_EQ(*own.frame, *f.view.toScreen(f.stage.actor(samplePet(1).id)->sprite->hitRect()));
 
-    f.delegate.withMenu = false;
+    f.app.withMenu = false;
     f.view.inWindow = false;
     elements = f.elements();
     EXPECT_TRUE(elements[0].actions.empty());
@@ -132,7 +137,7 @@ TEST(StageElementAccessible, ActionsReachTheStage) {
     ASSERT_EQ(names, QStringList{"Pet"});
     pet.doAction("Pet");
     pet.doAction("Nothing of the sort");
-    EXPECT_EQ(f.delegate.chosen, std::vector<std::string>{"pet"});
+    EXPECT_EQ(f.app.chosen, std::vector<std::string>{"pet"});
 
     bool pressed = false;
     StageElementAccessible button({.role = AccessibleElement::Role::button, .label = "fort", .press = [&] { pressed = true; }},

@@ -47,7 +47,7 @@ TEST(HelperCards, StayTimesByStyleAndUrgency) {
         f.clock.advance(0.01);
         f.cards.updateCards(f.clock.now());
         EXPECT_EQ(f.cards.isShowingCard(), !c.stays.has_value());
-        EXPECT_EQ(f.delegate.cardsClosed.size(), c.stays ? 1u : 0u);
+        EXPECT_EQ(f.app.cardsClosed.size(), c.stays ? 1u : 0u);
     }
 }
 
@@ -59,7 +59,7 @@ TEST(HelperCards, ANewCardReplacesTheOldOneAndTheOldTimerLeavesItAlone) {
     const auto oldNode = f.cards.helperCardItem()->hosting;
     f.clock.advance(3);
     ASSERT_TRUE(f.deliver(walkIn));
-    EXPECT_EQ(f.delegate.cardsClosed, std::vector{banner.id}); // replaced: told once
+    EXPECT_EQ(f.app.cardsClosed, std::vector{banner.id}); // replaced: told once
     const auto newNode = f.cards.helperCardItem()->hosting;
 
     f.clock.advance(4); // past the banner's 6 s
@@ -69,12 +69,12 @@ TEST(HelperCards, ANewCardReplacesTheOldOneAndTheOldTimerLeavesItAlone) {
     EXPECT_EQ(f.cards.cardAlert()->id, walkIn.id);
     EXPECT_EQ(oldNode->parent(), nullptr);
     EXPECT_NE(newNode->parent(), nullptr);
-    EXPECT_EQ(f.delegate.cardsClosed.size(), 1u);
+    EXPECT_EQ(f.app.cardsClosed.size(), 1u);
 
     f.clock.advance(16.1); // the walk-in card's own 20 s
     f.cards.updateCards(f.clock.now());
     EXPECT_FALSE(f.cards.isShowingCard());
-    EXPECT_EQ(f.delegate.cardsClosed, (std::vector{banner.id, walkIn.id}));
+    EXPECT_EQ(f.app.cardsClosed, (std::vector{banner.id, walkIn.id}));
 }
 
 TEST(HelperCards, ButtonsReportTheActionOnlyAndUnknownButtonsByTheirId) {
@@ -82,20 +82,20 @@ TEST(HelperCards, ButtonsReportTheActionOnlyAndUnknownButtonsByTheirId) {
     const auto alert = CardsFixture::alert(DeliveryStyle::walkIn);
     ASSERT_TRUE(f.deliver(alert));
     f.views.pressed("snooze");
-    ASSERT_EQ(f.delegate.cardActions.size(), 1u);
-    EXPECT_EQ(f.delegate.cardActions[0].first, alert.id);
-    EXPECT_EQ(f.delegate.cardActions[0].second, (CardAction{"snooze", "snooze", std::nullopt}));
-    EXPECT_TRUE(f.delegate.cardsClosed.empty());
+    ASSERT_EQ(f.app.cardActions.size(), 1u);
+    EXPECT_EQ(f.app.cardActions[0].first, alert.id);
+    EXPECT_EQ(f.app.cardActions[0].second, (CardAction{"snooze", "snooze", std::nullopt}));
+    EXPECT_TRUE(f.app.cardsClosed.empty());
     EXPECT_FALSE(f.cards.isShowingCard());
 
     ASSERT_TRUE(f.deliver(alert));
     f.views.pressed("open");
-    EXPECT_EQ(f.delegate.cardActions.back().second, (CardAction{"open", "Open", std::nullopt}));
+    EXPECT_EQ(f.app.cardActions.back().second, (CardAction{"open", "Open", std::nullopt}));
     // A second press or close of a gone card does nothing.
     f.views.pressed("open");
     f.views.closed();
-    EXPECT_EQ(f.delegate.cardActions.size(), 2u);
-    EXPECT_TRUE(f.delegate.cardsClosed.empty());
+    EXPECT_EQ(f.app.cardActions.size(), 2u);
+    EXPECT_TRUE(f.app.cardsClosed.empty());
 }
 
 TEST(HelperCards, WithNoPlaceToShowItTheDeliveryFails) {
@@ -104,7 +104,7 @@ TEST(HelperCards, WithNoPlaceToShowItTheDeliveryFails) {
     EXPECT_FALSE(f.deliver(alert));
     EXPECT_FALSE(f.cards.isShowingCard());
     EXPECT_TRUE(f.announced.empty());
-    EXPECT_TRUE(f.delegate.cardsClosed.empty());
+    EXPECT_TRUE(f.app.cardsClosed.empty());
 }
 
 TEST(HelperCards, UpdatingSwapsContentInPlaceKeepingTheTopEdge) {
@@ -125,7 +125,7 @@ TEST(HelperCards, UpdatingSwapsContentInPlaceKeepingTheTopEdge) {
     EXPECT_EQ(item.frame.height(), 160);
     EXPECT_EQ(item.expires, f.clock.now().adding(6));
     EXPECT_EQ(f.cards.cardAlert()->id, next.id);
-    EXPECT_TRUE(f.delegate.cardsClosed.empty());
+    EXPECT_TRUE(f.app.cardsClosed.empty());
 }
 
 TEST(HelperCards, ANewsflashNobodyPresentsComesUnrolled) {

@@ -39,9 +39,9 @@ TEST(MomentCards, AnAnswerIsReportedOnceAndAnOldTimerSparesANewerCard) {
     ASSERT_NE(f.moments.momentCardItem(), nullptr);
     f.views.chosen("space");
     EXPECT_EQ(f.moments.momentCardItem(), nullptr);
-    EXPECT_EQ(f.delegate.momentChoices, std::vector{brain::MemoryMomentChoice::space});
+    EXPECT_EQ(f.app.momentChoices, std::vector{brain::MemoryMomentChoice::space});
     f.clock.advance(10);
-    EXPECT_EQ(f.delegate.momentChoices.size(), 1u);
+    EXPECT_EQ(f.app.momentChoices.size(), 1u);
 
     f.ask(2); // not on the stage
     EXPECT_EQ(f.moments.momentCardItem(), nullptr);

@@ -67,14 +67,14 @@ TEST(PutAway, FlightsAreCappedAtOnePointOneSeconds) {
         f.stand(1, "floor-1", f.door() + c.distance);
         f.stage.putAway();
         ASSERT_TRUE(f.stage.houseShowing());
-        EXPECT_EQ(f.delegate.sounds, std::vector{audio::SoundEffect::whoosh});
+        EXPECT_EQ(f.app.sounds, std::vector{audio::SoundEffect::whoosh});
         // The pet waits 0.25 s, flies, shrinks for 0.14 s; the put-away ends 0.45 s later.
         const double end = 0.25 + c.flight + 0.14 + 0.45;
         f.clock.advance(end - 0.01);
         EXPECT_FALSE(f.stage.isHidden()) << c.distance;
         f.clock.advance(0.02);
         EXPECT_TRUE(f.stage.isHidden()) << c.distance;
-        EXPECT_EQ(f.delegate.sounds.back(), audio::SoundEffect::pop);
+        EXPECT_EQ(f.app.sounds.back(), audio::SoundEffect::pop);
         EXPECT_EQ(f.actor(1).position, QPointF(f.door(), 0));
         EXPECT_EQ(f.stage.putAwayZida(), std::vector{samplePet(1).id});
     }
@@ -99,7 +99,7 @@ TEST(PutAway, ASecondCallWhileRunningDoesNothingAndBringBackFinishesIt) {
     f.stage.putAway();
     f.stage.putAway();
     f.stage.poofAway();
-    EXPECT_EQ(f.delegate.sounds.size(), 1u);
+    EXPECT_EQ(f.app.sounds.size(), 1u);
     f.stage.bringBack();
     EXPECT_FALSE(f.stage.isHidden());
     EXPECT_FALSE(f.stage.isPutAway());
@@ -140,7 +140,7 @@ TEST(PutAway, ReducedMotionHidesAtOnceWithoutAHouse) {
     f.stage.putAway();
     EXPECT_TRUE(f.stage.isHidden(HideReason::hotkey));
     EXPECT_FALSE(f.stage.houseShowing());
-    EXPECT_TRUE(f.delegate.sounds.empty());
+    EXPECT_TRUE(f.app.sounds.empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

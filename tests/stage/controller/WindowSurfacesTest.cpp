@@ -31,7 +31,7 @@ TEST(WindowSurfaces, APetRidesAWindowThatMoves) {
     EXPECT_EQ(f.pet().surfaceID, "win-812-0");
     f.moveWindow(-100);
     EXPECT_EQ(f.pet().position, QPointF(530, 700));
-    EXPECT_TRUE(f.delegate.spoken.empty());
+    EXPECT_TRUE(f.app.spoken.empty());
 }
 
 TEST(WindowSurfaces, ALargeJumpDropsThePetSilently) {
@@ -41,7 +41,7 @@ TEST(WindowSurfaces, ALargeJumpDropsThePetSilently) {
     EXPECT_EQ(f.pet().velocity, QPointF(0, 0));
     EXPECT_FALSE(f.pet().surfaceID);
     EXPECT_EQ(f.pet().pose(), core::Pose::grabbed);
-    EXPECT_TRUE(f.delegate.spoken.empty());
+    EXPECT_TRUE(f.app.spoken.empty());
 }
 
 TEST(WindowSurfaces, AClosedWindowDropsItsPetWithOneLine) {
@@ -51,8 +51,8 @@ TEST(WindowSurfaces, AClosedWindowDropsItsPetWithOneLine) {
     f.stage.pollSurfaces();
     EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.pet().mode));
     EXPECT_EQ(f.pet().velocity, QPointF(0, 120));
-    ASSERT_EQ(f.delegate.spoken.size(), 1u);
-    EXPECT_EQ(f.delegate.spoken[0], std::make_pair(samplePet(1).id, std::string("window.gone")));
+    ASSERT_EQ(f.app.spoken.size(), 1u);
+    EXPECT_EQ(f.app.spoken[0], std::make_pair(samplePet(1).id, std::string("window.gone")));
 }
 
 TEST(WindowSurfaces, ACutUnderThePetDropsItButNotItsNeighbour) {
@@ -118,7 +118,7 @@ TEST(WindowSurfaces, MovingPetsAreLeftAlone) {
     f.desktop.windowList.clear();
     f.stage.pollSurfaces();
     EXPECT_TRUE(std::holds_alternative<mode::Dragged>(f.pet().mode));
-    EXPECT_TRUE(f.delegate.spoken.empty());
+    EXPECT_TRUE(f.app.spoken.empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

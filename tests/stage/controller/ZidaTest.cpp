@@ -110,7 +110,7 @@ TEST(StageZida, IdlePetsGatherOnTheLargestDisplay) {
         EXPECT_NEAR(f.actor(n).position.x(), 1440 + 2560 * (0.2 + 0.15 * n), 1e-9) << n;
     }
     EXPECT_EQ(f.actor(4).display, 1u);
-    EXPECT_EQ(f.delegate.sounds, std::vector{audio::SoundEffect::poof});
+    EXPECT_EQ(f.app.sounds, std::vector{audio::SoundEffect::poof});
 }
 
 TEST(StageZida, ASpaceChangeDropsPetsOffTheirLedges) {

@@ -29,7 +29,7 @@ TEST(NotchSwings, APetLeapsUpSwingsAlongTheBarAndDrops) {
     EXPECT_EQ(pet.bars->y, SwingFixture::notchBottom);
     EXPECT_FALSE(pet.surfaceID);
     EXPECT_TRUE(std::holds_alternative<mode::Climbing>(pet.mode));
-    EXPECT_EQ(f.delegate.spoken, std::vector<std::string>{"notch.swing"});
+    EXPECT_EQ(f.app.spoken, std::vector<std::string>{"notch.swing"});
 
     f.clock.advance(1.3); // the leap is over
     const auto* swing = std::get_if<mode::Swinging>(&pet.mode);

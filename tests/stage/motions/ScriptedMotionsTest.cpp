@@ -18,7 +18,6 @@ struct MotionFixture : test::StageFixture {
     ScriptedMotions motions{stage, hooks, clock, 5};
     MotionFixture() {
         test::ensureGui();
-        stage.delegate = &delegate;
         start();
         stage.setZida({test::samplePet(1)});
         stand(1, "floor-1", 500);
@@ -86,9 +85,9 @@ TEST(ScriptedMotions, PosesInFileOrderSoundsAndEffectsByName) {
     f.motions.play(m, f.pet(), std::nullopt, std::nullopt);
     f.play(0.25);
     EXPECT_EQ(f.pet().pose(), core::Pose::clap);
-    EXPECT_TRUE(f.delegate.sounds.empty());
+    EXPECT_TRUE(f.app.sounds.empty());
     f.play(0.1);
-    EXPECT_EQ(f.delegate.sounds, std::vector{audio::SoundEffect::chime});
+    EXPECT_EQ(f.app.sounds, std::vector{audio::SoundEffect::chime});
     const auto& effects = f.stage.scene(1)->effects().children();
     ASSERT_EQ(effects.size(), 1u);
     const auto* label = dynamic_cast<const scene::LabelNode*>(effects.front().get());
@@ -135,7 +134,7 @@ TEST(ScriptedMotions, CatalogMotionsPlayToTheirEnd) {
     f.play(0.6);
     EXPECT_NEAR(f.pet().sprite->position().y(), start.y(), 1e-6);
     EXPECT_EQ(f.pet().pose(), core::Pose::sit);
-    EXPECT_EQ(f.delegate.sounds, std::vector{audio::SoundEffect::boop});
+    EXPECT_EQ(f.app.sounds, std::vector{audio::SoundEffect::boop});
     EXPECT_FALSE(f.pet().sprite->hasAction("motion"));
 
     // Every motion of the catalog that plays once ends on time.

@@ -75,12 +75,12 @@ TEST(MomentOffers, ABonkIsCutOfferedAndToastedAtTheBottomRight) {
     f.run(5);
     f.offers.noteMoment(StageMomentKind::bonk, f.cast(), 3.5);
     f.run(3.4);
-    EXPECT_TRUE(f.delegate.ready.empty());
+    EXPECT_TRUE(f.app.ready.empty());
     f.run(0.2);
-    ASSERT_EQ(f.delegate.ready.size(), 1u);
-    EXPECT_EQ(f.delegate.ready[0].first.kind, StageMomentKind::bonk);
-    EXPECT_EQ(f.delegate.ready[0].first.cast, f.cast());
-    EXPECT_NEAR(f.delegate.ready[0].second, 8.5, 0.11); // all the recording so far
+    ASSERT_EQ(f.app.ready.size(), 1u);
+    EXPECT_EQ(f.app.ready[0].first.kind, StageMomentKind::bonk);
+    EXPECT_EQ(f.app.ready[0].first.cast, f.cast());
+    EXPECT_NEAR(f.app.ready[0].second, 8.5, 0.11); // all the recording so far
     EXPECT_EQ(f.events.back(), "moment bonk");
     ASSERT_TRUE(f.offers.toast());
     EXPECT_EQ(f.views.titles, std::vector<std::string>{"Bonk"});
@@ -90,10 +90,10 @@ TEST(MomentOffers, ABonkIsCutOfferedAndToastedAtTheBottomRight) {
 
     f.views.save();
     EXPECT_FALSE(f.offers.toast());
-    ASSERT_EQ(f.delegate.saved.size(), 1u);
-    EXPECT_EQ(f.delegate.saved[0].id, f.delegate.ready[0].first.id);
+    ASSERT_EQ(f.app.saved.size(), 1u);
+    EXPECT_EQ(f.app.saved[0].id, f.app.ready[0].first.id);
     f.views.save(); // already gone: the moment is handed over once
-    EXPECT_EQ(f.delegate.saved.size(), 1u);
+    EXPECT_EQ(f.app.saved.size(), 1u);
 }
 
 TEST(MomentOffers, AnOldToastsTimerLeavesANewerToastAlone) {
@@ -125,7 +125,7 @@ TEST(MomentOffers, NothingIsNotedOrOfferedWithoutAReplayOrOnAHiddenStage) {
     f.stage.setHidden(true, HideReason::fullScreen);
     f.run(2);
     EXPECT_FALSE(f.offers.watch().pending); // fell due while hidden: lost
-    EXPECT_TRUE(f.delegate.ready.empty());
+    EXPECT_TRUE(f.app.ready.empty());
 }
 
 TEST(MomentOffers, OnlyADaringChaseBecomesAMoment) {

@@ -1,5 +1,4 @@
 #include "stage/types/PetSize.hpp"
-#include "stage/types/StageDelegate.hpp"
 #include "stage/types/StagePet.hpp"
 
 #include <gtest/gtest.h>
@@ -39,16 +38,6 @@ TEST(PetSize, IdsSizesAndLabels) {
     EXPECT_EQ(points(PetSize::small), 48);
     EXPECT_EQ(points(PetSize::large), 80);
     EXPECT_EQ(label(PetSize::medium), "Medium");
-}
-
-TEST(StageDelegate, APartialDelegateWhispersAsSpeechAndStaysSilentOtherwise) {
-    struct Speaking final : StageDelegate {
-        std::vector<std::string> lines;
-        void stageSpeak(const PetID&, const brain::LineRequest& line) override { lines.push_back(line.key); }
-    } delegate;
-    delegate.stageWhisper(core::Uuid{}, brain::LineRequest{"psst", {}});
-    EXPECT_EQ(delegate.lines, std::vector<std::string>{"psst"});
-    EXPECT_FALSE(delegate.stageBehavior(core::Uuid{}, StageSituation{}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -45,12 +45,12 @@ TEST(Behavior, TheNextChoiceWaitsByTheActivitySetting) {
     for (const Case& c : cases) {
         WorldFixture f;
         test::change(f.stage, &StageSettings::activity, c.activity);
-        f.delegate.next = LookAtPointer{};
+        f.app.next = LookAtPointer{};
         PetActor& pet = f.place(1, "floor-1", 500);
         f.random.draws = {c.draw};
         f.world.chooseBehavior(pet);
         EXPECT_NEAR(pet.nextBehavior.since(f.clock.now()), c.seconds, 1e-6); // dates hold microseconds
-        ASSERT_EQ(f.delegate.started.size(), 1u);
+        ASSERT_EQ(f.app.started.size(), 1u);
         EXPECT_EQ(pet.lastAction, brain::BehaviorAction(LookAtPointer{}));
     }
 }
@@ -87,12 +87,12 @@ TEST(Behavior, SimpleActionsSetTheirModes) {
 
     f.world.perform(ChasePointer{}, cat);
     EXPECT_TRUE(std::holds_alternative<mode::Chasing>(cat.mode));
-    EXPECT_EQ(f.delegate.spoken, std::vector<std::string>{"chase.pointer"});
+    EXPECT_EQ(f.app.spoken, std::vector<std::string>{"chase.pointer"});
 
     f.stage.reduceMotion = true;
     f.world.perform(ChasePointer{}, dog);
     EXPECT_TRUE(std::holds_alternative<mode::Looking>(dog.mode));
-    EXPECT_EQ(f.delegate.spoken.size(), 1u);
+    EXPECT_EQ(f.app.spoken.size(), 1u);
 
     f.world.perform(SitOnWindowCorner{}, dog); // no front window
     const auto* sitting = std::get_if<mode::Sitting>(&dog.mode);

@@ -127,7 +127,7 @@ TEST(Gait, AFaceOffSquaresUpBothPetsThenHandsThemBack) {
     EXPECT_FALSE(a.facingLeft);
     EXPECT_TRUE(b.facingLeft);
     f.clock.advance(0.6);
-    EXPECT_EQ(f.delegate.warned, (std::vector{a.pet.id, b.pet.id}));
+    EXPECT_EQ(f.app.warned, (std::vector{a.pet.id, b.pet.id}));
     EXPECT_FALSE(done);
     f.clock.advance(1.5);
     EXPECT_TRUE(done);
@@ -142,7 +142,7 @@ TEST(Gait, AFaceOffSquaresUpBothPetsThenHandsThemBack) {
     EXPECT_EQ(hidden.pose(), core::Pose::sit);
     EXPECT_EQ(c.displayMood(g.clock.now()), core::Mood::angry);
     g.clock.advance(0.6);
-    EXPECT_EQ(g.delegate.warned, std::vector{c.pet.id});
+    EXPECT_EQ(g.app.warned, std::vector{c.pet.id});
 }
 
 TEST(Gait, FlightsLastByDistanceWithinBounds) {

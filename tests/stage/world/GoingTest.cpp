@@ -24,7 +24,7 @@ TEST(Going, ADuckFliesOnlyBeyondOneAndAHalfBodies) {
         PetActor& duck = f.pet(core::Kind::duck, 700, 500); // 100 below the ledge
         f.world.go(duck, f.surface("win-5-0"), 700);
         EXPECT_TRUE(std::holds_alternative<mode::Flying>(duck.mode));
-        EXPECT_EQ(f.delegate.sounds, std::vector{audio::SoundEffect::whoosh});
+        EXPECT_EQ(f.app.sounds, std::vector{audio::SoundEffect::whoosh});
     }
     {
         LedgeFixture f;

@@ -170,15 +170,15 @@ TEST(WorldLoop, EffectsKeepTheMovingRateUntilTheyAreGone) {
 
 TEST(WorldLoop, ASittingPetWaitsForItsNextBehaviour) {
     WorldFixture f;
-    f.delegate.next = brain::action::LookAtPointer{};
+    f.app.next = brain::action::LookAtPointer{};
     PetActor& pet = f.place(1, "floor-1", 500);
     pet.mode = mode::Sitting{f.clock.now()};
     pet.nextBehavior = f.clock.now().adding(3);
     f.clock.advance(2);
-    EXPECT_TRUE(f.delegate.asked.empty());
+    EXPECT_TRUE(f.app.asked.empty());
     EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
     f.clock.advance(1.5);
-    EXPECT_EQ(f.delegate.asked.size(), 1u);
+    EXPECT_EQ(f.app.asked.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<mode::Looking>(pet.mode));
 }
 

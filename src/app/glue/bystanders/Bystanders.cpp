@@ -1,11 +1,16 @@
 #include "app/glue/bystanders/Bystanders.hpp"
 
+#include "stage/reports/SpeechReports.hpp"
+
 #include <utility>
 
 namespace kobble::app {
 
-Bystanders::Bystanders(GlueRoads roads, std::shared_ptr<const Opps> opps, brain::PCG32& behaviorRNG, Speak speak)
-    : roads_(std::move(roads)), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), speak_(std::move(speak)) {}
+Bystanders::Bystanders(GlueRoads roads, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
+                       brain::PCG32& behaviorRNG, Speak speak)
+    : roads_(std::move(roads)), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), speak_(std::move(speak)) {
+    hearings_.push_back(reports.on<stage::report::CallOut>([this](const auto& r) { stageCallOut(r.pet, r.line); }));
+}
 
 std::vector<BystanderPlan> Bystanders::stageBystanderPlans(const brain::Trouble& trouble,
                                                            const std::vector<core::Uuid>& among) {

@@ -3,6 +3,7 @@
 #include "app/glue/GlueRoads.hpp"
 #include "app/services/Opps.hpp"
 #include "brain/mind/LineRequest.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <memory>
@@ -13,13 +14,14 @@ namespace kobble::app {
 
 // Onlookers of trouble on the stage: whom they side with and who phones the police is the
 // household's decision, asked at once of the model's copy of the brain; what they did goes back
-// to the brain; an onlooker's call-out is spoken.
+// to the brain; an onlooker's call-out, which it hears from the stage itself, is spoken.
 class Bystanders {
 public:
     using Speak = std::function<void(const core::Uuid& pet, const brain::LineRequest& line, double loudness)>;
     static constexpr double callOutLoudness = 0.65;
 
-    Bystanders(GlueRoads roads, std::shared_ptr<const Opps> opps, brain::PCG32& behaviorRNG, Speak speak);
+    Bystanders(GlueRoads roads, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
+               brain::PCG32& behaviorRNG, Speak speak);
 
     std::vector<BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
     std::optional<core::Uuid> stageBystanderCaller(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
@@ -32,6 +34,7 @@ private:
     std::shared_ptr<const Opps> opps_;
     brain::PCG32& behaviorRNG_;
     Speak speak_;
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

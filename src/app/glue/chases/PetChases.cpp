@@ -1,14 +1,25 @@
 #include "app/glue/chases/PetChases.hpp"
 
 #include "stage/actors/PetActor.hpp"
+#include "stage/reports/NeighbourReports.hpp"
 
 #include <utility>
 #include <vector>
 
 namespace kobble::app {
 
-PetChases::PetChases(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw)
-    : model_(model), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {}
+PetChases::PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw)
+    : roads_(std::move(roads)), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {
+    auto& reports = stage.reports;
+    hearings_.push_back(reports.answer<stage::ask::Friends>([this](const auto& q) { return stageFriends(q.a, q.b); }));
+    hearings_.push_back(reports.answer<stage::ask::WouldChase>(
+        [this](const auto& q) { return stageWouldChase(q.chaser, q.target); }));
+    hearings_.push_back(reports.on<stage::report::InstinctChase>(
+        [this](const auto& r) { stageInstinctChase(r.chaser, r.target, r.caught); }));
+    hearings_.push_back(
+        reports.on<stage::report::Rescued>([this](const auto& r) { stageRescued(r.hero, r.runner, r.chaser); }));
+    hearings_.push_back(reports.on<stage::report::Bonked>([this](const auto& r) { stageBonked(r.flung, r.onto); }));
+}
 
 bool PetChases::stageFriends(const core::Uuid& a, const core::Uuid& b) const {
     const auto* relation = household().relationship(a, b);
@@ -22,23 +33,23 @@ bool PetChases::stageWouldChase(const core::Uuid& chaser, const core::Uuid& targ
 }
 
 bool PetChases::wouldChase(const brain::Pet& chaser, const brain::Pet& target) const {
-    const auto instinct = model_.engine()->brain.instinct(chaser, target);
+    const auto instinct = roads_.brain().instinct(chaser, target);
     if (!instinct || !instinct->chases) return false;
     const auto* relation = household().relationship(chaser.id, target.id);
     return !relation || relation->affinity < noChaseFrom;
 }
 
 void PetChases::stageInstinctChase(const core::Uuid& chaser, const core::Uuid& target, bool caught) {
-    model_.act(brain::BrainInput{brain::input::InstinctChase{chaser, target, caught}});
+    roads_.act(brain::BrainInput{brain::input::InstinctChase{chaser, target, caught}});
 }
 
 void PetChases::stageRescued(const core::Uuid& hero, const core::Uuid& runner,
                              const std::optional<core::Uuid>& chaser) {
-    model_.act(brain::BrainInput{brain::input::Rescued{hero, runner, chaser}});
+    roads_.act(brain::BrainInput{brain::input::Rescued{hero, runner, chaser}});
 }
 
 void PetChases::stageBonked(const core::Uuid& flung, const core::Uuid& onto) {
-    model_.act(brain::BrainInput{brain::input::Bonked{flung, onto}});
+    roads_.act(brain::BrainInput{brain::input::Bonked{flung, onto}});
 }
 
 bool PetChases::onStage(const core::Uuid& pet) const {

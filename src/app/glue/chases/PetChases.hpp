@@ -1,17 +1,20 @@
 #pragma once
 
 #include "app/glue/UniformDraw.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/glue/GlueRoads.hpp"
 #include "core/Uuid.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace kobble::app {
 
 // Chases, rescues and bonks between pets: the stage plays them, the household decides whether two
-// pets are friends or would chase each other, and the outcomes go back to the brain.
+// pets are friends or would chase each other, and the outcomes go back to the brain. It hears and
+// answers the stage's reports of these itself.
 class PetChases {
 public:
     // Affinity at or above this: friends.
@@ -19,7 +22,8 @@ public:
     // Affinity at or above this stops an instinct chase.
     static constexpr double noChaseFrom = 25;
 
-    PetChases(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw = UniformDraw());
+    PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks,
+              UniformDraw draw = UniformDraw());
 
     // a's feeling about b decides; no record is no friendship.
     bool stageFriends(const core::Uuid& a, const core::Uuid& b) const;
@@ -32,14 +36,15 @@ public:
     bool stirThingsUp();
 
 private:
-    const brain::Household& household() const { return model_.engine()->brain.household; }
+    const brain::Household& household() const { return roads_.brain().household; }
     bool wouldChase(const brain::Pet& chaser, const brain::Pet& target) const;
     bool onStage(const core::Uuid& pet) const;
 
-    AppModel& model_;
+    GlueRoads roads_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     UniformDraw draw_;
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

@@ -8,10 +8,10 @@
 namespace kobble::app {
 
 void CheckInFollowUps::rareVisit(const std::string& coat) {
-    model_.perform([coat](episodes::HouseholdEngine& engine) { return beginRareVisit(engine, coat); });
+    perform_([coat](episodes::HouseholdEngine& engine) { return beginRareVisit(engine, coat); });
 }
 
-void CheckInFollowUps::mysteryGuest() { model_.perform(&scheduleMysteryGuest); }
+void CheckInFollowUps::mysteryGuest() { perform_(&scheduleMysteryGuest); }
 
 episodes::EngineEvents CheckInFollowUps::beginRareVisit(episodes::HouseholdEngine& engine, const std::string& coat) {
     auto& brain = engine.brain;
@@ -45,7 +45,7 @@ episodes::EngineEvents CheckInFollowUps::scheduleMysteryGuest(episodes::Househol
 }
 
 void CheckInFollowUps::gatherForHang() {
-    const auto out = model_.engine()->brain.household.outZida();
+    const auto out = roads_.brain().household.outZida();
     const auto count = std::min(out.size(), hangHearts);
     for (std::size_t i = 0; i < count; ++i) hooks_.effect(out[i].id, brain::StageEffect::hearts);
 }

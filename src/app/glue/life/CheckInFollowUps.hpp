@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/model/AppModel.hpp"
+#include "app/glue/GlueRoads.hpp"
+#include "app/model/BrainActor.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
+#include <functional>
 #include <string>
 
 namespace kobble::app {
@@ -16,7 +18,11 @@ public:
     static constexpr double guestArrivesAfter = 60;
     static constexpr std::size_t hangHearts = 3;
 
-    CheckInFollowUps(AppModel& model, stage::StageHooks& hooks) : model_(model), hooks_(hooks) {}
+    // Hands an engine change to the brain thread; the model's `perform`.
+    using Perform = std::function<void(BrainActor::Change)>;
+
+    CheckInFollowUps(GlueRoads roads, Perform perform, stage::StageHooks& hooks)
+        : roads_(std::move(roads)), perform_(std::move(perform)), hooks_(hooks) {}
 
     void rareVisit(const std::string& coat);
     void mysteryGuest();
@@ -28,7 +34,8 @@ public:
     static episodes::EngineEvents scheduleMysteryGuest(episodes::HouseholdEngine& engine);
 
 private:
-    AppModel& model_;
+    GlueRoads roads_;
+    Perform perform_;
     stage::StageHooks& hooks_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/glue/life/DropIns.hpp"
 
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +53,11 @@ std::vector<brain::Pet> homeZida(const brain::Household& household) {
 DropIns::DropIns(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, stage::StageClock& clock,
                  StageCast& cast, Options options)
     : model_(model), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast), options_(std::move(options)),
-      lastDropIn_(model.clock()->now()) {}
+      lastDropIn_(model.clock()->now()) {
+    // Of the helper cards' buttons, only the drop-in's question to stay is answered so far.
+    hearings_.push_back(stage.reports.on<stage::report::CardAction>(
+        [this](const stage::report::CardAction& r) { stayCardAction(r.alert, r.action); }));
+}
 
 void DropIns::later(double seconds, std::function<void(DropIns&)> body) {
     std::weak_ptr<int> alive = alive_;

@@ -9,6 +9,7 @@
 #include "core/Uuid.hpp"
 #include "stage/cards/HelperAlert.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::app {
 
@@ -95,6 +97,7 @@ private:
     core::Date lastDropIn_;
     std::map<core::Uuid, std::string> stayAsked_; // the pet day on which each pet last asked
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

@@ -1,6 +1,17 @@
 #include "app/glue/moments/MomentKeeper.hpp"
 
+#include "stage/reports/SceneReports.hpp"
+
 namespace kobble::app {
+
+MomentKeeper::MomentKeeper(stage::StageReports& reports, Reads reads) : reads_(std::move(reads)) {
+    // The stage only lends its reel: the kept one is a copy of its own.
+    hearings_.push_back(reports.answer<stage::ask::MomentReady>([this](const stage::ask::MomentReady& q) {
+        return stageMomentReady(q.moment, std::make_shared<const audio::MomentReel>(q.reel));
+    }));
+    hearings_.push_back(
+        reports.on<stage::report::SaveMoment>([this](const auto& r) { stageSaveMoment(r.moment); }));
+}
 
 bool MomentKeeper::stageMomentReady(const stage::StageMoment& moment, std::shared_ptr<const audio::MomentReel> reel) {
     if (!reads_.offerMoments()) return false;

@@ -3,10 +3,12 @@
 #include "audio/reels/MomentReel.hpp"
 #include "core/Date.hpp"
 #include "stage/replay/StageMoment.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kobble::app {
 
@@ -18,7 +20,8 @@ struct SavedMoment {
 };
 
 // Holds the most recent moment the stage offered, for ten minutes after it happened, and says
-// whether the stage may show its toast now. Memory only; main thread only.
+// whether the stage may show its toast now; it hears the stage's offers itself. Memory only; main
+// thread only.
 class MomentKeeper {
 public:
     static constexpr double lifetime = 600;
@@ -32,7 +35,7 @@ public:
         std::function<void()> dismissToast;
     };
 
-    explicit MomentKeeper(Reads reads) : reads_(std::move(reads)) {}
+    MomentKeeper(stage::StageReports& reports, Reads reads);
 
     // Kept even when the toast may not show now, so the panel can still offer it.
     bool stageMomentReady(const stage::StageMoment& moment, std::shared_ptr<const audio::MomentReel> reel);
@@ -50,6 +53,7 @@ private:
 
     Reads reads_;
     std::optional<SavedMoment> saved_;
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/EnumIds.hpp"
 #include "render/rig/Fur.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 #include <algorithm>
 #include <map>
@@ -21,10 +22,12 @@ bool hasAny(const brain::Pet& pet, const auto& traits) {
 }
 } // namespace
 
-OppVisits::OppVisits(StageOpps& stage, std::shared_ptr<const Opps> opps, brain::PCG32& behaviorRNG, Gate gate,
-                     Roads roads)
+OppVisits::OppVisits(StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
+                     brain::PCG32& behaviorRNG, Gate gate, Roads roads)
     : stage_(stage), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), gate_(std::move(gate)),
-      roads_(std::move(roads)) {}
+      roads_(std::move(roads)) {
+    hearings_.push_back(reports.on<stage::report::OppRevealed>([this](const auto& r) { stageOppRevealed(r.kind); }));
+}
 
 double OppVisits::meanHours(brain::ChaosLevel chaos) {
     switch (chaos) {

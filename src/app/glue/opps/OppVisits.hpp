@@ -4,6 +4,7 @@
 #include "app/services/StageOpps.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <array>
 #include <functional>
@@ -58,7 +59,8 @@ public:
         OppResponse response;
     };
 
-    OppVisits(StageOpps& stage, std::shared_ptr<const Opps> opps, brain::PCG32& behaviorRNG, Gate gate, Roads roads);
+    OppVisits(StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
+              brain::PCG32& behaviorRNG, Gate gate, Roads roads);
 
     // Mean hours between visitors at the household's chaos level.
     static double meanHours(brain::ChaosLevel chaos);
@@ -83,6 +85,7 @@ private:
     Roads roads_;
     std::optional<brain::OppKind> oppHere_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

@@ -1,5 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "stage/reports/PetReports.hpp"
+
 #include <random>
 
 namespace kobble::app {
@@ -22,6 +24,15 @@ StagePlay::StagePlay(AppModel& model, stage::StageController& stage, stage::Stag
                      Options options)
     : model_(model), stage_(stage), hooks_(hooks), cast_(cast), voice_(std::move(options.voice)),
       roll_(options.roll ? std::move(options.roll) : Roll(&systemRoll)),
-      behaviorRNG_(brain::PCG32::seeded(options.behaviorSeed.value_or(systemSeed()), 0)) {}
+      behaviorRNG_(brain::PCG32::seeded(options.behaviorSeed.value_or(systemSeed()), 0)) {
+    auto& reports = stage.reports;
+    hearings_.push_back(reports.on<stage::report::PetClicked>([this](const auto& r) { stagePetClicked(r.pet); }));
+    hearings_.push_back(reports.on<stage::report::PetPickedUp>([this](const auto& r) { stagePetPickedUp(r.pet); }));
+    hearings_.push_back(reports.on<stage::report::PetThrown>([this](const auto& r) { stagePetThrown(r.pet); }));
+    hearings_.push_back(reports.answer<stage::ask::Behavior>(
+        [this](const auto& q) -> stage::ask::Behavior::Answer { return stageBehavior(q.pet, q.situation); }));
+    hearings_.push_back(reports.on<stage::report::BehaviorStarted>(
+        [this](const auto& r) { stageBehaviorStarted(r.pet, r.action); }));
+}
 
 } // namespace kobble::app

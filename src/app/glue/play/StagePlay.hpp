@@ -9,6 +9,7 @@
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenu.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/reports/StageReports.hpp"
 #include "stage/types/StageSituation.hpp"
 
 #include <functional>
@@ -21,7 +22,8 @@ namespace kobble::app {
 
 // The user's hands and the pets' own loop on the desktop: clicks, pick-ups and throws become
 // brain inputs, a pet's menu is built, and the next desktop action is chosen and reacted to.
-// Every callback returns at once; work on the household goes through the model.
+// It hears the stage's touches and behaviour reports itself. Every callback returns at once; work
+// on the household goes through the model.
 class StagePlay {
 public:
     struct Interaction {
@@ -87,6 +89,7 @@ private:
     std::optional<Interaction> lastInteraction_;
     std::string residentStatus_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

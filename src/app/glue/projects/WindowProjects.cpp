@@ -1,25 +1,41 @@
 #include "app/glue/projects/WindowProjects.hpp"
 
+#include "stage/reports/NeighbourReports.hpp"
+
 #include <utility>
 
 namespace kobble::app {
 
-WindowProjects::WindowProjects(AppModel& model, stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast,
-                               DropIns& dropIns, brain::PCG32& behaviorRNG, UniformDraw draw)
-    : model_(model), hooks_(hooks), clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG),
-      draw_(std::move(draw)) {}
+WindowProjects::WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<GroupLife> groupLife,
+                               stage::StageReports& reports, stage::StageHooks& hooks, stage::StageClock& clock,
+                               StageCast& cast, DropIns& dropIns, brain::PCG32& behaviorRNG, UniformDraw draw)
+    : roads_(std::move(roads)), reads_(std::move(reads)), groupLife_(std::move(groupLife)), hooks_(hooks),
+      clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG), draw_(std::move(draw)) {
+    hearings_.push_back(reports.on<stage::report::ProjectFinished>(
+        [this](const auto& r) { stageProjectFinished(r.project, r.builder, r.kind); }));
+    hearings_.push_back(reports.on<stage::report::ProjectVisited>(
+        [this](const auto& r) { stageProjectVisited(r.builder, r.visitor, r.kind, r.wrecked); }));
+    hearings_.push_back(reports.on<stage::report::ProjectDefended>(
+        [this](const auto& r) { stageProjectDefended(r.builder, r.defenders, r.vandal, r.kind); }));
+    hearings_.push_back(
+        reports.on<stage::report::ProjectsChanged>([this](const auto& r) { stageProjectsChanged(r.remaining); }));
+    hearings_.push_back(
+        reports.on<stage::report::WindowDefended>([this](const auto& r) { stageWindowDefended(r.owner, r.intruder); }));
+    hearings_.push_back(reports.answer<stage::ask::WindowWelcome>(
+        [this](const auto& q) { return stageWindowWelcome(q.owner, q.visitor); }));
+}
 
 std::string WindowProjects::projectName(const std::string& kind) const {
     return hooks_.projectKindName(kind).value_or(kind);
 }
 
 void WindowProjects::stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string&) {
-    if (model_.blocked(model_.services().hub->snapshot())) return;
+    if (reads_.blocked()) return;
     std::vector<core::Uuid> among;
     for (const auto& pet : cast_.onStageZida())
         if (pet.id != builder) among.push_back(pet.id);
     double delay = draw_.between(crowdSoonest, crowdLatest);
-    if (among.empty() && model_.settings().dropIns != AppSettings::DropInRate::off && cast_.dropIns.empty()) {
+    if (among.empty() && reads_.dropInsOn() && cast_.dropIns.empty()) {
         std::vector<brain::Pet> home;
         for (const auto& pet : household().zida)
             if (pet.status.is<brain::PetStatus::Home>() && !pet.isStray && pet.id != builder) home.push_back(pet);
@@ -35,7 +51,7 @@ void WindowProjects::stageProjectFinished(const core::Uuid& project, const core:
 
 void WindowProjects::sendProjectCrowd(const core::Uuid& project, const core::Uuid& builder,
                                       const std::vector<core::Uuid>& among, double delay) {
-    auto crowd = model_.services().groupLife->projectCrowd(household(), builder, among, behaviorRNG_);
+    auto crowd = groupLife_->projectCrowd(household(), builder, among, behaviorRNG_);
     if (!crowd) return;
     std::weak_ptr<int> alive = alive_;
     clock_.after(delay, [this, alive, project, crowd = *std::move(crowd)] {
@@ -47,18 +63,18 @@ void WindowProjects::stageProjectVisited(const core::Uuid& builder, const core::
                                          const std::string& kind, bool wrecked) {
     const std::string project = projectName(kind);
     if (wrecked)
-        model_.act(brain::BrainInput{brain::input::ProjectWrecked{builder, visitor, project}});
+        roads_.act(brain::BrainInput{brain::input::ProjectWrecked{builder, visitor, project}});
     else
-        model_.act(brain::BrainInput{brain::input::ProjectAdmired{builder, visitor, project}});
+        roads_.act(brain::BrainInput{brain::input::ProjectAdmired{builder, visitor, project}});
 }
 
 void WindowProjects::stageProjectDefended(const core::Uuid& builder, const std::vector<core::Uuid>& defenders,
                                           const core::Uuid& vandal, const std::string& kind) {
-    model_.act(brain::BrainInput{brain::input::ProjectDefended{builder, defenders, vandal, projectName(kind)}});
+    roads_.act(brain::BrainInput{brain::input::ProjectDefended{builder, defenders, vandal, projectName(kind)}});
 }
 
 void WindowProjects::stageWindowDefended(const core::Uuid& owner, const core::Uuid& intruder) {
-    model_.act(brain::BrainInput{brain::input::WindowDefended{owner, intruder}});
+    roads_.act(brain::BrainInput{brain::input::WindowDefended{owner, intruder}});
 }
 
 brain::WindowWelcome WindowProjects::stageWindowWelcome(const core::Uuid& owner, const core::Uuid& visitor) const {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/glue/GlueRoads.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/life/DropIns.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/services/GroupLife.hpp"
 #include "brain/life/WindowWelcome.hpp"
 #include "brain/random/PCG32.hpp"
 #include "core/Uuid.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <memory>
@@ -18,15 +20,23 @@ namespace kobble::app {
 
 // The social side of window projects and window tops: a finished project draws a crowd (fetching
 // a pet from home when nobody else is out), admiring, wrecking and defending reach the brain, and
-// an owner's welcome of a visitor is answered from the household.
+// an owner's welcome of a visitor is answered from the household. It hears the stage's reports of
+// these itself.
 class WindowProjects {
 public:
     static constexpr double crowdSoonest = 2.5;
     static constexpr double crowdLatest = 5.0;
     static constexpr double fetchedCrowdDelay = 6.0;
 
-    WindowProjects(AppModel& model, stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast,
-                   DropIns& dropIns, brain::PCG32& behaviorRNG, UniformDraw draw = UniformDraw());
+    // What a finished project reads of the user's situation and settings.
+    struct Reads {
+        std::function<bool()> blocked;   // a call, a full-screen app, focus or quiet time
+        std::function<bool()> dropInsOn; // drop-ins are not switched off
+    };
+
+    WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<GroupLife> groupLife, stage::StageReports& reports,
+                   stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, DropIns& dropIns,
+                   brain::PCG32& behaviorRNG, UniformDraw draw = UniformDraw());
 
     void stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string& kind);
     void sendProjectCrowd(const core::Uuid& project, const core::Uuid& builder, const std::vector<core::Uuid>& among,
@@ -45,9 +55,11 @@ public:
     std::string projectName(const std::string& kind) const;
 
 private:
-    const brain::Household& household() const { return model_.engine()->brain.household; }
+    const brain::Household& household() const { return roads_.brain().household; }
 
-    AppModel& model_;
+    GlueRoads roads_;
+    Reads reads_;
+    std::shared_ptr<GroupLife> groupLife_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;
     StageCast& cast_;
@@ -56,6 +68,7 @@ private:
     UniformDraw draw_;
     int buildCount_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

@@ -1,8 +1,13 @@
 #include "app/glue/studio/Laser.hpp"
 
 #include "content/text/Localization.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 namespace kobble::app {
+
+Laser::Laser(StageChases& stage, stage::StageReports& reports, Roads roads) : stage_(stage), roads_(std::move(roads)) {
+    hearings_.push_back(reports.on<stage::report::LaserEnded>([this](const auto&) { stageLaserEnded(); }));
+}
 
 void Laser::toggleLaser() {
     if (laserOn_) return stage_.stopLaser();

@@ -4,6 +4,7 @@
 #include "app/services/StageChases.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/catalogs/pets/SpeciesCatalog.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <optional>
@@ -31,7 +32,7 @@ public:
         std::function<void(const std::string&)> announce;
     };
 
-    Laser(StageChases& stage, Roads roads) : stage_(stage), roads_(std::move(roads)) {}
+    Laser(StageChases& stage, stage::StageReports& reports, Roads roads);
 
     void toggleLaser();
     // The hot key pressed (true) or let go (false).
@@ -45,6 +46,7 @@ private:
     StageChases& stage_;
     Roads roads_;
     bool laserOn_ = false;
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

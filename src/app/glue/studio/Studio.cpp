@@ -1,8 +1,14 @@
 #include "app/glue/studio/Studio.hpp"
 
 #include "content/text/Localization.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 namespace kobble::app {
+
+Studio::Studio(StageExtras& stage, stage::StageReports& reports, Roads roads)
+    : stage_(stage), roads_(std::move(roads)) {
+    hearings_.push_back(reports.on<stage::report::StudioEnded>([this](const auto&) { stageStudioEnded(); }));
+}
 
 void Studio::toggleStudio(std::optional<scene::Backdrop> backdrop) {
     if (studioOn_ && (!backdrop || stage_.studioBackdrop() == backdrop)) return stage_.endStudio();

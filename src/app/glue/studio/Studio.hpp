@@ -3,11 +3,13 @@
 #include "app/hotkeys/KeyCombo.hpp"
 #include "app/services/StageExtras.hpp"
 #include "scene/art/Backdrop.hpp"
+#include "stage/reports/StageReports.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::app {
 
@@ -32,7 +34,7 @@ public:
         std::function<void(const std::string&)> announce;
     };
 
-    Studio(StageExtras& stage, Roads roads) : stage_(stage), roads_(std::move(roads)) {}
+    Studio(StageExtras& stage, stage::StageReports& reports, Roads roads);
 
     // None: start with the stored backdrop, or end. A backdrop: start with it, switch the running
     // studio to it, or end when it already runs.
@@ -46,6 +48,7 @@ private:
     Roads roads_;
     bool studioOn_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
+    std::vector<stage::Hearing> hearings_; // last: let go first
 };
 
 } // namespace kobble::app

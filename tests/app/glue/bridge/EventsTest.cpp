@@ -110,7 +110,7 @@ TEST(BrainEvents, MovedOutShowsTheBoxAndSpeaksFromItLater) {
 TEST(BrainEvents, LoveVoiceFollowsTheTouchOrTheAmbientRation) {
     BridgeFixture f(1);
     const auto hearts = brain::event::Effect{f.id(0), brain::StageEffect::hearts};
-    f.bridge->stagePetClicked(f.id(0));
+    f.send(stage::report::PetClicked{f.id(0)});
     f.advance(1);
     f.bridge->handleBrain(hearts);
     ASSERT_EQ(f.sounds.voices.size(), 1u) << "within the touch, even with ambient sounds off";
@@ -160,11 +160,11 @@ TEST(BrainEvents, PeacemakerTitlesShowTheHeat) {
     EXPECT_EQ(f.hooks.momentTitles, (std::vector<std::optional<std::string>>{"beef: hot → warm", name + " calmed things down"}));
 }
 
-TEST(Delegate, RowsThatChangeNothing) {
+TEST(Reports, ThoseNobodyHearsChangeNothing) {
     BridgeFixture f(2);
     const auto revision = f.model->saveRevision();
-    f.bridge->stageNearbyChanged({{f.id(0), {f.id(1)}}});
-    f.bridge->stagePetWentHome(f.id(0));
+    f.send(stage::report::HeldOpen{f.id(1)});
+    f.send(stage::report::PetWentHome{f.id(0)});
     f.settle();
     EXPECT_EQ(f.model->saveRevision(), revision);
     EXPECT_TRUE(f.hooks.said.empty());
@@ -172,25 +172,25 @@ TEST(Delegate, RowsThatChangeNothing) {
     EXPECT_TRUE(f.sounds.effects.empty());
 }
 
-TEST(Delegate, SoundsOffStillKeepTheReplayAndTheVisitor) {
+TEST(Reports, SoundsOffStillKeepTheReplayAndTheVisitor) {
     BridgeFixture f(1);
     f.setSettings([](AppSettings& s) { s.soundsOn = false; });
-    f.bridge->stageSound(audio::SoundEffect::whoosh);
-    f.bridge->stageOppRevealed(brain::OppKind::fox);
+    f.send(stage::report::Sound{audio::SoundEffect::whoosh});
+    f.send(stage::report::OppRevealed{brain::OppKind::fox});
     EXPECT_EQ(f.hooks.recordedSounds, std::vector<audio::SoundEffect>{audio::SoundEffect::whoosh});
     EXPECT_EQ(f.bridge->oppHere(), brain::OppKind::fox);
     EXPECT_TRUE(f.sounds.effects.empty());
 
     f.setSettings([](AppSettings& s) { s.soundsOn = true; });
-    f.bridge->stageOppRevealed(brain::OppKind::lion);
+    f.send(stage::report::OppRevealed{brain::OppKind::lion});
     EXPECT_EQ(f.sounds.effects, std::vector<audio::SoundEffect>{audio::SoundEffect::roar});
     EXPECT_EQ(f.hooks.recordedSounds.size(), 1u) << "the roar is not kept in the replay";
 }
 
-TEST(Delegate, ReportsReachTheBrain) {
+TEST(Reports, ReportsReachTheBrain) {
     BridgeFixture f(1);
     const auto revision = f.model->saveRevision();
-    f.bridge->stageSurpriseChoice(core::Uuid::random(), "spray");
+    f.send(stage::report::SurpriseChoice{core::Uuid::random(), "spray"});
     f.settle();
     EXPECT_GT(f.model->saveRevision(), revision);
     EXPECT_EQ(f.hooks.recordedSounds, std::vector<audio::SoundEffect>{audio::SoundEffect::poof});

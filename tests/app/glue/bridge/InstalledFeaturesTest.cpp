@@ -51,20 +51,20 @@ TEST(InstalledFeatures, TheStayCardsButtonsAnswerTheDropIn) {
     const auto& no = alert.card.actions[1];
 
     // Another card's button, or a question whose pet cannot be read, answers nothing.
-    f.bridge->stageCardAction(alert, {.id = "snooze", .label = "Snooze"});
+    f.send(stage::report::CardAction{alert, {.id = "snooze", .label = "Snooze"}});
     auto unreadable = alert;
     unreadable.params["pet"] = "not a pet";
-    f.bridge->stageCardAction(unreadable, yes);
+    f.send(stage::report::CardAction{unreadable, yes});
     f.settle();
     EXPECT_TRUE(f.hooks.said.empty());
     EXPECT_TRUE(dropIns.contains(pet));
 
-    f.bridge->stageCardAction(alert, no);
+    f.send(stage::report::CardAction{alert, no});
     ASSERT_FALSE(f.hooks.said.empty());
     EXPECT_EQ(f.hooks.said.back(), std::pair(pet, std::string("stay.no!")));
     EXPECT_EQ(dropIns.at(pet).until, f.clock->now().adding(DropIns::noSeconds));
 
-    f.bridge->stageCardAction(alert, yes);
+    f.send(stage::report::CardAction{alert, yes});
     f.settle();
     EXPECT_EQ(f.hooks.said.back(), std::pair(pet, std::string("stay.yes!")));
     EXPECT_TRUE(f.household().pet(pet)->status.is<brain::PetStatus::Out>()) << "the brain brought the pet out";

@@ -37,7 +37,7 @@ TEST(SoundGates, EachDesktopSituationSilencesEverySound) {
         silence(f);
         EXPECT_FALSE(f.bridge->soundsAllowedNow()) << name;
         // The voice is still kept in the replay; nothing is heard and nothing stamped.
-        f.bridge->stageVoice(f.id(0), VoiceCall::happy);
+        f.send(stage::report::Voice{f.id(0), VoiceCall::happy});
         EXPECT_EQ(f.hooks.recordedVoices.size(), 1u) << name;
         EXPECT_TRUE(f.sounds.voices.empty()) << name;
         EXPECT_TRUE(f.bridge->lastVoice().empty()) << name;
@@ -52,21 +52,20 @@ TEST(SoundGates, QuietUntilThatHasPassedSilencesNothing) {
 
 TEST(VoiceGate, OneVoicePerPetWithinFourTenthsOfASecond) {
     BridgeFixture f(2);
-    auto& bridge = *f.bridge;
-    bridge.stageVoice(f.id(0), VoiceCall::whisper);
+    f.send(stage::report::Voice{f.id(0), VoiceCall::whisper});
     ASSERT_EQ(f.sounds.voices.size(), 1u);
     EXPECT_FLOAT_EQ(f.sounds.voices[0].second, 0.5f);
     EXPECT_EQ(f.sounds.voices[0].first.mood, core::Mood::neutral);
 
     f.advance(0.3);
-    bridge.stageVoice(f.id(0), VoiceCall::giggle);
+    f.send(stage::report::Voice{f.id(0), VoiceCall::giggle});
     EXPECT_EQ(f.sounds.voices.size(), 1u);
     EXPECT_EQ(f.hooks.recordedVoices.size(), 1u) << "a voice too soon is dropped whole";
-    bridge.stageVoice(f.id(1), VoiceCall::giggle);
+    f.send(stage::report::Voice{f.id(1), VoiceCall::giggle});
     EXPECT_EQ(f.sounds.voices.size(), 2u) << "the gap is per pet";
 
     f.advance(0.15);
-    bridge.stageFarewellCall(f.id(0), VoiceCall::giggle);
+    f.send(stage::report::FarewellCall{f.id(0), VoiceCall::giggle});
     ASSERT_EQ(f.sounds.voices.size(), 3u);
     EXPECT_FLOAT_EQ(f.sounds.voices[2].second, 1.0f);
 }
@@ -74,9 +73,9 @@ TEST(VoiceGate, OneVoicePerPetWithinFourTenthsOfASecond) {
 TEST(VoiceGate, UnheardVoicesLeaveNoStampSoEachIsRecorded) {
     BridgeFixture f(1);
     f.setSettings([](AppSettings& s) { s.soundsOn = false; });
-    f.bridge->stageWarning(f.id(0));
+    f.send(stage::report::Warning{f.id(0)});
     f.advance(0.1);
-    f.bridge->stageWarning(f.id(0));
+    f.send(stage::report::Warning{f.id(0)});
     ASSERT_EQ(f.hooks.recordedVoices.size(), 2u);
     EXPECT_EQ(f.hooks.recordedVoices[0].call, VoiceCall::tantrum);
     EXPECT_EQ(f.hooks.recordedVoices[0].mood, core::Mood::angry);
@@ -85,19 +84,19 @@ TEST(VoiceGate, UnheardVoicesLeaveNoStampSoEachIsRecorded) {
 
 TEST(VoiceGate, HiddenStageAndStrangersMakeNoVoice) {
     BridgeFixture f(1);
-    f.bridge->stageVoice(core::Uuid::random(), VoiceCall::happy);
+    f.send(stage::report::Voice{core::Uuid::random(), VoiceCall::happy});
     f.controller->setHidden(true, stage::HideReason::call);
-    f.bridge->stageVoice(f.id(0), VoiceCall::happy);
-    f.bridge->stageDeliveryLine(f.id(0), "Hi", 0.9, core::Mood::happy);
+    f.send(stage::report::Voice{f.id(0), VoiceCall::happy});
+    f.send(stage::report::DeliveryLine{f.id(0), "Hi", 0.9, core::Mood::happy});
     EXPECT_TRUE(f.hooks.recordedVoices.empty());
     EXPECT_TRUE(f.sounds.voices.empty());
 
     // A quiet delivery line with talking sounds on goes to the babble, which checks for itself.
     f.setSettings([](AppSettings& s) { s.talkingSounds = true; });
-    f.bridge->stageDeliveryLine(f.id(0), "Hi", 0.2, core::Mood::happy);
+    f.send(stage::report::DeliveryLine{f.id(0), "Hi", 0.2, core::Mood::happy});
     EXPECT_TRUE(f.sounds.talks.empty());
     f.controller->setHidden(false, stage::HideReason::call);
-    f.bridge->stageDeliveryLine(f.id(0), "Hi", 0.2, core::Mood::happy);
+    f.send(stage::report::DeliveryLine{f.id(0), "Hi", 0.2, core::Mood::happy});
     ASSERT_EQ(f.sounds.talks.size(), 1u);
     EXPECT_EQ(f.sounds.talks[0].text, "Hi");
 }
@@ -112,7 +111,7 @@ TEST(VoiceGate, DeliveryLinesByLoudness) {
     for (const auto& c : {Case{0.25, core::Mood::happy, false, 1.0f}, Case{0.26, core::Mood::happy, false, 1.156f},
                           Case{0.8, core::Mood::angry, false, 1.48f}, Case{0.9, core::Mood::angry, true, 1.54f}}) {
         BridgeFixture f(1);
-        f.bridge->stageDeliveryLine(f.id(0), "Ta-da", c.loudness, core::Mood::happy);
+        f.send(stage::report::DeliveryLine{f.id(0), "Ta-da", c.loudness, core::Mood::happy});
         ASSERT_EQ(f.sounds.voices.size(), 1u) << c.loudness;
         const auto& [voice, gain] = f.sounds.voices[0];
         EXPECT_EQ(voice.mood, c.warning ? core::Mood::angry : c.mood) << c.loudness;

@@ -42,7 +42,7 @@ TEST(Speech, OrdinaryLinesAreRationedAsAmbient) {
 
 TEST(Speech, ALoudLineIsAnAngryWarningWhateverTheAmbientSetting) {
     BridgeFixture f(1, {"fight.taunt"});
-    f.bridge->stageCallOut(f.id(0), line("fight.taunt"));
+    f.send(stage::report::CallOut{f.id(0), line("fight.taunt")});
     f.advance(1);
     f.bridge->speak(f.id(0), line("fight.taunt"), 0.95, std::nullopt, SoundReason::ambient);
     ASSERT_EQ(f.sounds.voices.size(), 2u);
@@ -57,7 +57,7 @@ TEST(Speech, ALoudLineIsAnAngryWarningWhateverTheAmbientSetting) {
 
 TEST(Speech, WhispersPlayAtHalfGain) {
     BridgeFixture f(1, {"secret.tell"});
-    f.bridge->stageWhisper(f.id(0), line("secret.tell"));
+    f.send(stage::report::Whisper{f.id(0), line("secret.tell")});
     ASSERT_EQ(f.sounds.voices.size(), 1u);
     EXPECT_EQ(f.sounds.voices[0].first.mood, core::Mood::neutral);
     EXPECT_FLOAT_EQ(f.sounds.voices[0].second, 0.5f);
@@ -66,7 +66,7 @@ TEST(Speech, WhispersPlayAtHalfGain) {
 TEST(Speech, AQuietLineRightAfterATouchShowsWithoutAVoice) {
     BridgeFixture f(1, {"idle.hum"});
     f.setSettings([](AppSettings& s) { s.ambientSounds = true; });
-    f.bridge->stagePetClicked(f.id(0));
+    f.send(stage::report::PetClicked{f.id(0)});
     f.advance(1);
     f.bridge->speak(f.id(0), "idle.hum");
     EXPECT_EQ(f.hooks.said.size(), 1u);

@@ -28,9 +28,10 @@ struct Onlookers {
     brain::PCG32 rng = brain::PCG32::seeded(7, 0);
     std::vector<brain::BrainInput> acted;
     std::vector<std::tuple<core::Uuid, std::string, double>> spoken;
+    stage::StageReports reports;
     Bystanders bystanders{GlueRoads{.brain = [this]() -> const brain::Brain& { return f.brain; },
                                     .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); }},
-                          std::make_shared<DrawingOpps>(), rng,
+                          reports, std::make_shared<DrawingOpps>(), rng,
                           [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                               spoken.emplace_back(pet, line.key, loudness);
                           }};

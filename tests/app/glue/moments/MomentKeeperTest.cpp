@@ -11,7 +11,9 @@ struct Keeper {
     core::Date clock = core::Date::fromSeconds(1'700'000'000);
     std::vector<core::Uuid> opened;
     int toastsDismissed = 0;
-    MomentKeeper keeper{{.offerMoments = [this] { return offer; },
+    stage::StageReports reports;
+    MomentKeeper keeper{reports,
+                        {.offerMoments = [this] { return offer; },
                          .mayShowToast = [this] { return mayShow; },
                          .now = [this] { return clock; },
                          .showMoment = [this](const SavedMoment& kept) { opened.push_back(kept.moment.id); },

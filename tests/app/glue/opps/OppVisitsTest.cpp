@@ -26,7 +26,8 @@ struct Visits {
     std::vector<std::pair<core::Uuid, std::string>> spoken;
     std::vector<std::pair<double, std::function<void()>>> later;
     int roars = 0;
-    OppVisits visits{stage, std::make_shared<Opps>(), rng,
+    stage::StageReports reports;
+    OppVisits visits{stage, reports, std::make_shared<Opps>(), rng,
                      {.oppsOn = [this] { return oppsOn; }, .lastOppAt = [this] { return lastOppAt; },
                       .free = [this] { return free; }},
                      {.glue = {.brain = [this]() -> const brain::Brain& { return f.brain; },

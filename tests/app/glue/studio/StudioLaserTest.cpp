@@ -26,7 +26,8 @@ struct StudioDesk {
     int beeps = 0, cleared = 0, stirred = 0, evaluated = 0;
     std::vector<std::string> announced;
     std::vector<std::pair<double, std::function<void()>>> later;
-    Studio studio{stage,
+    stage::StageReports reports;
+    Studio studio{stage, reports,
                   {.backdrop = [this] { return stored; },
                    .storeBackdrop = [this](scene::Backdrop b) { stored = b; },
                    .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "S"}); },
@@ -108,7 +109,8 @@ struct LaserDesk {
     std::vector<brain::Pet> pets;
     std::optional<std::vector<content::KindRelation>> relations =
         std::vector<content::KindRelation>{{.a = "cat", .b = "mouse", .chase = true}, {.a = "dog", .b = "cat"}};
-    Laser laser{stage,
+    stage::StageReports reports;
+    Laser laser{stage, reports,
                 {.onStage = [this] { return pets; },
                  .relations = [this]() -> const auto& { return relations; },
                  .combo = [] { return std::optional(KeyCombo{.modifiers = KeyCombo::control | KeyCombo::option, .key = "L"}); },

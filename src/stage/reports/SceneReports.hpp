@@ -1,0 +1,62 @@
+#pragma once
+
+#include "audio/reels/MomentReel.hpp"
+#include "brain/life/OppKind.hpp"
+#include "brain/mind/Answers.hpp"
+#include "brain/mind/MemoryMoment.hpp"
+#include "core/Uuid.hpp"
+#include "stage/cards/HelperAlert.hpp"
+#include "stage/replay/StageMoment.hpp"
+
+#include <string>
+
+// What the stage's scenes report: surprises, fights, visitors, studio mode and the laser, memory
+// moments, helper cards and the replay's moments. Sent through `StageReports`.
+
+namespace kobble::stage::report {
+
+struct SurpriseChoice {
+    core::Uuid instance;
+    std::string choice;
+};
+struct SurpriseEnded {
+    core::Uuid instance;
+};
+struct FightIntervened {
+    core::Uuid fight;
+};
+struct OppRevealed {
+    brain::OppKind kind;
+};
+struct StudioEnded {};
+struct LaserEnded {};
+struct MomentChoice {
+    brain::MemoryMoment moment;
+    brain::MemoryMomentChoice choice;
+};
+// A helper card's button.
+struct CardAction {
+    HelperAlert alert;
+    stage::CardAction action;
+};
+// A helper card closed for any reason but its buttons.
+struct CardClosed {
+    HelperAlert alert;
+};
+// Keeping a moment the replay offered.
+struct SaveMoment {
+    StageMoment moment;
+};
+
+} // namespace kobble::stage::report
+
+namespace kobble::stage::ask {
+
+// A moment cut from the replay; true when its toast may show. Asked at once, so the reel is lent.
+struct MomentReady {
+    using Answer = bool;
+    StageMoment moment;
+    const audio::MomentReel& reel;
+};
+
+} // namespace kobble::stage::ask
