@@ -3,6 +3,7 @@
 #include "app/model/HeldItemsRecord.hpp"
 #include "app/secrets/MemorySecretStore.hpp"
 #include "brain/time/PetDay.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/Log.hpp"
 
 #include <random>

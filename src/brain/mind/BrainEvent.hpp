@@ -2,22 +2,23 @@
 
 #include "brain/household/ChatNote.hpp"
 #include "brain/household/Memory.hpp"
+#include "brain/justice/JusticeEvents.hpp"
 #include "brain/life/ActiveFight.hpp"
 #include "brain/life/FameArc.hpp"
-#include "brain/life/PetCase.hpp"
 #include "brain/life/PhoneBlock.hpp"
 #include "brain/life/Post.hpp"
 #include "brain/life/Rumor.hpp"
 #include "brain/life/TaxRecord.hpp"
 #include "brain/life/Truce.hpp"
+#include "brain/mind/CaseList.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/StageEffect.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
-#include "brain/mind/reports/TimeOut.hpp"
 #include "brain/pets/LearnedTrait.hpp"
 #include "brain/pets/Mood.hpp"
+#include "brain/travel/TravelEvents.hpp"
 #include "core/Codec.hpp"
 #include "core/Date.hpp"
 #include "core/Record.hpp"
@@ -343,44 +344,6 @@ struct LoanEnded {
     }
 };
 
-struct CaseFiled {
-    static constexpr std::string_view tag = "caseFiled";
-    brain::PetCase petCase;
-    bool operator==(const CaseFiled&) const = default;
-    template <class Self = CaseFiled>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::petCase)); }
-};
-
-struct CaseDecided {
-    static constexpr std::string_view tag = "caseDecided";
-    brain::PetCase petCase;
-    bool operator==(const CaseDecided&) const = default;
-    template <class Self = CaseDecided>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::petCase)); }
-};
-
-struct TimeOutStarted {
-    static constexpr std::string_view tag = "timeOutStarted";
-    brain::TimeOut timeOut;
-    bool operator==(const TimeOutStarted&) const = default;
-    template <class Self = TimeOutStarted>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::timeOut)); }
-};
-
-struct TimeOutEnded {
-    static constexpr std::string_view tag = "timeOutEnded";
-    brain::TimeOut timeOut;
-    brain::TimeOutEnd how;
-    std::optional<core::Uuid> by;
-    bool operator==(const TimeOutEnded&) const = default;
-    template <class Self = TimeOutEnded>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::timeOut),
-                            core::field("how", &Self::how),
-                            core::field("by", &Self::by));
-    }
-};
-
 struct Posted {
     static constexpr std::string_view tag = "posted";
     brain::Post post;
@@ -454,79 +417,51 @@ struct ChaosChanged {
     }
 };
 
-struct FarewellBegan {
-    static constexpr std::string_view tag = "farewellBegan";
-    core::Uuid pet;
-    bool operator==(const FarewellBegan&) const = default;
-    template <class Self = FarewellBegan>
-    static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
-};
-
-struct FarewellCalledOff {
-    static constexpr std::string_view tag = "farewellCalledOff";
-    core::Uuid pet;
-    bool operator==(const FarewellCalledOff&) const = default;
-    template <class Self = FarewellCalledOff>
-    static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
-};
-
-struct PetDeparted {
-    static constexpr std::string_view tag = "petDeparted";
-    core::Uuid pet;
-    bool operator==(const PetDeparted&) const = default;
-    template <class Self = PetDeparted>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
-};
-
 } // namespace event
 
-// One thing that happened in the household, for the stage, the dialogue and the views. The case
-// order is part of the hash; do not reorder.
-struct BrainEvent : core::Tagged<
-    event::Speak,
-    event::Emote,
-    event::Effect,
-    event::TrustChanged,
-    event::MemoryAdded,
-    event::Surprise,
-    event::SurpriseResolved,
-    event::FightStarted,
-    event::FightEnded,
-    event::SideTaken,
-    event::MemoryMoment,
-    event::MovedOut,
-    event::CameHome,
-    event::Learned,
-    event::CrushStarted,
-    event::CrushEnded,
-    event::PetJoined,
-    event::PetStatusChanged,
-    event::DayTick,
-    event::GroupHang,
-    event::WelcomeHomeParty,
-    event::RumorSpread,
-    event::TruceMade,
-    event::TruceBroken,
-    event::TruceHeld,
-    event::BelongingsChanged,
-    event::Borrowed,
-    event::LoanComplaint,
-    event::LoanEnded,
-    event::CaseFiled,
-    event::CaseDecided,
-    event::TimeOutStarted,
-    event::TimeOutEnded,
-    event::Posted,
-    event::Ratioed,
-    event::Blocked,
-    event::Unblocked,
-    event::ChatNote,
-    event::FameChanged,
-    event::Taxed,
-    event::ChaosChanged,
-    event::FarewellBegan,
-    event::FarewellCalledOff,
-    event::PetDeparted> {
+// One thing that happened in the household, for the stage, the dialogue and the views. A concern
+// lists its cases in its own folder and joins here with one line; cases of no concern of their own
+// yet are listed in place. The case order is part of the hash: do not reorder.
+struct BrainEvent : TaggedOver<
+    CaseList<event::Speak,
+             event::Emote,
+             event::Effect,
+             event::TrustChanged,
+             event::MemoryAdded,
+             event::Surprise,
+             event::SurpriseResolved,
+             event::FightStarted,
+             event::FightEnded,
+             event::SideTaken,
+             event::MemoryMoment,
+             event::MovedOut,
+             event::CameHome,
+             event::Learned,
+             event::CrushStarted,
+             event::CrushEnded,
+             event::PetJoined,
+             event::PetStatusChanged,
+             event::DayTick,
+             event::GroupHang,
+             event::WelcomeHomeParty,
+             event::RumorSpread,
+             event::TruceMade,
+             event::TruceBroken,
+             event::TruceHeld,
+             event::BelongingsChanged,
+             event::Borrowed,
+             event::LoanComplaint,
+             event::LoanEnded>,
+    justice::Events,
+    CaseList<event::Posted,
+             event::Ratioed,
+             event::Blocked,
+             event::Unblocked,
+             event::ChatNote,
+             event::FameChanged,
+             event::Taxed,
+             event::ChaosChanged>,
+    travel::Events> {
     using Tagged::Tagged;
 
     // The events most operations make.

@@ -1,5 +1,6 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "brain/justice/Justice.hpp"
 #include "core/EnumIds.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
@@ -184,8 +185,9 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
     }
     if (r.reports) {
         const auto accused = castIn(cast, r.reports);
-        if (!accused || !brain.canFile(pet, *accused) || brain.caseLeads(pet, *accused).empty() ||
-            !(brain.grudgeStrength(pet, *accused) >= 0.45))
+        if (!accused || !brain::justice::canFile(brain, pet, *accused) ||
+            brain::justice::caseLeads(brain, pet, *accused).empty() ||
+            !(brain::justice::grudgeStrength(brain, pet, *accused) >= 0.45))
             return false;
     }
     if (r.broker && r.broker->size() == 2) {

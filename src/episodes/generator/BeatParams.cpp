@@ -1,5 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "brain/justice/Justice.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
@@ -54,7 +56,7 @@ TemplateParams EpisodeGenerator::fillParams(const content::BeatTemplate& beat, c
         const auto reporter = support::petIn(cast, role);
         const auto accused = requirement.reports ? support::petIn(cast, *requirement.reports) : std::nullopt;
         if (!reporter || !accused) continue;
-        const std::vector<brain::CaseLead> leads = brain.caseLeads(*reporter, *accused);
+        const std::vector<brain::CaseLead> leads = brain::justice::caseLeads(brain, *reporter, *accused);
         if (!leads.empty()) params["about"] = leads.front().subject.topic;
     }
 

@@ -1,5 +1,6 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>

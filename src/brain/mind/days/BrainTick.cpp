@@ -1,6 +1,9 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/justice/Justice.hpp"
+#include "brain/opps/Opps.hpp"
 #include "brain/time/PetDay.hpp"
+#include "brain/travel/Travel.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -67,14 +70,14 @@ BrainEvents Brain::tick() {
     append(events, expireSurprises());
     append(events, checkBoxReturn());
     append(events, returnLoansOfAwayZida());
-    append(events, tickCases());
+    append(events, justice::tickCases(*this));
     if (chaosHeatValue > 0 && chaosHeat() == 0) {
         chaosHeatValue = 0;
         chaosHeatAt.reset();
     }
     append(events, syncChaos());
-    append(events, expireStaleTrips());
-    append(events, endDueVacations());
+    append(events, travel::expireStaleTrips(*this));
+    append(events, travel::endDueVacations(*this));
     if (household.stray && household.stray->day < household.day) household.stray.reset();
     append(events, cooledOffSimmers());
     std::vector<core::Uuid> ids;
@@ -109,12 +112,12 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     BrainEvents events = tidyCrews();
     append(events, tidyTruces());
     append(events, tidyBelongings());
-    append(events, tidyCases());
+    append(events, justice::tidyCases(*this));
     append(events, tidyPhones());
-    append(events, tidyTrips());
-    tidyRecords();
-    petitionDayTick();
-    tidyFarewells();
+    append(events, travel::tidyTrips(*this));
+    justice::tidyRecords(*this);
+    opps::petitionDayTick(*this);
+    travel::tidyFarewells(*this);
 
     for (Pet& pet : household.zida) {
         if (pet.status.is<PetStatus::InBox>() || pet.status.is<PetStatus::Visiting>()) {
@@ -182,9 +185,9 @@ BrainEvents Brain::socialTick() {
     if (!context.available || context.blocked) return {};
     BrainEvents events = checkMoveOut();
     append(events, phoneTick());
-    append(events, tripTick());
-    append(events, guestTick());
-    append(events, petitionTick());
+    append(events, travel::tripTick(*this));
+    append(events, travel::guestTick(*this));
+    append(events, opps::petitionTick(*this));
     return events;
 }
 

@@ -1,3 +1,4 @@
+#include "brain/justice/Justice.hpp"
 #include "brain/mind/Brain.hpp"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ BrainEvents Brain::rollNeedsSpace() {
         !apartZida().empty() || hour < firstHour || hour > lastHour)
         return {};
     const auto& taken = household.spaceTaken;
-    for (const Pet& pet : freeOutZida()) {
+    for (const Pet& pet : justice::freeOutZida(*this)) {
         if (pet.isStray || household.comfortPetID == pet.id || (pet.simmer && at < pet.simmer->until)) continue;
         if (taken) {
             const auto last = taken->find(pet.id.text());

@@ -1,5 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/justice/Justice.hpp"
 #include "core/EnumIds.hpp"
 
 #include <algorithm>
@@ -146,15 +147,15 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
         };
         if (effect.caseAnswer && effect.caseAnswer->size() == 1)
             if (const auto answer = core::enumFromId<CaseAnswer>(effect.caseAnswer->front()))
-                if (const auto id = caseID()) append(events, answerCase(*id, *answer));
+                if (const auto id = caseID()) append(events, justice::answerCase(*this, *id, *answer));
         if (effect.caseRuling && effect.caseRuling->size() == 1)
             if (const auto ruling = core::enumFromId<CaseRuling>(effect.caseRuling->front()))
-                if (const auto id = caseID()) append(events, ruleCase(*id, *ruling));
+                if (const auto id = caseID()) append(events, justice::ruleCase(*this, *id, *ruling));
         if (const Strings* list = sized(effect.caseVerdict, 4, roles)) {
             const auto reporter = role((*list)[0]), accused = role((*list)[1]);
             const auto verdict = core::enumFromId<CaseVerdict>((*list)[3]);
             if (reporter && accused && verdict)
-                append(events, settleCase(*verdict, *reporter, *accused, role((*list)[2]), params));
+                append(events, justice::settleCase(*this, *verdict, *reporter, *accused, role((*list)[2]), params));
         }
         if (const Strings* list = sized(effect.loan, 3, roles)) {
             const auto owner = role((*list)[0]), borrower = role((*list)[1]);

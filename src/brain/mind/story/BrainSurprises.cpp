@@ -1,6 +1,8 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/justice/Justice.hpp"
 #include "brain/mind/PetName.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/EnumIds.hpp"
 
 #include <algorithm>
@@ -32,7 +34,7 @@ BrainEvents Brain::begin(const SurpriseInstance& surprise) {
     if (surprise.type == gigglesType) household.lastGigglesAt = surprise.startedAt;
     if (surprise.type.starts_with("news.")) noteInterview(surprise);
     if (surprise.type.starts_with("case.call.") || surprise.type.starts_with("case.sent."))
-        append(events, openHearing(surprise.id));
+        append(events, justice::openHearing(*this, surprise.id));
     return events;
 }
 
