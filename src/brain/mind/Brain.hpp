@@ -341,18 +341,6 @@ public:
     BrainEvents rescued(const core::Uuid& hero, const core::Uuid& runner, const std::optional<core::Uuid>& chaser);
     BrainEvents showPlayed(const ShowOutcome& outcome);
 
-    // --- phones, not built yet (elsewhere/Phones.cpp) ---
-    BrainEvents gossip(const core::Uuid& teller, const core::Uuid& listener, const std::optional<core::Uuid>& about);
-    bool canGossip(const core::Uuid& teller, const core::Uuid& listener, const std::optional<core::Uuid>& about) const;
-    BrainEvents phoneTick();
-    BrainEvents tidyPhones();
-    void tidyRumors();
-    BrainEvents applyPhone(const std::vector<std::string>& phone, const Roles& roles);
-    BrainEvents applyTax(const std::vector<std::string>& tax, const Roles& roles, const Params& params);
-    void noteInterview(const SurpriseInstance& surprise);
-    // A post by the author (or one picked) at the moment (or now).
-    BrainEvents postSomething(const std::optional<core::Uuid>& author, const std::optional<core::Date>& at);
-
 private:
     PCG32& stream(std::string_view name);
     Pet* findPet(const core::Uuid& pet);

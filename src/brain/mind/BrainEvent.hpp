@@ -1,14 +1,8 @@
 #pragma once
 
-#include "brain/household/ChatNote.hpp"
 #include "brain/household/Memory.hpp"
 #include "brain/justice/JusticeEvents.hpp"
 #include "brain/life/ActiveFight.hpp"
-#include "brain/life/FameArc.hpp"
-#include "brain/life/PhoneBlock.hpp"
-#include "brain/life/Post.hpp"
-#include "brain/life/Rumor.hpp"
-#include "brain/life/TaxRecord.hpp"
 #include "brain/life/Truce.hpp"
 #include "brain/mind/CaseList.hpp"
 #include "brain/mind/LineRequest.hpp"
@@ -18,6 +12,7 @@
 #include "brain/mind/reports/LoanTerms.hpp"
 #include "brain/pets/LearnedTrait.hpp"
 #include "brain/pets/Mood.hpp"
+#include "brain/phones/PhonesEvents.hpp"
 #include "brain/travel/TravelEvents.hpp"
 #include "core/Codec.hpp"
 #include "core/Date.hpp"
@@ -253,20 +248,6 @@ struct WelcomeHomeParty {
     static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
 };
 
-struct RumorSpread {
-    static constexpr std::string_view tag = "rumorSpread";
-    brain::Rumor rumor;
-    core::Uuid teller;
-    core::Uuid listener;
-    bool operator==(const RumorSpread&) const = default;
-    template <class Self = RumorSpread>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::rumor),
-                            core::field("teller", &Self::teller),
-                            core::field("listener", &Self::listener));
-    }
-};
-
 struct TruceMade {
     static constexpr std::string_view tag = "truceMade";
     brain::Truce truce;
@@ -344,66 +325,6 @@ struct LoanEnded {
     }
 };
 
-struct Posted {
-    static constexpr std::string_view tag = "posted";
-    brain::Post post;
-    bool operator==(const Posted&) const = default;
-    template <class Self = Posted>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::post)); }
-};
-
-struct Ratioed {
-    static constexpr std::string_view tag = "ratioed";
-    brain::Post post;
-    core::Uuid by;
-    bool operator==(const Ratioed&) const = default;
-    template <class Self = Ratioed>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::post),
-                            core::field("by", &Self::by));
-    }
-};
-
-struct Blocked {
-    static constexpr std::string_view tag = "blocked";
-    brain::PhoneBlock block;
-    bool operator==(const Blocked&) const = default;
-    template <class Self = Blocked>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::block)); }
-};
-
-struct Unblocked {
-    static constexpr std::string_view tag = "unblocked";
-    brain::PhoneBlock block;
-    bool operator==(const Unblocked&) const = default;
-    template <class Self = Unblocked>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::block)); }
-};
-
-struct ChatNote {
-    static constexpr std::string_view tag = "chatNote";
-    brain::ChatNote note;
-    bool operator==(const ChatNote&) const = default;
-    template <class Self = ChatNote>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::note)); }
-};
-
-struct FameChanged {
-    static constexpr std::string_view tag = "fameChanged";
-    brain::FameArc arc;
-    bool operator==(const FameChanged&) const = default;
-    template <class Self = FameChanged>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::arc)); }
-};
-
-struct Taxed {
-    static constexpr std::string_view tag = "taxed";
-    brain::TaxRecord record;
-    bool operator==(const Taxed&) const = default;
-    template <class Self = Taxed>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::record)); }
-};
-
 // The new stage comes first.
 struct ChaosChanged {
     static constexpr std::string_view tag = "chaosChanged";
@@ -443,9 +364,9 @@ struct BrainEvent : TaggedOver<
              event::PetStatusChanged,
              event::DayTick,
              event::GroupHang,
-             event::WelcomeHomeParty,
-             event::RumorSpread,
-             event::TruceMade,
+             event::WelcomeHomeParty>,
+    phones::RumorEvents,
+    CaseList<event::TruceMade,
              event::TruceBroken,
              event::TruceHeld,
              event::BelongingsChanged,
@@ -453,14 +374,8 @@ struct BrainEvent : TaggedOver<
              event::LoanComplaint,
              event::LoanEnded>,
     justice::Events,
-    CaseList<event::Posted,
-             event::Ratioed,
-             event::Blocked,
-             event::Unblocked,
-             event::ChatNote,
-             event::FameChanged,
-             event::Taxed,
-             event::ChaosChanged>,
+    phones::Events,
+    CaseList<event::ChaosChanged>,
     travel::Events> {
     using Tagged::Tagged;
 

@@ -1,6 +1,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/phones/Phones.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ EngineEvents HouseholdEngine::debugComeHome() {
 
 EngineEvents HouseholdEngine::debugPost() {
     brain.household.petPhones = true;
-    return wrap(brain.postSomething(std::nullopt, std::nullopt));
+    return wrap(brain::phones::postSomething(brain, std::nullopt, std::nullopt));
 }
 
 } // namespace kobble::episodes

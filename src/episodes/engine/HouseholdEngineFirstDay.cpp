@@ -1,5 +1,6 @@
-#include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+
+#include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
 #include <array>

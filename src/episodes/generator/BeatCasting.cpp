@@ -1,6 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/phones/Phones.hpp"
 #include "core/EnumIds.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
@@ -198,7 +199,7 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
     if (r.rumorBy && r.rumorTo) {
         const auto teller = castIn(cast, r.rumorBy);
         const auto listener = castIn(cast, r.rumorTo);
-        if (!teller || !listener || !brain.canGossip(*teller, *listener, pet)) return false;
+        if (!teller || !listener || !brain::phones::canGossip(brain, *teller, *listener, pet)) return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "brain/justice/Justice.hpp"
 #include "brain/opps/Opps.hpp"
+#include "brain/phones/Phones.hpp"
 #include "brain/time/PetDay.hpp"
 #include "brain/travel/Travel.hpp"
 
@@ -108,12 +109,12 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     const bool userCameBy = yesterday && yesterday->showedUp();
     const core::Date at = now();
     writeDiaries(day - 1, userCameBy);
-    tidyRumors();
+    phones::tidyRumors(*this);
     BrainEvents events = tidyCrews();
     append(events, tidyTruces());
     append(events, tidyBelongings());
     append(events, justice::tidyCases(*this));
-    append(events, tidyPhones());
+    append(events, phones::tidyPhones(*this));
     append(events, travel::tidyTrips(*this));
     justice::tidyRecords(*this);
     opps::petitionDayTick(*this);
@@ -184,7 +185,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
 BrainEvents Brain::socialTick() {
     if (!context.available || context.blocked) return {};
     BrainEvents events = checkMoveOut();
-    append(events, phoneTick());
+    append(events, phones::phoneTick(*this));
     append(events, travel::tripTick(*this));
     append(events, travel::guestTick(*this));
     append(events, opps::petitionTick(*this));

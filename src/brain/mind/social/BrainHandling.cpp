@@ -1,5 +1,6 @@
-#include "brain/justice/Justice.hpp"
 #include "brain/mind/Brain.hpp"
+
+#include "brain/justice/Justice.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/phones/Phones.hpp"
 #include "core/EnumIds.hpp"
 
 #include <algorithm>
@@ -132,15 +133,16 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
             const Strings& list = *effect.gossip;
             const auto teller = role(list[0]), listener = role(list[1]);
             if (teller && listener)
-                append(events, gossip(*teller, *listener, list.size() > 2 ? role(list[2]) : std::nullopt));
+                append(events,
+                       phones::gossip(*this, *teller, *listener, list.size() > 2 ? role(list[2]) : std::nullopt));
         }
         if (const Strings* list = sized(effect.borrow, 3, roles)) {
             const auto borrower = role((*list)[0]), owner = role((*list)[1]);
             const auto outcome = core::enumFromId<BorrowOutcome>((*list)[2]);
             if (borrower && owner && outcome) append(events, settleBorrow(*outcome, *borrower, *owner, params));
         }
-        if (effect.phone && effect.phone->size() >= 2) append(events, applyPhone(*effect.phone, roles));
-        if (effect.tax && effect.tax->size() >= 3) append(events, applyTax(*effect.tax, roles, params));
+        if (effect.phone && effect.phone->size() >= 2) append(events, phones::applyPhone(*this, *effect.phone, roles));
+        if (effect.tax && effect.tax->size() >= 3) append(events, phones::applyTax(*this, *effect.tax, roles, params));
         const auto caseID = [&]() -> std::optional<core::Uuid> {
             const auto found = params.find("case");
             return found == params.end() ? std::nullopt : core::Uuid::parse(found->second);

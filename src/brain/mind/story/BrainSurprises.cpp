@@ -2,6 +2,7 @@
 
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/PetName.hpp"
+#include "brain/phones/Phones.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/EnumIds.hpp"
 
@@ -32,7 +33,7 @@ BrainEvents Brain::begin(const SurpriseInstance& surprise) {
     }
     if (surprise.type == rareType) household.lastRareSpawnDay = household.day;
     if (surprise.type == gigglesType) household.lastGigglesAt = surprise.startedAt;
-    if (surprise.type.starts_with("news.")) noteInterview(surprise);
+    if (surprise.type.starts_with("news.")) phones::noteInterview(*this, surprise);
     if (surprise.type.starts_with("case.call.") || surprise.type.starts_with("case.sent."))
         append(events, justice::openHearing(*this, surprise.id));
     return events;
