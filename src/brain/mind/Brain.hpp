@@ -18,7 +18,6 @@
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
-#include "brain/mind/reports/ShowOutcome.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "brain/pets/TraitBook.hpp"
 #include "brain/random/PCG32.hpp"
@@ -311,35 +310,6 @@ public:
     bool isOnScreen(const core::Uuid& pet) const;
     std::optional<Belonging> itemToLend(const core::Uuid& owner, const core::Uuid& borrower) const;
     BrainEvents startLoanReport();
-
-    // --- group life, not built yet (elsewhere/GroupLife.cpp) ---
-    // The running truce between the two, in either order.
-    std::optional<Truce> truce(const core::Uuid& a, const core::Uuid& b) const;
-    bool hasTruce(const core::Uuid& a, const core::Uuid& b) const { return truce(a, b).has_value(); }
-    // The household's crews, in household order.
-    const std::vector<Crew>& crews() const;
-    // The first crew the pet belongs to.
-    std::optional<Crew> crew(const core::Uuid& pet) const;
-    bool canBroker(const core::Uuid& mediator, const core::Uuid& a, const core::Uuid& b) const;
-    BrainEvents breakTruce(const core::Uuid& a, const core::Uuid& b);
-    BrainEvents makeTruce(const core::Uuid& a, const core::Uuid& b, const std::optional<core::Uuid>& mediator);
-    BrainEvents tidyCrews();
-    BrainEvents tidyTruces();
-    void formCrew(const std::string& name, const std::vector<core::Uuid>& members);
-    void joinCrew(const core::Uuid& pet, const core::Uuid& crewOf);
-    void leaveCrew(const core::Uuid& pet);
-    BrainEvents caper(const core::Uuid& a, const core::Uuid& b, const core::Uuid& on);
-    BrainEvents assignSportsSides();
-    BrainEvents sportsResult(std::optional<bool> yoursWon, const std::string& team);
-    BrainEvents projectAdmired(const core::Uuid& builder, const core::Uuid& admirer, const std::string& project);
-    BrainEvents projectWrecked(const core::Uuid& builder, const core::Uuid& vandal, const std::string& project);
-    BrainEvents projectDefended(const core::Uuid& builder, const std::vector<core::Uuid>& defenders,
-                                const core::Uuid& vandal, const std::string& project);
-    BrainEvents windowDefended(const core::Uuid& owner, const core::Uuid& intruder);
-    BrainEvents instinctChased(const core::Uuid& chaser, const core::Uuid& target, bool caught);
-    BrainEvents bonked(const core::Uuid& flung, const core::Uuid& onto);
-    BrainEvents rescued(const core::Uuid& hero, const core::Uuid& runner, const std::optional<core::Uuid>& chaser);
-    BrainEvents showPlayed(const ShowOutcome& outcome);
 
 private:
     PCG32& stream(std::string_view name);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "brain/group/GroupEvents.hpp"
 #include "brain/household/Memory.hpp"
 #include "brain/justice/JusticeEvents.hpp"
 #include "brain/life/ActiveFight.hpp"
-#include "brain/life/Truce.hpp"
 #include "brain/mind/CaseList.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/mind/MemoryMoment.hpp"
@@ -248,30 +248,6 @@ struct WelcomeHomeParty {
     static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
 };
 
-struct TruceMade {
-    static constexpr std::string_view tag = "truceMade";
-    brain::Truce truce;
-    bool operator==(const TruceMade&) const = default;
-    template <class Self = TruceMade>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
-};
-
-struct TruceBroken {
-    static constexpr std::string_view tag = "truceBroken";
-    brain::Truce truce;
-    bool operator==(const TruceBroken&) const = default;
-    template <class Self = TruceBroken>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
-};
-
-struct TruceHeld {
-    static constexpr std::string_view tag = "truceHeld";
-    brain::Truce truce;
-    bool operator==(const TruceHeld&) const = default;
-    template <class Self = TruceHeld>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
-};
-
 struct BelongingsChanged {
     static constexpr std::string_view tag = "belongingsChanged";
     bool operator==(const BelongingsChanged&) const = default;
@@ -366,10 +342,8 @@ struct BrainEvent : TaggedOver<
              event::GroupHang,
              event::WelcomeHomeParty>,
     phones::RumorEvents,
-    CaseList<event::TruceMade,
-             event::TruceBroken,
-             event::TruceHeld,
-             event::BelongingsChanged,
+    group::Events,
+    CaseList<event::BelongingsChanged,
              event::Borrowed,
              event::LoanComplaint,
              event::LoanEnded>,

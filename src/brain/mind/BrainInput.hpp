@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/household/ChaosLevel.hpp"
+#include "brain/group/GroupInputs.hpp"
 #include "brain/household/ComfortDrama.hpp"
 #include "brain/justice/JusticeInputs.hpp"
 #include "brain/mind/Answers.hpp"
@@ -8,7 +9,6 @@
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/PetIdMap.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
-#include "brain/mind/reports/ShowOutcome.hpp"
 #include "brain/opps/OppsInputs.hpp"
 #include "brain/travel/TravelInputs.hpp"
 #include "core/Codec.hpp"
@@ -273,130 +273,6 @@ struct SetComfortDrama {
     static constexpr auto fields() { return core::fields(core::field("_0", &Self::drama)); }
 };
 
-struct AssignSportsSides {
-    static constexpr std::string_view tag = "assignSportsSides";
-    bool operator==(const AssignSportsSides&) const = default;
-    template <class Self = AssignSportsSides>
-    static constexpr auto fields() { return core::fields(); }
-};
-
-// Each value "yours", "rival" or "none"; any other leaves that pet's side.
-struct SetSportsSides {
-    static constexpr std::string_view tag = "setSportsSides";
-    std::map<core::Uuid, std::string> sides;
-    bool operator==(const SetSportsSides&) const = default;
-    template <class Self = SetSportsSides>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::sides)); }
-};
-
-struct SportsResult {
-    static constexpr std::string_view tag = "sportsResult";
-    std::optional<bool> yoursWon;
-    std::string team;
-    bool operator==(const SportsResult&) const = default;
-    template <class Self = SportsResult>
-    static constexpr auto fields() {
-        return core::fields(core::field("yoursWon", &Self::yoursWon),
-                            core::field("team", &Self::team));
-    }
-};
-
-struct ProjectAdmired {
-    static constexpr std::string_view tag = "projectAdmired";
-    core::Uuid builder;
-    core::Uuid admirer;
-    std::string project;
-    bool operator==(const ProjectAdmired&) const = default;
-    template <class Self = ProjectAdmired>
-    static constexpr auto fields() {
-        return core::fields(core::field("builder", &Self::builder),
-                            core::field("admirer", &Self::admirer),
-                            core::field("project", &Self::project));
-    }
-};
-
-struct ProjectWrecked {
-    static constexpr std::string_view tag = "projectWrecked";
-    core::Uuid builder;
-    core::Uuid vandal;
-    std::string project;
-    bool operator==(const ProjectWrecked&) const = default;
-    template <class Self = ProjectWrecked>
-    static constexpr auto fields() {
-        return core::fields(core::field("builder", &Self::builder),
-                            core::field("vandal", &Self::vandal),
-                            core::field("project", &Self::project));
-    }
-};
-
-struct ProjectDefended {
-    static constexpr std::string_view tag = "projectDefended";
-    core::Uuid builder;
-    std::vector<core::Uuid> defenders;
-    core::Uuid vandal;
-    std::string project;
-    bool operator==(const ProjectDefended&) const = default;
-    template <class Self = ProjectDefended>
-    static constexpr auto fields() {
-        return core::fields(core::field("builder", &Self::builder),
-                            core::field("defenders", &Self::defenders),
-                            core::field("vandal", &Self::vandal),
-                            core::field("project", &Self::project));
-    }
-};
-
-struct WindowDefended {
-    static constexpr std::string_view tag = "windowDefended";
-    core::Uuid owner;
-    core::Uuid intruder;
-    bool operator==(const WindowDefended&) const = default;
-    template <class Self = WindowDefended>
-    static constexpr auto fields() {
-        return core::fields(core::field("owner", &Self::owner),
-                            core::field("intruder", &Self::intruder));
-    }
-};
-
-struct InstinctChase {
-    static constexpr std::string_view tag = "instinctChase";
-    core::Uuid chaser;
-    core::Uuid target;
-    bool caught = false;
-    bool operator==(const InstinctChase&) const = default;
-    template <class Self = InstinctChase>
-    static constexpr auto fields() {
-        return core::fields(core::field("chaser", &Self::chaser),
-                            core::field("target", &Self::target),
-                            core::field("caught", &Self::caught));
-    }
-};
-
-struct Bonked {
-    static constexpr std::string_view tag = "bonked";
-    core::Uuid flung;
-    core::Uuid onto;
-    bool operator==(const Bonked&) const = default;
-    template <class Self = Bonked>
-    static constexpr auto fields() {
-        return core::fields(core::field("flung", &Self::flung),
-                            core::field("onto", &Self::onto));
-    }
-};
-
-struct Rescued {
-    static constexpr std::string_view tag = "rescued";
-    core::Uuid hero;
-    core::Uuid runner;
-    std::optional<core::Uuid> chaser;
-    bool operator==(const Rescued&) const = default;
-    template <class Self = Rescued>
-    static constexpr auto fields() {
-        return core::fields(core::field("hero", &Self::hero),
-                            core::field("runner", &Self::runner),
-                            core::field("chaser", &Self::chaser));
-    }
-};
-
 struct MatchDayKits {
     static constexpr std::string_view tag = "matchDayKits";
     std::map<core::Uuid, std::string> kits;
@@ -411,14 +287,6 @@ struct SetOccasion {
     bool operator==(const SetOccasion&) const = default;
     template <class Self = SetOccasion>
     static constexpr auto fields() { return core::fields(core::field("_0", &Self::occasion)); }
-};
-
-struct ShowPlayed {
-    static constexpr std::string_view tag = "showPlayed";
-    brain::ShowOutcome outcome;
-    bool operator==(const ShowPlayed&) const = default;
-    template <class Self = ShowPlayed>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::outcome)); }
 };
 
 struct LoanAnswer {
@@ -465,22 +333,13 @@ struct BrainInput : TaggedOver<
              input::DressesThemselves,
              input::SetComfortPet,
              input::ComfortVisit,
-             input::SetComfortDrama,
-             input::AssignSportsSides,
-             input::SetSportsSides,
-             input::SportsResult,
-             input::ProjectAdmired,
-             input::ProjectWrecked,
-             input::ProjectDefended,
-             input::WindowDefended,
-             input::InstinctChase,
-             input::Bonked,
-             input::Rescued,
-             input::MatchDayKits>,
+             input::SetComfortDrama>,
+    group::Inputs,
+    CaseList<input::MatchDayKits>,
     opps::Inputs,
-    CaseList<input::SetOccasion,
-             input::ShowPlayed,
-             input::LoanAnswer>,
+    CaseList<input::SetOccasion>,
+    group::ShowInputs,
+    CaseList<input::LoanAnswer>,
     justice::Inputs,
     opps::BystanderInputs,
     travel::Inputs> {

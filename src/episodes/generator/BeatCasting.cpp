@@ -1,5 +1,6 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/phones/Phones.hpp"
 #include "core/EnumIds.hpp"
@@ -163,12 +164,12 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
 
     if (r.crewWith) {
         const auto other = castIn(cast, r.crewWith);
-        const auto crew = brain.crew(pet);
+        const auto crew = brain::group::crew(brain, pet);
         if (!other || !crew || !isMember(crew->members, *other)) return false;
     }
     if (r.outsideCrewOf) {
         const auto other = castIn(cast, r.outsideCrewOf);
-        const auto crew = other ? brain.crew(*other) : std::nullopt;
+        const auto crew = other ? brain::group::crew(brain, *other) : std::nullopt;
         if (!crew || isMember(crew->members, pet)) return false;
     }
     if (r.affinityMax) {
@@ -194,7 +195,7 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
     if (r.broker && r.broker->size() == 2) {
         const auto a = support::petIn(cast, (*r.broker)[0]);
         const auto b = support::petIn(cast, (*r.broker)[1]);
-        if (!a || !b || !brain.canBroker(pet, *a, *b)) return false;
+        if (!a || !b || !brain::group::canBroker(brain, pet, *a, *b)) return false;
     }
     if (r.rumorBy && r.rumorTo) {
         const auto teller = castIn(cast, r.rumorBy);

@@ -1,5 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/opps/Opps.hpp"
 #include "brain/phones/Phones.hpp"
@@ -110,8 +111,8 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     const core::Date at = now();
     writeDiaries(day - 1, userCameBy);
     phones::tidyRumors(*this);
-    BrainEvents events = tidyCrews();
-    append(events, tidyTruces());
+    BrainEvents events = group::tidyCrews(*this);
+    append(events, group::tidyTruces(*this));
     append(events, tidyBelongings());
     append(events, justice::tidyCases(*this));
     append(events, phones::tidyPhones(*this));

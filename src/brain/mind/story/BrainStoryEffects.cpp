@@ -1,5 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/phones/Phones.hpp"
 #include "core/EnumIds.hpp"
@@ -110,24 +111,24 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
                 std::vector<core::Uuid> members;
                 for (const std::string& member : *effect.crewForm)
                     if (const auto pet = role(member)) members.push_back(*pet);
-                formCrew(name->second, members);
+                group::formCrew(*this, name->second, members);
             }
         }
         if (effect.crewJoin && !roles.empty()) {
             const auto joiner = role(*effect.crewJoin);
             const auto of = role(effect.crewOf.value_or("a"));
-            if (joiner && of) joinCrew(*joiner, *of);
+            if (joiner && of) group::joinCrew(*this, *joiner, *of);
         }
         if (effect.crewLeave && !roles.empty())
-            if (const auto pet = role(*effect.crewLeave)) leaveCrew(*pet);
+            if (const auto pet = role(*effect.crewLeave)) group::leaveCrew(*this, *pet);
         if (effect.truce && effect.truce->size() >= 2 && !roles.empty()) {
             const Strings& list = *effect.truce;
             const auto a = role(list[0]), b = role(list[1]);
-            if (a && b) append(events, makeTruce(*a, *b, list.size() > 2 ? role(list[2]) : std::nullopt));
+            if (a && b) append(events, group::makeTruce(*this, *a, *b, list.size() > 2 ? role(list[2]) : std::nullopt));
         }
         if (const Strings* list = sized(effect.caper, 3, roles)) {
             const auto a = role((*list)[0]), b = role((*list)[1]), victim = role((*list)[2]);
-            if (a && b && victim) append(events, caper(*a, *b, *victim));
+            if (a && b && victim) append(events, group::caper(*this, *a, *b, *victim));
         }
         if (effect.gossip && effect.gossip->size() >= 2 && !roles.empty()) {
             const Strings& list = *effect.gossip;
