@@ -1,3 +1,4 @@
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/fixtures/StoryFixture.hpp"
 
 #include <benchmark/benchmark.h>

@@ -4,6 +4,7 @@
 #include "app/secrets/MemorySecretStore.hpp"
 #include "app/settings/SettingsForStage.hpp"
 #include "brain/time/PetDay.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/Log.hpp"
 
 #include <random>

@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "app/version/SwitchEffects.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 namespace kobble::app {
 

@@ -1,5 +1,7 @@
 #include "app/model/AppModel.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
+
 #include <map>
 #include <string>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/shell/SpokenTime.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 
 #include <unicode/listformatter.h>

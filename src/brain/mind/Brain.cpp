@@ -2,6 +2,7 @@
 
 #include "brain/random/Seed.hpp"
 #include "brain/time/PetDay.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -4,33 +4,25 @@
 #include "brain/household/Household.hpp"
 #include "brain/household/HouseholdMood.hpp"
 #include "brain/life/Belonging.hpp"
-#include "brain/life/CaseLead.hpp"
-#include "brain/life/CourtEntry.hpp"
-#include "brain/life/PoliceCrew.hpp"
 #include "brain/life/Rep.hpp"
 #include "brain/household/RelationshipLabel.hpp"
+#include "brain/mind/Answers.hpp"
 #include "brain/mind/BehaviorAction.hpp"
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainEvent.hpp"
-#include "brain/mind/BrainInput.hpp"
+#include "brain/mind/BrainFwd.hpp"
+#include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/days/ActivitySample.hpp"
 #include "brain/mind/readings/FeedItem.hpp"
 #include "brain/mind/readings/PairLabel.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
-#include "brain/mind/reports/BystanderAct.hpp"
-#include "brain/mind/reports/CaseAnswers.hpp"
-#include "brain/mind/reports/GreatFarewellReport.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
-#include "brain/mind/reports/OppScareReport.hpp"
-#include "brain/mind/reports/OppVisit.hpp"
-#include "brain/mind/reports/ShowOutcome.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
-#include "brain/mind/reports/Trouble.hpp"
 #include "brain/pets/TraitBook.hpp"
 #include "brain/random/PCG32.hpp"
 #include "brain/time/BrainClock.hpp"
-#include "content/bundle/ContentBundle.hpp"
+#include "content/catalogs/pets/SpeciesCatalog.hpp"
 #include "content/catalogs/story/StoryEffect.hpp"
 
 #include <array>
@@ -43,6 +35,11 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace kobble::content {
+struct ContentBundle;
+struct DefaultPetDefinition;
+} // namespace kobble::content
 
 namespace kobble::brain {
 
@@ -313,98 +310,6 @@ public:
     bool isOnScreen(const core::Uuid& pet) const;
     std::optional<Belonging> itemToLend(const core::Uuid& owner, const core::Uuid& borrower) const;
     BrainEvents startLoanReport();
-
-    // --- group life, not built yet (elsewhere/GroupLife.cpp) ---
-    // The running truce between the two, in either order.
-    std::optional<Truce> truce(const core::Uuid& a, const core::Uuid& b) const;
-    bool hasTruce(const core::Uuid& a, const core::Uuid& b) const { return truce(a, b).has_value(); }
-    // The household's crews, in household order.
-    const std::vector<Crew>& crews() const;
-    // The first crew the pet belongs to.
-    std::optional<Crew> crew(const core::Uuid& pet) const;
-    bool canBroker(const core::Uuid& mediator, const core::Uuid& a, const core::Uuid& b) const;
-    BrainEvents breakTruce(const core::Uuid& a, const core::Uuid& b);
-    BrainEvents makeTruce(const core::Uuid& a, const core::Uuid& b, const std::optional<core::Uuid>& mediator);
-    BrainEvents tidyCrews();
-    BrainEvents tidyTruces();
-    void formCrew(const std::string& name, const std::vector<core::Uuid>& members);
-    void joinCrew(const core::Uuid& pet, const core::Uuid& crewOf);
-    void leaveCrew(const core::Uuid& pet);
-    BrainEvents caper(const core::Uuid& a, const core::Uuid& b, const core::Uuid& on);
-    BrainEvents assignSportsSides();
-    BrainEvents sportsResult(std::optional<bool> yoursWon, const std::string& team);
-    BrainEvents projectAdmired(const core::Uuid& builder, const core::Uuid& admirer, const std::string& project);
-    BrainEvents projectWrecked(const core::Uuid& builder, const core::Uuid& vandal, const std::string& project);
-    BrainEvents projectDefended(const core::Uuid& builder, const std::vector<core::Uuid>& defenders,
-                                const core::Uuid& vandal, const std::string& project);
-    BrainEvents windowDefended(const core::Uuid& owner, const core::Uuid& intruder);
-    BrainEvents instinctChased(const core::Uuid& chaser, const core::Uuid& target, bool caught);
-    BrainEvents bonked(const core::Uuid& flung, const core::Uuid& onto);
-    BrainEvents rescued(const core::Uuid& hero, const core::Uuid& runner, const std::optional<core::Uuid>& chaser);
-    BrainEvents showPlayed(const ShowOutcome& outcome);
-
-    // --- justice, not built yet (elsewhere/Justice.cpp) ---
-    // Out pets that neither serve a time-out nor are apart.
-    std::vector<Pet> freeOutZida() const;
-    // Whether the pets put decisions to the user; unset counts as yes.
-    bool asksUser() const { return household.zidaAskUser.value_or(true); }
-    bool canFile(const core::Uuid& reporter, const core::Uuid& accused) const;
-    std::vector<CaseLead> caseLeads(const core::Uuid& reporter, const core::Uuid& accused) const;
-    double grudgeStrength(const core::Uuid& reporter, const core::Uuid& accused) const;
-    BrainEvents endTimeOut(TimeOutEnd how, const core::Uuid& pet, const std::optional<core::Uuid>& by);
-    BrainEvents answerCase(const core::Uuid& caseID, CaseAnswer answer);
-    BrainEvents ruleCase(const core::Uuid& caseID, CaseRuling ruling);
-    BrainEvents tickCases();
-    BrainEvents tidyCases();
-    BrainEvents settleCase(CaseVerdict verdict, const core::Uuid& reporter, const core::Uuid& accused,
-                           const std::optional<core::Uuid>& officer, const Params& params);
-    BrainEvents openHearing(const core::Uuid& surprise);
-    void tidyRecords();
-    BrainEvents startCaseReport(const core::Uuid& reporter, const core::Uuid& accused, const CaseLead& lead);
-    // Scenes staged on demand by development tools and first-run features.
-    std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida();
-    BrainEvents debugComeHome();
-    BrainEvents debugCourt(const core::Uuid& reporter, const core::Uuid& accused, std::optional<CourtRuling> ruling,
-                           std::string_view via);
-    BrainEvents debugHearing(const core::Uuid& reporter, const core::Uuid& accused, CaseVerdict verdict,
-                             std::optional<PoliceVehicle> vehicle, bool fuss, const std::vector<core::Uuid>& supporters);
-    BrainEvents debugMoveOut(const core::Uuid& pet);
-    BrainEvents debugOpenCase(const core::Uuid& reporter, const core::Uuid& accused, bool decide);
-    void debugOverdueLoans();
-    std::optional<Roles> debugPhoneZida(std::string_view scene);
-    void debugRecord(const core::Uuid& pet, double menace, double good, double falseAlarms);
-
-    // --- opps, not built yet (elsewhere/Opps.cpp) ---
-    BrainEvents oppVisit(const OppVisit& visit);
-    BrainEvents oppScare(const OppScareReport& report);
-    BrainEvents bystandersActed(const Trouble& trouble, const std::vector<BystanderAct>& acts);
-    BrainEvents bystanderCallsPolice(const core::Uuid& reporter, const Trouble& trouble);
-    BrainEvents petitionTick();
-    void petitionDayTick();
-
-    // --- phones, not built yet (elsewhere/Phones.cpp) ---
-    BrainEvents gossip(const core::Uuid& teller, const core::Uuid& listener, const std::optional<core::Uuid>& about);
-    bool canGossip(const core::Uuid& teller, const core::Uuid& listener, const std::optional<core::Uuid>& about) const;
-    BrainEvents phoneTick();
-    BrainEvents tidyPhones();
-    void tidyRumors();
-    BrainEvents applyPhone(const std::vector<std::string>& phone, const Roles& roles);
-    BrainEvents applyTax(const std::vector<std::string>& tax, const Roles& roles, const Params& params);
-    void noteInterview(const SurpriseInstance& surprise);
-    // A post by the author (or one picked) at the moment (or now).
-    BrainEvents postSomething(const std::optional<core::Uuid>& author, const std::optional<core::Date>& at);
-
-    // --- travel, not built yet (elsewhere/Travel.cpp) ---
-    bool isAwayOnVisit(const core::Uuid& pet) const;
-    BrainEvents beginGreatFarewell(const core::Uuid& pet);
-    BrainEvents endGreatFarewell(const GreatFarewellReport& report);
-    BrainEvents postcardShown(const core::Uuid& pet);
-    BrainEvents expireStaleTrips();
-    BrainEvents endDueVacations();
-    BrainEvents tripTick();
-    BrainEvents guestTick();
-    BrainEvents tidyTrips();
-    void tidyFarewells();
 
 private:
     PCG32& stream(std::string_view name);

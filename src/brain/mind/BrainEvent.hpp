@@ -1,23 +1,19 @@
 #pragma once
 
-#include "brain/household/ChatNote.hpp"
+#include "brain/group/GroupEvents.hpp"
 #include "brain/household/Memory.hpp"
+#include "brain/justice/JusticeEvents.hpp"
 #include "brain/life/ActiveFight.hpp"
-#include "brain/life/FameArc.hpp"
-#include "brain/life/PetCase.hpp"
-#include "brain/life/PhoneBlock.hpp"
-#include "brain/life/Post.hpp"
-#include "brain/life/Rumor.hpp"
-#include "brain/life/TaxRecord.hpp"
-#include "brain/life/Truce.hpp"
+#include "brain/mind/CaseList.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/StageEffect.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
-#include "brain/mind/reports/TimeOut.hpp"
 #include "brain/pets/LearnedTrait.hpp"
 #include "brain/pets/Mood.hpp"
+#include "brain/phones/PhonesEvents.hpp"
+#include "brain/travel/TravelEvents.hpp"
 #include "core/Codec.hpp"
 #include "core/Date.hpp"
 #include "core/Record.hpp"
@@ -252,44 +248,6 @@ struct WelcomeHomeParty {
     static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
 };
 
-struct RumorSpread {
-    static constexpr std::string_view tag = "rumorSpread";
-    brain::Rumor rumor;
-    core::Uuid teller;
-    core::Uuid listener;
-    bool operator==(const RumorSpread&) const = default;
-    template <class Self = RumorSpread>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::rumor),
-                            core::field("teller", &Self::teller),
-                            core::field("listener", &Self::listener));
-    }
-};
-
-struct TruceMade {
-    static constexpr std::string_view tag = "truceMade";
-    brain::Truce truce;
-    bool operator==(const TruceMade&) const = default;
-    template <class Self = TruceMade>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
-};
-
-struct TruceBroken {
-    static constexpr std::string_view tag = "truceBroken";
-    brain::Truce truce;
-    bool operator==(const TruceBroken&) const = default;
-    template <class Self = TruceBroken>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
-};
-
-struct TruceHeld {
-    static constexpr std::string_view tag = "truceHeld";
-    brain::Truce truce;
-    bool operator==(const TruceHeld&) const = default;
-    template <class Self = TruceHeld>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::truce)); }
-};
-
 struct BelongingsChanged {
     static constexpr std::string_view tag = "belongingsChanged";
     bool operator==(const BelongingsChanged&) const = default;
@@ -343,104 +301,6 @@ struct LoanEnded {
     }
 };
 
-struct CaseFiled {
-    static constexpr std::string_view tag = "caseFiled";
-    brain::PetCase petCase;
-    bool operator==(const CaseFiled&) const = default;
-    template <class Self = CaseFiled>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::petCase)); }
-};
-
-struct CaseDecided {
-    static constexpr std::string_view tag = "caseDecided";
-    brain::PetCase petCase;
-    bool operator==(const CaseDecided&) const = default;
-    template <class Self = CaseDecided>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::petCase)); }
-};
-
-struct TimeOutStarted {
-    static constexpr std::string_view tag = "timeOutStarted";
-    brain::TimeOut timeOut;
-    bool operator==(const TimeOutStarted&) const = default;
-    template <class Self = TimeOutStarted>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::timeOut)); }
-};
-
-struct TimeOutEnded {
-    static constexpr std::string_view tag = "timeOutEnded";
-    brain::TimeOut timeOut;
-    brain::TimeOutEnd how;
-    std::optional<core::Uuid> by;
-    bool operator==(const TimeOutEnded&) const = default;
-    template <class Self = TimeOutEnded>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::timeOut),
-                            core::field("how", &Self::how),
-                            core::field("by", &Self::by));
-    }
-};
-
-struct Posted {
-    static constexpr std::string_view tag = "posted";
-    brain::Post post;
-    bool operator==(const Posted&) const = default;
-    template <class Self = Posted>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::post)); }
-};
-
-struct Ratioed {
-    static constexpr std::string_view tag = "ratioed";
-    brain::Post post;
-    core::Uuid by;
-    bool operator==(const Ratioed&) const = default;
-    template <class Self = Ratioed>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::post),
-                            core::field("by", &Self::by));
-    }
-};
-
-struct Blocked {
-    static constexpr std::string_view tag = "blocked";
-    brain::PhoneBlock block;
-    bool operator==(const Blocked&) const = default;
-    template <class Self = Blocked>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::block)); }
-};
-
-struct Unblocked {
-    static constexpr std::string_view tag = "unblocked";
-    brain::PhoneBlock block;
-    bool operator==(const Unblocked&) const = default;
-    template <class Self = Unblocked>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::block)); }
-};
-
-struct ChatNote {
-    static constexpr std::string_view tag = "chatNote";
-    brain::ChatNote note;
-    bool operator==(const ChatNote&) const = default;
-    template <class Self = ChatNote>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::note)); }
-};
-
-struct FameChanged {
-    static constexpr std::string_view tag = "fameChanged";
-    brain::FameArc arc;
-    bool operator==(const FameChanged&) const = default;
-    template <class Self = FameChanged>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::arc)); }
-};
-
-struct Taxed {
-    static constexpr std::string_view tag = "taxed";
-    brain::TaxRecord record;
-    bool operator==(const Taxed&) const = default;
-    template <class Self = Taxed>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::record)); }
-};
-
 // The new stage comes first.
 struct ChaosChanged {
     static constexpr std::string_view tag = "chaosChanged";
@@ -454,79 +314,43 @@ struct ChaosChanged {
     }
 };
 
-struct FarewellBegan {
-    static constexpr std::string_view tag = "farewellBegan";
-    core::Uuid pet;
-    bool operator==(const FarewellBegan&) const = default;
-    template <class Self = FarewellBegan>
-    static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
-};
-
-struct FarewellCalledOff {
-    static constexpr std::string_view tag = "farewellCalledOff";
-    core::Uuid pet;
-    bool operator==(const FarewellCalledOff&) const = default;
-    template <class Self = FarewellCalledOff>
-    static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
-};
-
-struct PetDeparted {
-    static constexpr std::string_view tag = "petDeparted";
-    core::Uuid pet;
-    bool operator==(const PetDeparted&) const = default;
-    template <class Self = PetDeparted>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
-};
-
 } // namespace event
 
-// One thing that happened in the household, for the stage, the dialogue and the views. The case
-// order is part of the hash; do not reorder.
-struct BrainEvent : core::Tagged<
-    event::Speak,
-    event::Emote,
-    event::Effect,
-    event::TrustChanged,
-    event::MemoryAdded,
-    event::Surprise,
-    event::SurpriseResolved,
-    event::FightStarted,
-    event::FightEnded,
-    event::SideTaken,
-    event::MemoryMoment,
-    event::MovedOut,
-    event::CameHome,
-    event::Learned,
-    event::CrushStarted,
-    event::CrushEnded,
-    event::PetJoined,
-    event::PetStatusChanged,
-    event::DayTick,
-    event::GroupHang,
-    event::WelcomeHomeParty,
-    event::RumorSpread,
-    event::TruceMade,
-    event::TruceBroken,
-    event::TruceHeld,
-    event::BelongingsChanged,
-    event::Borrowed,
-    event::LoanComplaint,
-    event::LoanEnded,
-    event::CaseFiled,
-    event::CaseDecided,
-    event::TimeOutStarted,
-    event::TimeOutEnded,
-    event::Posted,
-    event::Ratioed,
-    event::Blocked,
-    event::Unblocked,
-    event::ChatNote,
-    event::FameChanged,
-    event::Taxed,
-    event::ChaosChanged,
-    event::FarewellBegan,
-    event::FarewellCalledOff,
-    event::PetDeparted> {
+// One thing that happened in the household, for the stage, the dialogue and the views. A concern
+// lists its cases in its own folder and joins here with one line; cases of no concern of their own
+// yet are listed in place. The case order is part of the hash: do not reorder.
+struct BrainEvent : TaggedOver<
+    CaseList<event::Speak,
+             event::Emote,
+             event::Effect,
+             event::TrustChanged,
+             event::MemoryAdded,
+             event::Surprise,
+             event::SurpriseResolved,
+             event::FightStarted,
+             event::FightEnded,
+             event::SideTaken,
+             event::MemoryMoment,
+             event::MovedOut,
+             event::CameHome,
+             event::Learned,
+             event::CrushStarted,
+             event::CrushEnded,
+             event::PetJoined,
+             event::PetStatusChanged,
+             event::DayTick,
+             event::GroupHang,
+             event::WelcomeHomeParty>,
+    phones::RumorEvents,
+    group::Events,
+    CaseList<event::BelongingsChanged,
+             event::Borrowed,
+             event::LoanComplaint,
+             event::LoanEnded>,
+    justice::Events,
+    phones::Events,
+    CaseList<event::ChaosChanged>,
+    travel::Events> {
     using Tagged::Tagged;
 
     // The events most operations make.

@@ -1,7 +1,10 @@
 #include "brain/mind/Brain.hpp"
 
-#include "brain/mind/reports/SportsSide.hpp"
-#include "core/EnumIds.hpp"
+#include "brain/group/GroupLife.hpp"
+#include "brain/justice/Justice.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "brain/opps/Opps.hpp"
+#include "brain/travel/Travel.hpp"
 
 #include <variant>
 
@@ -57,57 +60,62 @@ struct Router {
         brain.household.comfortDrama = in.drama;
         return {};
     }
-    BrainEvents operator()(const input::AssignSportsSides&) const { return brain.assignSportsSides(); }
+    BrainEvents operator()(const input::AssignSportsSides&) const { return group::assignSportsSides(brain); }
     BrainEvents operator()(const input::SetSportsSides& in) const {
-        for (const auto& [petID, side] : in.sides) {
-            const auto index = brain.household.index(petID);
-            if (index && core::enumFromId<SportsSide>(side)) brain.household.zida[*index].sportsSide = side;
-        }
+        group::setSportsSides(brain, in.sides);
         return {};
     }
-    BrainEvents operator()(const input::SportsResult& in) const { return brain.sportsResult(in.yoursWon, in.team); }
+    BrainEvents operator()(const input::SportsResult& in) const {
+        return group::sportsResult(brain, in.yoursWon, in.team);
+    }
     BrainEvents operator()(const input::ProjectAdmired& in) const {
-        return brain.projectAdmired(in.builder, in.admirer, in.project);
+        return group::projectAdmired(brain, in.builder, in.admirer, in.project);
     }
     BrainEvents operator()(const input::ProjectWrecked& in) const {
-        return brain.projectWrecked(in.builder, in.vandal, in.project);
+        return group::projectWrecked(brain, in.builder, in.vandal, in.project);
     }
     BrainEvents operator()(const input::ProjectDefended& in) const {
-        return brain.projectDefended(in.builder, in.defenders, in.vandal, in.project);
+        return group::projectDefended(brain, in.builder, in.defenders, in.vandal, in.project);
     }
-    BrainEvents operator()(const input::WindowDefended& in) const { return brain.windowDefended(in.owner, in.intruder); }
+    BrainEvents operator()(const input::WindowDefended& in) const {
+        return group::windowDefended(brain, in.owner, in.intruder);
+    }
     BrainEvents operator()(const input::InstinctChase& in) const {
-        return brain.instinctChased(in.chaser, in.target, in.caught);
+        return group::instinctChased(brain, in.chaser, in.target, in.caught);
     }
-    BrainEvents operator()(const input::Bonked& in) const { return brain.bonked(in.flung, in.onto); }
-    BrainEvents operator()(const input::Rescued& in) const { return brain.rescued(in.hero, in.runner, in.chaser); }
+    BrainEvents operator()(const input::Bonked& in) const { return group::bonked(brain, in.flung, in.onto); }
+    BrainEvents operator()(const input::Rescued& in) const {
+        return group::rescued(brain, in.hero, in.runner, in.chaser);
+    }
     BrainEvents operator()(const input::MatchDayKits& in) const { return brain.matchDayKits(in.kits); }
-    BrainEvents operator()(const input::OppVisit& in) const { return brain.oppVisit(in.visit); }
-    BrainEvents operator()(const input::OppScare& in) const { return brain.oppScare(in.report); }
+    BrainEvents operator()(const input::OppVisit& in) const { return opps::oppVisit(brain, in.visit); }
+    BrainEvents operator()(const input::OppScare& in) const { return opps::oppScare(brain, in.report); }
     BrainEvents operator()(const input::SetOccasion& in) const { return brain.setOccasion(in.occasion); }
-    BrainEvents operator()(const input::ShowPlayed& in) const { return brain.showPlayed(in.outcome); }
+    BrainEvents operator()(const input::ShowPlayed& in) const { return group::showPlayed(brain, in.outcome); }
     BrainEvents operator()(const input::LoanAnswer& in) const { return brain.answerLoan(in.belonging, in.choice); }
-    BrainEvents operator()(const input::CaseAnswer& in) const { return brain.answerCase(in.caseID, in.answer); }
-    BrainEvents operator()(const input::CaseRuling& in) const { return brain.ruleCase(in.caseID, in.ruling); }
+    BrainEvents operator()(const input::CaseAnswer& in) const {
+        return justice::answerCase(brain, in.caseID, in.answer);
+    }
+    BrainEvents operator()(const input::CaseRuling& in) const { return justice::ruleCase(brain, in.caseID, in.ruling); }
     BrainEvents operator()(const input::LetOut& in) const {
         if (brain.timeOut(in.pet) == nullptr) return {};
-        return brain.endTimeOut(TimeOutEnd::letOut, in.pet, std::nullopt);
+        return justice::endTimeOut(brain, TimeOutEnd::letOut, in.pet, std::nullopt);
     }
     BrainEvents operator()(const input::BystandersActed& in) const {
-        return brain.bystandersActed(in.trouble, in.acts);
+        return opps::bystandersActed(brain, in.trouble, in.acts);
     }
     BrainEvents operator()(const input::BystanderCall& in) const {
-        return brain.bystanderCallsPolice(in.reporter, in.trouble);
+        return opps::bystanderCallsPolice(brain, in.reporter, in.trouble);
     }
-    BrainEvents operator()(const input::BeginFarewell& in) const { return brain.beginGreatFarewell(in.pet); }
-    BrainEvents operator()(const input::EndFarewell& in) const { return brain.endGreatFarewell(in.report); }
-    BrainEvents operator()(const input::PostcardShown& in) const { return brain.postcardShown(in.pet); }
+    BrainEvents operator()(const input::BeginFarewell& in) const { return travel::beginGreatFarewell(brain, in.pet); }
+    BrainEvents operator()(const input::EndFarewell& in) const { return travel::endGreatFarewell(brain, in.report); }
+    BrainEvents operator()(const input::PostcardShown& in) const { return travel::postcardShown(brain, in.pet); }
 };
 
 } // namespace
 
 BrainEvents Brain::handle(const BrainInput& input) {
-    if (const auto target = input.petTarget(); target && isAwayOnVisit(*target)) return {};
+    if (const auto target = input.petTarget(); target && travel::isAwayOnVisit(*this, *target)) return {};
     return std::visit(Router{*this}, input.asVariant());
 }
 

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "brain/household/ChaosLevel.hpp"
+#include "brain/group/GroupInputs.hpp"
 #include "brain/household/ComfortDrama.hpp"
+#include "brain/justice/JusticeInputs.hpp"
 #include "brain/mind/Answers.hpp"
+#include "brain/mind/CaseList.hpp"
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/PetIdMap.hpp"
-#include "brain/mind/reports/BystanderAct.hpp"
-#include "brain/mind/reports/CaseAnswers.hpp"
-#include "brain/mind/reports/GreatFarewellReport.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
-#include "brain/mind/reports/OppScareReport.hpp"
-#include "brain/mind/reports/OppVisit.hpp"
-#include "brain/mind/reports/ShowOutcome.hpp"
-#include "brain/mind/reports/Trouble.hpp"
+#include "brain/opps/OppsInputs.hpp"
+#include "brain/travel/TravelInputs.hpp"
 #include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
@@ -275,130 +273,6 @@ struct SetComfortDrama {
     static constexpr auto fields() { return core::fields(core::field("_0", &Self::drama)); }
 };
 
-struct AssignSportsSides {
-    static constexpr std::string_view tag = "assignSportsSides";
-    bool operator==(const AssignSportsSides&) const = default;
-    template <class Self = AssignSportsSides>
-    static constexpr auto fields() { return core::fields(); }
-};
-
-// Each value "yours", "rival" or "none"; any other leaves that pet's side.
-struct SetSportsSides {
-    static constexpr std::string_view tag = "setSportsSides";
-    std::map<core::Uuid, std::string> sides;
-    bool operator==(const SetSportsSides&) const = default;
-    template <class Self = SetSportsSides>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::sides)); }
-};
-
-struct SportsResult {
-    static constexpr std::string_view tag = "sportsResult";
-    std::optional<bool> yoursWon;
-    std::string team;
-    bool operator==(const SportsResult&) const = default;
-    template <class Self = SportsResult>
-    static constexpr auto fields() {
-        return core::fields(core::field("yoursWon", &Self::yoursWon),
-                            core::field("team", &Self::team));
-    }
-};
-
-struct ProjectAdmired {
-    static constexpr std::string_view tag = "projectAdmired";
-    core::Uuid builder;
-    core::Uuid admirer;
-    std::string project;
-    bool operator==(const ProjectAdmired&) const = default;
-    template <class Self = ProjectAdmired>
-    static constexpr auto fields() {
-        return core::fields(core::field("builder", &Self::builder),
-                            core::field("admirer", &Self::admirer),
-                            core::field("project", &Self::project));
-    }
-};
-
-struct ProjectWrecked {
-    static constexpr std::string_view tag = "projectWrecked";
-    core::Uuid builder;
-    core::Uuid vandal;
-    std::string project;
-    bool operator==(const ProjectWrecked&) const = default;
-    template <class Self = ProjectWrecked>
-    static constexpr auto fields() {
-        return core::fields(core::field("builder", &Self::builder),
-                            core::field("vandal", &Self::vandal),
-                            core::field("project", &Self::project));
-    }
-};
-
-struct ProjectDefended {
-    static constexpr std::string_view tag = "projectDefended";
-    core::Uuid builder;
-    std::vector<core::Uuid> defenders;
-    core::Uuid vandal;
-    std::string project;
-    bool operator==(const ProjectDefended&) const = default;
-    template <class Self = ProjectDefended>
-    static constexpr auto fields() {
-        return core::fields(core::field("builder", &Self::builder),
-                            core::field("defenders", &Self::defenders),
-                            core::field("vandal", &Self::vandal),
-                            core::field("project", &Self::project));
-    }
-};
-
-struct WindowDefended {
-    static constexpr std::string_view tag = "windowDefended";
-    core::Uuid owner;
-    core::Uuid intruder;
-    bool operator==(const WindowDefended&) const = default;
-    template <class Self = WindowDefended>
-    static constexpr auto fields() {
-        return core::fields(core::field("owner", &Self::owner),
-                            core::field("intruder", &Self::intruder));
-    }
-};
-
-struct InstinctChase {
-    static constexpr std::string_view tag = "instinctChase";
-    core::Uuid chaser;
-    core::Uuid target;
-    bool caught = false;
-    bool operator==(const InstinctChase&) const = default;
-    template <class Self = InstinctChase>
-    static constexpr auto fields() {
-        return core::fields(core::field("chaser", &Self::chaser),
-                            core::field("target", &Self::target),
-                            core::field("caught", &Self::caught));
-    }
-};
-
-struct Bonked {
-    static constexpr std::string_view tag = "bonked";
-    core::Uuid flung;
-    core::Uuid onto;
-    bool operator==(const Bonked&) const = default;
-    template <class Self = Bonked>
-    static constexpr auto fields() {
-        return core::fields(core::field("flung", &Self::flung),
-                            core::field("onto", &Self::onto));
-    }
-};
-
-struct Rescued {
-    static constexpr std::string_view tag = "rescued";
-    core::Uuid hero;
-    core::Uuid runner;
-    std::optional<core::Uuid> chaser;
-    bool operator==(const Rescued&) const = default;
-    template <class Self = Rescued>
-    static constexpr auto fields() {
-        return core::fields(core::field("hero", &Self::hero),
-                            core::field("runner", &Self::runner),
-                            core::field("chaser", &Self::chaser));
-    }
-};
-
 struct MatchDayKits {
     static constexpr std::string_view tag = "matchDayKits";
     std::map<core::Uuid, std::string> kits;
@@ -407,36 +281,12 @@ struct MatchDayKits {
     static constexpr auto fields() { return core::fields(core::field("_0", &Self::kits)); }
 };
 
-struct OppVisit {
-    static constexpr std::string_view tag = "oppVisit";
-    brain::OppVisit visit;
-    bool operator==(const OppVisit&) const = default;
-    template <class Self = OppVisit>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::visit)); }
-};
-
-struct OppScare {
-    static constexpr std::string_view tag = "oppScare";
-    brain::OppScareReport report;
-    bool operator==(const OppScare&) const = default;
-    template <class Self = OppScare>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::report)); }
-};
-
 struct SetOccasion {
     static constexpr std::string_view tag = "setOccasion";
     std::optional<std::string> occasion;
     bool operator==(const SetOccasion&) const = default;
     template <class Self = SetOccasion>
     static constexpr auto fields() { return core::fields(core::field("_0", &Self::occasion)); }
-};
-
-struct ShowPlayed {
-    static constexpr std::string_view tag = "showPlayed";
-    brain::ShowOutcome outcome;
-    bool operator==(const ShowPlayed&) const = default;
-    template <class Self = ShowPlayed>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::outcome)); }
 };
 
 struct LoanAnswer {
@@ -451,144 +301,48 @@ struct LoanAnswer {
     }
 };
 
-struct CaseAnswer {
-    static constexpr std::string_view tag = "caseAnswer";
-    core::Uuid caseID;
-    brain::CaseAnswer answer;
-    bool operator==(const CaseAnswer&) const = default;
-    template <class Self = CaseAnswer>
-    static constexpr auto fields() {
-        return core::fields(core::field("case", &Self::caseID),
-                            core::field("answer", &Self::answer));
-    }
-};
-
-struct CaseRuling {
-    static constexpr std::string_view tag = "caseRuling";
-    core::Uuid caseID;
-    brain::CaseRuling ruling;
-    bool operator==(const CaseRuling&) const = default;
-    template <class Self = CaseRuling>
-    static constexpr auto fields() {
-        return core::fields(core::field("case", &Self::caseID),
-                            core::field("ruling", &Self::ruling));
-    }
-};
-
-// The user let the pet off its time-out early.
-struct LetOut {
-    static constexpr std::string_view tag = "letOut";
-    core::Uuid pet;
-    bool operator==(const LetOut&) const = default;
-    template <class Self = LetOut>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
-};
-
-struct BystandersActed {
-    static constexpr std::string_view tag = "bystandersActed";
-    brain::Trouble trouble;
-    std::vector<BystanderAct> acts;
-    bool operator==(const BystandersActed&) const = default;
-    template <class Self = BystandersActed>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::trouble),
-                            core::field("_1", &Self::acts));
-    }
-};
-
-struct BystanderCall {
-    static constexpr std::string_view tag = "bystanderCall";
-    brain::Trouble trouble;
-    core::Uuid reporter;
-    bool operator==(const BystanderCall&) const = default;
-    template <class Self = BystanderCall>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::trouble),
-                            core::field("reporter", &Self::reporter));
-    }
-};
-
-struct BeginFarewell {
-    static constexpr std::string_view tag = "beginFarewell";
-    core::Uuid pet;
-    bool operator==(const BeginFarewell&) const = default;
-    template <class Self = BeginFarewell>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
-};
-
-struct EndFarewell {
-    static constexpr std::string_view tag = "endFarewell";
-    brain::GreatFarewellReport report;
-    bool operator==(const EndFarewell&) const = default;
-    template <class Self = EndFarewell>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::report)); }
-};
-
-// The user opened the postcard of a departed pet.
-struct PostcardShown {
-    static constexpr std::string_view tag = "postcardShown";
-    core::Uuid pet;
-    bool operator==(const PostcardShown&) const = default;
-    template <class Self = PostcardShown>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
-};
-
 } // namespace input
 
-// One thing the user or the stage did that the household simulation must hear about. The case
-// order is part of the hash; do not reorder.
-struct BrainInput : core::Tagged<
-    input::Pet,
-    input::Treat,
-    input::PickUp,
-    input::Thrown,
-    input::DragOffWork,
-    input::SurpriseChoice,
-    input::SurpriseEnded,
-    input::FightIntervened,
-    input::MemoryMomentChoice,
-    input::MakeItUp,
-    input::MakePeace,
-    input::GroupHang,
-    input::TreatsForAll,
-    input::Brb,
-    input::Talk,
-    input::WinBack,
-    input::BoxTreat,
-    input::Rename,
-    input::BringOut,
-    input::SendHome,
-    input::SetChaos,
-    input::CareAnswered,
-    input::ChangeClothes,
-    input::DressesThemselves,
-    input::SetComfortPet,
-    input::ComfortVisit,
-    input::SetComfortDrama,
-    input::AssignSportsSides,
-    input::SetSportsSides,
-    input::SportsResult,
-    input::ProjectAdmired,
-    input::ProjectWrecked,
-    input::ProjectDefended,
-    input::WindowDefended,
-    input::InstinctChase,
-    input::Bonked,
-    input::Rescued,
-    input::MatchDayKits,
-    input::OppVisit,
-    input::OppScare,
-    input::SetOccasion,
-    input::ShowPlayed,
-    input::LoanAnswer,
-    input::CaseAnswer,
-    input::CaseRuling,
-    input::LetOut,
-    input::BystandersActed,
-    input::BystanderCall,
-    input::BeginFarewell,
-    input::EndFarewell,
-    input::PostcardShown> {
+// One thing the user or the stage did that the household simulation must hear about. A concern
+// lists its cases in its own folder and joins here with one line; cases of no concern of their own
+// yet are listed in place. The case order is part of the hash: do not reorder.
+struct BrainInput : TaggedOver<
+    CaseList<input::Pet,
+             input::Treat,
+             input::PickUp,
+             input::Thrown,
+             input::DragOffWork,
+             input::SurpriseChoice,
+             input::SurpriseEnded,
+             input::FightIntervened,
+             input::MemoryMomentChoice,
+             input::MakeItUp,
+             input::MakePeace,
+             input::GroupHang,
+             input::TreatsForAll,
+             input::Brb,
+             input::Talk,
+             input::WinBack,
+             input::BoxTreat,
+             input::Rename,
+             input::BringOut,
+             input::SendHome,
+             input::SetChaos,
+             input::CareAnswered,
+             input::ChangeClothes,
+             input::DressesThemselves,
+             input::SetComfortPet,
+             input::ComfortVisit,
+             input::SetComfortDrama>,
+    group::Inputs,
+    CaseList<input::MatchDayKits>,
+    opps::Inputs,
+    CaseList<input::SetOccasion>,
+    group::ShowInputs,
+    CaseList<input::LoanAnswer>,
+    justice::Inputs,
+    opps::BystanderInputs,
+    travel::Inputs> {
     using Tagged::Tagged;
 
     // The pet the input is about; `handle` drops the input while that pet visits a friend.

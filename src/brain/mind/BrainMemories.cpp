@@ -1,5 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/group/GroupLife.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -94,7 +96,7 @@ BrainEvents Brain::changeAffinity(const core::Uuid& from, const core::Uuid& to, 
         relationship->crush = false;
         events.push_back(event::CrushEnded{from, to});
     }
-    if (by <= -3 && truce(from, to)) append(events, breakTruce(from, to));
+    if (by <= -3 && group::truce(*this, from, to)) append(events, group::breakTruce(*this, from, to));
     return events;
 }
 

@@ -1,6 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/mind/PetName.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #include "episodes/checkin/CheckInService.hpp"
 
+#include "brain/mind/BrainInput.hpp"
 #include "brain/time/PetDay.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/PetDraws.hpp"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "brain/mind/PetName.hpp"
 #include "brain/time/PetDay.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "content/text/CharacterBreaks.hpp"
 #include "content/text/UnicodeText.hpp"
 #include "episodes/checkin/CheckInService.hpp"

@@ -5,7 +5,6 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/time/BrainClock.hpp"
-#include "content/bundle/ContentBundle.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 #include "episodes/calendar/EventCalendar.hpp"

@@ -1,5 +1,9 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
+#include "brain/justice/Justice.hpp"
+#include "brain/phones/Phones.hpp"
+#include "content/bundle/ContentBundle.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -64,7 +68,7 @@ EngineEvents HouseholdEngine::debugLoanReport() {
         };
         lendOnce();
     }
-    brain.debugOverdueLoans();
+    brain::justice::debugOverdueLoans(brain);
     return reportSurprises(brain.startLoanReport());
 }
 
@@ -73,22 +77,22 @@ EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene,
                                              double good, double falseAlarms, std::int64_t backers,
                                              std::optional<brain::CourtRuling> ruling) {
     if (sceneBusy() || brain.content->surprises.surprise(scene) == nullptr) return {};
-    const auto pair = brain.debugCaseZida();
+    const auto pair = brain::justice::debugCaseZida(brain);
     if (!pair) return {};
     const auto [reporter, accused] = *pair;
-    brain.debugRecord(accused, menace, good, 0);
-    brain.debugRecord(reporter, 0, 0, falseAlarms);
+    brain::justice::debugRecord(brain, accused, menace, good, 0);
+    brain::justice::debugRecord(brain, reporter, 0, 0, falseAlarms);
     const std::optional<CaseVerdict> verdict = verdictOf(scene);
 
     if (isCourtScene(scene))
-        return reportSurprises(
-            brain.debugCourt(reporter, accused, ruling, scene.starts_with("case.call") ? "call" : "sent"));
+        return reportSurprises(brain::justice::debugCourt(brain, reporter, accused, ruling,
+                                                          scene.starts_with("case.call") ? "call" : "sent"));
     if (scene == "case.report") {
-        const std::vector<brain::CaseLead> leads = brain.caseLeads(reporter, accused);
+        const std::vector<brain::CaseLead> leads = brain::justice::caseLeads(brain, reporter, accused);
         if (leads.empty()) return {};
-        return reportSurprises(brain.startCaseReport(reporter, accused, leads.front()));
+        return reportSurprises(brain::justice::startCaseReport(brain, reporter, accused, leads.front()));
     }
-    if (scene == "case.ruling") return reportSurprises(brain.debugOpenCase(reporter, accused, true));
+    if (scene == "case.ruling") return reportSurprises(brain::justice::debugOpenCase(brain, reporter, accused, true));
     if (scene.starts_with("case.sent.")) {
         if (!verdict) return {};
         std::vector<core::Uuid> supporters;
@@ -96,7 +100,8 @@ EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene,
             if (std::cmp_greater_equal(supporters.size(), std::max<std::int64_t>(backers, 0))) break;
             if (pet.id != reporter && pet.id != accused) supporters.push_back(pet.id);
         }
-        return reportSurprises(brain.debugHearing(reporter, accused, *verdict, vehicle, false, supporters));
+        return reportSurprises(
+            brain::justice::debugHearing(brain, reporter, accused, *verdict, vehicle, false, supporters));
     }
     if (scene.starts_with("case.call.") && (verdict || scene == "case.call.fuss")) {
         const content::SurpriseDefinition& definition = *brain.content->surprises.surprise(scene);
@@ -119,7 +124,7 @@ EngineEvents HouseholdEngine::debugPhoneScene(const std::string& type) {
     if (sceneBusy()) return {};
     const content::SurpriseDefinition* definition = brain.content->surprises.surprise(type);
     if (definition == nullptr) return {};
-    auto roles = brain.debugPhoneZida(type);
+    auto roles = brain::justice::debugPhoneZida(brain, type);
     if (!roles) return {};
     brain::Brain::Params params;
     SurpriseDirector::addSocialParams(params, type, *roles, brain);
@@ -139,16 +144,16 @@ EngineEvents HouseholdEngine::debugChaos(int level) {
 }
 
 EngineEvents HouseholdEngine::debugMoveOut(const core::Uuid& pet) {
-    return wrap(brain.debugMoveOut(pet));
+    return wrap(brain::justice::debugMoveOut(brain, pet));
 }
 
 EngineEvents HouseholdEngine::debugComeHome() {
-    return wrap(brain.debugComeHome());
+    return wrap(brain::justice::debugComeHome(brain));
 }
 
 EngineEvents HouseholdEngine::debugPost() {
     brain.household.petPhones = true;
-    return wrap(brain.postSomething(std::nullopt, std::nullopt));
+    return wrap(brain::phones::postSomething(brain, std::nullopt, std::nullopt));
 }
 
 } // namespace kobble::episodes

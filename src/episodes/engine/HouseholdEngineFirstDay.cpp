@@ -1,5 +1,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
+
 #include <algorithm>
 #include <array>
 

@@ -1,5 +1,8 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "brain/group/GroupLife.hpp"
+#include "brain/justice/Justice.hpp"
+#include "brain/phones/Phones.hpp"
 #include "core/EnumIds.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
@@ -161,12 +164,12 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
 
     if (r.crewWith) {
         const auto other = castIn(cast, r.crewWith);
-        const auto crew = brain.crew(pet);
+        const auto crew = brain::group::crew(brain, pet);
         if (!other || !crew || !isMember(crew->members, *other)) return false;
     }
     if (r.outsideCrewOf) {
         const auto other = castIn(cast, r.outsideCrewOf);
-        const auto crew = other ? brain.crew(*other) : std::nullopt;
+        const auto crew = other ? brain::group::crew(brain, *other) : std::nullopt;
         if (!crew || isMember(crew->members, pet)) return false;
     }
     if (r.affinityMax) {
@@ -184,19 +187,20 @@ bool satisfiesWith(const content::RoleRequirement& r, const std::string& role, c
     }
     if (r.reports) {
         const auto accused = castIn(cast, r.reports);
-        if (!accused || !brain.canFile(pet, *accused) || brain.caseLeads(pet, *accused).empty() ||
-            !(brain.grudgeStrength(pet, *accused) >= 0.45))
+        if (!accused || !brain::justice::canFile(brain, pet, *accused) ||
+            brain::justice::caseLeads(brain, pet, *accused).empty() ||
+            !(brain::justice::grudgeStrength(brain, pet, *accused) >= 0.45))
             return false;
     }
     if (r.broker && r.broker->size() == 2) {
         const auto a = support::petIn(cast, (*r.broker)[0]);
         const auto b = support::petIn(cast, (*r.broker)[1]);
-        if (!a || !b || !brain.canBroker(pet, *a, *b)) return false;
+        if (!a || !b || !brain::group::canBroker(brain, pet, *a, *b)) return false;
     }
     if (r.rumorBy && r.rumorTo) {
         const auto teller = castIn(cast, r.rumorBy);
         const auto listener = castIn(cast, r.rumorTo);
-        if (!teller || !listener || !brain.canGossip(*teller, *listener, pet)) return false;
+        if (!teller || !listener || !brain::phones::canGossip(brain, *teller, *listener, pet)) return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "brain/group/GroupLife.hpp"
+
 #include <algorithm>
 
 namespace kobble::episodes {
@@ -35,7 +37,7 @@ bool presentCrew(const brain::Brain& brain) {
     const auto isPresent = [&](const core::Uuid& id) {
         return std::ranges::any_of(present, [&](const brain::Pet& pet) { return pet.id == id; });
     };
-    return std::ranges::any_of(brain.crews(), [&](const brain::Crew& crew) {
+    return std::ranges::any_of(brain::group::crews(brain), [&](const brain::Crew& crew) {
         return std::ranges::count_if(crew.members, isPresent) >= 2;
     });
 }

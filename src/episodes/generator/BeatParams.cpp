@@ -1,5 +1,8 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "brain/group/GroupLife.hpp"
+#include "brain/justice/Justice.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
@@ -18,8 +21,8 @@ std::optional<std::string> pickWord(brain::Brain& brain, const std::vector<std::
 // The first crew of the pet cast as "a", else the first crew holding anyone of the cast.
 std::optional<brain::Crew> crewOf(const brain::Brain& brain, const Cast& cast) {
     if (const auto a = support::petIn(cast, "a"))
-        if (auto crew = brain.crew(*a)) return crew;
-    const auto& crews = brain.crews();
+        if (auto crew = brain::group::crew(brain, *a)) return crew;
+    const auto& crews = brain::group::crews(brain);
     const auto found = std::ranges::find_if(crews, [&](const brain::Crew& crew) {
         return std::ranges::any_of(crew.members, [&](const core::Uuid& m) { return support::contains(cast, m); });
     });
@@ -54,7 +57,7 @@ TemplateParams EpisodeGenerator::fillParams(const content::BeatTemplate& beat, c
         const auto reporter = support::petIn(cast, role);
         const auto accused = requirement.reports ? support::petIn(cast, *requirement.reports) : std::nullopt;
         if (!reporter || !accused) continue;
-        const std::vector<brain::CaseLead> leads = brain.caseLeads(*reporter, *accused);
+        const std::vector<brain::CaseLead> leads = brain::justice::caseLeads(brain, *reporter, *accused);
         if (!leads.empty()) params["about"] = leads.front().subject.topic;
     }
 

@@ -1,5 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "brain/group/GroupLife.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
@@ -31,7 +33,7 @@ bool lowersAcrossTruce(const std::optional<std::vector<std::string>>& change, co
     if (!amount || !(*amount < 0)) return false;
     const auto a = support::petIn(cast, (*change)[0]);
     const auto b = support::petIn(cast, (*change)[1]);
-    return a && b && brain.hasTruce(*a, *b);
+    return a && b && brain::group::hasTruce(brain, *a, *b);
 }
 
 // [a, b, target]: a caper aimed at a truce partner of either planner.
@@ -41,7 +43,8 @@ bool caperAcrossTruce(const std::optional<std::vector<std::string>>& caper, cons
     const auto a = support::petIn(cast, (*caper)[0]);
     const auto b = support::petIn(cast, (*caper)[1]);
     const auto target = support::petIn(cast, (*caper)[2]);
-    return a && b && target && (brain.hasTruce(*target, *a) || brain.hasTruce(*target, *b));
+    return a && b && target &&
+           (brain::group::hasTruce(brain, *target, *a) || brain::group::hasTruce(brain, *target, *b));
 }
 
 // Marks today's stray visit as arrived when the beat brought in the absence's stray.

@@ -1,5 +1,7 @@
 #include "episodes/generator/EpisodeGenerator.hpp"
 
+#include "brain/justice/Justice.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>
@@ -85,7 +87,8 @@ std::optional<Episode> EpisodeGenerator::generate(brain::Brain& brain, core::Dat
         if (isRemembered(line)) recent.insert(line);
     std::set<std::string> used;
 
-    const bool cliffhanger = brain.asksUser() && hasPendingDrama(brain) && support::unitDraw(brain) < 0.5;
+    const bool cliffhanger =
+        brain::justice::asksUser(brain) && hasPendingDrama(brain) && support::unitDraw(brain) < 0.5;
     if (cliffhanger) --count; // the cliffhanger takes a regular beat's place
 
     std::vector<EpisodeBeat> beats;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brain/household/Household.hpp"
 #include "brain/household/TodayChip.hpp"
 #include "brain/life/Rep.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "core/Codec.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"

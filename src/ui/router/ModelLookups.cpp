@@ -1,6 +1,7 @@
 #include "ui/router/ModelLookups.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 

@@ -1,4 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
 

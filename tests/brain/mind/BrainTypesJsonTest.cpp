@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace kobble::brain {
@@ -206,6 +210,53 @@ TEST(BrainTypesJson, EveryEventCase) {
         EXPECT_EQ(*read, value) << *written;
     }
     EXPECT_EQ(table.size() + carried.size(), std::variant_size_v<BrainEvent::Variant>);
+}
+
+template <class Variant, std::size_t... I>
+std::vector<std::string_view> tagsIn(std::index_sequence<I...>) {
+    return {std::variant_alternative_t<I, Variant>::tag...};
+}
+
+// The tags of a tagged variant's cases in index order.
+template <class T>
+std::vector<std::string_view> caseTags() {
+    using Variant = typename T::Variant;
+    return tagsIn<Variant>(std::make_index_sequence<std::variant_size_v<Variant>>{});
+}
+
+// Whether `older` appears within `tags` in the same order, new cases possibly between.
+bool keepsOrder(const std::vector<std::string_view>& tags, const std::vector<std::string_view>& older) {
+    auto at = tags.begin();
+    for (const std::string_view tag : older) {
+        at = std::find(at, tags.end(), tag);
+        if (at == tags.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+// The case index feeds the record hash, so the cases joined from the concerns' lists keep the order
+// they have always had; a concern's new case may join its list.
+TEST(BrainTypesJson, CaseOrderIsKept) {
+    const std::vector<std::string_view> inputs{
+        "pet", "treat", "pickUp", "thrown", "dragOffWork", "surpriseChoice", "surpriseEnded", "fightIntervened",
+        "memoryMomentChoice", "makeItUp", "makePeace", "groupHang", "treatsForAll", "brb", "talk", "winBack",
+        "boxTreat", "rename", "bringOut", "sendHome", "setChaos", "careAnswered", "changeClothes",
+        "dressesThemselves", "setComfortPet", "comfortVisit", "setComfortDrama", "assignSportsSides",
+        "setSportsSides", "sportsResult", "projectAdmired", "projectWrecked", "projectDefended", "windowDefended",
+        "instinctChase", "bonked", "rescued", "matchDayKits", "oppVisit", "oppScare", "setOccasion", "showPlayed",
+        "loanAnswer", "caseAnswer", "caseRuling", "letOut", "bystandersActed", "bystanderCall", "beginFarewell",
+        "endFarewell", "postcardShown"};
+    const std::vector<std::string_view> events{
+        "speak", "emote", "effect", "trustChanged", "memoryAdded", "surprise", "surpriseResolved", "fightStarted",
+        "fightEnded", "sideTaken", "memoryMoment", "movedOut", "cameHome", "learned", "crushStarted", "crushEnded",
+        "petJoined", "petStatusChanged", "dayTick", "groupHang", "welcomeHomeParty", "rumorSpread", "truceMade",
+        "truceBroken", "truceHeld", "belongingsChanged", "borrowed", "loanComplaint", "loanEnded", "caseFiled",
+        "caseDecided", "timeOutStarted", "timeOutEnded", "posted", "ratioed", "blocked", "unblocked", "chatNote",
+        "fameChanged", "taxed", "chaosChanged", "farewellBegan", "farewellCalledOff", "petDeparted"};
+    EXPECT_TRUE(keepsOrder(caseTags<BrainInput>(), inputs));
+    EXPECT_TRUE(keepsOrder(caseTags<BrainEvent>(), events));
+    EXPECT_FALSE(keepsOrder(caseTags<BrainInput>(), {"treat", "pet"}));
 }
 
 TEST(BrainTypesJson, OneCaseKeyExactly) {

@@ -1,6 +1,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include "brain/household/Household.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/fixtures/EventCount.hpp"
 #include "episodes/fixtures/StoryFixture.hpp"
 

@@ -1,6 +1,7 @@
 #include "episodes/fixtures/StoryFixture.hpp"
 
 #include "brain/household/Household.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

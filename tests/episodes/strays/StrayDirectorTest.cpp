@@ -2,6 +2,7 @@
 
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/time/PetDay.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
 

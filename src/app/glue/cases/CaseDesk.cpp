@@ -1,5 +1,6 @@
 #include "app/glue/cases/CaseDesk.hpp"
 
+#include "brain/justice/Justice.hpp"
 #include "content/text/Localization.hpp"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const brain::Belonging& belongin
     if (!belonging.loan || !belonging.loan->awaitsAnswer()) return {};
     const auto& brain = roads_.brain();
     const core::Uuid& borrower = belonging.loan->borrower;
-    if (!brain.canFile(belonging.owner, borrower)) return {};
+    if (!brain::justice::canFile(brain, belonging.owner, borrower)) return {};
     const bool officer = brain.isOnScreen(borrower) && brain.activeSurprises.empty() && !brain.context.blocked &&
                          !brain.context.focusActive;
     return {.officer = officer, .judge = true};

@@ -1,5 +1,6 @@
 #include "app/glue/life/CheckInFollowUps.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 
 #include <algorithm>

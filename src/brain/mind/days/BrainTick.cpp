@@ -1,6 +1,11 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/group/GroupLife.hpp"
+#include "brain/justice/Justice.hpp"
+#include "brain/opps/Opps.hpp"
+#include "brain/phones/Phones.hpp"
 #include "brain/time/PetDay.hpp"
+#include "brain/travel/Travel.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -67,14 +72,14 @@ BrainEvents Brain::tick() {
     append(events, expireSurprises());
     append(events, checkBoxReturn());
     append(events, returnLoansOfAwayZida());
-    append(events, tickCases());
+    append(events, justice::tickCases(*this));
     if (chaosHeatValue > 0 && chaosHeat() == 0) {
         chaosHeatValue = 0;
         chaosHeatAt.reset();
     }
     append(events, syncChaos());
-    append(events, expireStaleTrips());
-    append(events, endDueVacations());
+    append(events, travel::expireStaleTrips(*this));
+    append(events, travel::endDueVacations(*this));
     if (household.stray && household.stray->day < household.day) household.stray.reset();
     append(events, cooledOffSimmers());
     std::vector<core::Uuid> ids;
@@ -105,16 +110,16 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     const bool userCameBy = yesterday && yesterday->showedUp();
     const core::Date at = now();
     writeDiaries(day - 1, userCameBy);
-    tidyRumors();
-    BrainEvents events = tidyCrews();
-    append(events, tidyTruces());
+    phones::tidyRumors(*this);
+    BrainEvents events = group::tidyCrews(*this);
+    append(events, group::tidyTruces(*this));
     append(events, tidyBelongings());
-    append(events, tidyCases());
-    append(events, tidyPhones());
-    append(events, tidyTrips());
-    tidyRecords();
-    petitionDayTick();
-    tidyFarewells();
+    append(events, justice::tidyCases(*this));
+    append(events, phones::tidyPhones(*this));
+    append(events, travel::tidyTrips(*this));
+    justice::tidyRecords(*this);
+    opps::petitionDayTick(*this);
+    travel::tidyFarewells(*this);
 
     for (Pet& pet : household.zida) {
         if (pet.status.is<PetStatus::InBox>() || pet.status.is<PetStatus::Visiting>()) {
@@ -181,10 +186,10 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
 BrainEvents Brain::socialTick() {
     if (!context.available || context.blocked) return {};
     BrainEvents events = checkMoveOut();
-    append(events, phoneTick());
-    append(events, tripTick());
-    append(events, guestTick());
-    append(events, petitionTick());
+    append(events, phones::phoneTick(*this));
+    append(events, travel::tripTick(*this));
+    append(events, travel::guestTick(*this));
+    append(events, opps::petitionTick(*this));
     return events;
 }
 

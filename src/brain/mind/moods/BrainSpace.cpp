@@ -1,5 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/justice/Justice.hpp"
+
 #include <algorithm>
 
 namespace kobble::brain {
@@ -47,7 +49,7 @@ BrainEvents Brain::rollNeedsSpace() {
         !apartZida().empty() || hour < firstHour || hour > lastHour)
         return {};
     const auto& taken = household.spaceTaken;
-    for (const Pet& pet : freeOutZida()) {
+    for (const Pet& pet : justice::freeOutZida(*this)) {
         if (pet.isStray || household.comfortPetID == pet.id || (pet.simmer && at < pet.simmer->until)) continue;
         if (taken) {
             const auto last = taken->find(pet.id.text());

@@ -1,5 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/justice/Justice.hpp"
+
 #include <algorithm>
 
 namespace kobble::brain {
@@ -43,7 +45,7 @@ BrainEvents Brain::pet(const core::Uuid& petID, bool bypassColdShoulder) {
     const core::Date at = now();
     BrainEvents events;
     const bool endedTimeOut = isOnStool(petID);
-    if (endedTimeOut) append(events, endTimeOut(TimeOutEnd::petted, petID, std::nullopt));
+    if (endedTimeOut) append(events, justice::endTimeOut(*this, TimeOutEnd::petted, petID, std::nullopt));
     markInteraction(*index);
     append(events, checkSiding(petID));
 
@@ -179,7 +181,7 @@ BrainEvents Brain::pickUp(const core::Uuid& petID) {
     const auto running = simmer(petID);
     const bool cross = running && running->phase(now()) == Simmer::Phase::hot;
     BrainEvents events;
-    if (isOnStool(petID)) append(events, endTimeOut(TimeOutEnd::petted, petID, std::nullopt));
+    if (isOnStool(petID)) append(events, justice::endTimeOut(*this, TimeOutEnd::petted, petID, std::nullopt));
     const Pet& pet = household.zida[*index];
     events.push_back(BrainEvent::speak(petID, cross                       ? "picked.up.cross"
                                               : pet.dislikesBeingPickedUp() ? "picked.up.dislike"

@@ -1,5 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/justice/Justice.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/EnumIds.hpp"
 
 #include <algorithm>
@@ -28,7 +30,7 @@ BrainEvents Brain::startFight(const core::Uuid& id, const core::Uuid& a, const c
     ActiveFight fight{id, a, b, at, std::nullopt};
     const std::vector<Pet> bystanders = [&] {
         std::vector<Pet> out;
-        for (Pet& pet : freeOutZida())
+        for (Pet& pet : justice::freeOutZida(*this))
             if (pet.id != a && pet.id != b) out.push_back(std::move(pet));
         return out;
     }();

@@ -1,5 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
+
 namespace kobble::brain {
 
 namespace {

@@ -1,5 +1,8 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/group/GroupLife.hpp"
+#include "brain/justice/Justice.hpp"
+#include "brain/phones/Phones.hpp"
 #include "core/EnumIds.hpp"
 
 #include <algorithm>
@@ -108,53 +111,54 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
                 std::vector<core::Uuid> members;
                 for (const std::string& member : *effect.crewForm)
                     if (const auto pet = role(member)) members.push_back(*pet);
-                formCrew(name->second, members);
+                group::formCrew(*this, name->second, members);
             }
         }
         if (effect.crewJoin && !roles.empty()) {
             const auto joiner = role(*effect.crewJoin);
             const auto of = role(effect.crewOf.value_or("a"));
-            if (joiner && of) joinCrew(*joiner, *of);
+            if (joiner && of) group::joinCrew(*this, *joiner, *of);
         }
         if (effect.crewLeave && !roles.empty())
-            if (const auto pet = role(*effect.crewLeave)) leaveCrew(*pet);
+            if (const auto pet = role(*effect.crewLeave)) group::leaveCrew(*this, *pet);
         if (effect.truce && effect.truce->size() >= 2 && !roles.empty()) {
             const Strings& list = *effect.truce;
             const auto a = role(list[0]), b = role(list[1]);
-            if (a && b) append(events, makeTruce(*a, *b, list.size() > 2 ? role(list[2]) : std::nullopt));
+            if (a && b) append(events, group::makeTruce(*this, *a, *b, list.size() > 2 ? role(list[2]) : std::nullopt));
         }
         if (const Strings* list = sized(effect.caper, 3, roles)) {
             const auto a = role((*list)[0]), b = role((*list)[1]), victim = role((*list)[2]);
-            if (a && b && victim) append(events, caper(*a, *b, *victim));
+            if (a && b && victim) append(events, group::caper(*this, *a, *b, *victim));
         }
         if (effect.gossip && effect.gossip->size() >= 2 && !roles.empty()) {
             const Strings& list = *effect.gossip;
             const auto teller = role(list[0]), listener = role(list[1]);
             if (teller && listener)
-                append(events, gossip(*teller, *listener, list.size() > 2 ? role(list[2]) : std::nullopt));
+                append(events,
+                       phones::gossip(*this, *teller, *listener, list.size() > 2 ? role(list[2]) : std::nullopt));
         }
         if (const Strings* list = sized(effect.borrow, 3, roles)) {
             const auto borrower = role((*list)[0]), owner = role((*list)[1]);
             const auto outcome = core::enumFromId<BorrowOutcome>((*list)[2]);
             if (borrower && owner && outcome) append(events, settleBorrow(*outcome, *borrower, *owner, params));
         }
-        if (effect.phone && effect.phone->size() >= 2) append(events, applyPhone(*effect.phone, roles));
-        if (effect.tax && effect.tax->size() >= 3) append(events, applyTax(*effect.tax, roles, params));
+        if (effect.phone && effect.phone->size() >= 2) append(events, phones::applyPhone(*this, *effect.phone, roles));
+        if (effect.tax && effect.tax->size() >= 3) append(events, phones::applyTax(*this, *effect.tax, roles, params));
         const auto caseID = [&]() -> std::optional<core::Uuid> {
             const auto found = params.find("case");
             return found == params.end() ? std::nullopt : core::Uuid::parse(found->second);
         };
         if (effect.caseAnswer && effect.caseAnswer->size() == 1)
             if (const auto answer = core::enumFromId<CaseAnswer>(effect.caseAnswer->front()))
-                if (const auto id = caseID()) append(events, answerCase(*id, *answer));
+                if (const auto id = caseID()) append(events, justice::answerCase(*this, *id, *answer));
         if (effect.caseRuling && effect.caseRuling->size() == 1)
             if (const auto ruling = core::enumFromId<CaseRuling>(effect.caseRuling->front()))
-                if (const auto id = caseID()) append(events, ruleCase(*id, *ruling));
+                if (const auto id = caseID()) append(events, justice::ruleCase(*this, *id, *ruling));
         if (const Strings* list = sized(effect.caseVerdict, 4, roles)) {
             const auto reporter = role((*list)[0]), accused = role((*list)[1]);
             const auto verdict = core::enumFromId<CaseVerdict>((*list)[3]);
             if (reporter && accused && verdict)
-                append(events, settleCase(*verdict, *reporter, *accused, role((*list)[2]), params));
+                append(events, justice::settleCase(*this, *verdict, *reporter, *accused, role((*list)[2]), params));
         }
         if (const Strings* list = sized(effect.loan, 3, roles)) {
             const auto owner = role((*list)[0]), borrower = role((*list)[1]);

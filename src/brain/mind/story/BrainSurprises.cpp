@@ -1,6 +1,9 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/justice/Justice.hpp"
 #include "brain/mind/PetName.hpp"
+#include "brain/phones/Phones.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "core/EnumIds.hpp"
 
 #include <algorithm>
@@ -30,9 +33,9 @@ BrainEvents Brain::begin(const SurpriseInstance& surprise) {
     }
     if (surprise.type == rareType) household.lastRareSpawnDay = household.day;
     if (surprise.type == gigglesType) household.lastGigglesAt = surprise.startedAt;
-    if (surprise.type.starts_with("news.")) noteInterview(surprise);
+    if (surprise.type.starts_with("news.")) phones::noteInterview(*this, surprise);
     if (surprise.type.starts_with("case.call.") || surprise.type.starts_with("case.sent."))
-        append(events, openHearing(surprise.id));
+        append(events, justice::openHearing(*this, surprise.id));
     return events;
 }
 

@@ -1,6 +1,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 #include "brain/mind/behavior/BuildPacer.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
 

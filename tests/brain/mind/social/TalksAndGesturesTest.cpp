@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/BrainInput.hpp"
 
 #include <gtest/gtest.h>
 

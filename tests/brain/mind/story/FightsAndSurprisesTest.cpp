@@ -1,4 +1,5 @@
 #include "brain/fixtures/BrainFixture.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
 

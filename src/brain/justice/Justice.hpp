@@ -1,0 +1,59 @@
+#pragma once
+
+#include "brain/life/CaseLead.hpp"
+#include "brain/life/CourtEntry.hpp"
+#include "brain/life/PoliceCrew.hpp"
+#include "brain/mind/BrainFwd.hpp"
+#include "brain/mind/reports/CaseAnswers.hpp"
+#include "brain/mind/reports/TimeOut.hpp"
+#include "core/Uuid.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Justice (cases, police, court, time-outs, the tax office): operations on the brain's state.
+namespace kobble::brain {
+struct Pet;
+}
+
+namespace kobble::brain::justice {
+
+// Out pets that neither serve a time-out nor are apart.
+std::vector<Pet> freeOutZida(const Brain& brain);
+// Whether the pets put decisions to the user; unset counts as yes.
+bool asksUser(const Brain& brain);
+bool canFile(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+std::vector<CaseLead> caseLeads(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+double grudgeStrength(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+
+BrainEvents endTimeOut(Brain& brain, TimeOutEnd how, const core::Uuid& pet, const std::optional<core::Uuid>& by);
+BrainEvents answerCase(Brain& brain, const core::Uuid& caseID, CaseAnswer answer);
+BrainEvents ruleCase(Brain& brain, const core::Uuid& caseID, CaseRuling ruling);
+BrainEvents settleCase(Brain& brain, CaseVerdict verdict, const core::Uuid& reporter, const core::Uuid& accused,
+                       const std::optional<core::Uuid>& officer, const std::map<std::string, std::string>& params);
+BrainEvents openHearing(Brain& brain, const core::Uuid& surprise);
+BrainEvents startCaseReport(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, const CaseLead& lead);
+
+// Steps of the brain's clock (`tick`) and night (`dayTick`).
+BrainEvents tickCases(Brain& brain);
+BrainEvents tidyCases(Brain& brain);
+void tidyRecords(Brain& brain);
+
+// Scenes staged on demand by development tools and first-run features.
+std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain);
+BrainEvents debugComeHome(Brain& brain);
+BrainEvents debugCourt(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused,
+                       std::optional<CourtRuling> ruling, std::string_view via);
+BrainEvents debugHearing(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, CaseVerdict verdict,
+                         std::optional<PoliceVehicle> vehicle, bool fuss, const std::vector<core::Uuid>& supporters);
+BrainEvents debugMoveOut(Brain& brain, const core::Uuid& pet);
+BrainEvents debugOpenCase(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, bool decide);
+void debugOverdueLoans(Brain& brain);
+std::optional<std::map<std::string, core::Uuid>> debugPhoneZida(Brain& brain, std::string_view scene);
+void debugRecord(Brain& brain, const core::Uuid& pet, double menace, double good, double falseAlarms);
+
+} // namespace kobble::brain::justice

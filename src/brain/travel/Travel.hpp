@@ -1,0 +1,27 @@
+#pragma once
+
+#include "brain/mind/BrainFwd.hpp"
+#include "core/Uuid.hpp"
+
+// Travel, guests and the great farewell: operations on the brain's state.
+namespace kobble::brain {
+struct GreatFarewellReport;
+}
+
+namespace kobble::brain::travel {
+
+bool isAwayOnVisit(const Brain& brain, const core::Uuid& pet);
+
+BrainEvents beginGreatFarewell(Brain& brain, const core::Uuid& pet);
+BrainEvents endGreatFarewell(Brain& brain, const GreatFarewellReport& report);
+BrainEvents postcardShown(Brain& brain, const core::Uuid& pet);
+
+// Steps of the brain's clock (`tick`), social step (`socialTick`) and night (`dayTick`).
+BrainEvents expireStaleTrips(Brain& brain);
+BrainEvents endDueVacations(Brain& brain);
+BrainEvents tripTick(Brain& brain);
+BrainEvents guestTick(Brain& brain);
+BrainEvents tidyTrips(Brain& brain);
+void tidyFarewells(Brain& brain);
+
+} // namespace kobble::brain::travel
