@@ -1,3 +1,4 @@
+#include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
@@ -13,8 +14,6 @@
 #include <cstring>
 #include <functional>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,29 +34,6 @@ fs::path artifacts() {
     fs::create_directories(folder);
     return folder;
 }
-
-// One pretend user's XDG folders, fresh for the test.
-struct Home {
-    fs::path root;
-
-    Home() {
-        std::string pattern = (fs::temp_directory_path() / "kobble-e2e-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        for (const char* folder : {"data", "config", "runtime"}) fs::create_directory(root / folder);
-        fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    }
-    ~Home() { fs::remove_all(root); }
-    fs::path data() const { return root / "data" / "Kobble"; }
-    // Kobble's environment: these folders, on the test's X display.
-    std::vector<std::string> environment() const {
-        return {"XDG_DATA_HOME=" + (root / "data").string(), "XDG_CONFIG_HOME=" + (root / "config").string(),
-                "XDG_RUNTIME_DIR=" + (root / "runtime").string(), "QT_QPA_PLATFORM=xcb"};
-    }
-    std::string diagnosticsLog() const {
-        std::ifstream file(data() / "Diagnostics" / "log.txt");
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-};
 
 // Kobble as a user starts it: its own binary on a private session bus, with the user's folders.
 struct Kobble {
