@@ -266,7 +266,10 @@ void Program::startShell() {
     shellBus_ = std::make_unique<platform::ShellBus>(
         actions_, answers_,
         platform::ShellBus::Hooks{.now = [this] { return model_.clock()->now(); },
-                                  .showPanel = [this] { panel_.showPanel(); }});
+                                  .showPanel = [this] {
+                                      panel_.showPanel();
+                                      return panel_.shown();
+                                  }});
     if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
     }
@@ -284,7 +287,9 @@ void Program::bindHotkeys() {
         case app::HotkeyAction::panel: return panel_.showPanel();
         case app::HotkeyAction::brb: return actions_.sayBrb();
         case app::HotkeyAction::surprise: return actions_.surpriseMe();
-        case app::HotkeyAction::holdCopied: return actions_.holdCopied();
+        case app::HotkeyAction::holdCopied:
+            if (const auto done = actions_.holdCopied(); !done) core::log(core::LogLevel::info, "hotkeys", done.error());
+            return;
         case app::HotkeyAction::focus: return router_.showQuickInput(ui::QuickInput::focus);
         case app::HotkeyAction::remind: return router_.showQuickInput(ui::QuickInput::remind);
         default:

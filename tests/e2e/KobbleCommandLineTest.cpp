@@ -1,9 +1,12 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,82 @@ TEST(KobbleCommandLine, AWrongWordIsRefusedAndNeverStartsKobble) {
     Program help({KOBBLE_BINARY, "--help"}, home.environment(), home.root / "help.log");
     EXPECT_EQ(help.waitForExit(exitSeconds), 0);
     EXPECT_TRUE(help.output().starts_with("Usage: kobble [VERB ...]\n")) << help.output();
+}
+
+// Kobble running offscreen on a session bus of its own, and the `kobble` command a user types to it.
+class RunningKobble : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pollUntil([&] { return bus.output().find('\n') != std::string::npos; }, exitSeconds))
+            << "dbus-daemon did not start";
+        const std::string address = bus.output().substr(0, bus.output().find('\n'));
+        environment = with(home.environment(), {"QT_QPA_PLATFORM=offscreen", "DBUS_SESSION_BUS_ADDRESS=" + address});
+        kobble = std::make_unique<Program>(std::vector<std::string>{KOBBLE_BINARY}, environment, home.root / "kobble.log");
+        ASSERT_TRUE(pollUntil([&] { return run({"pets"}).status == 0; }, exitSeconds)) << kobble->output();
+    }
+    void TearDown() override {
+        if (!kobble) return;
+        kill(kobble->pid(), SIGTERM);
+        EXPECT_EQ(kobble->waitForExit(exitSeconds), 0) << kobble->output();
+    }
+
+    struct Ran {
+        std::optional<int> status;
+        std::string output;
+    };
+    Ran run(std::vector<std::string> words) {
+        words.insert(words.begin(), KOBBLE_BINARY);
+        Program verb(std::move(words), environment, home.root / "verb.log");
+        const auto status = verb.waitForExit(exitSeconds);
+        return {status, verb.output()};
+    }
+    // The first pet of the household, once it is stored; empty when it never is.
+    std::string firstPet() const {
+        std::string name;
+        pollUntil(
+            [&] {
+                try {
+                    SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+                    name = db.execAndGet("SELECT name FROM pet ORDER BY position LIMIT 1").getString();
+                } catch (const SQLite::Exception&) {
+                }
+                return !name.empty();
+            },
+            exitSeconds);
+        return name;
+    }
+
+    Home home;
+    Program bus{{"dbus-daemon", "--session", "--nofork", "--print-address=1"}, {}, home.root / "bus.log"};
+    std::vector<std::string> environment;
+    std::unique_ptr<Program> kobble;
+};
+
+TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"say", "hi"}, "Pets saying your messages isn't available yet."},
+        {{"remind", "tea", "--in", "5"}, "Reminders aren't available yet."},
+        {{"focus", "essay"}, "Focus sessions aren't available yet."},
+        {{"agent", "--status", "start"}, "Coding agent updates aren't available yet."},
+        {{"sit-up"}, "Sitting up with the computer isn't available yet."},
+        {{"hold-copied"}, "Pets holding things isn't available yet."},
+        {{"hold-note", "milk"}, "Pets holding things isn't available yet."},
+        {{"panel"}, "The panel isn't available yet."},
+        {{"pat", "Nobody"}, "That pet isn't in your household."},
+    };
+    for (const auto& [words, sentence] : cases) {
+        const auto ran = run(words);
+        EXPECT_EQ(ran.status, 1) << words.front();
+        EXPECT_EQ(ran.output, sentence + "\n");
+    }
+}
+
+TEST_F(RunningKobble, APetsNameIsTrimmed) {
+    const std::string name = firstPet();
+    ASSERT_FALSE(name.empty()) << kobble->output();
+    const auto ran = run({"pat", "  " + name + "  "});
+    EXPECT_EQ(ran.status, 0) << ran.output;
+    EXPECT_NE(ran.output.find(name), std::string::npos) << ran.output;
 }
 
 } // namespace KOBBLE_TEST_UNIT
