@@ -18,7 +18,7 @@ ShellActions::Done notYet(std::string sentence) { return std::unexpected(std::mo
 
 SayRequest ShellActions::sayRequest(std::string_view text, std::optional<std::string_view> pet,
                                     SayRequest::Kind kind, std::optional<std::string_view> link) {
-    return SayRequest{.text = ZidaLink::clean(text, sayCharacters).value_or(""),
+    return SayRequest{.text = ZidaLink::cleanToScalars(text, sayScalars).value_or(""),
                       .pet = ZidaLink::clean(pet, agentCharacters),
                       .kind = kind,
                       .source = std::string(source),

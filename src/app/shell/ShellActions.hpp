@@ -21,7 +21,7 @@ class ShellActions {
 public:
     using Done = std::expected<void, std::string>;
 
-    static constexpr int sayCharacters = 120;
+    static constexpr int sayScalars = 120;
     static constexpr int noteCharacters = 500;
     static constexpr int agentCharacters = 40;
     static constexpr int taskCharacters = 60;

@@ -154,7 +154,10 @@ TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
     actions.say(std::string(200, 'a') + "\t", "Momo", SayRequest::Kind::success, "http://example.com");
     actions.say("Build\ndone", std::nullopt, SayRequest::Kind::info, "https://example.com/run/1");
     actions.say("\t\n", std::nullopt, SayRequest::Kind::info, std::nullopt);
-    ASSERT_EQ(h.hub->said.size(), 2u);
+    // 119 letters and a two-scalar emoji: the emoji would pass the 120 scalars, so it goes whole.
+    actions.say(std::string(119, 'a') + "\U0001F44D\U0001F3FD", std::nullopt, SayRequest::Kind::info, std::nullopt);
+    ASSERT_EQ(h.hub->said.size(), 3u);
+    EXPECT_EQ(h.hub->said[2].text, std::string(119, 'a'));
     EXPECT_EQ(h.hub->said[0].text, std::string(120, 'a'));
     EXPECT_EQ(h.hub->said[0].pet, "Momo");
     EXPECT_EQ(h.hub->said[0].url, std::nullopt);
