@@ -203,6 +203,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     if (stage_) stage_->start();
     model_.start();
     startShell();
+    // A household that could not be opened or a first save that failed is told at once; later
+    // failures on the second ticks.
+    storageNotice_.update(model_.storageError());
 }
 
 Program::~Program() {
@@ -220,6 +223,7 @@ void Program::startSecondTicks() {
     if (secondTicks_) return;
     secondTicks_ = clock_.repeating(tickSeconds, [this] {
         model_.secondTick();
+        storageNotice_.update(model_.storageError());
         if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
     });
 }
