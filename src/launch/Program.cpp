@@ -7,6 +7,7 @@
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "content/bundle/AppConfig.hpp"
+#include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
@@ -20,6 +21,8 @@
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
+#include "persistence/database/AppDatabase.hpp"
+#include "persistence/database/KeptAside.hpp"
 #include "platform/x11/FrontAppHub.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
@@ -174,6 +177,9 @@ int Program::run() {
         return EXIT_FAILURE;
     }
 
+    // Before the model opens the household, so what goes wrong there is in the log a user can send.
+    platform::Diagnostics::shared().start();
+    keepLogInDiagnostics();
     Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
     program = &composed;
     const int status = composed.exec();
@@ -195,8 +201,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
         app::StageBridge::install(bridge_);
     }
 
-    platform::Diagnostics::shared().start();
-    keepLogInDiagnostics();
+    keepDamagedHouseholdAside();
     // Before the overlays appear: a compositor may hold the display while it takes in a new
     // window, and the hot keys wait for the display's answers.
     bindHotkeys();
@@ -217,6 +222,21 @@ Program::~Program() {
     model_.stopLive();
     model_.drainBackground();
     platform::Diagnostics::shared().quit();
+}
+
+// A household that could not be opened is copied aside at once, and the user is told where; the
+// model saves nothing over it.
+void Program::keepDamagedHouseholdAside() {
+    if (!model_.storageRecoveryRequired()) return;
+    const auto database = persistence::AppDatabase::defaultURL();
+    if (!database) return;
+    const auto kept = persistence::keepAside(*database, std::chrono::system_clock::now());
+    const std::string where = kept ? content::L("A copy of it is kept as {path}.", {{"path", kept->string()}})
+                                   : content::L("It is left as it was at {path}.", {{"path", database->string()}});
+    core::log(core::LogLevel::error, "storage",
+              "The household " + database->string() + " could not be opened. " +
+                  (kept ? "Copied aside as " + kept->string() : "It could not be copied aside: " + kept.error()));
+    model_.setStorageError(std::string(app::AppModel::storageFailureText) + " " + where);
 }
 
 void Program::startSecondTicks() {

@@ -58,6 +58,7 @@ public:
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
+    void keepDamagedHouseholdAside();
     void startSecondTicks();
     void startShell();
     void bindHotkeys();
