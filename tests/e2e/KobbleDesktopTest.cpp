@@ -253,6 +253,28 @@ TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// The compositor stops while Kobble runs: the overlays leave the screen rather than turn it black,
+// the log says why once, and the pets come back with the compositor.
+TEST_F(KobbleDesktop, whenTheCompositorStopsTheOverlaysGoUntilItReturns) {
+    Home home;
+    Kobble kobble(home, "compositor");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("5-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    ASSERT_TRUE(desktop->stopCompositor());
+    const bool cleared = waitForScreen("6-no-compositor", [&](const QImage& shot) { return drawnPixels(shot, screen()) == 0; });
+    const bool back = desktop->startCompositor() &&
+                      waitForScreen("7-compositor-back", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; });
+    EXPECT_TRUE(cleared) << "the screen stayed covered without a compositor";
+    EXPECT_TRUE(back) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+    const std::string log = home.diagnosticsLog();
+    const auto said = log.find("No compositing manager is running");
+    EXPECT_NE(said, std::string::npos) << log;
+    EXPECT_EQ(log.find("No compositing manager is running", said + 1), std::string::npos) << "said once: " << log;
+}
+
 TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {
     ASSERT_TRUE(desktop->stopCompositor());
     Home home;
