@@ -4,7 +4,9 @@
 #include "platform/dbus/ShellClient.hpp"
 
 #include <QGuiApplication>
+#include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +17,20 @@ namespace {
 void chooseQtPlatform() {
     if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Qt aborts when the X display it is to use cannot be opened; the user learns which one instead.
+bool xDisplayMissing() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    if (platform ? std::string(platform) != "xcb" : !display) return false;
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool missing = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (!missing) return false;
+    std::fprintf(stderr, "Kobble couldn't open the display %s.\n",
+                 display ? display : "(DISPLAY is not set)");
+    return true;
 }
 
 // Qt's own event loop wakes the program with less work than the GLib one, and nothing here
@@ -29,6 +45,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     chooseQtPlatform();
+    if (xDisplayMissing()) return EXIT_FAILURE;
     chooseEventLoop();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kobble");

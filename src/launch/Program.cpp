@@ -7,6 +7,7 @@
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "content/bundle/AppConfig.hpp"
+#include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
@@ -20,6 +21,8 @@
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
+#include "persistence/database/AppDatabase.hpp"
+#include "persistence/database/KeptAside.hpp"
 #include "platform/x11/FrontAppHub.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
@@ -174,6 +177,9 @@ int Program::run() {
         return EXIT_FAILURE;
     }
 
+    // Before the model opens the household, so what goes wrong there is in the log a user can send.
+    platform::Diagnostics::shared().start();
+    keepLogInDiagnostics();
     Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
     program = &composed;
     const int status = composed.exec();
@@ -194,14 +200,16 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
         app::StageBridge::install(bridge_);
     }
 
-    platform::Diagnostics::shared().start();
-    keepLogInDiagnostics();
+    keepDamagedHouseholdAside();
     // Before the overlays appear: a compositor may hold the display while it takes in a new
     // window, and the hot keys wait for the display's answers.
     bindHotkeys();
     if (stage_) stage_->start();
     model_.start();
     startShell();
+    // A household that could not be opened or a first save that failed is told at once; later
+    // failures on the second ticks.
+    storageNotice_.update(model_.storageError());
 }
 
 Program::~Program() {
@@ -216,10 +224,26 @@ Program::~Program() {
     platform::Diagnostics::shared().quit();
 }
 
+// A household that could not be opened is copied aside at once, and the user is told where; the
+// model saves nothing over it.
+void Program::keepDamagedHouseholdAside() {
+    if (!model_.storageRecoveryRequired()) return;
+    const auto database = persistence::AppDatabase::defaultURL();
+    if (!database) return;
+    const auto kept = persistence::keepAside(*database, std::chrono::system_clock::now());
+    const std::string where = kept ? content::L("A copy of it is kept as {path}.", {{"path", kept->string()}})
+                                   : content::L("It is left as it was at {path}.", {{"path", database->string()}});
+    core::log(core::LogLevel::error, "storage",
+              "The household " + database->string() + " could not be opened. " +
+                  (kept ? "Copied aside as " + kept->string() : "It could not be copied aside: " + kept.error()));
+    model_.setStorageError(std::string(app::AppModel::storageFailureText) + " " + where);
+}
+
 void Program::startSecondTicks() {
     if (secondTicks_) return;
     secondTicks_ = clock_.repeating(tickSeconds, [this] {
         model_.secondTick();
+        storageNotice_.update(model_.storageError());
         if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
     });
 }
@@ -266,7 +290,10 @@ void Program::startShell() {
     shellBus_ = std::make_unique<platform::ShellBus>(
         actions_, answers_,
         platform::ShellBus::Hooks{.now = [this] { return model_.clock()->now(); },
-                                  .showPanel = [this] { panel_.showPanel(); }});
+                                  .showPanel = [this] {
+                                      panel_.showPanel();
+                                      return panel_.shown();
+                                  }});
     if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
     }
@@ -284,7 +311,9 @@ void Program::bindHotkeys() {
         case app::HotkeyAction::panel: return panel_.showPanel();
         case app::HotkeyAction::brb: return actions_.sayBrb();
         case app::HotkeyAction::surprise: return actions_.surpriseMe();
-        case app::HotkeyAction::holdCopied: return actions_.holdCopied();
+        case app::HotkeyAction::holdCopied:
+            if (const auto done = actions_.holdCopied(); !done) core::log(core::LogLevel::info, "hotkeys", done.error());
+            return;
         case app::HotkeyAction::focus: return router_.showQuickInput(ui::QuickInput::focus);
         case app::HotkeyAction::remind: return router_.showQuickInput(ui::QuickInput::remind);
         default:

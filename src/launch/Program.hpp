@@ -14,6 +14,8 @@
 #include "platform/dbus/ShellBus.hpp"
 #include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/launch/ContentLocation.hpp"
+#include "platform/notifications/Notifications.hpp"
+#include "platform/notifications/StorageNotice.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/tray/StatusNotifierTray.hpp"
@@ -56,6 +58,7 @@ public:
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
+    void keepDamagedHouseholdAside();
     void startSecondTicks();
     void startShell();
     void bindHotkeys();
@@ -82,6 +85,8 @@ private:
     app::SpokenAnswers answers_;
     std::unique_ptr<platform::ShellBus> shellBus_;
     std::unique_ptr<platform::Hotkeys> hotkeys_;
+    platform::Notifications notifications_;
+    platform::StorageNotice storageNotice_{notifications_};
 };
 
 } // namespace kobble

@@ -1,3 +1,4 @@
+#include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
@@ -13,8 +14,6 @@
 #include <cstring>
 #include <functional>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,29 +34,6 @@ fs::path artifacts() {
     fs::create_directories(folder);
     return folder;
 }
-
-// One pretend user's XDG folders, fresh for the test.
-struct Home {
-    fs::path root;
-
-    Home() {
-        std::string pattern = (fs::temp_directory_path() / "kobble-e2e-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        for (const char* folder : {"data", "config", "runtime"}) fs::create_directory(root / folder);
-        fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    }
-    ~Home() { fs::remove_all(root); }
-    fs::path data() const { return root / "data" / "Kobble"; }
-    // Kobble's environment: these folders, on the test's X display.
-    std::vector<std::string> environment() const {
-        return {"XDG_DATA_HOME=" + (root / "data").string(), "XDG_CONFIG_HOME=" + (root / "config").string(),
-                "XDG_RUNTIME_DIR=" + (root / "runtime").string(), "QT_QPA_PLATFORM=xcb"};
-    }
-    std::string diagnosticsLog() const {
-        std::ifstream file(data() / "Diagnostics" / "log.txt");
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-};
 
 // Kobble as a user starts it: its own binary on a private session bus, with the user's folders.
 struct Kobble {
@@ -275,6 +251,28 @@ TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
     };
     EXPECT_TRUE(waitForScreen("4-on-a-window", standing, 16 * startSeconds)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The compositor stops while Kobble runs: the overlays leave the screen rather than turn it black,
+// the log says why once, and the pets come back with the compositor.
+TEST_F(KobbleDesktop, whenTheCompositorStopsTheOverlaysGoUntilItReturns) {
+    Home home;
+    Kobble kobble(home, "compositor");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("5-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    ASSERT_TRUE(desktop->stopCompositor());
+    const bool cleared = waitForScreen("6-no-compositor", [&](const QImage& shot) { return drawnPixels(shot, screen()) == 0; });
+    const bool back = desktop->startCompositor() &&
+                      waitForScreen("7-compositor-back", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; });
+    EXPECT_TRUE(cleared) << "the screen stayed covered without a compositor";
+    EXPECT_TRUE(back) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+    const std::string log = home.diagnosticsLog();
+    const auto said = log.find("No compositing manager is running");
+    EXPECT_NE(said, std::string::npos) << log;
+    EXPECT_EQ(log.find("No compositing manager is running", said + 1), std::string::npos) << "said once: " << log;
 }
 
 TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {

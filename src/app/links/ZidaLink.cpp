@@ -165,9 +165,11 @@ std::optional<std::string> ZidaLink::httpsLink(std::optional<std::string_view> t
     return utf8(url.toString(QUrl::FullyEncoded));
 }
 
-std::optional<std::string> ZidaLink::clean(std::optional<std::string_view> text, int max) {
-    if (!text) return std::nullopt;
-    const icu::UnicodeString in = content::unicode(*text);
+namespace {
+
+// Control and format characters removed, then trimmed; empty when nothing is left.
+icu::UnicodeString cleanedText(std::string_view text) {
+    const icu::UnicodeString in = content::unicode(text);
     icu::UnicodeString kept;
     for (std::int32_t i = 0; i < in.length(); i = in.moveIndex32(i, 1)) {
         const UChar32 c = in.char32At(i);
@@ -178,15 +180,38 @@ std::optional<std::string> ZidaLink::clean(std::optional<std::string_view> text,
     std::int32_t end = kept.length();
     while (start < end && u_isUWhiteSpace(kept.char32At(start))) start = kept.moveIndex32(start, 1);
     while (end > start && u_isUWhiteSpace(kept.char32At(kept.moveIndex32(end, -1)))) end = kept.moveIndex32(end, -1);
-    if (start == end) return std::nullopt;
-    icu::UnicodeString trimmed(kept, start, end - start);
+    return icu::UnicodeString(kept, start, end - start);
+}
 
+} // namespace
+
+std::optional<std::string> ZidaLink::clean(std::optional<std::string_view> text, int max) {
+    if (!text) return std::nullopt;
+    icu::UnicodeString trimmed = cleanedText(*text);
+    if (trimmed.isEmpty()) return std::nullopt;
     if (icu::BreakIterator* breaks = content::characterBreaks(); breaks != nullptr) {
         breaks->setText(trimmed);
         std::int32_t cut = breaks->first();
         for (int count = 0; count < max && cut != icu::BreakIterator::DONE; ++count) cut = breaks->next();
         if (cut != icu::BreakIterator::DONE) trimmed.truncate(cut);
     }
+    return utf8(trimmed);
+}
+
+std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_view> text, int maxScalars) {
+    if (!text) return std::nullopt;
+    icu::UnicodeString trimmed = cleanedText(*text);
+    if (trimmed.isEmpty()) return std::nullopt;
+    if (trimmed.countChar32() <= maxScalars) return utf8(trimmed);
+    // The cut falls at the last character boundary within the limit.
+    const std::int32_t limit = trimmed.moveIndex32(0, maxScalars);
+    std::int32_t cut = limit;
+    if (icu::BreakIterator* breaks = content::characterBreaks(); breaks != nullptr) {
+        breaks->setText(trimmed);
+        cut = breaks->isBoundary(limit) ? limit : breaks->preceding(limit);
+    }
+    trimmed.truncate(cut);
+    if (trimmed.isEmpty()) return std::nullopt;
     return utf8(trimmed);
 }
 

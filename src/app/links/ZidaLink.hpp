@@ -42,6 +42,9 @@ struct ZidaLink {
     // Free text from a link: control and format characters removed, trimmed, cut to `max`
     // user-perceived characters; none when nothing is left.
     static std::optional<std::string> clean(std::optional<std::string_view> text, int max);
+    // The same cleaning, keeping at most `maxScalars` Unicode scalars and never cutting a
+    // user-perceived character in half.
+    static std::optional<std::string> cleanToScalars(std::optional<std::string_view> text, int maxScalars);
 
     // The link that goes with a message: https with a host, nothing else (no file:, javascript:,
     // custom schemes or plain http).

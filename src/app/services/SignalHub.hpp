@@ -41,6 +41,8 @@ public:
     virtual void emitWake() {}
     // A pet should say something: the road of `kobble://say` links, the command line and the bus.
     virtual void emit(const SayRequest& /*request*/) {}
+    // Whether an emitted request reaches a pet, so a caller can say when it would go nowhere.
+    virtual bool takesSayRequests() const { return false; }
 };
 
 } // namespace kobble::app

@@ -10,11 +10,13 @@ namespace kobble::app {
 
 namespace {
 
-// Names are compared in NFC and case-folded, so "Zoë" typed either way and in any case matches.
+// Names are compared trimmed, in NFC and case-folded, so "Zoë" typed either way, in any case and
+// with spaces around matches.
 icu::UnicodeString folded(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     icu::UnicodeString out = content::unicode(text);
+    out.trim();
     if (U_SUCCESS(status)) out = nfc->normalize(out, status);
     return out.foldCase();
 }

@@ -8,9 +8,17 @@
 
 namespace kobble::app {
 
+namespace {
+
+using content::L;
+
+ShellActions::Done notYet(std::string sentence) { return std::unexpected(std::move(sentence)); }
+
+} // namespace
+
 SayRequest ShellActions::sayRequest(std::string_view text, std::optional<std::string_view> pet,
                                     SayRequest::Kind kind, std::optional<std::string_view> link) {
-    return SayRequest{.text = ZidaLink::clean(text, sayCharacters).value_or(""),
+    return SayRequest{.text = ZidaLink::cleanToScalars(text, sayScalars).value_or(""),
                       .pet = ZidaLink::clean(pet, agentCharacters),
                       .kind = kind,
                       .source = std::string(source),
@@ -20,40 +28,57 @@ SayRequest ShellActions::sayRequest(std::string_view text, std::optional<std::st
 AgentUpdate ShellActions::agentUpdate(std::string_view agent, AgentUpdate::Event status,
                                       std::optional<std::string_view> task) {
     return AgentUpdate{.event = status,
-                       .agent = ZidaLink::clean(agent, agentCharacters).value_or(content::L("My agent")),
+                       .agent = ZidaLink::clean(agent, agentCharacters).value_or(L("My agent")),
                        .task = ZidaLink::clean(task, taskCharacters)};
 }
 
-void ShellActions::say(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
-                       std::optional<std::string_view> link) {
+ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
+                                     SayRequest::Kind kind, std::optional<std::string_view> link) {
+    auto& hub = *model_.services().hub;
+    if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
     auto request = sayRequest(text, pet, kind, link);
-    if (!request.text.empty()) model_.services().hub->emit(request);
+    if (!request.text.empty()) hub.emit(request);
+    return {};
 }
 
-void ShellActions::remindMe(std::string_view text, core::Date when) {
+ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when) {
+    if (model_.services().helpers.doesNothing()) return notYet(L("Reminders aren't available yet."));
     if (auto cleaned = ZidaLink::clean(text, noteCharacters)) model_.services().helpers->addReminder(*cleaned, when);
+    return {};
 }
 
-void ShellActions::startFocus(std::string_view task, int minutes) {
-    model_.services().helpers->startFocus(ZidaLink::clean(task, taskCharacters).value_or(content::L("Focus")),
+ShellActions::Done ShellActions::startFocus(std::string_view task, int minutes) {
+    if (model_.services().helpers.doesNothing()) return notYet(L("Focus sessions aren't available yet."));
+    model_.services().helpers->startFocus(ZidaLink::clean(task, taskCharacters).value_or(L("Focus")),
                                           std::clamp(minutes, 1, maxFocusMinutes));
+    return {};
 }
 
 void ShellActions::sayBrb() { model_.act(brain::BrainInput(brain::input::Brb{})); }
 
-void ShellActions::agentStatus(std::string_view agent, AgentUpdate::Event status,
-                               std::optional<std::string_view> task) {
+ShellActions::Done ShellActions::agentStatus(std::string_view agent, AgentUpdate::Event status,
+                                             std::optional<std::string_view> task) {
+    if (model_.services().helpers.doesNothing()) return notYet(L("Coding agent updates aren't available yet."));
     model_.services().helpers->agentUpdate(agentUpdate(agent, status, task));
+    return {};
 }
 
-void ShellActions::holdCopied() { model_.services().heldItems->holdCopied(); }
+ShellActions::Done ShellActions::holdCopied() {
+    if (model_.services().heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
+    model_.services().heldItems->holdCopied();
+    return {};
+}
 
-void ShellActions::holdNote(std::string_view text) {
+ShellActions::Done ShellActions::holdNote(std::string_view text) {
+    if (model_.services().heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
     if (auto cleaned = ZidaLink::clean(text, noteCharacters)) model_.services().heldItems->holdNote(*cleaned);
+    return {};
 }
 
-void ShellActions::sitUp(int minutes, bool keepScreen) {
+ShellActions::Done ShellActions::sitUp(int minutes, bool keepScreen) {
+    if (model_.services().helpers.doesNothing()) return notYet(L("Sitting up with the computer isn't available yet."));
     model_.services().helpers->startSitUp(std::clamp(minutes, 1, maxSitUpMinutes), keepScreen);
+    return {};
 }
 
 void ShellActions::showPets(bool show) {

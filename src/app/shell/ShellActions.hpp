@@ -4,6 +4,7 @@
 #include "app/links/SayRequest.hpp"
 #include "core/Date.hpp"
 
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +16,12 @@ class AppModel;
 // What scripts, the command line and the session bus can ask of the app without an answer: have a
 // pet say something, remind, focus, brb, a coding agent's status, hold things, sit up with the
 // computer, show or hide the pets, a surprise. Every text from outside is cleaned and bounded.
+// An action whose feature is not built yet is refused with a sentence saying so.
 class ShellActions {
 public:
-    static constexpr int sayCharacters = 120;
+    using Done = std::expected<void, std::string>;
+
+    static constexpr int sayScalars = 120;
     static constexpr int noteCharacters = 500;
     static constexpr int agentCharacters = 40;
     static constexpr int taskCharacters = 60;
@@ -29,15 +33,15 @@ public:
 
     // A link other than https is dropped; the text is still said. Nothing happens for a text that
     // is empty once cleaned.
-    void say(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
+    Done say(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
              std::optional<std::string_view> link);
-    void remindMe(std::string_view text, core::Date when);
-    void startFocus(std::string_view task, int minutes);
+    Done remindMe(std::string_view text, core::Date when);
+    Done startFocus(std::string_view task, int minutes);
     void sayBrb();
-    void agentStatus(std::string_view agent, AgentUpdate::Event status, std::optional<std::string_view> task);
-    void holdCopied();
-    void holdNote(std::string_view text);
-    void sitUp(int minutes, bool keepScreen);
+    Done agentStatus(std::string_view agent, AgentUpdate::Event status, std::optional<std::string_view> task);
+    Done holdCopied();
+    Done holdNote(std::string_view text);
+    Done sitUp(int minutes, bool keepScreen);
     // Changes nothing when the pets already are as asked.
     void showPets(bool show);
     void surpriseMe();

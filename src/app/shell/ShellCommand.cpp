@@ -5,6 +5,7 @@
 #include "core/EnumIds.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -142,6 +143,14 @@ Result agent(const Words& words) {
     return call("AgentStatus", {option(*parts, "agent"), status, option(*parts, "task")});
 }
 
+// A launch may carry links to open, such as "kobble://open?screen=settings".
+bool isLink(std::string_view word) {
+    constexpr std::string_view scheme = "kobble:";
+    return word.size() > scheme.size() &&
+           std::ranges::equal(word.substr(0, scheme.size()), scheme,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 Result bare(std::string method, const Words& words, std::vector<ShellCommand::Argument> arguments = {},
             bool answers = false) {
     if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
@@ -152,7 +161,7 @@ Result bare(std::string method, const Words& words, std::vector<ShellCommand::Ar
 
 std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::string>& arguments, core::Date now,
                                                         const core::Calendar& calendar) {
-    if (arguments.empty()) return std::nullopt;
+    if (std::ranges::all_of(arguments, isLink)) return std::nullopt;
     const std::string& verb = arguments.front();
     const Words rest(arguments.begin() + 1, arguments.end());
     const auto wrap = [](Result result) -> Parsed {
@@ -160,6 +169,7 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
         return *result;
     };
     if (verb == "help" || verb == "--help" || verb == "-h") return Parsed(Help{});
+    if (verb == "version" || verb == "--version" || verb == "-v") return Parsed(Version{});
     if (verb == "say") return wrap(say(rest));
     if (verb == "remind") return wrap(remind(rest, now, calendar));
     if (verb == "focus") return wrap(minutesCall("StartFocus", rest, 25, true));
@@ -183,7 +193,8 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "send-home") return wrap(petRequest("SendPetHome", rest));
     if (verb == "bring-back") return wrap(petRequest("BringPetBack", rest));
     if (verb == "panel") return wrap(bare("ShowPanel", rest));
-    return std::nullopt;
+    const std::string& unknown = *std::ranges::find_if_not(arguments, isLink);
+    return Parsed(std::unexpected((unknown.starts_with('-') ? "Unknown option " : "Unknown verb ") + unknown + "."));
 }
 
 std::string ShellCommand::usage() {
@@ -201,7 +212,10 @@ std::string ShellCommand::usage() {
            "  surprise\n"
            "  whats-next | pets | score\n"
            "  treat PET | pat PET | nap PET | send-home PET | bring-back PET\n"
-           "  panel\n";
+           "  panel\n"
+           "  help | --version\n";
 }
+
+std::string ShellCommand::shortUsage() { return "Usage: kobble [VERB ...]; `kobble help` lists the verbs.\n"; }
 
 } // namespace kobble::app

@@ -26,14 +26,17 @@ struct ShellCommand {
     bool operator==(const ShellCommand&) const = default;
 
     struct Help {};
-    using Parsed = std::expected<std::variant<ShellCommand, Help>, std::string>;
+    struct Version {};
+    using Parsed = std::expected<std::variant<ShellCommand, Help, Version>, std::string>;
 
-    // None when the arguments start with no verb (a plain launch, a `kobble:` link); otherwise the
-    // call, the request for help, or what is wrong with the arguments. `now` and `calendar` place
-    // "--at HH:MM" on the clock.
+    // None for a launch (no arguments, or only `kobble:` links); otherwise the call, the request
+    // for help or the version, or what is wrong with the arguments (an unknown verb or option
+    // among them). `now` and `calendar` place "--at HH:MM" on the clock.
     static std::optional<Parsed> parse(const std::vector<std::string>& arguments, core::Date now,
                                        const core::Calendar& calendar);
     static std::string usage();
+    // The one line shown under a wrong command.
+    static std::string shortUsage();
 };
 
 } // namespace kobble::app

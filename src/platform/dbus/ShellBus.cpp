@@ -4,6 +4,7 @@
 #include "app/shell/SpokenAnswers.hpp"
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
+#include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 
 #include <QDBusError>
@@ -34,8 +35,12 @@ bool ShellBus::registerOn(QDBusConnection bus) {
     return bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
 }
 
-void ShellBus::refuse(const QString& message) {
-    if (calledFromDBus()) sendErrorReply(QDBusError::InvalidArgs, message);
+void ShellBus::refuse(const QString& message, QDBusError::ErrorType type) {
+    if (calledFromDBus()) sendErrorReply(type, message);
+}
+
+void ShellBus::answer(const std::expected<void, std::string>& done) {
+    if (!done) refuse(sentence(done.error()), QDBusError::NotSupported);
 }
 
 void ShellBus::Say(const QString& said, const QString& pet, const QString& kind, const QString& link) {
@@ -43,14 +48,14 @@ void ShellBus::Say(const QString& said, const QString& pet, const QString& kind,
     if (!parsedKind) return refuse(QStringLiteral("The kind is info, success or failure."));
     const auto petText = text(pet);
     const auto linkText = text(link);
-    actions_.say(text(said), given(petText), *parsedKind, given(linkText));
+    answer(actions_.say(text(said), given(petText), *parsedKind, given(linkText)));
 }
 
 void ShellBus::RemindMe(const QString& reminder, qlonglong when) {
-    actions_.remindMe(text(reminder), core::Date{static_cast<double>(when)});
+    answer(actions_.remindMe(text(reminder), core::Date{static_cast<double>(when)}));
 }
 
-void ShellBus::StartFocus(const QString& task, int minutes) { actions_.startFocus(text(task), minutes); }
+void ShellBus::StartFocus(const QString& task, int minutes) { answer(actions_.startFocus(text(task), minutes)); }
 
 void ShellBus::SayBrb() { actions_.sayBrb(); }
 
@@ -58,21 +63,21 @@ void ShellBus::AgentStatus(const QString& agent, const QString& status, const QS
     const auto event = core::enumFromId<app::AgentUpdate::Event>(status.isEmpty() ? "done" : text(status));
     if (!event) return refuse(QStringLiteral("The status is start, waiting, done, failed or stop."));
     const auto taskText = text(task);
-    actions_.agentStatus(text(agent), *event, given(taskText));
+    answer(actions_.agentStatus(text(agent), *event, given(taskText)));
 }
 
-void ShellBus::HoldCopied() { actions_.holdCopied(); }
+void ShellBus::HoldCopied() { answer(actions_.holdCopied()); }
 
-void ShellBus::HoldNote(const QString& note) { actions_.holdNote(text(note)); }
+void ShellBus::HoldNote(const QString& note) { answer(actions_.holdNote(text(note))); }
 
-void ShellBus::SitUp(int minutes, bool keepScreen) { actions_.sitUp(minutes, keepScreen); }
+void ShellBus::SitUp(int minutes, bool keepScreen) { answer(actions_.sitUp(minutes, keepScreen)); }
 
 void ShellBus::ShowPets(bool show) { actions_.showPets(show); }
 
 void ShellBus::SurpriseMe() { actions_.surpriseMe(); }
 
 void ShellBus::ShowPanel() {
-    if (hooks_.showPanel) hooks_.showPanel();
+    if (!hooks_.showPanel || !hooks_.showPanel()) answer(std::unexpected(content::L("The panel isn't available yet.")));
 }
 
 QString ShellBus::WhatsNext() { return sentence(answers_.whatsNext(hooks_.now())); }
@@ -83,7 +88,8 @@ QString ShellBus::Score() { return sentence(answers_.score(hooks_.now())); }
 
 QString ShellBus::askNamed(const QString& pet, const std::function<std::string(const core::Uuid&)>& ask) {
     const auto id = answers_.named(text(pet));
-    return sentence(id ? ask(*id) : id.error());
+    if (!id) return refuse(sentence(id.error())), QString();
+    return sentence(ask(*id));
 }
 
 QString ShellBus::GiveTreat(const QString& pet) {
@@ -104,7 +110,7 @@ QString ShellBus::SendPetHome(const QString& pet) {
 
 QString ShellBus::BringPetBack(const QString& pet) {
     const auto id = answers_.named(text(pet));
-    if (!id) return sentence(id.error());
+    if (!id) return refuse(sentence(id.error())), QString();
     if (!calledFromDBus()) {
         QString answered;
         answers_.askBringBack(*id, [&answered](std::string answer) { answered = sentence(answer); });

@@ -2,9 +2,11 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusError>
 #include <QObject>
 #include <QString>
 
+#include <expected>
 #include <functional>
 #include <string>
 
@@ -24,7 +26,8 @@ namespace kobble::platform {
 // The app's actions and spoken answers on the session bus, beside the instance's name: what
 // scripts and the `kobble` command line's verbs call. Questions and pet requests answer with one
 // sentence; actions answer nothing. A word the interface does not know (a say kind, an agent
-// status) is refused with InvalidArgs.
+// status) or a pet that cannot be told apart is refused with InvalidArgs, an action whose feature
+// is not built yet with NotSupported, each with its sentence.
 class ShellBus final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.kobble.Kobble.Actions")
@@ -35,7 +38,8 @@ public:
 
     struct Hooks {
         std::function<core::Date()> now;
-        std::function<void()> showPanel;
+        // Whether the panel's window opened.
+        std::function<bool()> showPanel;
     };
 
     ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers, Hooks hooks, QObject* parent = nullptr);
@@ -65,7 +69,9 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString BringPetBack(const QString& pet);
 
 private:
-    void refuse(const QString& message);
+    void refuse(const QString& message, QDBusError::ErrorType type = QDBusError::InvalidArgs);
+    // Refuses an action that could not be done.
+    void answer(const std::expected<void, std::string>& done);
     // The sentence of `ask` for the pet a caller named, or why no pet is meant.
     QString askNamed(const QString& pet, const std::function<std::string(const core::Uuid&)>& ask);
 

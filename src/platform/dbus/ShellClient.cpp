@@ -53,11 +53,15 @@ std::optional<int> ShellClient::runVerb(const std::vector<std::string>& argument
         arguments, core::Date{static_cast<double>(QDateTime::currentSecsSinceEpoch())}, core::Calendar::current());
     if (!parsed) return std::nullopt;
     if (!*parsed) {
-        std::fprintf(stderr, "%s\n\n%s", parsed->error().c_str(), app::ShellCommand::usage().c_str());
+        std::fprintf(stderr, "%s\n%s", parsed->error().c_str(), app::ShellCommand::shortUsage().c_str());
         return 2;
     }
     if (std::holds_alternative<app::ShellCommand::Help>(**parsed)) {
         std::fputs(app::ShellCommand::usage().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (std::holds_alternative<app::ShellCommand::Version>(**parsed)) {
+        std::puts("Kobble " KOBBLE_VERSION_TEXT);
         return EXIT_SUCCESS;
     }
     static int argc = 1;

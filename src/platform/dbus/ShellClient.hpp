@@ -24,7 +24,7 @@ public:
                                                 QDBusConnection bus = QDBusConnection::sessionBus());
 
     // Runs the verb `arguments` name (the program's arguments without its name) and prints what
-    // comes back; none when they name no verb, so the program starts as usual. Makes its own Qt
+    // comes back; none for a launch, so the program starts as usual. Makes its own Qt
     // application, so call it before the program makes one.
     static std::optional<int> runVerb(const std::vector<std::string>& arguments);
 };

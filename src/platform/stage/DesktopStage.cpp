@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 
 namespace kobble::platform {
 
@@ -102,6 +103,8 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         controller_->panelsChanged();
     });
     pointer_.readEventsWith([this] { takeEvents(true); });
+    // Without a compositor the overlays would turn every monitor black: they go while it is away.
+    watchCompositor(*connection_);
 }
 
 DesktopStage::~DesktopStage() {
@@ -131,6 +134,10 @@ void DesktopStage::runFrames(int fps) {
 
 void DesktopStage::takeEvents(bool fromSocket) {
     const auto take = [this](const xcb_generic_event_t& event) {
+        if (compositorChanged(*connection_, event)) {
+            compositorChanged_ = true; // the next frame takes the overlays off or puts them back
+            return;
+        }
         if (pointer_.takeEvent(event)) return;
         for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(event);
     };
@@ -187,7 +194,8 @@ void DesktopStage::noteFirstPet() {
 
 void DesktopStage::syncOverlays() {
     const auto& displays = controller_->displays();
-    if (displays == shownDisplays_ && std::ranges::all_of(canvases_, [this](const auto& entry) {
+    if (!std::exchange(compositorChanged_, false) && displays == shownDisplays_ &&
+        std::ranges::all_of(canvases_, [this](const auto& entry) {
             return entry.second.window == panels_.window(entry.first);
         })) {
         return;

@@ -122,6 +122,7 @@ private:
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesShown_ = 0;
     bool petShown_ = false;
+    bool compositorChanged_ = false;
 };
 
 } // namespace kobble::platform

@@ -103,6 +103,26 @@ TEST(ZidaLink, CleaningCutsAtWholeCharactersAndMayEndInASpace) {
     EXPECT_EQ(ZidaLink::clean(std::nullopt, 10), std::nullopt);
 }
 
+// Counted in scalars, the cut steps back to the start of a character the limit would split.
+TEST(ZidaLink, CleaningToScalarsKeepsWholeCharacters) {
+    struct Case {
+        std::string text;
+        int max;
+        std::optional<std::string> kept;
+    };
+    const Case cases[] = {
+        {"ab\U0001F1EB\U0001F1F7cd", 3, "ab"},               // a flag is two scalars
+        {"abc\U0001F1EB\U0001F1F7", 4, "abc"},               // a flag ending past the limit
+        {"e\u0301e\u0301", 3, "e\u0301"},                    // an accent is a scalar of its own
+        {"\U0001F44D\U0001F3FDx", 2, "\U0001F44D\U0001F3FD"}, // a thumb with its skin tone fits
+        {"  ab\tc  ", 3, "abc"},
+        {"abcd", 4, "abcd"},
+        {"\U0001F1EB\U0001F1F7", 1, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZidaLink::cleanToScalars(c.text, c.max), c.kept) << c.text;
+    EXPECT_EQ(ZidaLink::cleanToScalars(std::nullopt, 10), std::nullopt);
+}
+
 TEST(AgentUpdate, NamesItsTerminalByADesktopEntryOnly) {
     const AgentUpdate zed{.agent = "Builder", .terminal = "Zed"};
     EXPECT_EQ(zed.key(), "builder|Zed");

@@ -47,10 +47,13 @@ TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
 
 TEST(ShellCommand, ALaunchWithoutAVerbIsNotOne) {
     for (const std::vector<std::string>& words :
-         {std::vector<std::string>{}, {"kobble://say?text=hi"}, {"--quiet"}, {"Say"}}) {
+         {std::vector<std::string>{}, {"kobble://say?text=hi"}, {"KOBBLE://open?screen=settings", "kobble:x"}}) {
         EXPECT_FALSE(parse(words).has_value());
     }
     EXPECT_TRUE(std::holds_alternative<ShellCommand::Help>(**parse({"help"})));
+    EXPECT_TRUE(std::holds_alternative<ShellCommand::Help>(**parse({"--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShellCommand::Version>(**parse({"--version"})));
+    EXPECT_TRUE(std::holds_alternative<ShellCommand::Version>(**parse({"-v"})));
 }
 
 TEST(ShellCommand, WrongArgumentsAreExplained) {
@@ -67,6 +70,10 @@ TEST(ShellCommand, WrongArgumentsAreExplained) {
         {{"brb", "now"}, "Unexpected now."},
         {{"score", "--loud"}, "Unexpected --loud."},
         {{"sit-up", "--hours", "2"}, "Unknown option --hours."},
+        {{"frobnicate"}, "Unknown verb frobnicate."},
+        {{"Say", "hi"}, "Unknown verb Say."},
+        {{"--quiet"}, "Unknown option --quiet."},
+        {{"kobble://say?text=hi", "frobnicate"}, "Unknown verb frobnicate."},
     };
     for (const auto& [words, error] : cases) {
         const auto parsed = parse(words);

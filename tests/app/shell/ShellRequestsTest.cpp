@@ -43,6 +43,7 @@ struct AskedHelpers : Helpers {
 struct HeardHub : test::ScriptedHub {
     std::vector<SayRequest> said;
     void emit(const SayRequest& request) override { said.push_back(request); }
+    bool takesSayRequests() const override { return true; }
 };
 
 struct CallingFriends : Friends {
@@ -133,6 +134,8 @@ TEST(SpokenRequests, PetsAreNamedByIdNameOrOnePartOfAName) {
     Household h;
     auto answers = h.answers();
     EXPECT_EQ(answers.named("momo"), h.ids["Momo"]);
+    EXPECT_EQ(answers.named("  Momo\t"), h.ids["Momo"]);
+    EXPECT_EQ(answers.named("  "), std::unexpected(std::string("That pet isn't in your household.")));
     EXPECT_EQ(answers.named(h.ids["Kit"].text()), h.ids["Kit"]);
     EXPECT_EQ(answers.named("EX"), h.ids["Rex"]);
     EXPECT_EQ(answers.named("o"), std::unexpected(std::string("Which pet do you mean: Momo, Sol?")));
@@ -151,7 +154,10 @@ TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
     actions.say(std::string(200, 'a') + "\t", "Momo", SayRequest::Kind::success, "http://example.com");
     actions.say("Build\ndone", std::nullopt, SayRequest::Kind::info, "https://example.com/run/1");
     actions.say("\t\n", std::nullopt, SayRequest::Kind::info, std::nullopt);
-    ASSERT_EQ(h.hub->said.size(), 2u);
+    // 119 letters and a two-scalar emoji: the emoji would pass the 120 scalars, so it goes whole.
+    actions.say(std::string(119, 'a') + "\U0001F44D\U0001F3FD", std::nullopt, SayRequest::Kind::info, std::nullopt);
+    ASSERT_EQ(h.hub->said.size(), 3u);
+    EXPECT_EQ(h.hub->said[2].text, std::string(119, 'a'));
     EXPECT_EQ(h.hub->said[0].text, std::string(120, 'a'));
     EXPECT_EQ(h.hub->said[0].pet, "Momo");
     EXPECT_EQ(h.hub->said[0].url, std::nullopt);
@@ -175,6 +181,23 @@ TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
     EXPECT_EQ(h.helpers->agents[0].agent, "My agent");
     EXPECT_EQ(h.helpers->agents[1].agent, std::string(40, 'x'));
     EXPECT_EQ(h.helpers->agents[1].task, std::string(60, 'y'));
+}
+
+// With the program's do-nothing services, each action says its feature is missing and does nothing.
+TEST(ShellActions, ActionsOfFeaturesNotBuiltSaySo) {
+    ModelFixture f;
+    ShellActions actions(f.make());
+    const std::pair<ShellActions::Done, std::string> cases[] = {
+        {actions.say("hi", std::nullopt, SayRequest::Kind::info, std::nullopt),
+         "Pets saying your messages isn't available yet."},
+        {actions.remindMe("tea", ModelFixture::start), "Reminders aren't available yet."},
+        {actions.startFocus("Essay", 25), "Focus sessions aren't available yet."},
+        {actions.agentStatus("Coder", AgentUpdate::Event::done, std::nullopt), "Coding agent updates aren't available yet."},
+        {actions.sitUp(60, false), "Sitting up with the computer isn't available yet."},
+        {actions.holdCopied(), "Pets holding things isn't available yet."},
+        {actions.holdNote("milk"), "Pets holding things isn't available yet."},
+    };
+    for (const auto& [done, sentence] : cases) EXPECT_EQ(done, std::unexpected(sentence));
 }
 
 TEST(ShellActions, ShowPetsOnlyChangesWhatDiffers) {

@@ -19,6 +19,7 @@ namespace kobble::platform::KOBBLE_TEST_UNIT {
 struct HeardHub : app::test::ScriptedHub {
     std::vector<app::SayRequest> said;
     void emit(const app::SayRequest& request) override { said.push_back(request); }
+    bool takesSayRequests() const override { return true; }
 };
 
 // The running app's side: a household of six pets (the last two out, Momo among them), its
@@ -38,7 +39,7 @@ protected:
         answers = std::make_unique<app::SpokenAnswers>(model, brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
         shell = std::make_unique<ShellBus>(*actions, *answers,
                                            ShellBus::Hooks{.now = [] { return app::test::ModelFixture::start; },
-                                                           .showPanel = [this] { ++panelsShown; }});
+                                                           .showPanel = [this] { return ++panelsShown, panelOpens; }});
         ASSERT_TRUE(shell->registerOn(QDBusConnection::sessionBus()));
         ASSERT_EQ(instance.claim(), InstanceBus::Claim::owned);
     }
@@ -70,6 +71,7 @@ protected:
     std::unique_ptr<ShellBus> shell;
     InstanceBus instance{InstanceBus::Handler{}};
     int panelsShown = 0;
+    bool panelOpens = true;
 };
 
 TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
@@ -78,7 +80,9 @@ TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
               "is out and about, Ada is at home, and Bo is at home. Plus 2 more.");
     EXPECT_EQ(call({"treat", "momo"}).value(), "Momo gets a treat.");
     EXPECT_EQ(call({"pat", "Ada"}).value(), "Ada is at home. Ask me to bring them out first.");
-    EXPECT_EQ(call({"nap", "Zed"}).value(), "That pet isn't in your household.");
+    EXPECT_EQ(call({"nap", "Zed"}).error(), "That pet isn't in your household.");
+    EXPECT_EQ(call({"bring-back", "Zed"}).error(), "That pet isn't in your household.");
+    EXPECT_EQ(call({"treat", "  Momo  "}).value(), "Momo gets a treat.");
     EXPECT_EQ(call({"whats-next"}).value(), "Kobble can't see your calendar yet.");
     EXPECT_EQ(call({"score"}).value(), "Live scores are off. Turn them on in the Sports app.");
     EXPECT_EQ(call({"bring-back", "Bo"}).value(), "Bo comes out.");
@@ -91,6 +95,13 @@ TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {
     EXPECT_EQ(hub->said[0].text, "tests passed");
     EXPECT_EQ(hub->said[0].kind, app::SayRequest::Kind::success);
     EXPECT_EQ(panelsShown, 1);
+}
+
+TEST_F(ShellBusLive, ActionsOfFeaturesNotBuiltAreRefused) {
+    panelOpens = false;
+    EXPECT_EQ(call({"remind", "tea", "--in", "5"}).error(), "Reminders aren't available yet.");
+    EXPECT_EQ(call({"hold-copied"}).error(), "Pets holding things isn't available yet.");
+    EXPECT_EQ(call({"panel"}).error(), "The panel isn't available yet.");
 }
 
 TEST_F(ShellBusLive, AnUnknownWordIsRefused) {

@@ -2,6 +2,7 @@
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/notifications/NotificationSchedule.hpp"
 #include "platform/notifications/Notifications.hpp"
+#include "platform/notifications/StorageNotice.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,28 @@ TEST(NotificationsLive, ScheduledOnesShowWhenDueAndCanBeWithdrawn) {
     EXPECT_FALSE(schedule.nextDue());
     QCoreApplication::processEvents();
     EXPECT_EQ(server.shown.size(), 1);
+}
+
+// A run of failed saves is told once; after a save that worked, the next failure is told again.
+TEST(NotificationsLive, StorageTroubleIsToldOncePerRunOfFailures) {
+    if (std::getenv("KOBBLE_TEST_BUS") == nullptr) GTEST_SKIP() << "needs a private session bus";
+    ServedBus served("fake-notifications-3");
+    ASSERT_TRUE(served.serving);
+    const FakeServer& server = served.server;
+
+    Notifications notifications;
+    StorageNotice notice(notifications);
+    const std::optional<std::string> failed =
+        "Couldn't save your latest changes. Your saved household is safe. Kobble will try again.";
+    for (const auto& error : {std::optional<std::string>(), failed, failed, failed}) notice.update(error);
+    ASSERT_TRUE(test::runUntil([&] { return server.shown.size() >= 1; }));
+    notice.update(std::nullopt);
+    notice.update(failed);
+    ASSERT_TRUE(test::runUntil([&] { return server.shown.size() >= 2; }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(server.shown.size(), 2);
+    EXPECT_EQ(server.shown.front().at(3).toString(), "Kobble");
+    EXPECT_EQ(server.shown.front().at(4).toString(), QString::fromStdString(*failed));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,0 +1,150 @@
+#include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/Program.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+
+constexpr double exitSeconds = 15;
+
+std::vector<std::string> with(std::vector<std::string> environment, const std::vector<std::string>& more) {
+    environment.insert(environment.end(), more.begin(), more.end());
+    return environment;
+}
+
+// An X display no server answers on.
+std::string deadDisplay() {
+    int number = 90;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+    return ":" + std::to_string(number);
+}
+
+TEST(KobbleCommandLine, WithoutItsDisplayKobbleNamesItAndFails) {
+    Home home;
+    const std::string display = deadDisplay();
+    Program kobble({KOBBLE_BINARY}, with(home.environment(), {"DISPLAY=" + display}), home.root / "kobble.log");
+    EXPECT_EQ(kobble.waitForExit(exitSeconds), 1) << kobble.output();
+    EXPECT_EQ(kobble.output(), "Kobble couldn't open the display " + display + ".\n");
+    EXPECT_FALSE(fs::exists(home.data())) << "no household without a display";
+}
+
+// Without a running Kobble, on a bus of their own: a wrong word is refused and starts nothing, the
+// version and the help answer.
+TEST(KobbleCommandLine, AWrongWordIsRefusedAndNeverStartsKobble) {
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string output;
+    };
+    const std::string usage = "Usage: kobble [VERB ...]; `kobble help` lists the verbs.\n";
+    const Case cases[] = {
+        {{"frobnicate"}, 2, "Unknown verb frobnicate.\n" + usage},
+        {{"-x"}, 2, "Unknown option -x.\n" + usage},
+        {{"say"}, 2, "Say what?\n" + usage},
+        {{"--version"}, 0, "Kobble " KOBBLE_VERSION_TEXT "\n"},
+        {{"-v"}, 0, "Kobble " KOBBLE_VERSION_TEXT "\n"},
+    };
+    for (const auto& c : cases) {
+        Home home;
+        std::vector<std::string> command{"dbus-run-session", "--", KOBBLE_BINARY};
+        command.insert(command.end(), c.words.begin(), c.words.end());
+        Program kobble(command, with(home.environment(), {"QT_QPA_PLATFORM=offscreen"}), home.root / "kobble.log");
+        EXPECT_EQ(kobble.waitForExit(exitSeconds), c.status) << c.words.front();
+        // After what the bus daemon may say about itself.
+        EXPECT_TRUE(kobble.output().ends_with(c.output)) << c.words.front() << ": " << kobble.output();
+        EXPECT_FALSE(fs::exists(home.data())) << c.words.front() << " made a household";
+    }
+    Home home;
+    Program help({KOBBLE_BINARY, "--help"}, home.environment(), home.root / "help.log");
+    EXPECT_EQ(help.waitForExit(exitSeconds), 0);
+    EXPECT_TRUE(help.output().starts_with("Usage: kobble [VERB ...]\n")) << help.output();
+}
+
+// Kobble running offscreen on a session bus of its own, and the `kobble` command a user types to it.
+class RunningKobble : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pollUntil([&] { return bus.output().find('\n') != std::string::npos; }, exitSeconds))
+            << "dbus-daemon did not start";
+        const std::string address = bus.output().substr(0, bus.output().find('\n'));
+        environment = with(home.environment(), {"QT_QPA_PLATFORM=offscreen", "DBUS_SESSION_BUS_ADDRESS=" + address});
+        kobble = std::make_unique<Program>(std::vector<std::string>{KOBBLE_BINARY}, environment, home.root / "kobble.log");
+        ASSERT_TRUE(pollUntil([&] { return run({"pets"}).status == 0; }, exitSeconds)) << kobble->output();
+    }
+    void TearDown() override {
+        if (!kobble) return;
+        kill(kobble->pid(), SIGTERM);
+        EXPECT_EQ(kobble->waitForExit(exitSeconds), 0) << kobble->output();
+    }
+
+    struct Ran {
+        std::optional<int> status;
+        std::string output;
+    };
+    Ran run(std::vector<std::string> words) {
+        words.insert(words.begin(), KOBBLE_BINARY);
+        Program verb(std::move(words), environment, home.root / "verb.log");
+        const auto status = verb.waitForExit(exitSeconds);
+        return {status, verb.output()};
+    }
+    // The first pet of the household, once it is stored; empty when it never is.
+    std::string firstPet() const {
+        std::string name;
+        pollUntil(
+            [&] {
+                try {
+                    SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+                    name = db.execAndGet("SELECT name FROM pet ORDER BY position LIMIT 1").getString();
+                } catch (const SQLite::Exception&) {
+                }
+                return !name.empty();
+            },
+            exitSeconds);
+        return name;
+    }
+
+    Home home;
+    Program bus{{"dbus-daemon", "--session", "--nofork", "--print-address=1"}, {}, home.root / "bus.log"};
+    std::vector<std::string> environment;
+    std::unique_ptr<Program> kobble;
+};
+
+TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"say", "hi"}, "Pets saying your messages isn't available yet."},
+        {{"remind", "tea", "--in", "5"}, "Reminders aren't available yet."},
+        {{"focus", "essay"}, "Focus sessions aren't available yet."},
+        {{"agent", "--status", "start"}, "Coding agent updates aren't available yet."},
+        {{"sit-up"}, "Sitting up with the computer isn't available yet."},
+        {{"hold-copied"}, "Pets holding things isn't available yet."},
+        {{"hold-note", "milk"}, "Pets holding things isn't available yet."},
+        {{"panel"}, "The panel isn't available yet."},
+        {{"pat", "Nobody"}, "That pet isn't in your household."},
+    };
+    for (const auto& [words, sentence] : cases) {
+        const auto ran = run(words);
+        EXPECT_EQ(ran.status, 1) << words.front();
+        EXPECT_EQ(ran.output, sentence + "\n");
+    }
+}
+
+TEST_F(RunningKobble, APetsNameIsTrimmed) {
+    const std::string name = firstPet();
+    ASSERT_FALSE(name.empty()) << kobble->output();
+    const auto ran = run({"pat", "  " + name + "  "});
+    EXPECT_EQ(ran.status, 0) << ran.output;
+    EXPECT_NE(ran.output.find(name), std::string::npos) << ran.output;
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e

@@ -1,0 +1,137 @@
+#include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/Program.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+
+constexpr double runSeconds = 15;
+
+std::string bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void write(const fs::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+// Kobble offscreen on a session bus of its own, run until `done` holds, then asked to quit.
+struct OffscreenKobble {
+    Program session;
+    pid_t pid;
+
+    OffscreenKobble(const Home& home, const std::string& name)
+        : session({"dbus-run-session", "--", KOBBLE_BINARY}, withOffscreen(home), home.root / (name + ".log")),
+          pid(session.child("kobble", runSeconds)) {}
+    static std::vector<std::string> withOffscreen(const Home& home) {
+        auto environment = home.environment();
+        environment.back() = "QT_QPA_PLATFORM=offscreen";
+        return environment;
+    }
+    std::optional<int> quit() {
+        if (pid > 0) kill(pid, SIGTERM);
+        return session.waitForExit(runSeconds);
+    }
+};
+
+// A household as a first run stores it, for the cases to damage.
+std::string storedHousehold() {
+    static const std::string stored = [] {
+        Home home;
+        OffscreenKobble first(home, "first");
+        // The household is written once its pets are adopted.
+        const fs::path database = home.data() / "zida.sqlite";
+        pollUntil(
+            [&] {
+                const auto size = [](const fs::path& file) { return fs::exists(file) ? fs::file_size(file) : 0; };
+                return size(database) + size(database.string() + "-wal") > 16384;
+            },
+            runSeconds);
+        first.quit();
+        // One file holding the whole household, for the cases to damage.
+        SQLite::Database(database.string(), SQLite::OPEN_READWRITE).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        return bytes(database);
+    }();
+    return stored;
+}
+
+// Each way a household cannot be opened: Kobble keeps a copy aside under the name the log gives,
+// writes nothing over the damaged one and says so in the diagnostics log.
+TEST(KobbleStorage, AHouseholdThatCannotBeOpenedIsKeptAsideAndTold) {
+    const std::string stored = storedHousehold();
+    ASSERT_GT(stored.size(), 8192u);
+    std::mt19937 random(44);
+    std::string noise(stored.size(), '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> damage;
+    };
+    const Case cases[] = {
+        {"truncated", [&](const fs::path& file) { write(file, stored.substr(0, stored.size() / 2 + 100)); }},
+        {"random bytes", [&](const fs::path& file) { write(file, noise); }},
+        {"damaged page", [&](const fs::path& file) { write(file, stored.substr(0, 4096) + noise.substr(4096, 4096) + stored.substr(8192)); }},
+        {"folder", [](const fs::path& file) { fs::create_directories(file / "inside"); }},
+    };
+    for (const auto& c : cases) {
+        Home home;
+        fs::create_directories(home.data());
+        const fs::path database = home.data() / "zida.sqlite";
+        c.damage(database);
+        const std::string before = fs::is_directory(database) ? std::string() : bytes(database);
+
+        OffscreenKobble run(home, "damaged");
+        ASSERT_GT(run.pid, 0) << c.name;
+        EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("could not be opened") != std::string::npos; },
+                              runSeconds))
+            << c.name << ": " << run.session.output();
+        EXPECT_EQ(run.quit(), 0) << c.name;
+
+        const std::string log = home.diagnosticsLog();
+        const auto named = log.find("Copied aside as ");
+        ASSERT_NE(named, std::string::npos) << c.name << ": " << log;
+        const fs::path copy = log.substr(named + 16, log.find('\n', named) - named - 16);
+        EXPECT_EQ(copy.parent_path(), home.data()) << c.name;
+        if (fs::is_directory(database)) {
+            EXPECT_TRUE(fs::is_directory(copy / "inside")) << c.name;
+        } else {
+            EXPECT_EQ(bytes(copy), before) << c.name;
+            EXPECT_EQ(bytes(database), before) << c.name << ": the damaged household was written over";
+        }
+    }
+}
+
+// A household the user cannot read is told the same way; it cannot be copied, so it stays put.
+TEST(KobbleStorage, AnUnreadableHouseholdIsLeftWhereItIsAndTold) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    Home home;
+    fs::create_directories(home.data());
+    const fs::path database = home.data() / "zida.sqlite";
+    write(database, storedHousehold());
+    fs::permissions(database, fs::perms::none);
+    OffscreenKobble run(home, "unreadable");
+    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("could not be copied aside") != std::string::npos; },
+                          runSeconds))
+        << run.session.output();
+    EXPECT_EQ(run.quit(), 0);
+    fs::permissions(database, fs::perms::owner_all);
+    EXPECT_EQ(bytes(database), storedHousehold());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e
