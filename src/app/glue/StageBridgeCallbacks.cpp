@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 namespace kobble::app {
 
@@ -62,7 +63,7 @@ void StageBridge::stageMomentChoice(const brain::MemoryMoment& moment, brain::Me
 }
 
 void StageBridge::recordAndPlay(audio::SoundEffect effect, SoundReason reason) {
-    hooks_.recordSound(effect);
+    hooks_.moments().recordSound(effect);
     playUnrecorded(effect, reason);
 }
 

@@ -3,6 +3,7 @@
 #include "app/glue/StageBridge.hpp"
 #include "app/model/AppModel.hpp"
 #include "dialogue/DialogueService.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <random>
 
@@ -69,7 +70,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                .showMoment = [&b](const SavedMoment& kept) {
                    b.model_.services().router->showMoment(kept.moment, kept.reel);
                },
-               .dismissToast = [&b] { b.hooks_.dismissMomentToast(); }}),
+               .dismissToast = [&b] { b.hooks_.moments().dismissMomentToast(); }}),
       studio(*b.model_.services().stageExtras,
              {.backdrop = [&b] { return b.model_.settings().backdrop; },
               .storeBackdrop =
@@ -86,7 +87,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                   },
               .clearDesktop =
                   [&b] {
-                      b.hooks_.dismissMomentToast();
+                      b.hooks_.moments().dismissMomentToast();
                       b.model_.services().shell->closePanel();
                   },
               .stirThingsUp = [&b] { b.chases_.stirThingsUp(); },
@@ -106,7 +107,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                  [&b](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                      b.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                  }),
-      cases(std::make_shared<CaseDesk>(roads(b), b.hooks_, b.model_.services().justice,
+      cases(std::make_shared<CaseDesk>(roads(b), b.hooks_.cases(), b.model_.services().justice,
                                        [&model = b.model_] { model.services().shell->refreshStatusIcon(); })) {}
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {

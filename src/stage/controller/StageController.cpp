@@ -1,5 +1,11 @@
 #include "stage/controller/StageController.hpp"
 
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StagePointer.hpp"
+
 #include <cmath>
 
 namespace kobble::stage {
@@ -46,7 +52,7 @@ void StageController::setOnlyMainDisplay(bool only) {
 void StageController::setMotionQuality(MotionQuality quality) {
     if (quality == motionQuality_) return;
     motionQuality_ = quality;
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StageController::setActivity(brain::ActivityLevel activity) {
@@ -70,14 +76,14 @@ void StageController::setVisitorMarkStyle(VisitorMarkStyle style) {
         actor->syncMark(now);
     }
     // The dark appearance is the extras' to follow.
-    hooks_.syncVisitorMarks();
+    hooks_.extras().syncVisitorMarks();
 }
 
 void StageController::setUseNotch(bool use) {
     useNotch_ = use;
     if (use) return;
-    hooks_.refreshIsland();
-    hooks_.letGoOfNotch();
+    hooks_.moments().refreshIsland();
+    hooks_.moments().letGoOfNotch();
 }
 
 int StageController::movingFPS() const {
@@ -99,7 +105,7 @@ void StageController::start() {
     rebuildDisplays();
     hideScenes(isHidden()); // a stop blanked them
     pollSurfaces();
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
     schedulePointer(true);
 }
 
@@ -107,8 +113,8 @@ void StageController::stop() {
     pointerTimer_.reset();
     for (auto& [id, scene] : scenes_)
         scene->setHidden(true);
-    hooks_.closePetMenu("hidden");
-    hooks_.removeDropTargets();
+    hooks_.heldItems().closePetMenu("hidden");
+    hooks_.heldItems().removeDropTargets();
     started_ = false;
 }
 
@@ -132,7 +138,7 @@ void StageController::screensSlept(bool asleep) {
         return;
     }
     scheduleRebuild();
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StageController::spaceChanged() {
@@ -148,7 +154,7 @@ void StageController::spaceChanged() {
         actor->surfaceID.reset();
     }
     pollSurfaces();
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StageController::schedulePointer(bool fast) {
@@ -158,7 +164,7 @@ void StageController::schedulePointer(bool fast) {
     pointerTimer_.reset();
     std::weak_ptr<int> alive = alive_;
     pointerTimer_ = desktop_.clock.repeating(interval, [this, alive] {
-        if (alive.lock()) hooks_.pointerTick();
+        if (alive.lock()) hooks_.pointer().pointerTick();
     });
 }
 

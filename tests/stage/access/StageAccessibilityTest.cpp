@@ -1,6 +1,8 @@
 #include "stage/access/StageAccessibility.hpp"
 #include "stage/access/StageElementAccessible.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@ namespace KOBBLE_TEST_UNIT {
 using test::samplePet;
 
 // Projects and held items as the later features would report them.
-struct ProjectHooks final : StageHooks {
+struct ProjectHooks final : StageProjects, StageHeldItems {
     std::vector<Project> built;
     std::vector<core::Uuid> packedAway;
     std::map<core::Uuid, std::string> tags;
@@ -56,11 +58,13 @@ struct AccessFixture {
     test::ManualStageClock clock;
     test::FakeArt art;
     ProjectHooks hooks;
+    StageHooks stageHooks; // with `hooks` installed
     CardDelegate delegate;
     ShiftedView view;
-    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 7};
+    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), stageHooks, 7};
 
     AccessFixture() {
+        stageHooks.install(hooks);
         desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
         stage.delegate = &delegate;
         stage.start();
@@ -68,7 +72,7 @@ struct AccessFixture {
         guest.visitor = VisitorInfo{VisitorInfo::Role::guest, "A", "#4A90E2", "#FFFFFF"};
         stage.setZida({samplePet(1), guest});
     }
-    std::vector<AccessibleElement> elements() { return accessibilityElements(stage, hooks, 1, view); }
+    std::vector<AccessibleElement> elements() { return accessibilityElements(stage, stageHooks, 1, view); }
 };
 
 TEST(StageAccessibility, PetsThenProjectsThenHeldItems) {

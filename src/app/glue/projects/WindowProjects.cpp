@@ -1,5 +1,7 @@
 #include "app/glue/projects/WindowProjects.hpp"
 
+#include "stage/hooks/StageProjects.hpp"
+
 #include <utility>
 
 namespace kobble::app {
@@ -10,7 +12,7 @@ WindowProjects::WindowProjects(AppModel& model, stage::StageHooks& hooks, stage:
       draw_(std::move(draw)) {}
 
 std::string WindowProjects::projectName(const std::string& kind) const {
-    return hooks_.projectKindName(kind).value_or(kind);
+    return hooks_.projects().projectKindName(kind).value_or(kind);
 }
 
 void WindowProjects::stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string&) {
@@ -39,7 +41,7 @@ void WindowProjects::sendProjectCrowd(const core::Uuid& project, const core::Uui
     if (!crowd) return;
     std::weak_ptr<int> alive = alive_;
     clock_.after(delay, [this, alive, project, crowd = *std::move(crowd)] {
-        if (!alive.expired()) hooks_.projectCrowdArrives(project, crowd.admirers, crowd.hater);
+        if (!alive.expired()) hooks_.projects().projectCrowdArrives(project, crowd.admirers, crowd.hater);
     });
 }
 
