@@ -55,6 +55,8 @@ public:
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
 
 private:
+    // A new hook interface is declared above, gets a slot and an accessor here, and has its header
+    // included by StageHooks.cpp, which makes the do-nothing defaults.
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
                              ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*>;
