@@ -1,7 +1,7 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/world/StageWorld.hpp"
-#include "stage/world/WorldHooks.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -37,11 +37,11 @@ void WorldTick10WalkingPets(benchmark::State& state) {
     desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
     SteppedClock clock;
     test::FakeArt art;
-    WorldHooks hooks;
+    StageHooks hooks; // with the world installed
     SystemWorldRandom random;
     StageController stage(StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1);
     StageWorld world(stage, hooks, clock, random, core::Calendar::current());
-    hooks.attach(&world);
+    hooks.install(world);
     stage.start();
     std::vector<StagePet> pets;
     for (int n = 1; n <= 10; ++n)
@@ -69,7 +69,7 @@ void WorldTick10WalkingPets(benchmark::State& state) {
                 sendOff(*actor);
         }
     }
-    hooks.attach(nullptr);
+    hooks.clear();
     // Pets walking after a tick, on average: close to 10 when the measure is of walking pets.
     state.counters["walking"] = benchmark::Counter(static_cast<double>(walking), benchmark::Counter::kAvgIterations);
 }

@@ -2,6 +2,11 @@
 
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -34,26 +39,26 @@ bool StageBridge::handleBrain(const brain::BrainEvent& event) {
             } else if constexpr (std::is_same_v<E, ev::Emote>) {
                 emote(e.pet, e.mood);
             } else if constexpr (std::is_same_v<E, ev::Effect>) {
-                hooks_.effect(e.pet, e.effect);
+                hooks_.bubbles().effect(e.pet, e.effect);
                 if (e.effect == brain::StageEffect::hearts || e.effect == brain::StageEffect::heart) loveVoice(e.pet);
             } else if constexpr (std::is_same_v<E, ev::Surprise>) {
                 surprise(e.instance);
             } else if constexpr (std::is_same_v<E, ev::SurpriseResolved>) {
-                hooks_.dismissCard(e.surprise);
+                hooks_.cases().dismissCard(e.surprise);
             } else if constexpr (std::is_same_v<E, ev::SideTaken>) {
-                hooks_.effect(e.with, brain::StageEffect::heart);
+                hooks_.bubbles().effect(e.with, brain::StageEffect::heart);
             } else if constexpr (std::is_same_v<E, ev::MemoryMoment>) {
                 if (model_.settings().stepInOnDrama) showMoment(e.moment);
             } else if constexpr (std::is_same_v<E, ev::MovedOut>) {
                 movedOut(e.pet, e.since);
                 return true;
             } else if constexpr (std::is_same_v<E, ev::CameHome>) {
-                hooks_.removeBox(e.pet);
+                hooks_.moments().removeBox(e.pet);
                 return true;
             } else if constexpr (std::is_same_v<E, ev::Learned>) {
-                hooks_.effect(e.pet, brain::StageEffect::sparkle);
+                hooks_.bubbles().effect(e.pet, brain::StageEffect::sparkle);
             } else if constexpr (std::is_same_v<E, ev::CrushStarted>) {
-                hooks_.effect(e.from, brain::StageEffect::hearts);
+                hooks_.bubbles().effect(e.from, brain::StageEffect::hearts);
             } else if constexpr (std::is_same_v<E, ev::PetJoined> || std::is_same_v<E, ev::PetStatusChanged> ||
                                  std::is_same_v<E, ev::PetDeparted>) {
                 return true;
@@ -62,18 +67,18 @@ bool StageBridge::handleBrain(const brain::BrainEvent& event) {
                 services.shell->refreshStatusIcon();
             } else if constexpr (std::is_same_v<E, ev::WelcomeHomeParty>) {
                 later(1.0, [pet = e.pet](StageBridge& self) {
-                    self.hooks_.welcomeHome(pet);
+                    self.hooks_.moments().welcomeHome(pet);
                     self.playUnrecorded(audio::SoundEffect::horn, SoundReason::alert);
                 });
             } else if constexpr (std::is_same_v<E, ev::LoanEnded>) {
                 if (e.end == brain::LoanEnd::askedBack || e.end == brain::LoanEnd::ruling)
-                    hooks_.returnBorrowed(e.borrower, e.owner);
+                    hooks_.projects().returnBorrowed(e.borrower, e.owner);
                 else if (e.end == brain::LoanEnd::gift)
-                    hooks_.effect(e.borrower, brain::StageEffect::hearts);
+                    hooks_.bubbles().effect(e.borrower, brain::StageEffect::hearts);
             } else if constexpr (std::is_same_v<E, ev::CaseDecided>) {
                 services.cases->announceCase(e.petCase);
             } else if constexpr (std::is_same_v<E, ev::TimeOutStarted>) {
-                hooks_.beginTimeOut(e.timeOut);
+                hooks_.cases().beginTimeOut(e.timeOut);
             } else if constexpr (std::is_same_v<E, ev::TimeOutEnded>) {
                 services.cases->timeOutEnded(e.timeOut, e.how, e.by);
             } else if constexpr (std::is_same_v<E, ev::Posted>) {
@@ -118,7 +123,7 @@ void StageBridge::surprise(const brain::SurpriseInstance& instance) {
     const auto* definition = content_->surprises.surprise(instance.type);
     if (!definition) return;
     const auto fight = instance.type == "fight" ? household().fight : std::nullopt;
-    hooks_.playSurprise(instance, *definition, fight);
+    hooks_.surprises().playSurprise(instance, *definition, fight);
     std::optional<audio::SoundEffect> sound;
     if (instance.type == "fight") sound = audio::SoundEffect::poof;
     else if (instance.type == "rareSpawn" || instance.type == "loan.report" || instance.type == "case.report" ||
@@ -130,7 +135,7 @@ void StageBridge::surprise(const brain::SurpriseInstance& instance) {
 void StageBridge::movedOut(const PetID& id, core::Date since) {
     const auto* pet = household().pet(id);
     if (!pet) return;
-    hooks_.showBox(cast_.stagePet(*pet));
+    hooks_.moments().showBox(cast_.stagePet(*pet));
     playUnrecorded(audio::SoundEffect::thump, SoundReason::alert);
     const double local = model_.clock()->calendar().localSeconds(since);
     const auto minutes = static_cast<long long>(std::floor(local / 60));

@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/reports/PetReports.hpp"
 #include "stage/reports/SceneReports.hpp"
 #include "stage/reports/SpeechReports.hpp"
@@ -78,7 +79,7 @@ void StageBridge::surpriseChoice(const core::Uuid& surprise, const std::string& 
 void StageBridge::stageLetOut(const PetID& pet) { model_.act(brain::BrainInput{brain::input::LetOut{pet}}); }
 
 void StageBridge::recordAndPlay(audio::SoundEffect effect, SoundReason reason) {
-    hooks_.recordSound(effect);
+    hooks_.moments().recordSound(effect);
     playUnrecorded(effect, reason);
 }
 

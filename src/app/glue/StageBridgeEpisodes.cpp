@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <type_traits>
 
@@ -43,25 +44,26 @@ void StageBridge::showMoment(const brain::MemoryMoment& moment) {
         [&](const auto& m) {
             using M = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<M, mo::ColdShoulder>) {
-                hooks_.showMoment(moment, m.pet, std::nullopt,
-                                  {{Choice::treat, content::L("Give a treat")},
-                                   {Choice::sorry, content::L("Say sorry")},
-                                   {Choice::space, content::L("Give it space")}});
+                hooks_.moments().showMoment(moment, m.pet, std::nullopt,
+                                            {{Choice::treat, content::L("Give a treat")},
+                                             {Choice::sorry, content::L("Say sorry")},
+                                             {Choice::space, content::L("Give it space")}});
             } else if constexpr (std::is_same_v<M, mo::Jealous>) {
                 const auto title = content::L("Today: {favorite} {favoriteCount} pets · {pet} {petCount}",
                                               {{"favorite", name(m.favorite, "")},
                                                {"favoriteCount", std::to_string(m.favoriteCount)},
                                                {"pet", name(m.pet, content::L("them"))},
                                                {"petCount", std::to_string(m.petCount)}});
-                hooks_.showMoment(moment, m.pet, title,
-                                  {{Choice::petIt, content::L("Pet {name}", {{"name", name(m.pet, content::L("them"))}})}});
+                hooks_.moments().showMoment(
+                    moment, m.pet, title,
+                    {{Choice::petIt, content::L("Pet {name}", {{"name", name(m.pet, content::L("them"))}})}});
             } else {
                 static_assert(std::is_same_v<M, mo::Peacemaker>);
                 const auto title =
                     m.before == m.after
                         ? content::L("{name} calmed things down", {{"name", name(m.peacemaker, "")}})
                         : content::L("beef: {before} → {after}", {{"before", heat(m.before)}, {"after", heat(m.after)}});
-                hooks_.showMoment(
+                hooks_.moments().showMoment(
                     moment, m.peacemaker, title,
                     {{Choice::reward, content::L("Reward {name}", {{"name", name(m.peacemaker, content::L("them"))}})}});
             }

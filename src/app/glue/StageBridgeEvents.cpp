@@ -2,6 +2,8 @@
 
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <type_traits>
 
@@ -35,7 +37,7 @@ void StageBridge::handle(const episodes::EngineEvents& events) {
                 } else if constexpr (std::is_same_v<E, ev::StrayFed>) {
                     const auto guest = strayGuest(e.stray);
                     speak(guest, "stray.fed");
-                    hooks_.effect(guest, brain::StageEffect::heart);
+                    hooks_.bubbles().effect(guest, brain::StageEffect::heart);
                 } else if constexpr (std::is_same_v<E, ev::StrayAsksToMoveIn>) {
                     speak(strayGuest(e.stray), "stray.movein");
                 } else if constexpr (std::is_same_v<E, ev::StrayJoined>) {
@@ -87,7 +89,7 @@ void StageBridge::handleCheckIn(const episodes::ClaimResult& result) {
         [&](const auto& c) {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, claim::Item> || std::is_same_v<C, claim::Treats>) {
-                hooks_.recordSound(audio::SoundEffect::pop);
+                hooks_.moments().recordSound(audio::SoundEffect::pop);
                 if (soundsAllowedNow()) sounds_.play(audio::SoundEffect::pop);
             } else if constexpr (std::is_same_v<C, claim::RareVisit>) {
                 checkIns_.rareVisit(c.coat);

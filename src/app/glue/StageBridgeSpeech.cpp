@@ -2,6 +2,8 @@
 
 #include "app/model/AppModel.hpp"
 #include "dialogue/DialogueService.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <algorithm>
 
@@ -53,7 +55,7 @@ bool StageBridge::touchedRecently(const PetID& pet) const {
 void StageBridge::gateVoice(const PetID& pet, const audio::PetVoice& voice, float gain, SoundReason reason,
                             bool record) {
     if (voiceTooSoon(pet)) return;
-    if (record) hooks_.recordVoice(voice);
+    if (record) hooks_.moments().recordVoice(voice);
     if (!soundsAllowedNow() || !allowAmbient(reason)) return;
     lastVoice_[pet] = now();
     sounds_.play(voice, gain);
@@ -79,7 +81,7 @@ void StageBridge::speak(const PetID& pet, const brain::LineRequest& line, double
     const int hour = model_.clock()->calendar().hour(now());
     const auto text = dialogue_.line(line, record ? &*record : nullptr, cast_.allNames(), hour);
     if (!text) return;
-    const bool said = hooks_.say(pet, *text, std::nullopt, true, loudness);
+    const bool said = hooks_.bubbles().say(pet, *text, std::nullopt, true, loudness);
     voiceLine(pet, *text, said, loudness, call, reason);
 }
 
@@ -117,7 +119,7 @@ void StageBridge::talk(const PetID& pet, const std::string& text) {
     const auto record = petRecord(pet);
     if (!record) return;
     const auto voice = audio::PetVoice::fromMood(record->kind, record->mood, pitch(pet), false);
-    hooks_.recordVoice(voice);
+    hooks_.moments().recordVoice(voice);
     // The babble is not rationed as ambient.
     if (!soundsAllowedNow() || voiceTooSoon(pet)) return;
     lastVoice_[pet] = now();

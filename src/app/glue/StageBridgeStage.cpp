@@ -1,6 +1,11 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -17,20 +22,21 @@ void StageBridge::refreshStageZida() { cast_.refreshStageZida(); }
 
 void StageBridge::setHidden(bool hidden, stage::HideReason reason) { stage_.setHidden(hidden, reason); }
 
-void StageBridge::showHint(const PetID& pet) { hooks_.showHint(pet); }
+void StageBridge::showHint(const PetID& pet) { hooks_.bubbles().showHint(pet); }
 
 // --- settings ---
 
 void StageBridge::applySettings(const stage::StageSettings& settings) { stage_.apply(settings); }
-void StageBridge::clearAllProjects() { hooks_.clearAllProjects(); }
-void StageBridge::dropSavedMoment() { hooks_.dropSavedMoment(); }
+void StageBridge::clearAllProjects() { hooks_.projects().clearAllProjects(); }
+void StageBridge::dropSavedMoment() { hooks_.moments().dropSavedMoment(); }
 
 // The count is the user's own file's: kept within what the stage counts in.
 void StageBridge::setHintsShown(std::int64_t count) {
-    hooks_.setHintCount(static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
+    hooks_.bubbles().setHintCount(
+        static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())));
 }
 
-void StageBridge::setPhoneJar(bool shown) { hooks_.setPhoneJar(shown); }
+void StageBridge::setPhoneJar(bool shown) { hooks_.extras().setPhoneJar(shown); }
 void StageBridge::applyOnScreenLimit() { cast_.applyOnScreenLimit(); }
 
 // --- displays ---
@@ -56,7 +62,7 @@ void StageBridge::stopSounds() { sounds_.stop(); }
 bool StageBridge::isPutAway() const { return stage_.isPutAway(); }
 void StageBridge::putAway() { stage_.putAway(); }
 void StageBridge::bringBack() { stage_.bringBack(); }
-bool StageBridge::nap(const PetID& pet, double seconds) { return hooks_.nap(pet, seconds); }
+bool StageBridge::nap(const PetID& pet, double seconds) { return hooks_.motion().nap(pet, seconds); }
 
 void StageBridge::sendHomeForAWhile(const PetID& pet, double seconds, bool announce) {
     cast_.sendHomeForAWhile(pet, seconds, announce);

@@ -3,6 +3,7 @@
 #include "app/glue/StageBridge.hpp"
 #include "app/model/AppModel.hpp"
 #include "dialogue/DialogueService.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <random>
 
@@ -62,7 +63,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                .showMoment = [&b](const SavedMoment& kept) {
                    b.model_.services().router->showMoment(kept.moment, kept.reel);
                },
-               .dismissToast = [&b] { b.hooks_.dismissMomentToast(); }}),
+               .dismissToast = [&b] { b.hooks_.moments().dismissMomentToast(); }}),
       studio(*b.model_.services().stageExtras, b.stage_.reports,
              {.backdrop = [&b] { return b.model_.settings().backdrop; },
               .storeBackdrop =
@@ -79,7 +80,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                   },
               .clearDesktop =
                   [&b] {
-                      b.hooks_.dismissMomentToast();
+                      b.hooks_.moments().dismissMomentToast();
                       b.model_.services().shell->closePanel();
                   },
               .stirThingsUp = [&b] { b.chases_.stirThingsUp(); },

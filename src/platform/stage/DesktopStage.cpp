@@ -94,7 +94,11 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         stage::StageMomentsLive::Stage{*controller_, *world_, *speech_, hooks_, clock_, random_,
                                        stage::StageArt{textures_, artist_}},
         stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_}, announce);
-    hooks_.attach(world_.get(), moments_.get(), pointing_.get(), speech_.get());
+    // The parts need the controller, which needs these hooks: they answer once all of them exist.
+    hooks_.install(*world_);
+    hooks_.install(*pointing_);
+    hooks_.install(*speech_);
+    hooks_.install(*moments_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };
@@ -111,7 +115,7 @@ DesktopStage::~DesktopStage() {
     frameTimer_.reset();
     world_->onViewFPS = nullptr;
     displays_->onChange(nullptr);
-    hooks_.detach();
+    hooks_.clear();
 }
 
 void DesktopStage::start() {

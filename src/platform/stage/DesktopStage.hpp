@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/clock/QtStageClock.hpp"
-#include "platform/stage/DesktopHooks.hpp"
 #include "platform/x11/OverlayPanels.hpp"
 #include "platform/x11/X11ClickThrough.hpp"
 #include "platform/x11/X11Displays.hpp"
@@ -107,7 +106,7 @@ private:
     stage::SceneIslandViews islandViews_;
     stage::SceneToastViews toastViews_;
     stage::SystemWorldRandom random_;
-    DesktopHooks hooks_;
+    stage::StageHooks hooks_;
     OverlayPanels panels_;
     X11ClickThrough clickThrough_;
     std::unique_ptr<stage::StageController> controller_;

@@ -2,6 +2,8 @@
 
 #include "content/text/Localization.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/reports/PetReports.hpp"
 
 #include <algorithm>
@@ -34,13 +36,14 @@ std::vector<AccessibleElement> accessibilityElements(StageController& stage, Sta
 
     const auto& displays = stage.displays();
     const auto onDisplay = std::ranges::find(displays, display, &DisplayInfo::id);
-    for (const auto& project : hooks.projects()) {
+    for (const auto& project : hooks.projects().projects()) {
         if (project.display != display || project.wrecked || project.step <= 0) continue;
-        const auto frame = hooks.projectFrame(project.id);
+        const auto frame = hooks.projects().projectFrame(project.id);
         if (!frame || onDisplay == displays.end()) continue;
         const PetActor* builder = stage.actor(project.builder);
         const std::string name = builder ? builder->pet.name : content::L("a friend");
-        const std::string kind = content::L(hooks.projectKindName(project.kind).value_or(project.kind));
+        const std::string kind =
+            content::L(hooks.projects().projectKindName(project.kind).value_or(project.kind));
         std::weak_ptr<int> alive = stage.lifetime();
         elements.push_back({
             .kind = AccessibleElement::Kind::project,
@@ -49,14 +52,14 @@ std::vector<AccessibleElement> accessibilityElements(StageController& stage, Sta
             .help = content::L("Press to pack it away"),
             .frame = view.toScreen(frame->translated(-onDisplay->frame.topLeft())),
             .press = [alive, &hooks, id = project.id] {
-                if (alive.lock()) hooks.packAwayProject(id, true);
+                if (alive.lock()) hooks.projects().packAwayProject(id, true);
             },
         });
     }
 
     for (const PetActor* actor : shown) {
-        const std::string tag = hooks.heldTag(actor->pet.id);
-        const auto grips = hooks.heldPropFrames(*actor);
+        const std::string tag = hooks.heldItems().heldTag(actor->pet.id);
+        const auto grips = hooks.heldItems().heldPropFrames(*actor);
         if (tag.empty() || grips.empty()) continue;
         elements.push_back({.kind = AccessibleElement::Kind::heldItem, .label = tag, .frame = view.toScreen(grips.front())});
     }

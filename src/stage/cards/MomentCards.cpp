@@ -1,6 +1,7 @@
 #include "stage/cards/MomentCards.hpp"
 
 #include "scene/effects/Effects.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 namespace kobble::stage {
@@ -93,7 +94,7 @@ void MomentCards::welcomeHome(const core::Uuid& pet) {
             });
         }
     }
-    hooks_.effect(pet, brain::StageEffect::confetti);
+    hooks_.bubbles().effect(pet, brain::StageEffect::confetti);
 }
 
 } // namespace kobble::stage

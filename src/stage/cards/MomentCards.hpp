@@ -4,6 +4,7 @@
 #include "brain/mind/MemoryMoment.hpp"
 #include "stage/cards/CardViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
+#include "stage/types/OverlayItem.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <memory>

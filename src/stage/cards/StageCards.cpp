@@ -1,4 +1,8 @@
 #include "stage/cards/StageCards.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageExtras.hpp"
 #include "stage/reports/SceneReports.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
@@ -65,14 +69,15 @@ bool StageCards::deliver(const HelperAlert& alert, const scene::DesktopCardModel
     card_ = Card{item, alert, delivery.pet};
 
     // Studio mode holds the card hidden; its end shows or closes it.
-    if (hooks_.studioRunning()) {
+    if (hooks_.extras().studioRunning()) {
         item->hosting->setHidden(true);
         return true;
     }
     item->hosting->setHidden(hidden_);
     if (announce) announce(alert.card.spoken(), announcePriority);
     if (alert.delivery == DeliveryStyle::newsflash && !stage_.reduceMotion) {
-        if (hooks_.playNewsflash(alert, *item, delivery.pet, delivery.line, delivery.look, delivery.nearPet))
+        if (hooks_.alertReactions().playNewsflash(alert, *item, delivery.pet, delivery.line, delivery.look,
+                                                  delivery.nearPet))
             return true;
         // Nobody unrolls the paper: it comes already open, like a walk-in card.
         shown.unrolled = true;
@@ -107,7 +112,7 @@ void StageCards::bringOrPeek(const HelperAlert& alert, const DisplayInfo& displa
 
     if (actor && !actor->hidden && !stage_.isHidden() && alert.delivery != DeliveryStyle::peek) {
         if (delivery.look && delivery.look->reaction == AlertReaction::deliverBox)
-            hooks_.carryBox(*actor, delivery.nearPet ? actor->position.x() : stand);
+            hooks_.alertReactions().carryBox(*actor, delivery.nearPet ? actor->position.x() : stand);
         if (delivery.nearPet) stand = actor->position.x();
         bringPet(*actor, stand, display, alert.delivery == DeliveryStyle::runIn,
                  [weak = std::weak_ptr<StageCards*>(self_), alert, delivery, middle] {
@@ -127,11 +132,11 @@ void StageCards::arrived(const HelperAlert& alert, const Delivery& delivery, dou
     if (actor) {
         if (const auto box = actor->sprite->childNamed("carriedBox")) box->removeFromParent();
     }
-    if (delivery.line) hooks_.say(*delivery.pet, *delivery.line, std::nullopt, false, 0);
+    if (delivery.line) hooks_.bubbles().say(*delivery.pet, *delivery.line, std::nullopt, false, 0);
     const bool stillShowing = card_ && card_->alert.id == alert.id;
     if (!stillShowing) return;
-    if (alert.delivery == DeliveryStyle::call && actor && !actor->hidden) hooks_.ringPhone(*actor);
-    if (delivery.look) hooks_.startReaction(*delivery.pet, *delivery.look, cardMidX);
+    if (alert.delivery == DeliveryStyle::call && actor && !actor->hidden) hooks_.cases().ringPhone(*actor);
+    if (delivery.look) hooks_.alertReactions().startReaction(*delivery.pet, *delivery.look, cardMidX);
 }
 
 void StageCards::cardAction(const std::string& id) {
@@ -148,8 +153,8 @@ void StageCards::closeCard(CardCloseReason reason) {
     if (!card_) return;
     const Card closing = std::move(*card_);
     card_.reset();
-    hooks_.stopReaction();
-    hooks_.removePressCaps();
+    hooks_.alertReactions().stopReaction();
+    hooks_.alertReactions().removePressCaps();
     PetActor* actor = closing.pet ? stage_.actor(*closing.pet) : nullptr;
     if (actor) {
         if (const auto box = actor->sprite->childNamed("carriedBox")) box->removeFromParent();
@@ -158,7 +163,8 @@ void StageCards::closeCard(CardCloseReason reason) {
     closing.item->hosting->run(
         scene::Action::sequence({scene::Action::fadeOut(fadeSeconds), scene::Action::removeFromParent()}));
     if (reason != CardCloseReason::action) stage_.reports.send(report::CardClosed{closing.alert});
-    if (closing.alert.delivery == DeliveryStyle::call && closing.pet) hooks_.stashPhone(*closing.pet, true);
+    if (closing.alert.delivery == DeliveryStyle::call && closing.pet)
+        hooks_.cases().stashPhone(*closing.pet, true);
     if (actor) actor->mode = mode::Sitting{clock_.now().adding(2)};
 }
 
@@ -185,13 +191,13 @@ void StageCards::swapView(OverlayItem& item, const OverlayView& view) {
 }
 
 void StageCards::updateCards(core::Date now) {
-    if (!card_ || hooks_.studioRunning()) return;
+    if (!card_ || hooks_.extras().studioRunning()) return;
     if (card_->item->expires && *card_->item->expires < now) closeCard(CardCloseReason::expired);
 }
 
 void StageCards::setCardsHidden(bool hidden) {
     hidden_ = hidden;
-    if (card_ && !hooks_.studioRunning()) card_->item->hosting->setHidden(hidden);
+    if (card_ && !hooks_.extras().studioRunning()) card_->item->hosting->setHidden(hidden);
 }
 
 } // namespace kobble::stage

@@ -6,6 +6,7 @@
 #include "stage/cards/CardViews.hpp"
 #include "stage/cards/HelperAlert.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/types/OverlayItem.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <functional>

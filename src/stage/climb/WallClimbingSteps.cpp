@@ -1,6 +1,7 @@
 #include "stage/climb/ClimbMath.hpp"
 #include "stage/climb/WallClimbing.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/world/Gait.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -267,7 +268,7 @@ void WallClimbing::land(PetActor& actor, ClimbRun& run, QPointF at, double impac
         return;
     }
     world_.makeRoom(actor);
-    hooks_.checkWindowClaim(actor);
+    hooks_.projects().checkWindowClaim(actor);
 }
 
 } // namespace kobble::stage

@@ -1,5 +1,11 @@
 #include "stage/controller/StageController.hpp"
 
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StagePointer.hpp"
+
 #include <cmath>
 
 namespace kobble::stage {
@@ -39,17 +45,17 @@ void StageController::apply(const StageSettings& settings) {
         return true;
     };
     if (take(&StageSettings::petSize)) resizeZida();
-    if (take(&StageSettings::motionQuality)) hooks_.scheduleWorld(true);
+    if (take(&StageSettings::motionQuality)) hooks_.motion().scheduleWorld(true);
     if (take(&StageSettings::visitorMarks)) syncVisitorMarks();
     if (take(&StageSettings::onlyMainDisplay)) rebuildDisplays();
     if (take(&StageSettings::activity)) settleBuildPacer();
     if (take(&StageSettings::buildRate)) settleBuildPacer();
     // Switching the island off lets go of the pets playing there.
     if (take(&StageSettings::useNotch) && !settings_.useNotch) {
-        hooks_.refreshIsland();
-        hooks_.letGoOfNotch();
+        hooks_.moments().refreshIsland();
+        hooks_.moments().letGoOfNotch();
     }
-    if (take(&StageSettings::keepsReplay)) hooks_.setKeepsReplay(settings_.keepsReplay);
+    if (take(&StageSettings::keepsReplay)) hooks_.moments().setKeepsReplay(settings_.keepsReplay);
     // The rest are read where they matter.
     settings_ = settings;
 }
@@ -61,7 +67,7 @@ void StageController::syncVisitorMarks() {
         actor->syncMark(now);
     }
     // The dark appearance is the extras' to follow.
-    hooks_.syncVisitorMarks();
+    hooks_.extras().syncVisitorMarks();
 }
 
 void StageController::settleBuildPacer() {
@@ -87,7 +93,7 @@ void StageController::start() {
     rebuildDisplays();
     hideScenes(isHidden()); // a stop blanked them
     pollSurfaces();
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
     schedulePointer(true);
 }
 
@@ -95,8 +101,8 @@ void StageController::stop() {
     pointerTimer_.reset();
     for (auto& [id, scene] : scenes_)
         scene->setHidden(true);
-    hooks_.closePetMenu("hidden");
-    hooks_.removeDropTargets();
+    hooks_.heldItems().closePetMenu("hidden");
+    hooks_.heldItems().removeDropTargets();
     started_ = false;
 }
 
@@ -120,7 +126,7 @@ void StageController::screensSlept(bool asleep) {
         return;
     }
     scheduleRebuild();
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StageController::spaceChanged() {
@@ -136,7 +142,7 @@ void StageController::spaceChanged() {
         actor->surfaceID.reset();
     }
     pollSurfaces();
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StageController::schedulePointer(bool fast) {
@@ -146,7 +152,7 @@ void StageController::schedulePointer(bool fast) {
     pointerTimer_.reset();
     std::weak_ptr<int> alive = alive_;
     pointerTimer_ = desktop_.clock.repeating(interval, [this, alive] {
-        if (alive.lock()) hooks_.pointerTick();
+        if (alive.lock()) hooks_.pointer().pointerTick();
     });
 }
 

@@ -2,6 +2,10 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/PanelBand.hpp"
 #include "stage/geometry/Rect.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
 
 #include <cmath>
 #include <limits>
@@ -49,8 +53,8 @@ const DisplayInfo* StageController::displayWithID(DisplayID id) const {
 void StageController::rebuildDisplays() {
     const auto screens = desktop_.displays.screens();
     if (screens.empty()) return;
-    hooks_.closePetMenu("hidden");
-    hooks_.removeDropTargets();
+    hooks_.heldItems().closePetMenu("hidden");
+    hooks_.heldItems().removeDropTargets();
 
     space_ = DesktopSpace(screens.front().frame);
     backingScale_ = screens.front().scale;
@@ -85,15 +89,15 @@ void StageController::rebuildDisplays() {
             scene->setHidden(isHidden());
             std::weak_ptr<int> alive = alive_;
             scene->setOnFrame([this, alive](double) {
-                if (alive.lock()) hooks_.sceneFrame();
+                if (alive.lock()) hooks_.motion().sceneFrame();
             });
             scenes_.emplace(d.id, std::move(scene));
         }
     }
     displays_ = std::move(next);
     report("displays: " + std::to_string(displays_.size()));
-    if (started_) hooks_.refreshIsland();
-    if (hooks_.studioRunning()) hooks_.layoutStudio();
+    if (started_) hooks_.moments().refreshIsland();
+    if (hooks_.extras().studioRunning()) hooks_.extras().layoutStudio();
 
     const DisplayInfo& first = displays_.front();
     for (auto& [id, actor] : actors_) {
@@ -231,7 +235,7 @@ void StageController::moveToLargestDisplay() {
         }
     }
     sound(audio::SoundEffect::poof);
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 std::shared_ptr<scene::StageScene> StageController::scene(DisplayID display) const {

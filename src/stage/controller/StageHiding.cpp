@@ -1,5 +1,17 @@
 #include "stage/controller/StageController.hpp"
 
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+
 namespace kobble::stage {
 
 void StageController::setHidden(bool hidden, HideReason reason) {
@@ -13,40 +25,40 @@ void StageController::setHidden(bool hidden, HideReason reason) {
 
     if (isHidden()) {
         // Every running scene ends, in this order.
-        hooks_.removeVisitorHover();
-        hooks_.skipDelivery();
-        hooks_.hideDeliveryCard();
-        hooks_.dismissMomentToast();
-        if (hooks_.studioRunning()) hooks_.endStudio();
-        hooks_.stopLaser();
-        hooks_.cutShowShort();
-        hooks_.endVisit();
-        hooks_.finishSurprise();
-        hooks_.clearCrews();
-        hooks_.clearCourt();
-        for (const auto& pet : hooks_.timeOutPets())
-            hooks_.clearTimeOutScene(pet);
-        hooks_.endSportsMoment();
-        hooks_.setCardsHidden(true);
-        hooks_.setFarewellCardsHidden(true);
+        hooks_.extras().removeVisitorHover();
+        hooks_.alertReactions().skipDelivery();
+        hooks_.alertReactions().hideDeliveryCard();
+        hooks_.moments().dismissMomentToast();
+        if (hooks_.extras().studioRunning()) hooks_.extras().endStudio();
+        hooks_.chases().stopLaser();
+        hooks_.shows().cutShowShort();
+        hooks_.opps().endVisit();
+        hooks_.surprises().finishSurprise();
+        hooks_.cases().clearCrews();
+        hooks_.cases().clearCourt();
+        for (const auto& pet : hooks_.cases().timeOutPets())
+            hooks_.cases().clearTimeOutScene(pet);
+        hooks_.surprises().endSportsMoment();
+        hooks_.moments().setCardsHidden(true);
+        hooks_.farewell().setFarewellCardsHidden(true);
         // A quick hide-and-show never blanks the scenes.
         later(0.35, [](StageController& stage) {
             if (stage.isHidden()) stage.hideScenes(true);
         });
     } else {
         buildPacer_.notBefore = std::max(buildPacer_.notBefore, now.adding(600));
-        hooks_.setCardsHidden(false);
-        hooks_.setFarewellCardsHidden(false);
+        hooks_.moments().setCardsHidden(false);
+        hooks_.farewell().setFarewellCardsHidden(false);
         hideScenes(false);
     }
 
     fadeActors(isHidden());
-    hooks_.setBubblesHidden(isHidden());
-    hooks_.refreshIsland();
+    hooks_.bubbles().setBubblesHidden(isHidden());
+    hooks_.moments().refreshIsland();
     if (!isHidden()) {
         for (auto& [id, actor] : actors_)
             actor->nextBehavior = now.adding(uniform(1, 4));
-        hooks_.scheduleWorld(true);
+        hooks_.motion().scheduleWorld(true);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
 
 #include <QPainterPath>
 #include <algorithm>
@@ -84,7 +86,7 @@ std::vector<PetActor*> StageController::goingAway() const {
 
 void StageController::putAway() {
     if (isPutAway()) return;
-    hooks_.letGoOfNotch();
+    hooks_.moments().letGoOfNotch();
     const auto going = goingAway();
     if (reduceMotion || isHidden() || going.empty()) {
         setHidden(true, HideReason::hotkey);
@@ -238,12 +240,12 @@ void StageController::bringBack() {
     hideouts_.clear();
     putAwayZida_.clear();
     sound(audio::SoundEffect::pop);
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StageController::poofAway() {
     if (isPutAway()) return;
-    hooks_.letGoOfNotch();
+    hooks_.moments().letGoOfNotch();
     if (!reduceMotion) {
         for (const auto& [id, actor] : actors_) {
             if (actor->hidden) continue;

@@ -1,6 +1,11 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/geometry/SurfaceComputer.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StagePointer.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 #include <cmath>
 
@@ -35,7 +40,7 @@ void StageController::pollSurfaces() {
                       SurfaceComputer::frontWindow(windows),
                       SurfaceComputer::fullScreenDisplays(windows, displays));
     };
-    if (hooks_.studioRunning())
+    if (hooks_.extras().studioRunning())
         apply({});
     else
         desktop_.windows.read(std::move(apply));
@@ -43,11 +48,11 @@ void StageController::pollSurfaces() {
 
 void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional<QRectF> front,
                                     std::optional<std::set<DisplayID>> covered) {
-    if (covered && *covered != coveredDisplays_ && !hooks_.studioRunning()) {
+    if (covered && *covered != coveredDisplays_ && !hooks_.extras().studioRunning()) {
         // The panel bars change first; the poll that refreshing them starts brings the ledges.
         coveredDisplays_ = std::move(*covered);
         refreshDock();
-        hooks_.refreshIsland();
+        hooks_.moments().refreshIsland();
         return;
     }
     const auto poll = pollsStarted_;
@@ -61,17 +66,17 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
     for (const Surface& s : surfaces_)
         surfacesByID_.try_emplace(s.id, s);
     frontWindow_ = front;
-    hooks_.updateClaims();
-    hooks_.updateReplayLedges();
+    hooks_.projects().updateClaims();
+    hooks_.moments().updateReplayLedges();
 
-    for (const auto& [project, surfaceID] : hooks_.projectSurfaces()) {
+    for (const auto& [project, surfaceID] : hooks_.projects().projectSurfaces()) {
         if (!surfaceID.starts_with("win-")) continue;
         const auto before = oldIndex.find(surfaceID);
         const auto after = surfacesByID_.find(surfaceID);
         const bool unchanged = before != oldIndex.end() && after != surfacesByID_.end() &&
                                before->second.y == after->second.y &&
                                before->second.windowMinX == after->second.windowMinX;
-        if (!unchanged) hooks_.removeProject(project);
+        if (!unchanged) hooks_.projects().removeProject(project);
     }
 
     bool changed = false;
@@ -87,7 +92,7 @@ void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional
         }
         applyToPet(*actor, oldIndex, changed);
     }
-    if (changed) hooks_.scheduleWorld(true);
+    if (changed) hooks_.motion().scheduleWorld(true);
 }
 
 void StageController::fall(PetActor& actor, QPointF velocity) {
@@ -147,12 +152,12 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
         const double x = offset + base;
         if (x < c->minX || x > c->maxX) continue;
         const double dist = std::hypot(actor.position.x() - x, actor.position.y() - c->y);
-        const WindowMotion motion = hooks_.windowMotion(actor, c->windowID, base, c->y, now);
+        const WindowMotion motion = hooks_.pointer().windowMotion(actor, c->windowID, base, c->y, now);
         if (const auto* fling = std::get_if<window_motion::Fling>(&motion)) {
-            hooks_.fling(actor, fling->velocity);
+            hooks_.pointer().fling(actor, fling->velocity);
             return;
         }
-        if (std::holds_alternative<window_motion::Shake>(motion)) hooks_.cling(actor);
+        if (std::holds_alternative<window_motion::Shake>(motion)) hooks_.pointer().cling(actor);
         if (dist >= 200) {
             // A jump that large is a window moved away, not a pet carried along.
             fall(actor, {});

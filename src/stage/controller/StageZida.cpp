@@ -1,6 +1,12 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/geometry/SurfaceComputer.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 #include <cmath>
 
@@ -29,7 +35,7 @@ void StageController::setZida(const std::vector<StagePet>& pets) {
         else
             add(pet);
     }
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StageController::updateInPlace(PetActor& actor, const StagePet& pet) {
@@ -39,9 +45,9 @@ void StageController::updateInPlace(PetActor& actor, const StagePet& pet) {
     actor.sprite->setPose(actor.pose(), actor.displayMood(desktop_.clock.now()));
     actor.markStyle = settings_.visitorMarks;
     actor.syncMark(desktop_.clock.now());
-    hooks_.applyHeld(actor);
-    hooks_.applyStations(actor);
-    hooks_.syncBorrowed(actor);
+    hooks_.heldItems().applyHeld(actor);
+    hooks_.extras().applyStations(actor);
+    hooks_.projects().syncBorrowed(actor);
 }
 
 void StageController::add(const StagePet& pet) {
@@ -71,8 +77,8 @@ void StageController::add(const StagePet& pet) {
     attach(actor);
     actor.markStyle = settings_.visitorMarks;
     actor.syncMark(now);
-    hooks_.applyHeld(actor);
-    hooks_.syncBorrowed(actor);
+    hooks_.heldItems().applyHeld(actor);
+    hooks_.projects().syncBorrowed(actor);
     actor.sprite->setAlpha(isHidden() ? 0 : 1);
 
     const double f = uniform(0.08, 0.33);
@@ -114,10 +120,10 @@ void StageController::walk(PetActor& actor, double x, double speed, std::functio
 
 void StageController::unregister(PetActor& actor) {
     const PetID id = actor.pet.id;
-    if (hooks_.visitorHoverPet() == id) hooks_.removeVisitorHover();
-    const auto timeOuts = hooks_.timeOutPets();
-    if (std::ranges::find(timeOuts, id) != timeOuts.end()) hooks_.clearTimeOutScene(id);
-    hooks_.removeBubble(id);
+    if (hooks_.extras().visitorHoverPet() == id) hooks_.extras().removeVisitorHover();
+    const auto timeOuts = hooks_.cases().timeOutPets();
+    if (std::ranges::find(timeOuts, id) != timeOuts.end()) hooks_.cases().clearTimeOutScene(id);
+    hooks_.bubbles().removeBubble(id);
     actors_.erase(id); // `actor` is gone from here on
 }
 
@@ -199,8 +205,8 @@ void StageController::attach(PetActor& actor) {
 void StageController::resizeZida() {
     for (auto& [id, actor] : actors_)
         actor->sprite->setPointSize(pointSize());
-    hooks_.redrawParked();
-    hooks_.redrawPolice();
+    hooks_.extras().redrawParked();
+    hooks_.cases().redrawPolice();
     pollSurfaces();
 }
 
@@ -249,7 +255,7 @@ void StageController::drop(PetActor& actor) {
     actor.velocity = {};
     actor.mode = mode::Falling{};
     actor.setPose(core::Pose::grabbed, desktop_.clock.now());
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 } // namespace kobble::stage

@@ -1,37 +1,86 @@
 #pragma once
 
-#include "stage/hooks/ShowEngine.hpp"
-#include "stage/hooks/StageAlertReactions.hpp"
-#include "stage/hooks/StageCases.hpp"
-#include "stage/hooks/StageChases.hpp"
-#include "stage/hooks/StageExtras.hpp"
-#include "stage/hooks/StageFarewell.hpp"
-#include "stage/hooks/StageHeldItems.hpp"
-#include "stage/hooks/StageMoments.hpp"
-#include "stage/hooks/StageMotion.hpp"
-#include "stage/hooks/StageOpps.hpp"
-#include "stage/hooks/StagePointer.hpp"
-#include "stage/hooks/StageProjects.hpp"
-#include "stage/hooks/StageSurprises.hpp"
-#include "stage/hooks/StageTrouble.hpp"
+#include <tuple>
+#include <type_traits>
 
 namespace kobble::stage {
 
-// The one seam where the stage's later features plug into the controller. Every operation does
-// nothing until its feature overrides it.
-class StageHooks : public StageMotion,
-                   public StagePointer,
-                   public StageMoments,
-                   public StageHeldItems,
-                   public StageProjects,
-                   public StageExtras,
-                   public StageCases,
-                   public StageAlertReactions,
-                   public StageChases,
-                   public ShowEngine,
-                   public StageOpps,
-                   public StageSurprises,
-                   public StageFarewell,
-                   public StageTrouble {};
+class ShowEngine;
+class StageAlertReactions;
+class StageBubbles;
+class StageCases;
+class StageChases;
+class StageExtras;
+class StageFarewell;
+class StageHeldItems;
+class StageMoments;
+class StageMotion;
+class StageOpps;
+class StagePointer;
+class StageProjects;
+class StageSurprises;
+class StageTrouble;
+
+// Where the stage's features plug in: one slot per hook interface. A slot holds that interface's
+// do-nothing defaults until a feature is installed in it, so the controller, the world and the
+// application reach every feature the same way, whether it is on the stage yet or not. Callers
+// include the interface headers they call through.
+class StageHooks {
+public:
+    StageHooks();
+    StageHooks(const StageHooks&) = delete;
+    StageHooks& operator=(const StageHooks&) = delete;
+
+    // Puts `feature` in the slot of every hook interface it implements, in place of what was there.
+    // The feature must outlive its slot, or be followed by `clear`.
+    template <class Feature>
+    void install(Feature& feature);
+    // Every slot answers with its do-nothing defaults again.
+    void clear();
+
+    StageMotion& motion() const { return slot<StageMotion>(); }
+    StagePointer& pointer() const { return slot<StagePointer>(); }
+    StageBubbles& bubbles() const { return slot<StageBubbles>(); }
+    StageMoments& moments() const { return slot<StageMoments>(); }
+    StageHeldItems& heldItems() const { return slot<StageHeldItems>(); }
+    StageProjects& projects() const { return slot<StageProjects>(); }
+    StageExtras& extras() const { return slot<StageExtras>(); }
+    StageCases& cases() const { return slot<StageCases>(); }
+    StageAlertReactions& alertReactions() const { return slot<StageAlertReactions>(); }
+    StageChases& chases() const { return slot<StageChases>(); }
+    ShowEngine& shows() const { return slot<ShowEngine>(); }
+    StageOpps& opps() const { return slot<StageOpps>(); }
+    StageSurprises& surprises() const { return slot<StageSurprises>(); }
+    StageFarewell& farewell() const { return slot<StageFarewell>(); }
+    StageTrouble& trouble() const { return slot<StageTrouble>(); }
+
+private:
+    // A new hook interface is declared above, gets a slot and an accessor here, and has its header
+    // included by StageHooks.cpp, which makes the do-nothing defaults.
+    using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
+                             StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
+                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*>;
+
+    template <class Hook>
+    Hook& slot() const {
+        return *std::get<Hook*>(slots_);
+    }
+    template <class Feature, class... Hooks>
+    static constexpr bool implementsAny(std::tuple<Hooks*...>*) {
+        return (std::is_base_of_v<Hooks, Feature> || ...);
+    }
+    template <class Hook, class Feature>
+    static void put(Hook*& slot, Feature& feature) {
+        if constexpr (std::is_base_of_v<Hook, Feature>) slot = &feature;
+    }
+
+    Slots slots_;
+};
+
+template <class Feature>
+void StageHooks::install(Feature& feature) {
+    static_assert(implementsAny<Feature>(static_cast<Slots*>(nullptr)), "not a stage hook");
+    std::apply([&feature](auto*&... slot) { (put(slot, feature), ...); }, slots_);
+}
 
 } // namespace kobble::stage

@@ -4,7 +4,6 @@
 #include "audio/reels/ReplayRecords.hpp"
 #include "brain/mind/Answers.hpp"
 #include "brain/mind/MemoryMoment.hpp"
-#include "brain/mind/StageEffect.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/actors/ActorMode.hpp"
@@ -20,36 +19,18 @@ namespace kobble::stage {
 
 class PetActor;
 
-// Bubbles, hints, effects, cards, the island and the replay. Not on the stage yet: nothing is
-// shown or recorded.
+// Cards, boxes, live moments, the island and the replay. Not on the stage yet: nothing is shown
+// or recorded.
 class StageMoments {
 public:
     virtual ~StageMoments() = default;
-
-    // A line in a bubble over the pet; false when it may not show (the pet then stays quiet).
-    virtual bool say(const core::Uuid& /*pet*/, const std::string& /*text*/,
-                     std::optional<double> /*duration*/, bool /*inReplay*/, double /*loudness*/) {
-        return false;
-    }
-    virtual void removeBubble(const core::Uuid& /*pet*/) {}
-    // Bubbles and the hint follow the stage's visibility.
-    virtual void setBubblesHidden(bool /*hidden*/) {}
-    // The first-run hint over the pet, when hints are on and not all were shown yet.
-    virtual void showHint(const core::Uuid& /*pet*/) {}
-    virtual void removeHint() {}
-    // First-run hints shown so far, across launches; the application keeps the count.
-    virtual int hintCount() const { return 0; }
-    virtual void setHintCount(int /*count*/) {}
-    virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect) {}
-    // Once per world tick: expiries, bubble layout, things that follow pets.
-    virtual void updateOverlays(core::Date /*now*/) {}
 
     virtual void refreshIsland() {}
     // Keeps the island out of the pointer's way; nothing while no island shows.
     virtual void updateIsland(core::Date /*now*/) {}
     // Pets climbing or swinging at the island let go.
     virtual void letGoOfNotch() {}
-    // The moment card and the alert card follow it too.
+    // The moment card and the alert card follow the stage's visibility.
     virtual void setCardsHidden(bool /*hidden*/) {}
     // Cards that follow pets move with them; an expired helper card closes (not in studio mode).
     virtual void updateCards(core::Date /*now*/) {}

@@ -8,7 +8,7 @@
 
 namespace kobble::stage {
 
-// The world loop: moving pets and keep-clear zones. `WorldHooks` plugs the world's operations in.
+// The world loop: moving pets and keep-clear zones. `StageWorld` answers it once installed.
 class StageMotion {
 public:
     virtual ~StageMotion() = default;

@@ -1,5 +1,10 @@
 #include "stage/island/NotchSwings.hpp"
 
+#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StagePointer.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -25,7 +30,9 @@ bool NotchSwings::canPlayAtNotch(const PetActor& actor) const {
     const auto rect = notch(actor);
     if (!rect || stage_.reduceMotion || stage_.isHidden() || stage_.lowPower) return false;
     if (clock_.now().since(lastNotchPlay_) <= playGap) return false;
-    if (cards_.isShowingCard() || hooks_.bannerFlying() || hooks_.surpriseRunning() || hooks_.dragging()) return false;
+    if (cards_.isShowingCard() || hooks_.farewell().bannerFlying() || hooks_.surprises().surpriseRunning() ||
+        hooks_.pointer().dragging())
+        return false;
     if (island_.standing() || island_.alert()) return false;
     if (std::ranges::any_of(stage_.actors(), [](const auto& entry) { return atNotch(*entry.second); })) return false;
     if (!actor.surfaceID) return false;
@@ -54,7 +61,7 @@ bool NotchSwings::startNotchSwing(PetActor& actor) {
     actor.sprite->showFrame(1);
     actor.mode = mode::Climbing{actor.position, target, now, std::clamp(distance / 900, 0.5, 1.2)};
     stage_.reports.send(report::Speak{actor.pet.id, brain::LineRequest{"notch.swing", {}}});
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
     return true;
 }
 
@@ -105,7 +112,7 @@ void NotchSwings::drop(PetActor& actor, QPointF velocity) {
     actor.surfaceID.reset();
     actor.mode = mode::Falling{};
     actor.setPose(core::Pose::grabbed, clock_.now());
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void NotchSwings::letGo(PetActor& actor, double swingVelocity) { drop(actor, {std::clamp(swingVelocity, -220.0, 220.0), 40}); }

@@ -1,5 +1,7 @@
 #include "stage/island/StageIsland.hpp"
 
+#include "stage/hooks/StageMotion.hpp"
+
 #include <algorithm>
 
 namespace kobble::stage {
@@ -65,7 +67,7 @@ bool StageIsland::notchAlert(const scene::NotchIslandModel& model, double second
         window.state->setPulse(window.state->pulse() + 1);
     if (!windows_.empty() && announce)
         announce(model.detail ? model.title + ". " + *model.detail : model.title, announcePriority);
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
     return true;
 }
 

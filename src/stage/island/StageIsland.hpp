@@ -1,7 +1,9 @@
 #pragma once
 
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageExtras.hpp"
 #include "stage/island/IslandViews.hpp"
+#include "stage/types/OverlayItem.hpp"
 
 #include <functional>
 #include <map>
@@ -71,7 +73,7 @@ private:
     // Hides the window now and closes it a little later when `stillUnwanted` holds then.
     void hideAndClose(DisplayID display, std::function<bool(StageIsland&)> stillUnwanted);
     static void present(Window& window, scene::NotchIslandPresentation presentation);
-    bool blocked() const { return stage_.isHidden() || hooks_.studioRunning(); }
+    bool blocked() const { return stage_.isHidden() || hooks_.extras().studioRunning(); }
 
     StageController& stage_;
     StageHooks& hooks_;

@@ -2,6 +2,7 @@
 
 #include "stage/cards/MomentCards.hpp"
 #include "stage/cards/StageCards.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/island/NotchSwings.hpp"
 #include "stage/island/StageIsland.hpp"
 #include "stage/moments/LiveMoments.hpp"

@@ -6,6 +6,8 @@
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 
 #include <algorithm>
 #include <array>
@@ -185,10 +187,13 @@ std::shared_ptr<scene::Node> ScriptedMotions::prop(const content::Motion::PropKe
                                                    const std::optional<PropColours>& colours) const {
     const std::string accent = key.color.value_or(colours ? colours->accent : "#FF9A62");
     const std::string_view name = key.prop;
-    if (name == "sign") return hooks_.reactionProp(name, accent, size, content::L(key.text.value_or("!")));
-    if (std::ranges::find(accentProps, name) != accentProps.end()) return hooks_.reactionProp(name, accent, size, {});
-    if (std::ranges::find(plainProps, name) != plainProps.end()) return hooks_.reactionProp(name, {}, size, {});
-    if (name == "flag") return hooks_.cornerFlag(size, accent, key.color2.value_or(colours ? colours->second : "#FFFFFF"));
+    StageAlertReactions& reactions = hooks_.alertReactions();
+    if (name == "sign") return reactions.reactionProp(name, accent, size, content::L(key.text.value_or("!")));
+    if (std::ranges::find(accentProps, name) != accentProps.end())
+        return reactions.reactionProp(name, accent, size, {});
+    if (std::ranges::find(plainProps, name) != plainProps.end()) return reactions.reactionProp(name, {}, size, {});
+    if (name == "flag")
+        return hooks_.surprises().cornerFlag(size, accent, key.color2.value_or(colours ? colours->second : "#FFFFFF"));
     if (name == "ball") return ball(size);
     return nullptr;
 }
@@ -214,7 +219,7 @@ void ScriptedMotions::debugPlay(const content::Motion& motion) {
         }
     }
     if (!actor) return;
-    hooks_.stopReaction();
+    hooks_.alertReactions().stopReaction();
     actor->mode = mode::Scripted{};
     auto props = play(motion, *actor, std::nullopt, std::nullopt);
     std::weak_ptr<int> alive = alive_;

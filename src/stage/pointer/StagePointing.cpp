@@ -1,5 +1,15 @@
 #include "stage/pointer/StagePointing.hpp"
 
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+
 namespace kobble::stage {
 
 namespace {
@@ -42,11 +52,13 @@ std::optional<QRectF> StagePointing::screenFrame(const OverlayItem& item) const 
 }
 
 std::vector<const OverlayItem*> StagePointing::interactiveItems() const {
-    std::vector<const OverlayItem*> items{hooks_.helperCardItem(), hooks_.choiceCardItem()};
-    for (const OverlayItem* card : hooks_.timeOutCardItems())
+    std::vector<const OverlayItem*> items{hooks_.moments().helperCardItem(),
+                                          hooks_.surprises().choiceCardItem()};
+    for (const OverlayItem* card : hooks_.cases().timeOutCardItems())
         items.push_back(card);
-    for (const OverlayItem* item : {hooks_.momentCardItem(), hooks_.petMenuItem(), hooks_.visitorHoverItem(),
-                                    hooks_.toastItem(), hooks_.showPanelItem()})
+    for (const OverlayItem* item :
+         {hooks_.moments().momentCardItem(), hooks_.heldItems().petMenuItem(), hooks_.extras().visitorHoverItem(),
+          hooks_.moments().toastItem(), hooks_.shows().showPanelItem()})
         items.push_back(item);
     std::erase_if(items,
                   [](const OverlayItem* item) { return !item || !item->hosting || item->hosting->hidden(); });
@@ -66,25 +78,25 @@ PetActor* StagePointing::actor(QPointF point) const {
 }
 
 void StagePointing::pointerTick() {
-    hooks_.worldWatchdog(clock_.now());
+    hooks_.motion().worldWatchdog(clock_.now());
     const QPointF p = stage_.pointer();
     if (p != lastMouse_) {
         lastMouse_ = p;
         lastMouseMove_ = clock_.now();
         stage_.schedulePointer(!stage_.isHidden() || !interactiveItems().empty());
     } else if (clock_.now().since(lastMouseMove_) > restBeforeSlow) {
-        const auto world = hooks_.worldInterval();
+        const auto world = hooks_.motion().worldInterval();
         if (!world || *world >= fastWorld) stage_.schedulePointer(false);
     }
-    hooks_.updateIsland(clock_.now());
-    hooks_.updatePetMenu(p);
-    hooks_.updateDropTargets(p);
-    hooks_.updateHeldHover(p);
-    hooks_.updateVisitorHover(p, clock_.now());
+    hooks_.moments().updateIsland(clock_.now());
+    hooks_.heldItems().updatePetMenu(p);
+    hooks_.heldItems().updateDropTargets(p);
+    hooks_.heldItems().updateHeldHover(p);
+    hooks_.extras().updateVisitorHover(p, clock_.now());
     // The overlay that took the press keeps the whole drag.
     if (drag_) return;
     const auto target = clickTarget(p);
-    const auto project = hooks_.hoverProjects(p);
+    const auto project = hooks_.projects().hoverProjects(p);
     setAccepting(target ? target : project);
 }
 
@@ -96,7 +108,7 @@ std::optional<DisplayID> StagePointing::clickTarget(QPointF p) {
             if (screenHitRect(*actor).contains(p)) target = actor->display;
         }
         if (!target) {
-            if (const PetActor* holder = hooks_.heldActor(p, true)) target = holder->display;
+            if (const PetActor* holder = hooks_.heldItems().heldActor(p, true)) target = holder->display;
         }
     }
     if (!target) {
@@ -109,8 +121,8 @@ std::optional<DisplayID> StagePointing::clickTarget(QPointF p) {
         }
     }
     if (!stage_.isHidden()) {
-        if (const auto rare = hooks_.rareUnder(p)) target = rare;
-        if (const auto opp = hooks_.oppUnder(p)) target = opp->display;
+        if (const auto rare = hooks_.surprises().rareUnder(p)) target = rare;
+        if (const auto opp = hooks_.opps().oppUnder(p)) target = opp->display;
     }
     return target;
 }

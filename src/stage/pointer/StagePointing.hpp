@@ -2,7 +2,9 @@
 
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/ClickThrough.hpp"
+#include "stage/hooks/StagePointer.hpp"
 #include "stage/pointer/Drag.hpp"
+#include "stage/types/OverlayItem.hpp"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,13 @@
 #include "stage/geometry/Rect.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/reports/PetReports.hpp"
 
@@ -14,27 +23,28 @@ constexpr double flungSpeed = 900;
 
 void StagePointing::mouseDown(DisplayID, int clickCount) {
     const QPointF p = stage_.pointer();
-    hooks_.removeHeldHover();
-    hooks_.removeVisitorHover();
-    if (hooks_.petMenuItem()) {
-        hooks_.closePetMenu("clickedElsewhere");
+    hooks_.heldItems().removeHeldHover();
+    hooks_.extras().removeVisitorHover();
+    if (hooks_.heldItems().petMenuItem()) {
+        hooks_.heldItems().closePetMenu("clickedElsewhere");
         return;
     }
-    if (hooks_.rareUnder(p)) {
-        hooks_.catchRare();
+    if (hooks_.surprises().rareUnder(p)) {
+        hooks_.surprises().catchRare();
         return;
     }
-    if (hooks_.oppUnder(p)) {
-        hooks_.shooOpp();
+    if (hooks_.opps().oppUnder(p)) {
+        hooks_.opps().shooOpp();
         return;
     }
-    if (const PetActor* holder = hooks_.heldActor(p, false)) {
+    if (const PetActor* holder = hooks_.heldItems().heldActor(p, false)) {
         heldPress_ = HeldPress{holder->pet.id, p, clickCount};
         return;
     }
     if (PetActor* pressed = actor(p)) {
         if (std::holds_alternative<mode::Boxed>(pressed->mode)) {
-            if (!hooks_.showTimeOutCard(pressed->pet.id)) stage_.reports.send(report::BoxClicked{pressed->pet.id});
+            if (!hooks_.cases().showTimeOutCard(pressed->pet.id))
+                stage_.reports.send(report::BoxClicked{pressed->pet.id});
             return;
         }
         const auto now = clock_.now();
@@ -46,17 +56,17 @@ void StagePointing::mouseDown(DisplayID, int clickCount) {
                      .moved = false};
         return;
     }
-    if (const PetActor* holder = hooks_.heldActor(p, true)) {
+    if (const PetActor* holder = hooks_.heldItems().heldActor(p, true)) {
         heldPress_ = HeldPress{holder->pet.id, p, clickCount};
         return;
     }
-    if (const auto project = hooks_.project(p)) hooks_.packAwayProject(*project, true);
+    if (const auto project = hooks_.projects().project(p)) hooks_.projects().packAwayProject(*project, true);
 }
 
 void StagePointing::mouseDragged() {
     const QPointF p = stage_.pointer();
     if (heldPress_) {
-        hooks_.heldItemDragged(heldPress_->pet, heldPress_->start, p);
+        hooks_.heldItems().heldItemDragged(heldPress_->pet, heldPress_->start, p);
         return;
     }
     if (!drag_) return;
@@ -71,17 +81,17 @@ void StagePointing::mouseDragged() {
     carried->position = p - drag_->offset;
     drag_->addSample({clock_.now(), p});
     stage_.attach(*carried);
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StagePointing::pickUp(PetActor& actor) {
-    hooks_.removeHint();
+    hooks_.bubbles().removeHint();
     stage_.reports.send(report::PetPickedUp{actor.pet.id});
-    if (hooks_.reactingPet() == actor.pet.id) hooks_.stopReaction();
+    if (hooks_.alertReactions().reactingPet() == actor.pet.id) hooks_.alertReactions().stopReaction();
     actor.mode = mode::Dragged{};
     actor.surfaceID.reset();
     actor.setPose(core::Pose::grabbed, clock_.now());
-    hooks_.surpriseDragStarted(actor.pet.id);
+    hooks_.surprises().surpriseDragStarted(actor.pet.id);
 }
 
 void StagePointing::mouseUp() {
@@ -100,9 +110,9 @@ void StagePointing::mouseUp() {
         release(drag, *pet);
         return;
     }
-    hooks_.removeHint();
-    if (hooks_.surpriseClicked(pet->pet.id)) return;
-    if (std::holds_alternative<mode::EdgeHanging>(pet->mode)) hooks_.rescue(*pet);
+    hooks_.bubbles().removeHint();
+    if (hooks_.surprises().surpriseClicked(pet->pet.id)) return;
+    if (std::holds_alternative<mode::EdgeHanging>(pet->mode)) hooks_.extras().rescue(*pet);
     stage_.reports.send(report::PetClicked{pet->pet.id});
 }
 
@@ -113,22 +123,23 @@ void StagePointing::release(const Drag& drag, PetActor& actor) {
     const double speed = length(actor.velocity);
     if (speed > thrownSpeed) stage_.reports.send(report::PetThrown{actor.pet.id});
     if (speed > flungSpeed) actor.flungAt = now;
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void StagePointing::rightMouseDown(DisplayID display) {
     const QPointF p = stage_.pointer();
-    const auto opp = hooks_.oppUnder(p);
-    if (opp && !opp->disguised && hooks_.showOppMenu(display)) return;
-    if (PetActor* holder = hooks_.heldActor(p, false)) {
-        hooks_.rightClickedPet(*holder, true, display);
+    const auto opp = hooks_.opps().oppUnder(p);
+    if (opp && !opp->disguised && hooks_.opps().showOppMenu(display)) return;
+    if (PetActor* holder = hooks_.heldItems().heldActor(p, false)) {
+        hooks_.heldItems().rightClickedPet(*holder, true, display);
     } else if (PetActor* pressed = actor(p)) {
-        hooks_.rightClickedPet(*pressed, false, display);
-    } else if (PetActor* near = hooks_.heldActor(p, true)) {
-        hooks_.rightClickedPet(*near, true, display);
+        hooks_.heldItems().rightClickedPet(*pressed, false, display);
+    } else if (PetActor* near = hooks_.heldItems().heldActor(p, true)) {
+        hooks_.heldItems().rightClickedPet(*near, true, display);
     } else {
-        hooks_.closePetMenu("clickedElsewhere");
-        if (const auto project = hooks_.project(p)) hooks_.showProjectMenu(*project, display);
+        hooks_.heldItems().closePetMenu("clickedElsewhere");
+        if (const auto project = hooks_.projects().project(p))
+            hooks_.projects().showProjectMenu(*project, display);
     }
 }
 

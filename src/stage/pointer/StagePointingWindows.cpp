@@ -1,6 +1,9 @@
 #include "content/text/Localization.hpp"
 #include "scene/effects/Effects.hpp"
 #include "stage/geometry/Rect.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/reports/NeighbourReports.hpp"
 
@@ -91,7 +94,7 @@ void StagePointing::fling(PetActor& actor, QPointF velocity) {
     const bool flying = length(actor.velocity) > flyingSpeed;
     if (flying) actor.flungAt = clock_.now();
     speak(actor, flying ? "window.flung" : "window.gone");
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 bool StagePointing::mayBonk(const PetActor& actor, core::Date now) const {
@@ -149,7 +152,7 @@ void StagePointing::bonk(PetActor& flung, PetActor& onto, core::Date now) {
     const core::Uuid flungID = flung.pet.id;
     const core::Uuid ontoID = onto.pet.id;
     stage_.reports.send(report::Bonked{flungID, ontoID});
-    hooks_.noteMoment("bonk", {flungID, ontoID}, 3.5);
+    hooks_.moments().noteMoment("bonk", {flungID, ontoID}, 3.5);
     const bool friends = stage_.reports.ask(ask::Friends{ontoID, flungID});
     stage_.emote(ontoID, friends ? core::Mood::happy : core::Mood::angry, 4);
     stage_.emote(flungID, core::Mood::sad, 3);
@@ -161,7 +164,7 @@ void StagePointing::bonk(PetActor& flung, PetActor& onto, core::Date now) {
     after(2, [ontoID, flungID](StagePointing& self) {
         PetActor* chaser = self.stage_.actor(ontoID);
         if (chaser && !chaser->hidden && !chaser->chaseToken)
-            self.hooks_.startInstinctChase(*chaser, flungID);
+            self.hooks_.chases().startInstinctChase(*chaser, flungID);
     });
 }
 

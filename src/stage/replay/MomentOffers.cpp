@@ -1,6 +1,7 @@
 #include "stage/replay/MomentOffers.hpp"
 
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageMotion.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void MomentOffers::setKeepsReplay(bool keeps) {
 void MomentOffers::noteMoment(StageMomentKind kind, const std::vector<core::Uuid>& cast, double after) {
     if (!keepsReplay() || stage_.isHidden()) return;
     watch_.note(kind, cast, clock_.now(), after);
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
 }
 
 void MomentOffers::noteDaringChase(const core::Uuid& token) {

@@ -4,6 +4,7 @@
 #include "stage/replay/MomentWatch.hpp"
 #include "stage/replay/ReplaySampler.hpp"
 #include "stage/replay/ToastViews.hpp"
+#include "stage/types/OverlayItem.hpp"
 
 #include <functional>
 #include <map>

@@ -1,5 +1,7 @@
 #include "stage/replay/ReplaySampler.hpp"
 
+#include "stage/hooks/StageSurprises.hpp"
+
 #include <algorithm>
 #include <ranges>
 #include <set>
@@ -28,7 +30,7 @@ void ReplaySampler::recordReplay(core::Date now) {
     recorder.sampleAt = t;
 
     Sample sample;
-    sample.zidaOnly = hooks_.sportsSceneRunning() && hooks_.sportsScenePrivate();
+    sample.zidaOnly = hooks_.surprises().sportsSceneRunning() && hooks_.surprises().sportsScenePrivate();
     for (const DisplayInfo& display : stage_.displays()) {
         const auto scene = stage_.scene(display.id);
         if (!scene) continue;

@@ -2,6 +2,14 @@
 
 #include "content/text/TextMeasure.hpp"
 #include "stage/geometry/Rect.hpp"
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +82,7 @@ bool StageSpeech::say(const core::Uuid& pet, const std::string& text, std::optio
     show(*item);
     bubbles_[pet] = item;
     bubbleText_[pet] = BubbleText{text, BubbleTail::down, now, loudness};
-    if (inReplay) hooks_.recordLine(audio::ReplayLine{0, pet, actor->pet.name, text}, now);
+    if (inReplay) hooks_.moments().recordLine(audio::ReplayLine{0, pet, actor->pet.name, text}, now);
     layoutBubbles();
     if (stage_.reduceMotion) {
         item->hosting->setAlpha(1);
@@ -82,7 +90,7 @@ bool StageSpeech::say(const core::Uuid& pet, const std::string& text, std::optio
         item->hosting->setAlpha(0);
         item->hosting->run(scene::Action::fadeIn(fadeIn));
     }
-    hooks_.scheduleWorld(true);
+    hooks_.motion().scheduleWorld(true);
     return true;
 }
 
@@ -102,12 +110,14 @@ void StageSpeech::setBubblesHidden(bool hidden) {
 }
 
 std::vector<QRectF> StageSpeech::overlayObstacles(DisplayID display) const {
-    std::vector<const OverlayItem*> items{hint_ ? hint_->item.get() : nullptr, hooks_.helperCardItem(),
-                                          hooks_.choiceCardItem()};
-    for (const OverlayItem* card : hooks_.timeOutCardItems())
+    std::vector<const OverlayItem*> items{hint_ ? hint_->item.get() : nullptr,
+                                          hooks_.moments().helperCardItem(),
+                                          hooks_.surprises().choiceCardItem()};
+    for (const OverlayItem* card : hooks_.cases().timeOutCardItems())
         items.push_back(card);
-    for (const OverlayItem* item : {hooks_.momentCardItem(), hooks_.petMenuItem(), hooks_.visitorHoverItem(),
-                                    hooks_.bannerItem(), hooks_.showPanelItem()})
+    for (const OverlayItem* item :
+         {hooks_.moments().momentCardItem(), hooks_.heldItems().petMenuItem(), hooks_.extras().visitorHoverItem(),
+          hooks_.farewell().bannerItem(), hooks_.shows().showPanelItem()})
         items.push_back(item);
     std::vector<QRectF> frames;
     for (const OverlayItem* item : items) {
@@ -143,7 +153,7 @@ void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::ve
                           .facingLeft = actor->facingLeft,
                           .swinging = std::holds_alternative<mode::Swinging>(actor->mode),
                           .sideGap = stage_.settings().petSize == PetSize::large ? 48.0 : 40.0,
-                          .ownProps = hooks_.heldPropFrames(*actor),
+                          .ownProps = hooks_.heldItems().heldPropFrames(*actor),
                           .otherProps = {}};
     std::vector<QRectF> obstacles = placed[display->id];
     for (const auto& [id, other] : stage_.actors()) {
@@ -151,7 +161,7 @@ void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::ve
         const QRectF drawn = other->drawnRect(now);
         // Covering a pet costs twice its area.
         obstacles.insert(obstacles.end(), {drawn, drawn});
-        for (const QRectF& prop : hooks_.heldPropFrames(*other))
+        for (const QRectF& prop : hooks_.heldItems().heldPropFrames(*other))
             subject.otherProps.push_back(prop);
     }
     obstacles.insert(obstacles.end(), subject.ownProps.begin(), subject.ownProps.end());

@@ -2,7 +2,9 @@
 
 #include "brain/random/PCG32.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/speech/OverlayViews.hpp"
+#include "stage/types/OverlayItem.hpp"
 
 #include <map>
 #include <memory>
@@ -17,8 +19,8 @@ std::optional<DisplayInfo> alertDisplay(const StageController& stage);
 
 // What pets say and the small marks around them: speech bubbles laid out clear of each other and
 // of everything else, the first-run hint, effects at a pet, and the per-tick upkeep of the
-// overlay. Main thread only.
-class StageSpeech final : public StageMoments {
+// overlay. It answers the stage's bubble hooks once installed. Main thread only.
+class StageSpeech final : public StageBubbles {
 public:
     struct BubbleText {
         std::string text;

@@ -1,4 +1,6 @@
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
 #include <algorithm>
@@ -25,10 +27,10 @@ void StageSpeech::updateOverlays(core::Date now) {
     } else if (hint_) {
         placeHint(now);
     }
-    hooks_.updateCards(now);
-    hooks_.updateBanner(now);
-    hooks_.updateIsland(now);
-    hooks_.drainLiveMoments(now);
+    hooks_.moments().updateCards(now);
+    hooks_.farewell().updateBanner(now);
+    hooks_.moments().updateIsland(now);
+    hooks_.moments().drainLiveMoments(now);
 }
 
 void StageSpeech::placeHint(core::Date) {

@@ -1,6 +1,7 @@
 #include "stage/world/StageWorld.hpp"
 
 #include "scene/effects/Effects.hpp"
+#include "stage/hooks/StageExtras.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ double StageWorld::activityFactor() const {
 }
 
 double StageWorld::calmSpeed(const PetActor& actor) const {
-    return hooks_.calmSpeed(actor).value_or(actor.pet.walkSpeed);
+    return hooks_.extras().calmSpeed(actor).value_or(actor.pet.walkSpeed);
 }
 
 void StageWorld::later(double seconds, const PetID& pet, std::function<void(PetActor&)> body) {

@@ -4,6 +4,7 @@
 #include "core/Calendar.hpp"
 #include "stage/climb/WallClimbing.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageMotion.hpp"
 #include "stage/types/StageSituation.hpp"
 #include "stage/world/ClearZone.hpp"
 #include "stage/world/WorldRandom.hpp"
@@ -27,8 +28,8 @@ struct Spot {
 // The stage's world: the loop that ticks it at the moving or idle rate, the step of every pet,
 // behaviour choice, going between surfaces, wandering, making room, keep-clear zones and gaits.
 // Main thread only. Completions and delayed work hold pets by id and the world weakly: once
-// either is gone they do nothing.
-class StageWorld {
+// either is gone they do nothing. It answers the stage's motion hooks once installed.
+class StageWorld final : public StageMotion {
 public:
     using PetID = core::Uuid;
 
@@ -38,20 +39,20 @@ public:
     StageWorld& operator=(const StageWorld&) = delete;
 
     // The loop.
-    void scheduleWorld(bool fast);
+    void scheduleWorld(bool fast) override;
     void tick();
-    void worldWatchdog(core::Date now);
+    void worldWatchdog(core::Date now) override;
     // A rendered frame: ticks while frames drive the world, at most once per 0.6 frame.
-    void sceneFrame();
+    void sceneFrame() override;
     // Keeps the moving rate until `until`, for anything that animates without moving a pet.
-    void animateUntil(core::Date until);
-    void notePointerMoved(core::Date at) { lastMouseMove_ = at; }
+    void animateUntil(core::Date until) override;
+    void notePointerMoved(core::Date at) override { lastMouseMove_ = at; }
     bool framesDriveWorld() const { return framesDriveWorld_; }
     // The world timer's interval; none while frames drive or the loop is stopped.
     std::optional<double> timerInterval() const;
     // Seconds between ticks: the frames' interval while frames drive the world, the timer's
     // otherwise; none while the loop is stopped.
-    std::optional<double> tickInterval() const;
+    std::optional<double> worldInterval() const override;
     // The frame rate the overlay views should render at; `onViewFPS` hears each change.
     int viewFPS() const { return viewFPS_; }
     std::function<void(int)> onViewFPS;
@@ -71,7 +72,7 @@ public:
     void perform(const brain::BehaviorAction& action, PetActor& actor);
     StageSituation situation(const PetActor& actor, core::Date now) const;
     std::optional<Spot> frontCornerSurface() const;
-    bool nap(const PetID& pet, double seconds);
+    bool nap(const PetID& pet, double seconds) override;
     void napAll(double seconds);
 
     // Going.
@@ -98,7 +99,7 @@ public:
     void keepClear(double stageFrom, double to, double y, DisplayID display, std::set<PetID> cast,
                    core::Date until, double padding);
     void keepClear(const std::vector<PetActor*>& around, core::Date until, double padding);
-    void releaseZone(const std::set<PetID>& cast);
+    void releaseZone(const std::set<PetID>& cast) override;
     std::optional<QRectF> clearZone(QPointF at, DisplayID display, const PetID& pet) const;
     double outsideZones(double x, const Surface& surface, const PetID& pet) const;
     void moveAside(PetActor& actor, QRectF area);

@@ -1,5 +1,10 @@
 #include "stage/world/StageWorld.hpp"
 
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/reports/PetReports.hpp"
 
 #include <cmath>
@@ -17,7 +22,7 @@ StageSituation StageWorld::situation(const PetActor& actor, core::Date now) cons
     s.pointerMovedRecently = now.since(lastMouseMove_) < 3;
     const int hour = calendar_.hour(now);
     s.isNight = hour >= 22 || hour < 6;
-    s.notchNearby = hooks_.canPlayAtNotch(actor);
+    s.notchNearby = hooks_.moments().canPlayAtNotch(actor);
     std::set<WindowID> windows;
     for (const Surface& surface : stage_.surfaces()) {
         if (surface.kind == Surface::Kind::windowTop && surface.windowID && surface.display == actor.display)
@@ -32,8 +37,8 @@ void StageWorld::chooseBehavior(PetActor& actor) {
     const core::Date now = this->now();
     stage_.buildPacer().noteActive(now);
     const StageSituation asked = situation(actor, now);
-    if (hooks_.retreatIfCrowded(actor) || hooks_.deskPost(actor) || hooks_.holdPost(actor) ||
-        hooks_.breathePost(actor))
+    if (hooks_.extras().retreatIfCrowded(actor) || hooks_.extras().deskPost(actor) ||
+        hooks_.heldItems().holdPost(actor) || hooks_.extras().breathePost(actor))
         return;
     const PetID id = actor.pet.id;
     const auto action = stage_.reports.ask(ask::Behavior{id, asked});
@@ -61,8 +66,8 @@ void StageWorld::perform(const brain::BehaviorAction& action, PetActor& actor) {
                     sitFor(3);
                     return;
                 }
-                if (hooks_.keepsAway(actor, *other, now)) {
-                    hooks_.sulk(actor, stage_.actor(a.pet));
+                if (hooks_.extras().keepsAway(actor, *other, now)) {
+                    hooks_.extras().sulk(actor, stage_.actor(a.pet));
                     return;
                 }
                 const double side = actor.position.x() < other->position.x() ? -1 : 1;
@@ -72,7 +77,7 @@ void StageWorld::perform(const brain::BehaviorAction& action, PetActor& actor) {
                        if (const PetActor* host = stage_.actor(visited)) visitor.face(host->position.x());
                    }));
             } else if constexpr (std::is_same_v<A, InstinctChase>) {
-                hooks_.startInstinctChase(actor, a.target);
+                hooks_.chases().startInstinctChase(actor, a.target);
             } else if constexpr (std::is_same_v<A, Wander>) {
                 if (const auto target = wanderTarget(actor))
                     go(actor, target->surface, target->x);
@@ -88,7 +93,7 @@ void StageWorld::perform(const brain::BehaviorAction& action, PetActor& actor) {
                 actor.nextBehavior = now.adding(30);
             } else if constexpr (std::is_same_v<A, Sit>) {
                 if (actor.heat(now) > 0.25) {
-                    hooks_.sulk(actor, nullptr);
+                    hooks_.extras().sulk(actor, nullptr);
                     return;
                 }
                 sitFor(random_.uniform(3, 8) * activityFactor());
@@ -116,16 +121,16 @@ void StageWorld::perform(const brain::BehaviorAction& action, PetActor& actor) {
                 go(actor, corner->surface, corner->x, std::nullopt,
                    withPet(actor.pet.id, [this](PetActor& pet) { pet.mode = mode::Sitting{this->now().adding(60)}; }));
             } else if constexpr (std::is_same_v<A, SwingFromNotch>) {
-                if (hooks_.startNotchSwing(actor)) return;
+                if (hooks_.moments().startNotchSwing(actor)) return;
                 sitFor(random_.uniform(3, 6));
                 actor.setPose(core::Pose::sit, now);
             } else if constexpr (std::is_same_v<A, GoHome>) {
                 goOffscreen(actor, random_.uniform(60, 180));
             } else if constexpr (std::is_same_v<A, Build>) {
-                if (hooks_.startProject(actor, 5.5))
+                if (hooks_.projects().startProject(actor, 5.5))
                     stage_.buildPacer().didBuild(now, stage_.settings().buildRate, stage_.settings().activity, random_);
             } else if constexpr (std::is_same_v<A, ClaimWindow>) {
-                hooks_.claimWindow(actor);
+                hooks_.projects().claimWindow(actor);
             }
         },
         action.asVariant());

@@ -1,5 +1,18 @@
 #include "stage/world/StageWorld.hpp"
 
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+#include "stage/hooks/StageTrouble.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,7 +33,7 @@ std::optional<double> StageWorld::timerInterval() const {
     return worldTimer_->interval();
 }
 
-std::optional<double> StageWorld::tickInterval() const {
+std::optional<double> StageWorld::worldInterval() const {
     if (framesDriveWorld_ && viewFPS_ > 0) return 1.0 / viewFPS_;
     return timerInterval();
 }
@@ -94,8 +107,8 @@ void StageWorld::worldWatchdog(core::Date now) {
 }
 
 void StageWorld::endStudioIfDue(core::Date now) {
-    const auto until = hooks_.studioUntil();
-    if (until && now >= *until) hooks_.endStudio();
+    const auto until = hooks_.extras().studioUntil();
+    if (until && now >= *until) hooks_.extras().endStudio();
 }
 
 bool StageWorld::effectsShowing() const {
@@ -107,9 +120,10 @@ bool StageWorld::effectsShowing() const {
 
 bool StageWorld::keepsMoving(core::Date now) const {
     const bool jumping = std::ranges::any_of(stage_.actors(), [](const auto& e) { return e.second->jumpStart.has_value(); });
-    return jumping || animateUntil_ > now || effectsShowing() || hooks_.bannerFlying() ||
-           hooks_.surpriseRunning() || hooks_.oppRunning() || hooks_.farewellRunning() ||
-           hooks_.sportsSceneRunning() || hooks_.momentPending() || hooks_.laserRunning();
+    return jumping || animateUntil_ > now || effectsShowing() || hooks_.farewell().bannerFlying() ||
+           hooks_.surprises().surpriseRunning() || hooks_.opps().oppRunning() ||
+           hooks_.farewell().farewellRunning() || hooks_.surprises().sportsSceneRunning() ||
+           hooks_.moments().momentPending() || hooks_.chases().laserRunning();
 }
 
 void StageWorld::tick() {
@@ -122,12 +136,12 @@ void StageWorld::tick() {
     const core::Date now = this->now();
     if (stage_.isHidden()) {
         lastTick_ = now;
-        if (hooks_.troubleRunning()) hooks_.endTrouble();
-        if (hooks_.crewsRunning()) hooks_.clearCrews();
-        hooks_.showTick();
-        hooks_.runOpp(now);
-        hooks_.runSurprise(now);
-        hooks_.updateOverlays(now);
+        if (hooks_.trouble().troubleRunning()) hooks_.trouble().endTrouble();
+        if (hooks_.cases().crewsRunning()) hooks_.cases().clearCrews();
+        hooks_.shows().showTick();
+        hooks_.opps().runOpp(now);
+        hooks_.surprises().runSurprise(now);
+        hooks_.bubbles().updateOverlays(now);
         endStudioIfDue(now);
         scheduleWorld(false);
         return;
@@ -151,7 +165,7 @@ void StageWorld::tick() {
         if (std::holds_alternative<mode::Scripted>(actor->mode)) {
             if (actor->sprite->hasActions()) {
                 moving = true;
-            } else if (!hooks_.inSportsCast(id) && !actor->carried) {
+            } else if (!hooks_.surprises().inSportsCast(id) && !actor->carried) {
                 stage_.attach(*actor);
             }
         } else if (!actor->carried) {
@@ -159,25 +173,25 @@ void StageWorld::tick() {
         }
         advanceFrames(*actor, now);
         faceTravel(*actor, dt);
-        hooks_.tickBelonging(*actor);
-        hooks_.tickCarry(*actor, dt);
-        hooks_.tickStations(*actor);
+        hooks_.projects().tickBelonging(*actor);
+        hooks_.heldItems().tickCarry(*actor, dt);
+        hooks_.extras().tickStations(*actor);
     }
 
-    hooks_.tickParked();
-    hooks_.tickTimeOut(now);
-    hooks_.tickFarewell(now);
-    hooks_.tickCrews();
-    hooks_.tickCourt();
-    hooks_.chaseContacts(now);
-    hooks_.runSurprise(now);
-    hooks_.runOpp(now);
-    hooks_.showTick();
-    hooks_.updateOverlays(now);
-    hooks_.tickVisitorMarks(now);
-    hooks_.laserTick(now);
-    hooks_.recordReplay(now);
-    hooks_.offerMomentIfDue(now);
+    hooks_.extras().tickParked();
+    hooks_.cases().tickTimeOut(now);
+    hooks_.farewell().tickFarewell(now);
+    hooks_.cases().tickCrews();
+    hooks_.cases().tickCourt();
+    hooks_.trouble().chaseContacts(now);
+    hooks_.surprises().runSurprise(now);
+    hooks_.opps().runOpp(now);
+    hooks_.shows().showTick();
+    hooks_.bubbles().updateOverlays(now);
+    hooks_.extras().tickVisitorMarks(now);
+    hooks_.chases().laserTick(now);
+    hooks_.moments().recordReplay(now);
+    hooks_.moments().offerMomentIfDue(now);
     endStudioIfDue(now);
     makeRoom(now);
 

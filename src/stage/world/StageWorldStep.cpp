@@ -1,6 +1,11 @@
 #include "stage/world/StageWorld.hpp"
 
 #include "stage/geometry/Rect.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StagePointer.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/world/Gait.hpp"
 
 #include <algorithm>
@@ -59,11 +64,11 @@ void StageWorld::step(PetActor& actor, double dt, core::Date now) {
             } else if constexpr (std::is_same_v<M, Offscreen>) {
                 if (now >= m.until) comeBack(actor);
             } else if constexpr (std::is_same_v<M, Dizzy>) {
-                if (now >= m.until) hooks_.shakeItOff(actor);
+                if (now >= m.until) hooks_.extras().shakeItOff(actor);
             } else if constexpr (std::is_same_v<M, Teetering>) {
-                hooks_.stepTeeter(actor, m, now);
+                hooks_.extras().stepTeeter(actor, m, now);
             } else if constexpr (std::is_same_v<M, Swinging>) {
-                hooks_.stepSwing(actor, m, now);
+                hooks_.moments().stepSwing(actor, m, now);
             } else if constexpr (std::is_same_v<M, Walking>) {
                 stepWalk(actor, m, dt, now);
             } else if constexpr (std::is_same_v<M, Hopping>) {
@@ -161,7 +166,7 @@ void StageWorld::stepWalk(PetActor& actor, mode::Walking walking, double dt, cor
                 const double edgeX = outward > 0 ? surface->maxX - 2 : surface->minX + 2;
                 const double overX = actor.position.x();
                 actor.position.setX(edgeX);
-                if (hooks_.startTeeter(actor, outward)) return;
+                if (hooks_.extras().startTeeter(actor, outward)) return;
                 actor.position.setX(overX); // no teetering here: the pet goes over
             }
             actor.mode = mode::Falling{};
@@ -249,7 +254,7 @@ void StageWorld::stepChase(PetActor& actor, const mode::Chasing& chase, double d
         target = surface->width() > 20 ? std::clamp(target, surface->minX + 10, surface->maxX - 10)
                                        : (surface->minX + surface->maxX) / 2;
     }
-    const bool laser = hooks_.isLaserChaser(actor.pet.id);
+    const bool laser = hooks_.chases().isLaserChaser(actor.pet.id);
     const double stepLength = (laser ? actor.pet.walkSpeed * 2.6 + 70 : 160) * dt;
     actor.face(target);
     const double gap = std::abs(target - actor.position.x());
@@ -265,7 +270,7 @@ void StageWorld::stepChase(PetActor& actor, const mode::Chasing& chase, double d
 void StageWorld::stepEdgeHang(PetActor& actor, const mode::EdgeHanging& hang, core::Date now) {
     const auto surface = stage_.surface(actor);
     if (!surface) {
-        hooks_.letGoOfEdge(actor, hang.outward);
+        hooks_.extras().letGoOfEdge(actor, hang.outward);
         return;
     }
     const double edgeX = hang.outward > 0 ? surface->maxX : surface->minX;
@@ -274,7 +279,7 @@ void StageWorld::stepEdgeHang(PetActor& actor, const mode::EdgeHanging& hang, co
     if (now < hang.until) return;
     actor.sprite->setRotation(0);
     if (!hang.climbsBack) {
-        hooks_.letGoOfEdge(actor, hang.outward);
+        hooks_.extras().letGoOfEdge(actor, hang.outward);
         return;
     }
     stage_.reports.send(report::Speak{actor.pet.id, brain::LineRequest{.key = "edge.phew"}});
@@ -295,18 +300,18 @@ void StageWorld::stepFall(PetActor& actor, double dt, core::Date now) {
     const auto surface = landingSurface(actor.position.x(), fromY, actor.position.y());
     if (!surface) return;
 
-    PetActor* onto = hooks_.landedFromFling(actor, *surface, now);
+    PetActor* onto = hooks_.pointer().landedFromFling(actor, *surface, now);
     const double impact = -actor.velocity.y();
     const double rawX = actor.position.x();
     actor.position = {surface->clamp(rawX, 0.3 * body()), surface->y};
     actor.velocity = {};
     settle(actor, surface->id);
     if (onto) {
-        hooks_.bonk(actor, *onto, now);
+        hooks_.pointer().bonk(actor, *onto, now);
         return;
     }
     if (!stage_.reduceMotion) {
-        if (hooks_.landed(actor, *surface, impact, rawX, now)) return;
+        if (hooks_.extras().landed(actor, *surface, impact, rawX, now)) return;
         actor.sprite->squash(0.15);
     }
     puff(actor, actor.position, body(), "#C9C3D3");
@@ -318,7 +323,7 @@ void StageWorld::stepFall(PetActor& actor, double dt, core::Date now) {
     PetActor* after = stage_.actor(id);
     if (!after || !std::holds_alternative<mode::Sitting>(after->mode)) return;
     makeRoom(*after);
-    hooks_.checkWindowClaim(*after);
+    hooks_.projects().checkWindowClaim(*after);
 }
 
 void StageWorld::arrived(PetActor& actor) {
@@ -332,7 +337,7 @@ void StageWorld::arrived(PetActor& actor) {
     PetActor* after = stage_.actor(id);
     if (!after || after->arrive || !std::holds_alternative<mode::Sitting>(after->mode)) return;
     makeRoom(*after);
-    hooks_.checkWindowClaim(*after);
+    hooks_.projects().checkWindowClaim(*after);
 }
 
 void StageWorld::advanceFrames(PetActor& actor, core::Date now) {

@@ -1,6 +1,8 @@
 #include "stage/world/StageWorld.hpp"
 
 #include "stage/geometry/Rect.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageExtras.hpp"
 #include "stage/reports/PetReports.hpp"
 
 #include <cmath>
@@ -47,7 +49,7 @@ std::optional<Spot> StageWorld::wanderCandidate(PetActor& actor) {
 }
 
 std::optional<Spot> StageWorld::wanderTarget(PetActor& actor) {
-    const auto rivals = hooks_.rivals(actor);
+    const auto rivals = hooks_.extras().rivals(actor);
     if (rivals.empty()) return wanderCandidate(actor);
     const double s = body();
     std::optional<Spot> firstRejected;
@@ -137,7 +139,7 @@ void StageWorld::goOffscreen(PetActor& actor, double seconds) {
                     gone.mode = mode::Offscreen{now().adding(seconds)};
                     gone.hidden = true;
                     gone.sprite->setAlpha(0);
-                    hooks_.removeBubble(gone.pet.id);
+                    hooks_.bubbles().removeBubble(gone.pet.id);
                     stage_.reports.send(report::PetWentHome{gone.pet.id});
                 }));
        }));

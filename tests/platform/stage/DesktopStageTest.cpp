@@ -166,10 +166,10 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     // A moment card asked for through the stage's hooks shows over the pet and takes clicks.
     const QImage beforeCard = desktop->screenshot();
     const brain::MemoryMoment moment{brain::moment::ColdShoulder{pet.id, std::nullopt}};
-    stage.hooks().showMoment(moment, pet.id, "Miso turned away",
-                             {{brain::MemoryMomentChoice::treat, "Give a treat"},
-                              {brain::MemoryMomentChoice::space, "Give space"}});
-    const stage::OverlayItem* card = stage.hooks().momentCardItem();
+    stage.hooks().moments().showMoment(moment, pet.id, "Miso turned away",
+                                       {{brain::MemoryMomentChoice::treat, "Give a treat"},
+                                        {brain::MemoryMomentChoice::space, "Give space"}});
+    const stage::OverlayItem* card = stage.hooks().moments().momentCardItem();
     ASSERT_NE(card, nullptr);
     const QPoint cardCentre = onScreen(card->frame).center();
     EXPECT_TRUE(desktop->waitFor(

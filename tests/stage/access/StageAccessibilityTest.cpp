@@ -1,6 +1,8 @@
 #include "stage/access/StageAccessibility.hpp"
 #include "stage/access/StageElementAccessible.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/reports/PetReports.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@ namespace KOBBLE_TEST_UNIT {
 using test::samplePet;
 
 // Projects and held items as the later features would report them.
-struct ProjectHooks final : StageHooks {
+struct ProjectHooks final : StageProjects, StageHeldItems {
     std::vector<Project> built;
     std::vector<core::Uuid> packedAway;
     std::map<core::Uuid, std::string> tags;
@@ -61,11 +63,13 @@ struct AccessFixture {
     test::ManualStageClock clock;
     test::FakeArt art;
     ProjectHooks hooks;
+    StageHooks stageHooks; // with `hooks` installed
     CardApp app;
     ShiftedView view;
-    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 7};
+    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), stageHooks, 7};
 
     AccessFixture() {
+        stageHooks.install(hooks);
         desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
         app.listen(stage.reports);
         stage.start();
@@ -73,7 +77,7 @@ struct AccessFixture {
         guest.visitor = VisitorInfo{VisitorInfo::Role::guest, "A", "#4A90E2", "#FFFFFF"};
         stage.setZida({samplePet(1), guest});
     }
-    std::vector<AccessibleElement> elements() { return accessibilityElements(stage, hooks, 1, view); }
+    std::vector<AccessibleElement> elements() { return accessibilityElements(stage, stageHooks, 1, view); }
 };
 
 TEST(StageAccessibility, PetsThenProjectsThenHeldItems) {

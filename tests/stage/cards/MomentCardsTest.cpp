@@ -11,8 +11,8 @@ using test::samplePet;
 
 struct MomentFixture : test::CardsFixture {
     test::FakeOverlayViews bubbles;
-    StageSpeech speech{stage, hooks, clock, bubbles, 1};
-    MomentCards moments{stage, world, speech, hooks, clock, random, views};
+    StageSpeech speech{stage, stageHooks, clock, bubbles, 1};
+    MomentCards moments{stage, world, speech, stageHooks, clock, random, views};
 
     void ask(int n) {
         const brain::MemoryMoment moment{brain::moment::ColdShoulder{samplePet(n).id, std::nullopt}};

@@ -11,8 +11,8 @@ namespace KOBBLE_TEST_UNIT {
 // Cards, the island (a 200 × 24 strip at the top centre of the 1440 × 900 monitor) and the swings.
 struct SwingFixture : test::CardsFixture {
     test::FakeIslandViews islandViews;
-    StageIsland island{stage, hooks, clock, islandViews};
-    NotchSwings swings{stage, hooks, clock, island, cards};
+    StageIsland island{stage, stageHooks, clock, islandViews};
+    NotchSwings swings{stage, stageHooks, clock, island, cards};
 
     SwingFixture() { desktop.pointer = {100, 800}; }
     static constexpr double notchLeft = 620, notchRight = 820, notchBottom = 875;

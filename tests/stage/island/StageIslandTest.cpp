@@ -13,7 +13,7 @@ using P = scene::NotchIslandPresentation;
 // A started stage on one 1920 × 1080 monitor with a 24-point top panel, and its island.
 struct IslandFixture : test::StageFixture {
     test::FakeIslandViews views;
-    StageIsland island{stage, hooks, clock, views};
+    StageIsland island{stage, stageHooks, clock, views};
     std::vector<std::pair<std::string, int>> announced;
 
     IslandFixture() : StageFixture({topPanelled()}) {

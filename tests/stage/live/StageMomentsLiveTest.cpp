@@ -13,22 +13,22 @@ namespace KOBBLE_TEST_UNIT {
 
 using test::samplePet;
 
-// A started world whose hooks reach the live cards, island and replay, on one 1440 × 900
-// monitor with a top bar.
+// A started world with the live cards, island and replay installed in its hooks, on one
+// 1440 × 900 monitor with a top bar.
 struct LiveFixture : test::WorldFixture {
     test::FakeOverlayViews bubbles;
-    StageSpeech speech{stage, hooks, clock, bubbles, 1};
+    StageSpeech speech{stage, stageHooks, clock, bubbles, 1};
     test::FakeCardViews cardViews;
     test::FakeIslandViews islandViews;
     test::FakeToastViews toastViews;
     std::vector<std::pair<std::string, int>> announced;
     StageMomentsLive live{
-        {stage, world, speech, hooks, clock, random, art.art()},
+        {stage, world, speech, stageHooks, clock, random, art.art()},
         {cardViews, islandViews, toastViews},
         [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }};
 
-    LiveFixture() : WorldFixture({test::CardsFixture::withTopBar()}) { hooks.attachMoments(&live); }
-    ~LiveFixture() { hooks.attachMoments(nullptr); }
+    LiveFixture() : WorldFixture({test::CardsFixture::withTopBar()}) { stageHooks.install(live); }
+    ~LiveFixture() { stageHooks.clear(); }
 
     static bool inScene(const OverlayItem* item) { return item && item->hosting->parent() != nullptr; }
     void run(double seconds) {
@@ -43,7 +43,7 @@ TEST(StageMomentsLive, CardsReachTheSceneAndFollowTheStageThroughTheHooks) {
     scene::DesktopCardModel model;
     model.title = "Stand-up in 5 minutes";
     ASSERT_TRUE(f.live.cards().deliver(test::CardsFixture::alert(DeliveryStyle::walkIn), model, {}));
-    const OverlayItem* card = f.hooks.helperCardItem();
+    const OverlayItem* card = f.stageHooks.moments().helperCardItem();
     ASSERT_EQ(card, f.live.cards().helperCardItem());
     EXPECT_TRUE(LiveFixture::inScene(card));
     EXPECT_FALSE(f.announced.empty()) << "the card is announced";
@@ -56,9 +56,9 @@ TEST(StageMomentsLive, CardsReachTheSceneAndFollowTheStageThroughTheHooks) {
 
     // A moment card asked for through the hooks stands over its pet.
     const brain::MemoryMoment moment{brain::moment::ColdShoulder{samplePet(1).id, std::nullopt}};
-    f.hooks.showMoment(moment, samplePet(1).id, "Mochi turned away",
-                       {{brain::MemoryMomentChoice::treat, "Give a treat"}});
-    EXPECT_TRUE(LiveFixture::inScene(f.hooks.momentCardItem()));
+    f.stageHooks.moments().showMoment(moment, samplePet(1).id, "Mochi turned away",
+                                      {{brain::MemoryMomentChoice::treat, "Give a treat"}});
+    EXPECT_TRUE(LiveFixture::inScene(f.stageHooks.moments().momentCardItem()));
     EXPECT_EQ(f.cardViews.choices.size(), 1u);
 }
 
@@ -83,16 +83,16 @@ TEST(StageMomentsLive, TheWorldsTicksRecordTheReplayAndOfferNotedMoments) {
     EXPECT_EQ(recorder.lines().front().value.text, "Wheee");
 
     // A kind no moment has is dropped; a known one is offered once its time comes.
-    f.hooks.noteMoment("sneeze", {samplePet(1).id}, 0);
-    EXPECT_FALSE(f.hooks.momentPending());
-    f.hooks.noteMoment("bonk", {samplePet(1).id, samplePet(2).id}, 0.5);
-    EXPECT_TRUE(f.hooks.momentPending());
+    f.stageHooks.moments().noteMoment("sneeze", {samplePet(1).id}, 0);
+    EXPECT_FALSE(f.stageHooks.moments().momentPending());
+    f.stageHooks.moments().noteMoment("bonk", {samplePet(1).id, samplePet(2).id}, 0.5);
+    EXPECT_TRUE(f.stageHooks.moments().momentPending());
     f.run(1);
-    EXPECT_FALSE(f.hooks.momentPending());
+    EXPECT_FALSE(f.stageHooks.moments().momentPending());
     EXPECT_EQ(std::ranges::count(f.events, std::string("moment bonk")), 1);
 
     // Switching the replay off through the hooks forgets what it held and records nothing more.
-    f.hooks.setKeepsReplay(false);
+    f.stageHooks.moments().setKeepsReplay(false);
     EXPECT_TRUE(recorder.frames().empty());
     f.run(0.5);
     EXPECT_TRUE(recorder.frames().empty());

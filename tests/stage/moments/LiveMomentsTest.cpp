@@ -1,4 +1,10 @@
 #include "stage/fixtures/FakeDesktop.hpp"
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 #include "stage/moments/LiveMoments.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +16,7 @@ using test::samplePet;
 
 // Scenes that a test switches on, noting what the clearing ends, and sports scenes that start
 // when allowed.
-struct SceneHooks final : StageHooks {
+struct SceneHooks final : StageSurprises, StageExtras, ShowEngine, StageChases, StageMoments, StageMotion {
     bool sports = false;
     bool studio = false;
     bool surprise = false;
@@ -40,11 +46,13 @@ struct LiveFixture {
     test::ManualStageClock clock;
     test::FakeArt art;
     SceneHooks hooks;
+    StageHooks stageHooks; // with `hooks` installed
     std::vector<std::string> events;
-    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 7};
-    LiveMoments live{stage, hooks, clock};
+    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), stageHooks, 7};
+    LiveMoments live{stage, stageHooks, clock};
 
     LiveFixture() {
+        stageHooks.install(hooks);
         desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
         stage.onEvent = [this](std::string_view line) { events.emplace_back(line); };
         stage.start();

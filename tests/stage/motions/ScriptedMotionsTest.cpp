@@ -15,7 +15,7 @@ namespace KOBBLE_TEST_UNIT {
 using content::Motion;
 
 struct MotionFixture : test::StageFixture {
-    ScriptedMotions motions{stage, hooks, clock, 5};
+    ScriptedMotions motions{stage, stageHooks, clock, 5};
     MotionFixture() {
         test::ensureGui();
         start();

@@ -47,9 +47,9 @@ TEST(MomentWatch, OffersComeNinetySecondsApartUnlessForced) {
 }
 
 struct OffersFixture : test::StageFixture {
-    ReplaySampler replay{stage, hooks, clock};
+    ReplaySampler replay{stage, stageHooks, clock};
     test::FakeToastViews views;
-    MomentOffers offers{stage, hooks, clock, replay, views};
+    MomentOffers offers{stage, stageHooks, clock, replay, views};
     std::vector<std::pair<std::string, int>> announced;
 
     OffersFixture() {

@@ -22,9 +22,9 @@ struct SheetStage : test::WorldFixture {
     scene::ViewContext context{test::theme(), false};
     SceneCardViews cardViews{context, "en"};
     SceneToastViews toastViews{context};
-    StageCards cards{stage, world, hooks, clock, art.art(), cardViews};
-    ReplaySampler replay{stage, hooks, clock};
-    MomentOffers offers{stage, hooks, clock, replay, toastViews};
+    StageCards cards{stage, world, stageHooks, clock, art.art(), cardViews};
+    ReplaySampler replay{stage, stageHooks, clock};
+    MomentOffers offers{stage, stageHooks, clock, replay, toastViews};
 
     SheetStage() : WorldFixture({test::FakeDesktop::screen(1, QRectF(0, 0, 900, 360))}) {}
 

@@ -11,7 +11,7 @@ using test::samplePet;
 
 // A started stage with two pets on the floor and its replay.
 struct SamplerFixture : test::StageFixture {
-    ReplaySampler sampler{stage, hooks, clock};
+    ReplaySampler sampler{stage, stageHooks, clock};
 
     SamplerFixture() {
         start();

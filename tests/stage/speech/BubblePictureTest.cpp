@@ -20,7 +20,7 @@ using test::theme;
 TEST(BubblePicture, ThreePetsTalkingWithoutCoveringEachOther) {
     SceneOverlayViews views(scene::ViewContext{theme(), false}, "en");
     StageFixture f({test::FakeDesktop::screen(1, QRectF(0, 0, 640, 360))});
-    StageSpeech speech(f.stage, f.hooks, f.clock, views, 3);
+    StageSpeech speech(f.stage, f.stageHooks, f.clock, views, 3);
     f.start();
     f.stage.setZida({samplePet(1), samplePet(2), samplePet(3)});
     f.stand(1, "floor-1", 200);

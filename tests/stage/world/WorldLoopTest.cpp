@@ -37,8 +37,8 @@ TEST(WorldLoop, MovingRateFollowsQualityAndPower) {
         }
         EXPECT_EQ(f.world.viewFPS(), c.views);
         // The world ticks at the views' rate either way, so the pointer timer keeps its fast rate.
-        ASSERT_TRUE(f.world.tickInterval());
-        EXPECT_NEAR(*f.world.tickInterval(), 1.0 / c.views, 1e-12);
+        ASSERT_TRUE(f.world.worldInterval());
+        EXPECT_NEAR(*f.world.worldInterval(), 1.0 / c.views, 1e-12);
     }
 }
 
@@ -161,7 +161,7 @@ TEST(WorldLoop, EffectsKeepTheMovingRateUntilTheyAreGone) {
     EXPECT_NEAR(*f.world.timerInterval(), 0.5, 1e-12);
 
     // Anything else that animates asks for a time.
-    f.hooks.animateUntil(f.clock.now().adding(1));
+    f.stageHooks.motion().animateUntil(f.clock.now().adding(1));
     f.clock.advance(0.9);
     EXPECT_NEAR(*f.world.timerInterval(), 1.0 / 30, 1e-12);
     f.clock.advance(0.2);

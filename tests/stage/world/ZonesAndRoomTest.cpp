@@ -35,7 +35,7 @@ TEST(KeepClear, ZonesReplaceExpireAndNeverBlockTheirCast) {
     f.clock.advance(21);
     EXPECT_FALSE(f.world.clearZone({850, 10}, 1, samplePet(2).id)); // lapsed, not yet purged
     EXPECT_EQ(f.world.clearZones().size(), 1u);
-    f.hooks.releaseZone(castOf(7));
+    f.stageHooks.motion().releaseZone(castOf(7));
     EXPECT_TRUE(f.world.clearZones().empty());
 }
 

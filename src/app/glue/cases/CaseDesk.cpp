@@ -2,6 +2,8 @@
 
 #include "brain/justice/Justice.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +11,9 @@
 
 namespace kobble::app {
 
-CaseDesk::CaseDesk(GlueRoads roads, stage::StageCases& stage, std::shared_ptr<const Justice> justice,
+CaseDesk::CaseDesk(GlueRoads roads, stage::StageHooks& hooks, std::shared_ptr<const Justice> justice,
                    std::function<void()> refreshIcon)
-    : roads_(std::move(roads)), stage_(stage), justice_(std::move(justice)), refreshIcon_(std::move(refreshIcon)) {}
+    : roads_(std::move(roads)), hooks_(hooks), justice_(std::move(justice)), refreshIcon_(std::move(refreshIcon)) {}
 
 void CaseDesk::announceCase(const brain::PetCase& petCase) {
     // A case that closed by itself was never put to anyone.
@@ -20,7 +22,7 @@ void CaseDesk::announceCase(const brain::PetCase& petCase) {
 }
 
 void CaseDesk::timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how, const std::optional<core::Uuid>&) {
-    stage_.clearTimeOutScene(timeOut.pet);
+    hooks_.cases().clearTimeOutScene(timeOut.pet);
     if (how == brain::TimeOutEnd::interrupted || how == brain::TimeOutEnd::gone) return;
     const auto names = roads_.brain().household.names();
     const auto name = names.find(timeOut.pet);

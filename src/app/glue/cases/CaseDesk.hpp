@@ -5,12 +5,15 @@
 #include "app/services/Justice.hpp"
 #include "brain/life/Belonging.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
-#include "stage/hooks/StageCases.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace kobble::stage {
+class StageHooks;
+}
 
 namespace kobble::app {
 
@@ -27,7 +30,7 @@ public:
     // Announced from this level of paws up, when it rose.
     static constexpr int risingFrom = 3;
 
-    CaseDesk(GlueRoads roads, stage::StageCases& stage, std::shared_ptr<const Justice> justice,
+    CaseDesk(GlueRoads roads, stage::StageHooks& hooks, std::shared_ptr<const Justice> justice,
              std::function<void()> refreshIcon);
 
     void announceCase(const brain::PetCase& petCase) override;
@@ -45,7 +48,8 @@ public:
 
 private:
     GlueRoads roads_;
-    stage::StageCases& stage_;
+    // The stage's cases are looked up at each use, so a feature installed later is the one reached.
+    stage::StageHooks& hooks_;
     std::shared_ptr<const Justice> justice_;
     std::function<void()> refreshIcon_;
 };

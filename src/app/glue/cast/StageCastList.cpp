@@ -1,6 +1,7 @@
 #include "app/glue/cast/StageCast.hpp"
 
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/marks/VisitorMarkLayout.hpp"
 
 namespace kobble::app {
@@ -55,7 +56,7 @@ void StageCast::refreshStageZida() {
     if (!model_.started()) return;
     stage_.setZida(stagePetList());
     model_.services().life->syncBorrowed();
-    if (const auto* boxed = household().petInBox()) hooks_.showBox(stagePet(*boxed));
+    if (const auto* boxed = household().petInBox()) hooks_.moments().showBox(stagePet(*boxed));
 }
 
 } // namespace kobble::app

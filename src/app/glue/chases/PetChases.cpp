@@ -1,6 +1,8 @@
 #include "app/glue/chases/PetChases.hpp"
 
 #include "stage/actors/PetActor.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/reports/NeighbourReports.hpp"
 
 #include <utility>
@@ -67,9 +69,9 @@ bool PetChases::stirThingsUp() {
             if (a.id != b.id && wouldChase(a, b)) pairs.emplace_back(a.id, b.id);
     if (!pairs.empty()) {
         const auto& [chaser, target] = pairs[draw_.pick(pairs.size())];
-        if (hooks_.startChase(chaser, target)) return true;
+        if (hooks_.chases().startChase(chaser, target)) return true;
     }
-    return hooks_.startBuildNow();
+    return hooks_.projects().startBuildNow();
 }
 
 } // namespace kobble::app

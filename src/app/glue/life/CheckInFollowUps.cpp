@@ -2,6 +2,7 @@
 
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 
 #include <algorithm>
 #include <set>
@@ -48,7 +49,8 @@ episodes::EngineEvents CheckInFollowUps::scheduleMysteryGuest(episodes::Househol
 void CheckInFollowUps::gatherForHang() {
     const auto out = roads_.brain().household.outZida();
     const auto count = std::min(out.size(), hangHearts);
-    for (std::size_t i = 0; i < count; ++i) hooks_.effect(out[i].id, brain::StageEffect::hearts);
+    for (std::size_t i = 0; i < count; ++i)
+        hooks_.bubbles().effect(out[i].id, brain::StageEffect::hearts);
 }
 
 } // namespace kobble::app

@@ -1,6 +1,7 @@
 #include "app/glue/life/DropIns.hpp"
 
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ bool DropIns::mayStart() const {
     return settings.dropIns != AppSettings::DropInRate::off && cast_.dropIns.empty() &&
            (!cast_.calledInUntil || *cast_.calledInUntil < current) && snapshot.idleSeconds < idleLimit &&
            !stage_.isHidden() && !model_.screenLocked() && !model_.blocked(snapshot) &&
-           !model_.gentleDayOn() && !hooks_.surpriseRunning();
+           !model_.gentleDayOn() && !hooks_.surprises().surpriseRunning();
 }
 
 void DropIns::presenceTick() {

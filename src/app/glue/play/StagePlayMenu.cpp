@@ -1,6 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 namespace kobble::app {
 
@@ -63,9 +64,9 @@ std::vector<scene::PetMenuItem> StagePlay::housekeepingMenuItems(const core::Uui
     std::vector<scene::PetMenuItem> rows;
     rows.push_back(row("home", content::L("Send home for an hour"), "house", Tone::quiet,
                        [id](StagePlay& play) { play.cast_.sendHomeForAWhile(id, sendHomeSeconds, true); }));
-    if (!hooks_.projectSurfaces().empty())
+    if (!hooks_.projects().projectSurfaces().empty())
         rows.push_back(row("packaway", content::L("Pack away what they built"), "shippingbox", Tone::quiet,
-                           [](StagePlay& play) { play.hooks_.clearAllProjects(); }));
+                           [](StagePlay& play) { play.hooks_.projects().clearAllProjects(); }));
     return rows;
 }
 

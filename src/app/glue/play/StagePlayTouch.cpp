@@ -1,5 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "stage/hooks/StageBubbles.hpp"
+
 #include <cmath>
 
 namespace kobble::app {
@@ -26,7 +28,7 @@ void StagePlay::stagePetClicked(const core::Uuid& id) {
         return;
     }
     if (const auto visitor = cast_.visitorGuest(id)) {
-        hooks_.effect(id, brain::StageEffect::hearts); // also while the stage is hidden
+        hooks_.bubbles().effect(id, brain::StageEffect::hearts); // also while the stage is hidden
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
         services.stage->speak(id, "visitor.hi");
         services.friends->guestPetted(visitor->visit);
@@ -40,7 +42,7 @@ void StagePlay::stagePetClicked(const core::Uuid& id) {
     }
     // Saved on every such click, so the count survives a quit right after the first hints.
     AppSettings settings = model_.settings();
-    settings.hintsShown = hooks_.hintCount();
+    settings.hintsShown = hooks_.bubbles().hintCount();
     model_.setSettings(std::move(settings));
     model_.act(brain::BrainInput{brain::input::Pet{id}});
 }

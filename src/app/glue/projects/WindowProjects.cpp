@@ -1,5 +1,6 @@
 #include "app/glue/projects/WindowProjects.hpp"
 
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/reports/NeighbourReports.hpp"
 
 #include <utility>
@@ -26,7 +27,7 @@ WindowProjects::WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<Gro
 }
 
 std::string WindowProjects::projectName(const std::string& kind) const {
-    return hooks_.projectKindName(kind).value_or(kind);
+    return hooks_.projects().projectKindName(kind).value_or(kind);
 }
 
 void WindowProjects::stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string&) {
@@ -55,7 +56,7 @@ void WindowProjects::sendProjectCrowd(const core::Uuid& project, const core::Uui
     if (!crowd) return;
     std::weak_ptr<int> alive = alive_;
     clock_.after(delay, [this, alive, project, crowd = *std::move(crowd)] {
-        if (!alive.expired()) hooks_.projectCrowdArrives(project, crowd.admirers, crowd.hater);
+        if (!alive.expired()) hooks_.projects().projectCrowdArrives(project, crowd.admirers, crowd.hater);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "app/glue/cases/CaseDesk.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ struct WordyJustice final : Justice {
 struct Desk {
     brain::testing::BrainFixture f;
     ClearingStage stage;
+    stage::StageHooks hooks; // with `stage` installed once the desk is built
     std::shared_ptr<WordyJustice> justice = std::make_shared<WordyJustice>();
     std::vector<std::string> announced;
     std::vector<brain::BrainInput> acted;
@@ -32,7 +35,9 @@ struct Desk {
                             .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); },
                             .announce = [this](const std::string& text) { announced.push_back(text); },
                             .now = [this] { return f.clock->now(); }},
-                  stage, justice, [this] { ++icons; }};
+                  hooks, justice, [this] { ++icons; }};
+
+    Desk() { hooks.install(stage); }
 
     brain::TimeOut timeOut(brain::SentenceKind kind, double secondsLeft) const {
         brain::TimeOut t;
@@ -77,6 +82,18 @@ TEST(CaseDesk, TimeOutEndsAlwaysClearTheSceneButOnlySomeAreAnnounced) {
     d.desk.timeOutEnded(stranger, E::served, std::nullopt);
     EXPECT_EQ(d.announced.size(), 1u) << "a pet without a name is not announced";
     EXPECT_EQ(d.stage.cleared.back(), stranger.pet) << "yet its scene ends";
+}
+
+TEST(CaseDesk, ScenesEndWhereverTheStagesCasesAreInstalledNow) {
+    Desk d;
+    ClearingStage later;
+    d.hooks.install(later);
+    d.desk.timeOutEnded(d.timeOut(brain::SentenceKind::stool, 0), brain::TimeOutEnd::served, std::nullopt);
+    EXPECT_EQ(later.cleared, std::vector<core::Uuid>{d.miso});
+    EXPECT_TRUE(d.stage.cleared.empty()) << "the feature it replaced";
+    d.hooks.clear();
+    d.desk.timeOutEnded(d.timeOut(brain::SentenceKind::stool, 0), brain::TimeOutEnd::served, std::nullopt);
+    EXPECT_EQ(later.cleared.size(), 1u) << "an emptied slot does nothing";
 }
 
 TEST(CaseDesk, StatusLinesRoundTheMinutesUpByTheBrainsClock) {

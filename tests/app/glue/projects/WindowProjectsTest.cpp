@@ -9,13 +9,14 @@ namespace KOBBLE_TEST_UNIT {
 // The builder (pet 0) alone out, pet 1 at home.
 struct Projects : GlueFixture {
     brain::PCG32 rng = brain::PCG32::seeded(1, 0);
-    DropIns dropIns{*model, *controller, hooks, stageClock, *cast, DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
+    DropIns dropIns{*model, *controller, stageHooks, stageClock, *cast,
+                    DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
     WindowProjects projects{roadsOf(*model),
                             {.blocked = [this] { return model->blocked(hub->snapshot()); },
                              .dropInsOn = [this] { return model->settings().dropIns != AppSettings::DropInRate::off; }},
                             model->services().groupLife,
                             controller->reports,
-                            hooks, stageClock, *cast, dropIns, rng, UniformDraw([] { return 0.0; })};
+                            stageHooks, stageClock, *cast, dropIns, rng, UniformDraw([] { return 0.0; })};
     Projects() : GlueFixture(2) {
         change([](episodes::HouseholdEngine& engine) { engine.brain.household.zida[1].status = brain::petstatus::Home{}; });
     }

@@ -1,0 +1,39 @@
+#include "stage/hooks/StageHooks.hpp"
+
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageAlertReactions.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StagePointer.hpp"
+#include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+#include "stage/hooks/StageTrouble.hpp"
+
+namespace kobble::stage {
+
+namespace {
+
+// The interface's own do-nothing defaults. They keep no state, so every registry shares one.
+template <class Hook>
+Hook& doNothingHook() {
+    static Hook hook;
+    return hook;
+}
+
+} // namespace
+
+StageHooks::StageHooks() { clear(); }
+
+void StageHooks::clear() {
+    std::apply([](auto*&... slot) { ((slot = &doNothingHook<std::remove_reference_t<decltype(*slot)>>()), ...); },
+               slots_);
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,53 @@
+#include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageTrouble.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+// A feature behind two hooks whose answers differ from the do-nothing ones.
+struct LaserTrouble final : StageChases, StageTrouble {
+    bool laserRunning() const override { return true; }
+    bool troubleRunning() const override { return true; }
+};
+
+struct Laser final : StageChases {};
+
+TEST(StageHooks, EachSlotAnswersWithDoNothingUntilAFeatureIsInstalledThenReachesItDirectly) {
+    StageHooks hooks;
+    EXPECT_FALSE(hooks.chases().laserRunning());
+    EXPECT_FALSE(hooks.trouble().troubleRunning());
+
+    LaserTrouble feature;
+    hooks.install(feature);
+    EXPECT_EQ(&hooks.chases(), static_cast<StageChases*>(&feature)) << "no forwarder stands between";
+    EXPECT_EQ(&hooks.trouble(), static_cast<StageTrouble*>(&feature));
+    EXPECT_TRUE(hooks.chases().laserRunning());
+    EXPECT_TRUE(hooks.trouble().troubleRunning());
+    EXPECT_FALSE(hooks.opps().oppRunning()) << "a hook the feature lacks keeps doing nothing";
+
+    // Registries share the do-nothing answers, never their slots.
+    const StageHooks other;
+    EXPECT_FALSE(other.chases().laserRunning());
+
+    hooks.clear();
+    EXPECT_FALSE(hooks.chases().laserRunning());
+    EXPECT_FALSE(hooks.trouble().troubleRunning());
+}
+
+TEST(StageHooks, ALaterFeatureReplacesAnEarlierOneOnlyInTheSlotsItFills) {
+    StageHooks hooks;
+    LaserTrouble first;
+    Laser second;
+    hooks.install(first);
+    hooks.install(second);
+    EXPECT_EQ(&hooks.chases(), static_cast<StageChases*>(&second));
+    EXPECT_FALSE(hooks.chases().laserRunning());
+    EXPECT_EQ(&hooks.trouble(), static_cast<StageTrouble*>(&first));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
