@@ -180,6 +180,9 @@ int Program::run() {
     // Before the model opens the household, so what goes wrong there is in the log a user can send.
     platform::Diagnostics::shared().start();
     keepLogInDiagnostics();
+    // Before the program is made: a quit asked for while it starts is kept and acted on once the
+    // event loop runs, so the household is still closed as usual.
+    platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
     Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
     program = &composed;
     const int status = composed.exec();
@@ -262,10 +265,7 @@ std::shared_ptr<app::StageBridge> Program::makeBridge() {
     });
 }
 
-int Program::exec() {
-    platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
-    return QGuiApplication::exec();
-}
+int Program::exec() { return QGuiApplication::exec(); }
 
 void Program::open(const QStringList& arguments) {
     if (arguments.isEmpty()) return panel_.showPanel(); // launched again: the panel shows where Kobble is

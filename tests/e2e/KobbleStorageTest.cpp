@@ -97,7 +97,7 @@ TEST(KobbleStorage, AHouseholdThatCannotBeOpenedIsKeptAsideAndTold) {
 
         OffscreenKobble run(home, "damaged");
         ASSERT_GT(run.pid, 0) << c.name;
-        EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("could not be opened") != std::string::npos; },
+        EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("Copied aside as ") != std::string::npos; },
                               runSeconds))
             << c.name << ": " << run.session.output();
         EXPECT_EQ(run.quit(), 0) << c.name;
