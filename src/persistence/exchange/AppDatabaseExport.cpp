@@ -83,8 +83,9 @@ Result<std::string> AppDatabase::exportJSON() {
             for (std::string_view table : exportTables) out[std::string(table)] = tableRows(db, table);
             return out;
         });
-        // Keys come out sorted: the tree's objects are ordered maps.
-        return document.dump(2);
+        // Keys come out sorted: the tree's objects are ordered maps. Compact, so that an export is
+        // never larger than the import limit allows for what it holds.
+        return detail::orThrow(core::dumpJson(document));
     });
 }
 

@@ -130,6 +130,14 @@ TEST(ExportTest, FailedImportChangesNothing) {
     EXPECT_FALSE(AppDatabase::validateExport(j.dump()).has_value());
 }
 
+TEST(ExportTest, TextThatIsNotUtf8FailsTheExportWithoutThrowing) {
+    auto db = filledMemory();
+    exec(*db, "UPDATE reminder SET text = CAST(x'6869FE' AS TEXT)");
+    const auto text = db->exportJSON();
+    ASSERT_FALSE(text.has_value());
+    EXPECT_EQ(text.error(), StoreError(core::DecodeError{"reminder[0].text", "Cannot write text that is not UTF-8."}));
+}
+
 TEST(ExportTest, OversizedDocumentsAreRefusedBeforeParsing) {
     std::string huge = filledMemory()->exportJSON().value();
     huge.insert(1, AppDatabase::maximumExportBytes, ' ');
