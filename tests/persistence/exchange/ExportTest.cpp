@@ -167,6 +167,27 @@ TEST(ExportTest, TextThatIsNotUtf8FailsTheExportWithoutThrowing) {
     EXPECT_EQ(text.error(), StoreError(core::DecodeError{"reminder[0].text", "Cannot write text that is not UTF-8."}));
 }
 
+TEST(ExportTest, ALargeHouseholdExportsCompactlyAndImportsAgain) {
+    core::Json j = core::parseJson(filledMemory()->exportJSON().value()).value();
+    j["helper_history"] = core::Json::array();
+    for (int i = 1; i <= 2'000; ++i) {
+        j["helper_history"].push_back({{"id", i}, {"helper_id", "water"}, {"at", "2024-03-01 10:00:00.000"},
+                                       {"title", "Drink " + std::to_string(i)}, {"body", std::string(200, 'w')}});
+    }
+    const std::string pretty = j.dump(2);
+    auto db = testing::openMemory();
+    db->setClock([] { return kExportedAt; });
+    ASSERT_TRUE(db->importJSON(pretty).has_value());
+    const std::string exported = db->exportJSON().value();
+    EXPECT_LT(exported.size(), pretty.size());
+    EXPECT_EQ(exported.find('\n'), std::string::npos);
+    auto again = testing::openMemory();
+    again->setClock([] { return kExportedAt; });
+    ASSERT_TRUE(again->importJSON(exported).has_value());
+    EXPECT_TRUE(again->exportJSON().value() == exported);
+    EXPECT_EQ(countRows(*again, "helper_history"), 2'000);
+}
+
 TEST(ExportTest, OversizedDocumentsAreRefusedBeforeParsing) {
     std::string huge = filledMemory()->exportJSON().value();
     huge.insert(1, AppDatabase::maximumExportBytes, ' ');
