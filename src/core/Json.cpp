@@ -1,5 +1,7 @@
 #include "core/Json.hpp"
 
+#include "core/Utf8.hpp"
+
 #include <cmath>
 #include <utility>
 
@@ -48,17 +50,28 @@ std::expected<Json, DecodeError> parseJson(std::string_view text) {
 
 namespace {
 
-// The path of the first number that is not finite, if any. Trees come from our own encoders or
-// from parseJson, so their depth is already bounded.
-bool findNonFinite(const Json& j, detail::DecodeFailure& failure) {
+constexpr std::string_view kNotUtf8Message = "Cannot write text that is not UTF-8.";
+
+// The path of the first value JSON text cannot hold: a number that is not finite, or a string or
+// key that is not UTF-8 (nlohmann throws on those). Trees come from our own encoders or from
+// parseJson, so their depth is already bounded.
+bool findUnwritable(const Json& j, detail::DecodeFailure& failure) {
     switch (j.type()) {
     case Json::value_t::number_float:
         if (std::isfinite(j.get<double>())) return false;
         failure.message = "Cannot write a number that is not finite.";
         return true;
+    case Json::value_t::string:
+        if (isUtf8(j.get_ref<const std::string&>())) return false;
+        failure.message = kNotUtf8Message;
+        return true;
     case Json::value_t::object:
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (findNonFinite(it.value(), failure)) {
+            if (!isUtf8(it.key())) {
+                failure.message = kNotUtf8Message;
+                return true;
+            }
+            if (findUnwritable(it.value(), failure)) {
                 detail::prependKey(failure, it.key());
                 return true;
             }
@@ -66,7 +79,7 @@ bool findNonFinite(const Json& j, detail::DecodeFailure& failure) {
         return false;
     case Json::value_t::array:
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (findNonFinite(j[i], failure)) {
+            if (findUnwritable(j[i], failure)) {
                 detail::prependIndex(failure, i);
                 return true;
             }
@@ -80,8 +93,13 @@ bool findNonFinite(const Json& j, detail::DecodeFailure& failure) {
 
 std::expected<std::string, DecodeError> dumpJson(const Json& j) {
     detail::DecodeFailure failure;
-    if (findNonFinite(j, failure)) return std::unexpected(DecodeError{std::move(failure.path), std::move(failure.message)});
-    return j.dump();
+    if (findUnwritable(j, failure)) return std::unexpected(DecodeError{std::move(failure.path), std::move(failure.message)});
+    try {
+        return j.dump();
+    } catch (const Json::exception& e) {
+        // The walk above leaves nothing nlohmann refuses; should one appear, it stays a failure here.
+        return std::unexpected(DecodeError{{}, e.what()});
+    }
 }
 
 namespace detail {

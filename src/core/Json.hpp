@@ -39,8 +39,8 @@ inline constexpr int kMaxJsonDepth = 256;
 // Parses JSON text. Refuses text that is not JSON or that nests deeper than kMaxJsonDepth.
 std::expected<Json, DecodeError> parseJson(std::string_view text);
 
-// Compact JSON text. Refuses a tree holding NaN or an infinity, naming its path, so a save never
-// writes what cannot be read back.
+// Compact JSON text. Refuses a tree holding NaN, an infinity or text that is not UTF-8, naming
+// its path, so a save never writes what cannot be read back; it never throws.
 std::expected<std::string, DecodeError> dumpJson(const Json& j);
 
 // The deepest nesting of arrays and objects in JSON text (strings are skipped), stopping early
@@ -328,10 +328,11 @@ OrderedJson encodeOrdered(const T& value) {
     return encodeValue<T, OrderedJson>(value);
 }
 
-// A one-line description of any value, for logs and test failures (NaN shows as null).
+// A one-line description of any value, for logs and test failures (NaN shows as null, a byte
+// that is not UTF-8 as U+FFFD).
 template <class T>
 std::string debugText(const T& value) {
-    return encodeValue<T, Json>(value).dump();
+    return encodeValue<T, Json>(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace kobble::core

@@ -1,6 +1,10 @@
 #include "core/SerialQueue.hpp"
 
+#include "core/Log.hpp"
+
 #include <pthread.h>
+
+#include <exception>
 
 #include <utility>
 
@@ -36,6 +40,18 @@ void SerialQueue::drain() {
     idle_.wait(guard, [this] { return jobs_.empty() && !busy_; });
 }
 
+void SerialQueue::runGuarded(const std::function<void()>& job) const {
+    // A job's escaped exception would end the program through std::terminate; it fails that job
+    // alone, with a line in the log.
+    try {
+        job();
+    } catch (const std::exception& e) {
+        log(LogLevel::error, name_, std::string("A job failed: ") + e.what());
+    } catch (...) {
+        log(LogLevel::error, name_, "A job failed with an unknown exception.");
+    }
+}
+
 void SerialQueue::run() {
     std::unique_lock guard(lock_);
     for (;;) {
@@ -47,7 +63,7 @@ void SerialQueue::run() {
         jobs_.pop_front();
         busy_ = true;
         guard.unlock();
-        job();
+        runGuarded(job);
         guard.lock();
         busy_ = false;
         if (jobs_.empty()) {

@@ -20,6 +20,8 @@ public:
     SerialQueue(const SerialQueue&) = delete;
     SerialQueue& operator=(const SerialQueue&) = delete;
 
+    // A job that throws fails alone: the exception is logged as an error under the queue's name
+    // and the queue goes on.
     void post(std::function<void()> job);
     // Returns once the queue is idle, so every job posted before the call has run. Called from a
     // job of this queue it returns at once (waiting there could never end).
@@ -30,6 +32,7 @@ public:
 
 private:
     void run();
+    void runGuarded(const std::function<void()>& job) const;
 
     std::string name_;
     std::mutex lock_;

@@ -1,10 +1,12 @@
 #include "core/AppFolders.hpp"
+#include "core/Log.hpp"
 #include "core/SerialQueue.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,25 @@ TEST(SerialQueue, DrainFromItsOwnJobReturns) {
     });
     queue.drain();
     EXPECT_TRUE(reached);
+}
+
+TEST(SerialQueue, AJobThatThrowsIsLoggedAndTheQueueGoesOn) {
+    std::vector<std::string> lines;
+    const LogSink previous = setLogSink([&](LogLevel level, std::string_view category, std::string_view message) {
+        if (level == LogLevel::error) lines.push_back(std::string(category) + ": " + std::string(message));
+    });
+    bool after = false;
+    {
+        SerialQueue queue("saves");
+        queue.post([] { throw std::runtime_error("invalid UTF-8"); });
+        queue.post([] { throw 7; });
+        queue.post([&] { after = true; });
+        queue.drain();
+    }
+    setLogSink(previous);
+    EXPECT_TRUE(after);
+    EXPECT_EQ(lines, (std::vector<std::string>{"saves: A job failed: invalid UTF-8",
+                                               "saves: A job failed with an unknown exception."}));
 }
 
 TEST(AppFolders, FollowXdgAndFallBackToHome) {

@@ -54,6 +54,8 @@ app::AppSettings JsonCodec<app::AppSettings>::decode(const Json& j) {
     app::applyDerivedDefaults(settings, report);
     app::moveReplayMoments(settings, report);
     settings.showtimeHour = std::clamp<std::int64_t>(settings.showtimeHour, 0, 23);
+    // The player takes a float: a stored 1e308 would overflow the conversion.
+    settings.volume = std::clamp(settings.volume, 0.0, 1.0);
     app::migratePinnedTiles(settings, report);
     return settings;
 }

@@ -15,21 +15,22 @@ std::string fillOnce(std::string_view text, ValueOf&& valueOf) {
     std::size_t from = 0;
     while (from < text.size()) {
         const std::size_t open = text.find('{', from);
-        const std::size_t close = open == std::string_view::npos ? open : text.find('}', open + 1);
-        if (close == std::string_view::npos) {
-            out.append(text.substr(from));
-            break;
-        }
+        if (open == std::string_view::npos) break;
         out.append(text.substr(from, open - from));
-        std::optional<std::string> value = valueOf(text.substr(open + 1, close - open - 1));
-        if (!value) {
-            out.push_back('{');
-            from = open + 1;
-            continue;
+        // The name runs to the next brace of either kind, so a text of many "{" and one "}" is
+        // still read in one linear pass.
+        const std::size_t next = text.find_first_of("{}", open + 1);
+        if (next != std::string_view::npos && text[next] == '}') {
+            if (std::optional<std::string> value = valueOf(text.substr(open + 1, next - open - 1))) {
+                out += *value;
+                from = next + 1;
+                continue;
+            }
         }
-        out += *value;
-        from = close + 1;
+        out.push_back('{');
+        from = open + 1;
     }
+    out.append(text.substr(from));
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,18 +19,34 @@
 namespace kobble::persistence::detail {
 namespace {
 
-using SchemaEntry = std::pair<std::string, std::string>; // type, name
+struct SchemaEntry {
+    std::string type;
+    std::string name;
+    std::string sql; // empty for what SQLite makes itself
 
-constexpr const char* kSchema = "SELECT type, name FROM sqlite_master";
+    auto operator<=>(const SchemaEntry&) const = default;
+};
 
+constexpr const char* kSchema = "SELECT type, name, coalesce(sql, '') FROM sqlite_master";
+constexpr const char* kIntegrityCheck = "PRAGMA integrity_check";
+
+// Every entry but SQLite's own (the AUTOINCREMENT counters and the indexes behind keys), which
+// come and go with the rows.
 std::set<SchemaEntry> schemaOf(SQLite::Database& db) {
     std::set<SchemaEntry> out;
     SQLite::Statement select(db, kSchema);
-    while (select.executeStep()) out.emplace(select.getColumn(0).getString(), select.getColumn(1).getString());
+    while (select.executeStep()) {
+        SchemaEntry entry{select.getColumn(0).getString(), select.getColumn(1).getString(),
+                          select.getColumn(2).getString()};
+        const bool sqlites = (entry.type == "table" && entry.name == "sqlite_sequence") ||
+                             (entry.type == "index" && entry.name.starts_with("sqlite_autoindex_"));
+        if (!sqlites) out.insert(std::move(entry));
+    }
     return out;
 }
 
-// Every table and index the current migrations make; older files hold a part of them.
+// Every table and index the current migrations make, with its SQL; older files hold a part of
+// them until they are migrated.
 const std::set<SchemaEntry>& knownSchema() {
     static const std::set<SchemaEntry> known = [] {
         auto writer = DatabaseWriter::openMemory();
@@ -41,17 +58,23 @@ const std::set<SchemaEntry>& knownSchema() {
     return known;
 }
 
-bool isOurs(const SchemaEntry& entry) {
-    if (knownSchema().contains(entry)) return true;
-    // SQLite's own: the AUTOINCREMENT counters and the indexes behind primary keys.
-    return (entry.first == "table" && entry.second == "sqlite_sequence") ||
-           (entry.first == "index" && entry.second.starts_with("sqlite_autoindex_"));
-}
-
-void requireOurSchema(const std::filesystem::path& path) {
+// Before the file is opened as ours: nothing but our tables and indexes, by name.
+void requireOurNames(const std::filesystem::path& path) {
     SQLite::Database db = openUntrusted(path);
     for (const SchemaEntry& entry : schemaOf(db)) {
-        if (!isOurs(entry)) throw PersistenceError::invalidBackup();
+        const bool known = std::ranges::any_of(
+            knownSchema(), [&](const SchemaEntry& ours) { return ours.type == entry.type && ours.name == entry.name; });
+        if (!known) throw PersistenceError::invalidBackup();
+    }
+}
+
+// After the migrations: exactly our schema, SQL and all (a renamed column or an index made UNIQUE
+// would break later reads or every save), and pages SQLite itself finds sound.
+void requireOurSchemaAndSoundPages(SQLite::Database& db) {
+    if (schemaOf(db) != knownSchema()) throw PersistenceError::invalidBackup();
+    SQLite::Statement check(db, kIntegrityCheck);
+    if (!check.executeStep() || check.getColumn(0).getString() != "ok" || check.executeStep()) {
+        throw PersistenceError::invalidBackup();
     }
 }
 
@@ -78,12 +101,13 @@ Result<void> stageIncoming(const std::filesystem::path& source, const std::files
     const auto checked = [&]() -> Result<void> {
         auto copied = Backups::consistentCopy(source, staging);
         if (!copied) return copied;
-        auto schema = guarded(kSavedRecords, [&] { requireOurSchema(staging); });
+        auto schema = guarded(kSavedRecords, [&] { requireOurNames(staging); });
         if (!schema) return schema;
         auto db = AppDatabase::open(staging);
         if (!db) return std::unexpected(std::move(db.error()));
         return guarded(kSavedRecords, [&] {
             (*db)->writer().read([](SQLite::Database& connection) {
+                requireOurSchemaAndSoundPages(connection);
                 if (auto valid = AppDatabase::validateContents(connection, true); !valid) {
                     throw StoreFailure{std::move(valid.error())};
                 }

@@ -19,8 +19,9 @@ SQLite::Database openUntrusted(const std::filesystem::path& path);
 void copyPages(SQLite::Database& from, SQLite::Database& to);
 
 // Copies `source` to the new file `staging`, refuses a schema that is not ours (a trigger, a view,
-// a table or index we don't know), brings the copy up to the current migrations and requires a
-// valid household. Every failure is invalidBackup; `staging` may be left behind for the caller.
+// a table or index we don't know), brings the copy up to the current migrations, then requires
+// exactly our schema's SQL, a clean integrity check and every table reading with the program's
+// readers. Every failure is invalidBackup; `staging` may be left behind for the caller.
 Result<void> stageIncoming(const std::filesystem::path& source, const std::filesystem::path& staging);
 
 } // namespace kobble::persistence::detail

@@ -1,10 +1,10 @@
 #include "persistence/database/Row.hpp"
 
+#include "core/Utf8.hpp"
 #include "persistence/database/DateText.hpp"
 #include "persistence/database/Failure.hpp"
 
 #include <sqlite3.h>
-
 
 namespace kobble::persistence::detail {
 
@@ -23,14 +23,16 @@ SQLite::Column Row::column(const char* name) const {
 std::string Row::text(const char* name) const {
     const SQLite::Column c = column(name);
     if (c.getType() != SQLITE_TEXT) throw ColumnFailure{name};
-    return c.getString();
+    std::string value = c.getString();
+    // Refused rather than repaired: a repaired id would no longer match what refers to it.
+    if (!core::isUtf8(value)) throw ColumnFailure{name};
+    return value;
 }
 
 std::optional<std::string> Row::optionalText(const char* name) const {
     const SQLite::Column c = column(name);
     if (c.isNull()) return std::nullopt;
-    if (c.getType() != SQLITE_TEXT) throw ColumnFailure{name};
-    return c.getString();
+    return text(name);
 }
 
 std::int64_t Row::integer(const char* name) const {

@@ -16,8 +16,8 @@
 namespace kobble::persistence::detail {
 
 // The current row of a statement, read by column name. A value that is missing, NULL where one
-// is required, or of another kind throws ColumnFailure; a text that is not a UUID throws
-// PersistenceError::invalidData with the reason the caller names.
+// is required, of another kind, or text that is not UTF-8 throws ColumnFailure; a text that is
+// not a UUID throws PersistenceError::invalidData with the reason the caller names.
 class Row {
 public:
     explicit Row(SQLite::Statement& statement) : statement_(statement) {}

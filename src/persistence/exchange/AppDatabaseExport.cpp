@@ -12,6 +12,7 @@
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <system_error>
 
 namespace kobble::persistence {
 namespace {
@@ -83,8 +84,14 @@ Result<std::string> AppDatabase::exportJSON() {
             for (std::string_view table : exportTables) out[std::string(table)] = tableRows(db, table);
             return out;
         });
-        // Keys come out sorted: the tree's objects are ordered maps.
-        return document.dump(2);
+        // Keys come out sorted: the tree's objects are ordered maps. Compact, so that an imported
+        // document comes back no larger; one over the import limit is refused here, since it could
+        // never be imported again.
+        std::string text = detail::orThrow(core::dumpJson(document));
+        if (text.size() > maximumExportBytes) {
+            throw detail::StoreFailure{StoreError(std::make_error_code(std::errc::file_too_large))};
+        }
+        return text;
     });
 }
 

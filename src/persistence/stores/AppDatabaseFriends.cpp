@@ -4,6 +4,7 @@
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
 #include "persistence/database/WriteOne.hpp"
+#include "persistence/stores/StoreRows.hpp"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -99,9 +100,7 @@ Result<std::vector<FriendRecord>> AppDatabase::friends() {
             std::vector<FriendRecord> out;
             SQLite::Statement select(db, kSelectFriends);
             while (select.executeStep()) {
-                const detail::Row row(select);
-                out.push_back(FriendRecord{row.text("id"), row.text("display_name"), row.text("summary"),
-                                           row.date("added_at"), row.flag("blocked")});
+                out.push_back(detail::friendOf(detail::Row(select)));
             }
             return out;
         });

@@ -4,6 +4,7 @@
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
+#include "persistence/stores/StoreRows.hpp"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -28,8 +29,6 @@ constexpr const char* kKeepNewestHistory =
 constexpr const char* kSelectHistory =
     "SELECT id, helper_id, at, title, body FROM helper_history ORDER BY at DESC LIMIT ?";
 
-using Options = std::map<std::string, std::string>;
-
 } // namespace
 
 Result<std::map<std::string, HelperSettingRecord>> AppDatabase::helperSettings() {
@@ -38,11 +37,7 @@ Result<std::map<std::string, HelperSettingRecord>> AppDatabase::helperSettings()
             std::map<std::string, HelperSettingRecord> out;
             SQLite::Statement select(db, kSelectSettings);
             while (select.executeStep()) {
-                const detail::Row row(select);
-                HelperSettingRecord record{row.text("helper_id"), row.flag("on"), {}, row.optionalText("pet_id"),
-                                           row.optionalText("delivery")};
-                // Options that do not read as an object of texts read as none; the row stays.
-                record.options = core::decodeText<Options>(row.text("options")).value_or(Options{});
+                HelperSettingRecord record = detail::helperSettingOf(detail::Row(select));
                 out.insert_or_assign(record.helperID, std::move(record));
             }
             return out;
@@ -86,9 +81,7 @@ Result<std::vector<HelperHistoryRecord>> AppDatabase::history(std::int64_t limit
             SQLite::Statement select(db, kSelectHistory);
             detail::bindAll(select, limit);
             while (select.executeStep()) {
-                const detail::Row row(select);
-                out.push_back(HelperHistoryRecord{row.integer("id"), row.text("helper_id"), row.date("at"),
-                                                  row.text("title"), row.text("body")});
+                out.push_back(detail::helperHistoryOf(detail::Row(select)));
             }
             return out;
         });

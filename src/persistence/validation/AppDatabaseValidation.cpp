@@ -5,6 +5,7 @@
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
 #include "persistence/household/HouseholdReader.hpp"
+#include "persistence/stores/StoreRows.hpp"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -17,7 +18,10 @@ using detail::Row;
 
 constexpr const char* kEpisodes = "SELECT id, beats FROM episode";
 constexpr const char* kReminders = "SELECT * FROM reminder";
-constexpr const char* kHelperOptions = "SELECT options FROM helper_settings";
+constexpr const char* kHelperSettings = "SELECT * FROM helper_settings";
+constexpr const char* kHelperHistory = "SELECT * FROM helper_history";
+constexpr const char* kFriends = "SELECT * FROM friend";
+constexpr const char* kValues = "SELECT * FROM kv";
 constexpr const char* kAppUsage = "SELECT * FROM app_usage";
 constexpr const char* kMoodTaps = "SELECT * FROM mood_tap";
 constexpr const char* kNotes = "SELECT * FROM note_message";
@@ -48,8 +52,15 @@ void checkRecordTables(SQLite::Database& db) {
             if (repeats && !ReminderRecord::isRepeatRule(*repeats)) invalid("reminder repeat");
         }
     });
-    eachRow(db, kHelperOptions, [](const Row& row) {
+    eachRow(db, kHelperSettings, [](const Row& row) {
+        detail::helperSettingOf(row);
         detail::orThrow(core::decodeText<std::map<std::string, std::string>>(row.text("options")));
+    });
+    eachRow(db, kHelperHistory, [](const Row& row) { detail::helperHistoryOf(row); });
+    eachRow(db, kFriends, [](const Row& row) { detail::friendOf(row); });
+    eachRow(db, kValues, [](const Row& row) {
+        row.text("key");
+        row.text("value");
     });
     eachRow(db, kAppUsage, [](const Row& row) {
         row.text("day");

@@ -140,6 +140,19 @@ TEST(AppSettingsReading, TheShowHourIsLimitedToTheDay) {
         EXPECT_EQ(read(c.json).showtimeHour, c.hour) << c.json;
 }
 
+TEST(AppSettingsReading, TheVolumeIsLimitedToTheSlider) {
+    struct Case {
+        std::string json;
+        double volume;
+    };
+    const Case cases[] = {
+        {R"({"volume": 1e308})", 1.0}, {R"({"volume": -1e308})", 0.0}, {R"({"volume": 1.5})", 1.0},
+        {R"({"volume": 0.8})", 0.8},   {R"({"volume": "loud"})", 0.35},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read(c.json).volume, c.volume) << c.json;
+}
+
 TEST(AppSettingsReading, UnreadableChoicesQuietlyKeepTheirDefaults) {
     struct Case {
         std::string json;

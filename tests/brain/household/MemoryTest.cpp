@@ -121,12 +121,25 @@ TEST(Memory, UsesThePetsTranslationOfTheTemplateAndOfPlainValues) {
     EXPECT_EQ(param("not translated", frenchBerlin, french), "not translated");
 }
 
-TEST(Memory, PlaceholdersRepeatedMissingOrUnused) {
-    const Memory memory = Memory::make(
-        kMemoryId, kBo, 1, core::Date{0}, MemoryKind::beef, {kMo}, "{a} and {a} again; {nobody} stays; {a",
-        {{"a", "pet:" + kMo.text()}, {"unused", "whatever"}}, std::nullopt, true, false);
-    EXPECT_EQ(memory.render(kNames, kEnglishBerlin, content::Translations::english()),
-              "Mo and Mo again; {nobody} stays; {a");
+TEST(Memory, PlaceholdersRepeatedMissingUnusedOrAmongStrayBraces) {
+    struct Case {
+        std::string text;
+        std::string rendered;
+    };
+    const Case cases[] = {
+        {"{a} and {a} again; {nobody} stays; {a", "Mo and Mo again; {nobody} stays; {a"},
+        {"{{a}}", "{Mo}"},
+        {"{a{a}", "{aMo"},
+        {"}{a}{", "}Mo{"},
+        {std::string(100'000, '{') + "a}", std::string(99'999, '{') + "Mo"},
+    };
+    for (const Case& c : cases) {
+        const Memory memory = Memory::make(kMemoryId, kBo, 1, core::Date{0}, MemoryKind::beef, {kMo}, c.text,
+                                           {{"a", "pet:" + kMo.text()}, {"unused", "whatever"}}, std::nullopt, true,
+                                           false);
+        EXPECT_EQ(memory.render(kNames, kEnglishBerlin, content::Translations::english()), c.rendered)
+            << c.text.substr(0, 40);
+    }
 }
 
 TEST(Memory, ReplacedTextIsNotSearchedForPlaceholdersAgain) {

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 namespace kobble::persistence {
 namespace KOBBLE_TEST_UNIT {
@@ -131,7 +132,16 @@ TEST(RestoreTest, SafetyCopyUnlessEveryTableIsEmpty) {
 }
 
 // Each outside file is refused with invalidBackup and the live database stays as it was.
-TEST(RestoreTest, HostileBackupsAreRefused) {
+// The first byte of the page holding the root of `name`'s b-tree, and the page size.
+std::pair<std::size_t, std::size_t> rootPage(const fs::path& path, const std::string& name) {
+    SQLite::Database db(path, SQLite::OPEN_READONLY);
+    const auto pageSize = static_cast<std::size_t>(db.execAndGet("PRAGMA page_size").getInt64());
+    const auto root = static_cast<std::size_t>(
+        db.execAndGet("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").getInt64());
+    return {(root - 1) * pageSize, pageSize};
+}
+
+TEST(RestoreTest, HostileAndDamagedBackupsAreRefusedAndAGoodOneStillRestores) {
     RestoreFixture f;
     const auto before = fileBytes(f.live);
     const auto withSql = [&](const char* name, const char* sql) {
@@ -145,6 +155,19 @@ TEST(RestoreTest, HostileBackupsAreRefused) {
         const auto bytes = fileBytes(f.backup);
         backupBytes.assign(bytes.begin(), bytes.end());
     }
+    // A copy of the backup with bytes of one b-tree page changed in place, as a disk would.
+    const auto withPageBytes = [&](const char* name, const std::string& tree, bool header) {
+        const auto [start, size] = rootPage(f.backup, tree);
+        std::string bytes = backupBytes;
+        if (header) {
+            bytes[start + 3] = '\xff'; // the page's cell count
+            bytes[start + 4] = '\xff';
+        } else {
+            bytes[start + size - 1] ^= 0x01; // the last byte of the first cell's key
+        }
+        testing::writeBytes(f.folder.file(name), bytes);
+        return f.folder.file(name);
+    };
     testing::writeBytes(f.folder.file("truncated.sqlite"), backupBytes.substr(0, backupBytes.size() / 2));
     testing::writeBytes(f.folder.file("noise.sqlite"), std::string(4096, '\x5a'));
     {
@@ -159,6 +182,18 @@ TEST(RestoreTest, HostileBackupsAreRefused) {
         f.folder.file("truncated.sqlite"),
         f.folder.file("noise.sqlite"),
         f.folder.file("empty.sqlite"),
+        // Each would pass a check by name only, then fail every launch or every save.
+        withSql("kv-column.sqlite", "ALTER TABLE kv RENAME COLUMN value TO content"),
+        withSql("household-column.sqlite", "ALTER TABLE household RENAME COLUMN state TO data"),
+        withSql("pet-column.sqlite", "ALTER TABLE pet RENAME COLUMN position TO place"),
+        withSql("memory-column.sqlite", "ALTER TABLE memory RENAME COLUMN salience TO weight"),
+        withSql("relationship-column.sqlite", "ALTER TABLE relationship RENAME COLUMN affinity TO liking"),
+        withSql("unique-index.sqlite", "DROP INDEX memory_on_owner; CREATE UNIQUE INDEX memory_on_owner ON memory (id)"),
+        withSql("expression-index.sqlite",
+                "DROP INDEX memory_on_owner; CREATE INDEX memory_on_owner ON memory (day * 9223372036854775807)"),
+        withSql("coat-not-utf8.sqlite", "UPDATE collection SET coat_id = CAST(x'6361742EFF' AS TEXT) WHERE rowid = 1"),
+        withPageBytes("index-byte.sqlite", "sqlite_autoindex_kv_1", false),
+        withPageBytes("kv-page.sqlite", "kv", true),
     };
     for (const fs::path& path : cases) {
         EXPECT_EQ(testing::errorOf(Backups::validateBackup(path)), kInvalidBackup) << path.filename();
@@ -167,6 +202,13 @@ TEST(RestoreTest, HostileBackupsAreRefused) {
     EXPECT_EQ(fileBytes(f.live), before);
     EXPECT_TRUE(f.safetyCopies().empty());
     EXPECT_TRUE(f.leftovers().empty());
+
+    ASSERT_TRUE(Backups::restore(f.backup, f.live).has_value());
+    auto restored = testing::openFile(f.live);
+    brain::Household household = restored->loadHousehold().value().value();
+    EXPECT_EQ(household, testing::sampleHousehold());
+    household.collection.insert("owl.dusk");
+    EXPECT_TRUE(restored->saveHousehold(household, brain::Rep::fair).has_value());
 }
 
 TEST(RestoreTest, HostileExportsAreRefused) {

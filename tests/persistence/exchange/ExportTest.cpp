@@ -130,6 +130,64 @@ TEST(ExportTest, FailedImportChangesNothing) {
     EXPECT_FALSE(AppDatabase::validateExport(j.dump()).has_value());
 }
 
+TEST(ExportTest, RowsTheStoresWouldRefuseFailTheImportAndChangeNothing) {
+    auto db = filledMemory();
+    const std::string before = db->exportJSON().value();
+    core::Json base = core::parseJson(before).value();
+    base["helper_settings"] = core::Json::array(
+        {{{"helper_id", "water"}, {"on", 1}, {"options", "{}"}, {"pet_id", nullptr}, {"delivery", nullptr}}});
+    base["helper_history"] = core::Json::array(
+        {{{"id", 1}, {"helper_id", "water"}, {"at", "2024-03-01 10:00:00.000"}, {"title", "Drink"}, {"body", "A glass."}}});
+    ASSERT_TRUE(AppDatabase::validateExport(base.dump()).has_value());
+    struct Case {
+        const char* name;
+        void (*breakIt)(core::Json&);
+    };
+    const Case cases[] = {
+        {"history time", [](core::Json& j) { j["helper_history"][0]["at"] = "yesterday"; }},
+        {"friend added", [](core::Json& j) { j["friend"][0]["added_at"] = "soon"; }},
+        {"friend blocked", [](core::Json& j) { j["friend"][0]["blocked"] = 3; }},
+        {"helper on", [](core::Json& j) { j["helper_settings"][0]["on"] = 2; }},
+        {"helper on as text", [](core::Json& j) { j["helper_settings"][0]["on"] = "yes"; }},
+    };
+    for (const Case& c : cases) {
+        core::Json j = base;
+        c.breakIt(j);
+        EXPECT_EQ(testing::errorOf(db->importJSON(j.dump())), StoreError(PersistenceError::invalidData("saved records")))
+            << c.name;
+        EXPECT_TRUE(db->exportJSON().value() == before) << c.name;
+    }
+}
+
+TEST(ExportTest, TextThatIsNotUtf8FailsTheExportWithoutThrowing) {
+    auto db = filledMemory();
+    exec(*db, "UPDATE reminder SET text = CAST(x'6869FE' AS TEXT)");
+    const auto text = db->exportJSON();
+    ASSERT_FALSE(text.has_value());
+    EXPECT_EQ(text.error(), StoreError(core::DecodeError{"reminder[0].text", "Cannot write text that is not UTF-8."}));
+}
+
+TEST(ExportTest, ALargeHouseholdExportsCompactlyAndImportsAgain) {
+    core::Json j = core::parseJson(filledMemory()->exportJSON().value()).value();
+    j["helper_history"] = core::Json::array();
+    for (int i = 1; i <= 2'000; ++i) {
+        j["helper_history"].push_back({{"id", i}, {"helper_id", "water"}, {"at", "2024-03-01 10:00:00.000"},
+                                       {"title", "Drink " + std::to_string(i)}, {"body", std::string(200, 'w')}});
+    }
+    const std::string pretty = j.dump(2);
+    auto db = testing::openMemory();
+    db->setClock([] { return kExportedAt; });
+    ASSERT_TRUE(db->importJSON(pretty).has_value());
+    const std::string exported = db->exportJSON().value();
+    EXPECT_LT(exported.size(), pretty.size());
+    EXPECT_EQ(exported.find('\n'), std::string::npos);
+    auto again = testing::openMemory();
+    again->setClock([] { return kExportedAt; });
+    ASSERT_TRUE(again->importJSON(exported).has_value());
+    EXPECT_TRUE(again->exportJSON().value() == exported);
+    EXPECT_EQ(countRows(*again, "helper_history"), 2'000);
+}
+
 TEST(ExportTest, OversizedDocumentsAreRefusedBeforeParsing) {
     std::string huge = filledMemory()->exportJSON().value();
     huge.insert(1, AppDatabase::maximumExportBytes, ' ');

@@ -276,6 +276,9 @@ TEST(HouseholdSaveTest, RowsThatDoNotFormAHouseholdFailTheLoad) {
         {"UPDATE memory SET at = 'yesterday' WHERE rowid = 1", "household data"},
         {"UPDATE memory SET params = '{\"a\":1}' WHERE rowid = 1", "household data"},
         {"ALTER TABLE memory DROP COLUMN resolved", "household data"},
+        // Text that is not UTF-8 would make the next save fail to write its JSON.
+        {"UPDATE collection SET coat_id = CAST(x'6361742EFF' AS TEXT) WHERE rowid = 1", "household data"},
+        {"UPDATE household SET state = CAST(x'7B2261223A2280227D' AS TEXT)", "household data"},
     };
     for (const Case& c : cases) {
         auto db = testing::openMemory();
