@@ -265,7 +265,11 @@ TEST_F(KobbleDesktop, whenTheCompositorStopsTheOverlaysGoUntilItReturns) {
     ASSERT_TRUE(desktop->stopCompositor());
     const bool cleared = waitForScreen("6-no-compositor", [&](const QImage& shot) { return drawnPixels(shot, screen()) == 0; });
     const bool back = desktop->startCompositor() &&
-                      waitForScreen("7-compositor-back", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; });
+                      waitForScreen("7-compositor-back", [&](const QImage& shot) {
+                          // The pets, on the desktop as it was: a black screen would count as drawn.
+                          const QRect sky(0, 0, screen().width(), screen().height() - 200);
+                          return drawnPixels(shot, bottom()) > 300 && drawnPixels(shot, sky) == 0;
+                      });
     EXPECT_TRUE(cleared) << "the screen stayed covered without a compositor";
     EXPECT_TRUE(back) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
