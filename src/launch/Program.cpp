@@ -100,6 +100,19 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
     };
 }
 
+// A second launch: the running Kobble does what it asked, or says why it cannot.
+int handOver(const QStringList& arguments) {
+    using Outcome = platform::InstanceBus::Handover::Outcome;
+    const auto handover = platform::InstanceBus::forward(arguments);
+    switch (handover.outcome) {
+    case Outcome::done: say("Kobble is already running; handed over."); return EXIT_SUCCESS;
+    case Outcome::refused: say(handover.refusal.toStdString()); return EXIT_FAILURE;
+    case Outcome::unanswered: break;
+    }
+    say("Kobble is already running.");
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int Program::run() {
@@ -117,20 +130,17 @@ int Program::run() {
             say("Kobble cannot lock its data folder: " + lock.error().message());
             return EXIT_FAILURE;
         }
-        say(platform::InstanceBus::forward(arguments) ? "Kobble is already running; handed over."
-                                                      : "Kobble is already running.");
-        return EXIT_SUCCESS;
+        return handOver(arguments);
     }
     // What a second launch hands over; the program takes it once it exists.
     Program* program = nullptr;
-    platform::InstanceBus bus([&program](const QStringList& opened) {
+    platform::InstanceBus bus([&program](const QStringList& opened) -> std::expected<void, std::string> {
         if (program) return program->open(opened);
         core::log(core::LogLevel::info, "launch", "Asked to open: " + opened.join(' ').toStdString());
+        return std::unexpected(content::L("Kobble is still starting. Try again in a moment."));
     });
     if (bus.claim() == platform::InstanceBus::Claim::takenByAnother) {
-        say(platform::InstanceBus::forward(arguments) ? "Kobble is already running; handed over."
-                                                      : "Kobble is already running.");
-        return EXIT_SUCCESS;
+        return handOver(arguments);
     }
 
     const auto contentFolder =
@@ -267,8 +277,12 @@ std::shared_ptr<app::StageBridge> Program::makeBridge() {
 
 int Program::exec() { return QGuiApplication::exec(); }
 
-void Program::open(const QStringList& arguments) {
-    if (arguments.isEmpty()) return panel_.showPanel(); // launched again: the panel shows where Kobble is
+std::expected<void, std::string> Program::open(const QStringList& arguments) {
+    if (arguments.isEmpty()) { // launched again: the panel shows where Kobble is
+        panel_.showPanel();
+        if (!panel_.shown()) return std::unexpected(content::L("The panel isn't available yet."));
+        return {};
+    }
     for (const QString& argument : arguments) {
         const auto link = app::ZidaLink::parse(argument.toStdString());
         if (link && std::holds_alternative<app::OpenScreen>(link->command)) {
@@ -277,6 +291,7 @@ void Program::open(const QStringList& arguments) {
             core::log(core::LogLevel::info, "launch", "Asked to open: " + argument.toStdString());
         }
     }
+    return {};
 }
 
 // The tray icon opens the panel where it was clicked; the session bus offers the actions.
@@ -310,7 +325,10 @@ void Program::bindHotkeys() {
         switch (action) {
         case app::HotkeyAction::panel: return panel_.showPanel();
         case app::HotkeyAction::brb: return actions_.sayBrb();
-        case app::HotkeyAction::surprise: return actions_.surpriseMe();
+        case app::HotkeyAction::surprise:
+            return actions_.surpriseMe([](const app::ShellActions::Done& done) {
+                if (!done) core::log(core::LogLevel::info, "hotkeys", done.error());
+            });
         case app::HotkeyAction::holdCopied:
             if (const auto done = actions_.holdCopied(); !done) core::log(core::LogLevel::info, "hotkeys", done.error());
             return;

@@ -25,6 +25,7 @@
 
 #include <QStringList>
 
+#include <expected>
 #include <memory>
 
 namespace kobble {
@@ -52,8 +53,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Opens what a second launch asked for: a screen by its link, else the panel.
-    void open(const QStringList& arguments);
+    // Opens what a second launch asked for: a screen by its link, else the panel; refused with a
+    // sentence when the panel cannot open.
+    std::expected<void, std::string> open(const QStringList& arguments);
     int exec();
 
 private:

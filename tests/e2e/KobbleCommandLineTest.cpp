@@ -129,12 +129,15 @@ TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
         {{"hold-copied"}, "Pets holding things isn't available yet."},
         {{"hold-note", "milk"}, "Pets holding things isn't available yet."},
         {{"panel"}, "The panel isn't available yet."},
+        {{}, "The panel isn't available yet."}, // a second launch opens the panel
+        {{"surprise"}, "Surprises aren't available yet."},
         {{"pat", "Nobody"}, "That pet isn't in your household."},
     };
     for (const auto& [words, sentence] : cases) {
         const auto ran = run(words);
-        EXPECT_EQ(ran.status, 1) << words.front();
-        EXPECT_EQ(ran.output, sentence + "\n");
+        const std::string verb = words.empty() ? "a second launch" : words.front();
+        EXPECT_EQ(ran.status, 1) << verb;
+        EXPECT_EQ(ran.output, sentence + "\n") << verb;
     }
 }
 

@@ -123,6 +123,7 @@ public:
     bool nap(const PetID& pet, double seconds) override;
     void sendHomeForAWhile(const PetID& pet, double seconds, bool announce) override;
     void letOut(const PetID& pet) override;
+    bool playsSurprises() const override;
 
     // --- episodes and memory moments (StageBridgeEpisodes.cpp) ---
     void presentEpisode(const episodes::Episode& episode);

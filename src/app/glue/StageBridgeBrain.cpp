@@ -119,6 +119,8 @@ void StageBridge::loveVoice(const PetID& pet) {
         1.0f, reason);
 }
 
+bool StageBridge::playsSurprises() const { return !hooks_.doesNothing<stage::StageSurprises>(); }
+
 void StageBridge::surprise(const brain::SurpriseInstance& instance) {
     const auto* definition = content_->surprises.surprise(instance.type);
     if (!definition) return;

@@ -89,6 +89,8 @@ public:
     virtual void sendHomeForAWhile(const core::Uuid& /*pet*/, double /*seconds*/, bool /*announce*/) {}
     // Ends the pet's time-out in its box early.
     virtual void letOut(const core::Uuid& /*pet*/) {}
+    // Whether the stage has scripted surprises to show.
+    virtual bool playsSurprises() const { return false; }
 
     // --- the loop's jobs ---
     // Every minute: maybe a wild visitor.

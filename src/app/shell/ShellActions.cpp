@@ -91,8 +91,22 @@ void ShellActions::showPets(bool show) {
     }
 }
 
-void ShellActions::surpriseMe() {
-    model_.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); });
+std::optional<std::string> ShellActions::surpriseBlocked() const {
+    const auto& brain = model_.engine()->brain;
+    if (brain.household.fight) return L("The pets are in the middle of a fight.");
+    if (!brain.activeSurprises.empty()) return L("A surprise is already running.");
+    if (brain.context.blocked) return L("The pets are keeping quiet right now.");
+    return std::nullopt;
+}
+
+void ShellActions::surpriseMe(std::function<void(Done)> answer) {
+    if (!model_.services().stage->playsSurprises()) return answer(notYet(L("Surprises aren't available yet.")));
+    if (auto blocked = surpriseBlocked()) return answer(std::unexpected(std::move(*blocked)));
+    model_.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); },
+                   [answer = std::move(answer)](const episodes::EngineEvents& events) {
+                       if (events.empty()) return answer(std::unexpected(L("No surprise can start right now.")));
+                       answer({});
+                   });
 }
 
 } // namespace kobble::app

@@ -5,6 +5,7 @@
 #include "core/Date.hpp"
 
 #include <expected>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,9 @@ public:
     Done sitUp(int minutes, bool keepScreen);
     // Changes nothing when the pets already are as asked.
     void showPets(bool show);
-    void surpriseMe();
+    // Answers once the household has tried: refused when the stage cannot show a surprise or the
+    // household is not free for one (a fight, a surprise running, pets keeping quiet).
+    void surpriseMe(std::function<void(Done)> answer);
 
     static SayRequest sayRequest(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
                                  std::optional<std::string_view> link);
@@ -52,6 +55,9 @@ public:
                                    std::optional<std::string_view> task);
 
 private:
+    // Why no surprise can start now, read from the model's copy of the household.
+    std::optional<std::string> surpriseBlocked() const;
+
     AppModel& model_;
 };
 

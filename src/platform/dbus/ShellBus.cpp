@@ -74,7 +74,14 @@ void ShellBus::SitUp(int minutes, bool keepScreen) { answer(actions_.sitUp(minut
 
 void ShellBus::ShowPets(bool show) { actions_.showPets(show); }
 
-void ShellBus::SurpriseMe() { actions_.surpriseMe(); }
+void ShellBus::SurpriseMe() {
+    if (!calledFromDBus()) return actions_.surpriseMe([](const app::ShellActions::Done&) {});
+    // The answer comes once the household has tried.
+    setDelayedReply(true);
+    actions_.surpriseMe([call = message(), bus = connection()](const app::ShellActions::Done& done) {
+        bus.send(done ? call.createReply() : call.createErrorReply(QDBusError::NotSupported, sentence(done.error())));
+    });
+}
 
 void ShellBus::ShowPanel() {
     if (!hooks_.showPanel || !hooks_.showPanel()) answer(std::unexpected(content::L("The panel isn't available yet.")));

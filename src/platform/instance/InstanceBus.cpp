@@ -10,6 +10,8 @@ namespace kobble::platform {
 
 namespace {
 constexpr int forwardTimeoutMs = 5000;
+// The running Kobble's answer when it cannot do what a second launch asked.
+constexpr const char* refusedError = "app.kobble.Kobble.Error.Refused";
 } // namespace
 
 InstanceBus::InstanceBus(Handler handler, QObject* parent) : QObject(parent), handler_(std::move(handler)) {}
@@ -24,16 +26,22 @@ InstanceBus::Claim InstanceBus::claim(QDBusConnection bus) {
     return Claim::takenByAnother;
 }
 
-bool InstanceBus::forward(const QStringList& arguments, QDBusConnection bus) {
-    if (!bus.isConnected()) return false;
+InstanceBus::Handover InstanceBus::forward(const QStringList& arguments, QDBusConnection bus) {
+    using Outcome = Handover::Outcome;
+    if (!bus.isConnected()) return {};
     auto call = QDBusMessage::createMethodCall(serviceName, objectPath, serviceName, "Open");
     call << arguments;
     const auto reply = bus.call(call, QDBus::Block, forwardTimeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    if (reply.type() == QDBusMessage::ReplyMessage) return {Outcome::done, {}};
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QLatin1String(refusedError))
+        return {Outcome::refused, reply.errorMessage()};
+    return {};
 }
 
 void InstanceBus::Open(const QStringList& arguments) {
-    if (handler_) handler_(arguments);
+    if (!handler_) return;
+    const auto done = handler_(arguments);
+    if (!done && calledFromDBus()) sendErrorReply(QLatin1String(refusedError), QString::fromStdString(done.error()));
 }
 
 } // namespace kobble::platform

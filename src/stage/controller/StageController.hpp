@@ -173,6 +173,21 @@ private:
     void applyToPet(PetActor& actor, const std::unordered_map<std::string, Surface>& oldIndex, bool& changed);
     void updateInPlace(PetActor& actor, const StagePet& pet);
     void unregister(PetActor& actor);
+    // A pet that walks off or fades out keeps no actor, but its sprite stays until it is gone.
+    struct Leaving {
+        std::weak_ptr<scene::PetSprite> sprite;
+        DisplayID display = 0;
+        bool walking = false;
+        bool toLeft = false;
+    };
+    // Where a pet listed again stands while it still walks off: it turns round there.
+    struct TurnRound {
+        DisplayInfo display;
+        double x = 0;
+        bool toLeft = false;
+    };
+    // Takes the pet's leaving sprite off the stage, so it never shows twice; where it walked, if it did.
+    std::optional<TurnRound> recallLeaving(const PetID& pet);
     std::vector<PetActor*> goingAway() const;
     // A house popping up with its door at `door` (scene points).
     std::shared_ptr<scene::Node> raiseHouse(scene::StageScene& scene, QPointF door) const;
@@ -202,6 +217,7 @@ private:
     std::vector<std::shared_ptr<scene::StageScene>> retiring_;
 
     std::map<PetID, std::unique_ptr<PetActor>> actors_;
+    std::map<PetID, Leaving> leaving_;
     std::optional<bool> lastEntryFromLeft_;
     std::unique_ptr<FrameTimer> pointerTimer_;
 

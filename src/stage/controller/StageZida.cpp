@@ -51,23 +51,31 @@ void StageController::updateInPlace(PetActor& actor, const StagePet& pet) {
 }
 
 void StageController::add(const StagePet& pet) {
-    std::optional<DisplayInfo> home = homeDisplayInfo(pet.id);
+    const std::optional<TurnRound> back = recallLeaving(pet.id);
+    std::optional<DisplayInfo> home = back ? back->display : homeDisplayInfo(pet.id);
     if (!home && !displays_.empty()) home = displays_.front();
     if (!home) return;
     const DisplayInfo& d = *home;
     const double s = pointSize();
     const auto now = desktop_.clock.now();
 
-    bool fromLeft = actors_.size() % 2 == 1 ? lastEntryFromLeft_ == false : uniform(0, 1) < 0.5;
-    if (entryIsBlocked(d, fromLeft) && !entryIsBlocked(d, !fromLeft)) fromLeft = !fromLeft;
+    bool fromLeft = false;
+    double startX = 0;
+    if (back) {
+        // It comes back in on the side it was leaving by.
+        fromLeft = back->toLeft;
+        startX = back->x;
+    } else {
+        fromLeft = actors_.size() % 2 == 1 ? lastEntryFromLeft_ == false : uniform(0, 1) < 0.5;
+        if (entryIsBlocked(d, fromLeft) && !entryIsBlocked(d, !fromLeft)) fromLeft = !fromLeft;
+        const auto waiting = std::ranges::count_if(actors_, [&](const auto& entry) {
+            const double x = entry.second->position.x();
+            return fromLeft ? x < minX(d.frame) : x > maxX(d.frame);
+        });
+        const double offset = static_cast<double>(waiting) * 1.3 * s;
+        startX = fromLeft ? minX(d.frame) - 40 - offset : maxX(d.frame) + 40 + offset;
+    }
     lastEntryFromLeft_ = fromLeft;
-
-    const auto waiting = std::ranges::count_if(actors_, [&](const auto& entry) {
-        const double x = entry.second->position.x();
-        return fromLeft ? x < minX(d.frame) : x > maxX(d.frame);
-    });
-    const double offset = static_cast<double>(waiting) * 1.3 * s;
-    const double startX = fromLeft ? minX(d.frame) - 40 - offset : maxX(d.frame) + 40 + offset;
 
     auto created = std::make_unique<PetActor>(pet, QPointF(startX, d.groundY(startX)), s, art_, now);
     PetActor& actor = *created;
@@ -83,6 +91,8 @@ void StageController::add(const StagePet& pet) {
 
     const double f = uniform(0.08, 0.33);
     double target = fromLeft ? minX(d.frame) + f * d.frame.width() : maxX(d.frame) - f * d.frame.width();
+    // A pet turning round never walks on toward the edge it was leaving by.
+    if (back) target = fromLeft ? std::max(target, startX) : std::min(target, startX);
     const std::string floorID = d.floorID(startX);
     std::optional<Surface> floorPiece;
     if (auto known = surfacesByID_.find(floorID); known != surfacesByID_.end()) {
@@ -105,6 +115,7 @@ void StageController::add(const StagePet& pet) {
         actor.mode = mode::Sitting{now.adding(2)};
         actor.setPose(core::Pose::sit, now);
     } else {
+        if (back) actor.facingLeft = !fromLeft; // faces back in, even when it stops where it is
         walk(actor, target, 1.6 * pet.walkSpeed);
     }
     actor.nextBehavior = now.adding(uniform(3, 6));
@@ -144,6 +155,7 @@ void StageController::depart(PetActor& actor) {
     actor.facingLeft = toLeft;
     sprite->setFacingLeft(toLeft);
     actor.setPose(core::Pose::walk, desktop_.clock.now());
+    leaving_[actor.pet.id] = Leaving{sprite, actor.display, true, toLeft};
     unregister(actor);
 
     sprite->removeAllActions();
@@ -159,8 +171,25 @@ void StageController::depart(PetActor& actor) {
 
 void StageController::remove(PetActor& actor) {
     const auto sprite = actor.sprite;
+    leaving_[actor.pet.id] = Leaving{sprite, actor.display};
     unregister(actor);
     sprite->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
+}
+
+std::optional<StageController::TurnRound> StageController::recallLeaving(const PetID& pet) {
+    std::erase_if(leaving_, [](const auto& entry) { return entry.second.sprite.expired(); });
+    const auto found = leaving_.find(pet);
+    if (found == leaving_.end()) return std::nullopt;
+    const Leaving gone = found->second;
+    leaving_.erase(found);
+    const auto sprite = gone.sprite.lock();
+    if (!sprite || !sprite->parent()) return std::nullopt;
+    const QPointF at = sprite->position();
+    sprite->removeAllActions();
+    sprite->removeFromParent();
+    const DisplayInfo* d = displayWithID(gone.display);
+    if (!gone.walking || !d) return std::nullopt;
+    return TurnRound{*d, minX(d->frame) + at.x(), gone.toLeft};
 }
 
 void StageController::attach(PetActor& actor) {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 namespace kobble::stage {
 
@@ -37,6 +38,12 @@ public:
     void install(Feature& feature);
     // Every slot answers with its do-nothing defaults again.
     void clear();
+    // Whether no feature fills the slot of `Hook` yet: a caller that must say "not available yet"
+    // asks this. Needs the interface's header.
+    template <class Hook>
+    bool doesNothing() const {
+        return typeid(slot<Hook>()) == typeid(Hook);
+    }
 
     StageMotion& motion() const { return slot<StageMotion>(); }
     StagePointer& pointer() const { return slot<StagePointer>(); }

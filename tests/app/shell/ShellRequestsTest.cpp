@@ -27,6 +27,8 @@ struct AskedStage : test::RecordingStage {
         asked.push_back("home " + std::to_string(static_cast<int>(seconds)) + (announce ? " announced" : ""));
     }
     void letOut(const core::Uuid&) override { asked.push_back("letOut"); }
+    bool showsSurprises = false;
+    bool playsSurprises() const override { return showsSurprises; }
 };
 
 struct AskedHelpers : Helpers {
@@ -217,6 +219,54 @@ TEST(ShellActions, ShowPetsOnlyChangesWhatDiffers) {
         h.stage->putAwayNow = c.putAway;
         ShellActions(*h.model).showPets(c.show);
         EXPECT_EQ(h.stage->asked, c.asked) << c.putAway << c.show;
+    }
+}
+
+// With a stage that shows surprises, the household decides whether one can start now.
+TEST(ShellActions, ASurpriseThatCannotStartSaysWhy) {
+    using Change = std::function<void(Household&, episodes::HouseholdEngine&)>;
+    struct Case {
+        const char* name;
+        bool stageShows;
+        Change change;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"no surprises on the stage", false, {}, "Surprises aren't available yet."},
+        {"a fight", true,
+         [](Household& h, episodes::HouseholdEngine& engine) {
+             engine.brain.household.fight =
+                 brain::ActiveFight{.id = core::Uuid::random(), .a = h.ids["Momo"], .b = h.ids["Rex"]};
+         },
+         "The pets are in the middle of a fight."},
+        {"a surprise running", true,
+         [](Household&, episodes::HouseholdEngine& engine) {
+             const auto id = core::Uuid::random();
+             engine.brain.activeSurprises[id] = brain::SurpriseInstance{.id = id, .type = "giggles", .duration = 60};
+         },
+         "A surprise is already running."},
+        {"pets keeping quiet", true,
+         [](Household&, episodes::HouseholdEngine& engine) { engine.brain.context.blocked = true; },
+         "The pets are keeping quiet right now."},
+        {"no pets to cast", true,
+         [](Household&, episodes::HouseholdEngine& engine) { engine.brain.household.zida.clear(); },
+         "No surprise can start right now."},
+    };
+    for (const auto& c : cases) {
+        Household h;
+        h.stage->showsSurprises = c.stageShows;
+        if (c.change) {
+            h.model->perform([&](episodes::HouseholdEngine& engine) {
+                c.change(h, engine);
+                return episodes::EngineEvents{};
+            });
+            h.f.settle();
+        }
+        std::optional<ShellActions::Done> answered;
+        ShellActions(*h.model).surpriseMe([&](ShellActions::Done done) { answered = std::move(done); });
+        h.f.settle();
+        ASSERT_TRUE(answered) << c.name;
+        EXPECT_EQ(*answered, std::unexpected(c.said)) << c.name;
     }
 }
 

@@ -102,6 +102,7 @@ TEST_F(ShellBusLive, ActionsOfFeaturesNotBuiltAreRefused) {
     EXPECT_EQ(call({"remind", "tea", "--in", "5"}).error(), "Reminders aren't available yet.");
     EXPECT_EQ(call({"hold-copied"}).error(), "Pets holding things isn't available yet.");
     EXPECT_EQ(call({"panel"}).error(), "The panel isn't available yet.");
+    EXPECT_EQ(call({"surprise"}).error(), "Surprises aren't available yet.");
 }
 
 TEST_F(ShellBusLive, AnUnknownWordIsRefused) {

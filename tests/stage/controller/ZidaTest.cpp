@@ -58,6 +58,49 @@ TEST(StageZida, AStayingPetKeepsItsActorAndPlace) {
     EXPECT_TRUE(sprite->facingLeft());
 }
 
+// Pet 1 stands at 500, nearer the left edge, leaves the list and is listed again `after` seconds
+// later: while it still walks off it turns round where it is; once gone, or when it only faded, it
+// enters anew. Either way one sprite of it is on the stage.
+TEST(StageZida, APetListedAgainWhileLeavingShowsOnceAndTurnsRoundWhereItWalks) {
+    struct Case {
+        const char* name;
+        bool reduceMotion;
+        double after;
+        bool turnsRound;
+    };
+    for (const Case c : {Case{"walking off", false, 1, true}, Case{"just left", false, 0, true},
+                         Case{"gone", false, 30, false}, Case{"fading", true, 0.1, false}}) {
+        StageFixture f;
+        f.stage.reduceMotion = c.reduceMotion;
+        f.start();
+        const auto pet = samplePet(1);
+        f.stage.setZida({pet});
+        f.stand(1, "floor-1", 500);
+        const auto leaving = f.actor(1).sprite;
+        f.stage.setZida({});
+        const auto scene = f.stage.scene(1);
+        scene->update(0);
+        scene->update(c.after);
+        const double walkedTo = leaving->position().x();
+        f.stage.setZida({pet});
+
+        EXPECT_FALSE(leaving->parent()) << c.name;
+        EXPECT_EQ(scene->zida().children().size(), 1u) << c.name;
+        const PetActor& back = f.actor(1);
+        EXPECT_EQ(back.sprite->parent(), &scene->zida()) << c.name;
+        if (c.turnsRound) {
+            EXPECT_LE(walkedTo, 500) << c.name;
+            EXPECT_EQ(back.position.x(), walkedTo) << c.name;
+            const auto* walking = std::get_if<mode::Walking>(&back.mode);
+            ASSERT_TRUE(walking) << c.name;
+            EXPECT_GE(walking->targetX, walkedTo) << c.name;
+            EXPECT_FALSE(back.facingLeft) << c.name;
+        } else if (!c.reduceMotion) {
+            EXPECT_TRUE(back.position.x() < 0 || back.position.x() > 1920) << c.name; // from an edge
+        }
+    }
+}
+
 TEST(StageZida, NearbyMeansCloserThan140Points) {
     StageFixture f;
     f.start();

@@ -20,6 +20,7 @@ TEST(StageHooks, EachSlotAnswersWithDoNothingUntilAFeatureIsInstalledThenReaches
     StageHooks hooks;
     EXPECT_FALSE(hooks.chases().laserRunning());
     EXPECT_FALSE(hooks.trouble().troubleRunning());
+    EXPECT_TRUE(hooks.doesNothing<StageChases>());
 
     LaserTrouble feature;
     hooks.install(feature);
@@ -28,6 +29,8 @@ TEST(StageHooks, EachSlotAnswersWithDoNothingUntilAFeatureIsInstalledThenReaches
     EXPECT_TRUE(hooks.chases().laserRunning());
     EXPECT_TRUE(hooks.trouble().troubleRunning());
     EXPECT_FALSE(hooks.opps().oppRunning()) << "a hook the feature lacks keeps doing nothing";
+    EXPECT_FALSE(hooks.doesNothing<StageChases>());
+    EXPECT_TRUE(hooks.doesNothing<StageOpps>());
 
     // Registries share the do-nothing answers, never their slots.
     const StageHooks other;
@@ -36,6 +39,7 @@ TEST(StageHooks, EachSlotAnswersWithDoNothingUntilAFeatureIsInstalledThenReaches
     hooks.clear();
     EXPECT_FALSE(hooks.chases().laserRunning());
     EXPECT_FALSE(hooks.trouble().troubleRunning());
+    EXPECT_TRUE(hooks.doesNothing<StageTrouble>());
 }
 
 TEST(StageHooks, ALaterFeatureReplacesAnEarlierOneOnlyInTheSlotsItFills) {
@@ -46,6 +50,7 @@ TEST(StageHooks, ALaterFeatureReplacesAnEarlierOneOnlyInTheSlotsItFills) {
     hooks.install(second);
     EXPECT_EQ(&hooks.chases(), static_cast<StageChases*>(&second));
     EXPECT_FALSE(hooks.chases().laserRunning());
+    EXPECT_FALSE(hooks.doesNothing<StageChases>()) << "installed, though it answers as the defaults do";
     EXPECT_EQ(&hooks.trouble(), static_cast<StageTrouble*>(&first));
 }
 

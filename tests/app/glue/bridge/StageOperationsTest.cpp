@@ -1,4 +1,5 @@
 #include "app/fixtures/BridgeFixture.hpp"
+#include "app/shell/SpokenAnswers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,50 @@ TEST(StageOperations, PuttingAwayAndHidingAreTheStages) {
 
     f.bridge->setHidden(true, stage::HideReason::call);
     EXPECT_TRUE(f.controller->isHidden(stage::HideReason::call));
+}
+
+// Sent home with its goodbye, then asked back: during the goodbye it is still out; asked back while
+// it walks home, it turns round where it is. Never two of it on the stage.
+TEST(StageOperations, APetAskedBackOnItsWayHomeTurnsRound) {
+    BridgeFixture f(1);
+    const core::Uuid pet = f.id(0);
+    const std::string name = f.household().zida[0].name;
+    const stage::Surface* floor = f.controller->surfaceByID("floor-1");
+    ASSERT_TRUE(floor);
+    f.bridge->refreshStageZida();
+    ASSERT_TRUE(f.controller->actor(pet));
+    stage::PetActor& standing = *f.controller->actor(pet);
+    standing.position = {500, floor->y};
+    standing.surfaceID = floor->id;
+    standing.mode = stage::mode::Sitting{f.stageClock.now().adding(3600)};
+    f.controller->attach(standing);
+    const auto leaving = standing.sprite;
+    SpokenAnswers answers(*f.model, {"en_US", *core::Calendar::inTimeZone("UTC")});
+    const auto askBack = [&] {
+        std::string said;
+        answers.askBringBack(pet, [&](std::string answer) { said = std::move(answer); });
+        f.settle();
+        return said;
+    };
+
+    f.bridge->sendHomeForAWhile(pet, 3600, true);
+    EXPECT_EQ(askBack(), name + " is already out.");
+    f.advance(StageCast::announcedSendHomeDelay);
+    f.settle();
+    EXPECT_FALSE(f.controller->actor(pet)) << "on its way home";
+    const auto scene = f.controller->scene(1);
+    scene->update(0);
+    scene->update(1);
+    const double walkedTo = leaving->position().x();
+    EXPECT_LT(walkedTo, 500);
+
+    EXPECT_EQ(askBack(), name + " comes out.");
+    EXPECT_FALSE(leaving->parent());
+    EXPECT_EQ(scene->zida().children().size(), 1u);
+    const stage::PetActor* back = f.controller->actor(pet);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->position.x(), walkedTo);
+    EXPECT_FALSE(back->facingLeft);
 }
 
 } // namespace KOBBLE_TEST_UNIT
