@@ -51,7 +51,6 @@ public:
     virtual bool startTeeter(PetActor&, double /*outward*/) { return false; }
     virtual void stepTeeter(PetActor&, const mode::Teetering&, core::Date) {}
     virtual void letGoOfEdge(PetActor&, double /*outward*/) {}
-    virtual void shakeItOff(PetActor&) {}
     // True when it played the landing itself (a hard landing, a teeter).
     virtual bool landed(PetActor&, const Surface&, double /*impact*/, double /*rawX*/, core::Date) { return false; }
 };

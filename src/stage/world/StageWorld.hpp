@@ -66,6 +66,8 @@ public:
     void arrived(PetActor& actor);
     void bounceOffSides(PetActor& actor);
     void comeBack(PetActor& actor);
+    // A dazed pet comes to: a short shake, a sit, and room made around it.
+    void shakeItOff(PetActor& actor);
 
     // Behaviours.
     void chooseBehavior(PetActor& actor);

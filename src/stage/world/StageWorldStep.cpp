@@ -64,7 +64,7 @@ void StageWorld::step(PetActor& actor, double dt, core::Date now) {
             } else if constexpr (std::is_same_v<M, Offscreen>) {
                 if (now >= m.until) comeBack(actor);
             } else if constexpr (std::is_same_v<M, Dizzy>) {
-                if (now >= m.until) hooks_.extras().shakeItOff(actor);
+                if (now >= m.until) shakeItOff(actor);
             } else if constexpr (std::is_same_v<M, Teetering>) {
                 hooks_.extras().stepTeeter(actor, m, now);
             } else if constexpr (std::is_same_v<M, Swinging>) {
@@ -324,6 +324,19 @@ void StageWorld::stepFall(PetActor& actor, double dt, core::Date now) {
     if (!after || !std::holds_alternative<mode::Sitting>(after->mode)) return;
     makeRoom(*after);
     hooks_.projects().checkWindowClaim(*after);
+}
+
+void StageWorld::shakeItOff(PetActor& actor) {
+    const core::Date now = this->now();
+    actor.setPose(core::Pose::sit, now);
+    if (!stage_.reduceMotion) {
+        using scene::Action;
+        actor.sprite->run(Action::sequence({Action::rotateTo(0.18, 0.07), Action::rotateTo(-0.18, 0.1),
+                                            Action::rotateTo(0.12, 0.08), Action::rotateTo(0, 0.07)}),
+                          "shake");
+    }
+    actor.mode = mode::Sitting{now.adding(random_.uniform(1.5, 3))};
+    makeRoom(actor);
 }
 
 void StageWorld::arrived(PetActor& actor) {

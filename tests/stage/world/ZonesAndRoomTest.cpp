@@ -1,3 +1,4 @@
+#include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,42 @@ TEST(Wander, AWideSurfaceKeepsThePetWithin400Points) {
         EXPECT_EQ(target->surface.id, "floor-1");
         EXPECT_NEAR(std::abs(target->x - 960), 400, 1e-6);
     }
+}
+
+// Two monitors side by side, "left" and "right", each with nothing but its floor.
+struct TwoMonitors : WorldFixture {
+    TwoMonitors()
+        : WorldFixture({test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080), "left"),
+                        test::FakeDesktop::screen(2, QRectF(1920, 0, 1920, 1080), "right")}) {}
+};
+
+TEST(Wander, AnotherMonitorIsOfferedByTheChanceItsHomeGives) {
+    struct Case {
+        std::optional<std::string> home;
+        double draw; // for the right monitor's floor
+        bool offered;
+    };
+    for (const Case& c : {Case{{}, 0.14, true}, Case{{}, 0.16, false}, Case{"*", 0.14, true},
+                          Case{"right", 0.59, true}, Case{"right", 0.61, false}, Case{"left", 0.05, true},
+                          Case{"left", 0.07, false}}) {
+        TwoMonitors f;
+        test::change(f.stage, &StageSettings::homeDisplay, c.home);
+        PetActor& pet = f.place(1, "floor-1", 500);
+        f.random.draws = {c.draw, 0.9, 0.99}; // then leave this floor, for the last candidate
+        const auto target = f.world.wanderCandidate(pet);
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->surface.id, c.offered ? "floor-2" : "floor-1") << c.home.value_or("none") << " " << c.draw;
+    }
+}
+
+TEST(Wander, APetGoesOverToTheOtherMonitor) {
+    TwoMonitors f;
+    PetActor& pet = f.place(1, "floor-1", 500);
+    f.world.go(pet, f.surface("floor-2"), 2500);
+    f.clock.advance(60);
+    EXPECT_EQ(pet.surfaceID, "floor-2");
+    EXPECT_EQ(pet.display, 2u);
+    EXPECT_NEAR(pet.position.x(), 2500, 0.3 * 64);
 }
 
 } // namespace KOBBLE_TEST_UNIT
