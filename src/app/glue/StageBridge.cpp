@@ -11,7 +11,7 @@ StageBridge::StageBridge(Parts parts)
     : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
       dialogue_(parts.dialogue), content_(parts.content),
       cast_(parts.model, parts.stage, parts.hooks, parts.clock, parts.content),
-      play_(parts.model, parts.stage, parts.hooks, cast_,
+      play_(roadsOf(parts.model), StagePlay::portOf(parts.model), parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {
                                        gateVoice(pet, voice, 1.0f, SoundReason::interaction);
@@ -20,7 +20,7 @@ StageBridge::StageBridge(Parts parts)
                                .behaviorSeed = parts.behaviorSeed}),
       checkIns_(roadsOf(parts.model),
                 [&model = parts.model](BrainActor::Change change) { model.perform(std::move(change)); }, parts.hooks),
-      dropIns_(parts.model, parts.stage, parts.hooks, parts.clock, cast_,
+      dropIns_(roadsOf(parts.model), DropIns::portOf(parts.model), parts.stage, parts.hooks, parts.clock, cast_,
                DropIns::Options{.draw = parts.draw,
                                 .voice =
                                     [this](const PetID& pet, const audio::PetVoice& voice) {

@@ -3,7 +3,6 @@
 #include "brain/household/ComfortDrama.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/household/HouseholdMood.hpp"
-#include "brain/life/Belonging.hpp"
 #include "brain/life/Rep.hpp"
 #include "brain/household/RelationshipLabel.hpp"
 #include "brain/mind/Answers.hpp"
@@ -17,7 +16,6 @@
 #include "brain/mind/readings/PairLabel.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
-#include "brain/mind/reports/LoanTerms.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "brain/pets/TraitBook.hpp"
 #include "brain/random/PCG32.hpp"
@@ -130,6 +128,8 @@ public:
     bool hasCrush(const core::Uuid& pet, const core::Uuid& on) const;
     std::optional<BrainEvent> changeTrust(const core::Uuid& pet, double by, bool small);
     bool isOnStool(const core::Uuid& pet) const;
+    // Out on the desktop and not in a time-out.
+    bool isOnScreen(const core::Uuid& pet) const;
     const TimeOut* timeOut() const;
     const TimeOut* timeOut(const core::Uuid& pet) const;
 
@@ -290,26 +290,6 @@ public:
 
     // --- energy of the planner's actions (behavior/BehaviorPlanner.cpp) ---
     void spendEnergy(const core::Uuid& pet, const BehaviorAction& action);
-
-    // --- belongings, not built yet (elsewhere/Belongings.cpp) ---
-    BrainEvents grantBelongings(const core::Uuid& pet);
-    BrainEvents changeClothes(const core::Uuid& pet);
-    BrainEvents matchDayKits(const std::map<core::Uuid, std::string>& kits);
-    BrainEvents setOccasion(const std::optional<std::string>& occasion);
-    BrainEvents answerLoan(const core::Uuid& belonging, LoanChoice choice);
-    BrainEvents returnLoansOfAwayZida();
-    BrainEvents tidyBelongings();
-    void morningOutfits();
-    BrainEvents settleBorrow(BorrowOutcome outcome, const core::Uuid& borrower, const core::Uuid& owner,
-                             const Params& params);
-    // Every belonging of the household.
-    const std::vector<Belonging>& belongings() const;
-    // The belongings the pet has on loan now.
-    std::vector<Belonging> borrowed(const core::Uuid& by) const;
-    // Out on the desktop and not in a time-out.
-    bool isOnScreen(const core::Uuid& pet) const;
-    std::optional<Belonging> itemToLend(const core::Uuid& owner, const core::Uuid& borrower) const;
-    BrainEvents startLoanReport();
 
 private:
     PCG32& stream(std::string_view name);

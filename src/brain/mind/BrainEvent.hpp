@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/belongings/BelongingsEvents.hpp"
 #include "brain/group/GroupEvents.hpp"
 #include "brain/household/Memory.hpp"
 #include "brain/justice/JusticeEvents.hpp"
@@ -9,7 +10,6 @@
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/StageEffect.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
-#include "brain/mind/reports/LoanTerms.hpp"
 #include "brain/pets/LearnedTrait.hpp"
 #include "brain/pets/Mood.hpp"
 #include "brain/phones/PhonesEvents.hpp"
@@ -248,59 +248,6 @@ struct WelcomeHomeParty {
     static constexpr auto fields() { return core::fields(core::field("pet", &Self::pet)); }
 };
 
-struct BelongingsChanged {
-    static constexpr std::string_view tag = "belongingsChanged";
-    bool operator==(const BelongingsChanged&) const = default;
-    template <class Self = BelongingsChanged>
-    static constexpr auto fields() { return core::fields(); }
-};
-
-struct Borrowed {
-    static constexpr std::string_view tag = "borrowed";
-    brain::BorrowOutcome outcome;
-    core::Uuid borrower;
-    core::Uuid owner;
-    std::string item;
-    bool operator==(const Borrowed&) const = default;
-    template <class Self = Borrowed>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::outcome),
-                            core::field("borrower", &Self::borrower),
-                            core::field("owner", &Self::owner),
-                            core::field("item", &Self::item));
-    }
-};
-
-struct LoanComplaint {
-    static constexpr std::string_view tag = "loanComplaint";
-    core::Uuid owner;
-    core::Uuid borrower;
-    std::string item;
-    bool operator==(const LoanComplaint&) const = default;
-    template <class Self = LoanComplaint>
-    static constexpr auto fields() {
-        return core::fields(core::field("owner", &Self::owner),
-                            core::field("borrower", &Self::borrower),
-                            core::field("item", &Self::item));
-    }
-};
-
-struct LoanEnded {
-    static constexpr std::string_view tag = "loanEnded";
-    brain::LoanEnd end;
-    core::Uuid owner;
-    core::Uuid borrower;
-    std::string item;
-    bool operator==(const LoanEnded&) const = default;
-    template <class Self = LoanEnded>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::end),
-                            core::field("owner", &Self::owner),
-                            core::field("borrower", &Self::borrower),
-                            core::field("item", &Self::item));
-    }
-};
-
 // The new stage comes first.
 struct ChaosChanged {
     static constexpr std::string_view tag = "chaosChanged";
@@ -343,10 +290,7 @@ struct BrainEvent : TaggedOver<
              event::WelcomeHomeParty>,
     phones::RumorEvents,
     group::Events,
-    CaseList<event::BelongingsChanged,
-             event::Borrowed,
-             event::LoanComplaint,
-             event::LoanEnded>,
+    belongings::Events,
     justice::Events,
     phones::Events,
     CaseList<event::ChaosChanged>,

@@ -1,5 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/belongings/Belongings.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/BrainInput.hpp"
@@ -47,7 +48,9 @@ struct Router {
     BrainEvents operator()(const input::CareAnswered& in) const {
         return {BrainEvent::speak(in.pet, in.good ? "care.good" : "care.notreally")};
     }
-    BrainEvents operator()(const input::ChangeClothes& in) const { return brain.changeClothes(in.pet); }
+    BrainEvents operator()(const input::ChangeClothes& in) const {
+        return belongings::changeClothes(brain, in.pet);
+    }
     BrainEvents operator()(const input::DressesThemselves& in) const {
         const auto index = brain.household.index(in.pet);
         if (!index) return {};
@@ -87,12 +90,18 @@ struct Router {
     BrainEvents operator()(const input::Rescued& in) const {
         return group::rescued(brain, in.hero, in.runner, in.chaser);
     }
-    BrainEvents operator()(const input::MatchDayKits& in) const { return brain.matchDayKits(in.kits); }
+    BrainEvents operator()(const input::MatchDayKits& in) const {
+        return belongings::matchDayKits(brain, in.kits);
+    }
     BrainEvents operator()(const input::OppVisit& in) const { return opps::oppVisit(brain, in.visit); }
     BrainEvents operator()(const input::OppScare& in) const { return opps::oppScare(brain, in.report); }
-    BrainEvents operator()(const input::SetOccasion& in) const { return brain.setOccasion(in.occasion); }
+    BrainEvents operator()(const input::SetOccasion& in) const {
+        return belongings::setOccasion(brain, in.occasion);
+    }
     BrainEvents operator()(const input::ShowPlayed& in) const { return group::showPlayed(brain, in.outcome); }
-    BrainEvents operator()(const input::LoanAnswer& in) const { return brain.answerLoan(in.belonging, in.choice); }
+    BrainEvents operator()(const input::LoanAnswer& in) const {
+        return belongings::answerLoan(brain, in.belonging, in.choice);
+    }
     BrainEvents operator()(const input::CaseAnswer& in) const {
         return justice::answerCase(brain, in.caseID, in.answer);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/belongings/BelongingsInputs.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/group/GroupInputs.hpp"
 #include "brain/household/ComfortDrama.hpp"
@@ -8,14 +9,12 @@
 #include "brain/mind/CaseList.hpp"
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/PetIdMap.hpp"
-#include "brain/mind/reports/LoanTerms.hpp"
 #include "brain/opps/OppsInputs.hpp"
 #include "brain/travel/TravelInputs.hpp"
 #include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -227,26 +226,6 @@ struct CareAnswered {
     }
 };
 
-struct ChangeClothes {
-    static constexpr std::string_view tag = "changeClothes";
-    core::Uuid pet;
-    bool operator==(const ChangeClothes&) const = default;
-    template <class Self = ChangeClothes>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::pet)); }
-};
-
-struct DressesThemselves {
-    static constexpr std::string_view tag = "dressesThemselves";
-    core::Uuid pet;
-    bool on = false;
-    bool operator==(const DressesThemselves&) const = default;
-    template <class Self = DressesThemselves>
-    static constexpr auto fields() {
-        return core::fields(core::field("_0", &Self::pet),
-                            core::field("_1", &Self::on));
-    }
-};
-
 // The user chose the comfort pet, or none.
 struct SetComfortPet {
     static constexpr std::string_view tag = "setComfortPet";
@@ -271,34 +250,6 @@ struct SetComfortDrama {
     bool operator==(const SetComfortDrama&) const = default;
     template <class Self = SetComfortDrama>
     static constexpr auto fields() { return core::fields(core::field("_0", &Self::drama)); }
-};
-
-struct MatchDayKits {
-    static constexpr std::string_view tag = "matchDayKits";
-    std::map<core::Uuid, std::string> kits;
-    bool operator==(const MatchDayKits&) const = default;
-    template <class Self = MatchDayKits>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::kits)); }
-};
-
-struct SetOccasion {
-    static constexpr std::string_view tag = "setOccasion";
-    std::optional<std::string> occasion;
-    bool operator==(const SetOccasion&) const = default;
-    template <class Self = SetOccasion>
-    static constexpr auto fields() { return core::fields(core::field("_0", &Self::occasion)); }
-};
-
-struct LoanAnswer {
-    static constexpr std::string_view tag = "loanAnswer";
-    core::Uuid belonging;
-    brain::LoanChoice choice;
-    bool operator==(const LoanAnswer&) const = default;
-    template <class Self = LoanAnswer>
-    static constexpr auto fields() {
-        return core::fields(core::field("belonging", &Self::belonging),
-                            core::field("choice", &Self::choice));
-    }
 };
 
 } // namespace input
@@ -328,18 +279,17 @@ struct BrainInput : TaggedOver<
              input::BringOut,
              input::SendHome,
              input::SetChaos,
-             input::CareAnswered,
-             input::ChangeClothes,
-             input::DressesThemselves,
-             input::SetComfortPet,
+             input::CareAnswered>,
+    belongings::WardrobeInputs,
+    CaseList<input::SetComfortPet,
              input::ComfortVisit,
              input::SetComfortDrama>,
     group::Inputs,
-    CaseList<input::MatchDayKits>,
+    belongings::KitInputs,
     opps::Inputs,
-    CaseList<input::SetOccasion>,
+    belongings::OccasionInputs,
     group::ShowInputs,
-    CaseList<input::LoanAnswer>,
+    belongings::LoanInputs,
     justice::Inputs,
     opps::BystanderInputs,
     travel::Inputs> {

@@ -163,6 +163,11 @@ bool Brain::isOnStool(const core::Uuid& pet) const {
     return timeOut(pet) != nullptr;
 }
 
+bool Brain::isOnScreen(const core::Uuid& pet) const {
+    const Pet* found = household.pet(pet);
+    return found != nullptr && found->status.is<petstatus::Out>() && !isOnStool(pet);
+}
+
 const TimeOut* Brain::timeOut() const {
     return timeOuts.empty() ? nullptr : &timeOuts.front();
 }

@@ -1,5 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/belongings/Belongings.hpp"
 #include "brain/mind/PetName.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
@@ -73,7 +74,7 @@ BrainEvents Brain::addPet(Pet pet, bool out) {
     if (!household.residentPetID) household.residentPetID = pet.id;
     BrainEvents events{event::PetJoined{pet.id}};
     rememberInto(events, pet.id, MemoryKind::movedIn, {pet.id}, "Moved in with you.", {}, 1.0);
-    append(events, grantBelongings(pet.id));
+    append(events, belongings::grantBelongings(*this, pet.id));
     return events;
 }
 

@@ -1,5 +1,6 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
+#include "brain/belongings/Belongings.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/phones/Phones.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -47,7 +48,7 @@ EngineEvents HouseholdEngine::reportSurprises(const brain::BrainEvents& brainEve
 EngineEvents HouseholdEngine::debugLoanReport() {
     if (!brain.activeSurprises.empty()) return {};
     const auto lentWhileOwnerWatches = [&] {
-        return std::ranges::any_of(brain.belongings(), [&](const brain::Belonging& b) {
+        return std::ranges::any_of(brain::belongings::all(brain), [&](const brain::Belonging& b) {
             return b.loan && brain.isOnScreen(b.owner);
         });
     };
@@ -55,21 +56,21 @@ EngineEvents HouseholdEngine::debugLoanReport() {
         const std::vector<brain::Pet> out = brain.household.outZida();
         const auto lendOnce = [&] {
             for (const brain::Pet& borrower : out) {
-                if (!brain.borrowed(borrower.id).empty()) continue;
+                if (!brain::belongings::borrowed(brain, borrower.id).empty()) continue;
                 for (const brain::Pet& owner : out) {
                     if (owner.id == borrower.id) continue;
-                    const auto belonging = brain.itemToLend(owner.id, borrower.id);
+                    const auto belonging = brain::belongings::itemToLend(brain, owner.id, borrower.id);
                     if (!belonging) continue;
-                    brain.settleBorrow(brain::BorrowOutcome::late, borrower.id, owner.id,
-                                       {{"belonging", belonging->id.text()}, {"hours", "3"}});
-                    if (std::ranges::any_of(brain.belongings(), &brain::Belonging::isOut)) return;
+                    brain::belongings::settleBorrow(brain, brain::BorrowOutcome::late, borrower.id, owner.id,
+                                                    {{"belonging", belonging->id.text()}, {"hours", "3"}});
+                    if (std::ranges::any_of(brain::belongings::all(brain), &brain::Belonging::isOut)) return;
                 }
             }
         };
         lendOnce();
     }
     brain::justice::debugOverdueLoans(brain);
-    return reportSurprises(brain.startLoanReport());
+    return reportSurprises(brain::belongings::startLoanReport(brain));
 }
 
 EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene,

@@ -51,10 +51,10 @@ std::vector<brain::Pet> homeZida(const brain::Household& household) {
 
 } // namespace
 
-DropIns::DropIns(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, stage::StageClock& clock,
-                 StageCast& cast, Options options)
-    : model_(model), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast), options_(std::move(options)),
-      lastDropIn_(model.clock()->now()) {
+DropIns::DropIns(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+                 stage::StageClock& clock, StageCast& cast, Options options)
+    : roads_(std::move(roads)), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock), cast_(cast),
+      options_(std::move(options)), lastDropIn_(roads_.now()) {
     // Of the helper cards' buttons, only the drop-in's question to stay is answered so far.
     hearings_.push_back(stage.reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { stayCardAction(r.alert, r.action); }));
@@ -86,13 +86,10 @@ bool DropIns::troubleOn() const {
 }
 
 bool DropIns::mayStart() const {
-    const auto& settings = model_.settings();
-    const auto snapshot = model_.services().hub->snapshot();
     const core::Date current = now();
-    return settings.dropIns != AppSettings::DropInRate::off && cast_.dropIns.empty() &&
-           (!cast_.calledInUntil || *cast_.calledInUntil < current) && snapshot.idleSeconds < idleLimit &&
-           !stage_.isHidden() && !model_.screenLocked() && !model_.blocked(snapshot) &&
-           !model_.gentleDayOn() && !hooks_.surprises().surpriseRunning();
+    return port_.rate() != AppSettings::DropInRate::off && cast_.dropIns.empty() &&
+           (!cast_.calledInUntil || *cast_.calledInUntil < current) && port_.idleSeconds() < idleLimit &&
+           !stage_.isHidden() && !port_.busy() && !hooks_.surprises().surpriseRunning();
 }
 
 void DropIns::presenceTick() {
@@ -105,7 +102,7 @@ void DropIns::presenceTick() {
     const auto candidates = homeZida(household());
     if (candidates.empty()) return;
     const brain::Pet& pet = candidates[options_.draw.pick(candidates.size())];
-    const double mean = *meanMinutes(model_.settings().dropIns, household().chaos);
+    const double mean = *meanMinutes(port_.rate(), household().chaos);
     if (current.since(lastDropIn_) / 60 < mean / 3) return;
     if (options_.draw() < minuteChance(mean)) startDropIn(pet);
 }
@@ -126,7 +123,7 @@ void DropIns::startDropIn(const brain::Pet& pet, std::optional<bool> trouble) {
     const core::Uuid visitor = pet.id;
     later(greetDelay, [visitor, troubled](DropIns& self) {
         if (!self.cast_.dropIns.contains(visitor)) return;
-        self.model_.services().stage->speak(visitor, troubled ? "dropin.trouble" : "dropin.hello");
+        self.port_.speak(visitor, troubled ? "dropin.trouble" : "dropin.hello");
     });
     if (!troubled) return;
     const auto out = household().outZida();
@@ -139,9 +136,11 @@ void DropIns::startDropIn(const brain::Pet& pet, std::optional<bool> trouble) {
 
 void DropIns::forceTrouble(const core::Uuid& visitor, const core::Uuid& target) {
     std::string surprise = options_.draw() < 0.5 ? "heist" : "prank";
-    model_.perform([surprise = std::move(surprise), visitor, target](episodes::HouseholdEngine& engine) {
-        return engine.forcedSurprise(surprise, {{"a", visitor}, {"b", target}});
-    });
+    port_.perform(
+        [surprise = std::move(surprise), visitor, target](episodes::HouseholdEngine& engine) {
+            return engine.forcedSurprise(surprise, {{"a", visitor}, {"b", target}});
+        },
+        {});
 }
 
 void DropIns::endDropIn(const core::Uuid& pet, std::optional<bool> ask) {
@@ -170,7 +169,7 @@ void DropIns::endDropIn(const core::Uuid& pet, std::optional<bool> ask) {
 void DropIns::leave(const core::Uuid& pet, StageCast::DropIn record) {
     record.leaving = true;
     cast_.dropIns[pet] = record;
-    model_.services().stage->speak(pet, "dropin.bye");
+    port_.speak(pet, "dropin.bye");
     later(goodbyeDelay, [pet](DropIns& self) {
         const auto found = self.cast_.dropIns.find(pet);
         if (found == self.cast_.dropIns.end() || !found->second.leaving) return;

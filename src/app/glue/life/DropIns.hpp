@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/glue/GlueRoads.hpp"
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/model/BrainActor.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Date.hpp"
@@ -27,6 +29,26 @@ namespace kobble::app {
 // while the cast holds its record. Main thread only.
 class DropIns {
 public:
+    // What drop-ins read of the user and reach in the model besides the glue's roads. Each member
+    // is called on the main thread and reads the model anew, so the port stays good while the model
+    // lives; `portOf` gives the running model's.
+    struct Port {
+        std::function<AppSettings::DropInRate()> rate; // the user's setting
+        std::function<double()> idleSeconds;           // since the user last touched anything
+        // The screen is locked, the user is in a call, full screen, focus or quiet hours, or a
+        // gentle day is on.
+        std::function<bool()> busy;
+        // A pet's line through the stage glue's speech gates.
+        std::function<void(const core::Uuid& pet, std::string_view key)> speak;
+        // Runs the change on the brain thread, then `done` (which may be empty) on the main thread.
+        std::function<void(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done)> perform;
+        // Hands a pet's helper card, with its spoken line if any, to the stage.
+        std::function<void(const stage::HelperAlert& alert, const core::Uuid& pet,
+                           const std::optional<std::string>& line)>
+            deliverCard;
+    };
+    static Port portOf(AppModel& model);
+
     // The voice road of the speech gates: the pet's voice with its gain, as an alert.
     using VoiceRoad = std::function<void(const core::Uuid& pet, const audio::PetVoice& voice)>;
     // The line the dialogue has for the pet and key, if any.
@@ -52,8 +74,8 @@ public:
     static constexpr std::string_view stayYes = "stayYes";
     static constexpr std::string_view stayNo = "stayNo";
 
-    DropIns(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, stage::StageClock& clock,
-            StageCast& cast, Options options);
+    DropIns(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+            stage::StageClock& clock, StageCast& cast, Options options);
 
     // --- the minute job and the visit (DropIns.cpp) ---
     void presenceTick();
@@ -81,14 +103,15 @@ public:
     const std::map<core::Uuid, std::string>& stayAsked() const { return stayAsked_; }
 
 private:
-    const brain::Household& household() const { return model_.engine()->brain.household; }
-    core::Date now() const { return model_.clock()->now(); }
+    const brain::Household& household() const { return roads_.brain().household; }
+    core::Date now() const { return roads_.now(); }
     bool mayStart() const;
     void leave(const core::Uuid& pet, StageCast::DropIn record);
     void later(double seconds, std::function<void(DropIns&)> body);
     void forceTrouble(const core::Uuid& visitor, const core::Uuid& target);
 
-    AppModel& model_;
+    GlueRoads roads_;
+    Port port_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

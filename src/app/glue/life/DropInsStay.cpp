@@ -28,7 +28,7 @@ stage::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
 
 void DropIns::askToStay(const brain::Pet& pet) {
     const auto line = options_.line ? options_.line(pet, "stay.ask") : std::nullopt;
-    model_.services().helpersGlue->deliverPetCard(stayAlert(pet, now()), pet.id, line);
+    port_.deliverCard(stayAlert(pet, now()), pet.id, line);
     if (stage_.isHidden() || !options_.voice) return;
     options_.voice(pet.id, audio::PetVoice::fromMood(pet.kind, pet.mood, std::round(audio::PetVoice::pitchFor(pet.id) * 100) / 100, false));
 }
@@ -38,14 +38,14 @@ void DropIns::answerStay(const core::Uuid& pet, bool yes) {
     if (found == cast_.dropIns.end()) return; // the drop-in already ended
     const auto* record = household().pet(pet);
     if (!record || !record->status.is<brain::PetStatus::Home>()) return;
-    model_.services().stage->speak(pet, yes ? "stay.yes" : "stay.no");
+    port_.speak(pet, yes ? "stay.yes" : "stay.no");
     if (!yes) {
         found->second.asking = true;
         found->second.until = now().adding(noSeconds);
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    model_.perform(
+    port_.perform(
         [pet](episodes::HouseholdEngine& engine) {
             return engine.handle(episodes::EngineInput{episodes::input::Brain{brain::BrainInput{brain::input::BringOut{pet}}}});
         },

@@ -20,10 +20,10 @@ std::uint64_t systemSeed() {
 
 } // namespace
 
-StagePlay::StagePlay(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, StageCast& cast,
-                     Options options)
-    : model_(model), stage_(stage), hooks_(hooks), cast_(cast), voice_(std::move(options.voice)),
-      roll_(options.roll ? std::move(options.roll) : Roll(&systemRoll)),
+StagePlay::StagePlay(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+                     StageCast& cast, Options options)
+    : roads_(std::move(roads)), port_(std::move(port)), stage_(stage), hooks_(hooks), cast_(cast),
+      voice_(std::move(options.voice)), roll_(options.roll ? std::move(options.roll) : Roll(&systemRoll)),
       behaviorRNG_(brain::PCG32::seeded(options.behaviorSeed.value_or(systemSeed()), 0)) {
     auto& reports = stage.reports;
     hearings_.push_back(reports.on<stage::report::PetClicked>([this](const auto& r) { stagePetClicked(r.pet); }));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/glue/GlueRoads.hpp"
 #include "app/glue/cast/StageCast.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/model/BrainActor.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BehaviorAction.hpp"
 #include "brain/random/PCG32.hpp"
@@ -20,6 +22,8 @@
 
 namespace kobble::app {
 
+struct Services;
+
 // The user's hands and the pets' own loop on the desktop: clicks, pick-ups and throws become
 // brain inputs, a pet's menu is built, and the next desktop action is chosen and reacted to.
 // It hears the stage's touches and behaviour reports itself. Every callback returns at once; work
@@ -35,6 +39,25 @@ public:
     // Where a touched pet's voice goes: the voice gate of the speech road.
     using VoiceRoad = std::function<void(const core::Uuid& pet, const audio::PetVoice& voice)>;
 
+    // What the play reaches in the model besides the glue's roads. Each member is called on the main
+    // thread and reads the model anew, so the port stays good while the model lives; `portOf` gives
+    // the running model's.
+    struct Port {
+        // The model's services; the stage glue among them is installed after the play is made.
+        std::function<const Services&()> services;
+        std::function<const AppSettings&()> settings;
+        std::function<void(AppSettings settings)> setSettings;
+        // Runs the change on the brain thread.
+        std::function<void(BrainActor::Change change)> perform;
+        // The road into the engine, for inputs beyond the brain's.
+        std::function<void(episodes::EngineInput input)> actOnEngine;
+        // The hour of the day on the user's calendar.
+        std::function<int(core::Date at)> hour;
+        // The rows of the pet's rooms for its menu.
+        std::function<std::vector<scene::PetMenuItem>(const brain::Pet& pet)> roomMenuItems;
+    };
+    static Port portOf(AppModel& model);
+
     struct Options {
         VoiceRoad voice;
         Roll roll;                                 // the system's random source when empty
@@ -43,7 +66,7 @@ public:
 
     static constexpr double sendHomeSeconds = 3600;
 
-    StagePlay(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, StageCast& cast,
+    StagePlay(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks, StageCast& cast,
               Options options = {});
 
     // --- the user's hands (StagePlayTouch.cpp) ---
@@ -68,8 +91,8 @@ public:
     brain::PCG32& behaviorRNG() { return behaviorRNG_; }
 
 private:
-    const brain::Household& household() const { return model_.engine()->brain.household; }
-    core::Date now() const { return model_.clock()->now(); }
+    const brain::Household& household() const { return roads_.brain().household; }
+    core::Date now() const { return roads_.now(); }
     // The happy or startled call of a touched pet, through the voice road.
     void touchVoice(const core::Uuid& pet, core::Mood mood, audio::VoiceCall call);
     bool rolls(int bound) { return roll_(bound) == 0; }
@@ -79,7 +102,8 @@ private:
     scene::PetMenuItem row(std::string id, std::string title, std::string symbol, scene::PetMenuItem::Tone tone,
                            std::function<void(StagePlay&)> run);
 
-    AppModel& model_;
+    GlueRoads roads_;
+    Port port_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     StageCast& cast_;

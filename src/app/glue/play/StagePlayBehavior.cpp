@@ -1,5 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "app/services/Services.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 
 namespace kobble::app {
@@ -21,10 +22,10 @@ std::string nameOr(const std::map<core::Uuid, std::string>& names, const core::U
 } // namespace
 
 brain::BehaviorAction StagePlay::stageBehavior(const core::Uuid& id, const stage::StageSituation& situation) {
-    const auto& brain = model_.engine()->brain;
+    const auto& brain = roads_.brain();
     const auto* pet = brain.household.pet(id);
     if (!pet) return brain::action::Wander{}; // guests just wander
-    const auto& settings = model_.settings();
+    const auto& settings = port_.settings();
     brain::BehaviorPlanner::Situation planned{
         .isNight = situation.isNight,
         .nearbyCount = situation.nearbyCount,
@@ -46,17 +47,17 @@ void StagePlay::stageBehaviorStarted(const core::Uuid& id, const brain::Behavior
     if (!pet) return;
     const auto resident = household().residentPetID;
     if (!resident || *resident == id) residentStatus_ = status(pet->name, action, household().names());
-    model_.perform([id, action](episodes::HouseholdEngine& engine) {
+    port_.perform([id, action](episodes::HouseholdEngine& engine) {
         engine.brain.spendEnergy(id, action);
         return episodes::EngineEvents{};
     });
-    auto& life = *model_.services().life;
+    auto& life = *port_.services().life;
     if (const auto* visit = action.as<brain::action::Visit>(); visit && household().comfortPetID == visit->pet)
         life.comfortVisitStarted(id, visit->pet);
     life.farewellMissLine(id);
     // The household may have moved on inside the calls above; the pet's own record still holds.
     if (const auto* still = household().pet(id))
-        if (const auto line = startLine(*still, action)) model_.services().stage->speak(id, *line);
+        if (const auto line = startLine(*still, action)) port_.services().stage->speak(id, *line);
 }
 
 std::optional<std::string> StagePlay::startLine(const brain::Pet& pet, const brain::BehaviorAction& action) {
@@ -68,10 +69,10 @@ std::optional<std::string> StagePlay::startLine(const brain::Pet& pet, const bra
             rolls(crossLineChance))
             return "idle.cross";
         if (!rolls(idleLineChance)) return std::nullopt;
-        return model_.clock()->calendar().hour(at) < nightEndsAtHour ? "odd.night" : "idle";
+        return port_.hour(at) < nightEndsAtHour ? "odd.night" : "idle";
     }
     if (action.is<brain::action::Nap>()) return rolls(napLineChance) ? std::optional<std::string>("nap.start") : std::nullopt;
-    if (action.is<brain::action::SitOnWindowCorner>() && model_.services().helpers->focusRunning())
+    if (action.is<brain::action::SitOnWindowCorner>() && port_.services().helpers->focusRunning())
         return rolls(focusLineChance) ? std::optional<std::string>("focus.start") : std::nullopt;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "app/services/Services.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
@@ -23,12 +24,12 @@ scene::PetMenuItem StagePlay::row(std::string id, std::string title, std::string
 }
 
 std::optional<scene::PetMenu> StagePlay::stagePetMenu(const core::Uuid& id) {
-    auto& friends = *model_.services().friends;
+    auto& friends = *port_.services().friends;
     if (const auto visitor = cast_.visitorGuest(id)) return friends.guestMenu(visitor->id, visitor->visit);
     if (const auto stray = cast_.strayGuest(); stray && stray->id == id) return friends.strayMenu(stray->id, stray->stray);
     const auto* pet = household().pet(id);
     if (!pet || pet->status.isAway()) return std::nullopt; // in the box or at a friend's
-    const auto& services = model_.services();
+    const auto& services = port_.services();
     std::vector<scene::PetMenuItem> hands = services.heldItems->heldMenuItems(id);
     append(hands, services.helpersGlue->awakeMenuItems(id));
     std::vector<scene::PetMenuItem> housekeeping = housekeepingMenuItems(id);
@@ -41,21 +42,21 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
     using Tone = scene::PetMenuItem::Tone;
     const core::Uuid id = pet.id;
     std::vector<scene::PetMenuItem> rows;
-    if (const auto* timeOut = model_.engine()->brain.timeOut(id))
+    if (const auto* timeOut = roads_.brain().timeOut(id))
         rows.push_back(row("letout", Cases::letOutLabel(*timeOut, pet.name), "figure.walk", Tone::normal,
-                           [id](StagePlay& play) { play.model_.services().stage->letOut(id); }));
+                           [id](StagePlay& play) { play.port_.services().stage->letOut(id); }));
     rows.push_back(row("pet", content::L("Pet {name}", {{"name", pet.name}}), "heart", Tone::normal,
-                       [id](StagePlay& play) { play.model_.act(brain::BrainInput{brain::input::Pet{id}}); }));
+                       [id](StagePlay& play) { play.roads_.act(brain::BrainInput{brain::input::Pet{id}}); }));
     rows.push_back(row("treat", content::L("Give a treat"), "fork.knife", Tone::normal,
-                       [id](StagePlay& play) { play.model_.act(brain::BrainInput{brain::input::Treat{id}}); }));
+                       [id](StagePlay& play) { play.roads_.act(brain::BrainInput{brain::input::Treat{id}}); }));
     rows.push_back(row("outfit", content::L("Change outfit…"), "tshirt", Tone::normal,
-                       [id](StagePlay& play) { play.model_.services().router->showWardrobe(id); }));
+                       [id](StagePlay& play) { play.port_.services().router->showWardrobe(id); }));
     rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,
-                       [id](StagePlay& play) { play.model_.services().router->showProfile(id); }));
-    append(rows, model_.roomMenuItems(pet));
-    if (model_.settings().petPhones)
+                       [id](StagePlay& play) { play.port_.services().router->showProfile(id); }));
+    append(rows, port_.roomMenuItems(pet));
+    if (port_.settings().petPhones)
         rows.push_back(row("phone", content::L("See {name}'s phone", {{"name", pet.name}}), "iphone", Tone::normal,
-                           [id](StagePlay& play) { play.model_.services().router->showPhones(id); }));
+                           [id](StagePlay& play) { play.port_.services().router->showPhones(id); }));
     return rows;
 }
 

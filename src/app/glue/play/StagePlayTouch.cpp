@@ -1,5 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "app/services/Services.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 
 #include <cmath>
@@ -17,14 +18,14 @@ void StagePlay::touchVoice(const core::Uuid& id, core::Mood mood, audio::VoiceCa
 }
 
 void StagePlay::stagePetClicked(const core::Uuid& id) {
-    const auto& services = model_.services();
+    const auto& services = port_.services();
     if (services.deliveries->deliveryClicked(id)) return;
     lastInteraction_ = Interaction{id, now()};
     services.life->completeStarter(StarterTask::pet);
 
     if (const auto stray = cast_.strayGuest(); stray && stray->id == id) {
         touchVoice(id, core::Mood::happy, audio::VoiceCall::happy);
-        model_.act(episodes::EngineInput{episodes::input::FeedStray{}});
+        port_.actOnEngine(episodes::EngineInput{episodes::input::FeedStray{}});
         return;
     }
     if (const auto visitor = cast_.visitorGuest(id)) {
@@ -41,23 +42,23 @@ void StagePlay::stagePetClicked(const core::Uuid& id) {
         return;
     }
     // Saved on every such click, so the count survives a quit right after the first hints.
-    AppSettings settings = model_.settings();
+    AppSettings settings = port_.settings();
     settings.hintsShown = hooks_.bubbles().hintCount();
-    model_.setSettings(std::move(settings));
-    model_.act(brain::BrainInput{brain::input::Pet{id}});
+    port_.setSettings(std::move(settings));
+    roads_.act(brain::BrainInput{brain::input::Pet{id}});
 }
 
 void StagePlay::stagePetPickedUp(const core::Uuid& id) {
     if (!household().pet(id)) return; // guests are dragged about without a word
-    model_.act(brain::BrainInput{brain::input::PickUp{id}});
+    roads_.act(brain::BrainInput{brain::input::PickUp{id}});
 }
 
 void StagePlay::stagePetThrown(const core::Uuid& id) {
     if (!household().pet(id)) return;
     lastInteraction_ = Interaction{id, now()};
-    model_.services().life->completeStarter(StarterTask::toss);
+    port_.services().life->completeStarter(StarterTask::toss);
     touchVoice(id, core::Mood::sad, audio::VoiceCall::startled);
-    model_.act(brain::BrainInput{brain::input::Thrown{id}});
+    roads_.act(brain::BrainInput{brain::input::Thrown{id}});
 }
 
 } // namespace kobble::app

@@ -1,5 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/belongings/Belongings.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/opps/Opps.hpp"
@@ -71,7 +72,7 @@ BrainEvents Brain::tick() {
     }
     append(events, expireSurprises());
     append(events, checkBoxReturn());
-    append(events, returnLoansOfAwayZida());
+    append(events, belongings::returnLoansOfAwayZida(*this));
     append(events, justice::tickCases(*this));
     if (chaosHeatValue > 0 && chaosHeat() == 0) {
         chaosHeatValue = 0;
@@ -113,7 +114,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     phones::tidyRumors(*this);
     BrainEvents events = group::tidyCrews(*this);
     append(events, group::tidyTruces(*this));
-    append(events, tidyBelongings());
+    append(events, belongings::tidyBelongings(*this));
     append(events, justice::tidyCases(*this));
     append(events, phones::tidyPhones(*this));
     append(events, travel::tidyTrips(*this));
@@ -178,7 +179,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
     std::erase_if(household.log, [&](const InteractionRecord& r) { return r.day < day - logDays; });
     std::erase_if(household.activity, [&](const DayActivity& a) { return a.day < day - activityDays; });
     if (household.cliffhanger && day - household.cliffhanger->day > cliffhangerDays) household.cliffhanger.reset();
-    morningOutfits();
+    belongings::morningOutfits(*this);
     append(events, evaluateLearnedTraits());
     return events;
 }

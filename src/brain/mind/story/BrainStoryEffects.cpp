@@ -1,5 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
+#include "brain/belongings/Belongings.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/phones/Phones.hpp"
@@ -140,7 +141,8 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
         if (const Strings* list = sized(effect.borrow, 3, roles)) {
             const auto borrower = role((*list)[0]), owner = role((*list)[1]);
             const auto outcome = core::enumFromId<BorrowOutcome>((*list)[2]);
-            if (borrower && owner && outcome) append(events, settleBorrow(*outcome, *borrower, *owner, params));
+            if (borrower && owner && outcome)
+                append(events, belongings::settleBorrow(*this, *outcome, *borrower, *owner, params));
         }
         if (effect.phone && effect.phone->size() >= 2) append(events, phones::applyPhone(*this, *effect.phone, roles));
         if (effect.tax && effect.tax->size() >= 3) append(events, phones::applyTax(*this, *effect.tax, roles, params));
@@ -167,7 +169,8 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
                 const auto lent = std::ranges::find_if(*household.belongings, [&](const Belonging& b) {
                     return b.owner == *owner && b.loan && b.loan->borrower == *borrower;
                 });
-                if (lent != household.belongings->end()) append(events, answerLoan(lent->id, *choice));
+                if (lent != household.belongings->end())
+                    append(events, belongings::answerLoan(*this, lent->id, *choice));
             }
         }
     }
