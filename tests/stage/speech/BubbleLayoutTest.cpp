@@ -34,6 +34,23 @@ TEST(BubbleLayout, AYoungerBubbleAvoidsAnOlderOne) {
     EXPECT_FALSE(f.bubble(1)->frame.intersects(f.bubble(2)->frame)) << "and keeps clear on later ticks";
 }
 
+TEST(BubbleLayout, ATumblingPetsBubbleStaysOverItsDrawing) {
+    for (const double turn : {1.6, 3.1, 4.7}) {
+        SpeechFixture f;
+        PetActor& pet = f.actor(1);
+        pet.mode = mode::Falling{};
+        pet.position.setY(400);
+        f.stage.attach(pet);
+        const double upright = maxY(pet.drawnRect(f.clock.now())) - 400;
+        pet.tumble = turn;
+        f.stage.attach(pet); // turned about its middle, its foot point lifted
+        f.say(1);
+        const QRectF frame = f.bubble(1)->frame;
+        EXPECT_LE(frame.y() - 400, upright + 2 + 8) << turn;
+        EXPECT_NEAR(midX(frame), 300, 32) << turn;
+    }
+}
+
 TEST(BubbleLayout, BubblesStayInsideTheDisplay) {
     SpeechFixture f;
     f.stand(1, "floor-1", 1915);
