@@ -90,7 +90,8 @@ BubbleSpot bestSpot(const std::vector<BubbleSpot>& spots, QSizeF size, const std
             score += overlap(frame, obstacle);
         if (spots[rank].tail == BubbleTail::down && minY(frame) > tail.headLine) {
             // The tail is drawn under the bubble's middle.
-            const QRectF path(midX(frame) - tailWidth / 2, tail.headLine, tailWidth, minY(frame) - tail.headLine);
+            const QRectF path(midX(frame) - tailWidth / 2, tail.headLine, tailWidth,
+                              minY(frame) - tail.headLine);
             for (const QRectF& crossing : tail.crossings)
                 score += overlap(path, crossing);
         }

@@ -45,7 +45,8 @@ TEST(BubbleLayout, ARaisedBubblesTailNeverRunsThroughAnotherBubble) {
         const QRectF younger = f.bubble(2)->frame;
         EXPECT_FALSE(older.intersects(younger)) << apart;
         const double head = maxY(f.actor(2).drawnRect(f.clock.now())) + 2;
-        if (f.speech.bubbleText().at(samplePet(2).id).tail != BubbleTail::down || younger.y() <= head) continue;
+        if (f.speech.bubbleText().at(samplePet(2).id).tail != BubbleTail::down || younger.y() <= head)
+            continue;
         const QRectF tail(midX(younger) - 8, head, 16, younger.y() - head);
         EXPECT_FALSE(tail.intersects(older)) << "the tail would point into the older bubble, " << apart;
     }
