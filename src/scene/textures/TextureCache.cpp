@@ -29,6 +29,7 @@ QImage TextureCache::texture(const PetPicture& picture, double pointSize, double
     TextureKey key{picture, pointSize, scale};
     if (const auto found = entries_.find(key); found != entries_.end()) {
         ++hits_;
+        order_.splice(order_.end(), order_, found->second.used);
         return found->second.image;
     }
     ++misses_;
@@ -36,8 +37,8 @@ QImage TextureCache::texture(const PetPicture& picture, double pointSize, double
     if (!drawn || drawn->isNull()) return {};
     const auto cost = static_cast<std::size_t>(drawn->sizeInBytes());
     if (cost > limits_.bytes || limits_.count == 0) return *drawn;
-    const auto [it, inserted] = entries_.emplace(std::move(key), Entry{*drawn, cost});
-    order_.push_back(&it->first);
+    const auto [it, inserted] = entries_.emplace(std::move(key), Entry{*drawn, cost, {}});
+    it->second.used = order_.insert(order_.end(), &it->first);
     bytes_ += cost;
     evict();
     return *drawn;

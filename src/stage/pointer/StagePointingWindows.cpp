@@ -93,7 +93,8 @@ void StagePointing::fling(PetActor& actor, QPointF velocity) {
                       std::clamp(velocity.y(), -600.0, 2400.0) + launch};
     const bool flying = length(actor.velocity) > flyingSpeed;
     if (flying) actor.flungAt = clock_.now();
-    speak(actor, flying ? "window.flung" : "window.gone");
+    // The window is still there, only moved or shaken: a slow fling slips the pet off it.
+    speak(actor, flying ? "window.flung" : "window.slipped");
     hooks_.motion().scheduleWorld(true);
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double rankCost = 60;
 constexpr double stayBonus = 40;
+constexpr double tailWidth = 16;
 
 std::optional<double> highestTop(const std::vector<QRectF>& rects) {
     std::optional<double> top;
@@ -79,7 +80,7 @@ BubbleSpot clampSpot(BubbleSpot spot, QSizeF size, double displayWidth, double c
 }
 
 BubbleSpot bestSpot(const std::vector<BubbleSpot>& spots, QSizeF size, const std::vector<QRectF>& obstacles,
-                    QPointF current) {
+                    QPointF current, const TailReach& tail) {
     BubbleSpot best;
     double bestScore = std::numeric_limits<double>::infinity();
     for (std::size_t rank = 0; rank < spots.size(); ++rank) {
@@ -87,6 +88,13 @@ BubbleSpot bestSpot(const std::vector<BubbleSpot>& spots, QSizeF size, const std
         double score = rankCost * static_cast<double>(rank);
         for (const QRectF& obstacle : obstacles)
             score += overlap(frame, obstacle);
+        if (spots[rank].tail == BubbleTail::down && minY(frame) > tail.headLine) {
+            // The tail is drawn under the bubble's middle.
+            const QRectF path(midX(frame) - tailWidth / 2, tail.headLine, tailWidth,
+                              minY(frame) - tail.headLine);
+            for (const QRectF& crossing : tail.crossings)
+                score += overlap(path, crossing);
+        }
         const QPointF from = spots[rank].origin - current;
         if (std::abs(from.x()) < 1 && std::abs(from.y()) < 1) score -= stayBonus;
         if (score < bestScore) {

@@ -35,10 +35,18 @@ std::vector<BubbleSpot> bubbleSpots(const BubbleSubject& subject);
 // `ceiling`.
 BubbleSpot clampSpot(BubbleSpot spot, QSizeF size, double displayWidth, double ceiling);
 
-// The spot whose bubble covers least of the obstacles, each later spot paying 60 for its rank and
-// the current place earning 40 (so bubbles do not flicker between near-equal spots). Ties go to
-// the earlier spot.
+// Where a downward tail must reach: from a raised bubble down to the pet's head at `headLine`.
+// A tail crossing one of `crossings` (other bubbles, the hint) would point at it instead of at the
+// pet.
+struct TailReach {
+    double headLine = 0;
+    std::vector<QRectF> crossings;
+};
+
+// The spot whose bubble, and whose tail on its way down to the pet, covers least of the
+// obstacles, each later spot paying 60 for its rank and the current place earning 40 (so bubbles
+// do not flicker between near-equal spots). Ties go to the earlier spot.
 BubbleSpot bestSpot(const std::vector<BubbleSpot>& spots, QSizeF size, const std::vector<QRectF>& obstacles,
-                    QPointF current);
+                    QPointF current, const TailReach& tail = {});
 
 } // namespace kobble::stage

@@ -168,12 +168,14 @@ void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::ve
     obstacles.insert(obstacles.end(), subject.otherProps.begin(), subject.otherProps.end());
     const auto others = overlayObstacles(display->id);
     obstacles.insert(obstacles.end(), others.begin(), others.end());
+    TailReach tail{maxY(subject.drawn) + 2, placed[display->id]};
+    tail.crossings.insert(tail.crossings.end(), others.begin(), others.end());
 
     std::vector<BubbleSpot> spots = bubbleSpots(subject);
     for (BubbleSpot& spot : spots)
         spot =
             clampSpot(spot, subject.size, display->frame.width(), ceiling(*display, subject.size.height()));
-    const BubbleSpot best = bestSpot(spots, subject.size, obstacles, item.frame.topLeft());
+    const BubbleSpot best = bestSpot(spots, subject.size, obstacles, item.frame.topLeft(), tail);
     item.setOrigin({std::round(best.origin.x()), std::round(best.origin.y())});
 
     const auto text = bubbleText_.find(pet);

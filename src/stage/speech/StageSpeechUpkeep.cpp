@@ -33,17 +33,29 @@ void StageSpeech::updateOverlays(core::Date now) {
     hooks_.moments().drainLiveMoments(now);
 }
 
-void StageSpeech::placeHint(core::Date) {
+void StageSpeech::placeHint(core::Date now) {
     const PetActor* actor = stage_.actor(hint_->pet);
     const DisplayInfo* display = actor ? displayOf(actor->display) : nullptr;
     if (!display) return;
     OverlayItem& item = *hint_->item;
-    const double w = item.frame.width();
+    const QSizeF size = item.frame.size();
     const QPointF p = stage_.localPoint(actor->position, actor->display);
-    // Its right edge half a pet's size left of the pet.
-    const double x =
-        std::min(display->frame.width() - w - 8, std::max(8.0, p.x() - w - stage_.pointSize() / 2));
-    item.setOrigin({x, p.y() + actor->sprite->pointSize() * 0.95 * 0.55});
+    const double gap = stage_.pointSize() / 2;
+    const double y = p.y() + actor->sprite->pointSize() * 0.95 * 0.55;
+    // Beside its pet at head height: on the left, its right edge half a pet's size from the pet,
+    // unless that covers a pet (its own, pushed against the display's left edge, or a neighbour)
+    // or a bubble, whose tail would then seem to point at the hint's pet.
+    std::vector<QRectF> covered;
+    for (const auto& [id, other] : stage_.actors()) {
+        if (!other->hidden && other->display == actor->display) covered.push_back(other->drawnRect(now));
+    }
+    for (const auto& [pet, bubble] : bubbles_) {
+        if (bubble->display == actor->display) covered.push_back(bubble->frame);
+    }
+    std::vector<BubbleSpot> sides{{{p.x() - size.width() - gap, y}}, {{p.x() + gap, y}}};
+    for (BubbleSpot& side : sides)
+        side = clampSpot(side, size, display->frame.width(), ceiling(*display, size.height()));
+    item.setOrigin(bestSpot(sides, size, covered, item.frame.topLeft()).origin);
 }
 
 void StageSpeech::showHint(const core::Uuid& pet) {

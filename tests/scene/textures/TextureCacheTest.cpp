@@ -78,15 +78,18 @@ TEST(TextureCache, AHashCollisionNeverShowsAnotherPetsPicture) {
     EXPECT_EQ(c.fake.drawn.size(), 2u);
 }
 
-TEST(TextureCache, EvictsByAgeOfInsertionNotByUse) {
+TEST(TextureCache, EvictsTheLeastRecentlyUsed) {
     Cached c({.count = 3});
     for (int f = 0; f < 3; ++f) c.cache.texture(pet(Kind::cat, f), 4, 1);
-    c.cache.texture(pet(Kind::cat, 0), 4, 1); // a hit does not renew the oldest
+    c.cache.texture(pet(Kind::cat, 0), 4, 1); // a hit renews the first picture
     c.cache.texture(pet(Kind::cat, 3), 4, 1);
+    c.cache.texture(pet(Kind::cat, 4), 4, 1);
     EXPECT_EQ(c.cache.count(), 3u);
-    EXPECT_FALSE(c.cache.contains(pet(Kind::cat, 0), 4, 1));
-    EXPECT_TRUE(c.cache.contains(pet(Kind::cat, 1), 4, 1));
-    EXPECT_TRUE(c.cache.contains(pet(Kind::cat, 3), 4, 1));
+    EXPECT_TRUE(c.cache.contains(pet(Kind::cat, 0), 4, 1));
+    EXPECT_FALSE(c.cache.contains(pet(Kind::cat, 1), 4, 1));
+    EXPECT_FALSE(c.cache.contains(pet(Kind::cat, 2), 4, 1));
+    EXPECT_TRUE(c.cache.contains(pet(Kind::cat, 4), 4, 1));
+    EXPECT_EQ(c.fake.drawn.size(), 5u) << "the renewed picture was not drawn again";
 }
 
 TEST(TextureCache, TheByteBudgetHoldsAndAnOversizedPictureIsNotKept) {

@@ -97,7 +97,7 @@ TEST(WindowMotion, FlingsAreLimitedAndLaunchedUpwards) {
         std::string line;
     };
     for (const Case& c : {Case{{3000, -900}, {2400, -220}, true, "window.flung"},
-                          Case{{300, 0}, {300, 380}, false, "window.gone"},
+                          Case{{300, 0}, {300, 380}, false, "window.slipped"},
                           Case{{-5000, 5000}, {-2400, 2780}, true, "window.flung"}}) {
         OnAWindow f;
         f.pointing.fling(f.pet(), c.given);
@@ -127,6 +127,37 @@ TEST(WindowMotion, AYankedWindowFlingsItsPetThroughTheSurfacePoll) {
     f.stage.pollSurfaces(); // stopped dead: clings
     EXPECT_EQ(f.pet().pose(), core::Pose::grabbed);
     EXPECT_EQ(f.linesOf(1), std::vector<std::string>{"window.shaken"});
+}
+
+// Only a window that is gone is called gone: one moved away fast enough to throw its pet off is
+// still there.
+TEST(WindowMotion, APetSaysItsWindowIsGoneOnlyWhenItIs) {
+    struct Case {
+        std::string name;
+        std::vector<double> moves; // the window's left edge, one poll each 0.1 s apart
+        bool closes;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {"yanked from rest", {400, 800}, false, "window.slipped"},
+        {"yanked while gliding", {400, 420, 800}, false, "window.slipped"},
+        {"closed", {400}, true, "window.gone"},
+    };
+    for (const Case& c : cases) {
+        OnAWindow f;
+        for (const double x : c.moves) {
+            f.desktop.windowList[0].frame.moveLeft(x);
+            f.clock.advance(0.1);
+            f.stage.pollSurfaces();
+        }
+        if (c.closes) {
+            f.desktop.windowList.clear();
+            f.clock.advance(0.1);
+            f.stage.pollSurfaces();
+        }
+        EXPECT_TRUE(std::holds_alternative<mode::Falling>(f.pet().mode)) << c.name;
+        EXPECT_EQ(f.linesOf(1), std::vector<std::string>{c.line}) << c.name;
+    }
 }
 
 TEST(WindowMotion, AClingingPetComplainsOnceInSixSeconds) {

@@ -34,6 +34,41 @@ TEST(BubbleLayout, AYoungerBubbleAvoidsAnOlderOne) {
     EXPECT_FALSE(f.bubble(1)->frame.intersects(f.bubble(2)->frame)) << "and keeps clear on later ticks";
 }
 
+TEST(BubbleLayout, ARaisedBubblesTailNeverRunsThroughAnotherBubble) {
+    for (const double apart : {0.0, 30.0, 60.0}) {
+        SpeechFixture f;
+        f.stand(2, "floor-1", 300 + apart);
+        f.say(1);
+        f.clock.advance(0.1);
+        f.say(2);
+        const QRectF older = f.bubble(1)->frame;
+        const QRectF younger = f.bubble(2)->frame;
+        EXPECT_FALSE(older.intersects(younger)) << apart;
+        const double head = maxY(f.actor(2).drawnRect(f.clock.now())) + 2;
+        if (f.speech.bubbleText().at(samplePet(2).id).tail != BubbleTail::down || younger.y() <= head)
+            continue;
+        const QRectF tail(midX(younger) - 8, head, 16, younger.y() - head);
+        EXPECT_FALSE(tail.intersects(older)) << "the tail would point into the older bubble, " << apart;
+    }
+}
+
+TEST(BubbleLayout, ATumblingPetsBubbleStaysOverItsDrawing) {
+    for (const double turn : {1.6, 3.1, 4.7}) {
+        SpeechFixture f;
+        PetActor& pet = f.actor(1);
+        pet.mode = mode::Falling{};
+        pet.position.setY(400);
+        f.stage.attach(pet);
+        const double upright = maxY(pet.drawnRect(f.clock.now())) - 400;
+        pet.tumble = turn;
+        f.stage.attach(pet); // turned about its middle, its foot point lifted
+        f.say(1);
+        const QRectF frame = f.bubble(1)->frame;
+        EXPECT_LE(frame.y() - 400, upright + 2 + 8) << turn;
+        EXPECT_NEAR(midX(frame), 300, 32) << turn;
+    }
+}
+
 TEST(BubbleLayout, BubblesStayInsideTheDisplay) {
     SpeechFixture f;
     f.stand(1, "floor-1", 1915);

@@ -30,18 +30,22 @@ TEST(Hints, AtMostThreeHintsEverAndOneAtATime) {
     EXPECT_EQ(off.speech.hintsShown, 0);
 }
 
-TEST(Hints, TheHintStandsLeftOfItsPetInsideTheDisplay) {
+TEST(Hints, TheHintStandsLeftOfItsPetUnlessItWouldCoverAPet) {
     struct Case {
+        std::string name;
         double petX, hintX;
     };
-    // A 150-point hint, 32 points left of a medium pet.
-    for (const Case& c : {Case{20, 8}, Case{600, 600 - 150 - 32}}) {
+    // A 150-point hint, 32 points beside a medium pet; pet 2 stands at 600, pet 3 at 900.
+    for (const Case& c : {Case{"room on the left", 600, 600 - 150 - 32},
+                          Case{"against the left edge, over its own pet", 20, 20 + 32},
+                          Case{"over the neighbour on the left", 680, 680 + 32}}) {
         SpeechFixture f;
         f.stand(1, "floor-1", c.petX);
         f.speech.showHint(samplePet(1).id);
         f.speech.updateOverlays(f.clock.now());
         EXPECT_EQ(f.speech.hint()->item->frame.topLeft(),
-                  QPointF(c.hintX, f.actor(1).position.y() + 64 * 0.95 * 0.55));
+                  QPointF(c.hintX, f.actor(1).position.y() + 64 * 0.95 * 0.55))
+            << c.name;
     }
 }
 
