@@ -1,0 +1,10 @@
+// A `kobble:` link, as scripts, shell hooks and coding agents open them.
+
+#include "FuzzCheck.hpp"
+
+#include "app/links/ZidaLink.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)kobble::app::ZidaLink::parse(kobble::fuzz::textOf(data, size));
+    return 0;
+}
