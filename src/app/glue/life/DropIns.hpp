@@ -4,6 +4,7 @@
 #include "app/glue/cast/StageCast.hpp"
 #include "app/model/AppModel.hpp"
 #include "audio/pets/PetVoice.hpp"
+#include "brain/household/ChaosLevel.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
@@ -81,7 +82,7 @@ public:
     const std::map<core::Uuid, std::string>& stayAsked() const { return stayAsked_; }
 
 private:
-    const brain::Household& household() const { return model_.engine()->brain.household; }
+    const brain::Household& household() const;
     core::Date now() const { return model_.clock()->now(); }
     bool mayStart() const;
     void leave(const core::Uuid& pet, StageCast::DropIn record);

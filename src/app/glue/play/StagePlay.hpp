@@ -68,7 +68,7 @@ public:
     brain::PCG32& behaviorRNG() { return behaviorRNG_; }
 
 private:
-    const brain::Household& household() const { return model_.engine()->brain.household; }
+    const brain::Household& household() const;
     core::Date now() const { return model_.clock()->now(); }
     // The happy or startled call of a touched pet, through the voice road.
     void touchVoice(const core::Uuid& pet, core::Mood mood, audio::VoiceCall call);

@@ -1,6 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {
 

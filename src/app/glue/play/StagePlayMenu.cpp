@@ -1,6 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
 #include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
 namespace kobble::app {

@@ -1,5 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "brain/household/Household.hpp"
+#include "episodes/engine/EngineInput.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 
 #include <cmath>
