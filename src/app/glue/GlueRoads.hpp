@@ -1,7 +1,6 @@
 #pragma once
 
-#include "brain/mind/Brain.hpp"
-#include "brain/mind/BrainInput.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "core/Date.hpp"
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/reports/PetReports.hpp"
 #include "stage/reports/SceneReports.hpp"

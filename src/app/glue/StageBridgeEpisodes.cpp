@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageMoments.hpp"
 

@@ -6,6 +6,7 @@
 #include "brain/time/PetDay.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/Log.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <random>
 #include <utility>
@@ -41,6 +42,10 @@ AppModel::~AppModel() {
     // Background work still queued finishes before the fields it reads go away.
     brain_.reset();
     saveQueue_.drain();
+}
+
+bool AppModel::gentleDayOn() const {
+    return settings_.gentleDay != 0 && settings_.gentleDay == engine_->brain.household.day;
 }
 
 void AppModel::load() {

@@ -19,7 +19,7 @@
 #include "core/Date.hpp"
 #include "core/MainQueue.hpp"
 #include "core/SerialQueue.hpp"
-#include "episodes/engine/HouseholdEngine.hpp"
+#include "episodes/engine/EngineFwd.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
@@ -32,6 +32,10 @@
 #include <string_view>
 #include <vector>
 #include <utility>
+
+namespace kobble::content {
+struct ContentBundle;
+}
 
 namespace kobble::app {
 
@@ -189,9 +193,7 @@ public:
     // --- state ---
     const AppSettings& settings() const { return settings_; }
     // The user asked for a calm day, and it is still that pet day.
-    bool gentleDayOn() const {
-        return settings_.gentleDay != 0 && settings_.gentleDay == engine_->brain.household.day;
-    }
+    bool gentleDayOn() const;
     bool headless() const { return headless_; }
     bool storageRecoveryRequired() const { return storageRecoveryRequired_; }
     // Every network feature asks this before it sends.

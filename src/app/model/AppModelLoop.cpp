@@ -1,5 +1,7 @@
 #include "app/model/AppModel.hpp"
 
+#include "episodes/engine/HouseholdEngine.hpp"
+
 namespace kobble::app {
 
 namespace {

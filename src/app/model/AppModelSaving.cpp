@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "core/Log.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "content/bundle/ContentBundle.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <map>
 #include <string>

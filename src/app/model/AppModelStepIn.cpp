@@ -1,5 +1,7 @@
 #include "app/model/AppModel.hpp"
 
+#include "episodes/engine/HouseholdEngine.hpp"
+
 namespace kobble::app {
 
 // The household inside the engine keeps its own copy of the two choices; the stage has its copy of

@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "brain/mind/days/ActivitySample.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <string>
 #include <utility>

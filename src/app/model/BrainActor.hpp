@@ -2,7 +2,7 @@
 
 #include "core/MainQueue.hpp"
 #include "core/SerialQueue.hpp"
-#include "episodes/engine/HouseholdEngine.hpp"
+#include "episodes/engine/EngineFwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@ public:
     using Done = std::function<void(episodes::EngineEvents, Snapshot)>;
 
     BrainActor(episodes::HouseholdEngine engine, core::MainQueue& main);
+    ~BrainActor();
 
     // Runs the change on the brain thread, then `done` on the main queue.
     void run(Change change, Done done);
@@ -26,7 +27,9 @@ public:
     void drain() { queue_.drain(); }
 
 private:
-    episodes::HouseholdEngine engine_; // touched only on queue_
+    // Held by pointer so the model's users need not see the brain's whole state; touched only on
+    // queue_.
+    std::unique_ptr<episodes::HouseholdEngine> engine_;
     core::MainQueue& main_;
     core::SerialQueue queue_{"kobble.brain"};
 };

@@ -1,5 +1,7 @@
 #include "app/services/GroupLife.hpp"
 
+#include "brain/household/Household.hpp"
+
 #include <algorithm>
 
 namespace kobble::app {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brain/household/Household.hpp"
 #include "brain/life/WindowWelcome.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "brain/random/PCG32.hpp"
 #include "core/Uuid.hpp"
 

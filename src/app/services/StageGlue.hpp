@@ -4,7 +4,7 @@
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/engine/EngineEvent.hpp"
+#include "episodes/engine/EngineFwd.hpp"
 #include "stage/types/HideReason.hpp"
 #include "stage/types/StageSettings.hpp"
 

@@ -3,6 +3,7 @@
 #include "app/links/ZidaLink.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "app/shell/SpokenTime.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <unicode/listformatter.h>
 

@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 #include "app/shell/PetQuery.hpp"
 #include "app/shell/SpokenAnswers.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
 
 namespace kobble::app {

@@ -10,6 +10,7 @@ class Brain;
 struct BrainEvent;
 struct BrainInput;
 struct Household;
+struct Pet;
 
 using BrainEvents = std::vector<BrainEvent>;
 

@@ -1,6 +1,7 @@
 #include "platform/tray/ModelMarks.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::platform {
 

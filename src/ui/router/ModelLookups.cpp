@@ -4,6 +4,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::ui {
 

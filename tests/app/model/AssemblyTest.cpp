@@ -1,6 +1,7 @@
 #include "app/fixtures/LogCapture.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/model/HeldItemsRecord.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 
+#include "episodes/engine/HouseholdEngine.hpp"
+
 #include <gtest/gtest.h>
 
 

@@ -1,5 +1,6 @@
 #include "app/fixtures/FakeSystemEvents.hpp"
 #include "app/fixtures/ModelFixture.hpp"
+#include "brain/household/Household.hpp"
 
 #include <gtest/gtest.h>
 

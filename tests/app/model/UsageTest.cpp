@@ -1,6 +1,7 @@
 #include "app/fixtures/ModelFakes.hpp"
 
 #include "core/Calendar.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "app/glue/bystanders/Bystanders.hpp"
 
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
 #include <utility>

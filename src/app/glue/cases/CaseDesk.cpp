@@ -1,6 +1,8 @@
 #include "app/glue/cases/CaseDesk.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"

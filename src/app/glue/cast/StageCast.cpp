@@ -1,10 +1,14 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "episodes/engine/HouseholdEngine.hpp"
+
 namespace kobble::app {
 
 StageCast::StageCast(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks,
                      stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content)
     : model_(model), stage_(stage), hooks_(hooks), clock_(clock), looks_(std::move(content)) {}
+
+const brain::Household& StageCast::household() const { return model_.engine()->brain.household; }
 
 void StageCast::later(double seconds, std::function<void(StageCast&)> body) {
     clock_.after(seconds, [alive = std::weak_ptr<int>(alive_), this, body = std::move(body)] {

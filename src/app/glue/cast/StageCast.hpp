@@ -94,7 +94,7 @@ public:
     std::optional<StrayFarewell> strayFarewell;
 
 private:
-    const brain::Household& household() const { return model_.engine()->brain.household; }
+    const brain::Household& household() const;
     core::Date now() const { return model_.clock()->now(); }
     // Runs `body` after `seconds` unless the cast is gone by then.
     void later(double seconds, std::function<void(StageCast&)> body);

@@ -2,6 +2,7 @@
 
 #include "brain/random/Seed.hpp"
 #include "core/Uuid.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <cstdio>
 

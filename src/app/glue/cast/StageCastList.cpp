@@ -1,5 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/marks/VisitorMarkLayout.hpp"

@@ -1,5 +1,8 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "brain/household/Household.hpp"
+#include "brain/mind/BrainInput.hpp"
+
 namespace kobble::app {
 
 void StageCast::toggleOut(const core::Uuid& id) {

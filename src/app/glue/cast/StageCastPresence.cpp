@@ -1,5 +1,7 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "episodes/engine/HouseholdEngine.hpp"
+
 #include <algorithm>
 
 namespace kobble::app {

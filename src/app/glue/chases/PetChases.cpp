@@ -1,5 +1,7 @@
 #include "app/glue/chases/PetChases.hpp"
 
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -22,6 +24,8 @@ PetChases::PetChases(GlueRoads roads, stage::StageController& stage, stage::Stag
         reports.on<stage::report::Rescued>([this](const auto& r) { stageRescued(r.hero, r.runner, r.chaser); }));
     hearings_.push_back(reports.on<stage::report::Bonked>([this](const auto& r) { stageBonked(r.flung, r.onto); }));
 }
+
+const brain::Household& PetChases::household() const { return roads_.brain().household; }
 
 bool PetChases::stageFriends(const core::Uuid& a, const core::Uuid& b) const {
     const auto* relation = household().relationship(a, b);

@@ -36,7 +36,7 @@ public:
     bool stirThingsUp();
 
 private:
-    const brain::Household& household() const { return roads_.brain().household; }
+    const brain::Household& household() const;
     bool wouldChase(const brain::Pet& chaser, const brain::Pet& target) const;
     bool onStage(const core::Uuid& pet) const;
 

@@ -2,6 +2,7 @@
 
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "app/glue/GlueRoads.hpp"
 #include "app/model/BrainActor.hpp"
-#include "episodes/engine/HouseholdEngine.hpp"
+#include "episodes/engine/EngineFwd.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
 #include <functional>

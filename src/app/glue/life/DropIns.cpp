@@ -1,5 +1,6 @@
 #include "app/glue/life/DropIns.hpp"
 
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
@@ -59,6 +60,8 @@ DropIns::DropIns(GlueRoads roads, Port port, stage::StageController& stage, stag
     hearings_.push_back(stage.reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { stayCardAction(r.alert, r.action); }));
 }
+
+const brain::Household& DropIns::household() const { return roads_.brain().household; }
 
 void DropIns::later(double seconds, std::function<void(DropIns&)> body) {
     std::weak_ptr<int> alive = alive_;

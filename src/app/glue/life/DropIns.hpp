@@ -6,6 +6,7 @@
 #include "app/model/BrainActor.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
+#include "brain/household/ChaosLevel.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Date.hpp"
 #include "core/Uuid.hpp"
@@ -103,7 +104,7 @@ public:
     const std::map<core::Uuid, std::string>& stayAsked() const { return stayAsked_; }
 
 private:
-    const brain::Household& household() const { return roads_.brain().household; }
+    const brain::Household& household() const;
     core::Date now() const { return roads_.now(); }
     bool mayStart() const;
     void leave(const core::Uuid& pet, StageCast::DropIn record);

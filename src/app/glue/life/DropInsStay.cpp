@@ -1,6 +1,7 @@
 #include "app/glue/life/DropIns.hpp"
 
 #include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <cmath>
 

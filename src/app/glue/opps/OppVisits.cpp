@@ -1,5 +1,7 @@
 #include "app/glue/opps/OppVisits.hpp"
 
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
 #include "core/EnumIds.hpp"
 #include "render/rig/Fur.hpp"

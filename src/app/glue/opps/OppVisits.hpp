@@ -2,6 +2,7 @@
 
 #include "app/glue/GlueRoads.hpp"
 #include "app/services/StageOpps.hpp"
+#include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "stage/reports/StageReports.hpp"

@@ -1,5 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/reports/PetReports.hpp"
 
 #include <random>
@@ -19,6 +20,8 @@ std::uint64_t systemSeed() {
 }
 
 } // namespace
+
+const brain::Household& StagePlay::household() const { return roads_.brain().household; }
 
 StagePlay::StagePlay(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
                      StageCast& cast, Options options)

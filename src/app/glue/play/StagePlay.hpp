@@ -91,7 +91,7 @@ public:
     brain::PCG32& behaviorRNG() { return behaviorRNG_; }
 
 private:
-    const brain::Household& household() const { return roads_.brain().household; }
+    const brain::Household& household() const;
     core::Date now() const { return roads_.now(); }
     // The happy or startled call of a touched pet, through the voice road.
     void touchVoice(const core::Uuid& pet, core::Mood mood, audio::VoiceCall call);

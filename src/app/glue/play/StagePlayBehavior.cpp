@@ -2,6 +2,7 @@
 
 #include "app/services/Services.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {
 

@@ -2,6 +2,7 @@
 
 #include "app/services/Services.hpp"
 #include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
 namespace kobble::app {

@@ -1,6 +1,8 @@
 #include "app/glue/play/StagePlay.hpp"
 
 #include "app/services/Services.hpp"
+#include "brain/household/Household.hpp"
+#include "episodes/engine/EngineInput.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 
 #include <cmath>

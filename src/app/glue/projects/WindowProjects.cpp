@@ -1,5 +1,7 @@
 #include "app/glue/projects/WindowProjects.hpp"
 
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/reports/NeighbourReports.hpp"
 
@@ -25,6 +27,8 @@ WindowProjects::WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<Gro
     hearings_.push_back(reports.answer<stage::ask::WindowWelcome>(
         [this](const auto& q) { return stageWindowWelcome(q.owner, q.visitor); }));
 }
+
+const brain::Household& WindowProjects::household() const { return roads_.brain().household; }
 
 std::string WindowProjects::projectName(const std::string& kind) const {
     return hooks_.projects().projectKindName(kind).value_or(kind);

@@ -55,7 +55,7 @@ public:
     std::string projectName(const std::string& kind) const;
 
 private:
-    const brain::Household& household() const { return roads_.brain().household; }
+    const brain::Household& household() const;
 
     GlueRoads roads_;
     Reads reads_;

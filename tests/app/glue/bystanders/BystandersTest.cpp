@@ -1,5 +1,6 @@
 #include "app/glue/bystanders/Bystanders.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/BrainInput.hpp"
 
 #include <gtest/gtest.h>
 

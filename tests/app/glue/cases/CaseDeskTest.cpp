@@ -1,5 +1,6 @@
 #include "app/glue/cases/CaseDesk.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
