@@ -1,6 +1,7 @@
 #include "app/glue/play/StagePlay.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "episodes/engine/EngineInput.hpp"
 
 namespace kobble::app {
 
