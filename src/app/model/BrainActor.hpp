@@ -2,6 +2,7 @@
 
 #include "core/MainQueue.hpp"
 #include "core/SerialQueue.hpp"
+#include "core/ThreadOwner.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <functional>
@@ -28,6 +29,7 @@ public:
 private:
     episodes::HouseholdEngine engine_; // touched only on queue_
     core::MainQueue& main_;
+    core::ThreadOwner thread_{"BrainActor"}; // the main thread: run() and every `done` check it
     core::SerialQueue queue_{"kobble.brain"};
 };
 
