@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kAppFolder = "Kobble";
 
-std::expected<std::filesystem::path, std::error_code> baseFolder(const char* variable, const char* fallback) {
+[[nodiscard]] std::expected<std::filesystem::path, std::error_code> baseFolder(const char* variable, const char* fallback) {
     if (const char* xdg = std::getenv(variable); xdg != nullptr && xdg[0] == '/') {
         return std::filesystem::path(xdg);
     }
@@ -18,7 +18,7 @@ std::expected<std::filesystem::path, std::error_code> baseFolder(const char* var
     return std::filesystem::path(home) / fallback;
 }
 
-std::expected<std::filesystem::path, std::error_code> ownFolder(const char* variable, const char* fallback) {
+[[nodiscard]] std::expected<std::filesystem::path, std::error_code> ownFolder(const char* variable, const char* fallback) {
     auto base = baseFolder(variable, fallback);
     if (!base) {
         return base;

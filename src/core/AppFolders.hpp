@@ -9,7 +9,7 @@ namespace kobble::core {
 // The program's own folders, created on first use and readable by the user alone:
 // data in $XDG_DATA_HOME/Kobble (~/.local/share/Kobble), settings in $XDG_CONFIG_HOME/Kobble
 // (~/.config/Kobble). An XDG variable that is not an absolute path is ignored, as the XDG rules say.
-std::expected<std::filesystem::path, std::error_code> appDataFolder();
-std::expected<std::filesystem::path, std::error_code> appConfigFolder();
+[[nodiscard]] std::expected<std::filesystem::path, std::error_code> appDataFolder();
+[[nodiscard]] std::expected<std::filesystem::path, std::error_code> appConfigFolder();
 
 } // namespace kobble::core

@@ -15,11 +15,11 @@ using Bytes = std::vector<std::uint8_t>;
 std::string base64Encode(std::span<const std::uint8_t> bytes);
 // Strict: only the standard alphabet, the length completed with "=", no white space or line
 // breaks, and no stray bits in the last character. None for anything else.
-std::optional<Bytes> base64Decode(std::string_view text);
+[[nodiscard]] std::optional<Bytes> base64Decode(std::string_view text);
 
 // The URL-safe alphabet without padding (RFC 4648 section 5), as used in passes and fingerprints.
 std::string base64UrlEncode(std::span<const std::uint8_t> bytes);
-std::optional<Bytes> base64UrlDecode(std::string_view text);
+[[nodiscard]] std::optional<Bytes> base64UrlDecode(std::string_view text);
 
 inline std::span<const std::uint8_t> bytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

@@ -41,11 +41,11 @@ T decodeValue(const Json& j);
 // Compact JSON text with keys sorted: the stored form. Fails only for numbers that JSON cannot
 // hold (NaN, infinities), naming the path.
 template <class T>
-std::expected<std::string, EncodeError> encodeText(const T& value);
+[[nodiscard]] std::expected<std::string, EncodeError> encodeText(const T& value);
 
 // Reads a value from JSON text; text that is not JSON, or nests too deeply, fails at the top level.
 template <class T>
-std::expected<T, DecodeError> decodeText(std::string_view text);
+[[nodiscard]] std::expected<T, DecodeError> decodeText(std::string_view text);
 
 // Set by the macros below; checked by the codec for every record it encodes or decodes.
 template <class T>

@@ -6,7 +6,7 @@ namespace kobble::core {
 
 // Why a stored or bundled JSON document could not be read, and where: `path` names the failing
 // key from the top ("zida[3].status.inBox.returnsBy"; empty for the top level itself).
-struct DecodeError {
+struct [[nodiscard]] DecodeError {
     std::string path;
     std::string message;
 

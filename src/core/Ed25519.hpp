@@ -22,11 +22,11 @@ struct KeyPair {
 };
 
 KeyPair generate();
-std::optional<PublicKey> publicKeyOf(const PrivateKey& privateKey);
+[[nodiscard]] std::optional<PublicKey> publicKeyOf(const PrivateKey& privateKey);
 Signature sign(const PrivateKey& privateKey, std::span<const std::uint8_t> message);
 // False for a key of the wrong length or that is not a point, a signature of the wrong length,
 // or a signature that does not check.
-bool verify(std::span<const std::uint8_t> publicKey, std::span<const std::uint8_t> message,
+[[nodiscard]] bool verify(std::span<const std::uint8_t> publicKey, std::span<const std::uint8_t> message,
             std::span<const std::uint8_t> signature);
 
 } // namespace ed25519

@@ -37,11 +37,11 @@ inline constexpr std::string_view kVariantKeyCountMessage = "Invalid number of k
 inline constexpr int kMaxJsonDepth = 256;
 
 // Parses JSON text. Refuses text that is not JSON or that nests deeper than kMaxJsonDepth.
-std::expected<Json, DecodeError> parseJson(std::string_view text);
+[[nodiscard]] std::expected<Json, DecodeError> parseJson(std::string_view text);
 
 // Compact JSON text. Refuses a tree holding NaN, an infinity or text that is not UTF-8, naming
 // its path, so a save never writes what cannot be read back; it never throws.
-std::expected<std::string, DecodeError> dumpJson(const Json& j);
+[[nodiscard]] std::expected<std::string, DecodeError> dumpJson(const Json& j);
 
 // The deepest nesting of arrays and objects in JSON text (strings are skipped), stopping early
 // once `limit` is passed.
@@ -302,7 +302,7 @@ T decodeValue(const Json& j) {
 
 // Reads a value from parsed JSON.
 template <class T>
-std::expected<T, DecodeError> decode(const Json& j) {
+[[nodiscard]] std::expected<T, DecodeError> decode(const Json& j) {
     try {
         return decodeValue<T>(j);
     } catch (detail::DecodeFailure& failure) {
@@ -311,14 +311,14 @@ std::expected<T, DecodeError> decode(const Json& j) {
 }
 
 template <class T>
-std::expected<T, DecodeError> decodeText(std::string_view text) {
+[[nodiscard]] std::expected<T, DecodeError> decodeText(std::string_view text) {
     auto j = parseJson(text);
     if (!j) return std::unexpected(std::move(j.error()));
     return decode<T>(*j);
 }
 
 template <class T>
-std::expected<std::string, DecodeError> encodeText(const T& value) {
+[[nodiscard]] std::expected<std::string, DecodeError> encodeText(const T& value) {
     return dumpJson(encodeValue<T, Json>(value));
 }
 

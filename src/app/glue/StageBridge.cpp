@@ -54,7 +54,9 @@ core::Date StageBridge::now() const { return model_.clock()->now(); }
 void StageBridge::later(double seconds, std::function<void(StageBridge&)> body) {
     std::weak_ptr<char> alive = alive_;
     clock_.after(seconds, [this, alive, body = std::move(body)] {
-        if (!alive.expired()) body(*this);
+        if (alive.expired()) return;
+        thread_.check("later");
+        body(*this);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "brain/mind/BrainEvent.hpp"
 #include "brain/mind/MemoryMoment.hpp"
 #include "core/Date.hpp"
+#include "core/ThreadOwner.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 #include "episodes/checkin/ClaimResult.hpp"
@@ -203,6 +204,7 @@ private:
     core::Date lastAmbientSound_ = core::Date::fromSeconds(-1e12);
     std::optional<core::Date> quietUntil_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
+    core::ThreadOwner thread_{"StageBridge"}; // the main thread: entry points and delayed calls check it
     std::unique_ptr<StageFeatures> features_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

@@ -10,6 +10,7 @@
 namespace kobble::app {
 
 void StageBridge::presentEpisode(const episodes::Episode& episode) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (model_.suppressSaves() || model_.storageRecoveryRequired()) return;
     const auto names = episode.names(household().names());
     if (const auto& db = model_.database()) {
@@ -33,6 +34,7 @@ std::string StageBridge::heat(brain::RelationshipLabel label) {
 }
 
 void StageBridge::showMoment(const brain::MemoryMoment& moment) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     namespace mo = brain::moment;
     using Choice = brain::MemoryMomentChoice;
     const auto names = household().names();

@@ -17,6 +17,7 @@ core::Uuid strayGuest(const content::StrayDefinition& stray) { return StageCast:
 } // namespace
 
 void StageBridge::handle(const episodes::EngineEvents& events) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     namespace ev = episodes::event;
     if (model_.headless()) {
         for (const auto& event : events)

@@ -71,6 +71,7 @@ void StageBridge::voice(const PetID& pet, const std::function<audio::PetVoice(co
 
 void StageBridge::speak(const PetID& pet, const brain::LineRequest& line, double loudness,
                         std::optional<audio::VoiceCall> call, SoundReason reason) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (model_.headless() || model_.storageRecoveryRequired() || model_.suppressSaves()) return;
     const auto& settings = model_.settings();
     if (settings.speechLevel == stage::SpeechLevel::none) return;
@@ -115,6 +116,7 @@ void StageBridge::voiceLine(const PetID& pet, const std::string& text, bool said
 }
 
 void StageBridge::talk(const PetID& pet, const std::string& text) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (stage_.isHidden()) return;
     const auto record = petRecord(pet);
     if (!record) return;

@@ -14,6 +14,7 @@
 namespace kobble::app {
 
 void StageBridge::start(std::function<void(std::string_view)> onEvent) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     stage_.onEvent = std::move(onEvent);
     stage_.start();
 }
@@ -65,6 +66,7 @@ void StageBridge::bringBack() { stage_.bringBack(); }
 bool StageBridge::nap(const PetID& pet, double seconds) { return hooks_.motion().nap(pet, seconds); }
 
 void StageBridge::sendHomeForAWhile(const PetID& pet, double seconds, bool announce) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     cast_.sendHomeForAWhile(pet, seconds, announce);
 }
 

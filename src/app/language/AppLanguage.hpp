@@ -22,12 +22,12 @@ public:
     // The application language the user chose, as stored now; none when they follow the desktop.
     std::optional<std::string> chosen() const;
     // Stored for the next start; none follows the desktop again.
-    std::expected<void, std::string> choose(std::optional<std::string> code);
+    [[nodiscard]] std::expected<void, std::string> choose(std::optional<std::string> code);
 
     // The pets' language when it is an offered one other than the display language; none when
     // the pets speak the display language.
     std::optional<std::string> petChosen() const;
-    std::expected<void, std::string> chooseZida(std::optional<std::string> code);
+    [[nodiscard]] std::expected<void, std::string> chooseZida(std::optional<std::string> code);
 
     // The language this process shows: the first offered language among the choice made at start
     // (else the desktop's languages), or English.
@@ -41,7 +41,7 @@ public:
     static std::optional<std::string> offeredFor(std::string_view locale);
 
 private:
-    std::expected<void, std::string> store(const LanguageChoices& choices) const;
+    [[nodiscard]] std::expected<void, std::string> store(const LanguageChoices& choices) const;
 
     std::filesystem::path file_;
     std::string display_;

@@ -30,7 +30,7 @@ struct LanguageChoices {
     // The choices in `file`; none chosen when it is missing, too large or unreadable.
     static LanguageChoices read(const std::filesystem::path& file);
     // Replaces `file` whole, so a crash leaves the old choices or the new ones.
-    std::expected<void, std::string> write(const std::filesystem::path& file) const;
+    [[nodiscard]] std::expected<void, std::string> write(const std::filesystem::path& file) const;
 };
 
 } // namespace kobble::app

@@ -19,6 +19,7 @@
 #include "core/Date.hpp"
 #include "core/MainQueue.hpp"
 #include "core/SerialQueue.hpp"
+#include "core/ThreadOwner.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
@@ -256,6 +257,7 @@ private:
     static std::size_t anyOf(std::size_t count);
     core::Date now() const { return clock_->now(); }
 
+    core::ThreadOwner thread_{"AppModel"}; // the main thread: every entry point that changes the model checks it
     Services services_;
     std::shared_ptr<const content::ContentBundle> content_;
     core::MainQueue& main_;

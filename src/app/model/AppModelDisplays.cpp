@@ -19,6 +19,7 @@ std::optional<std::string> AppModel::homeChoice(const core::Uuid& pet) const {
 }
 
 void AppModel::setHomeChoice(std::optional<std::string> display, const core::Uuid& pet) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     AppSettings next = settings_;
     if (display) {
         next.petHomeDisplays.insert_or_assign(pet.text(), *std::move(display));

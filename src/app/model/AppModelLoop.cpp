@@ -13,6 +13,7 @@ constexpr int hourlyEvery = 3600;   // ticks
 } // namespace
 
 void AppModel::secondTick() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const SignalSnapshot snapshot = services_.hub->snapshot();
     ++tickCount_;
 

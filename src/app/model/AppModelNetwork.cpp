@@ -6,6 +6,7 @@
 namespace kobble::app {
 
 void AppModel::networkModeChanged() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     using S = NetworkModeStep;
     const bool online = isOnline();
     for (const S step : networkModeSteps(online, headless_)) {

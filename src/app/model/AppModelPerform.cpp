@@ -7,6 +7,7 @@
 namespace kobble::app {
 
 void AppModel::perform(Change change, std::function<void(episodes::EngineEvents)> done) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     auto finish = [done](episodes::EngineEvents events) {
         if (done) done(std::move(events));
     };
@@ -23,6 +24,7 @@ void AppModel::perform(Change change, std::function<void(episodes::EngineEvents)
 }
 
 void AppModel::replaceEngine(Snapshot snapshot) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     engine_ = std::move(snapshot);
     ++saveRevision_; // unsigned: wraps to zero after its largest value
     dirty_ = true;

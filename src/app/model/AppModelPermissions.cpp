@@ -9,6 +9,7 @@ AgeGate::Status AppModel::ageStatus() const {
 }
 
 AgeGate::Status AppModel::answerAge(int birthMonth, int birthYear, core::Date at) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     auto answered = AgeGate::answer(settings_.ageAnswer, birthMonth, birthYear, at, clock_->calendar());
     if (answered.toStore) {
         AppSettings next = settings_;
@@ -40,6 +41,7 @@ PermissionStatus AppModel::permissionStatus(PermissionNeed need) const {
 // What this desktop does not guard counts as granted, so asking switches the waiting helpers on.
 // The rough location has no request of its own here: its source asks the portal once it runs.
 void AppModel::requestPermission(PermissionNeed need) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (permissionStatus(need) == PermissionStatus::denied) return openPrivacySettings(need);
     turnOnHelpers(need);
     setSettings(askedFor(settings_, need));
@@ -48,11 +50,13 @@ void AppModel::requestPermission(PermissionNeed need) {
 }
 
 void AppModel::dismissPermission(PermissionNeed need) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     setSettings(dismissed(settings_, need));
     services_.shell->refreshStatusIcon();
 }
 
 void AppModel::turnOnHelpers(PermissionNeed need) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     services_.helpers->turnOnNeeding(englishTitle(need));
     setSettings(undismissed(settings_, need));
 }

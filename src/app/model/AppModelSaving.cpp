@@ -17,6 +17,7 @@ bool write(persistence::AppDatabase& db, const episodes::HouseholdEngine& engine
 } // namespace
 
 void AppModel::save(bool now) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (!db_ || suppressSaves_ || storageRecoveryRequired_) return;
     // A household whose last pet left is written too, or the pet would come back at the next start.
     const bool hasPets = !engine_->brain.household.zida.empty();
@@ -48,6 +49,7 @@ void AppModel::save(bool now) {
 }
 
 void AppModel::finishBackgroundSave(bool ok, std::uint64_t attempt, std::uint64_t revision) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (attempt != saveAttempt_) return; // a later save has started and decides
     saving_ = false;
     if (suppressSaves_ || storageRecoveryRequired_) return;
@@ -66,6 +68,7 @@ void AppModel::noteSaveResult(bool ok, std::uint64_t revision) {
 }
 
 void AppModel::setSettings(AppSettings settings) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const AppSettings old = std::exchange(settings_, std::move(settings));
     settingsChanged(old);
 }

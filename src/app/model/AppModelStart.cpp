@@ -11,6 +11,7 @@
 namespace kobble::app {
 
 void AppModel::start() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (storageRecoveryRequired_) {
         services_.updater->setAutomaticallyChecks(false);
         if (headless_) return;
@@ -30,6 +31,7 @@ void AppModel::start() {
 }
 
 void AppModel::adoptDefaultHousehold() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     std::vector<std::string> templates;
     std::map<std::string, std::string> names;
     for (const auto& pet : content_->zida.zida) {
@@ -53,6 +55,7 @@ void AppModel::adoptDefaultHousehold() {
 }
 
 void AppModel::startLive() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (started_ || storageRecoveryRequired_ || suppressSaves_) return;
     started_ = true;
     syncStepIn();
@@ -79,6 +82,7 @@ void AppModel::startLive() {
 }
 
 void AppModel::stopLive() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     save(true);
 }
 

@@ -48,6 +48,7 @@ void AppModel::trackUsage(const SignalSnapshot& snapshot) {
 }
 
 void AppModel::usageTick(bool force) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (!usagePingSender_) return; // no service configured
     const UsagePingGate gate{
         .headless = headless_, .online = isOnline(), .age = ageStatus(), .domain = serviceDomain_, .force = force};

@@ -2,6 +2,7 @@
 
 #include "core/MainQueue.hpp"
 #include "core/SerialQueue.hpp"
+#include "core/ThreadOwner.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 
 #include <functional>
@@ -31,6 +32,7 @@ private:
     // queue_.
     std::unique_ptr<episodes::HouseholdEngine> engine_;
     core::MainQueue& main_;
+    core::ThreadOwner thread_{"BrainActor"}; // the main thread: run() and every `done` check it
     core::SerialQueue queue_{"kobble.brain"};
 };
 

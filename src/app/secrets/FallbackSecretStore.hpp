@@ -16,7 +16,7 @@ public:
 
     // A text saved while the keeper was away is the newest one and wins; otherwise the keeper's
     // answer, "unavailable" included.
-    SecretLoad load() const override;
+    [[nodiscard]] SecretLoad load() const override;
     // True whenever the text is held, in the keeper or in memory.
     bool save(std::string_view text) override;
     void clear() override;

@@ -12,7 +12,7 @@ namespace kobble::app {
 // A secret held only while the process runs.
 class MemorySecretStore final : public SecretStore {
 public:
-    SecretLoad load() const override;
+    [[nodiscard]] SecretLoad load() const override;
     bool save(std::string_view text) override;
     void clear() override;
 

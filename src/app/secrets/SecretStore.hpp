@@ -9,7 +9,7 @@ namespace kobble::app {
 
 // The secret keeper did not answer (no Secret Service on the session bus, a locked or refused
 // collection). Different from "no secret stored": the caller must not treat it as empty.
-struct SecretUnavailable {
+struct [[nodiscard]] SecretUnavailable {
     std::string reason;
 };
 
@@ -21,7 +21,7 @@ class SecretStore {
 public:
     virtual ~SecretStore() = default;
 
-    virtual SecretLoad load() const = 0;
+    [[nodiscard]] virtual SecretLoad load() const = 0;
     // Stores the text in place of any earlier one; true when it was stored.
     virtual bool save(std::string_view text) = 0;
     virtual void clear() = 0;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -12,7 +13,9 @@ namespace kobble::app {
 template <class T>
 class Service {
 public:
-    Service() : object_(std::make_shared<T>()) {}
+    Service() : object_(std::make_shared<T>()) {
+        static_assert(!std::is_abstract_v<T>, "a service's interface is its own do-nothing object: no pure virtuals");
+    }
     // Implicit, so a service is given as its object (`.hub = hub`); an empty pointer stands for
     // "none here" and gets the do-nothing object too.
     template <std::derived_from<T> U>

@@ -24,6 +24,7 @@
 #include "app/services/VersionGate.hpp"
 #include "app/services/Views.hpp"
 #include "app/services/WindowRouter.hpp"
+#include "core/MemberCount.hpp"
 
 namespace kobble::app {
 
@@ -55,5 +56,15 @@ struct Services {
     Service<StageExtras> stageExtras;
     Service<StageChases> stageChases;
 };
+
+// Stands for any Service<T> in an initializer of Services.
+struct AnyService {
+    template <class T>
+    operator Service<T>() const;
+};
+
+// Only a Service<T> is never empty and always has its do-nothing object.
+static_assert(core::memberCount<Services, AnyService>() == core::memberCount<Services>(),
+              "every member of Services is a Service<T>");
 
 } // namespace kobble::app

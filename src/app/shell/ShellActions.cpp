@@ -13,7 +13,7 @@ namespace {
 
 using content::L;
 
-ShellActions::Done notYet(std::string sentence) { return std::unexpected(std::move(sentence)); }
+[[nodiscard]] ShellActions::Done notYet(std::string sentence) { return std::unexpected(std::move(sentence)); }
 
 } // namespace
 

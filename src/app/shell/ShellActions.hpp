@@ -34,15 +34,15 @@ public:
 
     // A link other than https is dropped; the text is still said. Nothing happens for a text that
     // is empty once cleaned.
-    Done say(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
+    [[nodiscard]] Done say(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
              std::optional<std::string_view> link);
-    Done remindMe(std::string_view text, core::Date when);
-    Done startFocus(std::string_view task, int minutes);
+    [[nodiscard]] Done remindMe(std::string_view text, core::Date when);
+    [[nodiscard]] Done startFocus(std::string_view task, int minutes);
     void sayBrb();
-    Done agentStatus(std::string_view agent, AgentUpdate::Event status, std::optional<std::string_view> task);
-    Done holdCopied();
-    Done holdNote(std::string_view text);
-    Done sitUp(int minutes, bool keepScreen);
+    [[nodiscard]] Done agentStatus(std::string_view agent, AgentUpdate::Event status, std::optional<std::string_view> task);
+    [[nodiscard]] Done holdCopied();
+    [[nodiscard]] Done holdNote(std::string_view text);
+    [[nodiscard]] Done sitUp(int minutes, bool keepScreen);
     // Changes nothing when the pets already are as asked.
     void showPets(bool show);
     // Answers once the household has tried: refused when the stage cannot show a surprise or the

@@ -22,7 +22,7 @@ struct Split {
     Words positional;
 };
 
-std::expected<Split, std::string> split(const Words& words, const std::vector<std::string_view>& valued,
+[[nodiscard]] std::expected<Split, std::string> split(const Words& words, const std::vector<std::string_view>& valued,
                                          const std::vector<std::string_view>& flags) {
     Split out;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -44,7 +44,7 @@ std::expected<Split, std::string> split(const Words& words, const std::vector<st
     return out;
 }
 
-std::expected<std::int32_t, std::string> wholeNumber(const std::string& text, std::string_view what) {
+[[nodiscard]] std::expected<std::int32_t, std::string> wholeNumber(const std::string& text, std::string_view what) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) {
@@ -65,7 +65,7 @@ std::string option(const Split& words, std::string_view name, std::string fallba
 }
 
 // "--at HH:MM": the next time the clock shows it, today or tomorrow.
-std::expected<core::Date, std::string> clockTime(const std::string& text, core::Date now,
+[[nodiscard]] std::expected<core::Date, std::string> clockTime(const std::string& text, core::Date now,
                                                  const core::Calendar& calendar) {
     const auto colon = text.find(':');
     const auto hour = wholeNumber(text.substr(0, colon), "The hour");
@@ -88,7 +88,7 @@ Result call(std::string method, std::vector<ShellCommand::Argument> arguments = 
     return ShellCommand{std::move(method), std::move(arguments), answers};
 }
 
-Result petRequest(std::string method, const Words& words) {
+[[nodiscard]] Result petRequest(std::string method, const Words& words) {
     if (words.empty()) return std::unexpected("Name the pet.");
     return call(std::move(method), {joinedText(words)}, true);
 }
@@ -102,7 +102,7 @@ Result say(const Words& words) {
     return call("Say", {joinedText(parts->positional), option(*parts, "pet"), kind, option(*parts, "link")});
 }
 
-Result remind(const Words& words, core::Date now, const core::Calendar& calendar) {
+[[nodiscard]] Result remind(const Words& words, core::Date now, const core::Calendar& calendar) {
     const auto parts = split(words, {"in", "at"}, {});
     if (!parts) return std::unexpected(parts.error());
     if (parts->positional.empty()) return std::unexpected("Remind you of what?");
@@ -119,7 +119,7 @@ Result remind(const Words& words, core::Date now, const core::Calendar& calendar
     return call("RemindMe", {joinedText(parts->positional), static_cast<std::int64_t>(when->secondsSince1970)});
 }
 
-Result minutesCall(std::string method, const Words& words, std::int32_t fallback, bool withText) {
+[[nodiscard]] Result minutesCall(std::string method, const Words& words, std::int32_t fallback, bool withText) {
     const auto parts = split(words, {"minutes"}, {"keep-screen"});
     if (!parts) return std::unexpected(parts.error());
     std::int32_t minutes = fallback;
@@ -133,7 +133,7 @@ Result minutesCall(std::string method, const Words& words, std::int32_t fallback
     return call(std::move(method), {minutes, !parts->flags.empty()});
 }
 
-Result agent(const Words& words) {
+[[nodiscard]] Result agent(const Words& words) {
     const auto parts = split(words, {"agent", "status", "task"}, {});
     if (!parts) return std::unexpected(parts.error());
     const std::string status = option(*parts, "status", "done");
@@ -151,7 +151,7 @@ bool isLink(std::string_view word) {
                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-Result bare(std::string method, const Words& words, std::vector<ShellCommand::Argument> arguments = {},
+[[nodiscard]] Result bare(std::string method, const Words& words, std::vector<ShellCommand::Argument> arguments = {},
             bool answers = false) {
     if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
     return call(std::move(method), std::move(arguments), answers);

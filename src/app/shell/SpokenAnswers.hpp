@@ -58,7 +58,7 @@ public:
     static std::string notInHousehold();
     // The pet a person named (its id, its name, or the one name holding the text), or the sentence
     // to answer instead.
-    std::expected<core::Uuid, std::string> named(std::string_view text) const;
+    [[nodiscard]] std::expected<core::Uuid, std::string> named(std::string_view text) const;
 
 private:
     const brain::Household& household() const;

@@ -167,8 +167,8 @@ struct Household {
 
 // The stored JSON form: compact, keys sorted. Fails, naming the path, for a number that JSON
 // cannot hold, so the caller keeps its last good save.
-std::expected<std::string, core::EncodeError> encodeHousehold(const Household& household);
-std::expected<Household, core::DecodeError> decodeHousehold(std::string_view json);
+[[nodiscard]] std::expected<std::string, core::EncodeError> encodeHousehold(const Household& household);
+[[nodiscard]] std::expected<Household, core::DecodeError> decodeHousehold(std::string_view json);
 
 } // namespace kobble::brain
 

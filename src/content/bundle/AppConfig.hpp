@@ -29,8 +29,8 @@ public:
 
     // No file means nothing is configured. A file that cannot be read or is not one JSON object
     // is an error, so a broken install is not mistaken for a deliberate one.
-    static std::expected<AppConfig, core::DecodeError> load(const std::filesystem::path& contentDirectory);
-    static std::expected<AppConfig, core::DecodeError> parse(std::string_view jsonText);
+    [[nodiscard]] static std::expected<AppConfig, core::DecodeError> load(const std::filesystem::path& contentDirectory);
+    [[nodiscard]] static std::expected<AppConfig, core::DecodeError> parse(std::string_view jsonText);
 
     // The text under `key`; none when it is missing, empty or not a string.
     std::optional<std::string> info(std::string_view key) const;

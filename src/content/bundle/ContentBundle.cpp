@@ -32,7 +32,7 @@ std::optional<std::string> readWhole(const fs::path& path) {
 
 // Reads, translates and decodes one file of the folder.
 template <class Catalog>
-std::expected<Catalog, LoadError> decodeFile(const fs::path& folder, const std::string& name,
+[[nodiscard]] std::expected<Catalog, LoadError> decodeFile(const fs::path& folder, const std::string& name,
                                             const Translations& translations,
                                             const Translations* petTranslations) {
     auto bytes = readWhole(folder / name);

@@ -56,7 +56,7 @@ struct ContentBundle {
 
     // Why the content folder could not be loaded: the first file that is missing or unreadable,
     // named relative to the folder ("helpers.json", "lines/greetings.json").
-    struct LoadError {
+    struct [[nodiscard]] LoadError {
         enum class Kind { missing, invalid };
         Kind kind;
         std::string file;
@@ -68,12 +68,12 @@ struct ContentBundle {
 
     // All or nothing: the line files in name order, then the eighteen catalog files in a fixed
     // order; the first bad file stops the load.
-    static std::expected<ContentBundle, LoadError> load(const std::filesystem::path& folder,
+    [[nodiscard]] static std::expected<ContentBundle, LoadError> load(const std::filesystem::path& folder,
                                                         const Translations& translations,
                                                         const Translations* petTranslations);
     // The content folder installed under the application's resource folder, if there is one.
     static std::optional<std::filesystem::path> bundledDirectory(const std::filesystem::path& resources);
-    static std::expected<ContentBundle, LoadError> bundled(const std::filesystem::path& resources,
+    [[nodiscard]] static std::expected<ContentBundle, LoadError> bundled(const std::filesystem::path& resources,
                                                            const Translations& translations,
                                                            const Translations* petTranslations);
     // The content folder of the source tree that holds `filePath`: the nearest folder above it
@@ -84,12 +84,12 @@ struct ContentBundle {
     // filling gaps; lines take `petTranslations` when given), coats added to their kinds, entries
     // upserted by id, lines appended, teams replaced. Fails with `rules` for a coat of an unknown
     // kind or with a fur that isn't "#RRGGBB".
-    std::expected<ContentBundle, ContentPack::PackError> applying(const ContentPack& pack,
+    [[nodiscard]] std::expected<ContentBundle, ContentPack::PackError> applying(const ContentPack& pack,
                                                                   const Translations& translations,
                                                                   const Translations* petTranslations) const;
     // Whether the pack may be used with this bundle: merged in English, it must break no coat rule
     // and bring no validator issue whose text this bundle does not already have.
-    std::expected<void, ContentPack::PackError> check(const ContentPack& pack) const;
+    [[nodiscard]] std::expected<void, ContentPack::PackError> check(const ContentPack& pack) const;
 
     // The names of starting pets, rare pets and strays, as written.
     std::set<std::string> petNames() const;

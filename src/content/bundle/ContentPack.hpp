@@ -88,7 +88,7 @@ struct ContentPack {
     };
 
     // Why a pack is passed over; description() is what reports and logs show.
-    struct PackError {
+    struct [[nodiscard]] PackError {
         struct Unreadable {
             std::string reason; // the JSON reader's account of the failure
             bool operator==(const Unreadable&) const = default;
@@ -135,10 +135,10 @@ struct ContentPack {
 
     // Checks the envelope's signature over the exact document bytes with the caller's raw 32-byte
     // public key, then reads the document. Every base64, key or signature fault is badSignature.
-    static std::expected<ContentPack, PackError> verify(const Signed& envelope,
+    [[nodiscard]] static std::expected<ContentPack, PackError> verify(const Signed& envelope,
                                                         std::span<const std::uint8_t> publicKey);
     // Reads a pack document: unreadable, or wrongFormat for any format but the supported one.
-    static std::expected<ContentPack, PackError> read(std::span<const std::uint8_t> document);
+    [[nodiscard]] static std::expected<ContentPack, PackError> read(std::span<const std::uint8_t> document);
 
     // Whether the pack may run on this application version: each dotted piece compares as a
     // number (a piece that is none counts as 0, a missing one too).

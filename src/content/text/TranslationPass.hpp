@@ -32,7 +32,7 @@ struct TranslationPass {
     // except under the keys of `skip` (the value standing under `key`, none at a file's top level,
     // included). Object keys are never translated; matching is exact. A tree nesting deeper than
     // the codec's limit is refused, naming the path where it goes too deep.
-    static std::expected<nlohmann::json, core::DecodeError> translate(const nlohmann::json& value, const Translations& translations,
+    [[nodiscard]] static std::expected<nlohmann::json, core::DecodeError> translate(const nlohmann::json& value, const Translations& translations,
                                     const KeySet& skip, std::optional<std::string_view> key);
 
     // The bytes to decode for a content file: translated with the pets' table (when given and the

@@ -26,7 +26,7 @@ Result<void> AppDatabase::snapshot(const std::filesystem::path& target) {
 
 namespace {
 
-Result<void> sealCopy(const std::filesystem::path& plain, const std::filesystem::path& sealedPath,
+[[nodiscard]] Result<void> sealCopy(const std::filesystem::path& plain, const std::filesystem::path& sealedPath,
                       std::string_view password) {
     auto bytes = detail::readFile(plain, Backups::maximumBackupBytes);
     if (!bytes) return std::unexpected(std::move(bytes.error()));

@@ -32,8 +32,8 @@ public:
     static constexpr std::uintmax_t maximumBackupBytes = std::uintmax_t{1} << 30;
 
     // The application's folder (beside the database) and its "Backups" folder, made when missing.
-    static Result<std::filesystem::path> appFolder();
-    static Result<std::filesystem::path> folder();
+    [[nodiscard]] static Result<std::filesystem::path> appFolder();
+    [[nodiscard]] static Result<std::filesystem::path> folder();
 
     // "zida-2025-03-01.sqlite", or with the time "zida-2025-03-01-0930.kobblebak", in the given
     // IANA time zone (the system's when none is given), whatever the user's locale and calendar.
@@ -46,9 +46,9 @@ public:
 
     // Copies a database file into a new file through SQLite's online backup. The source is only
     // read, with SQLite's defensive mode on and its schema untrusted.
-    static Result<void> consistentCopy(const std::filesystem::path& from, const std::filesystem::path& to);
+    [[nodiscard]] static Result<void> consistentCopy(const std::filesystem::path& from, const std::filesystem::path& to);
     // One rename onto the target, then a flush of the target's folder.
-    static Result<void> atomicRename(const std::filesystem::path& from, const std::filesystem::path& to);
+    [[nodiscard]] static Result<void> atomicRename(const std::filesystem::path& from, const std::filesystem::path& to);
     // Removes the file and its "-wal" and "-shm" companions, ignoring every failure.
     static void removeTemporaryDatabase(const std::filesystem::path& path);
 
@@ -62,26 +62,26 @@ public:
 
     // Checks that a file is a database of ours that opens and holds a valid household; every
     // failure is invalidBackup. The file is only read.
-    static Result<void> validateBackup(const std::filesystem::path& file);
+    [[nodiscard]] static Result<void> validateBackup(const std::filesystem::path& file);
     // Replaces the database at `destination` with `source`. Must run while nothing has the
     // destination open. Before the safety copy a failure is invalidBackup; later ones pass through.
-    static Result<void> restore(const std::filesystem::path& source, const std::filesystem::path& destination,
+    [[nodiscard]] static Result<void> restore(const std::filesystem::path& source, const std::filesystem::path& destination,
                                 const RestoreFaults& faults = {});
     // Builds a new database from an export and restores it over the destination.
-    static Result<void> importHousehold(std::string_view exportDocument,
+    [[nodiscard]] static Result<void> importHousehold(std::string_view exportDocument,
                                         const std::filesystem::path& destination);
 
     // The restore applied at the next launch: a marker file naming the file to restore from.
-    static Result<void> requestRestore(const std::filesystem::path& file);
+    [[nodiscard]] static Result<void> requestRestore(const std::filesystem::path& file);
     static bool hasPendingRestore();
-    static Result<void> cancelPendingRestore();
-    static Result<void> applyPendingRestore(const std::filesystem::path& database, const std::filesystem::path& marker);
+    [[nodiscard]] static Result<void> cancelPendingRestore();
+    [[nodiscard]] static Result<void> applyPendingRestore(const std::filesystem::path& database, const std::filesystem::path& marker);
     // Removes the staged copy the marker names, and only a staged copy beside the marker.
     static void removeStagedCopy(const std::filesystem::path& marker);
 
     // Opens a sealed backup and writes its database as a staged copy in `folder` (the
     // application's folder when none is given). Nothing is written when the password is wrong.
-    static Result<std::filesystem::path> stageUnlocked(const std::filesystem::path& sealedFile,
+    [[nodiscard]] static Result<std::filesystem::path> stageUnlocked(const std::filesystem::path& sealedFile,
                                                        std::string_view password,
                                                        const std::optional<std::filesystem::path>& folder = std::nullopt);
     // Removes a staged copy with its companions; any other file is left alone.

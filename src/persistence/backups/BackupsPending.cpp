@@ -25,7 +25,7 @@ std::string trimmed(std::string_view text) {
 }
 
 // The path a marker names; none when the marker cannot be read.
-Result<fs::path> markedPath(const fs::path& marker) {
+[[nodiscard]] Result<fs::path> markedPath(const fs::path& marker) {
     auto bytes = detail::readFile(marker, kMarkerLimit);
     if (!bytes) return std::unexpected(std::move(bytes.error()));
     return fs::path(trimmed(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
@@ -33,7 +33,7 @@ Result<fs::path> markedPath(const fs::path& marker) {
 
 bool isStagedName(const fs::path& file) { return file.filename().string().starts_with(Backups::stagingPrefix); }
 
-Result<fs::path> markerPath() {
+[[nodiscard]] Result<fs::path> markerPath() {
     auto app = Backups::appFolder();
     if (!app) return app;
     return *app / Backups::markerName;

@@ -53,7 +53,7 @@ bool holdsNothing(SQLite::Database& db) {
 }
 
 // The damaged database's files themselves serve as its safety copy.
-Result<void> copyDamaged(const fs::path& database, const fs::path& copy) {
+[[nodiscard]] Result<void> copyDamaged(const fs::path& database, const fs::path& copy) {
     Backups::removeTemporaryDatabase(copy);
     auto copied = detail::copyFilePrivately(database, copy);
     for (std::string_view suffix : kCompanions) {
@@ -73,7 +73,7 @@ bool looksLikeDatabase(const fs::path& path) {
     return head && std::string_view(reinterpret_cast<const char*>(head->data()), head->size()) == kHeader;
 }
 
-Result<void> safetyCopy(const fs::path& database, const fs::path& copy) {
+[[nodiscard]] Result<void> safetyCopy(const fs::path& database, const fs::path& copy) {
     if (!looksLikeDatabase(database)) return copyDamaged(database, copy);
     auto made = detail::guarded(detail::kSavedRecords, [&] {
         SQLite::Database current(database, SQLite::OPEN_READWRITE);
@@ -97,7 +97,7 @@ struct MovedAside {
 
 // Moves the destination's companions aside, renames the staging copy on, and puts the companions
 // back when any rename fails, so the destination is then as it was.
-Result<void> swapIn(const fs::path& staging, const fs::path& destination, const fs::path& aside,
+[[nodiscard]] Result<void> swapIn(const fs::path& staging, const fs::path& destination, const fs::path& aside,
                     const Backups::RestoreFaults& faults) {
     std::vector<MovedAside> moved;
     Result<void> outcome;

@@ -16,28 +16,28 @@ namespace kobble::persistence::detail {
 std::error_code lastError();
 
 // Reads a whole file; a file larger than `limit` bytes is refused (EFBIG) before it is read.
-Result<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path, std::uintmax_t limit);
+[[nodiscard]] Result<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path, std::uintmax_t limit);
 
 // Up to the first `count` bytes of a file.
-Result<std::vector<std::uint8_t>> readPrefix(const std::filesystem::path& path, std::size_t count);
+[[nodiscard]] Result<std::vector<std::uint8_t>> readPrefix(const std::filesystem::path& path, std::size_t count);
 
 // Creates a new, empty file with mode 0600; fails when the path exists.
-Result<void> createPrivateFile(const std::filesystem::path& path);
+[[nodiscard]] Result<void> createPrivateFile(const std::filesystem::path& path);
 
 // Writes a new file with mode 0600 and flushes it to the disk; fails when the path exists.
-Result<void> writePrivateFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+[[nodiscard]] Result<void> writePrivateFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Replaces `target` whole: writes a hidden temporary file beside it, flushes it and renames it on.
-Result<void> writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+[[nodiscard]] Result<void> writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
 // Makes a folder (with its parents) and gives it mode 0700 when it is new.
-Result<void> makePrivateFolder(const std::filesystem::path& folder);
+[[nodiscard]] Result<void> makePrivateFolder(const std::filesystem::path& folder);
 
 // A new folder of our own with mode 0700 under the system's temporary folder, removed with its
 // files when the value goes.
 class PrivateTempFolder {
 public:
-    static Result<PrivateTempFolder> make(std::string_view prefix);
+    [[nodiscard]] static Result<PrivateTempFolder> make(std::string_view prefix);
     ~PrivateTempFolder();
     PrivateTempFolder(PrivateTempFolder&& other) noexcept;
     PrivateTempFolder& operator=(PrivateTempFolder&&) = delete;
@@ -58,6 +58,6 @@ std::filesystem::path siblingPath(const std::filesystem::path& file, std::string
 namespace kobble::persistence::detail {
 
 // Copies a file byte for byte into a new file with mode 0600; fails when the target exists.
-Result<void> copyFilePrivately(const std::filesystem::path& from, const std::filesystem::path& to);
+[[nodiscard]] Result<void> copyFilePrivately(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace kobble::persistence::detail

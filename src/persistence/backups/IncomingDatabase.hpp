@@ -22,6 +22,6 @@ void copyPages(SQLite::Database& from, SQLite::Database& to);
 // a table or index we don't know), brings the copy up to the current migrations, then requires
 // exactly our schema's SQL, a clean integrity check and every table reading with the program's
 // readers. Every failure is invalidBackup; `staging` may be left behind for the caller.
-Result<void> stageIncoming(const std::filesystem::path& source, const std::filesystem::path& staging);
+[[nodiscard]] Result<void> stageIncoming(const std::filesystem::path& source, const std::filesystem::path& staging);
 
 } // namespace kobble::persistence::detail

@@ -47,14 +47,14 @@ public:
 
     // "$XDG_DATA_HOME/Kobble/zida.sqlite" (by default under ~/.local/share), creating the folder,
     // readable by the user alone, when it is missing.
-    static Result<std::filesystem::path> defaultURL();
+    [[nodiscard]] static Result<std::filesystem::path> defaultURL();
     // Opens or creates a database file and brings its schema up to date.
-    static Result<std::shared_ptr<AppDatabase>> open(const std::filesystem::path& path);
+    [[nodiscard]] static Result<std::shared_ptr<AppDatabase>> open(const std::filesystem::path& path);
     // A new, private database in memory with the current schema.
-    static Result<std::shared_ptr<AppDatabase>> inMemory();
+    [[nodiscard]] static Result<std::shared_ptr<AppDatabase>> inMemory();
     // The start-up path: applies a pending restore, then opens the database at its default place.
     // When the restore fails nothing is opened and the request stays.
-    static Result<std::shared_ptr<AppDatabase>> openDefault();
+    [[nodiscard]] static Result<std::shared_ptr<AppDatabase>> openDefault();
 
     ~AppDatabase();
     AppDatabase(const AppDatabase&) = delete;
@@ -65,88 +65,88 @@ public:
     void setClock(std::function<core::Date()> now) { now_ = std::move(now); }
 
     // Key-value records: whole records as JSON text under a key.
-    Result<std::optional<std::string>> value(std::string_view key);
+    [[nodiscard]] Result<std::optional<std::string>> value(std::string_view key);
     // No value deletes the key.
-    Result<void> setValue(const std::optional<std::string>& value, std::string_view key);
+    [[nodiscard]] Result<void> setValue(const std::optional<std::string>& value, std::string_view key);
     template <class T>
-    Result<std::optional<T>> codable(std::string_view key);
+    [[nodiscard]] Result<std::optional<T>> codable(std::string_view key);
     template <class T>
-    Result<void> setCodable(const std::optional<T>& value, std::string_view key);
+    [[nodiscard]] Result<void> setCodable(const std::optional<T>& value, std::string_view key);
 
     // Episodes, newest first by creation and then by number.
-    Result<void> saveEpisode(const episodes::Episode& episode, std::string_view title);
-    Result<void> markEpisodeShared(const core::Uuid& id);
-    Result<std::optional<episodes::Episode>> latestEpisode();
+    [[nodiscard]] Result<void> saveEpisode(const episodes::Episode& episode, std::string_view title);
+    [[nodiscard]] Result<void> markEpisodeShared(const core::Uuid& id);
+    [[nodiscard]] Result<std::optional<episodes::Episode>> latestEpisode();
     // A negative limit gives every episode.
-    Result<std::vector<episodes::Episode>> episodes(std::int64_t limit);
+    [[nodiscard]] Result<std::vector<episodes::Episode>> episodes(std::int64_t limit);
 
     // Deletes every row of every table; the next household save is a full one.
-    Result<void> eraseEverything();
+    [[nodiscard]] Result<void> eraseEverything();
 
     // Writes what changed since the last successful save, after checking that the household
     // would load again; a household that would not is refused and nothing is written.
-    Result<void> saveHousehold(const brain::Household& household, brain::Rep rep);
+    [[nodiscard]] Result<void> saveHousehold(const brain::Household& household, brain::Rep rep);
     // The stored household, or none in a database without one.
-    Result<std::optional<brain::Household>> loadHousehold();
+    [[nodiscard]] Result<std::optional<brain::Household>> loadHousehold();
     // The reader itself, inside a read or write the caller holds.
-    static Result<std::optional<brain::Household>> readHousehold(SQLite::Database& db);
+    [[nodiscard]] static Result<std::optional<brain::Household>> readHousehold(SQLite::Database& db);
     // The coherence checks every loaded household passes.
-    static Result<void> validate(const brain::Household& household);
+    [[nodiscard]] static Result<void> validate(const brain::Household& household);
 
     // Helper settings and the short log of delivered helper alerts.
-    Result<std::map<std::string, HelperSettingRecord>> helperSettings();
-    Result<void> saveHelperSetting(const HelperSettingRecord& record);
-    Result<void> deleteHelperSettings();
-    Result<void> addHistory(std::string_view helperID, core::Date at, std::string_view title, std::string_view body);
-    Result<std::vector<HelperHistoryRecord>> history(std::int64_t limit);
+    [[nodiscard]] Result<std::map<std::string, HelperSettingRecord>> helperSettings();
+    [[nodiscard]] Result<void> saveHelperSetting(const HelperSettingRecord& record);
+    [[nodiscard]] Result<void> deleteHelperSettings();
+    [[nodiscard]] Result<void> addHistory(std::string_view helperID, core::Date at, std::string_view title, std::string_view body);
+    [[nodiscard]] Result<std::vector<HelperHistoryRecord>> history(std::int64_t limit);
 
     // Reminders. A repeat rule other than the three known ones is refused.
-    Result<void> saveReminder(const ReminderRecord& reminder);
-    Result<std::vector<ReminderRecord>> pendingReminders();
+    [[nodiscard]] Result<void> saveReminder(const ReminderRecord& reminder);
+    [[nodiscard]] Result<std::vector<ReminderRecord>> pendingReminders();
 
     // Seconds of use per local day key ("2024-03-09") and application. Negative or non-finite
     // seconds, or a sum that overflows, are refused.
-    Result<void> addUsage(std::string_view day, std::string_view bundleID, double seconds);
-    Result<std::vector<std::pair<std::string, double>>> usage(std::string_view day);
-    Result<void> pruneUsage(std::string_view beforeDay);
-    Result<void> clearUsage();
+    [[nodiscard]] Result<void> addUsage(std::string_view day, std::string_view bundleID, double seconds);
+    [[nodiscard]] Result<std::vector<std::pair<std::string, double>>> usage(std::string_view day);
+    [[nodiscard]] Result<void> pruneUsage(std::string_view beforeDay);
+    [[nodiscard]] Result<void> clearUsage();
 
     // The user's answer to "How's today?", one per day key.
-    Result<void> saveMoodTap(std::string_view day, brain::TodayChip chip, core::Date at);
-    Result<std::vector<std::pair<std::string, brain::TodayChip>>> moodTaps(std::string_view sinceDay);
-    Result<void> pruneMoodTaps(std::string_view beforeDay);
-    Result<void> clearMoodTaps();
+    [[nodiscard]] Result<void> saveMoodTap(std::string_view day, brain::TodayChip chip, core::Date at);
+    [[nodiscard]] Result<std::vector<std::pair<std::string, brain::TodayChip>>> moodTaps(std::string_view sinceDay);
+    [[nodiscard]] Result<void> pruneMoodTaps(std::string_view beforeDay);
+    [[nodiscard]] Result<void> clearMoodTaps();
 
     // Notes with friends, at most `keepPerFriend` per friend (negative: no limit), and friends.
-    Result<void> saveNote(const NoteRecord& note, std::int64_t keepPerFriend);
-    Result<std::vector<NoteRecord>> notes();
-    Result<void> setNoteState(const core::Uuid& id, NoteState state);
-    Result<void> markNotesRead(std::string_view friendID);
-    Result<void> pruneNotes(core::Date before);
-    Result<void> deleteNotes(std::string_view friendID);
-    Result<void> clearNotes();
-    Result<std::vector<FriendRecord>> friends();
-    Result<void> saveFriend(const FriendRecord& record);
-    Result<void> deleteFriend(std::string_view id);
-    Result<void> deleteAllFriends();
+    [[nodiscard]] Result<void> saveNote(const NoteRecord& note, std::int64_t keepPerFriend);
+    [[nodiscard]] Result<std::vector<NoteRecord>> notes();
+    [[nodiscard]] Result<void> setNoteState(const core::Uuid& id, NoteState state);
+    [[nodiscard]] Result<void> markNotesRead(std::string_view friendID);
+    [[nodiscard]] Result<void> pruneNotes(core::Date before);
+    [[nodiscard]] Result<void> deleteNotes(std::string_view friendID);
+    [[nodiscard]] Result<void> clearNotes();
+    [[nodiscard]] Result<std::vector<FriendRecord>> friends();
+    [[nodiscard]] Result<void> saveFriend(const FriendRecord& record);
+    [[nodiscard]] Result<void> deleteFriend(std::string_view id);
+    [[nodiscard]] Result<void> deleteAllFriends();
 
     // Folder bookmarks, at most one per purpose; no data removes the purpose's bookmark.
-    Result<std::optional<std::vector<std::uint8_t>>> bookmark(std::string_view purpose);
-    Result<void> saveBookmark(const std::optional<std::vector<std::uint8_t>>& data, std::string_view purpose);
+    [[nodiscard]] Result<std::optional<std::vector<std::uint8_t>>> bookmark(std::string_view purpose);
+    [[nodiscard]] Result<void> saveBookmark(const std::optional<std::vector<std::uint8_t>>& data, std::string_view purpose);
 
     // The gate every database passes before it is trusted: the household reads and is coherent,
     // and every row of the record tables would decode. With `requireHousehold`, a database without
     // a household with pets is no usable backup.
-    static Result<void> validateContents(SQLite::Database& db, bool requireHousehold);
+    [[nodiscard]] static Result<void> validateContents(SQLite::Database& db, bool requireHousehold);
     // The stored household (none in a database without one) once this database has passed that
     // gate; the household is read once for both.
-    Result<std::optional<brain::Household>> loadCheckedHousehold();
+    [[nodiscard]] Result<std::optional<brain::Household>> loadCheckedHousehold();
 
     // A consistent copy of this database written to `target` (whose folder must exist), replacing
     // any file there whole; on failure the target is as it was.
-    Result<void> snapshot(const std::filesystem::path& target);
+    [[nodiscard]] Result<void> snapshot(const std::filesystem::path& target);
     // The same, sealed with the password; the plain copy never outlives the call.
-    Result<void> sealedSnapshot(const std::filesystem::path& target, std::string_view password);
+    [[nodiscard]] Result<void> sealedSnapshot(const std::filesystem::path& target, std::string_view password);
 
     // The household export: every row of the household tables as one pretty-printed JSON
     // document with sorted keys. Only the columns that hold JSON are nested.
@@ -158,18 +158,18 @@ public:
     // Larger documents are refused before they are parsed.
     static constexpr std::size_t maximumExportBytes = std::size_t{128} << 20;
 
-    Result<std::string> exportJSON();
+    [[nodiscard]] Result<std::string> exportJSON();
     static bool isExport(std::string_view document);
     // Replaces the household tables with the export's rows in one write transaction that ends
     // with the checks of validateContents (a household required); any failure changes nothing.
-    Result<void> importJSON(std::string_view document);
+    [[nodiscard]] Result<void> importJSON(std::string_view document);
     // Whether the export would import into an empty database and pass the checks; the real
     // database is never touched.
-    static Result<void> validateExport(std::string_view document);
+    [[nodiscard]] static Result<void> validateExport(std::string_view document);
 
 private:
     explicit AppDatabase(std::unique_ptr<DatabaseWriter> writer);
-    static Result<std::shared_ptr<AppDatabase>> make(std::unique_ptr<DatabaseWriter> writer);
+    [[nodiscard]] static Result<std::shared_ptr<AppDatabase>> make(std::unique_ptr<DatabaseWriter> writer);
 
     // Forgets the remembered household and starts a new generation, so a save planned before an
     // erase or import rewrites everything. Called inside the write that replaces the contents.

@@ -43,7 +43,7 @@ inline DatabaseError databaseError(const SQLite::Exception& e) {
 
 // Runs `work`; a column that does not read becomes invalidData(`columnReason`).
 template <class F>
-auto guarded(std::string_view columnReason, F&& work) -> Result<std::invoke_result_t<F>> {
+[[nodiscard]] auto guarded(std::string_view columnReason, F&& work) -> Result<std::invoke_result_t<F>> {
     using R = std::invoke_result_t<F>;
     try {
         if constexpr (std::is_void_v<R>) {

@@ -7,7 +7,7 @@ namespace kobble::persistence {
 // The one error of the persistence layer that reaches the user: stored contents that are
 // unreadable or incoherent, or a backup without a usable household. `reason` names what failed,
 // for diagnosis only; the user sees the case's description.
-struct PersistenceError {
+struct [[nodiscard]] PersistenceError {
     enum class Case { invalidData, invalidBackup, restoreFailed };
 
     Case kind = Case::invalidData;

@@ -13,7 +13,7 @@
 namespace kobble::persistence {
 
 // What SQLite reported: its primary and extended result codes and message.
-struct DatabaseError {
+struct [[nodiscard]] DatabaseError {
     int code = 0;
     int extendedCode = 0;
     std::string message;
@@ -28,7 +28,7 @@ struct DatabaseError {
 // database's own error, a JSON text that does not encode or decode, the file system's error, a
 // protected file that does not open, or a document that is not an export. The first and the last
 // two are meant for the user; the others pass through unchanged.
-struct StoreError {
+struct [[nodiscard]] StoreError {
     std::variant<PersistenceError, DatabaseError, core::DecodeError, std::error_code, SealError, ImportError> detail;
 
     StoreError(PersistenceError e) : detail(std::move(e)) {}

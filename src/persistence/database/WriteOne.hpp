@@ -10,7 +10,7 @@ namespace kobble::persistence::detail {
 
 // One statement with its values, as one write transaction.
 template <class... Values>
-Result<void> writeOne(DatabaseWriter& writer, const char* statement, const Values&... values) {
+[[nodiscard]] Result<void> writeOne(DatabaseWriter& writer, const char* statement, const Values&... values) {
     return guarded(kSavedRecords, [&] {
         writer.write([&](SQLite::Database& db) {
             SQLite::Statement s(db, statement);

@@ -74,7 +74,7 @@ struct SavedHousehold {
     static SavedHousehold of(const brain::Household& household, Row row);
 
     // The row of a household saved with the given reputation; fails when the state does not encode.
-    static std::expected<Row, core::EncodeError> rowOf(const brain::Household& household, brain::Rep rep);
+    [[nodiscard]] static std::expected<Row, core::EncodeError> rowOf(const brain::Household& household, brain::Rep rep);
 };
 
 } // namespace kobble::persistence

@@ -30,18 +30,18 @@ private:
 };
 
 // PBKDF2 (RFC 8018) with HMAC-SHA256 into `out`; false when the derivation fails.
-bool pbkdf2Sha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, std::uint32_t rounds,
+[[nodiscard]] bool pbkdf2Sha256(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, std::uint32_t rounds,
                   std::span<std::uint8_t> out);
 
 // Fills `out` from the secure random source; false when it fails.
-bool randomBytes(std::span<std::uint8_t> out);
+[[nodiscard]] bool randomBytes(std::span<std::uint8_t> out);
 
 // AES-256-GCM with a 96-bit nonce and a 128-bit tag. Sealing returns ciphertext then tag.
-std::optional<std::vector<std::uint8_t>> aesGcmSeal(const SealKey& key, std::span<const std::uint8_t> nonce,
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> aesGcmSeal(const SealKey& key, std::span<const std::uint8_t> nonce,
                                                     std::span<const std::uint8_t> aad,
                                                     std::span<const std::uint8_t> plain);
 // None when the tag does not verify; nothing of the plain data is returned then.
-std::optional<std::vector<std::uint8_t>> aesGcmOpen(const SealKey& key, std::span<const std::uint8_t> nonce,
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> aesGcmOpen(const SealKey& key, std::span<const std::uint8_t> nonce,
                                                     std::span<const std::uint8_t> aad,
                                                     std::span<const std::uint8_t> cipher,
                                                     std::span<const std::uint8_t> tag);

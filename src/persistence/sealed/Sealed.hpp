@@ -29,10 +29,10 @@ public:
 
     // Passwords are counted in user-perceived characters as typed and derived from their NFC form.
     // Round counts that `open` would refuse are refused here too (corrupt).
-    static std::expected<std::vector<std::uint8_t>, SealError> seal(std::span<const std::uint8_t> plain,
+    [[nodiscard]] static std::expected<std::vector<std::uint8_t>, SealError> seal(std::span<const std::uint8_t> plain,
                                                                      std::string_view password,
                                                                      std::uint32_t rounds);
-    static std::expected<std::vector<std::uint8_t>, SealError> open(std::span<const std::uint8_t> sealed,
+    [[nodiscard]] static std::expected<std::vector<std::uint8_t>, SealError> open(std::span<const std::uint8_t> sealed,
                                                                      std::string_view password);
 
     static bool isSealed(std::span<const std::uint8_t> data);

@@ -84,7 +84,7 @@ void checkRecordTables(SQLite::Database& db) {
 }
 
 // The household, read and put through the checks of validateContents.
-Result<std::optional<brain::Household>> readChecked(SQLite::Database& db, bool requireHousehold) {
+[[nodiscard]] Result<std::optional<brain::Household>> readChecked(SQLite::Database& db, bool requireHousehold) {
     auto household = AppDatabase::readHousehold(db);
     if (!household) return household;
     if (!*household) {

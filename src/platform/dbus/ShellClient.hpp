@@ -20,7 +20,7 @@ public:
     static constexpr int timeoutMs = 30'000;
 
     // The sentence (empty for actions), or why the call failed.
-    static std::expected<QString, QString> call(const app::ShellCommand& command,
+    [[nodiscard]] static std::expected<QString, QString> call(const app::ShellCommand& command,
                                                 QDBusConnection bus = QDBusConnection::sessionBus());
 
     // Runs the verb `arguments` name (the program's arguments without its name) and prints what

@@ -53,7 +53,7 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     // Writes the whole folder as one zip archive at `target`, replacing a file there.
-    std::expected<void, std::string> exportArchive(const std::filesystem::path& target);
+    [[nodiscard]] std::expected<void, std::string> exportArchive(const std::filesystem::path& target);
     // "Kobble diagnostics 2026-12-16.zip": the name the save dialog proposes.
     static std::string archiveName(core::Date today);
     // Shows "log.txt" in the file manager (or opens the folder where none answers).

@@ -24,10 +24,10 @@ class XcbConnection;
 // auto-repeat, so a held key is one press and one release.
 class Hotkeys final : public app::HotkeyRegistry {
 public:
-    enum class Error { cannotConnect };
+    enum class [[nodiscard]] Error { cannotConnect };
 
     // A connection of its own to `display` (empty: $DISPLAY).
-    static std::expected<std::unique_ptr<Hotkeys>, Error> open(const std::string& display = {});
+    [[nodiscard]] static std::expected<std::unique_ptr<Hotkeys>, Error> open(const std::string& display = {});
     ~Hotkeys() override;
 
     bool bind(std::uint32_t id, const app::KeyCombo& combo, std::function<void()> onPress,

@@ -17,7 +17,7 @@ public:
     // The lock, `heldElsewhere` when another process has it, or the error that kept it from being
     // tried.
     using Outcome = std::expected<InstanceLock, std::error_code>;
-    static Outcome acquire(const std::filesystem::path& folder);
+    [[nodiscard]] static Outcome acquire(const std::filesystem::path& folder);
     static bool heldElsewhere(const std::error_code& error);
 
     InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

@@ -18,9 +18,9 @@ struct LoadedContent {
 
 // Each fails with the sentence to print: "Content missing from the app bundle: " and the reason.
 // The content folder the program runs with.
-std::expected<std::filesystem::path, std::string> findContent(const std::filesystem::path& programFolder,
+[[nodiscard]] std::expected<std::filesystem::path, std::string> findContent(const std::filesystem::path& programFolder,
                                                               const std::filesystem::path& sourceTree);
 // The content of a folder `findContent` found.
-std::expected<LoadedContent, std::string> loadContent(const std::filesystem::path& folder);
+[[nodiscard]] std::expected<LoadedContent, std::string> loadContent(const std::filesystem::path& folder);
 
 } // namespace kobble::platform

@@ -14,7 +14,7 @@ public:
     // service: the application id, "." and the store's name; account: the name.
     SecretServiceStore(std::string_view name, std::string label);
 
-    app::SecretLoad load() const override;
+    [[nodiscard]] app::SecretLoad load() const override;
     bool save(std::string_view text) override;
     void clear() override;
 

@@ -49,7 +49,7 @@ public:
 
     // The stage, or the sentence telling the user why the pets cannot be shown here: a Wayland
     // session, no X display, or no compositing manager (without one the overlays would be black).
-    static std::expected<std::unique_ptr<DesktopStage>, std::string> open(const Options& options);
+    [[nodiscard]] static std::expected<std::unique_ptr<DesktopStage>, std::string> open(const Options& options);
     ~DesktopStage();
     DesktopStage(const DesktopStage&) = delete;
     DesktopStage& operator=(const DesktopStage&) = delete;

@@ -21,7 +21,7 @@ public:
         bool operator==(const Front&) const = default;
     };
 
-    static std::expected<std::unique_ptr<X11ActiveApp>, XcbConnection::Error> open(const std::string& display = {});
+    [[nodiscard]] static std::expected<std::unique_ptr<X11ActiveApp>, XcbConnection::Error> open(const std::string& display = {});
 
     // None when no window is active; empty hints when it went away meanwhile.
     std::optional<Front> read();

@@ -22,7 +22,7 @@ namespace kobble::platform {
 class X11Displays final : public stage::Displays {
 public:
     // `ownProcess`: the process whose dock windows are not panels (normally this one).
-    static std::expected<std::unique_ptr<X11Displays>, XcbConnection::Error> open(
+    [[nodiscard]] static std::expected<std::unique_ptr<X11Displays>, XcbConnection::Error> open(
         const std::string& display, std::optional<std::uint32_t> ownProcess);
     ~X11Displays() override;
 

@@ -21,7 +21,7 @@ namespace kobble::platform {
 class X11WindowList final : public stage::WindowList {
 public:
     // `clock` is asked on the queue's thread.
-    static std::expected<std::unique_ptr<X11WindowList>, XcbConnection::Error> open(
+    [[nodiscard]] static std::expected<std::unique_ptr<X11WindowList>, XcbConnection::Error> open(
         const std::string& display, std::optional<std::uint32_t> ownProcess,
         WindowListReader::Clock clock = std::chrono::steady_clock::now);
 

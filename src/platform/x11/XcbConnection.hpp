@@ -62,10 +62,10 @@ XcbAtoms internAtoms(xcb_connection_t* connection, int screenNumber);
 // waits for the server, so the cost of a read is visible as round trips.
 class XcbConnection {
 public:
-    enum class Error { cannotConnect };
+    enum class [[nodiscard]] Error { cannotConnect };
 
     // `display` as in $DISPLAY; empty means $DISPLAY itself.
-    static std::expected<std::unique_ptr<XcbConnection>, Error> open(const std::string& display = {});
+    [[nodiscard]] static std::expected<std::unique_ptr<XcbConnection>, Error> open(const std::string& display = {});
     ~XcbConnection();
 
     XcbConnection(const XcbConnection&) = delete;

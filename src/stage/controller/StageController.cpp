@@ -29,7 +29,9 @@ StageController::~StageController() {
 StageClock::Token StageController::later(double seconds, std::function<void(StageController&)> body) {
     std::weak_ptr<int> alive = alive_;
     return desktop_.clock.after(seconds, [this, alive, body = std::move(body)] {
-        if (alive.lock()) body(*this);
+        if (!alive.lock()) return;
+        thread_.check("later");
+        body(*this);
     });
 }
 
@@ -38,6 +40,7 @@ double StageController::uniform(double lo, double hi) {
 }
 
 void StageController::apply(const StageSettings& settings) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     // Takes one setting over; true when it changed.
     const auto take = [&](auto StageSettings::*setting) {
         if (settings_.*setting == settings.*setting) return false;
@@ -88,6 +91,7 @@ int StageController::movingFPS() const {
 }
 
 void StageController::start() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (started_) return;
     started_ = true;
     rebuildDisplays();
@@ -98,6 +102,7 @@ void StageController::start() {
 }
 
 void StageController::stop() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     pointerTimer_.reset();
     for (auto& [id, scene] : scenes_)
         scene->setHidden(true);
@@ -116,6 +121,7 @@ void StageController::scheduleRebuild() {
 }
 
 void StageController::screensSlept(bool asleep) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (!started_) return;
     report(asleep ? "screens asleep" : "screens awake");
     screensAsleep_ = asleep;
@@ -130,6 +136,7 @@ void StageController::screensSlept(bool asleep) {
 }
 
 void StageController::spaceChanged() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (!started_) return;
     report("space changed");
     for (double delay : {0.25, 0.7, 1.4, 2.6}) {

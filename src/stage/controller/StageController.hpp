@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/mind/behavior/BuildPacer.hpp"
+#include "core/ThreadOwner.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/desktop/Displays.hpp"
@@ -199,6 +200,7 @@ private:
     StageDesktop desktop_;
     StageArt art_;
     StageHooks& hooks_;
+    core::ThreadOwner thread_{"StageController"}; // the main thread: entry points and delayed calls check it
     std::mt19937_64 random_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 

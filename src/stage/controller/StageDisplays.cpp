@@ -51,6 +51,7 @@ const DisplayInfo* StageController::displayWithID(DisplayID id) const {
 }
 
 void StageController::rebuildDisplays() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const auto screens = desktop_.displays.screens();
     if (screens.empty()) return;
     hooks_.heldItems().closePetMenu("hidden");

@@ -15,6 +15,7 @@
 namespace kobble::stage {
 
 void StageController::setHidden(bool hidden, HideReason reason) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const bool wasHidden = isHidden();
     if (hidden)
         hideReasons_.insert(reason);

@@ -85,6 +85,7 @@ std::vector<PetActor*> StageController::goingAway() const {
 }
 
 void StageController::putAway() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (isPutAway()) return;
     hooks_.moments().letGoOfNotch();
     const auto going = goingAway();
@@ -176,6 +177,7 @@ void StageController::finishPutAway() {
 }
 
 void StageController::bringBack() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (putAwayWork_) finishPutAway();
     if (!hideReasons_.contains(HideReason::hotkey)) return;
     setHidden(false, HideReason::hotkey);
@@ -244,6 +246,7 @@ void StageController::bringBack() {
 }
 
 void StageController::poofAway() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (isPutAway()) return;
     hooks_.moments().letGoOfNotch();
     if (!reduceMotion) {

@@ -28,6 +28,7 @@ double StageController::surfacePollInterval() const {
 }
 
 void StageController::pollSurfaces() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     lastSurfacePoll_ = desktop_.clock.now();
     ++pollsStarted_;
     std::weak_ptr<int> alive = alive_;
@@ -48,6 +49,7 @@ void StageController::pollSurfaces() {
 
 void StageController::applySurfaces(std::vector<Surface> surfaces, std::optional<QRectF> front,
                                     std::optional<std::set<DisplayID>> covered) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     if (covered && *covered != coveredDisplays_ && !hooks_.extras().studioRunning()) {
         // The panel bars change first; the poll that refreshing them starts brings the ledges.
         coveredDisplays_ = std::move(*covered);

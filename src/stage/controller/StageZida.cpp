@@ -18,6 +18,7 @@ PetActor* StageController::actor(const PetID& pet) const {
 }
 
 void StageController::setZida(const std::vector<StagePet>& pets) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     std::set<PetID> listed;
     for (const StagePet& pet : pets)
         listed.insert(pet.id);
@@ -51,6 +52,7 @@ void StageController::updateInPlace(PetActor& actor, const StagePet& pet) {
 }
 
 void StageController::add(const StagePet& pet) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const std::optional<TurnRound> back = recallLeaving(pet.id);
     std::optional<DisplayInfo> home = back ? back->display : homeDisplayInfo(pet.id);
     if (!home && !displays_.empty()) home = displays_.front();

@@ -154,11 +154,12 @@ TEST(SpokenScore, OffWithoutTheScoresHelper) {
 TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
     Household h;
     ShellActions actions(*h.model);
-    actions.say(std::string(200, 'a') + "\t", "Momo", SayRequest::Kind::success, "http://example.com");
-    actions.say("Build\ndone", std::nullopt, SayRequest::Kind::info, "https://example.com/run/1");
-    actions.say("\t\n", std::nullopt, SayRequest::Kind::info, std::nullopt);
+    using Kind = SayRequest::Kind;
+    EXPECT_TRUE(actions.say(std::string(200, 'a') + "\t", "Momo", Kind::success, "http://example.com"));
+    EXPECT_TRUE(actions.say("Build\ndone", std::nullopt, Kind::info, "https://example.com/run/1"));
+    EXPECT_TRUE(actions.say("\t\n", std::nullopt, Kind::info, std::nullopt)) << "nothing to say is no error";
     // 119 letters and a two-scalar emoji: the emoji would pass the 120 scalars, so it goes whole.
-    actions.say(std::string(119, 'a') + "\U0001F44D\U0001F3FD", std::nullopt, SayRequest::Kind::info, std::nullopt);
+    EXPECT_TRUE(actions.say(std::string(119, 'a') + "\U0001F44D\U0001F3FD", std::nullopt, Kind::info, std::nullopt));
     ASSERT_EQ(h.hub->said.size(), 3u);
     EXPECT_EQ(h.hub->said[2].text, std::string(119, 'a'));
     EXPECT_EQ(h.hub->said[0].text, std::string(120, 'a'));
@@ -172,12 +173,12 @@ TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
 TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
     Household h;
     ShellActions actions(*h.model);
-    actions.startFocus("", 0);
-    actions.startFocus("Essay", 500);
-    actions.sitUp(0, true);
-    actions.sitUp(1000, false);
-    actions.agentStatus("", AgentUpdate::Event::done, std::nullopt);
-    actions.agentStatus(std::string(100, 'x'), AgentUpdate::Event::waiting, std::string(100, 'y'));
+    EXPECT_TRUE(actions.startFocus("", 0));
+    EXPECT_TRUE(actions.startFocus("Essay", 500));
+    EXPECT_TRUE(actions.sitUp(0, true));
+    EXPECT_TRUE(actions.sitUp(1000, false));
+    EXPECT_TRUE(actions.agentStatus("", AgentUpdate::Event::done, std::nullopt));
+    EXPECT_TRUE(actions.agentStatus(std::string(100, 'x'), AgentUpdate::Event::waiting, std::string(100, 'y')));
     EXPECT_EQ(h.helpers->focus, (std::vector<std::pair<std::string, int>>{{"Focus", 1}, {"Essay", 240}}));
     EXPECT_EQ(h.helpers->sitUps, (std::vector<std::pair<int, bool>>{{1, true}, {480, false}}));
     ASSERT_EQ(h.helpers->agents.size(), 2u);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+
 namespace kobble::persistence {
 namespace KOBBLE_TEST_UNIT {
 
@@ -207,6 +211,26 @@ TEST(ExportTest, SaveAfterAnImportRewritesTheWholeHousehold) {
     // Unchanged since the last save, but the rows now hold the imported household.
     ASSERT_TRUE(db->saveHousehold(mine, brain::Rep::fair).has_value());
     EXPECT_EQ(db->loadHousehold().value(), mine);
+}
+
+// A table added to the schema is exported, and so imported, or named here with why it stays
+// behind; otherwise an export would lose it without a word.
+TEST(ExportTest, EveryTableOfANewDatabaseIsExportedOrKeptBackOnPurpose) {
+    const std::set<std::string> keptBack{
+        "applied_migration", // the schema's own record: the importing database keeps its own
+        "bookmark",          // file access granted on this machine, of no use on another
+    };
+    std::set<std::string> listed = keptBack;
+    for (std::string_view table : AppDatabase::exportTables) {
+        EXPECT_FALSE(keptBack.contains(std::string(table))) << table;
+        listed.insert(std::string(table));
+    }
+    auto db = testing::openMemory();
+    std::istringstream names(textOf(*db, "SELECT group_concat(name, ',') FROM sqlite_master "
+                                         "WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    std::set<std::string> created;
+    for (std::string name; std::getline(names, name, ',');) created.insert(name);
+    EXPECT_EQ(created, listed);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -118,7 +118,7 @@ struct AlertStyleCatalog {
         "reportDue", "chargeUp",   "packBag",   "statusBoard"};
 
     // Reads the whole file strictly: a missing, null or mistyped required key fails it all.
-    static std::expected<AlertStyleCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<AlertStyleCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first style in file order that lists the helper (exact, case-sensitive).
     const Style* style(std::string_view helperID) const;

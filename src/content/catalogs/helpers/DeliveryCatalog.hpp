@@ -274,7 +274,7 @@ struct DeliveryCatalog {
 
     // Reads the whole file strictly: a required key that is missing, null or mistyped fails it
     // all, reporting the first failing key ("moodSet" and "propSet" last).
-    static std::expected<DeliveryCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<DeliveryCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // Lookups scan in file order and answer the first entry with the id, canonically equivalent
     // spellings counting as the same; null when none has it.

@@ -85,7 +85,7 @@ struct HelperCatalog {
 
     // Reads the whole file strictly: a missing, null or mistyped required key, or an unknown option
     // kind, fails it all with the path of the key.
-    static std::expected<HelperCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<HelperCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first helper in file order with this id; null when there is none.
     const HelperDefinition* helper(std::string_view id) const;

@@ -50,7 +50,7 @@ struct ServiceCatalog {
 
     // Reads the whole file strictly: a missing or mistyped key, or a feed or page that is not a
     // URL, fails it all.
-    static std::expected<ServiceCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<ServiceCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first service in file order with exactly this id; null when there is none.
     const ServiceDefinition* service(std::string_view id) const;

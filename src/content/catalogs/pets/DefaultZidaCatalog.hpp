@@ -45,7 +45,7 @@ struct DefaultZidaCatalog {
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
-    static std::expected<DefaultZidaCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<DefaultZidaCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first starting pet in file order with this id; null when there is none.
     const DefaultPetDefinition* pet(std::string_view id) const;

@@ -25,7 +25,7 @@ struct MotionCatalog {
     }
 
     // Reads the structure strictly: a missing required key or a wrong type fails the whole file.
-    static std::expected<MotionCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<MotionCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first motion in file order with this id; null when there is none.
     const Motion* motion(std::string_view id) const;

@@ -131,7 +131,7 @@ struct SpeciesCatalog {
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
-    static std::expected<SpeciesCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<SpeciesCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first kind in file order with this id; null when there is none.
     const KindDefinition* kind(std::string_view id) const;

@@ -49,7 +49,7 @@ struct StrayCatalog {
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
-    static std::expected<StrayCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<StrayCatalog, core::DecodeError> decode(std::string_view jsonText);
 };
 
 } // namespace kobble::content

@@ -109,7 +109,7 @@ struct TraitCatalog {
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
-    static std::expected<TraitCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<TraitCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first trait in file order with exactly this id; null when there is none.
     const TraitDefinition* trait(std::string_view id) const;

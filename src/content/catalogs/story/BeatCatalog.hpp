@@ -138,7 +138,7 @@ struct BeatCatalog {
     }
 
     // Reads the whole file strictly: a missing, null or mistyped required key fails it all.
-    static std::expected<BeatCatalog, core::DecodeError> decode(std::string_view json);
+    [[nodiscard]] static std::expected<BeatCatalog, core::DecodeError> decode(std::string_view json);
 };
 
 } // namespace kobble::content

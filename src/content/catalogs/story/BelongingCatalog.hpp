@@ -98,7 +98,7 @@ struct BelongingCatalog {
 
     // Reads the whole file strictly: a missing required key, a wrong type or an unknown "how"
     // fails it all.
-    static std::expected<BelongingCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<BelongingCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first thing in file order with this id; null when there is none.
     const BelongingDefinition* item(std::string_view id) const;

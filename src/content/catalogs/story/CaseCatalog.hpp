@@ -151,7 +151,7 @@ struct CaseCatalog {
     static std::vector<std::string> scenes();
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
-    static std::expected<CaseCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<CaseCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first case kind in file order with this id; null when there is none.
     const CaseTypeDefinition* type(std::string_view id) const;

@@ -74,7 +74,7 @@ struct CelebrationCatalog {
     static std::string key(std::string_view text);
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
-    static std::expected<CelebrationCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<CelebrationCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The `does` of the first team whose identifier equals `teamID`; names are not consulted.
     std::optional<std::string> celebration(std::string_view teamID) const;

@@ -39,7 +39,7 @@ struct CosmeticCatalog {
 
     // Reads the whole file strictly: a missing, null or mistyped required key, or a slot outside
     // its list, fails it all. Designs are not checked here (see designIssues).
-    static std::expected<CosmeticCatalog, core::DecodeError> decode(std::string_view json);
+    [[nodiscard]] static std::expected<CosmeticCatalog, core::DecodeError> decode(std::string_view json);
 
     // The first cosmetic in file order with exactly this id; null when there is none.
     const CosmeticDefinition* cosmetic(std::string_view id) const;

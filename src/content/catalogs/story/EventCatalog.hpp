@@ -64,7 +64,7 @@ struct EventCatalog {
     }
 
     // Reads the whole file strictly: a missing, null or mistyped required key fails it all.
-    static std::expected<EventCatalog, core::DecodeError> decode(std::string_view json);
+    [[nodiscard]] static std::expected<EventCatalog, core::DecodeError> decode(std::string_view json);
 };
 
 } // namespace kobble::content

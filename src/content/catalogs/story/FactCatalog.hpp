@@ -40,7 +40,7 @@ struct FactCatalog {
     }
 
     // Reads the whole file strictly: a missing, null or mistyped key fails it all.
-    static std::expected<FactCatalog, core::DecodeError> decode(std::string_view json);
+    [[nodiscard]] static std::expected<FactCatalog, core::DecodeError> decode(std::string_view json);
 
     // The first topic in file order whose name is exactly this one; null when there is none.
     const Topic* topic(std::string_view name) const;

@@ -28,7 +28,7 @@ struct LineFile {
     }
 
     // Reads the whole file strictly: one bad entry anywhere fails it all.
-    static std::expected<LineFile, core::DecodeError> decode(std::string_view json);
+    [[nodiscard]] static std::expected<LineFile, core::DecodeError> decode(std::string_view json);
 };
 
 } // namespace kobble::content

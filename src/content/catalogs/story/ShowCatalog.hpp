@@ -98,7 +98,7 @@ struct ShowCatalog {
     }
 
     // Reads the whole file strictly: a missing required key or a wrong type fails it all.
-    static std::expected<ShowCatalog, core::DecodeError> decode(std::string_view jsonText);
+    [[nodiscard]] static std::expected<ShowCatalog, core::DecodeError> decode(std::string_view jsonText);
 
     // The first show in file order with this id; null when there is none.
     const ShowDefinition* show(std::string_view id) const;

@@ -179,7 +179,7 @@ struct SurpriseCatalog {
 
     // Reads the whole file strictly: a missing, null or mistyped required key, or an action or
     // topic kind outside its list, fails it all.
-    static std::expected<SurpriseCatalog, core::DecodeError> decode(std::string_view json);
+    [[nodiscard]] static std::expected<SurpriseCatalog, core::DecodeError> decode(std::string_view json);
 
     // The first surprise in file order with exactly this id; null when there is none.
     const SurpriseDefinition* surprise(std::string_view id) const;
