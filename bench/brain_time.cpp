@@ -87,7 +87,7 @@ void plannerChoice(benchmark::State& state) {
     const AgedHouse house;
     const BehaviorPlanner planner;
     const BehaviorPlanner::Situation situation{.outZida = house.ids, .windowCount = 3, .buildDue = true};
-    PCG32 random = PCG32::seeded(1, 2);
+    core::PCG32 random = core::PCG32::seeded(1, 2);
     std::size_t next = 0;
     for (auto _ : state) {
         const Pet& pet = house.f.brain.household.zida[next++ % house.ids.size()];

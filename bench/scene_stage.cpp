@@ -47,7 +47,7 @@ void SceneTenPetsTenMinutes(benchmark::State& state) {
     double hitRate = 0;
     for (auto _ : state) {
         TextureCache cache(artworkDrawing(artist));
-        brain::PCG32 random = brain::PCG32::seeded(10, 10);
+        core::PCG32 random = core::PCG32::seeded(10, 10);
         auto scene = StageScene::make({2560, 1440});
         std::vector<std::shared_ptr<PetSprite>> pets;
         std::vector<double> velocity;
@@ -123,7 +123,7 @@ struct WalkingStage {
 // through the dirty regions into the transparent image of the frames before.
 void SceneFrameTenPetsConfetti(benchmark::State& state) {
     WalkingStage stage({2560, 1440}, 200, 230, 6);
-    brain::PCG32 random = brain::PCG32::seeded(4, 2);
+    core::PCG32 random = core::PCG32::seeded(4, 2);
     double time = 0;
     std::size_t dirtyPixels = 0;
     std::int64_t frames = 0;

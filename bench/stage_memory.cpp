@@ -1,5 +1,5 @@
 #include "SceneBenchTheme.hpp"
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/controller/StageController.hpp"
@@ -53,7 +53,7 @@ void StageTenPetsTwoHoursResident(benchmark::State& state) {
     hooks.install(world);
     hooks.install(speech);
 
-    brain::PCG32 random = brain::PCG32::seeded(45, 1);
+    core::PCG32 random = core::PCG32::seeded(45, 1);
     using namespace brain::action;
     const std::vector<brain::BehaviorAction> actions{Wander{}, Sit{}, Nap{}, Groom{}, Wander{}};
     const Hearing behaviours = stage.reports.answer<ask::Behavior>([&](const ask::Behavior&) {

@@ -6,7 +6,7 @@ namespace kobble::dialogue {
 
 DialogueService::DialogueService(std::shared_ptr<const content::ContentBundle> content, bool aiEnabled,
                                  std::uint64_t seed)
-    : picker_(std::move(content)), aiEnabled_(aiEnabled), rng_(brain::PCG32::seeded(seed, streamSequence)) {}
+    : picker_(std::move(content)), aiEnabled_(aiEnabled), rng_(core::PCG32::seeded(seed, streamSequence)) {}
 
 std::optional<std::string> DialogueService::line(const brain::LineRequest& request, const brain::Pet* pet,
                                                  const brain::PetNames& names, int hour) {

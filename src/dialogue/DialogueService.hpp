@@ -3,7 +3,7 @@
 #include "brain/household/Memory.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/pets/Pet.hpp"
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 #include "dialogue/LinePicker.hpp"
 
 #include <cstdint>
@@ -51,7 +51,7 @@ private:
     LinePicker picker_;
     bool aiEnabled_;
     std::vector<std::string> recent_;
-    brain::PCG32 rng_;
+    core::PCG32 rng_;
 };
 
 } // namespace kobble::dialogue

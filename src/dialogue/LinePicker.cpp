@@ -71,8 +71,9 @@ std::vector<content::LineEntry> LinePicker::entries(std::string_view key) const 
     }
 }
 
-std::optional<std::string> LinePicker::pick(const brain::LineRequest& request, const brain::Pet* pet, int hour,
-                                            const std::vector<std::string>& recent, brain::PCG32& rng) const {
+std::optional<std::string> LinePicker::pick(const brain::LineRequest& request, const brain::Pet* pet,
+                                            int hour, const std::vector<std::string>& recent,
+                                            core::PCG32& rng) const {
     const std::vector<content::LineEntry> all = entries(request.key);
     if (all.empty()) return std::nullopt;
 

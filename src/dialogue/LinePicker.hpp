@@ -3,8 +3,8 @@
 #include "brain/household/Memory.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/pets/Pet.hpp"
-#include "brain/random/PCG32.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "core/PCG32.hpp"
 
 #include <cstddef>
 #include <map>
@@ -37,7 +37,7 @@ public:
     // the last `noRepeatWindow` texts of `recent` (oldest first); placeholders still in it. At
     // most one draw of `rng`, none when every fitting line was said recently.
     std::optional<std::string> pick(const brain::LineRequest& request, const brain::Pet* pet, int hour,
-                                    const std::vector<std::string>& recent, brain::PCG32& rng) const;
+                                    const std::vector<std::string>& recent, core::PCG32& rng) const;
 
     // The text with each "{key}" of `params` replaced by the value's display text, every other
     // placeholder dropped, doubled spaces halved and the ends trimmed of spaces and tabs.

@@ -14,7 +14,7 @@ inline std::vector<core::Uuid> shuffledIDs(brain::Brain& brain, std::string_view
     ids.reserve(pets.size());
     for (const brain::Pet& pet : pets)
         ids.push_back(pet.id);
-    return brain.roll(stream, [&](brain::PCG32& generator) { return generator.shuffled(std::move(ids)); });
+    return brain.roll(stream, [&](core::PCG32& generator) { return generator.shuffled(std::move(ids)); });
 }
 
 } // namespace kobble::episodes

@@ -24,14 +24,14 @@ brain::LineRequest request(std::string key, std::map<std::string, std::string> p
 }
 
 TEST(DialogueService, SeedsItsOwnStreamOfScriptedDraws) {
-    EXPECT_EQ(brain::PCG32::seeded(42, DialogueService::streamSequence).increment, 0xb47c73972972b7b7ULL);
+    EXPECT_EQ(core::PCG32::seeded(42, DialogueService::streamSequence).increment, 0xb47c73972972b7b7ULL);
     // The same seed gives the same lines; the draws follow that one stream.
     std::map<std::string, std::vector<LineEntry>> pools;
     for (int i = 0; i < 10; ++i)
         pools["idle"].push_back(LineEntry{.text = "line " + std::to_string(i)});
     DialogueService first(linesOf(pools), false, 42);
     DialogueService second(linesOf(pools), false, 42);
-    brain::PCG32 rng = brain::PCG32::seeded(42, DialogueService::streamSequence);
+    core::PCG32 rng = core::PCG32::seeded(42, DialogueService::streamSequence);
     const LinePicker picker(linesOf(pools));
     std::vector<std::string> recent;
     for (int i = 0; i < 5; ++i) {

@@ -57,7 +57,7 @@ std::vector<std::string> texts(const std::vector<LineEntry>& entries) {
 
 std::optional<std::string> pickOnce(const LinePicker& picker, std::string key, const brain::Pet* speaker, int hour,
                                     const std::vector<std::string>& recent = {}) {
-    brain::PCG32 rng = brain::PCG32::seeded(7, 1);
+    core::PCG32 rng = core::PCG32::seeded(7, 1);
     return picker.pick(brain::LineRequest{std::move(key), {}}, speaker, hour, recent, rng);
 }
 
@@ -119,7 +119,7 @@ TEST(LinePickerPick, KeepsLinesThatFitThePetAndTheHour) {
         {&shyFrog, 22, {"zzz", "shy frog"}},
     };
     for (const auto& c : cases) {
-        brain::PCG32 rng = brain::PCG32::seeded(3, 5);
+        core::PCG32 rng = core::PCG32::seeded(3, 5);
         std::set<std::string> seen;
         for (int i = 0; i < 200; ++i)
             seen.insert(*picker.pick(brain::LineRequest{"idle", {}}, c.speaker, c.hour, {}, rng));
@@ -156,14 +156,14 @@ TEST(LinePickerPick, AvoidsTheLastTwentyLines) {
         recent.push_back("filler " + std::to_string(i));
     // "a" is the 20th line back: still avoided.
     for (int seed = 0; seed < 20; ++seed) {
-        brain::PCG32 rng = brain::PCG32::seeded(static_cast<std::uint64_t>(seed), 1);
+        core::PCG32 rng = core::PCG32::seeded(static_cast<std::uint64_t>(seed), 1);
         EXPECT_EQ(picker.pick({"idle", {}}, nullptr, 12, recent, rng), "b");
     }
     // One more line and "a" is out of the window: both may be said again.
     recent.push_back("filler 19");
     std::set<std::string> seen;
     for (int seed = 0; seed < 40; ++seed) {
-        brain::PCG32 rng = brain::PCG32::seeded(static_cast<std::uint64_t>(seed), 1);
+        core::PCG32 rng = core::PCG32::seeded(static_cast<std::uint64_t>(seed), 1);
         seen.insert(*picker.pick({"idle", {}}, nullptr, 12, recent, rng));
     }
     EXPECT_EQ(seen, (std::set<std::string>{"a", "b"}));
@@ -181,8 +181,8 @@ TEST(LinePickerPick, WithEveryLineRecentTheOneSaidLongestAgoWinsWithoutADraw) {
         {{"c", "c", "b", "a", "c"}, "b"},
     };
     for (const auto& c : cases) {
-        brain::PCG32 rng = brain::PCG32::seeded(1, 1);
-        const brain::PCG32 before = rng;
+        core::PCG32 rng = core::PCG32::seeded(1, 1);
+        const core::PCG32 before = rng;
         EXPECT_EQ(picker.pick({"idle", {}}, nullptr, 12, c.recent, rng), c.expected);
         EXPECT_EQ(rng, before);
     }
@@ -190,11 +190,11 @@ TEST(LinePickerPick, WithEveryLineRecentTheOneSaidLongestAgoWinsWithoutADraw) {
 
 TEST(LinePickerPick, DrawsOnceWithConditionedLinesTwoAndAHalfTimesAsLikely) {
     const LinePicker picker = pickerOf({{"idle", {plain("general"), at("daytime", TimeOfDay::day)}}});
-    brain::PCG32 rng = brain::PCG32::seeded(11, 2);
+    core::PCG32 rng = core::PCG32::seeded(11, 2);
     int daytime = 0;
     constexpr int draws = 7000;
     for (int i = 0; i < draws; ++i) {
-        brain::PCG32 expected = rng;
+        core::PCG32 expected = rng;
         expected.next32();
         if (picker.pick({"idle", {}}, nullptr, 13, {}, rng) == "daytime") ++daytime;
         ASSERT_EQ(rng, expected) << "one draw per pick";

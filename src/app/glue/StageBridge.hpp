@@ -142,7 +142,7 @@ public:
     // --- state the gates keep ---
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
     core::Date lastAmbientSound() const { return lastAmbientSound_; }
-    const std::optional<brain::OppKind>& oppHere() const { return features_->opps.oppHere(); }
+    const std::optional<content::OppKind>& oppHere() const { return features_->opps.oppHere(); }
 
 private:
     friend struct StageFeatures;

@@ -22,7 +22,6 @@
 #include "core/ThreadOwner.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "persistence/database/AppDatabase.hpp"
-#include "scene/views/menus/PetMenuItem.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -31,8 +30,12 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
+
+namespace kobble::scene {
+class PetMenuItem;
+}
 
 namespace kobble::content {
 struct ContentBundle;

@@ -1,6 +1,6 @@
 #include "app/model/AppModel.hpp"
-
 #include "content/text/Localization.hpp"
+#include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/controller/StageController.hpp"
 
 #include <algorithm>

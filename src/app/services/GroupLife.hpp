@@ -2,7 +2,7 @@
 
 #include "brain/life/WindowWelcome.hpp"
 #include "brain/mind/BrainFwd.hpp"
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>
@@ -27,7 +27,8 @@ public:
     virtual ~GroupLife() = default;
     virtual std::optional<ProjectCrowd> projectCrowd(const brain::Household& /*household*/,
                                                      const core::Uuid& /*builder*/,
-                                                     const std::vector<core::Uuid>& /*among*/, brain::PCG32& /*rng*/) {
+                                                     const std::vector<core::Uuid>& /*among*/,
+                                                     core::PCG32& /*rng*/) {
         return std::nullopt;
     }
     // Chased off over an open grudge or affinity below -10; welcomed above 25; watched otherwise.

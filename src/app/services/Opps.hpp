@@ -1,10 +1,10 @@
 #pragma once
 
-#include "brain/life/OppKind.hpp"
 #include "brain/mind/reports/BystanderAct.hpp"
 #include "brain/mind/reports/OppScareReport.hpp"
 #include "brain/mind/reports/Trouble.hpp"
-#include "brain/random/PCG32.hpp"
+#include "content/household/OppKind.hpp"
+#include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>
@@ -28,11 +28,11 @@ struct BystanderPlan {
 
 // A visitor's chase grown into a group scare: its victim and everyone's part.
 struct OppScarePlan {
-    brain::OppKind lead = brain::OppKind::lion;
+    content::OppKind lead = content::OppKind::lion;
     core::Uuid victim;
     std::vector<core::Uuid> victims;
     std::vector<brain::OppRolePlan> roles;
-    std::vector<brain::OppKind> companions;
+    std::vector<content::OppKind> companions;
     bool operator==(const OppScarePlan&) const = default;
 };
 
@@ -42,20 +42,23 @@ struct OppScarePlan {
 class Opps {
 public:
     virtual ~Opps() = default;
-    virtual std::vector<BystanderPlan> bystanderPlans(const brain::Brain& /*brain*/, const brain::Trouble& /*trouble*/,
+    virtual std::vector<BystanderPlan> bystanderPlans(const brain::Brain& /*brain*/,
+                                                      const brain::Trouble& /*trouble*/,
                                                       const std::vector<core::Uuid>& /*among*/,
-                                                      brain::PCG32& /*rng*/) const {
+                                                      core::PCG32& /*rng*/) const {
         return {};
     }
-    virtual std::optional<core::Uuid> policeCaller(const brain::Brain& /*brain*/, const brain::Trouble& /*trouble*/,
+    virtual std::optional<core::Uuid> policeCaller(const brain::Brain& /*brain*/,
+                                                   const brain::Trouble& /*trouble*/,
                                                    const std::vector<core::Uuid>& /*among*/,
-                                                   brain::PCG32& /*rng*/) const {
+                                                   core::PCG32& /*rng*/) const {
         return std::nullopt;
     }
-    virtual std::optional<OppScarePlan> groupScare(const brain::Brain& /*brain*/, brain::OppKind /*lead*/,
+    virtual std::optional<OppScarePlan> groupScare(const brain::Brain& /*brain*/, content::OppKind /*lead*/,
                                                    const std::vector<core::Uuid>& /*among*/,
-                                                   std::optional<int> /*groupSize*/, std::optional<int> /*victims*/,
-                                                   brain::PCG32& /*rng*/) const {
+                                                   std::optional<int> /*groupSize*/,
+                                                   std::optional<int> /*victims*/,
+                                                   core::PCG32& /*rng*/) const {
         return std::nullopt;
     }
 };

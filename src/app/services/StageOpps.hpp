@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/services/Opps.hpp"
-#include "brain/life/OppKind.hpp"
+#include "content/household/OppKind.hpp"
 #include "stage/types/StagePet.hpp"
 
 #include <optional>
@@ -17,7 +17,7 @@ enum class OppResponse { shoo, spray, callEveryone };
 
 // A visit as handed to the stage.
 struct OppPlan {
-    brain::OppKind kind = brain::OppKind::lion;
+    content::OppKind kind = content::OppKind::lion;
     OppTrick trick = OppTrick::snack;
     std::optional<core::Uuid> target;
     std::set<core::Uuid> brave;
@@ -34,12 +34,12 @@ struct OppScareSummary {
     brain::PoliceResponse police = brain::PoliceResponse::notCalled;
     std::vector<core::Uuid> rescuers;
     std::vector<core::Uuid> victims;
-    std::vector<brain::OppKind> companions;
+    std::vector<content::OppKind> companions;
 };
 
 // How a visit ended, as the stage reports it.
 struct OppResult {
-    brain::OppKind kind = brain::OppKind::lion;
+    content::OppKind kind = content::OppKind::lion;
     OppTrick trick = OppTrick::snack;
     std::optional<core::Uuid> victim;
     std::vector<core::Uuid> stoodUp;
@@ -56,7 +56,7 @@ public:
     virtual ~StageOpps() = default;
     // False when the stage turns the visitor away.
     virtual bool oppArrives(const OppPlan& /*plan*/) { return false; }
-    virtual std::optional<brain::OppKind> oppOnScreen() const { return std::nullopt; }
+    virtual std::optional<content::OppKind> oppOnScreen() const { return std::nullopt; }
     virtual void respondToOpp(OppResponse /*response*/) {}
     virtual bool isPlayingSurprise() const { return false; }
 };

@@ -10,19 +10,19 @@
 
 namespace kobble::brain::belongings {
 
-const std::vector<Belonging>& all(const Brain& brain) {
-    static const std::vector<Belonging> none;
+const std::vector<content::Belonging>& all(const Brain& brain) {
+    static const std::vector<content::Belonging> none;
     return brain.household.belongings ? *brain.household.belongings : none;
 }
 
-std::vector<Belonging> borrowed(const Brain& brain, const core::Uuid& by) {
-    std::vector<Belonging> lent;
+std::vector<content::Belonging> borrowed(const Brain& brain, const core::Uuid& by) {
+    std::vector<content::Belonging> lent;
     std::ranges::copy_if(all(brain), std::back_inserter(lent),
-                         [&](const Belonging& b) { return b.loan && b.loan->borrower == by; });
+                         [&](const content::Belonging& b) { return b.loan && b.loan->borrower == by; });
     return lent;
 }
 
-std::optional<Belonging> itemToLend(const Brain&, const core::Uuid&, const core::Uuid&) {
+std::optional<content::Belonging> itemToLend(const Brain&, const core::Uuid&, const core::Uuid&) {
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/Belonging.hpp"
+#include "content/household/Belonging.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
 #include "core/Uuid.hpp"
@@ -14,10 +14,10 @@
 namespace kobble::brain::belongings {
 
 // Every belonging of the household.
-const std::vector<Belonging>& all(const Brain& brain);
+const std::vector<content::Belonging>& all(const Brain& brain);
 // The belongings the pet has on loan now.
-std::vector<Belonging> borrowed(const Brain& brain, const core::Uuid& by);
-std::optional<Belonging> itemToLend(const Brain& brain, const core::Uuid& owner, const core::Uuid& borrower);
+std::vector<content::Belonging> borrowed(const Brain& brain, const core::Uuid& by);
+std::optional<content::Belonging> itemToLend(const Brain& brain, const core::Uuid& owner, const core::Uuid& borrower);
 
 BrainEvents grantBelongings(Brain& brain, const core::Uuid& pet);
 BrainEvents changeClothes(Brain& brain, const core::Uuid& pet);

@@ -1,39 +1,39 @@
 #pragma once
 
-#include "brain/life/ActiveFight.hpp"
-#include "brain/life/AwayTrip.hpp"
-#include "brain/life/Belonging.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/household/CheckInState.hpp"
-#include "brain/life/CitizenRecord.hpp"
-#include "brain/life/Cliffhanger.hpp"
 #include "brain/household/ComfortDrama.hpp"
-#include "brain/life/Crew.hpp"
-#include "brain/pets/DayActivity.hpp"
-#include "brain/pets/DiaryEntry.hpp"
-#include "brain/life/EndedFight.hpp"
 #include "brain/household/EpisodeSummary.hpp"
 #include "brain/household/EventProgress.hpp"
+#include "brain/household/InteractionRecord.hpp"
+#include "brain/household/Memory.hpp"
+#include "brain/household/Relationship.hpp"
+#include "brain/life/ActiveFight.hpp"
+#include "brain/life/AwayTrip.hpp"
+#include "brain/life/CitizenRecord.hpp"
+#include "brain/life/Cliffhanger.hpp"
+#include "brain/life/Crew.hpp"
+#include "brain/life/EndedFight.hpp"
 #include "brain/life/FarewellLog.hpp"
 #include "brain/life/GreatFarewell.hpp"
 #include "brain/life/GuestStay.hpp"
 #include "brain/life/GuestTally.hpp"
-#include "brain/household/InteractionRecord.hpp"
-#include "brain/household/Memory.hpp"
 #include "brain/life/OppRecord.hpp"
-#include "brain/random/PCG32.hpp"
-#include "brain/pets/Pet.hpp"
 #include "brain/life/PetCase.hpp"
 #include "brain/life/Petition.hpp"
 #include "brain/life/PhoneState.hpp"
-#include "brain/household/Relationship.hpp"
 #include "brain/life/Rumor.hpp"
 #include "brain/life/ShowLog.hpp"
 #include "brain/life/StrayVisit.hpp"
 #include "brain/life/TripFeeling.hpp"
 #include "brain/life/Truce.hpp"
-#include "core/DecodeError.hpp"
+#include "brain/pets/DayActivity.hpp"
+#include "brain/pets/DiaryEntry.hpp"
+#include "brain/pets/Pet.hpp"
+#include "content/household/Belonging.hpp"
 #include "core/Codec.hpp"
+#include "core/DecodeError.hpp"
+#include "core/PCG32.hpp"
 #include "core/Record.hpp"
 
 #include <expected>
@@ -86,7 +86,7 @@ struct Household {
     std::map<std::string, EventProgress> events;
     std::optional<core::Uuid> residentPetID;
     std::optional<core::Date> lastActiveAt;
-    std::map<std::string, PCG32> rngStates; // "<stream>#<day>" to the generator after its last draw
+    std::map<std::string, core::PCG32> rngStates; // "<stream>#<day>" to the generator after its last draw
     std::vector<std::string> recentLines;
     std::optional<std::map<std::string, double>> grievances; // "<pet id>><pet id>" to a total
     std::optional<OppRecord> lastOpp;
@@ -97,7 +97,7 @@ struct Household {
     std::optional<std::vector<Rumor>> rumors;
     std::optional<std::vector<Truce>> truces;
     std::optional<std::vector<DiaryEntry>> diaries;
-    std::optional<std::vector<Belonging>> belongings;
+    std::optional<std::vector<content::Belonging>> belongings;
     std::optional<std::vector<PetCase>> cases;
     std::optional<bool> zidaAskUser;
     std::optional<std::map<std::string, core::Date>> spaceTaken;

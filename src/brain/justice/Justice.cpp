@@ -78,8 +78,8 @@ BrainEvents debugCourt(Brain&, const core::Uuid&, const core::Uuid&, std::option
     return {};
 }
 
-BrainEvents debugHearing(Brain&, const core::Uuid&, const core::Uuid&, CaseVerdict, std::optional<PoliceVehicle>, bool,
-                         const std::vector<core::Uuid>&) {
+BrainEvents debugHearing(Brain&, const core::Uuid&, const core::Uuid&, CaseVerdict,
+                         std::optional<content::PoliceVehicle>, bool, const std::vector<core::Uuid>&) {
     return {};
 }
 

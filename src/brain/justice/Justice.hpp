@@ -2,10 +2,10 @@
 
 #include "brain/life/CaseLead.hpp"
 #include "brain/life/CourtEntry.hpp"
-#include "brain/life/PoliceCrew.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
+#include "content/household/PoliceCrew.hpp"
 #include "core/Uuid.hpp"
 
 #include <map>
@@ -48,8 +48,9 @@ std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain);
 BrainEvents debugComeHome(Brain& brain);
 BrainEvents debugCourt(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused,
                        std::optional<CourtRuling> ruling, std::string_view via);
-BrainEvents debugHearing(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, CaseVerdict verdict,
-                         std::optional<PoliceVehicle> vehicle, bool fuss, const std::vector<core::Uuid>& supporters);
+BrainEvents debugHearing(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused,
+                         CaseVerdict verdict, std::optional<content::PoliceVehicle> vehicle, bool fuss,
+                         const std::vector<core::Uuid>& supporters);
 BrainEvents debugMoveOut(Brain& brain, const core::Uuid& pet);
 BrainEvents debugOpenCase(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, bool decide);
 void debugOverdueLoans(Brain& brain);

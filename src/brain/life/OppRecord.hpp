@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/OppKind.hpp"
+#include "content/household/OppKind.hpp"
 #include "core/Codec.hpp"
 #include "core/Record.hpp"
 
@@ -13,7 +13,7 @@ namespace kobble::brain {
 
 // The household's record of its latest opp visit.
 struct OppRecord {
-    OppKind opp = OppKind::lion;
+    content::OppKind opp = content::OppKind::lion;
     int day = 0;
     // The length of the current run of visits by this same kind.
     int visits = 0;

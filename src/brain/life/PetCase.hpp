@@ -1,10 +1,10 @@
 #pragma once
 
 #include "brain/life/CourtEntry.hpp"
-#include "brain/life/PoliceCrew.hpp"
+#include "content/household/PoliceCrew.hpp"
+#include "core/Codec.hpp"
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
-#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -63,7 +63,7 @@ struct PetCase {
     core::Date filedAt;
     CaseStatus status = CaseStatus::open;
     std::optional<core::Uuid> officer;
-    std::optional<PoliceCrew> crew;
+    std::optional<content::PoliceCrew> crew;
     std::optional<CaseDecider> decidedBy;
     std::optional<core::Date> decidedAt;
     std::optional<int> closedDay;

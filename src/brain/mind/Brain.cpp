@@ -22,7 +22,7 @@ int Brain::currentDay() const {
     return PetDay::daysBetween(household.created, now(), calendar()) + 1;
 }
 
-PCG32& Brain::stream(std::string_view name) {
+core::PCG32& Brain::stream(std::string_view name) {
     const std::string key = Seed::streamKey(name, household.day);
     auto found = household.rngStates.find(key);
     if (found == household.rngStates.end())

@@ -5,23 +5,27 @@
 #include "brain/household/HouseholdMood.hpp"
 #include "brain/life/Rep.hpp"
 #include "brain/household/RelationshipLabel.hpp"
+#include "brain/life/Rep.hpp"
 #include "brain/mind/Answers.hpp"
 #include "brain/mind/BehaviorAction.hpp"
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainEvent.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/MemoryMoment.hpp"
+#include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/days/ActivitySample.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/readings/FeedItem.hpp"
 #include "brain/mind/readings/PairLabel.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "brain/pets/TraitBook.hpp"
-#include "brain/random/PCG32.hpp"
 #include "brain/time/BrainClock.hpp"
 #include "content/catalogs/pets/SpeciesCatalog.hpp"
 #include "content/catalogs/story/StoryEffect.hpp"
+#include "content/household/Belonging.hpp"
+#include "core/PCG32.hpp"
 
 #include <array>
 #include <functional>
@@ -103,7 +107,7 @@ public:
     // Runs `draw` on the stream `name` of the household's current pet day and saves where it stopped.
     template <class F>
     auto roll(std::string_view name, F&& draw) {
-        PCG32& generator = stream(name);
+        core::PCG32& generator = stream(name);
         return std::forward<F>(draw)(generator);
     }
 
@@ -292,7 +296,7 @@ public:
     void spendEnergy(const core::Uuid& pet, const BehaviorAction& action);
 
 private:
-    PCG32& stream(std::string_view name);
+    core::PCG32& stream(std::string_view name);
     Pet* findPet(const core::Uuid& pet);
     Relationship* findRelationship(const core::Uuid& from, const core::Uuid& to);
     // Adds a memory the caller reports, or nothing when `remember` refused it.

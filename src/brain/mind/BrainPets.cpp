@@ -23,7 +23,7 @@ Pet Brain::makePet(std::string_view name, Kind kind, std::string coat) {
     std::vector<std::string> likes = definition ? definition->likes : std::vector<std::string>{};
     std::vector<std::string> dislikes = definition ? definition->dislikes : std::vector<std::string>{};
     std::vector<std::string> traitIDs;
-    roll("adopt", [&](PCG32& generator) {
+    roll("adopt", [&](core::PCG32& generator) {
         const std::size_t count = 2 + generator.next32() % 2;
         traitIDs = generator.shuffled(pool);
         if (traitIDs.size() > count) traitIDs.resize(count);
@@ -50,7 +50,7 @@ BrainEvents Brain::addPet(Pet pet, bool out) {
     const bool room = household.outZida().size() < outLimit;
     pet.status = out && room ? PetStatus{PetStatus::Out{}} : PetStatus{PetStatus::Home{}};
     const auto draw = [&] {
-        return roll("affinity", [](PCG32& g) { return g.next32() * 0x1p-32 * 20 - 10; });
+        return roll("affinity", [](core::PCG32& g) { return g.next32() * 0x1p-32 * 20 - 10; });
     };
     for (std::size_t i = 0; i < household.zida.size(); ++i) {
         const Pet other = household.zida[i];

@@ -29,9 +29,9 @@ std::uint64_t Seed::hash(const std::vector<std::string>& parts) {
     return fnv1a(parts);
 }
 
-PCG32 Seed::generator(const core::Uuid& household, int day, std::string_view stream) {
+core::PCG32 Seed::generator(const core::Uuid& household, int day, std::string_view stream) {
     const std::string dayText = std::to_string(day);
-    return PCG32::seeded(hash({household.text(), dayText, stream}), hash({stream}));
+    return core::PCG32::seeded(hash({household.text(), dayText, stream}), hash({stream}));
 }
 
 std::string Seed::streamKey(std::string_view stream, int day) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ struct Seed {
     static std::uint64_t hash(const std::vector<std::string>& parts);
 
     // Seeded from (household id, day, stream); the sequence depends on the stream only.
-    static PCG32 generator(const core::Uuid& household, int day, std::string_view stream);
+    static core::PCG32 generator(const core::Uuid& household, int day, std::string_view stream);
 
     // The key under which a stream's generator is saved for a pet day: "fight#12".
     static std::string streamKey(std::string_view stream, int day);

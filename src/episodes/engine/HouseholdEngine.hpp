@@ -1,10 +1,10 @@
 #pragma once
 
 #include "brain/life/CourtEntry.hpp"
-#include "brain/life/PoliceCrew.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/time/BrainClock.hpp"
+#include "content/household/PoliceCrew.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 #include "episodes/calendar/EventCalendar.hpp"
@@ -93,7 +93,7 @@ public:
 
     // --- development scenes (HouseholdEngineDebug.cpp) ---
     EngineEvents debugLoanReport();
-    EngineEvents debugCaseScene(const std::string& scene, std::optional<brain::PoliceVehicle> vehicle,
+    EngineEvents debugCaseScene(const std::string& scene, std::optional<content::PoliceVehicle> vehicle,
                                 double menace, double good, double falseAlarms, std::int64_t backers,
                                 std::optional<brain::CourtRuling> ruling);
     EngineEvents debugPhoneScene(const std::string& type);

@@ -48,7 +48,7 @@ EngineEvents HouseholdEngine::reportSurprises(const brain::BrainEvents& brainEve
 EngineEvents HouseholdEngine::debugLoanReport() {
     if (!brain.activeSurprises.empty()) return {};
     const auto lentWhileOwnerWatches = [&] {
-        return std::ranges::any_of(brain::belongings::all(brain), [&](const brain::Belonging& b) {
+        return std::ranges::any_of(brain::belongings::all(brain), [&](const content::Belonging& b) {
             return b.loan && brain.isOnScreen(b.owner);
         });
     };
@@ -63,7 +63,7 @@ EngineEvents HouseholdEngine::debugLoanReport() {
                     if (!belonging) continue;
                     brain::belongings::settleBorrow(brain, brain::BorrowOutcome::late, borrower.id, owner.id,
                                                     {{"belonging", belonging->id.text()}, {"hours", "3"}});
-                    if (std::ranges::any_of(brain::belongings::all(brain), &brain::Belonging::isOut)) return;
+                    if (std::ranges::any_of(brain::belongings::all(brain), &content::Belonging::isOut)) return;
                 }
             }
         };
@@ -74,7 +74,7 @@ EngineEvents HouseholdEngine::debugLoanReport() {
 }
 
 EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene,
-                                             std::optional<brain::PoliceVehicle> vehicle, double menace,
+                                             std::optional<content::PoliceVehicle> vehicle, double menace,
                                              double good, double falseAlarms, std::int64_t backers,
                                              std::optional<brain::CourtRuling> ruling) {
     if (sceneBusy() || brain.content->surprises.surprise(scene) == nullptr) return {};

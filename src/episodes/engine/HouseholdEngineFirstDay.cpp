@@ -38,7 +38,7 @@ std::pair<core::Uuid, core::Uuid> HouseholdEngine::firstGrudgePair(const std::ve
     for (const brain::Pet& pet : eligible)
         weights.emplace_back(pet.id, grudgeWeight(pet));
     const core::Uuid a =
-        brain.roll(stream, [&](brain::PCG32& generator) { return generator.weighted(weights); })
+        brain.roll(stream, [&](core::PCG32& generator) { return generator.weighted(weights); })
             .value_or(eligible[0].id);
     const auto affinityTo = [&](const brain::Pet& other) {
         const brain::Relationship* bond = brain.household.relationship(a, other.id);
@@ -62,7 +62,7 @@ EngineEvents HouseholdEngine::firstGrudge() {
     const auto [a, b] = firstGrudgePair(eligible);
     const std::vector<std::string> topics = brain.content->beats.topics.value_or(std::vector<std::string>{});
     const std::string topic =
-        brain.roll(stream, [&](brain::PCG32& generator) { return generator.pick(topics); })
+        brain.roll(stream, [&](core::PCG32& generator) { return generator.pick(topics); })
             .value_or(std::string(fallbackTopic));
 
     brain::BrainEvents kept;

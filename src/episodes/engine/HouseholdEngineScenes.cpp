@@ -28,7 +28,7 @@ brain::Brain::Roles drawRoles(brain::Brain& brain, const SurpriseDirector::Candi
     for (std::size_t i = 0; i < candidate.options.size(); ++i)
         weights.emplace_back(i, candidate.options[i].second);
     const auto drawn =
-        brain.roll("surprise", [&](brain::PCG32& generator) { return generator.weighted(weights); });
+        brain.roll("surprise", [&](core::PCG32& generator) { return generator.weighted(weights); });
     return candidate.options[drawn.value_or(0)].first;
 }
 

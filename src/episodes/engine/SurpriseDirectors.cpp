@@ -20,7 +20,7 @@ std::vector<SurpriseDirector::Candidate> SurpriseDirector::eligible(const brain:
 void SurpriseDirector::addSocialParams(Params&, const std::string&, const Roles&, brain::Brain&) {}
 
 void SurpriseDirector::addCaseParams(Params&, const std::string&, Roles&, brain::Brain&,
-                                     std::optional<brain::PoliceVehicle>) {}
+                                     std::optional<content::PoliceVehicle>) {}
 
 void SurpriseDirector::addBorrowParams(Params&, const std::string&, const Roles&, brain::Brain&) {}
 

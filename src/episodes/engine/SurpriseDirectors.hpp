@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brain/life/PoliceCrew.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
+#include "content/household/PoliceCrew.hpp"
 #include "episodes/calendar/EventCalendar.hpp"
 
 #include <optional>
@@ -39,7 +39,7 @@ struct SurpriseDirector {
     static void addSocialParams(Params& params, const std::string& type, const Roles& roles,
                                 brain::Brain& brain);
     static void addCaseParams(Params& params, const std::string& type, Roles& roles, brain::Brain& brain,
-                              std::optional<brain::PoliceVehicle> forcing);
+                              std::optional<content::PoliceVehicle> forcing);
     static void addBorrowParams(Params& params, const std::string& type, const Roles& roles,
                                 brain::Brain& brain);
     static void addNewsParams(Params& params, const std::string& type, const Roles& roles,

@@ -15,7 +15,7 @@ using Cast = EpisodeGenerator::Cast;
 
 // One word of the list from the episode stream; no draw for an empty list.
 std::optional<std::string> pickWord(brain::Brain& brain, const std::vector<std::string>& words) {
-    return brain.roll(EpisodeGenerator::stream, [&](brain::PCG32& g) { return g.pick(words); });
+    return brain.roll(EpisodeGenerator::stream, [&](core::PCG32& g) { return g.pick(words); });
 }
 
 // The first crew of the pet cast as "a", else the first crew holding anyone of the cast.
@@ -70,8 +70,8 @@ TemplateParams EpisodeGenerator::fillParams(const content::BeatTemplate& beat, c
     if (situation.stray) params["stray"] = situation.stray->name;
     if (const auto crew = crewOf(brain, cast)) params["crew"] = crew->name;
     if (household.lastOpp && !params.contains("opp")) {
-        params["opp"] = brain::englishName(household.lastOpp->opp);
-        params["oppKind"] = brain::englishShort(household.lastOpp->opp);
+        params["opp"] = content::englishName(household.lastOpp->opp);
+        params["oppKind"] = content::englishShort(household.lastOpp->opp);
     }
     if (situation.event) {
         params["event"] = situation.event->shortName();

@@ -97,7 +97,7 @@ std::optional<EpisodeBeat> EpisodeGenerator::pickBeat(brain::Brain& brain, const
         kept.emplace_back(Choice{&beat, std::move(cast)}, weight);
     }
 
-    const auto chosen = brain.roll(stream, [&](brain::PCG32& g) { return g.weighted(kept); });
+    const auto chosen = brain.roll(stream, [&](core::PCG32& g) { return g.weighted(kept); });
     if (!chosen) return std::nullopt;
     const content::BeatTemplate& beat = *chosen->beat;
     const Cast& cast = chosen->cast;

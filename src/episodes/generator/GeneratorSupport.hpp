@@ -21,12 +21,12 @@ inline std::optional<core::Uuid> petIn(const EpisodeGenerator::Cast& cast, const
 
 // One draw from the generator's stream.
 inline std::uint32_t draw(brain::Brain& brain) {
-    return brain.roll(EpisodeGenerator::stream, [](brain::PCG32& g) { return g.next32(); });
+    return brain.roll(EpisodeGenerator::stream, [](core::PCG32& g) { return g.next32(); });
 }
 
 // One draw from the generator's stream, in [0, 1).
 inline double unitDraw(brain::Brain& brain) {
-    return brain.roll(EpisodeGenerator::stream, [](brain::PCG32& g) { return g.unit(); });
+    return brain.roll(EpisodeGenerator::stream, [](core::PCG32& g) { return g.unit(); });
 }
 
 } // namespace kobble::episodes::support

@@ -11,7 +11,7 @@ namespace kobble::episodes {
 namespace {
 
 std::uint32_t visitorDraw(brain::Brain& brain) {
-    return brain.roll(StrayDirector::visitStream, [](brain::PCG32& g) { return g.next32(); });
+    return brain.roll(StrayDirector::visitStream, [](core::PCG32& g) { return g.next32(); });
 }
 
 // The pets on the desktop hide or grow suspicious as their traits say.
@@ -41,7 +41,7 @@ brain::Pet newcomer(brain::Brain& brain, const content::StrayDefinition& stray) 
 } // namespace
 
 std::set<int> StrayDirector::strayDays(int week, const brain::Brain& brain) {
-    brain::PCG32 generator = brain::Seed::generator(brain.household.id, week, weekStream);
+    core::PCG32 generator = brain::Seed::generator(brain.household.id, week, weekStream);
     const std::vector<int> days = generator.shuffled(std::vector<int>{0, 1, 2, 3, 4, 5, 6});
     return {days[0], days[1]};
 }
@@ -80,7 +80,7 @@ void StrayDirector::planToday(brain::Brain& brain) {
     household.stray.reset();
     if (!isStrayDay(household.day, brain)) return;
     const std::vector<content::StrayDefinition> strays = candidates(brain);
-    const auto stray = brain.roll(visitStream, [&](brain::PCG32& g) { return g.pick(strays); });
+    const auto stray = brain.roll(visitStream, [&](core::PCG32& g) { return g.pick(strays); });
     if (!stray) return;
     const core::Date start = brain::PetDay::start(brain.now(), brain.calendar());
     const auto minutes = static_cast<double>(visitorDraw(brain) % 481 + 360);

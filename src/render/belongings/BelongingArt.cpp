@@ -7,7 +7,7 @@
 
 namespace kobble::render {
 
-using brain::BelongingCondition;
+using content::BelongingCondition;
 using P = PropPiece;
 
 namespace {
@@ -188,21 +188,22 @@ Point BelongingArt::bodyCenter(std::string_view id) {
     return {0, entry ? entry->centreY : 34};
 }
 
-std::vector<PropPiece> BelongingArt::mark(BelongingCondition condition, double cy) {
+std::vector<PropPiece> BelongingArt::mark(content::BelongingCondition condition, double cy) {
     switch (condition) {
-    case BelongingCondition::shiny: {
+    case content::BelongingCondition::shiny: {
         // Clamped so the star of a tall belonging stays inside the art space.
         const double sy = std::min(cy + 30, 88.0);
         return {P::polygon({26, sy + 9, 28.5, sy + 2.5, 35, sy, 28.5, sy - 2.5, 26, sy - 9, 23.5, sy - 2.5, 17, sy,
                             23.5, sy + 2.5},
                            propcolour::white, 1.4)};
     }
-    case BelongingCondition::fine: return {};
-    case BelongingCondition::dented:
+    case content::BelongingCondition::fine:
+        return {};
+    case content::BelongingCondition::dented:
         return {P::ellipse({-2, cy - 2.5, 16, 9}, "#00000033", 1.2),
                 P::line({{-12, cy + 8}, {-4, cy + 4}}, P::ink, 1.8),
                 P::line({{-12, cy + 3}, {-6, cy}}, P::ink, 1.8)};
-    case BelongingCondition::wrecked:
+    case content::BelongingCondition::wrecked:
         return {P::line({{-16, cy + 12}, {-6, cy + 2}, {-12, cy - 4}, {2, cy - 12}}, P::ink, 2.4),
                 P::line({{8, cy + 14}, {14, cy + 4}, {6, cy - 2}}, P::ink, 2.4),
                 P::rect({12, cy + 8, 14, 7}, 2, "#F6D9B0", 1.6),
@@ -214,17 +215,20 @@ std::vector<PropPiece> BelongingArt::mark(BelongingCondition condition, double c
     return {};
 }
 
-std::vector<PropPiece> BelongingArt::pieces(std::string_view id, const std::string& color, const std::string& color2,
-                                            BelongingCondition condition) {
+std::vector<PropPiece> BelongingArt::pieces(std::string_view id, const std::string& color,
+                                            const std::string& color2,
+                                            content::BelongingCondition condition) {
     std::vector<PropPiece> all = body(id, color, color2);
     append(all, mark(condition, bodyCenter(id).y));
     return all;
 }
 
-double BelongingArt::lean(BelongingCondition condition) {
+double BelongingArt::lean(content::BelongingCondition condition) {
     switch (condition) {
-    case BelongingCondition::dented: return -0.05;
-    case BelongingCondition::wrecked: return -0.22;
+    case content::BelongingCondition::dented:
+        return -0.05;
+    case content::BelongingCondition::wrecked:
+        return -0.22;
     default: return 0;
     }
 }

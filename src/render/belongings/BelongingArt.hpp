@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/Belonging.hpp"
+#include "content/household/Belonging.hpp"
 #include "render/belongings/PropPiece.hpp"
 
 #include <optional>
@@ -41,16 +41,16 @@ struct BelongingArt {
     // Display size as a multiple of the pet's size.
     static double size(std::string_view id);
     static std::optional<Ride> ride(std::string_view id);
-    static std::vector<PropPiece> pieces(std::string_view id, const std::string& color, const std::string& color2,
-                                         brain::BelongingCondition condition);
+    static std::vector<PropPiece> pieces(std::string_view id, const std::string& color,
+                                         const std::string& color2, content::BelongingCondition condition);
     // Tilt of a damaged belonging about the art origin, radians counter-clockwise (negative leans
     // it forward, clockwise).
-    static double lean(brain::BelongingCondition condition);
+    static double lean(content::BelongingCondition condition);
 
     // The body alone, and the centre its condition mark is placed from.
     static std::vector<PropPiece> body(std::string_view id, const std::string& color, const std::string& color2);
     static Point bodyCenter(std::string_view id);
-    static std::vector<PropPiece> mark(brain::BelongingCondition condition, double cy);
+    static std::vector<PropPiece> mark(content::BelongingCondition condition, double cy);
 };
 
 } // namespace kobble::render

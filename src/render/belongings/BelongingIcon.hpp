@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/Belonging.hpp"
+#include "content/household/Belonging.hpp"
 
 #include <QImage>
 #include <QSizeF>
@@ -18,7 +18,7 @@ struct BelongingIcon {
     std::string prop;
     std::string color;
     std::string color2;
-    brain::BelongingCondition condition = brain::BelongingCondition::fine;
+    content::BelongingCondition condition = content::BelongingCondition::fine;
 
     friend bool operator==(const BelongingIcon&, const BelongingIcon&) = default;
 

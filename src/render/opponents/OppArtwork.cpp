@@ -5,16 +5,16 @@
 
 namespace kobble::render {
 
-double OppArtwork::unit(brain::OppKind kind, double pointSize) {
+double OppArtwork::unit(content::OppKind kind, double pointSize) {
     return pointSize * oppKindSize(kind).scale / 110;
 }
 
-QSizeF OppArtwork::canvasSize(brain::OppKind kind, double pointSize) {
+QSizeF OppArtwork::canvasSize(content::OppKind kind, double pointSize) {
     const double u = unit(kind, pointSize);
     return {width * u, height * u};
 }
 
-void OppArtwork::draw(brain::OppKind kind, OppPose pose, int frame, std::optional<OppEyes> eyes,
+void OppArtwork::draw(content::OppKind kind, OppPose pose, int frame, std::optional<OppEyes> eyes,
                       const Painter& painter) {
     Motion m = motion(pose, kind, frame);
     if (eyes) m.eyes = *eyes;
@@ -26,22 +26,22 @@ void OppArtwork::draw(brain::OppKind kind, OppPose pose, int frame, std::optiona
                                .translated(-pivot.x, -pivot.y);
     painter.withTransform(body, [&] {
         switch (kind) {
-        case brain::OppKind::lion:
+        case content::OppKind::lion:
             bigCat(painter, m, RGB::opaque(0xD9A441), RGB::opaque(0xF1D9A0), RGB::opaque(0x7E3F1C), false);
             break;
-        case brain::OppKind::tiger:
+        case content::OppKind::tiger:
             bigCat(painter, m, RGB::opaque(0xE8782A), RGB::opaque(0xF7E8D0), std::nullopt, true);
             break;
-        case brain::OppKind::trex:
+        case content::OppKind::trex:
             trex(painter, m);
             break;
-        case brain::OppKind::fox:
+        case content::OppKind::fox:
             fox(painter, m);
             break;
-        case brain::OppKind::croc:
+        case content::OppKind::croc:
             croc(painter, m);
             break;
-        case brain::OppKind::bull:
+        case content::OppKind::bull:
             bull(painter, m);
             break;
         }

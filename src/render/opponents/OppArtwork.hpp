@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/OppKind.hpp"
+#include "content/household/OppKind.hpp"
 #include "render/opponents/OppEyes.hpp"
 #include "render/opponents/OppMotion.hpp"
 #include "render/opponents/OppPose.hpp"
@@ -45,26 +45,26 @@ struct OppArtwork {
     // Frames in one cycle of `pose`; a frame counter is taken modulo this.
     static int frameCount(OppPose pose);
     // Points per art unit of an opponent shown beside pets of `pointSize`.
-    static double unit(brain::OppKind kind, double pointSize);
+    static double unit(content::OppKind kind, double pointSize);
     // The canvas in points: (width × unit, height × unit).
-    static QSizeF canvasSize(brain::OppKind kind, double pointSize);
+    static QSizeF canvasSize(content::OppKind kind, double pointSize);
     // Art units the body travels in one full cycle of the pose's feet, so planted paws don't slide.
-    static double strideUnits(OppPose pose, brain::OppKind kind);
+    static double strideUnits(OppPose pose, content::OppKind kind);
     // The posture of `frame` (any integer, wrapped into the pose's cycle).
-    static Motion motion(OppPose pose, brain::OppKind kind, int frame);
+    static Motion motion(OppPose pose, content::OppKind kind, int frame);
 
     // Draws one frame into a painter whose space is the canvas already shifted right by 8; `eyes`
     // replaces the pose's own look.
-    static void draw(brain::OppKind kind, OppPose pose, int frame, std::optional<OppEyes> eyes,
+    static void draw(content::OppKind kind, OppPose pose, int frame, std::optional<OppEyes> eyes,
                      const Painter& painter);
     // The canvas as a premultiplied ARGB bitmap of ceil(176 × u × scale) by ceil(124 × u × scale)
     // pixels, u being `unit`; mirrored left to right when `flipped`. None when a side is not
     // between 1 and maxImagePixels.
-    static std::optional<QImage> image(brain::OppKind kind, OppPose pose, int frame,
+    static std::optional<QImage> image(content::OppKind kind, OppPose pose, int frame,
                                        std::optional<OppEyes> eyes, double pointSize, double scale,
                                        bool flipped = false);
     // The canvas as one SVG document, hidden from assistive technology.
-    static std::string svg(brain::OppKind kind, OppPose pose, int frame);
+    static std::string svg(content::OppKind kind, OppPose pose, int frame);
 
     // Where a paw is at `phase` of its cycle (any real; only the fraction counts).
     static Foot foot(double phase, const GaitShape& gait);

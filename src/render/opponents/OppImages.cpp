@@ -18,7 +18,7 @@ std::optional<int> oppPixels(double units, double unitPoints, double scale) {
 
 } // namespace
 
-std::optional<QImage> OppArtwork::image(brain::OppKind kind, OppPose pose, int frame,
+std::optional<QImage> OppArtwork::image(content::OppKind kind, OppPose pose, int frame,
                                         std::optional<OppEyes> eyes, double pointSize, double scale,
                                         bool flipped) {
     const double u = unit(kind, pointSize);
@@ -41,7 +41,7 @@ std::optional<QImage> OppArtwork::image(brain::OppKind kind, OppPose pose, int f
     return image;
 }
 
-std::string OppArtwork::svg(brain::OppKind kind, OppPose pose, int frame) {
+std::string OppArtwork::svg(content::OppKind kind, OppPose pose, int frame) {
     const auto recorder = std::make_shared<SVGRecorder>(false);
     const Painter painter(recorder);
     painter.withTransform(Transform::translation(shift, 0),

@@ -5,7 +5,7 @@
 
 namespace kobble::render {
 
-OppKindSize oppKindSize(brain::OppKind kind) {
+OppKindSize oppKindSize(content::OppKind kind) {
     // In case order: lion, tiger, trex, fox, croc, bull.
     static constexpr std::array<OppKindSize, 6> sizes{{
         {1.3, 130, 1.0},

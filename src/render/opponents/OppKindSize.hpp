@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/OppKind.hpp"
+#include "content/household/OppKind.hpp"
 
 namespace kobble::render {
 
@@ -14,6 +14,6 @@ struct OppKindSize {
     double gait;
 };
 
-OppKindSize oppKindSize(brain::OppKind kind);
+OppKindSize oppKindSize(content::OppKind kind);
 
 } // namespace kobble::render

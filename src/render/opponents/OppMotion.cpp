@@ -56,12 +56,12 @@ int OppArtwork::frameCount(OppPose pose) {
     return 1;
 }
 
-double OppArtwork::strideUnits(OppPose pose, brain::OppKind kind) {
+double OppArtwork::strideUnits(OppPose pose, content::OppKind kind) {
     const OppGaitShape gait = gaitOf(pose, oppKindSize(kind).gait);
     return 2 * gait.reach / gait.stance;
 }
 
-OppMotion OppArtwork::motion(OppPose pose, brain::OppKind kind, int frame) {
+OppMotion OppArtwork::motion(OppPose pose, content::OppKind kind, int frame) {
     const int f = cycleFrame(frame, frameCount(pose));
     const bool first = f == 0;
     const double t = static_cast<double>(f) / frameCount(pose);

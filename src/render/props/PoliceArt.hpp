@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/PoliceCrew.hpp"
+#include "content/household/PoliceCrew.hpp"
 #include "render/belongings/PropPiece.hpp"
 #include "render/look/HeadAnchors.hpp"
 #include "render/look/PetLook.hpp"
@@ -53,9 +53,9 @@ struct PoliceArt {
     // The post and the board; the text is the caller's.
     static std::vector<PropPiece> signPieces();
 
-    static std::vector<OutfitPiece> crewOutfit(const brain::PoliceOfficer& officer);
+    static std::vector<OutfitPiece> crewOutfit(const content::PoliceOfficer& officer);
     // The officer's kind in its default coat, dressed for its rank.
-    static PetLook crewLook(const brain::PoliceOfficer& officer);
+    static PetLook crewLook(const content::PoliceOfficer& officer);
 };
 
 } // namespace kobble::render

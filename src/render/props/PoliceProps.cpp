@@ -42,22 +42,22 @@ std::vector<PropPiece> PoliceArt::signPieces() {
     return p;
 }
 
-std::vector<OutfitPiece> PoliceArt::crewOutfit(const brain::PoliceOfficer& officer) {
-    using brain::OfficerRank;
+std::vector<OutfitPiece> PoliceArt::crewOutfit(const content::PoliceOfficer& officer) {
+    using content::OfficerRank;
     const auto piece = [](const char* shape, RGB color, const char* slot) {
         return OutfitPiece{shape, color.hex(), slot, std::nullopt};
     };
-    if (officer.rank == OfficerRank::judge)
+    if (officer.rank == content::OfficerRank::judge)
         return {piece("judgerobe", judgeRobeColor, "body"), piece("judgewig", judgeWigColor, "head")};
-    const RGB uniform = officer.rank == OfficerRank::sergeant ? sergeantColor : uniformColor;
-    const RGB cap = officer.rank == OfficerRank::sergeant ? sergeantColor
-                    : officer.rank == OfficerRank::pilot  ? pilotCapColor
-                                                          : capColor;
+    const RGB uniform = officer.rank == content::OfficerRank::sergeant ? sergeantColor : uniformColor;
+    const RGB cap = officer.rank == content::OfficerRank::sergeant ? sergeantColor
+                    : officer.rank == content::OfficerRank::pilot  ? pilotCapColor
+                                                                   : capColor;
     return {piece("officeruniform", uniform, "body"), piece("officerbadge", badgeColor, "neck"),
             piece("officercap", cap, "head")};
 }
 
-PetLook PoliceArt::crewLook(const brain::PoliceOfficer& officer) {
+PetLook PoliceArt::crewLook(const content::PoliceOfficer& officer) {
     return {officer.kind, std::string(Fur::defaults(officer.kind)), crewOutfit(officer), std::nullopt, false};
 }
 

@@ -4,7 +4,7 @@
 
 namespace kobble::render {
 
-using brain::PoliceVehicle;
+using content::PoliceVehicle;
 using P = PropPiece;
 
 namespace {
@@ -59,30 +59,33 @@ std::vector<P> policeChopper() {
 
 } // namespace
 
-std::vector<PropPiece> PoliceVehicleArt::pieces(PoliceVehicle kind) {
+std::vector<PropPiece> PoliceVehicleArt::pieces(content::PoliceVehicle kind) {
     switch (kind) {
-    case PoliceVehicle::car: return policeCar();
-    case PoliceVehicle::truck: return policeTruck();
-    case PoliceVehicle::chopper: return policeChopper();
+    case content::PoliceVehicle::car:
+        return policeCar();
+    case content::PoliceVehicle::truck:
+        return policeTruck();
+    case content::PoliceVehicle::chopper:
+        return policeChopper();
     }
     return {};
 }
 
-PoliceVehicleLayout PoliceVehicleArt::layout(PoliceVehicle kind) {
+PoliceVehicleLayout PoliceVehicleArt::layout(content::PoliceVehicle kind) {
     switch (kind) {
-    case PoliceVehicle::car:
+    case content::PoliceVehicle::car:
         return {.top = {6, {-22, 33}},
                 .bottom = {9.5, {-22, 26}},
                 .lightBarWidth = 22,
                 .lightBarAt = {-2, 61},
                 .exits = {-36, 8}};
-    case PoliceVehicle::truck:
+    case content::PoliceVehicle::truck:
         return {.top = {8.5, {-16, 49}},
                 .bottom = {12.5, {-16, 37}},
                 .lightBarWidth = 20,
                 .lightBarAt = {26, 52},
                 .exits = {-50, -10, 30}};
-    case PoliceVehicle::chopper:
+    case content::PoliceVehicle::chopper:
         return {.top = {5.4, {-11, 36}},
                 .bottom = {8, {-11, 29}},
                 .rotorWidth = 96,

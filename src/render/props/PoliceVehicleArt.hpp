@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/PoliceCrew.hpp"
+#include "content/household/PoliceCrew.hpp"
 #include "render/belongings/PropPiece.hpp"
 
 #include <optional>
@@ -34,8 +34,8 @@ struct PoliceVehicleArt {
     static constexpr const char* window = "#9CC3F0";
     static constexpr const char* policeBlue = "#2F4A87";
 
-    static std::vector<PropPiece> pieces(brain::PoliceVehicle kind);
-    static PoliceVehicleLayout layout(brain::PoliceVehicle kind);
+    static std::vector<PropPiece> pieces(content::PoliceVehicle kind);
+    static PoliceVehicleLayout layout(content::PoliceVehicle kind);
 };
 
 } // namespace kobble::render

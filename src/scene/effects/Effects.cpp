@@ -133,7 +133,7 @@ std::shared_ptr<Node> Effects::sparkle(QPointF at, Node& parent, double size, bo
     return ring;
 }
 
-void Effects::confetti(QPointF at, Node& parent, double width, bool reduceMotion, brain::PCG32& random) {
+void Effects::confetti(QPointF at, Node& parent, double width, bool reduceMotion, core::PCG32& random) {
     if (reduceMotion) return;
     static constexpr std::array<std::string_view, 6> colours{"#FF9A62", "#F6C445", "#74C69A",
                                                              "#FF6B9A", "#3FB8AF", "#CFE2FF"};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 #include "scene/graph/Node.hpp"
 #include "scene/graph/ShapeNode.hpp"
 
@@ -27,7 +27,7 @@ struct Effects {
     static void joyTears(QPointF at, Node& parent, double size, bool reduceMotion);
     // Added to the parent; stays when `duration` is 0 or less.
     static std::shared_ptr<Node> sparkle(QPointF at, Node& parent, double size, bool reduceMotion, double duration);
-    static void confetti(QPointF at, Node& parent, double width, bool reduceMotion, brain::PCG32& random);
+    static void confetti(QPointF at, Node& parent, double width, bool reduceMotion, core::PCG32& random);
     // Added to the parent; stays until its caller removes it.
     static std::shared_ptr<Node> changingScreen(QPointF at, Node& parent, double size);
     static void puff(QPointF at, Node& parent, double size, std::string_view colour);

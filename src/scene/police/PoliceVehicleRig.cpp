@@ -46,7 +46,7 @@ std::shared_ptr<Node> tailRotorNode(double u) {
 
 } // namespace
 
-PoliceVehicleRig PoliceVehicleRig::make(brain::PoliceVehicle kind, double width) {
+PoliceVehicleRig PoliceVehicleRig::make(content::PoliceVehicle kind, double width) {
     const double u = width / 100;
     const auto layout = PoliceVehicleArt::layout(kind);
     PoliceVehicleRig rig;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/PoliceCrew.hpp"
+#include "content/household/PoliceCrew.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/Node.hpp"
 
@@ -16,14 +16,14 @@ namespace kobble::scene {
 class PoliceVehicleRig {
 public:
     // The vehicle `width` points wide, facing right, still, lamps resting.
-    static PoliceVehicleRig make(brain::PoliceVehicle kind, double width);
+    static PoliceVehicleRig make(content::PoliceVehicle kind, double width);
     // One rig per vehicle: it holds the nodes' state (facing) alongside them.
     PoliceVehicleRig(const PoliceVehicleRig&) = delete;
     PoliceVehicleRig& operator=(const PoliceVehicleRig&) = delete;
     PoliceVehicleRig(PoliceVehicleRig&&) = default;
     PoliceVehicleRig& operator=(PoliceVehicleRig&&) = default;
 
-    brain::PoliceVehicle kind() const { return kind_; }
+    content::PoliceVehicle kind() const { return kind_; }
     const std::shared_ptr<Node>& root() const { return root_; }
     // The drawing; mirrored when facing left.
     const std::shared_ptr<Node>& body() const { return body_; }
@@ -56,7 +56,7 @@ public:
 private:
     PoliceVehicleRig() = default;
 
-    brain::PoliceVehicle kind_ = brain::PoliceVehicle::car;
+    content::PoliceVehicle kind_ = content::PoliceVehicle::car;
     std::shared_ptr<Node> root_;
     std::shared_ptr<Node> body_;
     double width_ = 0;

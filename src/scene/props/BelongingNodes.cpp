@@ -21,16 +21,17 @@ void eachWheel(Node& node, const Body& body) {
 
 } // namespace
 
-std::shared_ptr<Node> BelongingNodes::node(std::string_view prop, const std::string& color, const std::string& color2,
-                                           brain::BelongingCondition condition, double size) {
+std::shared_ptr<Node> BelongingNodes::node(std::string_view prop, const std::string& color,
+                                           const std::string& color2, content::BelongingCondition condition,
+                                           double size) {
     auto node = PropNodes::node(BelongingArt::pieces(prop, color, color2, condition), size / 100);
     node->setRotation(BelongingArt::lean(condition));
     return node;
 }
 
 BelongingNodes::Layers BelongingNodes::layers(std::string_view prop, const std::string& color,
-                                              const std::string& color2, brain::BelongingCondition condition,
-                                              double size) {
+                                              const std::string& color2,
+                                              content::BelongingCondition condition, double size) {
     const auto pieces = BelongingArt::pieces(prop, color, color2, condition);
     Layers layers{Node::make(), Node::make()};
     PropNodes::build(pieces, *layers.back, size / 100, true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/Belonging.hpp"
+#include "content/household/Belonging.hpp"
 #include "scene/graph/Node.hpp"
 
 #include <string>
@@ -23,11 +23,12 @@ struct BelongingNodes {
     // The radius assumed for a wheel that does not know its own.
     static constexpr double fallbackRadius = 8;
 
-    static std::shared_ptr<Node> node(std::string_view prop, const std::string& color, const std::string& color2,
-                                      brain::BelongingCondition condition, double size);
+    static std::shared_ptr<Node> node(std::string_view prop, const std::string& color,
+                                      const std::string& color2, content::BelongingCondition condition,
+                                      double size);
     // Split for a rider between them; a belonging without back pieces has an empty back.
     static Layers layers(std::string_view prop, const std::string& color, const std::string& color2,
-                         brain::BelongingCondition condition, double size);
+                         content::BelongingCondition condition, double size);
 
     // On the node's direct "spin" children: wheels ready to turn, still (speed 0).
     static void startSpinning(Node& node);

@@ -63,8 +63,9 @@ constexpr std::array<std::string_view, 8> plainProps{"cup", "cloud", "box", "new
 
 } // namespace
 
-ScriptedMotions::ScriptedMotions(StageController& stage, StageHooks& hooks, StageClock& clock, std::uint64_t seed)
-    : stage_(stage), hooks_(hooks), clock_(clock), random_(brain::PCG32::seeded(seed, 0x4d6f74696f6e)) {}
+ScriptedMotions::ScriptedMotions(StageController& stage, StageHooks& hooks, StageClock& clock,
+                                 std::uint64_t seed)
+    : stage_(stage), hooks_(hooks), clock_(clock), random_(core::PCG32::seeded(seed, 0x4d6f74696f6e)) {}
 
 Action ScriptedMotions::at(double t, const core::Uuid& pet, Block body) const {
     std::weak_ptr<int> alive = alive_;

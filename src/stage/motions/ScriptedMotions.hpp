@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brain/random/PCG32.hpp"
 #include "content/catalogs/pets/Motion.hpp"
+#include "core/PCG32.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/desktop/StageClock.hpp"
@@ -62,7 +62,7 @@ private:
     StageController& stage_;
     StageHooks& hooks_;
     StageClock& clock_;
-    brain::PCG32 random_;
+    core::PCG32 random_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

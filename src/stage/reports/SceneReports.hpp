@@ -1,9 +1,9 @@
 #pragma once
 
 #include "audio/reels/MomentReel.hpp"
-#include "brain/life/OppKind.hpp"
 #include "brain/mind/Answers.hpp"
 #include "brain/mind/MemoryMoment.hpp"
+#include "content/household/OppKind.hpp"
 #include "core/Uuid.hpp"
 #include "stage/cards/HelperAlert.hpp"
 #include "stage/replay/StageMoment.hpp"
@@ -26,7 +26,7 @@ struct FightIntervened {
     core::Uuid fight;
 };
 struct OppRevealed {
-    brain::OppKind kind;
+    content::OppKind kind;
 };
 struct StudioEnded {};
 struct LaserEnded {};

@@ -24,7 +24,7 @@ constexpr double fadeIn = 0.15;
 
 StageSpeech::StageSpeech(StageController& stage, StageHooks& hooks, StageClock& clock, OverlayViews& views,
                          std::uint64_t seed)
-    : stage_(stage), hooks_(hooks), clock_(clock), views_(views), random_(brain::PCG32::seeded(seed, 18)) {}
+    : stage_(stage), hooks_(hooks), clock_(clock), views_(views), random_(core::PCG32::seeded(seed, 18)) {}
 
 double StageSpeech::readingTime(const std::string& text, double loudness) {
     const double characters = static_cast<double>(content::graphemeCount(text));

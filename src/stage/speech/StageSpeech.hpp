@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/speech/OverlayViews.hpp"
@@ -85,7 +85,7 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     OverlayViews& views_;
-    brain::PCG32 random_;
+    core::PCG32 random_;
 
     std::map<core::Uuid, std::shared_ptr<OverlayItem>> bubbles_;
     std::map<core::Uuid, BubbleText> bubbleText_;

@@ -1,9 +1,9 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "scene/views/menus/PetMenuItem.hpp"
 
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

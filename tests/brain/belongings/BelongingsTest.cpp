@@ -12,8 +12,8 @@ TEST(Belongings, ABorrowerHoldsOnlyWhatIsLentToItself) {
     EXPECT_TRUE(belongings::all(f.brain).empty()) << "no stored belongings reads as none";
 
     const auto lent = [&](std::string item, const core::Uuid& owner, std::optional<core::Uuid> to) {
-        Belonging thing{.id = f.brain.newID(), .item = std::move(item), .owner = owner};
-        if (to) thing.loan = Loan{.borrower = *to};
+        content::Belonging thing{.id = f.brain.newID(), .item = std::move(item), .owner = owner};
+        if (to) thing.loan = content::Loan{.borrower = *to};
         return thing;
     };
     f.brain.household.belongings = {lent("scarf", miso, bean), lent("kite", pip, bean), lent("drum", bean, miso),

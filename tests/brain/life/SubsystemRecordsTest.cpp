@@ -1,11 +1,9 @@
 #include "brain/fixtures/BrokenJsonCases.hpp"
 #include "brain/fixtures/FullRecords.hpp"
-#include "brain/life/AwayTrip.hpp"
-#include "brain/life/Belonging.hpp"
-#include "brain/life/CitizenRecord.hpp"
 #include "brain/household/ComfortDrama.hpp"
+#include "brain/life/AwayTrip.hpp"
+#include "brain/life/CitizenRecord.hpp"
 #include "brain/life/Crew.hpp"
-#include "brain/pets/DiaryEntry.hpp"
 #include "brain/life/FarewellLog.hpp"
 #include "brain/life/GreatFarewell.hpp"
 #include "brain/life/GuestStay.hpp"
@@ -18,6 +16,8 @@
 #include "brain/life/ShowLog.hpp"
 #include "brain/life/TripFeeling.hpp"
 #include "brain/life/Truce.hpp"
+#include "brain/pets/DiaryEntry.hpp"
+#include "content/household/Belonging.hpp"
 #include "core/Json.hpp"
 
 #include <array>
@@ -94,7 +94,7 @@ TEST(SubsystemRecords, FullyFilledRecordsRoundTrip) {
         {"OppRecord",
          [] {
              expectFullRoundTrip(
-                 OppRecord{OppKind::trex, 6, 3, "gotAway",
+                 OppRecord{content::OppKind::trex, 6, 3, "gotAway",
                            std::map<std::string, std::vector<int>>{{kA.text(), {2, 6}}, {kB.text(), {}}}});
          }},
         {"Petition",
@@ -156,8 +156,9 @@ TEST(SubsystemRecords, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {
             EXPECT_FALSE(stored.contains(key)) << key;
         testing::expectRoundTrip(value);
     };
-    leftOut(Belonging{id(10), "yarn", kA, BelongingCondition::fine, {}, {}}, {"damagedDay", "loan"});
-    leftOut(Loan{kB, kAt, 7, kAt, {}, {}, 0, 0}, {"complainedAt", "reportedAt"});
+    leftOut(content::Belonging{id(10), "yarn", kA, content::BelongingCondition::fine, {}, {}},
+            {"damagedDay", "loan"});
+    leftOut(content::Loan{kB, kAt, 7, kAt, {}, {}, 0, 0}, {"complainedAt", "reportedAt"});
     PetCase filed = fullCase();
     filed.subject = CaseSubject{{}, {}, "the yarn", {}, {}, {}};
     filed.officer.reset();
@@ -173,8 +174,10 @@ TEST(SubsystemRecords, AbsentOptionalsAreLeftOutAndNullReadsAsAbsent) {
     leftOut(filed, {"officer", "crew", "decidedBy", "decidedAt", "closedDay", "minutes", "overnight",
                     "supporters", "court", "courtMinutes"});
     leftOut(filed.subject, {"belonging", "item", "memory", "hours", "other"});
-    leftOut(PoliceCrew{PoliceVehicle::car, {officer(0, OfficerRank::officer)}, {}, {}, false},
-            {"sergeant", "judge"});
+    leftOut(
+        content::PoliceCrew{
+            content::PoliceVehicle::car, {officer(0, content::OfficerRank::officer)}, {}, {}, false},
+        {"sergeant", "judge"});
     leftOut(CitizenRecord{}, {"lastFuss", "court"});
     leftOut(CourtEntry{id(40), 1, CourtRuling::secondChance, {}, "Maple", {}, {}},
             {"minutes", "caseID", "finished"});
@@ -252,7 +255,7 @@ TEST(SubsystemRecords, BrokenInputsFailNamingTheKey) {
             {"court entry without judge", [](Json& j) { j["court"][0].erase("judge"); }, "court[0].judge"},
         });
     expectEachCaseFails(
-        OppRecord{OppKind::lion, 6, 3, "left", std::map<std::string, std::vector<int>>{{a, {2}}}},
+        OppRecord{content::OppKind::lion, 6, 3, "left", std::map<std::string, std::vector<int>>{{a, {2}}}},
         {
             {"opp in another case", [](Json& j) { j["opp"] = "Lion"; }, "opp"},
             {"victim day as text", [a](Json& j) { j["victimDays"][a][0] = "2"; }, "victimDays." + a + "[0]"},
@@ -316,19 +319,19 @@ TEST(SubsystemRecords, BrokenInputsFailNamingTheKey) {
 }
 
 TEST(SubsystemRecords, LoanHoursAndDueTime) {
-    const Loan loan = fullLoan();
+    const content::Loan loan = fullLoan();
     EXPECT_EQ(loan.hoursOut(kAt.adding(59 * 60)), 0);
     EXPECT_EQ(loan.hoursOut(kAt.adding(-7200)), 0);
     EXPECT_EQ(loan.hoursOut(kAt.adding(49 * 3600 + 1)), 49);
     EXPECT_TRUE(loan.isOverdue(loan.dueAt));
     EXPECT_FALSE(loan.isOverdue(loan.dueAt.adding(-0.5)));
-    const Belonging lent = fullBelonging();
+    const content::Belonging lent = fullBelonging();
     EXPECT_EQ(lent.holder(), kB);
-    Belonging home = lent;
+    content::Belonging home = lent;
     home.loan.reset();
     EXPECT_EQ(home.holder(), kA);
-    EXPECT_EQ(afterCrash(BelongingCondition::fine), BelongingCondition::dented);
-    EXPECT_EQ(afterCrash(BelongingCondition::wrecked), BelongingCondition::wrecked);
+    EXPECT_EQ(afterCrash(content::BelongingCondition::fine), content::BelongingCondition::dented);
+    EXPECT_EQ(afterCrash(content::BelongingCondition::wrecked), content::BelongingCondition::wrecked);
 }
 
 TEST(SubsystemRecords, WhoACaseTruceOrRumorInvolves) {
@@ -351,7 +354,7 @@ TEST(SubsystemRecords, WhoACaseTruceOrRumorInvolves) {
 }
 
 TEST(SubsystemRecords, PoliceCrewMembersAndRoles) {
-    const PoliceCrew truck = fullCrew();
+    const content::PoliceCrew truck = fullCrew();
     EXPECT_EQ(truck.everyone().size(), 5u);
     EXPECT_EQ(truck.officer(id(24)), truck.judge);
     EXPECT_FALSE(truck.officer(kA));
@@ -359,8 +362,8 @@ TEST(SubsystemRecords, PoliceCrewMembersAndRoles) {
     EXPECT_EQ(roles, (std::map<std::string, Uuid>{
                          {"c", id(20)}, {"d", id(21)}, {"e", id(22)}, {"s", id(23)}, {"j", id(24)}}));
     // A damaged crew without officers has no lead rather than failing.
-    EXPECT_FALSE(PoliceCrew{}.lead());
-    EXPECT_TRUE(PoliceCrew{}.roles().empty());
+    EXPECT_FALSE(content::PoliceCrew{}.lead());
+    EXPECT_TRUE(content::PoliceCrew{}.roles().empty());
 }
 
 TEST(SubsystemRecords, SmallDerivedValues) {
@@ -384,8 +387,8 @@ TEST(SubsystemRecords, SmallDerivedValues) {
     page.day = 5;
     EXPECT_EQ(page.id(), "00000000-0000-0000-0000-000000001020-5");
 
-    EXPECT_EQ(englishName(OppKind::trex), "the T. rex");
-    EXPECT_EQ(englishShort(OppKind::croc), "Crocodile");
+    EXPECT_EQ(englishName(content::OppKind::trex), "the T. rex");
+    EXPECT_EQ(englishShort(content::OppKind::croc), "Crocodile");
     EXPECT_TRUE(isAlive(CaseStatus::hearing));
     EXPECT_FALSE(isAlive(CaseStatus::settled));
     EXPECT_TRUE(isAlive(FamePhase::cancelled));

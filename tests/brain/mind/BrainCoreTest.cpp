@@ -13,14 +13,14 @@ namespace KOBBLE_TEST_UNIT {
 TEST(BrainStreams, KeyedByNameAndHouseholdDay) {
     BrainFixture f;
     f.brain.household.day = 12;
-    const auto first = f.brain.roll("adopt", [](PCG32& g) { return g.next32(); });
-    const auto second = f.brain.roll("adopt", [](PCG32& g) { return g.next32(); });
-    PCG32 expected = Seed::generator(f.brain.household.id, 12, "adopt");
+    const auto first = f.brain.roll("adopt", [](core::PCG32& g) { return g.next32(); });
+    const auto second = f.brain.roll("adopt", [](core::PCG32& g) { return g.next32(); });
+    core::PCG32 expected = Seed::generator(f.brain.household.id, 12, "adopt");
     EXPECT_EQ(first, expected.next32());
     EXPECT_EQ(second, expected.next32()) << "a second use continues the sequence";
     EXPECT_EQ(f.brain.household.rngStates.at("adopt#12"), expected);
     f.brain.household.day = 13;
-    EXPECT_EQ(f.brain.roll("adopt", [](PCG32& g) { return g.next32(); }),
+    EXPECT_EQ(f.brain.roll("adopt", [](core::PCG32& g) { return g.next32(); }),
               Seed::generator(f.brain.household.id, 13, "adopt").next32())
         << "a new pet day starts afresh";
     EXPECT_EQ(f.brain.currentDay(), 1);

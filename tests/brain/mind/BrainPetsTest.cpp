@@ -11,7 +11,7 @@ namespace KOBBLE_TEST_UNIT {
 TEST(BrainPets, MakingByNameDrawsFromAdopt) {
     BrainFixture f;
     const Pet made = f.brain.makePet("Ash", Kind::cat, "tabby");
-    PCG32 g = Seed::generator(f.brain.household.id, 1, "adopt");
+    core::PCG32 g = Seed::generator(f.brain.household.id, 1, "adopt");
     const std::size_t count = 2 + g.next32() % 2;
     auto pool = g.shuffled(std::vector<std::string>{"calm", "chill", "dramatic", "fiery"});
     pool.resize(count);
@@ -40,7 +40,7 @@ TEST(BrainPets, AddingDrawsTwoAffinitiesPerHousemate) {
     EXPECT_EQ(f.brain.household.rngStates.count("affinity#1"), 0u) << "an empty household draws nothing";
     EXPECT_EQ(f.brain.household.residentPetID, first);
     const auto dog = f.add("Rex", {}, Kind::dog);
-    PCG32 g = Seed::generator(f.brain.household.id, 1, "affinity");
+    core::PCG32 g = Seed::generator(f.brain.household.id, 1, "affinity");
     const double x1 = g.next32() * 0x1p-32 * 20 - 10;
     const double x2 = g.next32() * 0x1p-32 * 20 - 10;
     const auto& r = f.brain.household.relationships;

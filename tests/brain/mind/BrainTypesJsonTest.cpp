@@ -48,7 +48,7 @@ using KOBBLE_TEST_UNIT::B;
 
 std::vector<std::pair<BrainInput, std::string>> jsonTable() {
     const ShowOutcome show{"quiz", "Quiz night", {{"host", A}}, {A, B}, {B}, {{B, 3}}, true, std::nullopt, std::map<int, bool>{{1, true}}};
-    const brain::OppVisit visit{OppKind::fox, "disguise", B, {A}, {}, "shooed", std::nullopt};
+    const brain::OppVisit visit{content::OppKind::fox, "disguise", B, {A}, {}, "shooed", std::nullopt};
     const Trouble trouble{TroubleKind::wreck, A, B, "tower"};
     return {
         {Pet{A}, R"({"pet":{"_0":"$A"}})"},
@@ -59,7 +59,8 @@ std::vector<std::pair<BrainInput, std::string>> jsonTable() {
         {SurpriseChoice{A, "spray"}, R"({"surpriseChoice":{"choice":"spray","surprise":"$A"}})"},
         {SurpriseEnded{A}, R"({"surpriseEnded":{"surprise":"$A"}})"},
         {FightIntervened{A}, R"({"fightIntervened":{"fight":"$A"}})"},
-        {MemoryMomentChoice{MemoryMoment{moment::ColdShoulder{A, std::nullopt}}, brain::MemoryMomentChoice::sorry},
+        {MemoryMomentChoice{MemoryMoment{moment::ColdShoulder{A, std::nullopt}},
+                            brain::MemoryMomentChoice::sorry},
          R"({"memoryMomentChoice":{"_0":{"coldShoulder":{"pet":"$A"}},"_1":"sorry"}})"},
         {MakeItUp{A}, R"({"makeItUp":{"memory":"$A"}})"},
         {MakePeace{A, B}, R"({"makePeace":{"a":"$A","b":"$B"}})"},
@@ -81,11 +82,14 @@ std::vector<std::pair<BrainInput, std::string>> jsonTable() {
         {ComfortVisit{A}, R"({"comfortVisit":{"_0":"$A"}})"},
         {SetComfortDrama{ComfortDrama::heavy}, R"({"setComfortDrama":{"_0":"heavy"}})"},
         {AssignSportsSides{}, R"({"assignSportsSides":{}})"},
-        {SetSportsSides{{{A, "yours"}, {B, "rival"}}}, R"({"setSportsSides":{"_0":{"$A":"yours","$B":"rival"}}})"},
+        {SetSportsSides{{{A, "yours"}, {B, "rival"}}},
+         R"({"setSportsSides":{"_0":{"$A":"yours","$B":"rival"}}})"},
         {SportsResult{std::nullopt, "Lions"}, R"({"sportsResult":{"team":"Lions"}})"},
         {SportsResult{false, "Lions"}, R"({"sportsResult":{"team":"Lions","yoursWon":false}})"},
-        {ProjectAdmired{A, B, "tower"}, R"({"projectAdmired":{"admirer":"$B","builder":"$A","project":"tower"}})"},
-        {ProjectWrecked{A, B, "tower"}, R"({"projectWrecked":{"builder":"$A","project":"tower","vandal":"$B"}})"},
+        {ProjectAdmired{A, B, "tower"},
+         R"({"projectAdmired":{"admirer":"$B","builder":"$A","project":"tower"}})"},
+        {ProjectWrecked{A, B, "tower"},
+         R"({"projectWrecked":{"builder":"$A","project":"tower","vandal":"$B"}})"},
         {ProjectDefended{A, {A, B}, B, "tower"},
          R"({"projectDefended":{"builder":"$A","defenders":["$A","$B"],"project":"tower","vandal":"$B"}})"},
         {WindowDefended{A, B}, R"({"windowDefended":{"intruder":"$B","owner":"$A"}})"},
@@ -95,7 +99,12 @@ std::vector<std::pair<BrainInput, std::string>> jsonTable() {
         {MatchDayKits{{{A, "home"}}}, R"({"matchDayKits":{"_0":{"$A":"home"}}})"},
         {OppVisit{visit},
          R"({"oppVisit":{"_0":{"opp":"fox","outcome":"shooed","ran":[],"stoodUp":["$A"],"trick":"disguise","victim":"$B"}}})"},
-        {OppScare{OppScareReport{visit, {OppRolePlan{A, OppRole::filmer, FilmStyle::live}}, PoliceResponse::helps, {A}, {B}, {OppKind::croc}}},
+        {OppScare{OppScareReport{visit,
+                                 {OppRolePlan{A, OppRole::filmer, FilmStyle::live}},
+                                 PoliceResponse::helps,
+                                 {A},
+                                 {B},
+                                 {content::OppKind::croc}}},
          R"({"oppScare":{"_0":{"companions":["croc"],"police":"helps","rescuers":["$A"],"roles":[{"film":"live","pet":"$A","role":"filmer"}],"victims":["$B"],"visit":{"opp":"fox","outcome":"shooed","ran":[],"stoodUp":["$A"],"trick":"disguise","victim":"$B"}}}})"},
         {SetOccasion{"wedding"}, R"({"setOccasion":{"_0":"wedding"}})"},
         {SetOccasion{std::nullopt}, R"({"setOccasion":{}})"},
@@ -107,9 +116,11 @@ std::vector<std::pair<BrainInput, std::string>> jsonTable() {
         {LetOut{A}, R"({"letOut":{"_0":"$A"}})"},
         {BystandersActed{trouble, {BystanderAct{B, BystanderMove::film, A, false, FilmStyle::video}}},
          R"({"bystandersActed":{"_0":{"culprit":"$A","kind":"wreck","project":"tower","victim":"$B"},"_1":[{"calmed":false,"film":"video","move":"film","pet":"$B","side":"$A"}]}})"},
-        {BystanderCall{trouble, B}, R"({"bystanderCall":{"_0":{"culprit":"$A","kind":"wreck","project":"tower","victim":"$B"},"reporter":"$B"}})"},
+        {BystanderCall{trouble, B},
+         R"({"bystanderCall":{"_0":{"culprit":"$A","kind":"wreck","project":"tower","victim":"$B"},"reporter":"$B"}})"},
         {BeginFarewell{A}, R"({"beginFarewell":{"_0":"$A"}})"},
-        {EndFarewell{GreatFarewellReport{A, GreatFarewellOutcome::stayed, {FarewellTruceAttempt{B, FarewellTruceOutcome::hug}}, {B}}},
+        {EndFarewell{GreatFarewellReport{
+             A, GreatFarewellOutcome::stayed, {FarewellTruceAttempt{B, FarewellTruceOutcome::hug}}, {B}}},
          R"({"endFarewell":{"_0":{"outcome":"stayed","pet":"$A","truces":[{"other":"$B","outcome":"hug"}],"watchers":["$B"]}}})"},
         {PostcardShown{A}, R"({"postcardShown":{"_0":"$A"}})"},
     };

@@ -1,7 +1,7 @@
 #include "brain/fixtures/BrokenJsonCases.hpp"
-#include "brain/random/PCG32.hpp"
 #include "brain/random/Seed.hpp"
 #include "core/Json.hpp"
+#include "core/PCG32.hpp"
 #include "core/RecordHash.hpp"
 
 #include <algorithm>
@@ -18,30 +18,31 @@ namespace KOBBLE_TEST_UNIT {
 
 const core::Uuid kHousehold = *core::Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E");
 
-PCG32 reference() {
-    return PCG32::seeded(42, 54);
+core::PCG32 reference() {
+    return core::PCG32::seeded(42, 54);
 }
 
 // The generator after `draws` plain draws.
-PCG32 after(PCG32 g, int draws) {
+core::PCG32 after(core::PCG32 g, int draws) {
     for (int i = 0; i < draws; ++i)
         g.next32();
     return g;
 }
 
 TEST(PCG32, MatchesThePublishedGenerator) {
-    PCG32 g = reference();
+    core::PCG32 g = reference();
     EXPECT_EQ(g.next32(), 2707161783u);
     EXPECT_EQ(g.next32(), 2068313097u);
     EXPECT_EQ(g.next32(), 3122475824u);
     EXPECT_EQ(reference().increment, 109u);
-    EXPECT_EQ(PCG32::seeded(42, 54 | (1ULL << 63)), reference()) << "the top bit of the sequence is dropped";
-    EXPECT_NE(PCG32::seeded(42, 55), reference());
+    EXPECT_EQ(core::PCG32::seeded(42, 54 | (1ULL << 63)), reference())
+        << "the top bit of the sequence is dropped";
+    EXPECT_NE(core::PCG32::seeded(42, 55), reference());
 }
 
 TEST(PCG32, WideDrawsAndUnits) {
-    PCG32 g = reference();
-    PCG32 copy = g;
+    core::PCG32 g = reference();
+    core::PCG32 copy = g;
     const std::uint64_t high = copy.next32();
     const std::uint64_t low = copy.next32();
     EXPECT_EQ(g.next(), (high << 32) | low);
@@ -57,11 +58,11 @@ TEST(PCG32, WideDrawsAndUnits) {
 }
 
 TEST(PCG32, IntegersInClosedRanges) {
-    PCG32 g = reference();
+    core::PCG32 g = reference();
     EXPECT_EQ(g.intIn(5, 5), 5);
     EXPECT_EQ(g, after(reference(), 1)) << "a one-value range still draws";
 
-    PCG32 copy = g;
+    core::PCG32 copy = g;
     EXPECT_EQ(g.intIn(-3, 9), -3 + static_cast<int>(copy.next32() % 13));
 
     bool seen[6] = {};
@@ -81,7 +82,7 @@ TEST(PCG32, IntegersInClosedRanges) {
 }
 
 TEST(PCG32, EmptyAndOversizedRangesStaySafe) {
-    PCG32 g = reference();
+    core::PCG32 g = reference();
     EXPECT_EQ(g.intIn(3, 1), 3) << "an empty range answers its lower bound";
     EXPECT_EQ(g, after(reference(), 1)) << "and still makes its one draw";
     EXPECT_EQ(g.intIn(0, -1), 0);
@@ -89,7 +90,7 @@ TEST(PCG32, EmptyAndOversizedRangesStaySafe) {
     // More than 2^32 values: two draws, the result stays inside the range.
     constexpr std::int64_t lo = -(std::int64_t{1} << 40);
     constexpr std::int64_t hi = std::int64_t{1} << 40;
-    PCG32 copy = g;
+    core::PCG32 copy = g;
     const std::int64_t wide = g.intIn(lo, hi);
     EXPECT_EQ(wide, lo + static_cast<std::int64_t>(copy.next() % static_cast<std::uint64_t>(hi - lo + 1)));
     EXPECT_EQ(g, copy);
@@ -108,7 +109,7 @@ TEST(PCG32, EmptyAndOversizedRangesStaySafe) {
 }
 
 TEST(PCG32, DoublesAndChances) {
-    PCG32 g = reference();
+    core::PCG32 g = reference();
     EXPECT_EQ(g.doubleIn(2.5, 2.5), 2.5);
     for (int i = 0; i < 1000; ++i) {
         const double v = g.doubleIn(-1, 3);
@@ -125,25 +126,25 @@ TEST(PCG32, DoublesAndChances) {
     }
     EXPECT_GT(hits, 200);
     EXPECT_LT(hits, 300);
-    const PCG32 before = g;
+    const core::PCG32 before = g;
     g.chance(0);
     EXPECT_EQ(g, after(before, 1)) << "a certain outcome still draws";
 }
 
 TEST(PCG32, PickAndShuffle) {
-    PCG32 g = reference();
+    core::PCG32 g = reference();
     EXPECT_FALSE(g.pick(std::vector<int>{}));
     EXPECT_EQ(g, reference()) << "nothing to pick: no draw";
 
     const std::vector<std::string> names = {"Pip", "Mo", "Bo"};
-    PCG32 copy = g;
+    core::PCG32 copy = g;
     EXPECT_EQ(g.pick(names), names[copy.next32() % 3]);
 
     EXPECT_EQ(g.shuffled(std::vector<int>{}), std::vector<int>{});
     EXPECT_EQ(g.shuffled(std::vector<int>{7}), std::vector<int>{7});
     EXPECT_EQ(g, copy) << "nothing to shuffle: no draw";
 
-    const PCG32 before = g;
+    const core::PCG32 before = g;
     const auto two = g.shuffled(std::vector<int>{1, 2});
     EXPECT_EQ(g, after(before, 1));
     EXPECT_TRUE(two == (std::vector<int>{1, 2}) || two == (std::vector<int>{2, 1}));
@@ -158,7 +159,7 @@ TEST(PCG32, PickAndShuffle) {
 }
 
 TEST(PCG32, WeightedNeverPicksNonPositiveWeights) {
-    PCG32 g = reference();
+    core::PCG32 g = reference();
     EXPECT_FALSE(g.weighted(std::vector<std::pair<char, double>>{}));
     EXPECT_FALSE(g.weighted(std::vector<std::pair<char, double>>{{'a', 0}, {'b', -2}}));
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -169,7 +170,7 @@ TEST(PCG32, WeightedNeverPicksNonPositiveWeights) {
         {'z', 0}, {'a', 1}, {'n', -5}, {'b', 3}, {'q', nan}};
     std::map<char, int> counts;
     for (int i = 0; i < 4000; ++i) {
-        const PCG32 before = g;
+        const core::PCG32 before = g;
         const auto v = g.weighted(choices);
         ASSERT_TRUE(v);
         ASSERT_EQ(g, after(before, 1));
@@ -180,20 +181,20 @@ TEST(PCG32, WeightedNeverPicksNonPositiveWeights) {
     EXPECT_LT(counts['b'], 3200);
 
     // The walk: r = unit × total picks the first value whose cumulative weight passes r.
-    PCG32 copy = g;
+    core::PCG32 copy = g;
     const double r = copy.unit() * 4;
     EXPECT_EQ(g.weighted(choices), r < 1 ? 'a' : 'b');
 }
 
 TEST(PCG32, SoftmaxFavoursHighScores) {
-    PCG32 g = reference();
+    core::PCG32 g = reference();
     EXPECT_FALSE(g.softmax(std::vector<std::pair<int, double>>{}, 1));
     EXPECT_EQ(g, reference());
 
     const std::vector<std::pair<int, double>> scores = {{1, 0.2}, {2, 0.9}, {3, 0.5}};
     for (int i = 0; i < 200; ++i) {
-        PCG32 atZero = g;
-        PCG32 atFloor = g;
+        core::PCG32 atZero = g;
+        core::PCG32 atFloor = g;
         const auto cold = g.softmax(scores, 0.01);
         ASSERT_EQ(atZero.softmax(scores, 0), cold) << "temperatures below 0.01 count as 0.01";
         ASSERT_EQ(atFloor.softmax(scores, -3), cold);
@@ -219,38 +220,39 @@ TEST(Seed, HashesListsWithASeparator) {
 }
 
 TEST(Seed, GeneratorsPerHouseholdDayAndStream) {
-    const PCG32 fight12 = Seed::generator(kHousehold, 12, "fight");
+    const core::PCG32 fight12 = Seed::generator(kHousehold, 12, "fight");
     EXPECT_EQ(fight12, Seed::generator(kHousehold, 12, "fight"));
-    EXPECT_EQ(fight12, PCG32::seeded(Seed::hash({"0F8FAD5B-D9CB-469F-A165-70867728950E", "12", "fight"}),
-                                     Seed::hash({"fight"})));
+    EXPECT_EQ(fight12,
+              core::PCG32::seeded(Seed::hash({"0F8FAD5B-D9CB-469F-A165-70867728950E", "12", "fight"}),
+                                  Seed::hash({"fight"})));
 
-    const PCG32 fight13 = Seed::generator(kHousehold, 13, "fight");
+    const core::PCG32 fight13 = Seed::generator(kHousehold, 13, "fight");
     EXPECT_NE(fight13.state, fight12.state);
     EXPECT_EQ(fight13.increment, fight12.increment) << "the day changes the seed, not the sequence";
     EXPECT_NE(Seed::generator(kHousehold, 12, "adopt").increment, fight12.increment);
     EXPECT_NE(Seed::generator(core::Uuid::random(), 12, "fight"), fight12);
 
     EXPECT_EQ(Seed::generator(kHousehold, -3, "behavior"),
-              PCG32::seeded(Seed::hash({"0F8FAD5B-D9CB-469F-A165-70867728950E", "-3", "behavior"}),
-                            Seed::hash({"behavior"})));
+              core::PCG32::seeded(Seed::hash({"0F8FAD5B-D9CB-469F-A165-70867728950E", "-3", "behavior"}),
+                                  Seed::hash({"behavior"})));
     EXPECT_EQ(Seed::streamKey("fight", 12), "fight#12");
     EXPECT_EQ(Seed::streamKey("feed.likes", -1), "feed.likes#-1");
 }
 
 TEST(PCG32, SavedGeneratorsContinueWhereTheyStopped) {
-    PCG32 g = reference();
+    core::PCG32 g = reference();
     for (int i = 0; i < 5; ++i)
         g.next32();
     const std::string text = core::encodeText(g).value();
     EXPECT_EQ(text, R"({"increment":109,"state":)" + std::to_string(g.state) + "}");
 
-    PCG32 big;
+    core::PCG32 big;
     big.state = 18446744073709551615ULL;
     big.increment = 18165309246051714781ULL;
     EXPECT_EQ(core::encodeText(big).value(), R"({"increment":18165309246051714781,"state":18446744073709551615})");
     testing::expectRoundTrip(big);
 
-    auto back = core::decodeText<PCG32>(text);
+    auto back = core::decodeText<core::PCG32>(text);
     ASSERT_TRUE(back) << back.error().describe();
     EXPECT_EQ(core::hashValue(*back), core::hashValue(g));
     for (int i = 0; i < 10; ++i)
@@ -266,7 +268,7 @@ TEST(PCG32, SavedGeneratorsContinueWhereTheyStopped) {
                  {"as text", [](J& j) { j["increment"] = "109"; }, "increment"},
                  {"null", [](J& j) { j["increment"] = nullptr; }, "increment"},
              });
-    const auto tooBig = core::decodeText<PCG32>(R"({"state":18446744073709551616,"increment":1})");
+    const auto tooBig = core::decodeText<core::PCG32>(R"({"state":18446744073709551616,"increment":1})");
     EXPECT_FALSE(tooBig) << "a word past 64 bits";
 }
 

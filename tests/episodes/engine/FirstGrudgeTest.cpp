@@ -29,8 +29,8 @@ struct FirstGrudge : ::testing::Test {
 
     FirstGrudge() { addFirstDayContent(f); }
 
-    brain::PCG32 grudgeStream(brain::Brain& brain) {
-        return brain.roll("firstGrudge", [](brain::PCG32& g) { return g; });
+    core::PCG32 grudgeStream(brain::Brain& brain) {
+        return brain.roll("firstGrudge", [](core::PCG32& g) { return g; });
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(FirstGrudge, TwoPetsFallOutAndFight) {
     HouseholdEngine engine(f.brain, std::nullopt);
 
     // Replays the two draws: the pet by weight, then the topic.
-    brain::PCG32 replay = grudgeStream(engine.brain);
+    core::PCG32 replay = grudgeStream(engine.brain);
     const core::Uuid a =
         *replay.weighted(std::vector<std::pair<core::Uuid, double>>{{bo, 4}, {mo, 1}, {jo, 1}});
     const std::string topic = *replay.pick(std::vector<std::string>{"the remote", "the last biscuit"});

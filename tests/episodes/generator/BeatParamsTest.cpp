@@ -43,7 +43,7 @@ TEST_F(Params, DayCountsTheBondAndDrawsNoNumber) {
         if (!c.since)
             std::erase_if(f.brain.household.relationships,
                           [&](const brain::Relationship& r) { return r.from == bo && r.to == mo; });
-        brain::PCG32 replay = f.episodeStream();
+        core::PCG32 replay = f.episodeStream();
         replay.next32(); // the place
         EXPECT_EQ(fill(made).at("n"), c.n);
         EXPECT_EQ(f.episodeStream(), replay);
@@ -73,7 +73,7 @@ TEST_F(Params, PlaceWordsAndFallbacks) {
     EXPECT_EQ(own.at("none"), "");
 
     f.setBeats({}, {});
-    brain::PCG32 replay = f.episodeStream();
+    core::PCG32 replay = f.episodeStream();
     replay.next32(); // only the number
     EXPECT_EQ(fill(beat("x")).at("place"), "behind the Dock");
     EXPECT_EQ(f.episodeStream(), replay);
@@ -81,7 +81,7 @@ TEST_F(Params, PlaceWordsAndFallbacks) {
 
 TEST_F(Params, HouseholdWords) {
     f.brain.household.brb = core::Date::fromSeconds(1704710000.9);
-    f.brain.household.lastOpp = brain::OppRecord{.opp = brain::OppKind::trex, .day = 1};
+    f.brain.household.lastOpp = brain::OppRecord{.opp = content::OppKind::trex, .day = 1};
     f.brain.household.crews = std::vector<brain::Crew>{{f.brain.newID(), "Loafers", {cy, mo}, 1}};
     auto situation = f.away(5);
     situation.stray = content::StrayDefinition{.id = "tom", .name = "Tom"};
@@ -139,7 +139,8 @@ TEST_F(Conditions, EachConditionAtItsEdge) {
     }
     EXPECT_FALSE(hold({.strayDay = true}, away));
 
-    f.brain.household.lastOpp = brain::OppRecord{.opp = brain::OppKind::lion, .day = f.brain.household.day - 1};
+    f.brain.household.lastOpp =
+        brain::OppRecord{.opp = content::OppKind::lion, .day = f.brain.household.day - 1};
     EXPECT_TRUE(hold({.oppRecent = true}, away));
     f.brain.household.lastOpp->day -= 1;
     EXPECT_FALSE(hold({.oppRecent = true}, away));

@@ -31,7 +31,7 @@ TEST_F(Selection, DrawsInAFixedOrder) {
     situation.event = EventCalendar::ActiveEvent{{.id = "show", .name = "Show Week", .rehearsals = {"r1", "r2"}},
                                                  f.clock->now(), 3};
 
-    brain::PCG32 replay = f.episodeStream();
+    core::PCG32 replay = f.episodeStream();
     const std::size_t firstCast = replay.next32() % 6;   // 3 × 2 casts
     replay.next32(); // the second template's cast
     const double u = replay.unit() * 3;                  // weights 2 and 1
@@ -68,7 +68,7 @@ TEST_F(Selection, WeightsRecentBeatsAndTheTeaserPet) {
     // fresh one of weight 1: replay the weighted draw with 0.45 and 1.
     f.setBeats({beat("old", {"a"}), beat("new", {"a"}, 0.45 / 3)});
     f.brain.household.nextTimeHint = mo.text();
-    brain::PCG32 replay = f.episodeStream();
+    core::PCG32 replay = f.episodeStream();
     replay.next32();
     replay.next32();
     const double r = replay.unit() * 0.9;
@@ -85,10 +85,10 @@ TEST_F(Selection, SkipsUsedWrongKindZeroWeightAndUncastableTemplates) {
     content::BeatTemplate never = beat("never", {"a"});
     never.require = content::BeatConditions{.strayDay = true};
     f.setBeats({beat("used", {"a"}), cliff, crowd, never, beat("light", {"a"}, 0)});
-    const brain::PCG32 before = f.episodeStream();
+    const core::PCG32 before = f.episodeStream();
     EXPECT_FALSE(pick({"used"}));
     // The weightless template was cast (one draw) but no weighted draw was made.
-    brain::PCG32 replay = before;
+    core::PCG32 replay = before;
     replay.next32();
     EXPECT_EQ(f.episodeStream(), replay);
 

@@ -195,7 +195,7 @@ TEST_F(Generator, ACliffhangerTakesTheLastPlaceWhenTheCoinSaysSo) {
     f.brain.household.zidaAskUser = false;
     f.brain.household.day = 13;
     f.brain.household.recentLines.clear(); // equal weights
-    brain::PCG32 replay = f.episodeStream();
+    core::PCG32 replay = f.episodeStream();
     const std::optional<Episode> episode = generate(5 * 3600);
     ASSERT_TRUE(episode);
     EXPECT_EQ(std::ranges::count_if(episode->beats, &EpisodeBeat::isCliffhanger), 0);

@@ -15,8 +15,8 @@ content::StrayDefinition stray(std::string id, std::string kind = "fox") {
                                     .likes = {"sun"}, .dislikes = {"rain"}};
 }
 
-brain::PCG32 visitorStream(brain::Brain& brain) {
-    return brain.roll(StrayDirector::visitStream, [](brain::PCG32& g) { return g; });
+core::PCG32 visitorStream(brain::Brain& brain) {
+    return brain.roll(StrayDirector::visitStream, [](core::PCG32& g) { return g; });
 }
 
 struct Strays : ::testing::Test {
@@ -64,7 +64,7 @@ TEST_F(Strays, TwoFixedStrayDaysAWeek) {
 // The visitor stream gives the stray first, then the arrival minute.
 TEST_F(Strays, PlanningDrawsTheStrayThenTheMinuteOnce) {
     while (!StrayDirector::isStrayDay(f.brain.household.day, f.brain)) ++f.brain.household.day;
-    brain::PCG32 replay = visitorStream(f.brain);
+    core::PCG32 replay = visitorStream(f.brain);
     const std::string id = std::vector<std::string>{"tom", "kit", "ash"}[replay.next32() % 3];
     const double minutes = replay.next32() % 481 + 360;
 
@@ -142,7 +142,7 @@ TEST_F(Strays, ThreeFeedsThenMaybeAnAsk) {
 
     EXPECT_EQ(StrayDirector::feed(f.brain), EngineEvents{(event::StrayFed{guest, 1})});
     EXPECT_EQ(StrayDirector::feed(f.brain), EngineEvents{(event::StrayFed{guest, 2})});
-    brain::PCG32 replay = visitorStream(f.brain);
+    core::PCG32 replay = visitorStream(f.brain);
     const bool asks = replay.unit() < 0.6;
     EngineEvents third{event::StrayFed{guest, 3}};
     if (asks) third.emplace_back(event::StrayAsksToMoveIn{guest});
@@ -192,7 +192,7 @@ TEST_F(Strays, AFullHouseholdSendsItAwayForThreeToFourteenDays) {
     arrive();
     f.brain.household.stray->askedToMoveIn = true;
     const content::StrayDefinition guest = *StrayDirector::definition(f.brain);
-    brain::PCG32 replay = visitorStream(f.brain);
+    core::PCG32 replay = visitorStream(f.brain);
     const int days = static_cast<int>(replay.next32() % 12 + 3);
     EXPECT_EQ(StrayDirector::acceptMoveIn(f.brain), EngineEvents{event::StrayNoRoom{guest}});
     EXPECT_EQ(f.brain.household.strayReturns.at(guest.id), f.brain.household.day + days);

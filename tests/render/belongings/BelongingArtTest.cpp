@@ -6,7 +6,7 @@
 namespace kobble::render {
 namespace KOBBLE_TEST_UNIT {
 
-using brain::BelongingCondition;
+using content::BelongingCondition;
 
 // Pieces of each shape in a drawing.
 struct ShapeCount {
@@ -53,12 +53,14 @@ TEST(BelongingArt, EachBelongingHasItsSizeRideAndShapes) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(BelongingArt::size(c.id), c.size);
         EXPECT_EQ(BelongingArt::ride(c.id), c.ride);
-        EXPECT_EQ(count(BelongingArt::pieces(c.id, "#112233", "#445566", BelongingCondition::fine)), c.shapes);
+        EXPECT_EQ(count(BelongingArt::pieces(c.id, "#112233", "#445566", content::BelongingCondition::fine)),
+                  c.shapes);
     }
 }
 
 TEST(BelongingArt, AnUnknownIdIsAPlainBoxInItsColour) {
-    const auto pieces = BelongingArt::pieces("teapot", "#112233", "#445566", BelongingCondition::fine);
+    const auto pieces =
+        BelongingArt::pieces("teapot", "#112233", "#445566", content::BelongingCondition::fine);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0], PropPiece::rect({-24, 10, 48, 40}, 6, "#112233", 2.2));
     EXPECT_EQ(BelongingArt::bodyCenter("teapot"), (Point{0, 34}));
@@ -83,19 +85,21 @@ TEST(BelongingArt, AWheelIsTyreHubAndSpokesTurningAboutItsCentre) {
 
 // The top point of the shine star.
 double starTop(const char* id) {
-    const auto pieces = BelongingArt::pieces(id, "#112233", "#445566", BelongingCondition::shiny);
+    const auto pieces = BelongingArt::pieces(id, "#112233", "#445566", content::BelongingCondition::shiny);
     return std::get<PropPiece::Polygon>(pieces.back().shape).points.front().y;
 }
 
 TEST(BelongingArt, ConditionsMarkTheBodyAndDamageLeans) {
-    const auto body = BelongingArt::pieces("guitar", "#112233", "#445566", BelongingCondition::fine);
+    const auto body = BelongingArt::pieces("guitar", "#112233", "#445566", content::BelongingCondition::fine);
     struct Case {
-        BelongingCondition condition;
+        content::BelongingCondition condition;
         std::size_t added;
         double lean;
     };
-    for (const Case c : {Case{BelongingCondition::shiny, 1, 0}, Case{BelongingCondition::fine, 0, 0},
-                         Case{BelongingCondition::dented, 3, -0.05}, Case{BelongingCondition::wrecked, 6, -0.22}}) {
+    for (const Case c :
+         {Case{content::BelongingCondition::shiny, 1, 0}, Case{content::BelongingCondition::fine, 0, 0},
+          Case{content::BelongingCondition::dented, 3, -0.05},
+          Case{content::BelongingCondition::wrecked, 6, -0.22}}) {
         const auto pieces = BelongingArt::pieces("guitar", "#112233", "#445566", c.condition);
         ASSERT_EQ(pieces.size(), body.size() + c.added) << core::enumId(c.condition);
         EXPECT_TRUE(std::equal(body.begin(), body.end(), pieces.begin())); // the body first, unchanged
@@ -106,23 +110,26 @@ TEST(BelongingArt, ConditionsMarkTheBodyAndDamageLeans) {
     EXPECT_EQ(starTop("kite"), 88 + 9);
     EXPECT_EQ(starTop("guitar"), 62 + 9);
     // The dent's shadow sits on the body centre; a wrecked belonging's loose part lies on the ground.
-    const auto dented = BelongingArt::pieces("kite", "#112233", "#445566", BelongingCondition::dented);
+    const auto dented =
+        BelongingArt::pieces("kite", "#112233", "#445566", content::BelongingCondition::dented);
     EXPECT_EQ(dented[7], PropPiece::ellipse({-2, 65.5, 16, 9}, "#00000033", 1.2));
-    const auto wrecked = BelongingArt::pieces("kite", "#112233", "#445566", BelongingCondition::wrecked);
+    const auto wrecked =
+        BelongingArt::pieces("kite", "#112233", "#445566", content::BelongingCondition::wrecked);
     EXPECT_EQ(wrecked.back(), PropPiece::ellipse({-32, 2, 8, 8}, "#3A3442", 1.6));
     EXPECT_EQ(wrecked[wrecked.size() - 4], PropPiece::rect({12, 76, 14, 7}, 2, "#F6D9B0", 1.6));
 }
 
 TEST(BelongingArt, RidesPutTheirRearPartsBehindTheRider) {
     // The car's cabin and windows are behind the seated rider, its body in front.
-    const auto car = BelongingArt::pieces("car", "#112233", "#445566", BelongingCondition::fine);
+    const auto car = BelongingArt::pieces("car", "#112233", "#445566", content::BelongingCondition::fine);
     EXPECT_TRUE(car[0].back && car[1].back && car[2].back);
     EXPECT_EQ(car[0], PropPiece::behind({PropPiece::polygon({-24, 32, -14, 66, 22, 66, 32, 32}, "#445566", 2.2)})[0]);
     EXPECT_FALSE(car[3].back);
     EXPECT_EQ(std::get<PropPiece::Rect>(car[3].shape).box.y + std::get<PropPiece::Rect>(car[3].shape).box.height,
               BelongingArt::carDoorTop);
     // Marks always go in front.
-    for (const auto& piece : BelongingArt::mark(BelongingCondition::wrecked, 34)) EXPECT_FALSE(piece.back);
+    for (const auto& piece : BelongingArt::mark(content::BelongingCondition::wrecked, 34))
+        EXPECT_FALSE(piece.back);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -10,7 +10,7 @@
 namespace kobble::render {
 namespace KOBBLE_TEST_UNIT {
 
-using brain::OppKind;
+using content::OppKind;
 using test::countContaining;
 using test::record;
 
@@ -48,24 +48,24 @@ constexpr double turnTolerance = 0.25;
 TEST(OppAnimals, ShapeCountsOfEveryAnimal) {
     struct Case {
         const char* name;
-        OppKind kind;
+        content::OppKind kind;
         OppPose pose;
         int frame;
         std::size_t shapes;
     };
     const std::vector<Case> cases{
-        {"lion walking", OppKind::lion, OppPose::walk, 0, 45},
-        {"tiger walking", OppKind::tiger, OppPose::walk, 0, 53},
-        {"fox walking", OppKind::fox, OppPose::walk, 0, 42},
-        {"fox running, mouth open", OppKind::fox, OppPose::run, 0, 43},
-        {"bull walking", OppKind::bull, OppPose::walk, 0, 28},
-        {"bull running, snorting", OppKind::bull, OppPose::run, 3, 31},
-        {"bull roaring", OppKind::bull, OppPose::roar, 1, 31},
-        {"crocodile walking", OppKind::croc, OppPose::walk, 0, 35},
-        {"crocodile running, snout open", OppKind::croc, OppPose::run, 0, 36},
-        {"T. rex walking", OppKind::trex, OppPose::walk, 0, 33},
-        {"T. rex roaring", OppKind::trex, OppPose::roar, 0, 35},
-        {"T. rex sitting", OppKind::trex, OppPose::sit, 0, 26},
+        {"lion walking", content::OppKind::lion, OppPose::walk, 0, 45},
+        {"tiger walking", content::OppKind::tiger, OppPose::walk, 0, 53},
+        {"fox walking", content::OppKind::fox, OppPose::walk, 0, 42},
+        {"fox running, mouth open", content::OppKind::fox, OppPose::run, 0, 43},
+        {"bull walking", content::OppKind::bull, OppPose::walk, 0, 28},
+        {"bull running, snorting", content::OppKind::bull, OppPose::run, 3, 31},
+        {"bull roaring", content::OppKind::bull, OppPose::roar, 1, 31},
+        {"crocodile walking", content::OppKind::croc, OppPose::walk, 0, 35},
+        {"crocodile running, snout open", content::OppKind::croc, OppPose::run, 0, 36},
+        {"T. rex walking", content::OppKind::trex, OppPose::walk, 0, 33},
+        {"T. rex roaring", content::OppKind::trex, OppPose::roar, 0, 35},
+        {"T. rex sitting", content::OppKind::trex, OppPose::sit, 0, 26},
     };
     for (const Case& c : cases) {
         const auto shapes =
@@ -75,21 +75,23 @@ TEST(OppAnimals, ShapeCountsOfEveryAnimal) {
 }
 
 TEST(OppAnimals, AnEyeOverrideReplacesOnlyThePosesLook) {
-    auto m = OppArtwork::motion(OppPose::walk, OppKind::lion, 0);
+    auto m = OppArtwork::motion(OppPose::walk, content::OppKind::lion, 0);
     m.eyes = OppEyes::smug;
-    const auto overridden =
-        record([](const Painter& p) { OppArtwork::draw(OppKind::lion, OppPose::walk, 0, OppEyes::smug, p); });
+    const auto overridden = record([](const Painter& p) {
+        OppArtwork::draw(content::OppKind::lion, OppPose::walk, 0, OppEyes::smug, p);
+    });
     EXPECT_EQ(overridden, drawn(lion, m));
     EXPECT_NE(overridden, record([](const Painter& p) {
-                  OppArtwork::draw(OppKind::lion, OppPose::walk, 0, std::nullopt, p);
+                  OppArtwork::draw(content::OppKind::lion, OppPose::walk, 0, std::nullopt, p);
               }));
 }
 
 TEST(OppAnimals, FarSidesAreTheirColoursMixedTowardBlack) {
-    const std::vector<std::pair<OppKind, const char*>> shades{
-        {OppKind::lion, "#A98033"}, {OppKind::tiger, "#B55E21"}, {OppKind::fox, "#963417"},
-        {OppKind::bull, "#291E1A"}, {OppKind::bull, "#CBC1A5"},  {OppKind::croc, "#375529"},
-        {OppKind::trex, "#44632B"}};
+    const std::vector<std::pair<content::OppKind, const char*>> shades{
+        {content::OppKind::lion, "#A98033"}, {content::OppKind::tiger, "#B55E21"},
+        {content::OppKind::fox, "#963417"},  {content::OppKind::bull, "#291E1A"},
+        {content::OppKind::bull, "#CBC1A5"}, {content::OppKind::croc, "#375529"},
+        {content::OppKind::trex, "#44632B"}};
     for (const auto& [kind, hex] : shades) {
         const std::string svg = OppArtwork::svg(kind, OppPose::walk, 0);
         EXPECT_NE(svg.find(hex), std::string::npos) << core::enumId(kind) << " " << hex;

@@ -11,21 +11,21 @@
 namespace kobble::render {
 namespace KOBBLE_TEST_UNIT {
 
-using brain::OppKind;
+using content::OppKind;
 
 TEST(OppImage, SizeFollowsTheKindPointSizeAndScale) {
     struct Case {
-        OppKind kind;
+        content::OppKind kind;
         double pointSize;
         double scale;
         int width;
         int height;
     };
     const std::vector<Case> cases{
-        {OppKind::lion, 110, 2, 458, 323}, // ceil(457.6), ceil(322.4)
-        {OppKind::trex, 110, 2, 546, 385},
-        {OppKind::fox, 110, 1, 185, 131},
-        {OppKind::croc, 55, 3, 317, 224},
+        {content::OppKind::lion, 110, 2, 458, 323}, // ceil(457.6), ceil(322.4)
+        {content::OppKind::trex, 110, 2, 546, 385},
+        {content::OppKind::fox, 110, 1, 185, 131},
+        {content::OppKind::croc, 55, 3, 317, 224},
     };
     for (const Case& c : cases) {
         const auto image = OppArtwork::image(c.kind, OppPose::walk, 0, std::nullopt, c.pointSize, c.scale);
@@ -40,17 +40,18 @@ TEST(OppImage, NoImageForEmptyHugeOrUnreadableSizes) {
     const double inf = std::numeric_limits<double>::infinity();
     for (const auto& [pointSize, scale] : std::vector<std::pair<double, double>>{
              {0, 2}, {110, 0}, {-110, 2}, {110, -1}, {nan, 2}, {110, nan}, {inf, 1}, {110, 1e9}, {2000, 2}})
-        EXPECT_FALSE(OppArtwork::image(OppKind::bull, OppPose::roar, 1, std::nullopt, pointSize, scale))
+        EXPECT_FALSE(
+            OppArtwork::image(content::OppKind::bull, OppPose::roar, 1, std::nullopt, pointSize, scale))
             << pointSize << " × " << scale;
     // The largest side allowed still draws.
     const auto widest =
-        OppArtwork::image(OppKind::fox, OppPose::sit, 0, std::nullopt, 4095.5 / 176 / 1.05 * 110, 1);
+        OppArtwork::image(content::OppKind::fox, OppPose::sit, 0, std::nullopt, 4095.5 / 176 / 1.05 * 110, 1);
     ASSERT_TRUE(widest);
     EXPECT_EQ(widest->width(), OppArtwork::maxImagePixels);
 }
 
 TEST(OppImage, FlippedIsTheMirrorAboutTheCanvasMiddle) {
-    for (const OppKind kind : {OppKind::tiger, OppKind::croc}) {
+    for (const content::OppKind kind : {content::OppKind::tiger, content::OppKind::croc}) {
         const auto plain = OppArtwork::image(kind, OppPose::run, 3, OppEyes::smug, 60, 2);
         const auto flipped = OppArtwork::image(kind, OppPose::run, 3, OppEyes::smug, 60, 2, true);
         ASSERT_TRUE(plain && flipped);
@@ -66,7 +67,7 @@ TEST(OppImage, FlippedIsTheMirrorAboutTheCanvasMiddle) {
 
 TEST(OppImage, DrawsTheAnimalOnTheGroundLineInsideTheCanvas) {
     // Walking paws touch the ground line and nothing is drawn below the claws or past the left edge.
-    const auto image = OppArtwork::image(OppKind::lion, OppPose::walk, 0, std::nullopt, 110, 2);
+    const auto image = OppArtwork::image(content::OppKind::lion, OppPose::walk, 0, std::nullopt, 110, 2);
     ASSERT_TRUE(image);
     const double pixelsPerUnit = image->width() / OppArtwork::width;
     const auto opaqueIn = [&](double artY) {
@@ -84,7 +85,7 @@ TEST(OppImage, DrawsTheAnimalOnTheGroundLineInsideTheCanvas) {
 }
 
 TEST(OppSvg, WrapsTheShiftedCanvasWithoutEyeOverride) {
-    const std::string svg = OppArtwork::svg(OppKind::fox, OppPose::sit, 0);
+    const std::string svg = OppArtwork::svg(content::OppKind::fox, OppPose::sit, 0);
     EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 176 124\" "
                                 "aria-hidden=\"true\"><path "));
     EXPECT_TRUE(svg.ends_with("/></svg>\n"));
@@ -93,7 +94,7 @@ TEST(OppSvg, WrapsTheShiftedCanvasWithoutEyeOverride) {
     EXPECT_EQ(svg.find("matrix(-1"), std::string::npos);
 
     // Tumbling turns about the middle of the body in the air: frame 3 by 290 degrees at 0.6.
-    const std::string tumble = OppArtwork::svg(OppKind::bull, OppPose::tumble, 3);
+    const std::string tumble = OppArtwork::svg(content::OppKind::bull, OppPose::tumble, 3);
     const double c = 0.6 * std::cos(290 * std::numbers::pi / 180);
     const double s = 0.6 * std::sin(290 * std::numbers::pi / 180);
     const std::string expected = "matrix(" + SVGRecorder::number(c) + " " + SVGRecorder::number(s) + " " +
@@ -105,7 +106,7 @@ TEST(OppSvg, WrapsTheShiftedCanvasWithoutEyeOverride) {
 
 // Every pose and frame (every other frame of the 8-frame cycles) and each eye look on a walking
 // frame facing left, `columns` to a row, for each of `kinds`; for a person to look at.
-QImage contactSheet(const std::vector<OppKind>& kinds, int columns) {
+QImage contactSheet(const std::vector<content::OppKind>& kinds, int columns) {
     constexpr int cellWidth = 230;
     constexpr int cellHeight = 176;
     constexpr double pointSize = 84;
@@ -152,13 +153,13 @@ QImage contactSheet(const std::vector<OppKind>& kinds, int columns) {
 
 TEST(OppSheet, WritesEveryOpponentInItsPoses) {
     test::ensureGuiApplication();
-    const auto kinds = core::allCases<OppKind>();
+    const auto kinds = core::allCases<content::OppKind>();
     const auto write = [](const QImage& sheet, const std::string& name) {
         EXPECT_TRUE(sheet.save(QString::fromStdString((test::outputDir() / name).string()))) << name;
     };
     write(contactSheet({kinds.begin(), kinds.end()}, 12), "opponents.png");
     // One sheet per animal, small enough to look at closely.
-    for (const OppKind kind : kinds)
+    for (const content::OppKind kind : kinds)
         write(contactSheet({kind}, 7), "opponents-" + std::string(core::enumId(kind)) + ".png");
 }
 

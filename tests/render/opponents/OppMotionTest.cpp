@@ -7,7 +7,7 @@
 namespace kobble::render {
 namespace KOBBLE_TEST_UNIT {
 
-using brain::OppKind;
+using content::OppKind;
 
 TEST(OppArtwork, PosesAndEyesReadOnlyTheirExactIds) {
     EXPECT_EQ(core::enumFromId<OppPose>("leapUp"), OppPose::leapUp);
@@ -27,20 +27,20 @@ TEST(OppArtwork, FrameCountsAndKindSizes) {
     for (const auto& [pose, count] : counts)
         EXPECT_EQ(OppArtwork::frameCount(pose), count) << core::enumId(pose);
 
-    EXPECT_DOUBLE_EQ(oppKindSize(OppKind::trex).scale, 1.55);
-    EXPECT_DOUBLE_EQ(oppKindSize(OppKind::fox).speed, 150);
-    EXPECT_DOUBLE_EQ(OppArtwork::unit(OppKind::lion, 110), 1.3);
-    const QSizeF canvas = OppArtwork::canvasSize(OppKind::croc, 55);
+    EXPECT_DOUBLE_EQ(oppKindSize(content::OppKind::trex).scale, 1.55);
+    EXPECT_DOUBLE_EQ(oppKindSize(content::OppKind::fox).speed, 150);
+    EXPECT_DOUBLE_EQ(OppArtwork::unit(content::OppKind::lion, 110), 1.3);
+    const QSizeF canvas = OppArtwork::canvasSize(content::OppKind::croc, 55);
     EXPECT_DOUBLE_EQ(canvas.width(), 176 * 0.6);
     EXPECT_DOUBLE_EQ(canvas.height(), 124 * 0.6);
     EXPECT_NEAR(OppArtwork::footAnchorY, 0.0967741935483871, 1e-15);
 }
 
 TEST(OppArtwork, StridesKeepPlantedPawsStill) {
-    EXPECT_NEAR(OppArtwork::strideUnits(OppPose::walk, OppKind::croc), 22.580645161290324, 1e-12);
-    EXPECT_DOUBLE_EQ(OppArtwork::strideUnits(OppPose::run, OppKind::bull), 85);
-    EXPECT_DOUBLE_EQ(OppArtwork::strideUnits(OppPose::stalk, OppKind::lion), 16);
-    EXPECT_NEAR(OppArtwork::strideUnits(OppPose::sit, OppKind::trex), 20 / 0.62 * 0.95, 1e-12);
+    EXPECT_NEAR(OppArtwork::strideUnits(OppPose::walk, content::OppKind::croc), 22.580645161290324, 1e-12);
+    EXPECT_DOUBLE_EQ(OppArtwork::strideUnits(OppPose::run, content::OppKind::bull), 85);
+    EXPECT_DOUBLE_EQ(OppArtwork::strideUnits(OppPose::stalk, content::OppKind::lion), 16);
+    EXPECT_NEAR(OppArtwork::strideUnits(OppPose::sit, content::OppKind::trex), 20 / 0.62 * 0.95, 1e-12);
 }
 
 TEST(OppArtwork, GaitClockPlantsThenSwingsEachPaw) {
@@ -66,41 +66,41 @@ TEST(OppArtwork, GaitClockPlantsThenSwingsEachPaw) {
 }
 
 TEST(OppArtwork, MotionTableRows) {
-    const auto roar4 = OppArtwork::motion(OppPose::roar, OppKind::lion, 4);
+    const auto roar4 = OppArtwork::motion(OppPose::roar, content::OppKind::lion, 4);
     EXPECT_TRUE(roar4.roar);
     EXPECT_FALSE(roar4.roarWide);
     EXPECT_DOUBLE_EQ(roar4.jaw, 8);
-    const auto roar1 = OppArtwork::motion(OppPose::roar, OppKind::lion, 1);
+    const auto roar1 = OppArtwork::motion(OppPose::roar, content::OppKind::lion, 1);
     EXPECT_TRUE(roar1.roarWide);
     EXPECT_DOUBLE_EQ(roar1.jaw, 13);
     EXPECT_DOUBLE_EQ(roar1.bob, -3);
 
-    EXPECT_EQ(OppArtwork::motion(OppPose::walk, OppKind::fox, 9),
-              OppArtwork::motion(OppPose::walk, OppKind::fox, 1));
-    EXPECT_EQ(OppArtwork::motion(OppPose::sit, OppKind::fox, 0).eyes, OppEyes::smug);
-    EXPECT_EQ(OppArtwork::motion(OppPose::sit, OppKind::fox, 1).eyes, OppEyes::angry);
+    EXPECT_EQ(OppArtwork::motion(OppPose::walk, content::OppKind::fox, 9),
+              OppArtwork::motion(OppPose::walk, content::OppKind::fox, 1));
+    EXPECT_EQ(OppArtwork::motion(OppPose::sit, content::OppKind::fox, 0).eyes, OppEyes::smug);
+    EXPECT_EQ(OppArtwork::motion(OppPose::sit, content::OppKind::fox, 1).eyes, OppEyes::angry);
 
-    const auto tumble = OppArtwork::motion(OppPose::tumble, OppKind::bull, 3);
+    const auto tumble = OppArtwork::motion(OppPose::tumble, content::OppKind::bull, 3);
     EXPECT_DOUBLE_EQ(tumble.lean, 290);
     EXPECT_DOUBLE_EQ(tumble.stretch, 0.6);
     EXPECT_DOUBLE_EQ(tumble.squash, 0.6);
     EXPECT_EQ(tumble.eyes, OppEyes::defeated);
 
     // Fixed feet ignore the gait factor; gait feet scale with it.
-    EXPECT_EQ(OppArtwork::motion(OppPose::skid, OppKind::croc, 0).feet[3], (OppFoot{17, 0}));
-    const auto crocWalk = OppArtwork::motion(OppPose::walk, OppKind::croc, 0);
+    EXPECT_EQ(OppArtwork::motion(OppPose::skid, content::OppKind::croc, 0).feet[3], (OppFoot{17, 0}));
+    const auto crocWalk = OppArtwork::motion(OppPose::walk, content::OppKind::croc, 0);
     EXPECT_NEAR(crocWalk.feet[1].dx, 7, 1e-12);                       // phase 0: the reach, 10 × 0.7
     EXPECT_NEAR(crocWalk.feet[0].dx, -6.129032258064516 * 0.7, 1e-9); // phase 0.5, half a cycle apart
     EXPECT_EQ(crocWalk.feet[0], crocWalk.feet[3]);
     EXPECT_EQ(crocWalk.feet[1], crocWalk.feet[2]);
 
-    const auto run = OppArtwork::motion(OppPose::run, OppKind::lion, 2);
+    const auto run = OppArtwork::motion(OppPose::run, content::OppKind::lion, 2);
     EXPECT_EQ(run.feet[0], run.feet[2]); // both hind feet together
     EXPECT_NEAR(run.bob, -5, 1e-12);     // a quarter cycle: the highest bound
     EXPECT_TRUE(run.snort);
     EXPECT_EQ(run.eyes, OppEyes::wild);
 
-    const auto land = OppArtwork::motion(OppPose::land, OppKind::tiger, 1);
+    const auto land = OppArtwork::motion(OppPose::land, content::OppKind::tiger, 1);
     EXPECT_DOUBLE_EQ(land.crouch, 4);
     EXPECT_DOUBLE_EQ(land.stretch, 1.05);
     EXPECT_DOUBLE_EQ(land.squash, 0.93);
@@ -111,12 +111,12 @@ TEST(OppArtwork, NegativeFramesWrapIntoTheCycle) {
     for (const OppPose pose : core::allCases<OppPose>()) {
         const int n = OppArtwork::frameCount(pose);
         for (int frame = -2 * n; frame < 0; ++frame)
-            EXPECT_EQ(OppArtwork::motion(pose, OppKind::lion, frame),
-                      OppArtwork::motion(pose, OppKind::lion, frame + n))
+            EXPECT_EQ(OppArtwork::motion(pose, content::OppKind::lion, frame),
+                      OppArtwork::motion(pose, content::OppKind::lion, frame + n))
                 << core::enumId(pose) << " " << frame;
     }
-    EXPECT_DOUBLE_EQ(OppArtwork::motion(OppPose::tumble, OppKind::lion, -1).lean, 290);
-    EXPECT_TRUE(OppArtwork::motion(OppPose::roar, OppKind::lion, -1).roarWide);
+    EXPECT_DOUBLE_EQ(OppArtwork::motion(OppPose::tumble, content::OppKind::lion, -1).lean, 290);
+    EXPECT_TRUE(OppArtwork::motion(OppPose::roar, content::OppKind::lion, -1).roarWide);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -46,7 +46,7 @@ TEST(Effects, HeartsRiseAndFanOutWithTheMiddleOneLargest) {
 
 TEST(Effects, OnlyTheMovingFormsOfTearsAndConfettiExist) {
     Stage s;
-    brain::PCG32 random = brain::PCG32::seeded(7, 1);
+    core::PCG32 random = core::PCG32::seeded(7, 1);
     Effects::joyTears({0, 0}, *s.layer, 50, true);
     Effects::confetti({0, 0}, *s.layer, 300, true, random);
     EXPECT_EQ(s.count(), 0u);
@@ -60,7 +60,7 @@ TEST(Effects, OnlyTheMovingFormsOfTearsAndConfettiExist) {
 
 TEST(Effects, ConfettiColoursRepeatEverySixPieces) {
     Stage s;
-    brain::PCG32 random = brain::PCG32::seeded(7, 1);
+    core::PCG32 random = core::PCG32::seeded(7, 1);
     Effects::confetti({400, 0}, *s.layer, 300, false, random);
     const auto fill = [&](std::size_t i) {
         return std::static_pointer_cast<ShapeNode>(s.layer->children()[i])->style().fill;

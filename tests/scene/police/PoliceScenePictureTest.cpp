@@ -13,8 +13,8 @@
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
 
-using brain::OfficerRank;
-using brain::PoliceVehicle;
+using content::OfficerRank;
+using content::PoliceVehicle;
 using core::Kind;
 
 // The police at work as a user sees it: a car and a truck parked facing each other with their
@@ -28,8 +28,8 @@ TEST(PoliceVehicleRig, PictureOfThePoliceSceneWithVehiclesAndCrews) {
     constexpr double ground = 30;
     constexpr double pet = 56;
 
-    const auto officer = [&](Kind kind, OfficerRank rank, double x, double y, bool left) {
-        brain::PoliceOfficer o;
+    const auto officer = [&](Kind kind, content::OfficerRank rank, double x, double y, bool left) {
+        content::PoliceOfficer o;
         o.kind = kind;
         o.rank = rank;
         auto sprite = PetSprite::make(core::Uuid::random(), render::PoliceArt::crewLook(o), pet, cache, artist);
@@ -43,7 +43,8 @@ TEST(PoliceVehicleRig, PictureOfThePoliceSceneWithVehiclesAndCrews) {
 
     std::vector<PoliceVehicleRig> rigs;
     rigs.reserve(3); // the rigs are held by reference below
-    const auto park = [&](PoliceVehicle kind, double width, double x, double y, bool left) -> PoliceVehicleRig& {
+    const auto park = [&](content::PoliceVehicle kind, double width, double x, double y,
+                          bool left) -> PoliceVehicleRig& {
         auto& rig = rigs.emplace_back(PoliceVehicleRig::make(kind, width));
         rig.root()->setPosition({x, y});
         rig.face(left);
@@ -51,16 +52,17 @@ TEST(PoliceVehicleRig, PictureOfThePoliceSceneWithVehiclesAndCrews) {
         rig.start(false);
         return rig;
     };
-    auto& car = park(PoliceVehicle::car, 200, 150, ground, false);
-    auto& truck = park(PoliceVehicle::truck, 230, 470, ground, true);
-    auto& chopper = park(PoliceVehicle::chopper, 200, 790, 190, true);
+    auto& car = park(content::PoliceVehicle::car, 200, 150, ground, false);
+    auto& truck = park(content::PoliceVehicle::truck, 230, 470, ground, true);
+    auto& chopper = park(content::PoliceVehicle::chopper, 200, 790, 190, true);
     const Kind kinds[] = {Kind::dog, Kind::panda, Kind::fox, Kind::bunny, Kind::owl};
-    const OfficerRank ranks[] = {OfficerRank::officer, OfficerRank::sergeant, OfficerRank::officer,
-                                 OfficerRank::judge, OfficerRank::officer};
+    const content::OfficerRank ranks[] = {content::OfficerRank::officer, content::OfficerRank::sergeant,
+                                          content::OfficerRank::officer, content::OfficerRank::judge,
+                                          content::OfficerRank::officer};
     std::size_t n = 0;
     for (const double exit : car.exits()) officer(kinds[n], ranks[n], car.point(exit), ground - 4, false), ++n;
     for (const double exit : truck.exits()) officer(kinds[n], ranks[n], truck.point(exit), ground - 4, true), ++n;
-    auto pilot = officer(Kind::parrot, OfficerRank::pilot, chopper.point(chopper.seat()->x()),
+    auto pilot = officer(Kind::parrot, content::OfficerRank::pilot, chopper.point(chopper.seat()->x()),
                          190 + chopper.seat()->y() - 0.2 * pet, true);
 
     auto stool = PoliceProps::stool(60);

@@ -11,8 +11,8 @@
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
 
-using brain::OfficerRank;
-using brain::PoliceVehicle;
+using content::OfficerRank;
+using content::PoliceVehicle;
 
 std::vector<std::shared_ptr<LabelNode>> labelsOf(const Node& node) {
     std::vector<std::shared_ptr<LabelNode>> labels;
@@ -119,7 +119,7 @@ TEST(PoliceProps, LightBarTakesTurnsAndRestsWhenStopped) {
 TEST(PoliceVehicleRig, VehiclesCarryTheirLetteringLightsAndExits) {
     test::ensureGuiApplication();
     struct Case {
-        PoliceVehicle kind;
+        content::PoliceVehicle kind;
         double width;
         std::vector<double> exits;
         std::optional<QPointF> seat;
@@ -128,10 +128,10 @@ TEST(PoliceVehicleRig, VehiclesCarryTheirLetteringLightsAndExits) {
         double top, bottom;
     };
     const Case cases[] = {
-        {PoliceVehicle::car, 100, {-36, 8}, std::nullopt, 22, {-2, 61}, 6, 9.5},
-        {PoliceVehicle::car, 40, {-14.4, 3.2}, std::nullopt, 8.8, {-0.8, 24.4}, 3, 3.8},
-        {PoliceVehicle::truck, 200, {-100, -20, 60}, std::nullopt, 40, {52, 104}, 17, 25},
-        {PoliceVehicle::chopper, 50, {32}, QPointF(9, 11), std::nullopt, {}, 3, 4},
+        {content::PoliceVehicle::car, 100, {-36, 8}, std::nullopt, 22, {-2, 61}, 6, 9.5},
+        {content::PoliceVehicle::car, 40, {-14.4, 3.2}, std::nullopt, 8.8, {-0.8, 24.4}, 3, 3.8},
+        {content::PoliceVehicle::truck, 200, {-100, -20, 60}, std::nullopt, 40, {52, 104}, 17, 25},
+        {content::PoliceVehicle::chopper, 50, {32}, QPointF(9, 11), std::nullopt, {}, 3, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(core::enumId(c.kind)) + " " + std::to_string(c.width));
@@ -163,7 +163,7 @@ TEST(PoliceVehicleRig, VehiclesCarryTheirLetteringLightsAndExits) {
 
 TEST(PoliceVehicleRig, FacingMirrorsTheBodyButNotTheLettering) {
     test::ensureGuiApplication();
-    auto rig = PoliceVehicleRig::make(PoliceVehicle::car, 100);
+    auto rig = PoliceVehicleRig::make(content::PoliceVehicle::car, 100);
     rig.root()->setPosition({300, 0});
     EXPECT_EQ(rig.point(10), 310);
     rig.face(true);
@@ -179,7 +179,7 @@ TEST(PoliceVehicleRig, FacingMirrorsTheBodyButNotTheLettering) {
 TEST(PoliceVehicleRig, StartRollAndStopOnTheClock) {
     test::ensureGuiApplication();
     auto scene = Scene::make({800, 400});
-    auto car = PoliceVehicleRig::make(PoliceVehicle::car, 100);
+    auto car = PoliceVehicleRig::make(content::PoliceVehicle::car, 100);
     scene->addChild(car.root());
     scene->advance(0);
     const auto wheel = car.body()->childNamed("spin");
@@ -204,7 +204,7 @@ TEST(PoliceVehicleRig, StartRollAndStopOnTheClock) {
     EXPECT_NEAR(wheel->rotation(), -1, 1e-9);
     EXPECT_EQ(lamps(*car.lightBar()), std::pair(0.8, 0.8));
 
-    auto chopper = PoliceVehicleRig::make(PoliceVehicle::chopper, 100);
+    auto chopper = PoliceVehicleRig::make(content::PoliceVehicle::chopper, 100);
     scene->addChild(chopper.root());
     chopper.start(false);
     scene->advance(2.25);
@@ -220,18 +220,24 @@ TEST(PoliceVehicleRig, StartRollAndStopOnTheClock) {
 
 TEST(PoliceArt, CrewsAreDressedByRank) {
     struct Case {
-        OfficerRank rank;
+        content::OfficerRank rank;
         std::vector<std::string> shapes;
         std::string body, head;
     };
     const Case cases[] = {
-        {OfficerRank::officer, {"officeruniform", "officerbadge", "officercap"}, "#2F4A87", "#2F4A87"},
-        {OfficerRank::pilot, {"officeruniform", "officerbadge", "officercap"}, "#2F4A87", "#3F6FD1"},
-        {OfficerRank::sergeant, {"officeruniform", "officerbadge", "officercap"}, "#1C2B5A", "#1C2B5A"},
-        {OfficerRank::judge, {"judgerobe", "judgewig"}, "#2A2633", "#ECE8F2"},
+        {content::OfficerRank::officer,
+         {"officeruniform", "officerbadge", "officercap"},
+         "#2F4A87",
+         "#2F4A87"},
+        {content::OfficerRank::pilot, {"officeruniform", "officerbadge", "officercap"}, "#2F4A87", "#3F6FD1"},
+        {content::OfficerRank::sergeant,
+         {"officeruniform", "officerbadge", "officercap"},
+         "#1C2B5A",
+         "#1C2B5A"},
+        {content::OfficerRank::judge, {"judgerobe", "judgewig"}, "#2A2633", "#ECE8F2"},
     };
     for (const Case& c : cases) {
-        brain::PoliceOfficer officer;
+        content::PoliceOfficer officer;
         officer.kind = core::Kind::frog;
         officer.rank = c.rank;
         const auto look = render::PoliceArt::crewLook(officer);

@@ -11,7 +11,7 @@
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
 
-using brain::BelongingCondition;
+using content::BelongingCondition;
 using render::PropPiece;
 
 std::vector<std::shared_ptr<Node>> wheelsOf(const Node& node) {
@@ -53,7 +53,8 @@ TEST(PropNodes, ShapesKeepThinLinesVisible) {
 
 TEST(PropNodes, WheelsTurnAsGroupsAboutTheirCentres) {
     // The skateboard at 200 points: deck and grip, then two wheels of four pieces.
-    const auto node = BelongingNodes::node("skateboard", "#112233", "#445566", BelongingCondition::fine, 200);
+    const auto node =
+        BelongingNodes::node("skateboard", "#112233", "#445566", content::BelongingCondition::fine, 200);
     ASSERT_EQ(node->children().size(), 4u);
     EXPECT_EQ(node->children()[1]->zPosition(), 0.01);
     const auto wheels = wheelsOf(*node);
@@ -73,25 +74,29 @@ TEST(PropNodes, WheelsTurnAsGroupsAboutTheirCentres) {
 }
 
 TEST(BelongingNodes, LayersSplitBackFromFrontAndBothLean) {
-    const auto kite = BelongingNodes::layers("kite", "#112233", "#445566", BelongingCondition::dented, 100);
+    const auto kite =
+        BelongingNodes::layers("kite", "#112233", "#445566", content::BelongingCondition::dented, 100);
     EXPECT_TRUE(kite.back->children().empty());
     EXPECT_EQ(kite.front->children().size(), 10u);
     EXPECT_EQ(kite.back->rotation(), -0.05);
     EXPECT_EQ(kite.front->rotation(), -0.05);
 
-    const auto board = BelongingNodes::layers("skateboard", "#112233", "#445566", BelongingCondition::wrecked, 100);
+    const auto board =
+        BelongingNodes::layers("skateboard", "#112233", "#445566", content::BelongingCondition::wrecked, 100);
     ASSERT_EQ(board.back->children().size(), 2u);
     EXPECT_EQ(board.back->children()[1]->zPosition(), 0.01);
     EXPECT_EQ(wheelsOf(*board.front).size(), 2u);
     EXPECT_EQ(board.front->children().size(), 2u + 6u); // wheels, then the wrecked mark
     EXPECT_EQ(board.front->children()[2]->zPosition(), 10 * 0.01); // numbered in the whole drawing
     EXPECT_EQ(board.front->rotation(), -0.22);
-    EXPECT_EQ(BelongingNodes::node("bike", "#112233", "#445566", BelongingCondition::shiny, 100)->rotation(), 0);
+    EXPECT_EQ(BelongingNodes::node("bike", "#112233", "#445566", content::BelongingCondition::shiny, 100)
+                  ->rotation(),
+              0);
 }
 
 TEST(BelongingNodes, WheelsRollAtTheGroundSpeed) {
     auto scene = Scene::make({400, 300});
-    auto wagon = BelongingNodes::node("wagon", "#112233", "#445566", BelongingCondition::fine, 100);
+    auto wagon = BelongingNodes::node("wagon", "#112233", "#445566", content::BelongingCondition::fine, 100);
     scene->addChild(wagon);
     // A wheel that does not know its radius, and one smaller than a point.
     auto unknown = Node::make();
@@ -122,7 +127,7 @@ TEST(BelongingNodes, WheelsRollAtTheGroundSpeed) {
     EXPECT_FALSE(wheels[0]->hasActions());
 
     // A node without wheels is left as it was.
-    auto plain = BelongingNodes::node("guitar", "#112233", "#445566", BelongingCondition::fine, 100);
+    auto plain = BelongingNodes::node("guitar", "#112233", "#445566", content::BelongingCondition::fine, 100);
     scene->addChild(plain);
     BelongingNodes::startSpinning(*plain);
     BelongingNodes::setRollingSpeed(*plain, 20);

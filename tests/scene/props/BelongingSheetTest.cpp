@@ -11,7 +11,7 @@
 namespace kobble::scene {
 namespace KOBBLE_TEST_UNIT {
 
-using brain::BelongingCondition;
+using content::BelongingCondition;
 
 // Every belonging in a row: on the stage in its four conditions (a ride's back layer faded, to
 // show the split), then its icon in each condition on a card.
@@ -19,7 +19,7 @@ TEST(BelongingArt, SheetOfEveryBelongingOnTheStageAndAsIcons) {
     test::ensureGuiApplication();
     const char* ids[] = {"bike", "scooter", "skateboard", "car",    "motorbike", "pogo",   "wagon",
                          "kite", "guitar",  "camera",     "backpack", "boombox", "teapot"};
-    const auto conditions = core::allCases<BelongingCondition>();
+    const auto conditions = core::allCases<content::BelongingCondition>();
     constexpr double cell = 110;
     const double rows = std::size(ids);
     auto scene = Scene::make({cell * 8 + 90, cell * rows});

@@ -61,7 +61,7 @@ TEST(StageScene, PictureOfSixPetsWithEffectsOnABackdrop) {
         scene->zida().addChild(sprite);
         sprites.push_back(sprite);
     }
-    brain::PCG32 random = brain::PCG32::seeded(22, 3);
+    core::PCG32 random = core::PCG32::seeded(22, 3);
     scene->update(0);
     Effects::hearts(sprites[1]->position(), scene->effects(), 80, false);
     Effects::sparkle(sprites[3]->position(), scene->effects(), 80, false, 0);

@@ -9,7 +9,7 @@
 namespace kobble::app {
 
 Bystanders::Bystanders(GlueRoads roads, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
-                       brain::PCG32& behaviorRNG, Speak speak)
+                       core::PCG32& behaviorRNG, Speak speak)
     : roads_(std::move(roads)), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), speak_(std::move(speak)) {
     hearings_.push_back(reports.on<stage::report::CallOut>([this](const auto& r) { stageCallOut(r.pet, r.line); }));
 }

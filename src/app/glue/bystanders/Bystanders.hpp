@@ -21,7 +21,7 @@ public:
     static constexpr double callOutLoudness = 0.65;
 
     Bystanders(GlueRoads roads, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
-               brain::PCG32& behaviorRNG, Speak speak);
+               core::PCG32& behaviorRNG, Speak speak);
 
     std::vector<BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
     std::optional<core::Uuid> stageBystanderCaller(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
@@ -32,7 +32,7 @@ public:
 private:
     GlueRoads roads_;
     std::shared_ptr<const Opps> opps_;
-    brain::PCG32& behaviorRNG_;
+    core::PCG32& behaviorRNG_;
     Speak speak_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

@@ -81,7 +81,7 @@ bool CaseDesk::canSendOfficer(const brain::PetCase& petCase) const {
            brain.isOnScreen(petCase.accused) && justice_->policeCanCome(brain);
 }
 
-CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const brain::Belonging& belonging) const {
+CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const content::Belonging& belonging) const {
     if (!belonging.loan || !belonging.loan->awaitsAnswer()) return {};
     const auto& brain = roads_.brain();
     const core::Uuid& borrower = belonging.loan->borrower;

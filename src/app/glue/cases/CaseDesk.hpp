@@ -3,8 +3,8 @@
 #include "app/glue/GlueRoads.hpp"
 #include "app/services/Cases.hpp"
 #include "app/services/Justice.hpp"
-#include "brain/life/Belonging.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
+#include "content/household/Belonging.hpp"
 
 #include <functional>
 #include <memory>
@@ -44,7 +44,7 @@ public:
     void answerCase(const core::Uuid& caseID, brain::CaseAnswer answer);
     void ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling);
     bool canSendOfficer(const brain::PetCase& petCase) const;
-    LoanOptions loanCaseOptions(const brain::Belonging& belonging) const;
+    LoanOptions loanCaseOptions(const content::Belonging& belonging) const;
 
 private:
     GlueRoads roads_;

@@ -39,7 +39,7 @@ episodes::EngineEvents CheckInFollowUps::scheduleMysteryGuest(episodes::Househol
     std::vector<std::string> candidates;
     for (const auto& stray : brain.content->strays.strays)
         if (!joined.contains(stray.id)) candidates.push_back(stray.id);
-    const auto chosen = brain.roll("visitor", [&](brain::PCG32& rng) { return rng.pick(candidates); });
+    const auto chosen = brain.roll("visitor", [&](core::PCG32& rng) { return rng.pick(candidates); });
     if (!chosen) return {};
     household.stray = brain::StrayVisit{.strayID = *chosen,
                                         .day = household.day,

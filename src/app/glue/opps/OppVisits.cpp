@@ -25,7 +25,7 @@ bool hasAny(const brain::Pet& pet, const auto& traits) {
 } // namespace
 
 OppVisits::OppVisits(StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
-                     brain::PCG32& behaviorRNG, Gate gate, Roads roads)
+                     core::PCG32& behaviorRNG, Gate gate, Roads roads)
     : stage_(stage), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), gate_(std::move(gate)),
       roads_(std::move(roads)) {
     hearings_.push_back(reports.on<stage::report::OppRevealed>([this](const auto& r) { stageOppRevealed(r.kind); }));
@@ -60,11 +60,13 @@ void OppVisits::oppTick() {
     if (roads_.uniform() < 1 / (hours * 60 * 2.0 / 3)) sendOpp();
 }
 
-void OppVisits::sendOpp(std::optional<brain::OppKind> kind, std::optional<OppTrick> trick,
-                        std::optional<std::string> kit, std::optional<int> group, std::optional<int> victims) {
+void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<OppTrick> trick,
+                        std::optional<std::string> kit, std::optional<int> group,
+                        std::optional<int> victims) {
     const auto onStage = roads_.onStage();
     OppPlan plan;
-    plan.kind = kind.value_or(static_cast<brain::OppKind>(roads_.pick(core::EnumIds<brain::OppKind>::ids.size())));
+    plan.kind = kind.value_or(
+        static_cast<content::OppKind>(roads_.pick(core::EnumIds<content::OppKind>::ids.size())));
     plan.trick = trick.value_or(trickSlots[roads_.pick(trickSlots.size())]);
     plan.kit = std::move(kit);
 
@@ -108,7 +110,7 @@ void OppVisits::sendOpp(std::optional<brain::OppKind> kind, std::optional<OppTri
 
 void OppVisits::arrived(const OppPlan& plan) { stageOppRevealed(plan.kind); }
 
-void OppVisits::stageOppRevealed(brain::OppKind kind) {
+void OppVisits::stageOppRevealed(content::OppKind kind) {
     oppHere_ = kind;
     roads_.roar();
 }

@@ -61,30 +61,31 @@ public:
     };
 
     OppVisits(StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
-              brain::PCG32& behaviorRNG, Gate gate, Roads roads);
+              core::PCG32& behaviorRNG, Gate gate, Roads roads);
 
     // Mean hours between visitors at the household's chaos level.
     static double meanHours(brain::ChaosLevel chaos);
     void oppTick();
     bool mayVisit() const;
-    void sendOpp(std::optional<brain::OppKind> kind = {}, std::optional<OppTrick> trick = {},
-                 std::optional<std::string> kit = {}, std::optional<int> group = {}, std::optional<int> victims = {});
+    void sendOpp(std::optional<content::OppKind> kind = {}, std::optional<OppTrick> trick = {},
+                 std::optional<std::string> kit = {}, std::optional<int> group = {},
+                 std::optional<int> victims = {});
     stage::StagePet imposterCostume();
     void oppEnded(const OppResult& result);
-    void stageOppRevealed(brain::OppKind kind);
+    void stageOppRevealed(content::OppKind kind);
     std::vector<MenuItem> oppMenu() const;
     void respond(OppResponse response) { stage_.respondToOpp(response); }
-    const std::optional<brain::OppKind>& oppHere() const { return oppHere_; }
+    const std::optional<content::OppKind>& oppHere() const { return oppHere_; }
 
 private:
     void arrived(const OppPlan& plan);
 
     StageOpps& stage_;
     std::shared_ptr<const Opps> opps_;
-    brain::PCG32& behaviorRNG_;
+    core::PCG32& behaviorRNG_;
     Gate gate_;
     Roads roads_;
-    std::optional<brain::OppKind> oppHere_;
+    std::optional<content::OppKind> oppHere_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::vector<stage::Hearing> hearings_; // last: let go first
 };

@@ -27,7 +27,7 @@ StagePlay::StagePlay(GlueRoads roads, Port port, stage::StageController& stage, 
                      StageCast& cast, Options options)
     : roads_(std::move(roads)), port_(std::move(port)), stage_(stage), hooks_(hooks), cast_(cast),
       voice_(std::move(options.voice)), roll_(options.roll ? std::move(options.roll) : Roll(&systemRoll)),
-      behaviorRNG_(brain::PCG32::seeded(options.behaviorSeed.value_or(systemSeed()), 0)) {
+      behaviorRNG_(core::PCG32::seeded(options.behaviorSeed.value_or(systemSeed()), 0)) {
     auto& reports = stage.reports;
     hearings_.push_back(reports.on<stage::report::PetClicked>([this](const auto& r) { stagePetClicked(r.pet); }));
     hearings_.push_back(reports.on<stage::report::PetPickedUp>([this](const auto& r) { stagePetPickedUp(r.pet); }));

@@ -6,8 +6,8 @@
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BehaviorAction.hpp"
-#include "brain/random/PCG32.hpp"
 #include "core/Date.hpp"
+#include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenu.hpp"
 #include "stage/controller/StageController.hpp"
@@ -88,7 +88,7 @@ public:
                               const std::map<core::Uuid, std::string>& names);
     const std::string& residentStatus() const { return residentStatus_; }
     // The model's generator for behaviour questions put to the brain.
-    brain::PCG32& behaviorRNG() { return behaviorRNG_; }
+    core::PCG32& behaviorRNG() { return behaviorRNG_; }
 
 private:
     const brain::Household& household() const;
@@ -109,7 +109,7 @@ private:
     StageCast& cast_;
     VoiceRoad voice_;
     Roll roll_;
-    brain::PCG32 behaviorRNG_;
+    core::PCG32 behaviorRNG_;
     std::optional<Interaction> lastInteraction_;
     std::string residentStatus_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

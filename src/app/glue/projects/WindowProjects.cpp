@@ -10,8 +10,9 @@
 namespace kobble::app {
 
 WindowProjects::WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<GroupLife> groupLife,
-                               stage::StageReports& reports, stage::StageHooks& hooks, stage::StageClock& clock,
-                               StageCast& cast, DropIns& dropIns, brain::PCG32& behaviorRNG, UniformDraw draw)
+                               stage::StageReports& reports, stage::StageHooks& hooks,
+                               stage::StageClock& clock, StageCast& cast, DropIns& dropIns,
+                               core::PCG32& behaviorRNG, UniformDraw draw)
     : roads_(std::move(roads)), reads_(std::move(reads)), groupLife_(std::move(groupLife)), hooks_(hooks),
       clock_(clock), cast_(cast), dropIns_(dropIns), behaviorRNG_(behaviorRNG), draw_(std::move(draw)) {
     hearings_.push_back(reports.on<stage::report::ProjectFinished>(

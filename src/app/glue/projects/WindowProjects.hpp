@@ -6,7 +6,7 @@
 #include "app/glue/life/DropIns.hpp"
 #include "app/services/GroupLife.hpp"
 #include "brain/life/WindowWelcome.hpp"
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/StageReports.hpp"
@@ -34,9 +34,10 @@ public:
         std::function<bool()> dropInsOn; // drop-ins are not switched off
     };
 
-    WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<GroupLife> groupLife, stage::StageReports& reports,
-                   stage::StageHooks& hooks, stage::StageClock& clock, StageCast& cast, DropIns& dropIns,
-                   brain::PCG32& behaviorRNG, UniformDraw draw = UniformDraw());
+    WindowProjects(GlueRoads roads, Reads reads, std::shared_ptr<GroupLife> groupLife,
+                   stage::StageReports& reports, stage::StageHooks& hooks, stage::StageClock& clock,
+                   StageCast& cast, DropIns& dropIns, core::PCG32& behaviorRNG,
+                   UniformDraw draw = UniformDraw());
 
     void stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string& kind);
     void sendProjectCrowd(const core::Uuid& project, const core::Uuid& builder, const std::vector<core::Uuid>& among,
@@ -64,7 +65,7 @@ private:
     stage::StageClock& clock_;
     StageCast& cast_;
     DropIns& dropIns_;
-    brain::PCG32& behaviorRNG_;
+    core::PCG32& behaviorRNG_;
     UniformDraw draw_;
     int buildCount_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

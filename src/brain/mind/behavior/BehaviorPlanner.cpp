@@ -156,13 +156,13 @@ BehaviorPlanner::Scores BehaviorPlanner::scores(const Pet& pet, const Brain& bra
 }
 
 BehaviorAction BehaviorPlanner::choose(const Pet& pet, const Brain& brain, const Situation& situation,
-                                       PCG32& random) const {
+                                       core::PCG32& random) const {
     return random.softmax(scores(pet, brain, situation), temperature).value_or(action::Sit{});
 }
 
 BehaviorAction BehaviorPlanner::choose(const Pet& pet, Brain& brain, const Situation& situation) const {
     const Scores offered = scores(pet, brain, situation);
-    return brain.roll(streamName(pet.id), [&](PCG32& g) { return g.softmax(offered, temperature); })
+    return brain.roll(streamName(pet.id), [&](core::PCG32& g) { return g.softmax(offered, temperature); })
         .value_or(action::Sit{});
 }
 

@@ -4,7 +4,7 @@
 #include "brain/mind/BehaviorAction.hpp"
 #include "brain/pets/ActivityLevel.hpp"
 #include "brain/pets/Pet.hpp"
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 
 #include <utility>
@@ -39,7 +39,8 @@ struct BehaviorPlanner {
     // Every offered action with its score, in a fixed order; the same action may come twice.
     Scores scores(const Pet& pet, const Brain& brain, const Situation& situation) const;
     // Draws from the caller's generator; never changes the brain.
-    BehaviorAction choose(const Pet& pet, const Brain& brain, const Situation& situation, PCG32& random) const;
+    BehaviorAction choose(const Pet& pet, const Brain& brain, const Situation& situation,
+                          core::PCG32& random) const;
     // Draws from the brain's own stream for this pet and day.
     BehaviorAction choose(const Pet& pet, Brain& brain, const Situation& situation) const;
     // The name of the brain stream `choose` draws from for this pet.

@@ -143,7 +143,7 @@ BrainEvents Brain::evaluateLearnedTraits() {
         std::vector<LearnedID> candidates;
         std::ranges::copy_if(qualifying, std::back_inserter(candidates), [&](LearnedID id) { return !pet.hasLearned(id); });
         if (candidates.empty()) continue;
-        const auto picked = roll("learned", [&](PCG32& g) -> std::optional<LearnedID> {
+        const auto picked = roll("learned", [&](core::PCG32& g) -> std::optional<LearnedID> {
             if (g.unit() >= learnOdds) return std::nullopt;
             return g.pick(candidates);
         });

@@ -69,7 +69,7 @@ BrainEvents Brain::coolOffFeuds() {
                                           traits->multiplier(b, &content::TraitDefinition::affinityDrift));
             const double chance =
                 baseCoolOff * drift * calm * chaos * (feud == RelationshipLabel::beef ? 0.7 : 1.0);
-            if (!roll("coolOff", [&](PCG32& g) { return g.chance(chance); })) continue;
+            if (!roll("coolOff", [&](core::PCG32& g) { return g.chance(chance); })) continue;
 
             for (const auto& [from, to] : {std::pair{a.id, b.id}, std::pair{b.id, a.id}}) {
                 const double v = household.affinity(from, to);

@@ -163,7 +163,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
             r.crush = false;
             events.push_back(event::CrushEnded{r.from, r.to});
         } else if (!r.crush && r.affinity >= crushCanStart &&
-                   roll("crush", [](PCG32& g) { return g.unit(); }) < crushOdds) {
+                   roll("crush", [](core::PCG32& g) { return g.unit(); }) < crushOdds) {
             r.crush = true;
             events.push_back(event::CrushStarted{r.from, r.to});
         }

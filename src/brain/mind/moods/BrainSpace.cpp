@@ -56,7 +56,7 @@ BrainEvents Brain::rollNeedsSpace() {
             if (last != taken->end() && at.since(last->second) < spaceRest) continue;
         }
         const double p = spaceWeight(pet) / oddsDivisor;
-        if (roll("space", [&](PCG32& g) { return g.chance(p); })) return beginNeedsSpace(pet.id);
+        if (roll("space", [&](core::PCG32& g) { return g.chance(p); })) return beginNeedsSpace(pet.id);
     }
     return {};
 }
@@ -64,7 +64,8 @@ BrainEvents Brain::rollNeedsSpace() {
 BrainEvents Brain::beginNeedsSpace(const core::Uuid& petID, std::optional<double> minutes) {
     if (household.pet(petID) == nullptr) return {};
     const double length =
-        minutes ? *minutes : roll("space", [](PCG32& g) { return shortestSpell + spellSpread * g.unit(); });
+        minutes ? *minutes
+                : roll("space", [](core::PCG32& g) { return shortestSpell + spellSpread * g.unit(); });
     BrainEvents events = fume(petID, Simmer::Style::apart, std::nullopt, length, false);
     if (!household.spaceTaken) household.spaceTaken.emplace();
     (*household.spaceTaken)[petID.text()] = now();

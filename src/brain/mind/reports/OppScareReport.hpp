@@ -40,7 +40,7 @@ struct OppScareReport {
     PoliceResponse police = PoliceResponse::notCalled;
     std::vector<core::Uuid> rescuers;
     std::vector<core::Uuid> victims;
-    std::vector<OppKind> companions;
+    std::vector<content::OppKind> companions;
 
     bool operator==(const OppScareReport&) const = default;
     template <class Self = OppScareReport>

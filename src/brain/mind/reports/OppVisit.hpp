@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/OppKind.hpp"
+#include "content/household/OppKind.hpp"
 #include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
@@ -13,7 +13,7 @@ namespace kobble::brain {
 
 // What happened while an opportunist visited the desktop.
 struct OppVisit {
-    OppKind opp = OppKind::lion;
+    content::OppKind opp = content::OppKind::lion;
     std::string trick;
     std::optional<core::Uuid> victim;
     std::vector<core::Uuid> stoodUp;

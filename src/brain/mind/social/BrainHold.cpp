@@ -36,7 +36,7 @@ double Brain::holdOdds(const core::Uuid& asker, const core::Uuid& helperID) cons
 std::pair<bool, BrainEvents> Brain::answerHoldRequest(const core::Uuid& asker, const core::Uuid& helper) {
     if (asker == helper || household.pet(asker) == nullptr || household.pet(helper) == nullptr) return {false, {}};
     const double odds = holdOdds(asker, helper);
-    const double u = roll("hold.help", [](PCG32& g) { return g.unit(); });
+    const double u = roll("hold.help", [](core::PCG32& g) { return g.unit(); });
     const Params params{{"other", Memory::petParam(asker)}};
     BrainEvents events;
     if (!(odds > u)) {

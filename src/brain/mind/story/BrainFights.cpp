@@ -37,7 +37,7 @@ BrainEvents Brain::startFight(const core::Uuid& id, const core::Uuid& a, const c
     const auto ready = std::ranges::find_if(bystanders, [&](const Pet& pet) {
         return traits->multiplier(pet, &content::TraitDefinition::intervene) < 1;
     });
-    if (ready != bystanders.end() && roll("fight", [](PCG32& g) { return g.unit(); }) < interveneOdds)
+    if (ready != bystanders.end() && roll("fight", [](core::PCG32& g) { return g.unit(); }) < interveneOdds)
         fight.intervener = ready->id;
     household.fight = fight;
 
@@ -88,7 +88,7 @@ BrainEvents Brain::resolveFight(const SurpriseInstance& surprise, const std::opt
         };
         const double wA = weight(fight.a);
         const double wB = weight(fight.b);
-        const double x = roll("fight", [](PCG32& g) { return g.unit(); });
+        const double x = roll("fight", [](core::PCG32& g) { return g.unit(); });
         const bool aWins = wA / (wA + wB) > x;
         const core::Uuid winner = aWins ? fight.a : fight.b;
         const core::Uuid loser = aWins ? fight.b : fight.a;

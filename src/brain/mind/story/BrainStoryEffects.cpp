@@ -166,7 +166,7 @@ BrainEvents Brain::apply(const std::vector<content::StoryEffect>& effects, const
             const auto owner = role((*list)[0]), borrower = role((*list)[1]);
             const auto choice = core::enumFromId<LoanChoice>((*list)[2]);
             if (owner && borrower && choice && household.belongings) {
-                const auto lent = std::ranges::find_if(*household.belongings, [&](const Belonging& b) {
+                const auto lent = std::ranges::find_if(*household.belongings, [&](const content::Belonging& b) {
                     return b.owner == *owner && b.loan && b.loan->borrower == *borrower;
                 });
                 if (lent != household.belongings->end())

@@ -176,13 +176,13 @@ TEST(Reports, SoundsOffStillKeepTheReplayAndTheVisitor) {
     BridgeFixture f(1);
     f.setSettings([](AppSettings& s) { s.soundsOn = false; });
     f.send(stage::report::Sound{audio::SoundEffect::whoosh});
-    f.send(stage::report::OppRevealed{brain::OppKind::fox});
+    f.send(stage::report::OppRevealed{content::OppKind::fox});
     EXPECT_EQ(f.hooks.recordedSounds, std::vector<audio::SoundEffect>{audio::SoundEffect::whoosh});
-    EXPECT_EQ(f.bridge->oppHere(), brain::OppKind::fox);
+    EXPECT_EQ(f.bridge->oppHere(), content::OppKind::fox);
     EXPECT_TRUE(f.sounds.effects.empty());
 
     f.setSettings([](AppSettings& s) { s.soundsOn = true; });
-    f.send(stage::report::OppRevealed{brain::OppKind::lion});
+    f.send(stage::report::OppRevealed{content::OppKind::lion});
     EXPECT_EQ(f.sounds.effects, std::vector<audio::SoundEffect>{audio::SoundEffect::roar});
     EXPECT_EQ(f.hooks.recordedSounds.size(), 1u) << "the roar is not kept in the replay";
 }

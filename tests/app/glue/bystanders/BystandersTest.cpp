@@ -10,7 +10,8 @@ namespace KOBBLE_TEST_UNIT {
 // Plans one glance per candidate and names the first as caller, drawing once each time.
 struct DrawingOpps final : Opps {
     std::vector<BystanderPlan> bystanderPlans(const brain::Brain&, const brain::Trouble&,
-                                              const std::vector<core::Uuid>& among, brain::PCG32& rng) const override {
+                                              const std::vector<core::Uuid>& among,
+                                              core::PCG32& rng) const override {
         rng.next();
         std::vector<BystanderPlan> plans;
         for (const auto& pet : among)
@@ -18,7 +19,8 @@ struct DrawingOpps final : Opps {
         return plans;
     }
     std::optional<core::Uuid> policeCaller(const brain::Brain&, const brain::Trouble&,
-                                           const std::vector<core::Uuid>& among, brain::PCG32& rng) const override {
+                                           const std::vector<core::Uuid>& among,
+                                           core::PCG32& rng) const override {
         rng.next();
         return among.empty() ? std::nullopt : std::optional(among.front());
     }
@@ -26,7 +28,7 @@ struct DrawingOpps final : Opps {
 
 struct Onlookers {
     brain::testing::BrainFixture f;
-    brain::PCG32 rng = brain::PCG32::seeded(7, 0);
+    core::PCG32 rng = core::PCG32::seeded(7, 0);
     std::vector<brain::BrainInput> acted;
     std::vector<std::tuple<core::Uuid, std::string, double>> spoken;
     stage::StageReports reports;

@@ -153,10 +153,10 @@ TEST(CaseDesk, AnOfficerNeedsAnOpenCaseBothPartiesOutAndPoliceFree) {
 
 TEST(CaseDesk, ALoanWithoutAReportWaitingOffersNeitherWay) {
     Desk d;
-    brain::Belonging belonging;
+    content::Belonging belonging;
     belonging.owner = d.miso;
     EXPECT_EQ(d.desk.loanCaseOptions(belonging), CaseDesk::LoanOptions{});
-    brain::Loan loan;
+    content::Loan loan;
     loan.borrower = d.pip;
     belonging.loan = loan;
     EXPECT_EQ(d.desk.loanCaseOptions(belonging), CaseDesk::LoanOptions{});

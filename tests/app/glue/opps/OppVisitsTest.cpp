@@ -19,7 +19,7 @@ struct VisitorStage final : StageOpps {
 struct Visits {
     brain::testing::BrainFixture f;
     VisitorStage stage;
-    brain::PCG32 rng = brain::PCG32::seeded(1, 0);
+    core::PCG32 rng = core::PCG32::seeded(1, 0);
     bool oppsOn = true, free = true;
     std::optional<core::Date> lastOppAt;
     double draw = 0;
@@ -94,7 +94,7 @@ TEST(OppVisits, APlanNamesTargetBraveAndTimidAndArrivesWithARoar) {
     const auto miso = v.f.add("Miso");
     const auto rex = v.f.add("Rex", {"proud", "shy"});
     const auto pip = v.f.add("Pip", {"anxious"});
-    v.visits.sendOpp(brain::OppKind::fox, OppTrick::snack);
+    v.visits.sendOpp(content::OppKind::fox, OppTrick::snack);
     ASSERT_EQ(v.stage.plans.size(), 1u);
     const auto& plan = v.stage.plans[0];
     EXPECT_EQ(plan.target, miso);
@@ -103,7 +103,7 @@ TEST(OppVisits, APlanNamesTargetBraveAndTimidAndArrivesWithARoar) {
     EXPECT_EQ(plan.arriveLine, "opp.arrive.fox!");
     EXPECT_EQ(plan.shooedLine, "opp.shooed!");
     EXPECT_FALSE(plan.disguise);
-    EXPECT_EQ(v.visits.oppHere(), brain::OppKind::fox);
+    EXPECT_EQ(v.visits.oppHere(), content::OppKind::fox);
     EXPECT_EQ(v.roars, 1);
     EXPECT_EQ(v.lastOppAt, v.f.clock->now());
 }
@@ -111,7 +111,7 @@ TEST(OppVisits, APlanNamesTargetBraveAndTimidAndArrivesWithARoar) {
 TEST(OppVisits, AnImposterArrivesSilentlyUntilRevealed) {
     Visits v;
     v.f.add("Miso");
-    v.visits.sendOpp(brain::OppKind::lion, OppTrick::imposter);
+    v.visits.sendOpp(content::OppKind::lion, OppTrick::imposter);
     const auto& plan = v.stage.plans.at(0);
     ASSERT_TRUE(plan.disguise);
     EXPECT_EQ(plan.disguise->name, "Biscuit") << "every pet is out: a stranger comes";
@@ -120,21 +120,21 @@ TEST(OppVisits, AnImposterArrivesSilentlyUntilRevealed) {
     EXPECT_EQ(plan.revealLine, "imposter.reveal!");
     EXPECT_FALSE(v.visits.oppHere());
     EXPECT_EQ(v.roars, 0);
-    v.visits.stageOppRevealed(brain::OppKind::lion);
-    EXPECT_EQ(v.visits.oppHere(), brain::OppKind::lion);
+    v.visits.stageOppRevealed(content::OppKind::lion);
+    EXPECT_EQ(v.visits.oppHere(), content::OppKind::lion);
     EXPECT_EQ(v.roars, 1);
 }
 
 TEST(OppVisits, AVisitorThatLeftSendsNothingToTheBrain) {
     Visits v;
     const auto miso = v.f.add("Miso");
-    v.visits.stageOppRevealed(brain::OppKind::bull);
-    v.visits.oppEnded({.kind = brain::OppKind::bull, .outcome = "left"});
+    v.visits.stageOppRevealed(content::OppKind::bull);
+    v.visits.oppEnded({.kind = content::OppKind::bull, .outcome = "left"});
     EXPECT_FALSE(v.visits.oppHere());
     EXPECT_TRUE(v.acted.empty());
     EXPECT_TRUE(v.later.empty());
 
-    v.visits.oppEnded({.kind = brain::OppKind::bull, .trick = OppTrick::paws, .outcome = "shooed"});
+    v.visits.oppEnded({.kind = content::OppKind::bull, .trick = OppTrick::paws, .outcome = "shooed"});
     ASSERT_EQ(v.later.size(), 1u);
     EXPECT_EQ(v.later[0].first, 0.8);
     v.later[0].second();

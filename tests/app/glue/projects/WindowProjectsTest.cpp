@@ -8,7 +8,7 @@ namespace KOBBLE_TEST_UNIT {
 
 // The builder (pet 0) alone out, pet 1 at home.
 struct Projects : GlueFixture {
-    brain::PCG32 rng = brain::PCG32::seeded(1, 0);
+    core::PCG32 rng = core::PCG32::seeded(1, 0);
     DropIns dropIns{roadsOf(*model), DropIns::portOf(*model), *controller, stageHooks, stageClock, *cast,
                     DropIns::Options{.draw = UniformDraw([] { return 0.0; })}};
     WindowProjects projects{roadsOf(*model),

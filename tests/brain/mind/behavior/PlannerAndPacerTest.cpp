@@ -29,7 +29,7 @@ TEST(BehaviorPlanner, ALonePetAtHalfEnergy) {
         EXPECT_NEAR(scores[i].second, expected[i].second, 1e-12);
     }
 
-    PCG32 random = PCG32::seeded(7, 11);
+    core::PCG32 random = core::PCG32::seeded(7, 11);
     std::map<std::string, int> picks;
     constexpr int draws = 40000;
     for (int i = 0; i < draws; ++i) ++picks[name(planner.choose(f.pet(a), f.brain, alone, random))];

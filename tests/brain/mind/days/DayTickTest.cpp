@@ -56,8 +56,8 @@ TEST(DayTick, IgnoredPetsAreAffrontedFromTheThirdDayAndLoseTrustFromTheFourth) {
 
 TEST(DayTick, StreamsOfTodayAndYesterdayStay) {
     BrainFixture f;
-    f.brain.household.rngStates["crush#1"] = PCG32{};
-    f.brain.household.rngStates["odd#"] = PCG32{};
+    f.brain.household.rngStates["crush#1"] = core::PCG32{};
+    f.brain.household.rngStates["odd#"] = core::PCG32{};
     f.advance(day);
     f.brain.tick();
     EXPECT_TRUE(f.brain.household.rngStates.contains("crush#1"));

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace kobble::brain {
+namespace kobble::content {
 
 // The opportunist visitors.
 enum class OppKind { lion, tiger, trex, fox, croc, bull };
@@ -23,9 +23,9 @@ constexpr std::string_view englishShort(OppKind opp) {
     return names[static_cast<std::size_t>(opp)];
 }
 
-} // namespace kobble::brain
+} // namespace kobble::content
 
 template <>
-struct kobble::core::EnumIds<kobble::brain::OppKind> {
+struct kobble::core::EnumIds<kobble::content::OppKind> {
     static constexpr std::array<std::string_view, 6> ids{"lion", "tiger", "trex", "fox", "croc", "bull"};
 };

@@ -1,10 +1,10 @@
-#include "brain/life/PoliceCrew.hpp"
+#include "content/household/PoliceCrew.hpp"
 
 #include "core/Json.hpp"
 
 #include <algorithm>
 
-namespace kobble::brain {
+namespace kobble::content {
 
 std::optional<PoliceOfficer> PoliceCrew::lead() const {
     if (officers.empty()) return std::nullopt;
@@ -36,7 +36,7 @@ std::map<std::string, core::Uuid> PoliceCrew::roles() const {
     return result;
 }
 
-} // namespace kobble::brain
+} // namespace kobble::content
 
-KOBBLE_CODEC_DEFINE(kobble::brain::PoliceOfficer);
-KOBBLE_CODEC_DEFINE(kobble::brain::PoliceCrew);
+KOBBLE_CODEC_DEFINE(kobble::content::PoliceOfficer);
+KOBBLE_CODEC_DEFINE(kobble::content::PoliceCrew);

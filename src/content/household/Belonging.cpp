@@ -1,13 +1,12 @@
-#include "brain/life/Belonging.hpp"
+#include "content/household/Belonging.hpp"
 
 #include "content/text/Localization.hpp"
-
 #include "core/Json.hpp"
 
 #include <cmath>
 #include <limits>
 
-namespace kobble::brain {
+namespace kobble::content {
 
 std::string label(BelongingCondition condition) {
     switch (condition) {
@@ -30,7 +29,7 @@ int Loan::hoursOut(core::Date at) const {
     return hours >= most ? std::numeric_limits<int>::max() : static_cast<int>(hours);
 }
 
-} // namespace kobble::brain
+} // namespace kobble::content
 
-KOBBLE_CODEC_DEFINE(kobble::brain::Loan);
-KOBBLE_CODEC_DEFINE(kobble::brain::Belonging);
+KOBBLE_CODEC_DEFINE(kobble::content::Loan);
+KOBBLE_CODEC_DEFINE(kobble::content::Belonging);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Codec.hpp"
 #include "core/Date.hpp"
 #include "core/EnumIds.hpp"
-#include "core/Codec.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace kobble::brain {
+namespace kobble::content {
 
 // The state of a belonging, best first: later cases are worse.
 enum class BelongingCondition { shiny, fine, dented, wrecked };
@@ -70,19 +70,18 @@ struct Belonging {
     bool operator==(const Belonging&) const = default;
     template <class Self = Belonging>
     static constexpr auto fields() {
-        return core::fields(
-            core::field("id", &Self::id), core::field("item", &Self::item),
-            core::field("owner", &Self::owner), core::field("condition", &Self::condition),
-            core::field("damagedDay", &Self::damagedDay), core::field("loan", &Self::loan));
+        return core::fields(core::field("id", &Self::id), core::field("item", &Self::item),
+                            core::field("owner", &Self::owner), core::field("condition", &Self::condition),
+                            core::field("damagedDay", &Self::damagedDay), core::field("loan", &Self::loan));
     }
 };
 
-} // namespace kobble::brain
+} // namespace kobble::content
 
 template <>
-struct kobble::core::EnumIds<kobble::brain::BelongingCondition> {
+struct kobble::core::EnumIds<kobble::content::BelongingCondition> {
     static constexpr std::array<std::string_view, 4> ids{"shiny", "fine", "dented", "wrecked"};
 };
 
-KOBBLE_CODEC(kobble::brain::Loan);
-KOBBLE_CODEC(kobble::brain::Belonging);
+KOBBLE_CODEC(kobble::content::Loan);
+KOBBLE_CODEC(kobble::content::Belonging);

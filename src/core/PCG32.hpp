@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace kobble::brain {
+namespace kobble::core {
 
 // The PCG-XSH-RR 64/32 generator with the draws the simulation needs. A plain value: saved with
 // the household, it continues exactly where it stopped.
@@ -116,6 +116,6 @@ private:
     std::uint64_t offsetUpTo(std::uint64_t span);
 };
 
-} // namespace kobble::brain
+} // namespace kobble::core
 
-KOBBLE_CODEC(kobble::brain::PCG32);
+KOBBLE_CODEC(kobble::core::PCG32);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brain/pets/Kind.hpp"
-#include "core/EnumIds.hpp"
 #include "core/Codec.hpp"
+#include "core/EnumIds.hpp"
+#include "core/Kind.hpp"
 #include "core/Record.hpp"
 #include "core/Uuid.hpp"
 
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kobble::brain {
+namespace kobble::content {
 
 enum class PoliceVehicle { car, truck, chopper };
 enum class OfficerTemper { strict, soft };
@@ -24,7 +24,7 @@ struct PoliceOfficer {
     core::Uuid id;
     // The given name, without a title.
     std::string name;
-    Kind kind = Kind::cat;
+    core::Kind kind = core::Kind::cat;
     OfficerTemper temper = OfficerTemper::strict;
     OfficerRank rank = OfficerRank::officer;
 
@@ -32,8 +32,7 @@ struct PoliceOfficer {
     template <class Self = PoliceOfficer>
     static constexpr auto fields() {
         return core::fields(core::field("id", &Self::id), core::field("name", &Self::name),
-                            core::field("kind", &Self::kind),
-                            core::field("temper", &Self::temper),
+                            core::field("kind", &Self::kind), core::field("temper", &Self::temper),
                             core::field("rank", &Self::rank));
     }
 };
@@ -59,29 +58,28 @@ struct PoliceCrew {
     bool operator==(const PoliceCrew&) const = default;
     template <class Self = PoliceCrew>
     static constexpr auto fields() {
-        return core::fields(core::field("vehicle", &Self::vehicle),
-                            core::field("officers", &Self::officers),
-                            core::field("sergeant", &Self::sergeant),
-                            core::field("judge", &Self::judge), core::field("slow", &Self::slow));
+        return core::fields(core::field("vehicle", &Self::vehicle), core::field("officers", &Self::officers),
+                            core::field("sergeant", &Self::sergeant), core::field("judge", &Self::judge),
+                            core::field("slow", &Self::slow));
     }
 };
 
-} // namespace kobble::brain
+} // namespace kobble::content
 
 template <>
-struct kobble::core::EnumIds<kobble::brain::PoliceVehicle> {
+struct kobble::core::EnumIds<kobble::content::PoliceVehicle> {
     static constexpr std::array<std::string_view, 3> ids{"car", "truck", "chopper"};
 };
 
 template <>
-struct kobble::core::EnumIds<kobble::brain::OfficerTemper> {
+struct kobble::core::EnumIds<kobble::content::OfficerTemper> {
     static constexpr std::array<std::string_view, 2> ids{"strict", "soft"};
 };
 
 template <>
-struct kobble::core::EnumIds<kobble::brain::OfficerRank> {
+struct kobble::core::EnumIds<kobble::content::OfficerRank> {
     static constexpr std::array<std::string_view, 4> ids{"officer", "pilot", "sergeant", "judge"};
 };
 
-KOBBLE_CODEC(kobble::brain::PoliceOfficer);
-KOBBLE_CODEC(kobble::brain::PoliceCrew);
+KOBBLE_CODEC(kobble::content::PoliceOfficer);
+KOBBLE_CODEC(kobble::content::PoliceCrew);

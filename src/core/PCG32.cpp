@@ -1,11 +1,11 @@
-#include "brain/random/PCG32.hpp"
+#include "core/PCG32.hpp"
 
 #include "core/Json.hpp"
 
 #include <bit>
 #include <limits>
 
-namespace kobble::brain {
+namespace kobble::core {
 
 PCG32 PCG32::seeded(std::uint64_t seed, std::uint64_t sequence) {
     PCG32 generator;
@@ -38,6 +38,6 @@ std::uint64_t PCG32::offsetUpTo(std::uint64_t span) {
     return next() % (span + 1);
 }
 
-} // namespace kobble::brain
+} // namespace kobble::core
 
-KOBBLE_CODEC_DEFINE(kobble::brain::PCG32);
+KOBBLE_CODEC_DEFINE(kobble::core::PCG32);
