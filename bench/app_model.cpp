@@ -3,8 +3,8 @@
 
 #include "app/model/AppModel.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
-#include "core/Calendar.hpp"
-#include "core/MainQueue.hpp"
+#include "core/time/Calendar.hpp"
+#include "core/executors/MainQueue.hpp"
 
 #include <benchmark/benchmark.h>
 

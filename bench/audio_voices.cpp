@@ -1,7 +1,7 @@
 #include "audio/effects/SoundEffects.hpp"
 #include "audio/pets/PetTalk.hpp"
 #include "audio/pets/PetVoice.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/WindowListReader.hpp"
+#include "platform/x11/windows/WindowListReader.hpp"
 #include "platform/x11/XcbProperty.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 

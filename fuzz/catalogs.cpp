@@ -4,7 +4,7 @@
 #include "FuzzCheck.hpp"
 
 #include "content/bundle/ContentBundle.hpp"
-#include "content/catalogs/story/LineFile.hpp"
+#include "content/catalogs/lines/LineFile.hpp"
 #include "content/text/TranslationPass.hpp"
 #include "content/text/Translations.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Base64.hpp"
+#include "core/text/Base64.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/PCG32.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <bit>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "content/text/Localization.hpp"
 #include "content/text/Localizer.hpp"
 #include "content/text/Translations.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

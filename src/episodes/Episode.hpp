@@ -2,9 +2,9 @@
 
 #include "brain/household/Memory.hpp"
 #include "brain/time/DisplayLocale.hpp"
-#include "core/Codec.hpp"
-#include "core/Date.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/EpisodeBeat.hpp"
 #include "episodes/EpisodeCast.hpp"

@@ -23,7 +23,7 @@
 #include "platform/version/VersionService.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
-#include "platform/x11/FrontAppHub.hpp"
+#include "platform/x11/windows/FrontAppHub.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
 

@@ -1,7 +1,7 @@
 #include "audio/effects/SoundEffects.hpp"
 
 #include "audio/fixtures/Wav.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <gtest/gtest.h>
 

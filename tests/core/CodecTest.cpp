@@ -1,5 +1,5 @@
-#include "core/Json.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/Json.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/Base64.hpp"
+#include "core/text/Base64.hpp"
 #include "core/Ed25519.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
-#include "core/SerialQueue.hpp"
+#include "core/executors/SerialQueue.hpp"
 
 #include <gtest/gtest.h>
 

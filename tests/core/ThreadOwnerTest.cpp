@@ -1,4 +1,4 @@
-#include "core/ThreadOwner.hpp"
+#include "core/executors/ThreadOwner.hpp"
 
 #include <gtest/gtest.h>
 

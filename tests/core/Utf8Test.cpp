@@ -1,5 +1,5 @@
-#include "core/Json.hpp"
-#include "core/Utf8.hpp"
+#include "core/codec/Json.hpp"
+#include "core/text/Utf8.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/Calendar.hpp"
-#include "core/NumberText.hpp"
+#include "core/time/Calendar.hpp"
+#include "core/text/NumberText.hpp"
 #include "core/Uuid.hpp"
 
 #include <gtest/gtest.h>

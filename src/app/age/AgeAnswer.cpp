@@ -1,5 +1,5 @@
 #include "app/age/AgeAnswer.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::app::AgeAnswer);

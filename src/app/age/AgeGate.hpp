@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/age/AgeAnswer.hpp"
-#include "core/Calendar.hpp"
-#include "core/Date.hpp"
+#include "core/time/Calendar.hpp"
+#include "core/time/Date.hpp"
 
 #include <optional>
 #include <vector>

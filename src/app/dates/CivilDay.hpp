@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Calendar.hpp"
-#include "core/Date.hpp"
+#include "core/time/Calendar.hpp"
+#include "core/time/Date.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/mind/BrainFwd.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 
 #include <functional>
 #include <string>

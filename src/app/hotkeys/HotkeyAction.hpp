@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/hotkeys/KeyCombo.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "app/hotkeys/KeyCombo.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::app::KeyCombo);
 

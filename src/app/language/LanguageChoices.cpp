@@ -1,6 +1,6 @@
 #include "app/language/LanguageChoices.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "core/Log.hpp"
 
 #include <fstream>

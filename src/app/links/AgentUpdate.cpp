@@ -1,6 +1,6 @@
 #include "app/links/AgentUpdate.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/MainQueue.hpp"
-#include "core/SerialQueue.hpp"
-#include "core/ThreadOwner.hpp"
+#include "core/executors/MainQueue.hpp"
+#include "core/executors/SerialQueue.hpp"
+#include "core/executors/ThreadOwner.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/PetCase.hpp"
+#include "brain/life/justice/PetCase.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "app/services/VersionGate.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::app::ServiceSwitches::Switch);
 KOBBLE_CODEC_DEFINE(kobble::app::ServiceSwitches);

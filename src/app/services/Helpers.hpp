@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/links/AgentUpdate.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 
 #include <map>
 #include <set>

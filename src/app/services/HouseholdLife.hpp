@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/Post.hpp"
+#include "brain/life/group/Post.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"

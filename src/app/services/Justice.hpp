@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/household/Memory.hpp"
-#include "brain/life/PetCase.hpp"
+#include "brain/life/justice/PetCase.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Uuid.hpp"
 

@@ -24,7 +24,7 @@
 #include "app/services/VersionGate.hpp"
 #include "app/services/Views.hpp"
 #include "app/services/WindowRouter.hpp"
-#include "core/MemberCount.hpp"
+#include "core/codec/MemberCount.hpp"
 
 namespace kobble::app {
 

@@ -1,6 +1,6 @@
 #include "app/settings/AppSettings.hpp"
 #include "app/settings/KeyReader.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "app/settings/ParcelAllowance.hpp"
 #include "app/settings/SavedDeliveryTemplate.hpp"
 #include "app/settings/SentDelivery.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::app::CalendarLink);
 KOBBLE_CODEC_DEFINE(kobble::app::LookPassRecord);

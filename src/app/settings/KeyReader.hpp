@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings/LenientField.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <optional>

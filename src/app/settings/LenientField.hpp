@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Codec.hpp"
-#include "core/Date.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/Record.hpp"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/catalogs/JSONValue.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "app/links/AgentUpdate.hpp"
 #include "app/links/SayRequest.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 
 #include <expected>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "app/links/AgentUpdate.hpp"
 #include "app/links/SayRequest.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 #include "app/services/CalendarEvent.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/time/DisplayLocale.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 

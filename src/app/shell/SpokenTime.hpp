@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/time/DisplayLocale.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 
 #include <string>
 

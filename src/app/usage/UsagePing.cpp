@@ -2,7 +2,7 @@
 
 #include "app/dates/CivilDay.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <cctype>

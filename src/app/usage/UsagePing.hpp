@@ -2,9 +2,9 @@
 
 #include "app/age/AgeGate.hpp"
 #include "app/settings/AppSettings.hpp"
-#include "core/Codec.hpp"
-#include "core/Date.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/services/VersionGate.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "audio/pets/TalkText.hpp"
 #include "audio/pets/VoiceSynth.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <array>

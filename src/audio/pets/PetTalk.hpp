@@ -2,8 +2,8 @@
 
 #include "audio/Samples.hpp"
 #include "audio/pets/PetVoice.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "audio/calls/VoiceCalls.hpp"
 #include "audio/voice/Synth.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 
 #include "audio/Samples.hpp"
 #include "audio/names/VoiceCall.hpp"
-#include "core/Codec.hpp"
+#include "core/codec/Codec.hpp"
 #include "core/Kind.hpp"
 #include "core/Mood.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 namespace kobble::audio {

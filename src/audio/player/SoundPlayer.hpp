@@ -6,7 +6,7 @@
 #include "audio/player/AudioOutput.hpp"
 #include "audio/player/PlayerClock.hpp"
 #include "audio/player/VoiceCadence.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <memory>
 #include <optional>

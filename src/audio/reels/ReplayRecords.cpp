@@ -1,7 +1,7 @@
 #include "audio/reels/ReplayRecords.hpp"
 
 #include "audio/effects/SoundEffects.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 namespace kobble::audio {
 

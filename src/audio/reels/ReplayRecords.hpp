@@ -4,10 +4,10 @@
 #include "audio/names/SoundEffect.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "audio/reels/ReelGeometry.hpp"
-#include "core/Codec.hpp"
+#include "core/codec/Codec.hpp"
 #include "core/Mood.hpp"
 #include "core/Pose.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 #include "render/look/PetLook.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "brain/mind/CaseList.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "brain/life/Truce.hpp"
+#include "brain/life/fights/Truce.hpp"
 #include "brain/mind/CaseList.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/reports/SportsSide.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brain/life/Crew.hpp"
-#include "brain/life/Truce.hpp"
+#include "brain/life/group/Crew.hpp"
+#include "brain/life/fights/Truce.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "core/Uuid.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <array>
 #include <string>

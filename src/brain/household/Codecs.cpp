@@ -8,7 +8,7 @@
 #include "brain/household/Relationship.hpp"
 #include "brain/household/Simmer.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::brain::Simmer);
 KOBBLE_CODEC_DEFINE(kobble::brain::Relationship);

@@ -1,6 +1,6 @@
 #include "brain/household/Household.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "content/text/Translations.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "brain/time/DisplayLocale.hpp"
 #include "brain/household/MemoryKind.hpp"
-#include "core/Date.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <map>

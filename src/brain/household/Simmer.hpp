@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Date.hpp"
-#include "core/EnumIds.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <array>

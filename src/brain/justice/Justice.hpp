@@ -1,7 +1,7 @@
 #pragma once
 
-#include "brain/life/CaseLead.hpp"
-#include "brain/life/CourtEntry.hpp"
+#include "brain/life/justice/CaseLead.hpp"
+#include "brain/life/justice/CourtEntry.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "brain/mind/reports/TimeOut.hpp"

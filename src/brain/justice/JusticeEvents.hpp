@@ -1,9 +1,9 @@
 #pragma once
 
-#include "brain/life/PetCase.hpp"
+#include "brain/life/justice/PetCase.hpp"
 #include "brain/mind/CaseList.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>

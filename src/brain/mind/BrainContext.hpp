@@ -1,9 +1,9 @@
 #pragma once
 
 #include "brain/mind/PetIdMap.hpp"
-#include "core/Codec.hpp"
-#include "core/Date.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "brain/mind/BrainEvent.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include "brain/group/GroupEvents.hpp"
 #include "brain/household/Memory.hpp"
 #include "brain/justice/JusticeEvents.hpp"
-#include "brain/life/ActiveFight.hpp"
+#include "brain/life/fights/ActiveFight.hpp"
 #include "brain/mind/CaseList.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/mind/MemoryMoment.hpp"
@@ -14,9 +14,9 @@
 #include "brain/pets/Mood.hpp"
 #include "brain/phones/PhonesEvents.hpp"
 #include "brain/travel/TravelEvents.hpp"
-#include "core/Codec.hpp"
-#include "core/Date.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "brain/mind/BrainInput.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <type_traits>
 

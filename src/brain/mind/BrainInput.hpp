@@ -11,8 +11,8 @@
 #include "brain/mind/PetIdMap.hpp"
 #include "brain/opps/OppsInputs.hpp"
 #include "brain/travel/TravelInputs.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>

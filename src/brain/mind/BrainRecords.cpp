@@ -3,7 +3,7 @@
 #include "brain/mind/LineRequest.hpp"
 #include "brain/mind/MemoryMoment.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::brain::BrainContext);
 KOBBLE_CODEC_DEFINE(kobble::brain::SurpriseInstance);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 
 // The brain's two large variants list their cases by concern: each concern's header names its own
 // cases as a CaseList, and BrainInput and BrainEvent join the lists. The joined variant is flat,

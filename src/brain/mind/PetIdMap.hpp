@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Codec.hpp"
+#include "core/codec/Codec.hpp"
 #include "core/Uuid.hpp"
 
 #include <charconv>

@@ -5,7 +5,7 @@
 #include "brain/mind/reports/OppScareReport.hpp"
 #include "brain/mind/reports/OppVisit.hpp"
 #include "brain/mind/reports/Trouble.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <string_view>

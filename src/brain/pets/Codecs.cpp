@@ -3,7 +3,7 @@
 #include "brain/pets/DiaryEntry.hpp"
 #include "brain/pets/PetStatus.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::brain::DiaryLine);
 KOBBLE_CODEC_DEFINE(kobble::brain::DiaryEntry);

@@ -2,8 +2,8 @@
 
 #include "brain/household/Memory.hpp"
 #include "brain/pets/Mood.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <map>

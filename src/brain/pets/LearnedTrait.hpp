@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/EnumIds.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "content/text/Localization.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <cmath>

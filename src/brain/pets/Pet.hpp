@@ -1,15 +1,15 @@
 #pragma once
 
-#include "brain/life/Affront.hpp"
+#include "brain/life/fights/Affront.hpp"
 #include "brain/household/DailyCounters.hpp"
 #include "brain/pets/Kind.hpp"
 #include "brain/pets/LearnedTrait.hpp"
 #include "brain/pets/Mood.hpp"
 #include "brain/pets/PetStatus.hpp"
 #include "brain/household/Simmer.hpp"
-#include "core/Date.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>

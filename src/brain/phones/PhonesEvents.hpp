@@ -1,13 +1,13 @@
 #pragma once
 
 #include "brain/household/ChatNote.hpp"
-#include "brain/life/FameArc.hpp"
-#include "brain/life/PhoneBlock.hpp"
-#include "brain/life/Post.hpp"
-#include "brain/life/Rumor.hpp"
-#include "brain/life/TaxRecord.hpp"
+#include "brain/life/fame/FameArc.hpp"
+#include "brain/life/group/PhoneBlock.hpp"
+#include "brain/life/group/Post.hpp"
+#include "brain/life/group/Rumor.hpp"
+#include "brain/life/justice/TaxRecord.hpp"
 #include "brain/mind/CaseList.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <string_view>

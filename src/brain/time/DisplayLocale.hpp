@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Calendar.hpp"
+#include "core/time/Calendar.hpp"
 
 #include <string>
 

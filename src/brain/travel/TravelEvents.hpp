@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/mind/CaseList.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "content/bundle/AppConfig.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "content/text/TextMeasure.hpp"
 #include "content/text/TranslationPass.hpp"
 #include "content/text/Translations.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <unordered_set>

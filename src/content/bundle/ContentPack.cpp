@@ -1,8 +1,8 @@
 #include "content/bundle/ContentPack.hpp"
 
-#include "core/Base64.hpp"
+#include "core/text/Base64.hpp"
 #include "core/Ed25519.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <charconv>

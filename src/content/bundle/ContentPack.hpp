@@ -2,14 +2,14 @@
 
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
 #include "content/catalogs/story/CelebrationCatalog.hpp"
-#include "content/catalogs/story/CosmeticDefinition.hpp"
+#include "content/catalogs/wardrobe/CosmeticDefinition.hpp"
 #include "content/catalogs/pets/DefaultZidaCatalog.hpp"
 #include "content/catalogs/story/FactCatalog.hpp"
-#include "content/catalogs/story/LineEntry.hpp"
+#include "content/catalogs/lines/LineEntry.hpp"
 #include "content/catalogs/pets/Motion.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <cstdint>
 #include <expected>

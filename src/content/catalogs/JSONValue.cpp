@@ -2,9 +2,9 @@
 
 #include "content/catalogs/NestingLimit.hpp"
 
-#include "core/Json.hpp"
-#include "core/NumberText.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/Json.hpp"
+#include "core/text/NumberText.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "content/catalogs/WebURL.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <QString>
 #include <QUrl>

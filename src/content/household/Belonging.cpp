@@ -1,7 +1,7 @@
 #include "content/household/Belonging.hpp"
 
 #include "content/text/Localization.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <cmath>
 #include <limits>

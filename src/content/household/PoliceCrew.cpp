@@ -1,6 +1,6 @@
 #include "content/household/PoliceCrew.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "content/text/UnicodeText.hpp"
 
 #include "content/text/CanonicalText.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <bitset>
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "content/catalogs/NestingLimit.hpp"
 #include "content/text/Translations.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <array>
 

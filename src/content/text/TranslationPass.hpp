@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DecodeError.hpp"
+#include "core/codec/DecodeError.hpp"
 
 #include <expected>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "content/text/Translations.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <fstream>
 #include <iterator>

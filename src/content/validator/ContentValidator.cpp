@@ -2,7 +2,7 @@
 
 #include "content/bundle/ContentBundle.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <iterator>
 

@@ -2,8 +2,8 @@
 
 #include "content/text/ContentRules.hpp"
 #include "content/catalogs/FixedList.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <set>
 #include <string>

@@ -2,7 +2,7 @@
 #include "content/validator/ContentValidator.hpp"
 #include "content/validator/ContentValidatorSteps.hpp"
 #include "content/text/TextMeasure.hpp"
-#include "core/NumberText.hpp"
+#include "core/text/NumberText.hpp"
 
 #include <fmt/format.h>
 #include <set>

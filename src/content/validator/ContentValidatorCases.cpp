@@ -2,7 +2,7 @@
 #include "content/validator/ContentValidator.hpp"
 #include "content/validator/ContentValidatorSteps.hpp"
 #include "core/Kind.hpp"
-#include "core/NumberText.hpp"
+#include "core/text/NumberText.hpp"
 
 #include <algorithm>
 #include <array>

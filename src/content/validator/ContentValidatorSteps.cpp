@@ -1,7 +1,7 @@
 #include "content/validator/ContentValidatorSteps.hpp"
 
-#include "content/catalogs/story/BelongingCatalog.hpp"
-#include "core/NumberText.hpp"
+#include "content/catalogs/wardrobe/BelongingCatalog.hpp"
+#include "core/text/NumberText.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "episodes/calendar/EventCalendar.hpp"
 
 #include "brain/time/PetDay.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 #include <string_view>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/catalogs/story/EventCatalog.hpp"
-#include "core/Calendar.hpp"
-#include "core/Codec.hpp"
-#include "core/Date.hpp"
-#include "core/Record.hpp"
+#include "core/time/Calendar.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/Record.hpp"
 #include "episodes/calendar/CheckInReward.hpp"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "episodes/engine/EngineEvent.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::episodes::EngineEvent);
 KOBBLE_CODEC_DEFINE(kobble::episodes::ClaimResult);

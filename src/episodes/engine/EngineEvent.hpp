@@ -2,8 +2,8 @@
 
 #include "brain/mind/BrainEvent.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 #include "episodes/checkin/ClaimResult.hpp"

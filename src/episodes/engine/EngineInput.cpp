@@ -1,5 +1,5 @@
 #include "episodes/engine/EngineInput.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::episodes::EngineInput);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/CourtEntry.hpp"
+#include "brain/life/justice/CourtEntry.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "brain/time/BrainClock.hpp"

@@ -3,7 +3,7 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/phones/Phones.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 #include "episodes/generator/GeneratorSupport.hpp"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "brain/mind/Brain.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "content/catalogs/story/BeatCatalog.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "episodes/Episode.hpp"
 #include "episodes/calendar/EventCalendar.hpp"
 

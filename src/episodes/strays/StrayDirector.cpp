@@ -3,7 +3,7 @@
 #include "brain/random/Seed.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/bundle/ContentBundle.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 
 #include <cstdint>
 #include <filesystem>

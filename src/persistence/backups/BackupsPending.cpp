@@ -4,7 +4,7 @@
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/sealed/Sealed.hpp"
 
-#include "core/Base64.hpp"
+#include "core/text/Base64.hpp"
 #include "core/Uuid.hpp"
 
 #include <string>

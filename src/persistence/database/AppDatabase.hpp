@@ -1,10 +1,10 @@
 #pragma once
 
 #include "brain/household/TodayChip.hpp"
-#include "brain/life/Rep.hpp"
+#include "brain/life/justice/Rep.hpp"
 #include "brain/mind/BrainFwd.hpp"
-#include "core/Codec.hpp"
-#include "core/Date.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 #include "persistence/database/StoreError.hpp"

@@ -1,6 +1,6 @@
 #include "persistence/database/Row.hpp"
 
-#include "core/Utf8.hpp"
+#include "core/text/Utf8.hpp"
 #include "persistence/database/DateText.hpp"
 #include "persistence/database/Failure.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DecodeError.hpp"
+#include "core/codec/DecodeError.hpp"
 #include "persistence/database/PersistenceError.hpp"
 #include "persistence/exchange/ImportError.hpp"
 #include "persistence/sealed/SealError.hpp"

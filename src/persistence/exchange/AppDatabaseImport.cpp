@@ -1,7 +1,7 @@
 #include "persistence/database/AppDatabase.hpp"
 
-#include "core/Base64.hpp"
-#include "core/Json.hpp"
+#include "core/text/Base64.hpp"
+#include "core/codec/Json.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Graphemes.hpp"

@@ -1,7 +1,7 @@
 #include "persistence/database/AppDatabase.hpp"
 
-#include "core/EnumIds.hpp"
-#include "core/Json.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Json.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"

@@ -1,6 +1,6 @@
 #include "persistence/household/SavedHousehold.hpp"
 
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "brain/household/Household.hpp"
 #include "brain/household/Memory.hpp"
 #include "brain/household/Relationship.hpp"
-#include "brain/life/Rep.hpp"
+#include "brain/life/justice/Rep.hpp"
 #include "brain/pets/Pet.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 
 #include <compare>

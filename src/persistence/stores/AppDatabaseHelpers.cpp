@@ -1,6 +1,6 @@
 #include "persistence/database/AppDatabase.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"

@@ -1,4 +1,4 @@
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "persistence/stores/FriendRecord.hpp"
 #include "persistence/stores/HelperHistoryRecord.hpp"
 #include "persistence/stores/HelperSettingRecord.hpp"

@@ -1,6 +1,6 @@
 #include "persistence/stores/StoreRows.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "persistence/database/Row.hpp"
 
 #include <map>

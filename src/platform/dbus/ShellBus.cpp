@@ -2,8 +2,8 @@
 
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
-#include "core/Date.hpp"
-#include "core/EnumIds.hpp"
+#include "core/time/Date.hpp"
+#include "core/codec/EnumIds.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 

@@ -1,6 +1,6 @@
 #include "platform/dbus/ShellClient.hpp"
 
-#include "core/Calendar.hpp"
+#include "core/time/Calendar.hpp"
 #include "platform/dbus/ShellBus.hpp"
 #include "platform/instance/InstanceBus.hpp"
 

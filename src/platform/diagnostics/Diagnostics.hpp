@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Date.hpp"
-#include "core/SerialQueue.hpp"
+#include "core/time/Date.hpp"
+#include "core/executors/SerialQueue.hpp"
 
 #include <expected>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MainQueue.hpp"
+#include "core/executors/MainQueue.hpp"
 
 #include <QObject>
 

@@ -1,11 +1,11 @@
 #include "platform/stage/DesktopStage.hpp"
 
 #include "content/text/Localization.hpp"
-#include "core/Calendar.hpp"
+#include "core/time/Calendar.hpp"
 #include "core/Log.hpp"
 #include "platform/stage/OverlayAccessibility.hpp"
 #include "platform/stage/ProcessAge.hpp"
-#include "platform/x11/Compositor.hpp"
+#include "platform/x11/overlay/Compositor.hpp"
 #include "scene/textures/PetCanvas.hpp"
 
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/clock/QtStageClock.hpp"
-#include "platform/x11/OverlayPanels.hpp"
-#include "platform/x11/X11ClickThrough.hpp"
-#include "platform/x11/X11Displays.hpp"
+#include "platform/x11/overlay/OverlayPanels.hpp"
+#include "platform/x11/overlay/X11ClickThrough.hpp"
+#include "platform/x11/displays/X11Displays.hpp"
 #include "platform/x11/X11Pointer.hpp"
-#include "platform/x11/X11WindowList.hpp"
+#include "platform/x11/windows/X11WindowList.hpp"
 #include "platform/x11/XcbConnection.hpp"
 #include "render/theme/Theme.hpp"
 #include "scene/graph/SceneRenderer.hpp"

@@ -1,6 +1,6 @@
 #include "render/builder/BuilderArt.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "render/look/HeadAnchors.hpp"
 #include "render/outfits/Clothes.hpp"
 #include "render/paint/Painter.hpp"

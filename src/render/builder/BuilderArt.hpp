@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Codec.hpp"
+#include "core/codec/Codec.hpp"
 #include "core/Kind.hpp"
 #include "core/Mood.hpp"
 #include "core/Pose.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "render/look/OutfitPiece.hpp"
 
 #include <array>

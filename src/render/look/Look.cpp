@@ -1,4 +1,4 @@
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "render/look/OutfitPath.hpp"
 #include "render/look/OutfitPiece.hpp"
 #include "render/look/PetLook.hpp"

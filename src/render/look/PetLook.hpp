@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Codec.hpp"
+#include "core/codec/Codec.hpp"
 #include "core/Kind.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "render/look/OutfitPiece.hpp"
 #include "render/look/RideStyle.hpp"
 

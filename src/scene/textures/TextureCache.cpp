@@ -1,6 +1,6 @@
 #include "scene/textures/TextureCache.hpp"
 
-#include "core/RecordHash.hpp"
+#include "core/codec/RecordHash.hpp"
 
 namespace kobble::scene {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/catalogs/pets/Motion.hpp"
-#include "core/Codec.hpp"
-#include "core/EnumIds.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Record.hpp"
 
 #include <array>
 #include <optional>

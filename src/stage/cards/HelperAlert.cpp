@@ -1,6 +1,6 @@
 #include "stage/cards/HelperAlert.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 namespace kobble::stage {
 

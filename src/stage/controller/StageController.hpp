@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/mind/behavior/BuildPacer.hpp"
-#include "core/ThreadOwner.hpp"
+#include "core/executors/ThreadOwner.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/desktop/Displays.hpp"

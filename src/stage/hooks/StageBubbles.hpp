@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/mind/StageEffect.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/mind/reports/TimeOut.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/OverlayItem.hpp"
 

@@ -4,7 +4,7 @@
 #include "audio/reels/ReplayRecords.hpp"
 #include "brain/mind/Answers.hpp"
 #include "brain/mind/MemoryMoment.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/actors/ActorMode.hpp"
 #include "stage/types/OverlayItem.hpp"

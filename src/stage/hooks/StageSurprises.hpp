@@ -1,9 +1,9 @@
 #pragma once
 
-#include "brain/life/ActiveFight.hpp"
+#include "brain/life/fights/ActiveFight.hpp"
 #include "brain/mind/SurpriseInstance.hpp"
 #include "content/catalogs/story/SurpriseCatalog.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/geometry/DisplayInfo.hpp"

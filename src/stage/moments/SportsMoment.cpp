@@ -1,5 +1,5 @@
 #include "stage/moments/SportsMoment.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::stage::SportsMoment);

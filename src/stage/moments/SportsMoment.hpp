@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Codec.hpp"
-#include "core/EnumIds.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "brain/mind/SurpriseInstance.hpp"
 #include "content/catalogs/story/SurpriseCatalog.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "scene/graph/Node.hpp"
 #include "scene/pets/PetSprite.hpp"
 

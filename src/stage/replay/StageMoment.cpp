@@ -1,5 +1,5 @@
 #include "stage/replay/StageMoment.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::stage::StageMoment);

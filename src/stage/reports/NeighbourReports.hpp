@@ -1,6 +1,6 @@
 #pragma once
 
-#include "brain/life/WindowWelcome.hpp"
+#include "brain/life/visits/WindowWelcome.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>

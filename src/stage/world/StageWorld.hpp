@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/mind/BehaviorAction.hpp"
-#include "core/Calendar.hpp"
+#include "core/time/Calendar.hpp"
 #include "stage/climb/WallClimbing.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageMotion.hpp"

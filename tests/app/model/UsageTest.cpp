@@ -1,6 +1,6 @@
 #include "app/fixtures/ModelFakes.hpp"
 
-#include "core/Calendar.hpp"
+#include "core/time/Calendar.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>

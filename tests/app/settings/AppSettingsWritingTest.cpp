@@ -1,5 +1,5 @@
 #include "app/settings/AppSettings.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 #include <set>

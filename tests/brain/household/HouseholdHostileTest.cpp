@@ -1,6 +1,6 @@
 #include "brain/fixtures/FullRecords.hpp"
 #include "brain/household/Household.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>

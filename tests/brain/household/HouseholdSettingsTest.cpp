@@ -2,8 +2,8 @@
 #include "brain/household/BuildRate.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/household/HouseholdMood.hpp"
-#include "brain/life/Rep.hpp"
-#include "core/Json.hpp"
+#include "brain/life/justice/Rep.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

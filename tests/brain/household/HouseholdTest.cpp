@@ -1,8 +1,8 @@
 #include "brain/fixtures/BrokenJsonCases.hpp"
 #include "brain/fixtures/FullRecords.hpp"
 #include "brain/household/Household.hpp"
-#include "core/Json.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/Json.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "brain/fixtures/BrokenJsonCases.hpp"
 #include "brain/pets/DayActivity.hpp"
 #include "brain/household/InteractionRecord.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "brain/fixtures/BrokenJsonCases.hpp"
 #include "brain/household/RelationshipLabel.hpp"
-#include "core/Json.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/Json.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

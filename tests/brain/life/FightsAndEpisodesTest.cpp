@@ -1,9 +1,9 @@
 #include "brain/fixtures/BrokenJsonCases.hpp"
-#include "brain/life/ActiveFight.hpp"
-#include "brain/life/Cliffhanger.hpp"
-#include "brain/life/EndedFight.hpp"
+#include "brain/life/fights/ActiveFight.hpp"
+#include "brain/life/fame/Cliffhanger.hpp"
+#include "brain/life/fights/EndedFight.hpp"
 #include "brain/household/EpisodeSummary.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

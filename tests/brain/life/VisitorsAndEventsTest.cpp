@@ -1,8 +1,8 @@
 #include "brain/fixtures/BrokenJsonCases.hpp"
 #include "brain/household/CheckInState.hpp"
 #include "brain/household/EventProgress.hpp"
-#include "brain/life/StrayVisit.hpp"
-#include "core/Json.hpp"
+#include "brain/life/visits/StrayVisit.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

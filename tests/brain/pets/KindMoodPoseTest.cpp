@@ -2,7 +2,7 @@
 #include "brain/pets/Mood.hpp"
 #include "brain/pets/Pose.hpp"
 #include "content/text/Localizer.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <cctype>
 #include <gtest/gtest.h>

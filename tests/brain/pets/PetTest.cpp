@@ -2,7 +2,7 @@
 
 #include "brain/fixtures/BrokenJsonCases.hpp"
 #include "content/text/Localizer.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 #include <limits>

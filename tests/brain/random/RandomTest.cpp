@@ -1,8 +1,8 @@
 #include "brain/fixtures/BrokenJsonCases.hpp"
 #include "brain/random/Seed.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "core/PCG32.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <algorithm>
 #include <cstdint>

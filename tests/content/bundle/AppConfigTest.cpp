@@ -1,7 +1,7 @@
 #include "content/bundle/AppConfig.hpp"
 
 #include "content/fixtures/TempContentFolder.hpp"
-#include "core/Base64.hpp"
+#include "core/text/Base64.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 
 #include "content/fixtures/TempContentFolder.hpp"
 #include "content/text/Translations.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "core/Log.hpp"
 
 #include <gtest/gtest.h>

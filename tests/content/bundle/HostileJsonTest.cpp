@@ -10,19 +10,19 @@
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "content/catalogs/pets/TraitCatalog.hpp"
 #include "content/catalogs/story/BeatCatalog.hpp"
-#include "content/catalogs/story/BelongingCatalog.hpp"
+#include "content/catalogs/wardrobe/BelongingCatalog.hpp"
 #include "content/catalogs/story/CaseCatalog.hpp"
 #include "content/catalogs/story/CelebrationCatalog.hpp"
-#include "content/catalogs/story/CosmeticCatalog.hpp"
+#include "content/catalogs/wardrobe/CosmeticCatalog.hpp"
 #include "content/catalogs/story/EventCatalog.hpp"
 #include "content/catalogs/story/FactCatalog.hpp"
-#include "content/catalogs/story/LineFile.hpp"
+#include "content/catalogs/lines/LineFile.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "content/catalogs/story/SurpriseCatalog.hpp"
 #include "content/text/TranslationPass.hpp"
 #include "content/text/Translations.hpp"
 #include "content/fixtures/TempContentFolder.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <cctype>
 #include <filesystem>

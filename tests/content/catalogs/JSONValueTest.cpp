@@ -1,7 +1,7 @@
 #include "content/catalogs/JSONValue.hpp"
 
-#include "core/Json.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/Json.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

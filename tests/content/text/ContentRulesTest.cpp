@@ -1,7 +1,7 @@
 #include "content/text/ContentRules.hpp"
 
 #include "content/text/Localizer.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <cctype>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "content/validator/ContentValidator.hpp"
 
 #include "content/fixtures/ValidatorFixture.hpp"
-#include "core/MemberCount.hpp"
+#include "core/codec/MemberCount.hpp"
 
 #include <gtest/gtest.h>
 

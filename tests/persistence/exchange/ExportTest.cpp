@@ -1,6 +1,6 @@
 #include "persistence/database/AppDatabase.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 #include "persistence/fixtures/FilledDatabase.hpp"
 #include "persistence/fixtures/Households.hpp"
 #include "persistence/fixtures/TestDatabase.hpp"

@@ -25,7 +25,7 @@ struct Settings {
 
 KOBBLE_CODEC_LOCAL(kobble::persistence::KOBBLE_TEST_UNIT::Settings);
 
-#include "core/Json.hpp" // the test's own record is compiled here
+#include "core/codec/Json.hpp" // the test's own record is compiled here
 
 namespace kobble::persistence {
 namespace KOBBLE_TEST_UNIT {

@@ -1,4 +1,4 @@
-#include "platform/x11/DesktopLayout.hpp"
+#include "platform/x11/displays/DesktopLayout.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/FrontAppHub.hpp"
+#include "platform/x11/windows/FrontAppHub.hpp"
 
 #include <gtest/gtest.h>
 

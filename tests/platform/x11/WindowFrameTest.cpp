@@ -1,4 +1,4 @@
-#include "platform/x11/WindowFrame.hpp"
+#include "platform/x11/windows/WindowFrame.hpp"
 
 #include <gtest/gtest.h>
 

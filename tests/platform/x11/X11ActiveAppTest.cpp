@@ -1,4 +1,4 @@
-#include "platform/x11/X11ActiveApp.hpp"
+#include "platform/x11/windows/X11ActiveApp.hpp"
 #include "platform/x11/XcbProperty.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 

@@ -5,7 +5,7 @@
 #include "app/services/Friends.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/EpisodeCast.hpp"
 #include "stage/controller/StageController.hpp"

@@ -8,7 +8,7 @@
 #include "audio/pets/PetVoice.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/pets/Pet.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/cards/HelperAlert.hpp"
 #include "stage/controller/StageController.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/reels/MomentReel.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "stage/replay/StageMoment.hpp"
 #include "stage/reports/StageReports.hpp"
 

@@ -3,7 +3,7 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 #include "render/rig/Fur.hpp"
 #include "stage/reports/SceneReports.hpp"
 

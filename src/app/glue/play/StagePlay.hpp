@@ -6,7 +6,7 @@
 #include "app/settings/AppSettings.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BehaviorAction.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 #include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenu.hpp"

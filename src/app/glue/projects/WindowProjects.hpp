@@ -5,7 +5,7 @@
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/life/DropIns.hpp"
 #include "app/services/GroupLife.hpp"
-#include "brain/life/WindowWelcome.hpp"
+#include "brain/life/visits/WindowWelcome.hpp"
 #include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 #include "stage/hooks/StageHooks.hpp"

@@ -2,7 +2,7 @@
 
 #include "brain/household/BuildRate.hpp"
 #include "brain/pets/ActivityLevel.hpp"
-#include "core/Date.hpp"
+#include "core/time/Date.hpp"
 
 #include <algorithm>
 #include <cmath>

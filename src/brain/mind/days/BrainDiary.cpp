@@ -1,6 +1,6 @@
 #include "brain/mind/Brain.hpp"
 
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "brain/mind/readings/FeedItem.hpp"
 #include "brain/mind/readings/PairLabel.hpp"
 #include "content/text/Localization.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::brain::ActivitySample);
 KOBBLE_CODEC_DEFINE(kobble::brain::PairLabel);

@@ -2,9 +2,9 @@
 
 #include "brain/mind/reports/BystanderAct.hpp"
 #include "brain/mind/reports/OppVisit.hpp"
-#include "core/Codec.hpp"
-#include "core/EnumIds.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "brain/mind/reports/ShowOutcome.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "brain/mind/reports/Trouble.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::brain::TimeOut);
 KOBBLE_CODEC_DEFINE(kobble::brain::ShowOutcome);

@@ -2,7 +2,7 @@
 
 #include "brain/mind/PetName.hpp"
 #include "content/text/TextMeasure.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "brain/justice/Justice.hpp"
 #include "content/bundle/ContentBundle.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/phones/Phones.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include "brain/mind/PetName.hpp"
 #include "brain/phones/Phones.hpp"
 #include "content/bundle/ContentBundle.hpp"
-#include "core/EnumIds.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <algorithm>
 

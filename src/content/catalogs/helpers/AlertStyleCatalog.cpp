@@ -1,6 +1,6 @@
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/text/TextValues.hpp"
-#include "core/DecodeError.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/DecodeError.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <array>
 #include <expected>

@@ -6,7 +6,7 @@
 #include "content/text/TextMeasure.hpp"
 #include "content/text/TextPattern.hpp"
 #include "content/text/UnicodeText.hpp"
-#include "core/NumberText.hpp"
+#include "core/text/NumberText.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "content/catalogs/helpers/DeliveryCatalog.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "content/text/TextPattern.hpp"
-#include "core/NumberText.hpp"
+#include "core/text/NumberText.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>

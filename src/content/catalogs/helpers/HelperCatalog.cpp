@@ -2,7 +2,7 @@
 
 #include "content/catalogs/CatalogLookup.hpp"
 #include "content/text/CanonicalText.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "content/catalogs/CatalogLookup.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 namespace kobble::content {
 

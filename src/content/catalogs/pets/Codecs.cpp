@@ -1,7 +1,7 @@
 // The stored forms of the records in this folder that have no source file of their own.
 #include "content/catalogs/pets/Motion.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::content::Motion::PoseKey);
 KOBBLE_CODEC_DEFINE(kobble::content::Motion::MoveKey);

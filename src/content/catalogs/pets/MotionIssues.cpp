@@ -1,7 +1,7 @@
 #include "content/text/ContentRules.hpp"
 #include "content/catalogs/pets/Motion.hpp"
 #include "content/text/TextMeasure.hpp"
-#include "core/NumberText.hpp"
+#include "core/text/NumberText.hpp"
 
 #include <algorithm>
 #include <cmath>

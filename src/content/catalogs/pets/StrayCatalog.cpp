@@ -1,6 +1,6 @@
 #include "content/catalogs/pets/StrayCatalog.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 namespace kobble::content {
 

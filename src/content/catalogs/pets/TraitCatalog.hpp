@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/DecodeError.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/DecodeError.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <expected>
 #include <optional>

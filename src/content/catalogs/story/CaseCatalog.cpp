@@ -1,7 +1,7 @@
 #include "content/catalogs/story/CaseCatalog.hpp"
 
 #include "content/catalogs/CatalogLookup.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 namespace kobble::content {
 

@@ -2,9 +2,9 @@
 
 #include "content/catalogs/FixedList.hpp"
 #include "content/catalogs/story/PropSizes.hpp"
-#include "core/DecodeError.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/DecodeError.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <array>
 #include <expected>

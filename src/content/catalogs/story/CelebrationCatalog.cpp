@@ -3,7 +3,7 @@
 #include "content/text/UnicodeText.hpp"
 
 #include "content/catalogs/CatalogLookup.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <array>
 #include <set>

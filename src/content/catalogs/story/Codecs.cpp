@@ -1,9 +1,9 @@
 // The stored forms of the records in this folder that have no source file of their own.
-#include "content/catalogs/story/CosmeticDefinition.hpp"
+#include "content/catalogs/wardrobe/CosmeticDefinition.hpp"
 #include "content/catalogs/story/PropSizes.hpp"
 #include "content/catalogs/story/StoryEffect.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::content::PropSizes);
 KOBBLE_CODEC_DEFINE(kobble::content::MemoryEffect);

@@ -3,7 +3,7 @@
 #include "content/text/ContentRules.hpp"
 #include "content/text/TextMeasure.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <string_view>
 

@@ -3,9 +3,9 @@
 #include "content/catalogs/FixedList.hpp"
 #include "content/catalogs/JSONValue.hpp"
 #include "content/catalogs/WebURL.hpp"
-#include "core/DecodeError.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/DecodeError.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <expected>
 #include <map>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "content/catalogs/story/StoryEffect.hpp"
-#include "core/DecodeError.hpp"
-#include "core/EnumIds.hpp"
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/DecodeError.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <array>
 #include <cstdint>

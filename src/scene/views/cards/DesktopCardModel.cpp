@@ -1,6 +1,6 @@
 #include "scene/views/cards/DesktopCardModel.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::scene::CardStyle);
 KOBBLE_CODEC_DEFINE(kobble::scene::DesktopCardModel::Action);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Codec.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 
 #include <optional>
 #include <string>

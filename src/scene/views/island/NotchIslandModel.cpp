@@ -1,5 +1,5 @@
 #include "scene/views/island/NotchIslandModel.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::scene::NotchIslandModel);

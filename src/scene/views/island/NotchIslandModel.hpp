@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Codec.hpp"
+#include "core/codec/Codec.hpp"
 #include "core/Mood.hpp"
-#include "core/Record.hpp"
+#include "core/codec/Record.hpp"
 #include "render/look/PetLook.hpp"
 
 #include <optional>

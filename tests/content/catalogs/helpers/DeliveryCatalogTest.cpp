@@ -1,7 +1,7 @@
 #include "content/catalogs/helpers/DeliveryCatalog.hpp"
 
 #include "content/fixtures/DeliveryFixture.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

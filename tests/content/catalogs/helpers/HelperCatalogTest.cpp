@@ -1,7 +1,7 @@
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 
-#include "core/Json.hpp"
-#include "core/RecordHash.hpp"
+#include "core/codec/Json.hpp"
+#include "core/codec/RecordHash.hpp"
 
 #include <gtest/gtest.h>
 #include <map>

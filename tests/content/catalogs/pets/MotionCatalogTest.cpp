@@ -1,7 +1,7 @@
 #include "content/catalogs/pets/MotionCatalog.hpp"
 
-#include "core/EnumIds.hpp"
-#include "core/Json.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Json.hpp"
 #include "core/Pose.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "content/catalogs/pets/DefaultZidaCatalog.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "content/catalogs/story/BeatCatalog.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

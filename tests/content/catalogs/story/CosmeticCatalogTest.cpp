@@ -1,6 +1,6 @@
-#include "content/catalogs/story/CosmeticCatalog.hpp"
+#include "content/catalogs/wardrobe/CosmeticCatalog.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "content/catalogs/story/EventCatalog.hpp"
 #include "content/catalogs/story/FactCatalog.hpp"
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

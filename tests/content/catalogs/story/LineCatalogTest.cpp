@@ -1,6 +1,6 @@
-#include "content/catalogs/story/LineCatalog.hpp"
+#include "content/catalogs/lines/LineCatalog.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

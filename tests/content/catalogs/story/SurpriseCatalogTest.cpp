@@ -1,6 +1,6 @@
 #include "content/catalogs/story/SurpriseCatalog.hpp"
 
-#include "core/Json.hpp"
+#include "core/codec/Json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/codec/EnumIds.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
+#include "core/Uuid.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::brain {
+
+// What the judge ruled on the accused.
+enum class CourtRuling { secondChance, service, grounded };
+
+// The ruling's name, in the application's language.
+std::string label(CourtRuling ruling);
+
+// One ruling in a pet's court history.
+struct CourtEntry {
+    core::Uuid id;
+    int day = 0;
+    CourtRuling ruling = CourtRuling::secondChance;
+    std::optional<int> minutes;
+    // The judge's name, without the title.
+    std::string judge;
+    std::optional<core::Uuid> caseID;
+    // Set once the sentence has been served.
+    std::optional<bool> finished;
+
+    bool operator==(const CourtEntry&) const = default;
+    template <class Self = CourtEntry>
+    static constexpr auto fields() {
+        return core::fields(
+            core::field("id", &Self::id), core::field("day", &Self::day),
+            core::field("ruling", &Self::ruling), core::field("minutes", &Self::minutes),
+            core::field("judge", &Self::judge), core::field("caseID", &Self::caseID),
+            core::field("finished", &Self::finished));
+    }
+};
+
+} // namespace kobble::brain
+
+template <>
+struct kobble::core::EnumIds<kobble::brain::CourtRuling> {
+    static constexpr std::array<std::string_view, 3> ids{"secondChance", "service", "grounded"};
+};
+
+KOBBLE_CODEC(kobble::brain::CourtEntry);

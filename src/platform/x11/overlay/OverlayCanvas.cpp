@@ -1,0 +1,68 @@
+#include "platform/x11/overlay/OverlayCanvas.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kobble::platform {
+
+OverlayCanvas::OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth, bool shareMemory)
+    : connection_(connection), window_(window), depth_(depth), shareMemory_(shareMemory),
+      gc_(xcb_generate_id(connection.get())) {
+    xcb_create_gc(connection_.get(), gc_, window_, 0, nullptr);
+}
+
+OverlayCanvas::~OverlayCanvas() {
+    shared_.reset();
+    xcb_free_gc(connection_.get(), gc_);
+}
+
+void OverlayCanvas::reset(QSize pixels) {
+    // A window that showed an image keeps it until cleared; a new one is mapped clear.
+    if (!size().isEmpty()) xcb_clear_area(connection_.get(), 0, window_, 0, 0, 0, 0);
+    shared_ = shareMemory_ ? SharedImage::make(connection_, pixels) : nullptr;
+    plain_ = QImage();
+    if (!shared_) {
+        plain_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        plain_.fill(Qt::transparent);
+    }
+    drawn_ = QRect();
+}
+
+QImage& OverlayCanvas::image() {
+    if (!shared_) return plain_;
+    shared_->wait();
+    return shared_->image();
+}
+
+void OverlayCanvas::present(const QRegion& dirty) {
+    drawn_ |= dirty.boundingRect() & QRect(QPoint(), size());
+    if (shared_) return shared_->put(window_, gc_, depth_, dirty);
+    for (const QRect& rect : dirty & plain_.rect()) putRows(rect);
+}
+
+void OverlayCanvas::takeEvent(const xcb_generic_event_t& event) {
+    if (shared_) shared_->takeCompletion(event);
+}
+
+// The server takes a rectangle in requests of at most its maximum length, so a tall one goes in
+// bands of rows.
+void OverlayCanvas::putRows(const QRect& rect) {
+    xcb_connection_t* c = connection_.get();
+    constexpr std::size_t header = sizeof(xcb_put_image_request_t);
+    const std::size_t rowBytes = std::size_t(rect.width()) * 4;
+    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(c)) * 4;
+    const int band = int(std::max<std::size_t>(1, (maxBytes - header) / rowBytes));
+    for (int top = rect.top(); top <= rect.bottom(); top += band) {
+        const int rows = std::min(band, rect.bottom() + 1 - top);
+        rows_.resize(rowBytes * std::size_t(rows));
+        for (int y = 0; y < rows; ++y) {
+            std::memcpy(rows_.data() + rowBytes * std::size_t(y), plain_.constScanLine(top + y) + rect.left() * 4,
+                        rowBytes);
+        }
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, std::uint16_t(rect.width()), std::uint16_t(rows),
+                      std::int16_t(rect.left()), std::int16_t(top), 0, depth_, std::uint32_t(rows_.size()),
+                      rows_.data());
+    }
+}
+
+} // namespace kobble::platform

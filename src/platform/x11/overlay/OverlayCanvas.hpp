@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/x11/overlay/SharedImage.hpp"
+#include "platform/x11/XcbConnection.hpp"
+
+#include <QImage>
+#include <QRegion>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kobble::platform {
+
+// The pixels of one overlay window: an ARGB image as large as the window in device pixels, which
+// the caller paints on and whose changed parts it sends. The image lives in memory shared with
+// the server when it can, else the parts go through the socket. The window's background must be
+// transparent: the server clears the window by itself, and only drawn parts ever travel. Nothing
+// is flushed here.
+class OverlayCanvas {
+public:
+    // `shareMemory` false sends every part through the socket.
+    OverlayCanvas(XcbConnection& connection, std::uint32_t window, std::uint8_t depth, bool shareMemory = true);
+    ~OverlayCanvas();
+    OverlayCanvas(const OverlayCanvas&) = delete;
+    OverlayCanvas& operator=(const OverlayCanvas&) = delete;
+
+    // A clear image of this size, and the window cleared to match.
+    void reset(QSize pixels);
+    // The image, once the server is done reading it.
+    QImage& image();
+    // Sends the `dirty` pixels to the window.
+    void present(const QRegion& dirty);
+    // Sends again every part sent since the reset (and maybe more of the image): what a window
+    // whose contents were lost needs, the rest being its clear background.
+    void presentDrawn() { present(drawn_); }
+    // In device pixels; empty before the first reset.
+    QSize size() const { return shared_ ? shared_->image().size() : plain_.size(); }
+    // An event from the connection: the server may report that it read the image.
+    void takeEvent(const xcb_generic_event_t& event);
+    bool shared() const { return shared_ != nullptr; }
+
+private:
+    void putRows(const QRect& rect);
+
+    XcbConnection& connection_;
+    std::uint32_t window_;
+    std::uint8_t depth_;
+    bool shareMemory_;
+    std::uint32_t gc_;
+    std::unique_ptr<SharedImage> shared_;
+    QImage plain_;                   // without shared memory
+    QRect drawn_;                    // holds every part sent since the reset
+    std::vector<std::uint8_t> rows_; // a rectangle's rows, packed for the request
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,109 @@
+#include "platform/x11/overlay/OverlayWindow.hpp"
+
+#include <QExposeEvent>
+#include <QMouseEvent>
+#include <QSurfaceFormat>
+#include <xcb/shape.h>
+#include <xcb/xfixes.h>
+
+#include <array>
+#include <vector>
+
+namespace kobble::platform {
+
+namespace {
+
+constexpr std::uint32_t everyDesktop = 0xFFFFFFFF;
+
+void setAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+              const std::vector<std::uint32_t>& values) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, 32, std::uint32_t(values.size()), values.data());
+}
+
+} // namespace
+
+OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : connection_(connection) {
+    setSurfaceType(QSurface::RasterSurface);
+    QSurfaceFormat format;
+    format.setAlphaBufferSize(8);
+    setFormat(format);
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setTitle("Kobble");
+    setGeometry(frame);
+    create();
+    describeToWindowManager();
+}
+
+void OverlayWindow::describeToWindowManager() {
+    xcb_connection_t* c = connection_.get();
+    const XcbAtoms& a = connection_.atoms();
+    const xcb_window_t w = xid();
+    // Window managers without notification windows take the second type.
+    setAtoms(c, w, a.wmWindowType, XCB_ATOM_ATOM, {a.typeNotification, a.typeUtility});
+    setAtoms(c, w, a.wmState, XCB_ATOM_ATOM, {a.stateAbove, a.stateSticky, a.stateSkipTaskbar, a.stateSkipPager});
+    setAtoms(c, w, a.wmDesktop, XCB_ATOM_CARDINAL, {everyDesktop});
+    // Pixel 0 is transparent in a window of 32 bits: the server maps and clears the window clear,
+    // without being sent a clear image.
+    const std::uint32_t transparent = 0;
+    xcb_change_window_attributes(c, w, XCB_CW_BACK_PIXEL, &transparent);
+    // The input shape is a separate request the server accepts only after XFixes is announced.
+    auto version = xcbReply(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+    connection_.countRoundTrip();
+    sendInputShape();
+    // The properties travel on our connection, the map request on Qt's: this round trip ends only
+    // once the server has them, so the window manager sees them when it maps, and the window is
+    // mapped with its background. It also tells the window's depth, in which the pixels go out.
+    auto geometry = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+    connection_.countRoundTrip();
+    canvas_ = std::make_unique<OverlayCanvas>(connection_, w, geometry ? geometry->depth : 32);
+}
+
+bool OverlayWindow::setInputRegion(const QRegion& region) {
+    if (region == input_) return false;
+    input_ = region;
+    sendInputShape();
+    return true;
+}
+
+void OverlayWindow::sendInputShape() {
+    xcb_connection_t* c = connection_.get();
+    const double ratio = devicePixelRatio();
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : input_) {
+        const QRect device(QPoint(int(r.x() * ratio), int(r.y() * ratio)), QSize(int(r.width() * ratio), int(r.height() * ratio)));
+        rects.push_back({std::int16_t(device.x()), std::int16_t(device.y()), std::uint16_t(device.width()),
+                         std::uint16_t(device.height())});
+    }
+    const xcb_xfixes_region_t shape = xcb_generate_id(c);
+    xcb_xfixes_create_region(c, shape, std::uint32_t(rects.size()), rects.data());
+    xcb_xfixes_set_window_shape_region(c, xid(), XCB_SHAPE_SK_INPUT, 0, 0, shape);
+    xcb_xfixes_destroy_region(c, shape);
+    // At once, not with the next frame: the very next click goes where this shape says.
+    connection_.flush();
+}
+
+void OverlayWindow::exposeEvent(QExposeEvent*) {
+    if (!isExposed()) return;
+    canvas_->presentDrawn();
+    connection_.flush();
+}
+
+void OverlayWindow::press(const QMouseEvent& event, int clickCount) {
+    if (event.button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(clickCount);
+    if (event.button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
+}
+
+void OverlayWindow::mousePressEvent(QMouseEvent* event) { press(*event, 1); }
+
+// Qt reports the second press of a double click here instead of as a press.
+void OverlayWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(*event, 2); }
+
+void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) && mouse_.dragged) mouse_.dragged();
+}
+
+void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && mouse_.released) mouse_.released();
+}
+
+} // namespace kobble::platform

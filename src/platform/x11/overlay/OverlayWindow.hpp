@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/x11/overlay/OverlayCanvas.hpp"
+#include "platform/x11/XcbConnection.hpp"
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace kobble::platform {
+
+// One monitor's overlay: a transparent, frameless window above the other windows, on every
+// workspace, out of the taskbar and the pager, that never takes the keyboard focus. Clicks pass
+// through it except inside its input region, which is empty at first. It shows an image the
+// caller paints on its canvas, sending only the parts that changed. The pixels go out on the
+// caller's connection at the caller's next flush, so a frame costs the server one wake-up; a new
+// input shape goes at once.
+class OverlayWindow final : public QWindow {
+public:
+    // What the mouse does inside the input region. A press keeps the mouse until its release, so
+    // a drag goes on reaching this window outside the region too.
+    struct Mouse {
+        std::function<void(int clickCount)> pressed;
+        std::function<void()> dragged;
+        std::function<void()> released;
+        std::function<void()> rightPressed;
+    };
+
+    // `connection` sets the window manager properties and the input shape and carries the
+    // pixels; `frame` is the monitor's frame in desktop space.
+    OverlayWindow(XcbConnection& connection, const QRect& frame);
+
+    std::uint32_t xid() const { return std::uint32_t(winId()); }
+
+    // Sets the areas (window coordinates) that take clicks. Nothing is sent to the server when
+    // they are the same as before; answers whether the shape was set.
+    bool setInputRegion(const QRegion& region);
+    const QRegion& inputRegion() const { return input_; }
+
+    // What the window shows; shown again whole when the window is exposed.
+    OverlayCanvas& canvas() { return *canvas_; }
+
+    void setMouse(Mouse mouse) { mouse_ = std::move(mouse); }
+
+protected:
+    void exposeEvent(QExposeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void describeToWindowManager();
+    void press(const QMouseEvent& event, int clickCount);
+    void sendInputShape();
+
+    XcbConnection& connection_;
+    std::unique_ptr<OverlayCanvas> canvas_;
+    QRegion input_;
+    Mouse mouse_;
+};
+
+} // namespace kobble::platform

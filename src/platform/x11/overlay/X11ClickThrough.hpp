@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/x11/overlay/OverlayWindow.hpp"
+#include "stage/desktop/ClickThrough.hpp"
+
+#include <QPointF>
+#include <QRegion>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace kobble::platform {
+
+// Which overlay takes the mouse, as the overlays' input shapes. While a display takes it, its
+// overlay's shape covers only what there is to click there (pets, cards), so a click beside a pet
+// still reaches the window below; every other overlay's shape is empty. The shapes follow the
+// pets on `refresh`, and reach the server only when they change. A shape matters only where the
+// pointer can click: a change near the pointer is sent at once, one far from it waits until the
+// shape has stood a while, which spares the server a new shape on every frame of a walk.
+class X11ClickThrough final : public stage::ClickThrough {
+public:
+    // How near the pointer (window coordinates) a change is sent at once.
+    static constexpr int reach = 96;
+    // How long, in seconds, a change far from the pointer may wait.
+    static constexpr double settle = 0.25;
+
+    // The overlay of a display (null when it has none), and what takes clicks on it, in the
+    // overlay's window coordinates.
+    using OverlayOf = std::function<OverlayWindow*(stage::DisplayID)>;
+    using ClickableOn = std::function<QRegion(stage::DisplayID)>;
+
+    X11ClickThrough(OverlayOf overlay, ClickableOn clickable)
+        : overlay_(std::move(overlay)), clickable_(std::move(clickable)) {}
+
+    void setTakesMouse(stage::DisplayID display, bool takes) override;
+    // Once a frame: the shapes of the overlays taking the mouse follow what moved on them.
+    // `pointer` is in desktop coordinates, `now` in seconds.
+    void refresh(QPointF pointer, double now);
+
+private:
+    void apply(stage::DisplayID display);
+
+    OverlayOf overlay_;
+    ClickableOn clickable_;
+    std::set<stage::DisplayID> taking_;
+    std::map<stage::DisplayID, double> sentAt_;
+};
+
+} // namespace kobble::platform
