@@ -11,7 +11,8 @@ namespace kobble::app {
 StageBridge::StageBridge(Parts parts)
     : model_(parts.model), stage_(parts.stage), hooks_(parts.hooks), clock_(parts.clock), sounds_(parts.sounds),
       dialogue_(parts.dialogue), content_(parts.content),
-      cast_(parts.model, parts.stage, parts.hooks, parts.clock, parts.content),
+      cast_(roadsOf(parts.model), StageCast::portOf(parts.model), parts.stage, parts.hooks, parts.clock,
+            parts.content),
       play_(roadsOf(parts.model), StagePlay::portOf(parts.model), parts.stage, parts.hooks, cast_,
             StagePlay::Options{.voice =
                                    [this](const PetID& pet, const audio::PetVoice& voice) {

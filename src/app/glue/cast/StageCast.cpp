@@ -1,14 +1,16 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/settings/AppSettings.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {
 
-StageCast::StageCast(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks,
+StageCast::StageCast(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
                      stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content)
-    : model_(model), stage_(stage), hooks_(hooks), clock_(clock), looks_(std::move(content)) {}
+    : roads_(std::move(roads)), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock),
+      looks_(std::move(content)) {}
 
-const brain::Household& StageCast::household() const { return model_.engine()->brain.household; }
+const brain::Household& StageCast::household() const { return roads_.brain().household; }
 
 void StageCast::later(double seconds, std::function<void(StageCast&)> body) {
     clock_.after(seconds, [alive = std::weak_ptr<int>(alive_), this, body = std::move(body)] {
@@ -17,7 +19,7 @@ void StageCast::later(double seconds, std::function<void(StageCast&)> body) {
 }
 
 render::PetLook StageCast::look(const brain::Pet& pet) const {
-    const bool scarf = model_.settings().comfortScarf && household().comfortPetID == pet.id;
+    const bool scarf = port_.settings().comfortScarf && household().comfortPetID == pet.id;
     return looks_.look(pet, scarf);
 }
 
@@ -31,7 +33,7 @@ std::optional<render::PetLook> StageCast::look(const core::Uuid& pet,
 }
 
 stage::StagePet StageCast::stagePet(const brain::Pet& pet) const {
-    const auto& traits = *model_.engine()->brain.traits;
+    const auto& traits = *roads_.brain().traits;
     return stage::StagePet{.id = pet.id,
                            .name = pet.name,
                            .kind = pet.kind,

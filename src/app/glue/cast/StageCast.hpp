@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/glue/GlueRoads.hpp"
 #include "app/glue/cast/PetLooks.hpp"
-#include "app/model/AppModel.hpp"
+#include "app/model/BrainActor.hpp"
 #include "app/services/Friends.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
@@ -10,6 +11,7 @@
 #include "episodes/EpisodeCast.hpp"
 #include "stage/controller/StageController.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +20,9 @@
 #include <vector>
 
 namespace kobble::app {
+
+struct AppSettings;
+struct Services;
 
 // Who stands on the desktop: the household's pets that are out or called in, the guests that
 // are not the household's, and the pet in the box. The only caller of the stage's setZida.
@@ -50,8 +55,22 @@ public:
     static constexpr double announcedSendHomeDelay = 1.5;
     static constexpr double callInGrace = 0.5;
 
-    StageCast(AppModel& model, stage::StageController& stage, stage::StageHooks& hooks, stage::StageClock& clock,
-              std::shared_ptr<const content::ContentBundle> content);
+    // What the cast reaches in the model besides the glue's roads. Each member is called on the main
+    // thread and reads the model anew, so the port stays good while the model lives; `portOf` gives
+    // the running model's.
+    struct Port {
+        // The model's services: friends, the law, deliveries, borrowed pets and the stage's speech.
+        std::function<const Services&()> services;
+        std::function<const AppSettings&()> settings;
+        // False until the live household has started.
+        std::function<bool()> started;
+        // Runs the change on the brain thread.
+        std::function<void(BrainActor::Change change)> perform;
+    };
+    static Port portOf(AppModel& model);
+
+    StageCast(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
+              stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content);
     StageCast(const StageCast&) = delete;
     StageCast& operator=(const StageCast&) = delete;
 
@@ -95,13 +114,14 @@ public:
 
 private:
     const brain::Household& household() const;
-    core::Date now() const { return model_.clock()->now(); }
+    core::Date now() const { return roads_.now(); }
     // Runs `body` after `seconds` unless the cast is gone by then.
     void later(double seconds, std::function<void(StageCast&)> body);
     // Sends the pets home, and brings one out after, in one engine change.
     void sendHomeAndBringOut(std::vector<core::Uuid> home, std::optional<core::Uuid> out);
 
-    AppModel& model_;
+    GlueRoads roads_;
+    Port port_;
     stage::StageController& stage_;
     stage::StageHooks& hooks_;
     stage::StageClock& clock_;

@@ -1,5 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/services/Services.hpp"
 #include "brain/random/Seed.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -35,13 +36,13 @@ std::optional<StageCast::StrayGuest> StageCast::strayGuest() const {
     if (!visit || !visit->arrived) return std::nullopt;
     const bool sayingGoodbye = strayFarewell && strayFarewell->strayID == visit->strayID && strayFarewell->until > now();
     if (visit->gone && !sayingGoodbye) return std::nullopt;
-    for (const auto& stray : model_.engine()->brain.content->strays.strays)
+    for (const auto& stray : roads_.brain().content->strays.strays)
         if (stray.id == visit->strayID) return StrayGuest{guestID("stray." + stray.id), stray};
     return std::nullopt;
 }
 
 std::vector<StageCast::VisitorGuest> StageCast::visitorGuests() const {
-    const auto& friends = *model_.services().friends;
+    const auto& friends = *port_.services().friends;
     const core::Date at = now();
     const auto exits = friends.guestExit();
     const auto settled = friends.settledGuests();
@@ -64,7 +65,7 @@ std::optional<StageCast::VisitorGuest> StageCast::visitorGuest(const core::Uuid&
 }
 
 std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
-    if (auto officer = model_.services().justice->crewOfficer(id)) return officer;
+    if (auto officer = port_.services().justice->crewOfficer(id)) return officer;
     const auto make = [&](std::string name, std::string_view kind, std::string coat, std::vector<std::string> traits) {
         return brain::Pet::make(id, std::move(name), PetLooks::kindNamed(kind), std::move(coat), std::nullopt,
                                 std::move(traits), {}, {}, guestTrust, guestEnergy, household().day,
@@ -76,17 +77,17 @@ std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
         const auto& pet = visitor->visit.pet;
         return make(pet.name, pet.kind, pet.coat, pet.traits);
     }
-    if (const auto note = model_.services().friends->nearbyCourier(); note && guestID(nearbyKey(*note)) == id)
+    if (const auto note = port_.services().friends->nearbyCourier(); note && guestID(nearbyKey(*note)) == id)
         return make(note->from.pet.name, note->from.pet.kind, note->from.pet.coat, {});
     return std::nullopt;
 }
 
 std::map<core::Uuid, std::string> StageCast::allNames() const {
     std::map<core::Uuid, std::string> names = household().names();
-    names.merge(model_.services().justice->crewNames()); // the household's own names stay
+    names.merge(port_.services().justice->crewNames()); // the household's own names stay
     if (const auto stray = strayGuest()) names[stray->id] = stray->stray.name;
     for (const auto& visitor : visitorGuests()) names[visitor.id] = visitor.visit.pet.name;
-    if (const auto note = model_.services().friends->nearbyCourier())
+    if (const auto note = port_.services().friends->nearbyCourier())
         names[guestID(nearbyKey(*note))] = note->from.pet.name;
     return names;
 }

@@ -1,5 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/services/Services.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -18,7 +19,7 @@ stage::StagePet guestBase(const core::Uuid& id, std::string name, core::Kind kin
 } // namespace
 
 std::vector<stage::StagePet> StageCast::stagePetList() const {
-    auto& friends = *model_.services().friends;
+    auto& friends = *port_.services().friends;
     friends.refreshBadgeSlots(); // the badges below read the slots it settles
     std::vector<stage::StagePet> list;
     for (const auto& pet : onStageZida()) list.push_back(stagePet(pet));
@@ -48,15 +49,15 @@ std::vector<stage::StagePet> StageCast::stagePetList() const {
         list.push_back(std::move(pet));
     }
     if (auto courier = friends.nearbyCourierPet()) list.push_back(std::move(*courier));
-    if (auto delivery = model_.services().deliveries->deliveryGuestPet()) list.push_back(std::move(*delivery));
+    if (auto delivery = port_.services().deliveries->deliveryGuestPet()) list.push_back(std::move(*delivery));
     if (const auto* boxed = household().petInBox()) list.push_back(stagePet(*boxed));
     return list;
 }
 
 void StageCast::refreshStageZida() {
-    if (!model_.started()) return;
+    if (!port_.started()) return;
     stage_.setZida(stagePetList());
-    model_.services().life->syncBorrowed();
+    port_.services().life->syncBorrowed();
     if (const auto* boxed = household().petInBox()) hooks_.moments().showBox(stagePet(*boxed));
 }
 

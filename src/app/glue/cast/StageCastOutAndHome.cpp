@@ -1,5 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/services/Services.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/mind/BrainInput.hpp"
 
@@ -11,23 +12,23 @@ void StageCast::toggleOut(const core::Uuid& id) {
     if (pet->status.is<brain::PetStatus::Home>()) {
         dropIns.erase(id);
         if (swapOut(id)) return;
-        if (household().outZida().size() < maxOut) model_.act(brain::BrainInput{brain::input::BringOut{id}});
+        if (household().outZida().size() < maxOut) roads_.act(brain::BrainInput{brain::input::BringOut{id}});
     } else if (pet->status.is<brain::PetStatus::Out>()) {
-        model_.act(brain::BrainInput{brain::input::SendHome{id}});
+        roads_.act(brain::BrainInput{brain::input::SendHome{id}});
     }
 }
 
 void StageCast::sendHomeForAWhile(const core::Uuid& id, double seconds, bool announce) {
     const auto* pet = household().pet(id);
     if (!pet || !pet->status.is<brain::PetStatus::Out>()) return;
-    if (announce) model_.services().stage->speak(id, "send.home");
+    if (announce) port_.services().stage->speak(id, "send.home");
     later(announce ? announcedSendHomeDelay : 0,
-          [id](StageCast& cast) { cast.model_.act(brain::BrainInput{brain::input::SendHome{id}}); });
+          [id](StageCast& cast) { cast.roads_.act(brain::BrainInput{brain::input::SendHome{id}}); });
     // Counted from now, not from the send-home; a pet brought back meanwhile is left alone.
     later(seconds, [id](StageCast& cast) {
         const auto* back = cast.household().pet(id);
         if (back && back->status.is<brain::PetStatus::Home>())
-            cast.model_.act(brain::BrainInput{brain::input::BringOut{id}});
+            cast.roads_.act(brain::BrainInput{brain::input::BringOut{id}});
     });
 }
 

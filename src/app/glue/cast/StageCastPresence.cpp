@@ -1,5 +1,7 @@
 #include "app/glue/cast/StageCast.hpp"
 
+#include "app/services/Services.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <algorithm>
@@ -18,7 +20,7 @@ std::vector<brain::Pet> StageCast::visitingHomeZida() const {
 std::vector<brain::Pet> StageCast::onStageZida() const {
     std::vector<brain::Pet> pets = household().outZida();
     std::ranges::move(visitingHomeZida(), std::back_inserter(pets));
-    const auto& life = *model_.services().life;
+    const auto& life = *port_.services().life;
     std::erase_if(pets, [&](const brain::Pet& pet) { return life.onErrand(pet.id); });
     return pets;
 }
@@ -40,7 +42,7 @@ void StageCast::callEveryoneIn(double seconds) {
 }
 
 void StageCast::applyOnScreenLimit() {
-    const auto cap = model_.settings().onScreenAtOnce;
+    const auto cap = port_.settings().onScreenAtOnce;
     const auto out = household().outZida();
     if (cap <= 0 || static_cast<std::size_t>(cap) >= out.size()) return;
     // The resident pet keeps its place before all others.
@@ -54,7 +56,7 @@ void StageCast::applyOnScreenLimit() {
 }
 
 bool StageCast::swapOut(const core::Uuid& comingOut) {
-    const auto cap = model_.settings().onScreenAtOnce;
+    const auto cap = port_.settings().onScreenAtOnce;
     const auto out = household().outZida();
     if (cap <= 0 || out.size() < static_cast<std::size_t>(cap)) return false;
     const auto resident = household().residentPetID;
@@ -65,7 +67,7 @@ bool StageCast::swapOut(const core::Uuid& comingOut) {
 }
 
 void StageCast::sendHomeAndBringOut(std::vector<core::Uuid> home, std::optional<core::Uuid> out) {
-    model_.perform([home = std::move(home), out](episodes::HouseholdEngine& engine) {
+    port_.perform([home = std::move(home), out](episodes::HouseholdEngine& engine) {
         episodes::EngineEvents events;
         const auto run = [&](brain::BrainInput input) {
             auto more = engine.handle(episodes::EngineInput{episodes::input::Brain{std::move(input)}});

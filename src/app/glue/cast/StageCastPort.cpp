@@ -1,0 +1,13 @@
+#include "app/glue/cast/StageCast.hpp"
+#include "app/model/AppModel.hpp"
+
+namespace kobble::app {
+
+StageCast::Port StageCast::portOf(AppModel& model) {
+    return {.services = [&model]() -> const Services& { return model.services(); },
+            .settings = [&model]() -> const AppSettings& { return model.settings(); },
+            .started = [&model] { return model.started(); },
+            .perform = [&model](BrainActor::Change change) { model.perform(std::move(change)); }};
+}
+
+} // namespace kobble::app
