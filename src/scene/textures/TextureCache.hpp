@@ -4,8 +4,8 @@
 
 #include <QImage>
 #include <cstddef>
-#include <list>
 #include <functional>
+#include <list>
 #include <optional>
 #include <unordered_map>
 
