@@ -93,10 +93,14 @@ void ShellActions::showPets(bool show) {
 }
 
 std::optional<std::string> ShellActions::surpriseBlocked() const {
-    const auto& brain = model_.engine()->brain;
-    if (brain.household.fight) return L("The pets are in the middle of a fight.");
-    if (!brain.activeSurprises.empty()) return L("A surprise is already running.");
-    if (brain.context.blocked) return L("The pets are keeping quiet right now.");
+    using Refusal = episodes::HouseholdEngine::SurpriseRefusal;
+    const auto refusal = model_.engine()->surpriseRefusal();
+    if (!refusal) return std::nullopt;
+    switch (*refusal) {
+    case Refusal::fight: return L("The pets are in the middle of a fight.");
+    case Refusal::surpriseRunning: return L("A surprise is already running.");
+    case Refusal::keepingQuiet: return L("The pets are keeping quiet right now.");
+    }
     return std::nullopt;
 }
 

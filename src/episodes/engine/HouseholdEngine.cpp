@@ -120,8 +120,15 @@ EngineEvents HouseholdEngine::socialTick() {
     return events;
 }
 
+std::optional<HouseholdEngine::SurpriseRefusal> HouseholdEngine::surpriseRefusal() const {
+    if (brain.household.fight) return SurpriseRefusal::fight;
+    if (!brain.activeSurprises.empty()) return SurpriseRefusal::surpriseRunning;
+    if (brain.context.blocked) return SurpriseRefusal::keepingQuiet;
+    return std::nullopt;
+}
+
 EngineEvents HouseholdEngine::surpriseMe() {
-    if (brain.household.fight || !brain.activeSurprises.empty() || brain.context.blocked) return {};
+    if (surpriseRefusal()) return {};
     const auto surprise = surprises_.pick(brain, activeEvent(), true);
     if (!surprise) return {};
     return begin(*surprise);

@@ -67,6 +67,9 @@ public:
     EngineEvents tick();
     EngineEvents socialTick();
     EngineEvents surpriseMe();
+    // Why `surpriseMe` would start nothing now, when the household is not free for a surprise.
+    enum class SurpriseRefusal { fight, surpriseRunning, keepingQuiet };
+    std::optional<SurpriseRefusal> surpriseRefusal() const;
     EngineEvents handle(const EngineInput& input);
     Return userReturned(core::Date awayFrom);
     // The last episode, or the sample when there is none yet.
