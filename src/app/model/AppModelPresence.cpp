@@ -112,7 +112,7 @@ void AppModel::updateBrainContext(const SignalSnapshot& snapshot) {
     context.userIdleSeconds = snapshot.idleSeconds;
     // No pointer position reaches the model yet: input without pointer moves counts as typing.
     context.typing = snapshot.idleSeconds < 5;
-    context.lowBattery = snapshot.lowPowerMode || (snapshot.onBattery && snapshot.batteryLevel < 20);
+    context.lowBattery = snapshot.power.lowPowerMode || (snapshot.power.onBattery && snapshot.power.level < 20);
     if (lastBrainContext_ == context) return;
     lastBrainContext_ = context;
     perform([context = std::move(context)](episodes::HouseholdEngine& engine) {

@@ -2,6 +2,7 @@
 
 #include "app/settings/SettingsForStage.hpp"
 #include "app/settings/SettingsReactions.hpp"
+#include "core/codec/EnumIds.hpp"
 
 #include <set>
 #include <string>
@@ -80,7 +81,11 @@ void AppModel::updateSources() {
         for (const auto& kind : NetworkUses::networkSources()) needed.erase(kind);
     }
     for (const auto& kind : pausedSourceKinds()) needed.erase(kind);
-    services_.hub->setNeeded(needed);
+    signals::SignalKinds kinds;
+    for (const auto& name : needed) {
+        if (const auto kind = core::enumFromId<signals::SignalKind>(name)) kinds.insert(*kind);
+    }
+    services_.hub->setNeeded(kinds, services_.helpers->sourceConfig());
 }
 
 void AppModel::applyHiding() {

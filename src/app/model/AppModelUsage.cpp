@@ -27,7 +27,7 @@ void AppModel::markLateNight(const SignalSnapshot& snapshot) {
 void AppModel::trackUsage(const SignalSnapshot& snapshot) {
     auto& helpers = *services_.helpers;
     const bool recapOn = helperCatalog_.helper(recapHelper) && helpers.isOn(recapHelper);
-    const auto counted = usage_.track({.frontApp = snapshot.frontApp,
+    const auto counted = usage_.track({.frontApp = snapshot.frontAppDesktopId,
                                        .idleSeconds = snapshot.idleSeconds,
                                        .fullScreen = snapshot.fullScreen,
                                        .recapOn = recapOn},

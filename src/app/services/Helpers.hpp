@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/Date.hpp"
+#include "signals/SourceConfig.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 
 #include <map>
@@ -28,6 +29,8 @@ public:
     virtual void evaluate() {}
     // The signal kinds, by name, that the rules of the switched-on helpers read.
     virtual std::set<std::string> neededSources() const { return {}; }
+    // What the switched-on helpers' options tell the sources (folders, feeds, sites, endpoints).
+    virtual signals::SourceConfig sourceConfig() const { return {}; }
     // Whether the user has the helper with this id switched on.
     virtual bool isOn(std::string_view /*helperId*/) const { return false; }
     // Whether the pets go quiet while the desktop's do-not-disturb is on.

@@ -1,43 +1,25 @@
 #pragma once
 
-#include "signals/calendar/CalendarEvent.hpp"
-#include "signals/device/PermissionStatus.hpp"
+#include "signals/SignalKinds.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "signals/SourceConfig.hpp"
 #include "signals/payload/SayRequest.hpp"
-
-#include <optional>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace kobble::app {
 
-// What the desktop's signal sources see now: the part of the snapshot the model's loop reads.
-struct SignalSnapshot {
-    double idleSeconds = 0;
-    bool call = false;
-    bool fullScreen = false;
-    std::optional<std::string> frontApp; // the desktop entry id of the active window's application
-    int windowCount = 0;
-    bool frontWindowExists = true;
-    bool onBattery = false;
-    double batteryLevel = 100; // percent
-    bool lowPowerMode = false;
-    std::vector<signals::CalendarEvent> events; // what the calendar source knows
-    signals::PermissionStatus calendarAccess = signals::PermissionStatus::notDetermined;
-    signals::PermissionStatus locationAccess =
-        signals::PermissionStatus::notDetermined; // the location portal's answer
+using signals::SignalSnapshot;
 
-    bool operator==(const SignalSnapshot&) const = default;
-};
-
-// The signal hub over the desktop's sources. None is built yet: the snapshot is the quiet default,
-// no source runs, no event reaches a listener and an emitted request goes nowhere.
+// The desktop's signal sources as the model sees them. This object stands in where no desktop
+// runs: the snapshot is the quiet default, no source runs, no event reaches a listener and an
+// emitted request goes nowhere.
 class SignalHub {
 public:
     virtual ~SignalHub() = default;
     virtual SignalSnapshot snapshot() const { return {}; }
-    // The kinds of signal, by name, whose sources must run; the others stop.
-    virtual void setNeeded(const std::set<std::string>& /*kinds*/) {}
+    // The kinds whose sources must run, with the settings they read; the others stop.
+    virtual void setNeeded(signals::SignalKinds /*kinds*/, const signals::SourceConfig& /*config*/) {}
+    // The kinds whose sources run now.
+    virtual signals::SignalKinds runningKinds() const { return {}; }
     // Tells the listeners that the computer woke from sleep.
     virtual void emitWake() {}
     // A pet should say something: the road of `kobble://say` links, the command line and the bus.

@@ -1,4 +1,5 @@
 #include "app/fixtures/LogCapture.hpp"
+#include "app/fixtures/ModelFakes.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,12 @@ struct NotingServices {
         void setAIEnabled(bool on) override { asked.push_back(on); }
         bool aiAvailable() const override { return !asked.empty() && asked.back(); }
     };
-    struct NeedingHub : test::ScriptedHub {
-        std::vector<std::set<std::string>> needed;
-        void setNeeded(const std::set<std::string>& kinds) override { needed.push_back(kinds); }
-    };
     struct ReadingHelpers : Helpers {
         std::set<std::string> neededSources() const override { return {"calendar"}; }
     };
     std::shared_ptr<Life> life = std::make_shared<Life>();
     std::shared_ptr<Talk> dialogue = std::make_shared<Talk>();
-    std::shared_ptr<NeedingHub> hub = std::make_shared<NeedingHub>();
+    std::shared_ptr<test::NeededHub> hub = std::make_shared<test::NeededHub>();
 
     Services services() const {
         return Services{.hub = hub, .helpers = std::make_shared<ReadingHelpers>(), .life = life, .dialogue = dialogue};
@@ -190,7 +187,7 @@ TEST(AppModelSettings, TheSourcesFollowTheHelpersAndTheDownloadSettings) {
 TEST(AppModelSettings, TheStageHidesForCallsAndFullScreenOnlyWhenAsked) {
     ModelFixture f;
     auto& model = f.make();
-    f.hub->now = SignalSnapshot{.call = true, .fullScreen = true};
+    f.hub->now = SignalSnapshot{.fullScreen = true, .call = true};
     f.stage->settings.clear();
     model.applyHiding();
     EXPECT_EQ(f.stage->settings, (Calls{"hidden.fullScreen=on", "hidden.call=on"}));

@@ -32,7 +32,7 @@ struct UsageFixture : ModelFixture {
         model = std::make_unique<AppModel>(std::move(opts));
     }
     void minute(std::optional<std::string> app, double idle = 0, bool fullScreen = false) {
-        model->trackUsage(SignalSnapshot{.idleSeconds = idle, .fullScreen = fullScreen, .frontApp = std::move(app)});
+        model->trackUsage(SignalSnapshot{.idleSeconds = idle, .frontAppDesktopId = std::move(app), .fullScreen = fullScreen});
         clock->advance(60);
     }
     int longSessions() {
