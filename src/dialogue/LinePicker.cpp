@@ -1,5 +1,7 @@
 #include "dialogue/LinePicker.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
+
 #include "brain/household/FillOnce.hpp"
 #include "content/text/Localizer.hpp"
 

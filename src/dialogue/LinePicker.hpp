@@ -3,7 +3,8 @@
 #include "brain/household/Memory.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/pets/Pet.hpp"
-#include "content/bundle/ContentBundle.hpp"
+#include "content/bundle/ContentFwd.hpp"
+#include "content/catalogs/lines/LineEntry.hpp"
 #include "core/PCG32.hpp"
 
 #include <cstddef>

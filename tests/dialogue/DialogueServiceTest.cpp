@@ -1,3 +1,4 @@
+#include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
 
 #include "content/text/Translations.hpp"

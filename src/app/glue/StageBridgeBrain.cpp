@@ -1,4 +1,5 @@
 #include "app/glue/StageBridge.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include "app/model/AppModel.hpp"
 #include "brain/household/Household.hpp"

@@ -2,6 +2,7 @@
 
 #include "app/glue/StageBridge.hpp"
 #include "app/model/AppModel.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "stage/hooks/StageMoments.hpp"
 

@@ -1,5 +1,6 @@
 #include "platform/launch/ContentLocation.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
 #include "content/text/Translations.hpp"
 
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "content/bundle/ContentBundle.hpp"
+#include "content/bundle/ContentFwd.hpp"
+
 
 #include <expected>
 #include <filesystem>

@@ -1,3 +1,4 @@
+#include "content/bundle/ContentBundle.hpp"
 #include "platform/launch/ContentLocation.hpp"
 
 #include <gtest/gtest.h>

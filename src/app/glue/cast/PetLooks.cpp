@@ -1,5 +1,6 @@
 #include "app/glue/cast/PetLooks.hpp"
 
+#include "content/bundle/ContentBundle.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "render/accessories/ComfortArt.hpp"
 #include "render/rig/Fur.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brain/pets/Pet.hpp"
-#include "content/bundle/ContentBundle.hpp"
+#include "content/bundle/ContentFwd.hpp"
 #include "core/Kind.hpp"
 #include "render/look/PetLook.hpp"
 

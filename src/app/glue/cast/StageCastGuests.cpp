@@ -1,4 +1,5 @@
 #include "app/glue/cast/StageCast.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include "app/services/Services.hpp"
 #include "brain/random/Seed.hpp"

@@ -4,7 +4,7 @@
 #include "app/services/StageOpps.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/LineRequest.hpp"
-#include "content/bundle/ContentBundle.hpp"
+#include "content/bundle/ContentFwd.hpp"
 #include "stage/reports/StageReports.hpp"
 
 #include <array>

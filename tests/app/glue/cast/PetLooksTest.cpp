@@ -1,4 +1,5 @@
 #include "app/glue/cast/PetLooks.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include "render/rig/Fur.hpp"
 

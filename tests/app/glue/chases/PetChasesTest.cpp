@@ -1,5 +1,6 @@
 #include "app/fixtures/GlueFixture.hpp"
 #include "app/glue/chases/PetChases.hpp"
+#include "content/bundle/ContentBundle.hpp"
 
 #include <gtest/gtest.h>
 
