@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
 #include "core/time/Date.hpp"
 #include "signals/calendar/CalendarEvent.hpp"
 #include "signals/calendar/ExchangeRates.hpp"
@@ -86,6 +88,15 @@ struct SignalSnapshot {
     std::map<std::string, core::Date> callAppFrontAt;
 
     bool operator==(const SignalSnapshot&) const = default;
+
+    // Never stored or sent: the field list serves the debug description only.
+    template <class Self = SignalSnapshot>
+    static constexpr auto fields() {
+        using core::field;
+        return core::fields(field("power", &Self::power), field("accessories", &Self::accessories), field("displayCount", &Self::displayCount), field("externalDisplays", &Self::externalDisplays), field("vpnUp", &Self::vpnUp), field("downloadsSize", &Self::downloadsSize), field("anniversaries", &Self::anniversaries), field("contactsAccess", &Self::contactsAccess), field("focusOn", &Self::focusOn), field("rates", &Self::rates), field("flights", &Self::flights), field("parcels", &Self::parcels), field("serviceStatus", &Self::serviceStatus), field("serviceStatusFetched", &Self::serviceStatusFetched), field("serviceStatusReachable", &Self::serviceStatusReachable), field("roughLocation", &Self::roughLocation), field("cpuLoad", &Self::cpuLoad), field("thermal", &Self::thermal), field("diskFreeBytes", &Self::diskFreeBytes), field("diskTotalBytes", &Self::diskTotalBytes), field("networkUp", &Self::networkUp), field("volumes", &Self::volumes), field("events", &Self::events), field("reminders", &Self::reminders), field("planner", &Self::planner), field("plannerDue", &Self::plannerDue), field("idleSeconds", &Self::idleSeconds), field("frontAppDesktopId", &Self::frontAppDesktopId), field("frontAppName", &Self::frontAppName), field("frontAppChangedAt", &Self::frontAppChangedAt), field("runningApps", &Self::runningApps), field("appLaunchTimes", &Self::appLaunchTimes), field("fullScreen", &Self::fullScreen), field("call", &Self::call), field("controllers", &Self::controllers), field("weather", &Self::weather), field("uptime", &Self::uptime), field("memoryPressure", &Self::memoryPressure), field("memoryPressureSince", &Self::memoryPressureSince), field("windowCount", &Self::windowCount), field("frontWindowExists", &Self::frontWindowExists), field("darkMode", &Self::darkMode), field("calendarAccess", &Self::calendarAccess), field("remindersAccess", &Self::remindersAccess), field("locationAccess", &Self::locationAccess), field("downloadsAccess", &Self::downloadsAccess), field("downloadsInProgress", &Self::downloadsInProgress), field("games", &Self::games), field("callAppFrontAt", &Self::callAppFrontAt));
+    }
 };
 
 } // namespace kobble::signals
+
+KOBBLE_CODEC(kobble::signals::SignalSnapshot);

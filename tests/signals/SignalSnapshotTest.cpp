@@ -1,4 +1,7 @@
 #include "signals/SignalSnapshot.hpp"
+#include "signals/SnapshotText.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -82,6 +85,27 @@ TEST(CallApps, MatchDesktopEntriesExactly) {
     EXPECT_FALSE(CallApps::contains("us.zoom.zoom"));
     EXPECT_FALSE(CallApps::contains("slack.desktop"));
     EXPECT_FALSE(CallApps::contains(""));
+}
+
+// The description is what `kobble signals` prints: the running kinds in their order, then the
+// snapshot as JSON that reads back to the same values.
+TEST(SignalSnapshot, DescribesWhatTheSourcesSee) {
+    SignalSnapshot snapshot;
+    snapshot.idleSeconds = 12.5;
+    snapshot.thermal = ThermalLevel::serious;
+    snapshot.frontAppDesktopId = "org.gnome.Terminal";
+    const std::string text =
+        describeSignals(snapshot, SignalKinds{SignalKind::thermal, SignalKind::power, SignalKind::idle});
+    const auto lineEnd = text.find('\n');
+    EXPECT_EQ(text.substr(0, lineEnd), "Sources running for: power, thermal, idle");
+    const auto json = nlohmann::json::parse(text.substr(lineEnd + 1));
+    EXPECT_EQ(json.at("idleSeconds"), 12.5);
+    EXPECT_EQ(json.at("thermal"), "serious");
+    EXPECT_EQ(json.at("frontAppDesktopId"), "org.gnome.Terminal");
+    EXPECT_EQ(json.at("power").at("level"), 100);
+    EXPECT_FALSE(json.contains("cpuLoad")) << "an absent reading is left out";
+
+    EXPECT_TRUE(describeSignals({}, {}).starts_with("Sources running for: none\n"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/codec/EnumIds.hpp"
+
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace kobble::signals {
 
@@ -14,3 +18,8 @@ constexpr std::optional<MemoryPressure> memoryPressure(int raw) {
 }
 
 } // namespace kobble::signals
+
+template <>
+struct kobble::core::EnumIds<kobble::signals::MemoryPressure> {
+    static constexpr std::array<std::string_view, 3> ids{"normal", "warning", "critical"};
+};
