@@ -1,12 +1,15 @@
 #include "platform/signals/system/PulseMicrophone.hpp"
+#include "platform/signals/system/IdleSource.hpp"
 #include "platform/signals/system/X11IdleTime.hpp"
+
+#include "platform/signals/fixtures/HubRig.hpp"
+#include "platform/signals/fixtures/PulseServerAddress.hpp"
 
 #include "platform/x11/fixtures/XDesktop.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -27,27 +30,29 @@ TEST(X11IdleTime, ReadsTheServersIdleTimeAndNeedsAServer) {
     EXPECT_EQ(X11IdleTime::open(":4242"), nullptr);
 }
 
-// Points the sound server address somewhere for one test.
-class PulseServerAddress {
-public:
-    explicit PulseServerAddress(const char* address) {
-        if (const char* old = std::getenv("PULSE_SERVER")) old_ = old;
-        ::setenv("PULSE_SERVER", address, 1);
-    }
-    ~PulseServerAddress() {
-        if (old_) {
-            ::setenv("PULSE_SERVER", old_->c_str(), 1);
-        } else {
-            ::unsetenv("PULSE_SERVER");
-        }
-    }
+TEST(IdleSource, WritesTheIdleTimeAndStaysQuietWithoutAServer) {
+    test::XDesktop* desktop = test::XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    test::HubRig rig;
+    rig.hub.update([](signals::SignalSnapshot& s) { s.idleSeconds = -1; });
+    IdleSource idle(desktop->display(), rig.clock);
+    idle.start(rig.hub.handle(), rig.config);
+    rig.clock.advance(0.1);
+    idle.drain();
+    EXPECT_GE(rig.snapshot().idleSeconds, 0);
+    idle.stop();
 
-private:
-    std::optional<std::string> old_;
-};
+    test::HubRig nowhere;
+    IdleSource absent(":4242", nowhere.clock);
+    absent.start(nowhere.hub.handle(), nowhere.config);
+    nowhere.clock.advance(0.1);
+    absent.drain();
+    EXPECT_EQ(nowhere.snapshot(), signals::SignalSnapshot());
+    EXPECT_EQ(nowhere.clock.waiting(), 0u);
+}
 
 TEST(PulseMicrophone, WithoutASoundServerItNeverAnswers) {
-    PulseServerAddress nowhere("unix:/nonexistent/kobble/pulse/native");
+    test::PulseServerAddress nowhere(test::PulseServerAddress::nowhere);
     PulseMicrophone microphone;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!microphone.failed() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();

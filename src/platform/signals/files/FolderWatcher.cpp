@@ -18,13 +18,6 @@ namespace {
 
 constexpr double newFilePoll = 1;
 
-std::string lowerExtension(const fs::path& file) {
-    std::string extension = file.extension().string();
-    if (!extension.empty()) extension.erase(0, 1);
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return extension;
-}
-
 std::int64_t ownSize(const fs::path& file) {
     std::error_code error;
     const auto bytes = fs::file_size(file, error);
@@ -41,6 +34,13 @@ FolderWatcher::FolderWatcher(core::SerialQueue& queue, TimerClock& clock, Setup 
     : queue_(queue), clock_(clock), setup_(std::move(setup)), poll_(queue, clock) {}
 
 FolderWatcher::~FolderWatcher() { stop(); }
+
+std::string FolderWatcher::lowerExtension(const fs::path& file) {
+    std::string extension = file.extension().string();
+    if (!extension.empty()) extension.erase(0, 1);
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return extension;
+}
 
 bool FolderWatcher::isPartial(const fs::path& file) {
     static const std::set<std::string> partial{"crdownload", "download", "part", "tmp", "partial", "opdownload"};

@@ -55,6 +55,8 @@ public:
     // plus that of each entry directly inside. 0 when unreadable.
     static std::int64_t size(const std::filesystem::path& file);
     static bool isPartial(const std::filesystem::path& file);
+    // The extension without its dot, in lower case ("PNG" gives "png"); empty when none.
+    static std::string lowerExtension(const std::filesystem::path& file);
 
     static constexpr double activePartialSeconds = 60;
     static constexpr double idlePartialsPoll = 15;

@@ -54,6 +54,11 @@ std::optional<NetlinkChanges> NetlinkChanges::open() {
 
 NetlinkChanges::NetlinkChanges(NetlinkChanges&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
+NetlinkChanges& NetlinkChanges::operator=(NetlinkChanges&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+}
+
 NetlinkChanges::~NetlinkChanges() {
     if (fd_ >= 0) ::close(fd_);
 }

@@ -29,7 +29,7 @@ public:
     // None when the socket cannot be opened or bound.
     static std::optional<NetlinkChanges> open();
     NetlinkChanges(NetlinkChanges&& other) noexcept;
-    NetlinkChanges& operator=(NetlinkChanges&&) = delete;
+    NetlinkChanges& operator=(NetlinkChanges&& other) noexcept;
     ~NetlinkChanges();
 
     int fd() const { return fd_; }
