@@ -3,6 +3,7 @@
 #include "platform/signals/system/X11IdleTime.hpp"
 
 #include "platform/signals/fixtures/HubRig.hpp"
+#include "platform/signals/fixtures/PrivateSoundServer.hpp"
 #include "platform/signals/fixtures/PulseServerAddress.hpp"
 
 #include "platform/x11/fixtures/XDesktop.hpp"
@@ -58,6 +59,35 @@ TEST(PulseMicrophone, WithoutASoundServerItNeverAnswers) {
     while (!microphone.failed() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     EXPECT_TRUE(microphone.failed());
     EXPECT_EQ(microphone.inUse(), std::nullopt);
+}
+
+// Waits for the microphone's first answer, or its failure.
+std::optional<bool> firstAnswer(const PulseMicrophone& microphone) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!microphone.inUse() && !microphone.failed() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    return microphone.inUse();
+}
+
+TEST(PulseMicrophone, ARecordingFromAMicrophoneCountsAndOneFromAnOutputsMonitorDoesNot) {
+    const QStringList devices{QStringLiteral("module-null-sink sink_name=speakers"),
+                              QStringLiteral("module-null-source source_name=mic")};
+    {
+        test::PrivateSoundServer server(devices + QStringList{QStringLiteral("module-loopback source=mic sink=speakers")});
+        ASSERT_FALSE(server.address().isEmpty()) << "pulseaudio did not start";
+        test::PulseServerAddress here(server.address().toUtf8().constData());
+        PulseMicrophone microphone;
+        EXPECT_EQ(firstAnswer(microphone), true);
+    }
+    {
+        test::PrivateSoundServer server(devices +
+                                        QStringList{QStringLiteral("module-loopback source=speakers.monitor sink=speakers")});
+        ASSERT_FALSE(server.address().isEmpty()) << "pulseaudio did not start";
+        test::PulseServerAddress here(server.address().toUtf8().constData());
+        PulseMicrophone microphone;
+        EXPECT_EQ(firstAnswer(microphone), false);
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
