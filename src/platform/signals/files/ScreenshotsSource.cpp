@@ -1,0 +1,43 @@
+#include "platform/signals/files/ScreenshotsSource.hpp"
+
+#include "platform/signals/files/FileUrl.hpp"
+#include "signals/SignalEvent.hpp"
+#include "signals/SourceConfig.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace kobble::platform {
+
+bool ScreenshotsSource::isScreenCapture(const std::filesystem::path& file) {
+    static constexpr std::array<std::string_view, 4> images{"png", "jpg", "jpeg", "webp"};
+    if (std::ranges::find(images, FolderWatcher::lowerExtension(file)) == images.end()) return false;
+    std::string stem = file.stem().string();
+    std::ranges::transform(stem, stem.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return stem.find("screenshot") != std::string::npos;
+}
+
+std::optional<std::filesystem::path> ScreenshotsSource::folderIn(const signals::SourceConfig& config) const {
+    if (config.screenshotsBookmark) return std::filesystem::path(*config.screenshotsBookmark);
+    const auto pictures = folders_.pictures();
+    if (!pictures) return std::nullopt;
+    if (auto gnome = existingFolder(*pictures / "Screenshots")) return gnome;
+    return pictures;
+}
+
+FolderWatcher::Setup ScreenshotsSource::setupFor(const signals::SourceConfig&) {
+    const SourceRun::Ticket run = ticket();
+    return {.folder = {},
+            .stableFor = stableFor,
+            .accept = &ScreenshotsSource::isScreenCapture,
+            .onReady =
+                [this, run](const std::filesystem::path& file, std::int64_t bytes) {
+                    emitFor(run, signals::event::ScreenshotReady{
+                                     .name = file.filename().string(), .url = fileUrl(file), .bytes = bytes});
+                },
+            .onPartials = {}};
+}
+
+} // namespace kobble::platform

@@ -1,0 +1,50 @@
+#include "platform/signals/system/CallSource.hpp"
+
+#include "signals/SignalSnapshot.hpp"
+
+#include <algorithm>
+
+namespace kobble::platform {
+
+CallSource::CallSource(TimerClock& clock, std::function<core::Date()> now) : now_(std::move(now)), loop_("call", clock) {}
+
+void CallSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
+    loop_.start(std::move(hub), interval, [this](SourceRun::Ticket ticket) { tick(ticket); });
+}
+
+void CallSource::stop() {
+    loop_.stop();
+    loop_.queue().post([this] { microphone_.reset(); });
+}
+
+void CallSource::tick(SourceRun::Ticket ticket) {
+    // Connecting never blocks: the first ticks may not know yet, and then the rule without the
+    // microphone holds.
+    if (microphone_ && microphone_->failed()) {
+        loop_.sayAbsent("No sound server answers; calls are judged without the microphone.");
+        // A sound server restarts with the session; ask again now and then.
+        if (++failedTicks_ % reconnectTicks == 0) microphone_.reset();
+    }
+    if (!microphone_) microphone_ = std::make_unique<PulseMicrophone>();
+    signals::SignalSnapshot snapshot;
+    if (!loop_.run().read(ticket, snapshot)) return;
+    const bool call = evaluate(snapshot, microphone_->inUse(), now_());
+    loop_.run().update(ticket, [call](signals::SignalSnapshot& s) { s.call = call; });
+}
+
+bool CallSource::evaluate(const signals::SignalSnapshot& snapshot, std::optional<bool> micInUse, core::Date now) {
+    const bool callAppRuns =
+        std::ranges::any_of(snapshot.runningApps, [](const std::string& id) { return signals::CallApps::contains(id); });
+    if (micInUse) {
+        if (*micInUse && callAppRuns) return true;
+    } else if (callAppRuns && std::ranges::any_of(snapshot.callAppFrontAt, [now](const auto& entry) {
+                   return now.since(entry.second) < recentlyFront;
+               })) {
+        return true;
+    }
+    return std::ranges::any_of(snapshot.events, [now](const signals::CalendarEvent& event) {
+        return event.videoURL && event.start <= now && event.end > now && !event.declined;
+    });
+}
+
+} // namespace kobble::platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/signals/system/PulseMicrophone.hpp"
+#include "platform/signals/system/SourceLoop.hpp"
+#include "signals/SignalSource.hpp"
+
+#include "core/time/Date.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace kobble::platform {
+
+// Whether the user is in an audio or video call, every three seconds: a call application runs
+// while a microphone records, or (when the sound server cannot say) one was in front within the
+// last two minutes; or a meeting with a video link is under way.
+class CallSource final : public signals::SignalSource {
+public:
+    static constexpr double interval = 3;
+    static constexpr double recentlyFront = 120;
+
+    explicit CallSource(TimerClock& clock = TimerClock::shared(), std::function<core::Date()> now = &core::Date::now);
+    ~CallSource() override { stop(); }
+
+    signals::SignalKinds kinds() const override { return {signals::SignalKind::call}; }
+    void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
+    void stop() override;
+    // Returns once the work queued so far has run, for callers that must see its writes.
+    void drain() { loop_.queue().drain(); }
+
+    static bool evaluate(const signals::SignalSnapshot& snapshot, std::optional<bool> micInUse, core::Date now);
+
+private:
+    void tick(SourceRun::Ticket ticket);
+
+    std::function<core::Date()> now_;
+    static constexpr int reconnectTicks = 20; // a minute
+
+    std::unique_ptr<PulseMicrophone> microphone_; // on the queue only, with the count below
+    int failedTicks_ = 0;
+    SourceLoop loop_;
+};
+
+} // namespace kobble::platform

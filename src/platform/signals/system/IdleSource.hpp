@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/signals/system/SourceLoop.hpp"
+#include "platform/signals/system/X11IdleTime.hpp"
+#include "signals/SignalSource.hpp"
+
+#include <memory>
+#include <string>
+
+namespace kobble::platform {
+
+// Seconds since the last keyboard or pointer input, from the X server every five seconds.
+class IdleSource final : public signals::SignalSource {
+public:
+    static constexpr double interval = 5;
+
+    // `display` empty: $DISPLAY.
+    explicit IdleSource(std::string display = {}, TimerClock& clock = TimerClock::shared());
+    ~IdleSource() override { stop(); }
+
+    signals::SignalKinds kinds() const override { return {signals::SignalKind::idle}; }
+    void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
+    void stop() override;
+    // Returns once the work queued so far has run, for callers that must see its writes.
+    void drain() { loop_.queue().drain(); }
+
+private:
+    std::string display_;
+    std::unique_ptr<X11IdleTime> idle_; // opened on the queue, used there only
+    SourceLoop loop_;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,30 @@
+#include "platform/signals/system/ProcFiles.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+namespace kobble::platform {
+
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    // Kernel files report a size of 0 or 4096 whatever they hold, so the limit is on what is read.
+    std::string text(limit + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) return std::nullopt;
+    const auto got = std::size_t(in.gcount());
+    if (got > limit) return std::nullopt;
+    text.resize(got);
+    return text;
+}
+
+std::optional<double> leadingNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+} // namespace kobble::platform

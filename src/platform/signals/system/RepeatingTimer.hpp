@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/signals/system/TimerClock.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace kobble::core {
+class SerialQueue;
+}
+
+namespace kobble::platform {
+
+// The timer a polling signal source ticks with: its handler runs on the source's queue, every
+// `every` seconds, the first time 0.1 s after `start` when asked for at once. A stopped or
+// restarted timer runs no tick of its earlier start, even one already handed to the queue.
+class RepeatingTimer {
+public:
+    explicit RepeatingTimer(core::SerialQueue& queue, TimerClock& clock = TimerClock::shared());
+    ~RepeatingTimer();
+
+    RepeatingTimer(const RepeatingTimer&) = delete;
+    RepeatingTimer& operator=(const RepeatingTimer&) = delete;
+
+    // Restarts the timer; an earlier start is cancelled first.
+    void start(double every, bool immediately, std::function<void()> handler);
+    void stop();
+
+    static constexpr double firstTickDelay = 0.1;
+
+private:
+    struct State;
+    static void fire(const std::weak_ptr<State>& weak, std::uint64_t generation);
+
+    std::shared_ptr<State> state_;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,92 @@
+#include "platform/signals/system/TimerClock.hpp"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace kobble::platform {
+
+namespace {
+
+// Waits for the earliest deadline; the calls it makes only post work elsewhere, so one thread
+// serves every source.
+class SteadyTimerClock final : public TimerClock {
+public:
+    SteadyTimerClock() : thread_([this] { run(); }) {}
+    ~SteadyTimerClock() override {
+        {
+            std::lock_guard guard(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    double now() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    Id at(double at, std::function<void()> fire) override {
+        std::lock_guard guard(lock_);
+        wake_.notify_one();
+        return book_.add(at, std::move(fire));
+    }
+
+    void cancel(Id id) override {
+        std::lock_guard guard(lock_);
+        book_.remove(id);
+    }
+
+private:
+    void run() {
+        std::unique_lock guard(lock_);
+        while (!stopping_) {
+            if (book_.empty()) {
+                wake_.wait(guard);
+                continue;
+            }
+            const double wait = book_.earliest() - now();
+            if (wait > 0) {
+                wake_.wait_for(guard, std::chrono::duration<double>(wait));
+                continue;
+            }
+            auto fire = book_.takeEarliest();
+            guard.unlock();
+            fire();
+            guard.lock();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    TimerBook book_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
+TimerClock::Id TimerBook::add(double at, std::function<void()> fire) {
+    const TimerClock::Id id = ++lastId_;
+    calls_.emplace(std::pair(at, id), std::move(fire));
+    return id;
+}
+
+void TimerBook::remove(TimerClock::Id id) {
+    std::erase_if(calls_, [id](const auto& entry) { return entry.first.second == id; });
+}
+
+std::function<void()> TimerBook::takeEarliest() {
+    auto fire = std::move(calls_.begin()->second);
+    calls_.erase(calls_.begin());
+    return fire;
+}
+
+TimerClock& TimerClock::shared() {
+    static SteadyTimerClock clock;
+    return clock;
+}
+
+} // namespace kobble::platform

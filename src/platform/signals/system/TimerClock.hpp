@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace kobble::platform {
+
+// Where the signal sources' timers wait. The program uses one shared thread (`shared()`); tests
+// pass a clock they move by hand. Times are seconds on a monotonic scale.
+class TimerClock {
+public:
+    using Id = std::uint64_t;
+
+    virtual ~TimerClock() = default;
+    virtual double now() const = 0;
+    // Calls `fire` on the clock's own thread once `at` has come. Never 0.
+    virtual Id at(double at, std::function<void()> fire) = 0;
+    // Forgets a call that has not fired yet; an unknown id is ignored.
+    virtual void cancel(Id id) = 0;
+
+    // The program's clock: one thread on the steady clock, started on first use.
+    static TimerClock& shared();
+};
+
+// The calls a clock has booked, earliest first; the clock guards it with its own lock.
+class TimerBook {
+public:
+    TimerClock::Id add(double at, std::function<void()> fire);
+    void remove(TimerClock::Id id);
+    bool empty() const { return calls_.empty(); }
+    std::size_t size() const { return calls_.size(); }
+    // Only when not empty.
+    double earliest() const { return calls_.begin()->first.first; }
+    std::function<void()> takeEarliest();
+
+private:
+    std::map<std::pair<double, TimerClock::Id>, std::function<void()>> calls_;
+    TimerClock::Id lastId_ = 0;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::platform {
+
+// Seconds since the last keyboard or pointer input on an X display, from the server's
+// screensaver extension.
+class X11IdleTime {
+public:
+    // None when the display cannot be opened or lacks the extension; `display` empty means
+    // $DISPLAY.
+    static std::unique_ptr<X11IdleTime> open(const std::string& display = {});
+    ~X11IdleTime();
+
+    X11IdleTime(const X11IdleTime&) = delete;
+    X11IdleTime& operator=(const X11IdleTime&) = delete;
+
+    // None when the server does not answer.
+    std::optional<double> seconds() const;
+
+private:
+    struct Connection;
+    explicit X11IdleTime(std::unique_ptr<Connection> connection);
+    std::unique_ptr<Connection> connection_;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,96 @@
+#include "platform/signals/system/RepeatingTimer.hpp"
+
+#include "core/executors/SerialQueue.hpp"
+#include "platform/signals/fixtures/ManualTimerClock.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+// Ticks land on the queue; the test moves the clock and then waits for the queue.
+struct TimerRig {
+    test::ManualTimerClock clock;
+    core::SerialQueue queue{"timer-test"};
+    RepeatingTimer timer{queue, clock};
+    std::atomic<int> ticks = 0;
+
+    int advance(double seconds) {
+        clock.advance(seconds);
+        queue.drain();
+        return ticks;
+    }
+};
+
+TEST(RepeatingTimer, FirstTickComesSoonWhenImmediateElseAfterOneInterval) {
+    TimerRig immediate;
+    immediate.timer.start(10, true, [&] { ++immediate.ticks; });
+    EXPECT_EQ(immediate.advance(0.09), 0);
+    EXPECT_EQ(immediate.advance(0.01), 1);
+    EXPECT_EQ(immediate.advance(9.99), 1);
+    EXPECT_EQ(immediate.advance(0.01), 2);
+    EXPECT_EQ(immediate.advance(20), 4);
+
+    TimerRig later;
+    later.timer.start(10, false, [&] { ++later.ticks; });
+    EXPECT_EQ(later.advance(9.9), 0);
+    EXPECT_EQ(later.advance(0.1), 1);
+}
+
+TEST(RepeatingTimer, StopAndRestartLeaveNoTickOfTheEarlierStart) {
+    TimerRig rig;
+    int first = 0;
+    int second = 0;
+    rig.timer.start(1, true, [&] { ++first; });
+    rig.advance(1.5);
+    EXPECT_EQ(first, 2);
+
+    rig.timer.start(5, false, [&] { ++second; });
+    rig.advance(4);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 0);
+    rig.advance(1);
+    EXPECT_EQ(second, 1);
+
+    rig.timer.stop();
+    rig.advance(60);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(rig.clock.waiting(), 0u);
+}
+
+TEST(RepeatingTimer, ATickAlreadyQueuedDoesNotRunAfterStop) {
+    TimerRig rig;
+    int ticks = 0;
+    rig.timer.start(1, true, [&] { ++ticks; });
+    std::mutex gate;
+    std::unique_lock hold(gate);
+    rig.queue.post([&] { std::lock_guard wait(gate); }); // keeps the queue busy
+    rig.clock.advance(0.1);                                 // the tick is queued behind the gate
+    rig.timer.stop();
+    hold.unlock();
+    rig.queue.drain();
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST(RepeatingTimer, TheProgramsClockFiresOnItsOwnThread) {
+    core::SerialQueue queue("timer-steady");
+    RepeatingTimer timer(queue); // the shared steady clock
+    std::mutex lock;
+    std::condition_variable ticked;
+    int ticks = 0;
+    timer.start(0.05, true, [&] {
+        std::lock_guard guard(lock);
+        ++ticks;
+        ticked.notify_all();
+    });
+    std::unique_lock guard(lock);
+    EXPECT_TRUE(ticked.wait_for(guard, std::chrono::seconds(10), [&] { return ticks >= 3; }));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
