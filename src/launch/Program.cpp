@@ -18,12 +18,13 @@
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
+#include "platform/signals/DesktopSignals.hpp"
+#include "platform/signals/system/TimerClock.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
-#include "platform/x11/windows/FrontAppHub.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
 
@@ -80,7 +81,8 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                                     std::function<void()> startTicks, std::shared_ptr<app::Dialogue> dialogue,
                                     Program::ServiceParts service) {
     return {
-        .services = {.hub = platform::FrontAppHub::open(),
+        .services = {.hub = std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::desktopSources(),
+                                                                     platform::TimerClock::shared()),
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate)},
         .content = content.bundle,

@@ -194,6 +194,7 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "send-home") return wrap(petRequest("SendPetHome", rest));
     if (verb == "bring-back") return wrap(petRequest("BringPetBack", rest));
     if (verb == "panel") return wrap(bare("ShowPanel", rest));
+    if (verb == "signals") return wrap(bare("Signals", rest, {}, true));
     const std::string& unknown = *std::ranges::find_if_not(arguments, isLink);
     return Parsed(std::unexpected((unknown.starts_with('-') ? "Unknown option " : "Unknown verb ") + unknown + "."));
 }
@@ -214,6 +215,7 @@ std::string ShellCommand::usage() {
            "  whats-next | pets | score\n"
            "  treat PET | pat PET | nap PET | send-home PET | bring-back PET\n"
            "  panel\n"
+           "  signals            what Kobble's sources see now\n"
            "  help | --version\n";
 }
 

@@ -5,6 +5,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SnapshotText.hpp"
 
 #include <unicode/listformatter.h>
 
@@ -136,6 +137,11 @@ std::string SpokenAnswers::score(core::Date now) const {
                                                                        {"when", spokenWhen(game.start, now, locale_)}});
     }
     return L("No game on for your teams right now.");
+}
+
+std::string SpokenAnswers::signalsSeen() const {
+    const auto& hub = *model_.services().hub;
+    return signals::describeSignals(hub.snapshot(), hub.runningKinds());
 }
 
 std::string SpokenAnswers::whatsNext(core::Date now) const {

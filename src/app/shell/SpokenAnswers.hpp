@@ -37,6 +37,8 @@ public:
     std::string score(core::Date now) const;
     // The next meeting, from what the calendar source knows now.
     std::string whatsNext(core::Date now) const;
+    // What the signal sources see now: the kinds that run and the live snapshot, for debugging.
+    std::string signalsSeen() const;
 
     // Why a pet cannot be asked now; none when it can.
     std::optional<std::string> askProblem(const core::Uuid& pet) const;

@@ -88,6 +88,8 @@ void ShellBus::ShowPanel() {
     if (!hooks_.showPanel || !hooks_.showPanel()) answer(std::unexpected(content::L("The panel isn't available yet.")));
 }
 
+QString ShellBus::Signals() { return sentence(answers_.signalsSeen()); }
+
 QString ShellBus::WhatsNext() { return sentence(answers_.whatsNext(hooks_.now())); }
 
 QString ShellBus::HowAreMyPets() { return sentence(answers_.petsUpdate()); }

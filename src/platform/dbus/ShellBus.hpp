@@ -61,6 +61,7 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString WhatsNext();
     Q_SCRIPTABLE QString HowAreMyPets();
     Q_SCRIPTABLE QString Score();
+    Q_SCRIPTABLE QString Signals();
     Q_SCRIPTABLE QString GiveTreat(const QString& pet);
     Q_SCRIPTABLE QString PetThePet(const QString& pet);
     Q_SCRIPTABLE QString Nap(const QString& pet);
