@@ -33,10 +33,20 @@ void ObjectWatch::begin() { readAll(++reading_); }
 void ObjectWatch::readObject(const QString& path, const QString& interface, unsigned reading) {
     QDBusMessage call = QDBusMessage::createMethodCall(service_, path, propertiesInterface, QStringLiteral("GetAll"));
     call << interface;
+    ++unanswered_;
     whenAnswered(this, bus_.asyncCall(call), [this, path, interface, reading](const QDBusMessage& answer) {
         if (!current(reading)) return;
-        if (!repliedWithValue(answer)) return noteFailure(answer);
-        table_.put(path, {{interface, propertiesOf(answer.arguments().front())}});
+        --unanswered_;
+        if (repliedWithValue(answer)) {
+            table_.put(path, {{interface, propertiesOf(answer.arguments().front())}});
+            readSome_ = true;
+        } else {
+            noteFailure(answer);
+        }
+        // Objects read together are told together, so no reader sees half a machine; a service
+        // that answered nothing has told nothing.
+        if (unanswered_ > 0 || !readSome_) return;
+        readSome_ = false;
         changed();
     });
 }
@@ -71,6 +81,8 @@ void ObjectWatch::ownerChanged(const QString&, const QString&, const QString& ne
     // A service that went away, or started again, knows nothing of what we read from the old one.
     // What was last told stands until the new owner says otherwise.
     table_.clear();
+    unanswered_ = 0;
+    readSome_ = false;
     const unsigned reading = ++reading_;
     if (!newOwner.isEmpty()) readAll(reading);
 }

@@ -36,7 +36,8 @@ protected:
 
     bool current(unsigned reading) const { return reading == reading_; }
     unsigned readingNow() const { return reading_; }
-    // Reads one object's interface with Properties.GetAll and puts it in the table.
+    // Reads one object's interface with Properties.GetAll and puts it in the table; the change is
+    // told once no other such read is awaited.
     void readObject(const QString& path, const QString& interface, unsigned reading);
     // Takes an answer that failed; says once that the service is missing when that is why.
     void noteFailure(const QDBusMessage& answer);
@@ -55,6 +56,9 @@ private:
     QDBusServiceWatcher* ownerWatcher_;
     // Counts the full readings, so an answer to an earlier one never lands in a newer table.
     unsigned reading_ = 0;
+    // GetAll calls of the current reading still unanswered.
+    int unanswered_ = 0;
+    bool readSome_ = false;
     bool saidMissing_ = false;
 };
 
