@@ -1,4 +1,4 @@
-#include "platform/signals/bus/ObjectTable.hpp"
+#include "platform/signals/bus/watch/ObjectTable.hpp"
 
 namespace kobble::platform {
 

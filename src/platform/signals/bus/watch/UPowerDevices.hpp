@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/bus/ObjectWatch.hpp"
+#include "platform/signals/bus/watch/ObjectWatch.hpp"
 
 namespace kobble::platform {
 

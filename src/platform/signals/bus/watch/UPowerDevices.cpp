@@ -1,7 +1,7 @@
-#include "platform/signals/bus/UPowerDevices.hpp"
+#include "platform/signals/bus/watch/UPowerDevices.hpp"
 
 #include "platform/dbus/WhenAnswered.hpp"
-#include "platform/signals/bus/BusArguments.hpp"
+#include "platform/signals/bus/watch/BusArguments.hpp"
 
 #include <QDBusObjectPath>
 

@@ -1,4 +1,4 @@
-#include "platform/signals/bus/BusArguments.hpp"
+#include "platform/signals/bus/watch/BusArguments.hpp"
 
 #include <QByteArrayList>
 #include <QDBusArgument>

@@ -1,4 +1,4 @@
-#include "platform/signals/bus/ObjectProperties.hpp"
+#include "platform/signals/bus/watch/ObjectProperties.hpp"
 
 namespace kobble::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/signals/bus/PowerAssertion.hpp"
+#include "platform/signals/bus/power/PowerAssertion.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"

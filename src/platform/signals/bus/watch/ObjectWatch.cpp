@@ -1,8 +1,8 @@
-#include "platform/signals/bus/ObjectWatch.hpp"
+#include "platform/signals/bus/watch/ObjectWatch.hpp"
 
 #include "core/Log.hpp"
 #include "platform/dbus/WhenAnswered.hpp"
-#include "platform/signals/bus/BusArguments.hpp"
+#include "platform/signals/bus/watch/BusArguments.hpp"
 
 #include <QDBusServiceWatcher>
 

@@ -1,4 +1,4 @@
-#include "platform/signals/bus/BusValues.hpp"
+#include "platform/signals/bus/watch/BusValues.hpp"
 
 #include <QDBusObjectPath>
 #include <QTextBoundaryFinder>

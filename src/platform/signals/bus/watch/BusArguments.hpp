@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/bus/ObjectTable.hpp"
+#include "platform/signals/bus/watch/ObjectTable.hpp"
 
 #include <QVariant>
 #include <QVariantMap>

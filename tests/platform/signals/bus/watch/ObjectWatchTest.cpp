@@ -1,6 +1,6 @@
-#include "platform/signals/bus/ManagedObjects.hpp"
-#include "platform/signals/bus/ObjectProperties.hpp"
-#include "platform/signals/bus/UPowerDevices.hpp"
+#include "platform/signals/bus/watch/ManagedObjects.hpp"
+#include "platform/signals/bus/watch/ObjectProperties.hpp"
+#include "platform/signals/bus/watch/UPowerDevices.hpp"
 
 #include "core/Log.hpp"
 #include "platform/fixtures/CoreApplication.hpp"

@@ -1,4 +1,4 @@
-#include "platform/signals/bus/PowerAssertion.hpp"
+#include "platform/signals/bus/power/PowerAssertion.hpp"
 
 #include "core/Log.hpp"
 #include "platform/dbus/WhenAnswered.hpp"
