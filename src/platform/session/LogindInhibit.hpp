@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QString>
 
@@ -10,8 +11,11 @@ class QObject;
 
 namespace kobble::platform {
 
-// Asks logind for an inhibitor lock (`what` such as "sleep" or "idle:sleep", `mode` "delay" or
-// "block"), in Kobble's name. `onAnswer` runs on `context`'s thread unless `context` is gone: with
+// logind's Inhibit call for a lock (`what` such as "sleep" or "idle:sleep", `mode` "delay" or
+// "block") taken in Kobble's name; its answer carries the lock's descriptor.
+QDBusMessage logindInhibitCall(const QString& what, const QString& why, const QString& mode);
+
+// Asks logind for that lock. `onAnswer` runs on `context`'s thread unless `context` is gone: with
 // the lock's descriptor, held until every copy of it is closed, or with an invalid one when logind
 // refused or is not there. Nothing blocks while logind thinks.
 void inhibitLogind(QObject* context, const QDBusConnection& bus, const QString& what, const QString& why,

@@ -1,12 +1,14 @@
 #include "platform/signals/bus/power/PowerAssertion.hpp"
 
-#include "core/Log.hpp"
 #include "platform/dbus/WhenAnswered.hpp"
 #include "platform/session/LogindInhibit.hpp"
 
 namespace kobble::platform {
 
 namespace {
+
+// Long enough for a busy service, short enough that a hung one does not freeze the pets for long.
+constexpr int answerTimeoutMs = 3000;
 
 QDBusMessage screenSaverCall(const QString& method) {
     return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.ScreenSaver"),
@@ -21,49 +23,42 @@ PowerAssertion::PowerAssertion(QDBusConnection system, QDBusConnection session)
 
 PowerAssertion::~PowerAssertion() { release(); }
 
-void PowerAssertion::hold(const std::string& reason, bool keepScreenOn) {
+std::expected<signals::SleepBlocking::Held, signals::SleepRefusal> PowerAssertion::hold(std::string_view reason,
+                                                                                        bool keepScreenOn) {
     release();
-    const unsigned request = request_;
-    const QString why = QString::fromStdString(reason);
-    asking_ = true;
-    inhibitLogind(this, systemBus_, QStringLiteral("idle:sleep"), why, QStringLiteral("block"),
-                  [this, request, why, keepScreenOn](QDBusUnixFileDescriptor inhibitor) {
-                      // A later hold or release wins; this lock closes as it goes out of scope.
-                      if (request != request_) return;
-                      asking_ = false;
-                      if (!inhibitor.isValid()) {
-                          core::log(core::LogLevel::warning, "signals",
-                                    "logind refused to keep the computer awake, or is not there");
-                          return;
-                      }
-                      system_ = std::move(inhibitor);
-                      if (keepScreenOn) this->keepScreenOn(why, request);
-                  });
-}
-
-void PowerAssertion::keepScreenOn(const QString& reason, unsigned request) {
-    QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
-    call << QStringLiteral("Kobble") << reason;
-    // Without a screensaver the display part is simply not held; the sleep hold stays.
-    whenAnswered(this, sessionBus_.asyncCall(call), [this, request](const QDBusMessage& answer) {
-        if (!repliedWithValue(answer)) return;
-        const quint32 cookie = answer.arguments().front().toUInt();
-        if (request != request_) return letScreenSleep(cookie);
-        screenCookie_ = cookie;
-    });
-}
-
-void PowerAssertion::letScreenSleep(quint32 cookie) {
-    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
-    call << cookie;
-    sessionBus_.send(call);
+    const QString why = QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+    const QDBusMessage answer = systemBus_.call(
+        logindInhibitCall(QStringLiteral("idle:sleep"), why, QStringLiteral("block")), QDBus::Block, answerTimeoutMs);
+    if (!repliedWithValue(answer)) {
+        return std::unexpected(signals::SleepRefusal{"The login manager would not keep the computer awake: " +
+                                                     answer.errorMessage().toStdString()});
+    }
+    auto inhibitor = qvariant_cast<QDBusUnixFileDescriptor>(answer.arguments().front());
+    if (!inhibitor.isValid()) {
+        return std::unexpected(signals::SleepRefusal{"The login manager gave no lock to keep the computer awake"});
+    }
+    system_ = std::move(inhibitor);
+    if (keepScreenOn) {
+        QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
+        call << QStringLiteral("Kobble") << why;
+        // Without a screensaver the display part is simply not held; the sleep lock stays.
+        const QDBusMessage cookie = sessionBus_.call(call, QDBus::Block, answerTimeoutMs);
+        if (repliedWithValue(cookie)) {
+            screenCookie_ = cookie.arguments().front().toUInt();
+            screenKept_ = true;
+        }
+    }
+    return Held{.screenKept = screenKept_};
 }
 
 void PowerAssertion::release() {
-    ++request_;
-    asking_ = false;
     system_ = QDBusUnixFileDescriptor();
-    if (screenCookie_ != 0) letScreenSleep(screenCookie_);
+    if (screenKept_) {
+        QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
+        call << screenCookie_;
+        sessionBus_.send(call);
+    }
+    screenKept_ = false;
     screenCookie_ = 0;
 }
 

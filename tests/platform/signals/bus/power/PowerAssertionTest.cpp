@@ -87,8 +87,10 @@ TEST(PowerAssertionLive, HoldsLogindsIdleSleepLockUntilReleased) {
     ASSERT_TRUE(world.logind.started()) << "dbusmock's logind template did not start";
     ASSERT_TRUE(world.screenSaver.started()) << "dbusmock did not start a screensaver";
 
-    world.assertion->hold("Kobble: a pet is sitting up with the computer", false);
-    ASSERT_TRUE(runUntil([&] { return world.assertion->isHolding(); }));
+    const auto held = world.assertion->hold("Kobble: a pet is sitting up with the computer", false);
+    ASSERT_TRUE(held.has_value()) << held.error().message;
+    EXPECT_FALSE(held->screenKept);
+    EXPECT_TRUE(world.assertion->isHolding());
     using Lock = std::array<QString, 4>;
     EXPECT_EQ(world.inhibitors(), (std::vector<Lock>{{QStringLiteral("idle:sleep"), QStringLiteral("Kobble"),
                                                       QStringLiteral("Kobble: a pet is sitting up with the computer"),
@@ -97,6 +99,7 @@ TEST(PowerAssertionLive, HoldsLogindsIdleSleepLockUntilReleased) {
 
     world.assertion->release();
     EXPECT_FALSE(world.assertion->isHolding());
+    // logind sees the lock go when its descriptor is closed.
     ASSERT_TRUE(runUntil([&] { return world.inhibitors().empty(); }));
 }
 
@@ -104,34 +107,18 @@ TEST(PowerAssertionLive, HoldingAgainLetsTheFirstLockGoAndKeepsTheScreenOnWhenAs
     AwakeWorld world;
     ASSERT_TRUE(world.logind.started() && world.screenSaver.started());
 
-    world.assertion->hold("first", false);
-    ASSERT_TRUE(runUntil([&] { return world.assertion->isHolding(); }));
-    world.assertion->hold("second", true);
-    ASSERT_TRUE(runUntil([&] { return world.screenCalls("Inhibit") == 1; }));
+    ASSERT_TRUE(world.assertion->hold("first", false).has_value());
+    const auto held = world.assertion->hold("second", true);
+    ASSERT_TRUE(held.has_value()) << held.error().message;
+    EXPECT_TRUE(held->screenKept);
+    EXPECT_EQ(world.screenCalls("Inhibit"), 1);
     ASSERT_TRUE(runUntil([&] {
         const auto locks = world.inhibitors();
         return locks.size() == 1 && locks.front()[2] == QStringLiteral("second");
     }));
-    EXPECT_TRUE(world.assertion->isHolding());
 
     world.assertion->release();
     ASSERT_TRUE(runUntil([&] { return world.screenCalls("UnInhibit") == 1 && world.inhibitors().empty(); }));
-}
-
-TEST(PowerAssertionLive, AReleaseBeforeLogindAnswersLeavesNothingHeld) {
-    AwakeWorld world;
-    ASSERT_TRUE(world.logind.started() && world.screenSaver.started());
-
-    world.assertion->hold("brief", true);
-    world.assertion->release();
-    // A later hold's answer shows the earlier one has come back and been let go.
-    world.assertion->hold("after", false);
-    ASSERT_TRUE(runUntil([&] { return world.assertion->isHolding(); }));
-    ASSERT_TRUE(runUntil([&] {
-        const auto locks = world.inhibitors();
-        return locks.size() == 1 && locks.front()[2] == QStringLiteral("after");
-    }));
-    EXPECT_EQ(world.screenCalls("Inhibit"), 0);
 }
 
 TEST(PowerAssertionLive, ARefusedLockIsNeverReportedAsHeld) {
@@ -140,13 +127,33 @@ TEST(PowerAssertionLive, ARefusedLockIsNeverReportedAsHeld) {
     world.logind.control(logindPath, QStringLiteral("AddMethod"),
                          {QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"),
                           QStringLiteral("ssss"), QStringLiteral("h"),
-                          QStringLiteral("raise dbus.exceptions.DBusException('no', "
+                          QStringLiteral("raise dbus.exceptions.DBusException('not now', "
                                          "name='org.freedesktop.DBus.Error.AccessDenied')")});
 
-    world.assertion->hold("refused", true);
-    ASSERT_TRUE(runUntil([&] { return !world.assertion->isAsking(); }));
+    const auto held = world.assertion->hold("refused", true);
+    ASSERT_FALSE(held.has_value());
+    EXPECT_NE(held.error().message.find("not now"), std::string::npos);
     EXPECT_FALSE(world.assertion->isHolding());
     EXPECT_EQ(world.screenCalls("Inhibit"), 0);
+}
+
+TEST(PowerAssertionLive, WithoutAScreensaverOnlyTheSleepLockIsHeld) {
+    test::ensureCoreApplication();
+    PrivateBus system{PrivateBus::Kind::system};
+    PrivateBus session{PrivateBus::Kind::session};
+    BusMock logind{system.address(), true, QStringLiteral("org.freedesktop.login1"),
+                   {QStringLiteral("--template"), QStringLiteral("logind")}};
+    ASSERT_TRUE(logind.started());
+    {
+        PowerAssertion assertion(QDBusConnection::connectToBus(system.address(), QStringLiteral("kobble-lone-system")),
+                                 QDBusConnection::connectToBus(session.address(), QStringLiteral("kobble-lone-session")));
+        const auto held = assertion.hold("no screensaver", true);
+        ASSERT_TRUE(held.has_value()) << held.error().message;
+        EXPECT_FALSE(held->screenKept);
+        EXPECT_TRUE(assertion.isHolding());
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-lone-system"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-lone-session"));
 }
 
 } // namespace KOBBLE_TEST_UNIT
