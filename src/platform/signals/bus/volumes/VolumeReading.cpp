@@ -5,7 +5,6 @@
 
 #include <QByteArrayList>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace kobble::platform {
 
@@ -57,8 +56,9 @@ std::vector<signals::VolumeInfo> volumesOf(const ObjectTable& udisks) {
         QString name = busText(*block, QStringLiteral("IdLabel"));
         if (name.isEmpty()) name = busText(*block, QStringLiteral("HintName"));
         if (name.isEmpty()) name = QFileInfo(mount).fileName();
+        // The path as it is after the scheme, so that a volume's identity is its mount path.
         volumes.push_back({.name = name.toStdString(),
-                           .url = QUrl::fromLocalFile(mount).toString(QUrl::FullyEncoded).toStdString(),
+                           .url = "file://" + mount.toStdString(),
                            .isRemovable = removable,
                            .isExternal = external,
                            .isEjectable = ejectable});
