@@ -1,9 +1,9 @@
 #include "platform/signals/bus/power/AccessorySource.hpp"
 #include "platform/signals/bus/power/ControllerSource.hpp"
 
+#include "app/fixtures/LogCapture.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/signals/bus/fixtures/BusMock.hpp"
-#include "platform/signals/bus/fixtures/LogLines.hpp"
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
 
 #include <QDBusObjectPath>
@@ -97,16 +97,16 @@ TEST(ControllerSourceLive, ListsGameControllersWithTheirCharge) {
 TEST(DeviceSourcesLive, WithoutUPowerTheyStayQuiet) {
     test::ensureCoreApplication();
     PrivateBus bus{PrivateBus::Kind::system};
-    test::LogLines log;
+    app::test::LogCapture log;
     {
         SourceHub hub(std::make_shared<AccessorySource>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-device-source"))));
         hub.need(signals::SignalKind::accessories);
-        EXPECT_TRUE(test::runUntil([&] { return !log.lines().empty(); }));
+        EXPECT_TRUE(test::runUntil([&] { return !log.lines.empty(); }));
         EXPECT_EQ(hub.snapshot(), signals::SignalSnapshot{});
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("kobble-device-source"));
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 } // namespace KOBBLE_TEST_UNIT

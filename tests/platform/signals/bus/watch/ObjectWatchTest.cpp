@@ -2,11 +2,11 @@
 #include "platform/signals/bus/watch/ObjectProperties.hpp"
 #include "platform/signals/bus/watch/UPowerDevices.hpp"
 
+#include "app/fixtures/LogCapture.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/bus/fixtures/BusMock.hpp"
-#include "platform/signals/bus/fixtures/LogLines.hpp"
 
 #include <QDBusObjectPath>
 #include <gtest/gtest.h>
@@ -109,15 +109,14 @@ TEST(ObjectPropertiesLive, KeepsTheValuesTheServiceAnnounces) {
 
 TEST(ObjectWatchLive, SaysOnceThatAMissingServiceIsAbsentAndStaysQuiet) {
     SystemBus system;
-    test::LogLines log;
+    app::test::LogCapture log;
     int told = 0;
     {
         UPowerDevices devices(system.client(), [&](const ObjectTable&) { ++told; });
-        EXPECT_TRUE(runUntil([&] { return !log.lines().empty(); }));
+        EXPECT_TRUE(runUntil([&] { return !log.lines.empty(); }));
     }
-    const std::vector<std::string> lines = log.lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines.front().find("org.freedesktop.UPower"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines.front().find("org.freedesktop.UPower"), std::string::npos);
     EXPECT_EQ(told, 0);
 }
 
