@@ -33,9 +33,11 @@ void PowerSource::stop() {
 }
 
 void PowerSource::read() {
-    // Until UPower has answered there is nothing to say, and a reading without its devices would
-    // look like a move to the adapter.
-    if (devices_->table().find(UPowerDevices::displayDevice, UPowerDevices::device) == nullptr) return;
+    // Until UPower has told all its devices there is nothing to say: a battery without its adapter
+    // would look like a move between them. The devices' own news comes once they are whole.
+    if (!devices_->settled() || devices_->table().find(UPowerDevices::displayDevice, UPowerDevices::device) == nullptr) {
+        return;
+    }
     const bool powerSaver =
         profiles_->properties().value(QStringLiteral("ActiveProfile")).toString() == QStringLiteral("power-saver");
     run_.write([this, state = powerStateOf(devices_->table(), powerSaver)](const signals::HubHandle& hub) {

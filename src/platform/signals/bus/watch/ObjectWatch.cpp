@@ -62,6 +62,7 @@ void ObjectWatch::noteFailure(const QDBusMessage& answer) {
 }
 
 void ObjectWatch::changed() {
+    told_ = true;
     if (onChange_) onChange_(table_);
 }
 
@@ -83,6 +84,7 @@ void ObjectWatch::ownerChanged(const QString&, const QString&, const QString& ne
     table_.clear();
     unanswered_ = 0;
     readSome_ = false;
+    told_ = false;
     const unsigned reading = ++reading_;
     if (!newOwner.isEmpty()) readAll(reading);
 }

@@ -27,6 +27,9 @@ public:
     ~ObjectWatch() override;
 
     const ObjectTable& table() const { return table_; }
+    // Whether the table is whole: told at least once and no read of its objects awaited, so a
+    // reader that combines it with other news never sees it half filled.
+    bool settled() const { return told_ && unanswered_ == 0; }
 
 protected:
     // Starts following; the subclass calls it last in its constructor, once its signals are wired.
@@ -59,6 +62,7 @@ private:
     // GetAll calls of the current reading still unanswered.
     int unanswered_ = 0;
     bool readSome_ = false;
+    bool told_ = false;
     bool saidMissing_ = false;
 };
 

@@ -32,14 +32,13 @@ struct Network {
     ~Network() { QDBusConnection::disconnectFromBus(QStringLiteral("kobble-vpn-source")); }
 
     QString addTunnel(const char* name, const char* type) {
-        const QDBusMessage answer = networkManager.call(
-            nmRoot, verbs, QStringLiteral("AddTunnel"), {QString::fromLatin1(name), QString::fromLatin1(type)});
-        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
-        return answer.arguments().value(0).toString();
+        return run(QStringLiteral("AddTunnel"), {QString::fromLatin1(name), QString::fromLatin1(type)})
+            .arguments()
+            .value(0)
+            .toString();
     }
-    void run(const QString& verb, const QVariantList& arguments) {
-        const QDBusMessage answer = networkManager.call(nmRoot, verbs, verb, arguments);
-        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+    QDBusMessage run(const QString& verb, const QVariantList& arguments) {
+        return networkManager.perform(nmRoot, verbs, verb, arguments);
     }
     std::shared_ptr<VPNSource> source() const {
         return std::make_shared<VPNSource>(
@@ -52,7 +51,7 @@ struct Network {
 
 private:
     void verb(const QString& name, const QString& in, const QString& out, const QString& code) {
-        networkManager.control(nmRoot, QStringLiteral("AddMethod"), {verbs, name, in, out, code});
+        networkManager.teach(nmRoot, verbs, name, in, out, code);
     }
 };
 
@@ -65,7 +64,8 @@ TEST(VPNSourceLive, ATunnelThatFallsWhileTheNetworkStaysIsDropped) {
     const QString tunnel = network.addTunnel("office", "vpn");
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.vpnUp; }));
     network.run(QStringLiteral("SetTunnelState"), {tunnel, 4u}); // deactivated
-    ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.vpnUp; }));
+    ASSERT_TRUE(hub.waitForEvents(1));
+    EXPECT_FALSE(hub.snapshot().vpnUp);
     EXPECT_EQ(hub.events(), (std::vector<signals::SignalEvent>{signals::event::VpnDropped{}}));
 
     const QString wireGuard = network.addTunnel("home", "wireguard");
@@ -73,6 +73,9 @@ TEST(VPNSourceLive, ATunnelThatFallsWhileTheNetworkStaysIsDropped) {
     hub.update([](signals::SignalSnapshot& s) { s.networkUp = false; });
     network.run(QStringLiteral("RemoveTunnel"), {wireGuard});
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.vpnUp; }));
+    // A tunnel up again is written after anything the fall would have told.
+    network.run(QStringLiteral("SetTunnelState"), {tunnel, 2u});
+    ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.vpnUp; }));
     EXPECT_EQ(hub.events().size(), 1u) << "a tunnel that fell with the network is not dropped";
 }
 
@@ -88,7 +91,9 @@ TEST(VPNSourceLive, ATunnelDownAtStartIsNoDrop) {
     network.run(QStringLiteral("SetTunnelState"), {tunnel, 4u});
     hub.need(signals::SignalKind::vpn);
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.vpnUp; }));
-    EXPECT_TRUE(hub.events().empty());
+    network.run(QStringLiteral("SetTunnelState"), {tunnel, 2u});
+    ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.vpnUp; }));
+    EXPECT_TRUE(hub.events().empty()) << "a tunnel that went while stopped is no drop";
 }
 
 } // namespace KOBBLE_TEST_UNIT

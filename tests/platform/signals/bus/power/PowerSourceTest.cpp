@@ -70,7 +70,6 @@ TEST(PowerSourceLive, FollowsTheAdapterTheBatteryAndThePowerProfile) {
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.power.hasBattery && s.power.fullyCharged == true; }));
     EXPECT_FALSE(hub.snapshot().power.onBattery);
     EXPECT_EQ(hub.snapshot().power.adapterName, "USB-C 65W");
-    EXPECT_TRUE(hub.events().empty()) << "the first reading tells no move";
 
     laptop.setOnline(false, 2, 87);
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.power.onBattery && s.power.level == 87; }));
@@ -81,6 +80,8 @@ TEST(PowerSourceLive, FollowsTheAdapterTheBatteryAndThePowerProfile) {
 
     laptop.setOnline(true, 1, 88);
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.power.onBattery && s.power.charging; }));
+    // Only moves are told: the first reading, on the adapter, is none.
+    ASSERT_TRUE(hub.waitForEvents(2));
     EXPECT_EQ(hub.events(), (std::vector<signals::SignalEvent>{signals::event::ChargerUnplugged{},
                                                                signals::event::ChargerPlugged{}}));
 }
@@ -95,7 +96,7 @@ TEST(PowerSourceLive, AMoveWhileStoppedIsToldAtTheNextStart) {
     hub.stop();
     laptop.setOnline(false, 2, 60);
     hub.need(signals::SignalKind::power);
-    ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.power.onBattery && s.power.level == 60; }));
+    ASSERT_TRUE(hub.waitForEvents(1));
     EXPECT_EQ(hub.events(), (std::vector<signals::SignalEvent>{signals::event::ChargerUnplugged{}}));
 }
 

@@ -16,6 +16,8 @@ namespace KOBBLE_TEST_UNIT {
 const QString udisksRoot = QStringLiteral("/org/freedesktop/UDisks2");
 const QString stickDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/stick");
 const QString stickPartition = QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb1");
+// The interface of the verbs the test teaches the mock.
+const QString verbs = QStringLiteral("org.kobble.Test");
 
 // UDisks2 as a bare dbusmock object manager (dbusmock has no template for it), taught a few verbs
 // that add drives and filesystems and mount them the way UDisks2 announces it.
@@ -41,11 +43,7 @@ struct Disks {
     }
     ~Disks() { QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-source")); }
 
-    void run(const QString& verb, const QVariantList& arguments) {
-        const QDBusMessage answer =
-            udisks.call(udisksRoot, QStringLiteral("org.freedesktop.UDisks2.Manager"), verb, arguments);
-        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
-    }
+    void run(const QString& verb, const QVariantList& arguments) { udisks.perform(udisksRoot, verbs, verb, arguments); }
     std::shared_ptr<VolumesSource> source() const {
         return std::make_shared<VolumesSource>(
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-volumes-source")));
@@ -58,7 +56,7 @@ struct Disks {
 
 private:
     void verb(const QString& name, const QString& in, const QString& code) {
-        udisks.control(udisksRoot, QStringLiteral("AddMethod"), {QString(), name, in, QString(), code});
+        udisks.teach(udisksRoot, verbs, name, in, QString(), code);
     }
 };
 
@@ -86,15 +84,16 @@ TEST(VolumesSourceLive, ListsMountedVolumesAndTellsWhenOneGoes) {
                                                                            .isEjectable = true}}));
 
     disks.run(QStringLiteral("Mount"), {stickPartition, QString()});
-    ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.volumes.empty(); }));
+    ASSERT_TRUE(hub.waitForEvents(1));
+    EXPECT_TRUE(hub.snapshot().volumes.empty());
     EXPECT_EQ(hub.events(), (std::vector<signals::SignalEvent>{signals::event::VolumeUnmounted{"STICK"}}));
 
     // A volume pulled out while mounted goes with its object.
     disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/media/me/STICK")});
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.volumes.empty(); }));
     disks.run(QStringLiteral("Remove"), {stickPartition});
-    ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.volumes.empty(); }));
-    EXPECT_EQ(hub.events().size(), 2u);
+    ASSERT_TRUE(hub.waitForEvents(2));
+    EXPECT_TRUE(hub.snapshot().volumes.empty());
 }
 
 TEST(VolumesSourceLive, VolumesPresentAtStartAreListedWithoutAnEvent) {
@@ -114,6 +113,9 @@ TEST(VolumesSourceLive, VolumesPresentAtStartAreListedWithoutAnEvent) {
     disks.run(QStringLiteral("Mount"), {stickPartition, QString()});
     hub.need(signals::SignalKind::volumes);
     ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.volumes.empty(); }));
+    // A later mount is written after anything the restart would have told.
+    disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/run/media/me/4F2A-11C0")});
+    ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.volumes.empty(); }));
     EXPECT_TRUE(hub.events().empty()) << "what went while stopped is no news";
 }
 
