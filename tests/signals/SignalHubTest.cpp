@@ -84,6 +84,17 @@ TEST(SignalHub, AChangeAfterAPublicationIsPublishedAgain) {
     EXPECT_EQ(f.hub->snapshot().idleSeconds, 2);
 }
 
+TEST(SignalHub, EachUpdateChangesTheLiveSnapshotAsTheLastLeftIt) {
+    HubFixture f;
+    setIdle(*f.hub, 1);
+    f.hub->update([](SignalSnapshot& s) { s.uptime += 5; });
+    f.hub->update([](SignalSnapshot& s) { s.uptime += 5; });
+    setIdle(*f.hub, 1); // changes nothing, so it must not bring back an older state either
+    const SignalSnapshot now = f.hub->snapshot();
+    EXPECT_EQ(now.idleSeconds, 1);
+    EXPECT_EQ(now.uptime, 10);
+}
+
 TEST(SignalHub, HandsEventsOnAtOnceToThoseListeningAndDropsTheOldestUnread) {
     HubFixture f;
     f.hub->emit(event::Wake{}); // before anyone listens: lost
