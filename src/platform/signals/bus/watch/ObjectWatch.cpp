@@ -73,8 +73,8 @@ void ObjectWatch::propertiesChanged(const QDBusMessage& message) {
     const QVariantMap values = propertiesOf(arguments.at(1));
     const QStringList invalidated = arguments.at(2).toStringList();
     if (!table_.change(message.path(), interface, values, invalidated)) return;
-    // A service that only says a value changed is asked for it.
-    if (!invalidated.isEmpty()) readObject(message.path(), interface, reading_);
+    // A service that only says a value changed is asked for it, and the answer tells the change.
+    if (!invalidated.isEmpty()) return readObject(message.path(), interface, reading_);
     changed();
 }
 

@@ -68,6 +68,16 @@ TEST(UPowerDevicesLive, FollowsDevicesAddedChangedAndRemoved) {
                     QVariantMap{{QStringLiteral("Percentage"), 17.0}}});
     ASSERT_TRUE(runUntil([&] { return percentage() == 17.0; }));
 
+    // A service may only say that a value changed; the watch then asks for it.
+    upower.teach(upowerDevices, QStringLiteral("org.kobble.Test"), QStringLiteral("Drain"), QStringLiteral("s"),
+                 QString(),
+                 QStringLiteral("device = objects[args[0]]\n"
+                                "device.props['org.freedesktop.UPower.Device']['Percentage'] = dbus.Double(5.0)\n"
+                                "device.EmitSignal('org.freedesktop.DBus.Properties', 'PropertiesChanged', 'sa{sv}as', "
+                                "['org.freedesktop.UPower.Device', dbus.Dictionary({}, signature='sv'), ['Percentage']])"));
+    upower.perform(upowerDevices, QStringLiteral("org.kobble.Test"), QStringLiteral("Drain"), {battery});
+    ASSERT_TRUE(runUntil([&] { return percentage() == 5.0; }));
+
     upower.control(upowerDevices, QStringLiteral("RemoveDevice"), {QVariant::fromValue(QDBusObjectPath(battery))});
     ASSERT_TRUE(runUntil([&] { return percentage() < 0; }));
     EXPECT_GE(told, 4);
