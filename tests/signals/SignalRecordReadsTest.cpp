@@ -63,6 +63,7 @@ TEST(VideoLink, FindsTheFirstMeetingLinkByTextThenByService) {
         {"a scheme in capitals", {"HTTPS://ZOOM.US/j/7"}, "HTTPS://ZOOM.US/j/7"},
         {"plain http", {"http://zoom.us/j/7"}, std::nullopt},
         {"a look-alike host", {"https://zoomXus/j/7 https://evilzoom.us.example.org/j/7"}, std::nullopt},
+        {"an empty sub-host label", {"https://us02web..zoom.us/j/7 https://.zoom.us/j/8"}, std::nullopt},
         {"Teams outside its meeting path", {"https://teams.microsoft.com/l/channel/1"}, std::nullopt},
         {"Teams meetings, work and personal",
          {"https://teams.microsoft.com/l/meetup-join/19%3ameeting", "https://teams.live.com/meet/9"},

@@ -53,7 +53,7 @@ void queueAll(const Streams& streams, const T& value, Arrivals& arrivals) {
     }
 }
 
-void call(const Arrivals& arrivals) {
+void runArrivals(const Arrivals& arrivals) {
     for (const auto& arrival : arrivals)
         arrival();
 }
@@ -65,7 +65,7 @@ void publish(HubState& state) {
         state.pendingNotify = false;
         queueAll(state.snapshotStreams, state.current, arrivals);
     }
-    call(arrivals);
+    runArrivals(arrivals);
 }
 
 void updateState(const std::shared_ptr<HubState>& state, const SnapshotMutation& mutation) {
@@ -91,7 +91,7 @@ void emitState(HubState& state, const SignalEvent& event) {
         std::lock_guard guard(state.lock);
         queueAll(state.eventStreams, event, arrivals);
     }
-    call(arrivals);
+    runArrivals(arrivals);
 }
 
 // A subscription that removes itself from the hub when its reader ends it, if the hub is still
