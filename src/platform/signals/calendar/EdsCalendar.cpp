@@ -1,0 +1,421 @@
+#include "platform/signals/calendar/EdsCalendar.hpp"
+
+#include "app/links/ZidaLink.hpp"
+#include "core/Log.hpp"
+#include "platform/signals/calendar/EdsGlib.hpp"
+
+#include <libecal/libecal.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <mutex>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace kobble::platform {
+namespace eds {
+
+struct Connected {
+    GObjectPtr<ECalClient> client;
+    std::string id;
+    std::string title;
+    std::set<std::string> ownAddresses; // the backend's own address for the user, lower case
+    GObjectPtr<ECalClientView> view;
+};
+
+// Who hears of changes. Signals come on glib's thread while the reader works on its own, so the
+// listener is swapped under a lock.
+struct WatchSlot {
+    std::mutex lock;
+    std::function<void()> changed;
+    std::atomic<bool> stale = false; // the registry's sources changed: connect again
+};
+
+// Handed to glib with each signal connection and freed by it when the connection goes, which is
+// never during an emission.
+struct ChangeNote {
+    std::shared_ptr<WatchSlot> slot;
+    bool sourcesChanged = false;
+};
+
+} // namespace eds
+
+namespace {
+
+using eds::adopt;
+using eds::GErrorSlot;
+using eds::GObjectPtr;
+using eds::ChangeNote;
+using eds::Connected;
+using eds::WatchSlot;
+
+constexpr std::string_view kLogCategory = "signals.calendar";
+// Titles and places are shown in a line or two; notes are only searched for a meeting link.
+constexpr int kMaxTitle = 200;
+constexpr std::size_t kMaxNotesBytes = 16 * 1024;
+// Not waiting for a calendar to come online: what its backend has cached is read at once, and
+// the rest arrives as a change. (Waiting also costs the full time where the network is unknown.)
+constexpr guint32 kConnectWaitSeconds = static_cast<guint32>(-1);
+
+std::optional<std::string> shownText(const char* text) {
+    if (!text) return std::nullopt;
+    return app::ZidaLink::clean(std::string_view(text), kMaxTitle);
+}
+
+// Notes keep their line breaks (a link sits on a line of its own); only their size is bounded,
+// never inside a UTF-8 sequence.
+std::optional<std::string> notesText(const char* text) {
+    if (!text || !*text) return std::nullopt;
+    std::string_view notes(text);
+    if (notes.size() > kMaxNotesBytes) {
+        std::size_t cut = kMaxNotesBytes;
+        while (cut > 0 && (static_cast<unsigned char>(notes[cut]) & 0xC0) == 0x80) --cut;
+        notes = notes.substr(0, cut);
+    }
+    return std::string(notes);
+}
+
+std::string lowerAddress(std::string_view value) {
+    constexpr std::string_view mailto = "mailto:";
+    if (value.size() >= mailto.size() &&
+        std::ranges::equal(value.substr(0, mailto.size()), mailto, [](char a, char b) { return std::tolower(a) == b; }))
+        value.remove_prefix(mailto.size());
+    std::string lowered(value);
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+std::optional<std::string> propertyText(ICalComponent* component, ICalPropertyKind kind,
+                                        const char* (*get)(ICalProperty*)) {
+    auto property = adopt(i_cal_component_get_first_property(component, kind));
+    if (!property) return std::nullopt;
+    const char* text = get(property.get());
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+struct Reply {
+    bool declined = false;
+    bool notAnswered = false;
+};
+
+// What the user's own attendee entry says; both false when the user is not among the attendees.
+Reply ownReply(ICalComponent* component, const std::set<std::string>& ownAddresses) {
+    for (auto property = adopt(i_cal_component_get_first_property(component, I_CAL_ATTENDEE_PROPERTY)); property;
+         property = adopt(i_cal_component_get_next_property(component, I_CAL_ATTENDEE_PROPERTY))) {
+        const char* value = i_cal_property_get_attendee(property.get());
+        if (!value || !ownAddresses.contains(lowerAddress(value))) continue;
+        auto parameter = adopt(i_cal_property_get_first_parameter(property.get(), I_CAL_PARTSTAT_PARAMETER));
+        const ICalParameterPartstat status = parameter ? i_cal_parameter_get_partstat(parameter.get())
+                                                       : I_CAL_PARTSTAT_NEEDSACTION; // no answer given
+        return {.declined = status == I_CAL_PARTSTAT_DECLINED,
+                .notAnswered = status == I_CAL_PARTSTAT_NEEDSACTION || status == I_CAL_PARTSTAT_NONE ||
+                               status == I_CAL_PARTSTAT_X};
+    }
+    return {};
+}
+
+bool isTransparent(ICalComponent* component) {
+    auto property = adopt(i_cal_component_get_first_property(component, I_CAL_TRANSP_PROPERTY));
+    if (!property) return false;
+    const ICalPropertyTransp transp = i_cal_property_get_transp(property.get());
+    return transp == I_CAL_TRANSP_TRANSPARENT || transp == I_CAL_TRANSP_TRANSPARENTNOCONFLICT;
+}
+
+// Seconds since 1970 of a time in its own zone, else (floating times, dates) in the user's zone.
+std::int64_t secondsOf(const ICalTime* time, ICalTimezone* fallback) {
+    ICalTimezone* zone = i_cal_time_is_date(time) ? nullptr : i_cal_time_get_timezone(time);
+    return static_cast<std::int64_t>(i_cal_time_as_timet_with_zone(time, zone ? zone : fallback));
+}
+
+void noteChange(gpointer data) {
+    const auto* note = static_cast<const ChangeNote*>(data);
+    if (note->sourcesChanged) note->slot->stale = true;
+    std::function<void()> changed;
+    {
+        std::lock_guard guard(note->slot->lock);
+        changed = note->slot->changed;
+    }
+    if (changed) changed();
+}
+
+void freeNote(gpointer data, GClosure*) {
+    delete static_cast<ChangeNote*>(data);
+}
+
+void onViewObjects(ECalClientView*, gpointer, gpointer data) {
+    noteChange(data);
+}
+void onRegistrySource(ESourceRegistry*, ESource*, gpointer data) {
+    noteChange(data);
+}
+
+} // namespace
+
+struct EdsCalendar::Impl {
+    GObjectPtr<ESourceRegistry> registry;
+    ICalTimezone* localZone = nullptr; // owned by libecal
+    std::vector<Connected> eventClients;
+    std::vector<Connected> taskClients;
+    bool connected = false;
+    std::shared_ptr<WatchSlot> slot = std::make_shared<WatchSlot>();
+    std::set<std::string> identityAddresses;
+    std::vector<gulong> registryHandlers;
+
+    ~Impl() {
+        disconnect();
+        for (gulong handler : registryHandlers) g_signal_handler_disconnect(registry.get(), handler);
+    }
+
+    void disconnect() {
+        for (auto* clients : {&eventClients, &taskClients}) {
+            for (Connected& c : *clients) {
+                if (!c.view) continue;
+                g_signal_handlers_disconnect_matched(c.view.get(), G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                                     reinterpret_cast<gpointer>(&onViewObjects), nullptr);
+                GErrorSlot error;
+                e_cal_client_view_stop(c.view.get(), error.out());
+            }
+            clients->clear();
+        }
+        connected = false;
+    }
+
+    void connectSignal(gpointer instance, const char* signal, GCallback callback, bool sourcesChanged,
+                       std::vector<gulong>* handlers) {
+        const gulong handler = g_signal_connect_data(instance, signal, callback, new ChangeNote{slot, sourcesChanged},
+                                                     &freeNote, GConnectFlags{});
+        if (handlers) handlers->push_back(handler);
+    }
+
+    void readIdentities() {
+        identityAddresses.clear();
+        GList* sources = e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_MAIL_IDENTITY);
+        for (GList* it = sources; it; it = it->next) {
+            auto* identity = static_cast<ESourceMailIdentity*>(
+                e_source_get_extension(E_SOURCE(it->data), E_SOURCE_EXTENSION_MAIL_IDENTITY));
+            if (const char* address = e_source_mail_identity_get_address(identity)) {
+                identityAddresses.insert(lowerAddress(address));
+            }
+        }
+        g_list_free_full(sources, g_object_unref);
+    }
+
+    std::vector<Connected> connectAll(const char* extension, ECalClientSourceType type) {
+        std::vector<Connected> result;
+        GList* sources = e_source_registry_list_enabled(registry.get(), extension);
+        for (GList* it = sources; it && result.size() < maxLists; it = it->next) {
+            ESource* source = E_SOURCE(it->data);
+            GErrorSlot error;
+            EClient* client = e_cal_client_connect_sync(source, type, kConnectWaitSeconds, nullptr, error.out());
+            if (!client) {
+                core::log(core::LogLevel::info, kLogCategory,
+                          std::string("calendar ") + e_source_get_uid(source) + " is not read: " + error.message());
+                continue;
+            }
+            Connected c{.client = adopt(E_CAL_CLIENT(client)),
+                        .id = e_source_get_uid(source),
+                        .title = shownText(e_source_get_display_name(source)).value_or("")};
+            e_cal_client_set_default_timezone(c.client.get(), localZone);
+            gchar* address = nullptr;
+            if (e_client_get_backend_property_sync(client, E_CAL_BACKEND_PROPERTY_CAL_EMAIL_ADDRESS, &address, nullptr,
+                                                   nullptr) &&
+                address && *address) {
+                c.ownAddresses.insert(lowerAddress(address));
+            }
+            g_free(address);
+            ECalClientView* view = nullptr;
+            if (e_cal_client_get_view_sync(c.client.get(), "#t", &view, nullptr, error.out()) && view) {
+                c.view = adopt(view);
+                for (const char* signal : {"objects-added", "objects-modified", "objects-removed"}) {
+                    connectSignal(view, signal, G_CALLBACK(&onViewObjects), false, nullptr);
+                }
+                e_cal_client_view_start(view, error.out());
+            }
+            result.push_back(std::move(c));
+        }
+        g_list_free_full(sources, g_object_unref);
+        return result;
+    }
+
+    void ensureConnected() {
+        if (connected && !slot->stale.exchange(false)) return;
+        disconnect();
+        readIdentities();
+        eventClients = connectAll(E_SOURCE_EXTENSION_CALENDAR, E_CAL_CLIENT_SOURCE_TYPE_EVENTS);
+        taskClients = connectAll(E_SOURCE_EXTENSION_TASK_LIST, E_CAL_CLIENT_SOURCE_TYPE_TASKS);
+        connected = true;
+    }
+
+    std::set<std::string> ownAddresses(const Connected& c) const {
+        std::set<std::string> all = identityAddresses;
+        all.insert(c.ownAddresses.begin(), c.ownAddresses.end());
+        return all;
+    }
+};
+
+std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error> EdsCalendar::open() {
+    GErrorSlot error;
+    if (!eds::registryAnswers(error)) {
+        core::log(core::LogLevel::info, kLogCategory, "no calendar registry: " + error.message());
+        return std::unexpected(Error::unreachable);
+    }
+    ESourceRegistry* registry = e_source_registry_new_sync(nullptr, error.out());
+    if (!registry) {
+        core::log(core::LogLevel::info, kLogCategory, "no calendar registry: " + error.message());
+        return std::unexpected(Error::unreachable);
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->registry = adopt(registry);
+    impl->localZone = e_cal_util_get_system_timezone();
+    if (!impl->localZone) impl->localZone = i_cal_timezone_get_utc_timezone();
+    for (const char* signal : {"source-added", "source-removed", "source-enabled", "source-disabled"}) {
+        impl->connectSignal(registry, signal, G_CALLBACK(&onRegistrySource), true, &impl->registryHandlers);
+    }
+    return std::unique_ptr<EdsCalendar>(new EdsCalendar(std::move(impl)));
+}
+
+EdsCalendar::EdsCalendar(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+EdsCalendar::~EdsCalendar() = default;
+
+void EdsCalendar::watch(std::function<void()> changed) {
+    std::lock_guard guard(impl_->slot->lock);
+    impl_->slot->changed = std::move(changed);
+}
+
+namespace {
+
+struct InstanceWalk {
+    const Connected* calendar;
+    std::set<std::string> ownAddresses;
+    ICalTimezone* localZone;
+    std::vector<EdsEvent>* out;
+};
+
+gboolean takeInstance(ICalComponent* component, ICalTime* start, ICalTime* end, gpointer data, GCancellable*,
+                      GError**) {
+    auto* walk = static_cast<InstanceWalk*>(data);
+    if (walk->out->size() >= EdsCalendar::maxEvents) return FALSE;
+    const char* uid = i_cal_component_get_uid(component);
+    const Reply reply = ownReply(component, walk->ownAddresses);
+    walk->out->push_back(EdsEvent{
+        .itemId = walk->calendar->id + ":" + (uid ? uid : ""),
+        .title = shownText(i_cal_component_get_summary(component)),
+        .start = secondsOf(start, walk->localZone),
+        .end = secondsOf(end, walk->localZone),
+        .allDay = i_cal_time_is_date(start) != 0,
+        .free = isTransparent(component),
+        .declined = reply.declined,
+        .notAnswered = reply.notAnswered,
+        .calendarId = walk->calendar->id,
+        .calendarTitle = walk->calendar->title,
+        .location = shownText(i_cal_component_get_location(component)),
+        .url = propertyText(component, I_CAL_URL_PROPERTY, &i_cal_property_get_url),
+        .notes = notesText(i_cal_component_get_description(component)),
+    });
+    return TRUE;
+}
+
+// The due time of a task, its zone looked up in the task's own list.
+std::optional<std::int64_t> dueOf(ECalClient* client, ICalComponent* component, ICalTimezone* localZone) {
+    auto property = adopt(i_cal_component_get_first_property(component, I_CAL_DUE_PROPERTY));
+    if (!property) return std::nullopt;
+    auto due = adopt(i_cal_property_get_due(property.get()));
+    if (!due || i_cal_time_is_null_time(due.get()) || !i_cal_time_is_valid_time(due.get())) return std::nullopt;
+    ICalTimezone* zone = localZone;
+    if (i_cal_time_is_utc(due.get())) {
+        zone = i_cal_timezone_get_utc_timezone();
+    } else if (gchar* tzid = i_cal_property_get_parameter_as_string(property.get(), "TZID")) {
+        ICalTimezone* found = nullptr;
+        if (e_cal_client_get_timezone_sync(client, tzid, &found, nullptr, nullptr) && found) zone = found;
+        g_free(tzid);
+    }
+    return static_cast<std::int64_t>(i_cal_time_as_timet_with_zone(due.get(), zone));
+}
+
+std::vector<EdsList> listsOf(const std::vector<Connected>& clients) {
+    std::vector<EdsList> lists;
+    for (const Connected& c : clients) lists.push_back({c.id, c.title});
+    return lists;
+}
+
+} // namespace
+
+std::vector<EdsEvent> EdsCalendar::events(std::int64_t from, std::int64_t to) {
+    impl_->ensureConnected();
+    std::vector<EdsEvent> events;
+    for (const Connected& calendar : impl_->eventClients) {
+        InstanceWalk walk{&calendar, impl_->ownAddresses(calendar), impl_->localZone, &events};
+        e_cal_client_generate_instances_sync(calendar.client.get(), static_cast<time_t>(from), static_cast<time_t>(to),
+                                             nullptr, &takeInstance, &walk);
+    }
+    return events;
+}
+
+std::vector<EdsTask> EdsCalendar::tasks(std::int64_t from, std::int64_t to) {
+    impl_->ensureConnected();
+    std::vector<EdsTask> tasks;
+    for (const Connected& list : impl_->taskClients) {
+        GSList* components = nullptr;
+        GErrorSlot error;
+        if (!e_cal_client_get_object_list_sync(list.client.get(), "(not (is-completed?))", &components, nullptr,
+                                               error.out()))
+            continue;
+        for (GSList* it = components; it && tasks.size() < maxTasks; it = it->next) {
+            auto* component = static_cast<ICalComponent*>(it->data);
+            const auto due = dueOf(list.client.get(), component, impl_->localZone);
+            if (!due || *due < from || *due > to) continue;
+            const char* uid = i_cal_component_get_uid(component);
+            tasks.push_back({.itemId = list.id + ":" + (uid ? uid : ""),
+                             .title = shownText(i_cal_component_get_summary(component)),
+                             .due = *due,
+                             .listId = list.id,
+                             .listTitle = list.title});
+        }
+        g_slist_free_full(components, g_object_unref);
+    }
+    return tasks;
+}
+
+std::vector<EdsList> EdsCalendar::calendars() {
+    impl_->ensureConnected();
+    return listsOf(impl_->eventClients);
+}
+
+std::vector<EdsList> EdsCalendar::taskLists() {
+    impl_->ensureConnected();
+    return listsOf(impl_->taskClients);
+}
+
+std::expected<void, EdsCalendar::Error> EdsCalendar::addTask(const std::string& title, std::int64_t due) {
+    auto source = adopt(e_source_registry_ref_default_task_list(impl_->registry.get()));
+    if (!source) return std::unexpected(Error::unreachable);
+    GErrorSlot error;
+    EClient* opened =
+        e_cal_client_connect_sync(source.get(), E_CAL_CLIENT_SOURCE_TYPE_TASKS, kConnectWaitSeconds, nullptr, error.out());
+    if (!opened) return std::unexpected(Error::unreachable);
+    auto client = adopt(E_CAL_CLIENT(opened));
+
+    // Due to the minute, in the user's zone; the alarm at the exact time.
+    const std::int64_t dueMinute = due - ((due % 60) + 60) % 60;
+    auto task = adopt(i_cal_component_new_vtodo());
+    i_cal_component_set_summary(task.get(), title.c_str());
+    auto dueTime = adopt(i_cal_time_new_from_timet_with_zone(static_cast<time_t>(dueMinute), 0, impl_->localZone));
+    i_cal_component_take_property(task.get(), i_cal_property_new_due(dueTime.get()));
+    auto alarm = adopt(i_cal_component_new_valarm());
+    auto trigger = adopt(i_cal_trigger_new_from_int(0));
+    auto at = adopt(i_cal_time_new_from_timet_with_zone(static_cast<time_t>(due), 0, i_cal_timezone_get_utc_timezone()));
+    i_cal_trigger_set_time(trigger.get(), at.get());
+    i_cal_component_take_property(alarm.get(), i_cal_property_new_trigger(trigger.get()));
+    i_cal_component_take_property(alarm.get(), i_cal_property_new_action(I_CAL_ACTION_DISPLAY));
+    i_cal_component_add_component(task.get(), alarm.get());
+    if (!e_cal_client_create_object_sync(client.get(), task.get(), E_CAL_OPERATION_FLAG_NONE, nullptr, nullptr,
+                                         error.out())) {
+        core::log(core::LogLevel::info, kLogCategory, "a task was not saved: " + error.message());
+        return std::unexpected(Error::refused);
+    }
+    return {};
+}
+
+} // namespace kobble::platform
