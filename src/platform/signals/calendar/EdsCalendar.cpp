@@ -25,21 +25,6 @@ struct Connected {
     GObjectPtr<ECalClientView> view;
 };
 
-// Who hears of changes. Signals come on glib's thread while the reader works on its own, so the
-// listener is swapped under a lock.
-struct WatchSlot {
-    std::mutex lock;
-    std::function<void()> changed;
-    std::atomic<bool> stale = false; // the registry's sources changed: connect again
-};
-
-// Handed to glib with each signal connection and freed by it when the connection goes, which is
-// never during an emission.
-struct ChangeNote {
-    std::shared_ptr<WatchSlot> slot;
-    bool sourcesChanged = false;
-};
-
 } // namespace eds
 
 namespace {
@@ -47,17 +32,12 @@ namespace {
 using eds::adopt;
 using eds::GErrorSlot;
 using eds::GObjectPtr;
-using eds::ChangeNote;
 using eds::Connected;
-using eds::WatchSlot;
 
 constexpr std::string_view kLogCategory = "signals.calendar";
 // Titles and places are shown in a line or two; notes are only searched for a meeting link.
 constexpr int kMaxTitle = 200;
 constexpr std::size_t kMaxNotesBytes = 16 * 1024;
-// Not waiting for a calendar to come online: what its backend has cached is read at once, and
-// the rest arrives as a change. (Waiting also costs the full time where the network is unknown.)
-constexpr guint32 kConnectWaitSeconds = static_cast<guint32>(-1);
 
 std::optional<std::string> shownText(const char* text) {
     if (!text) return std::nullopt;
@@ -129,28 +109,6 @@ std::int64_t secondsOf(const ICalTime* time, ICalTimezone* fallback) {
     return static_cast<std::int64_t>(i_cal_time_as_timet_with_zone(time, zone ? zone : fallback));
 }
 
-void noteChange(gpointer data) {
-    const auto* note = static_cast<const ChangeNote*>(data);
-    if (note->sourcesChanged) note->slot->stale = true;
-    std::function<void()> changed;
-    {
-        std::lock_guard guard(note->slot->lock);
-        changed = note->slot->changed;
-    }
-    if (changed) changed();
-}
-
-void freeNote(gpointer data, GClosure*) {
-    delete static_cast<ChangeNote*>(data);
-}
-
-void onViewObjects(ECalClientView*, gpointer, gpointer data) {
-    noteChange(data);
-}
-void onRegistrySource(ESourceRegistry*, ESource*, gpointer data) {
-    noteChange(data);
-}
-
 } // namespace
 
 struct EdsCalendar::Impl {
@@ -159,34 +117,25 @@ struct EdsCalendar::Impl {
     std::vector<Connected> eventClients;
     std::vector<Connected> taskClients;
     bool connected = false;
-    std::shared_ptr<WatchSlot> slot = std::make_shared<WatchSlot>();
+    std::shared_ptr<eds::WatchSlot> slot = std::make_shared<eds::WatchSlot>();
     std::set<std::string> identityAddresses;
-    std::vector<gulong> registryHandlers;
 
     ~Impl() {
         disconnect();
-        for (gulong handler : registryHandlers) g_signal_handler_disconnect(registry.get(), handler);
+        eds::disconnectChanges(registry.get());
     }
 
     void disconnect() {
         for (auto* clients : {&eventClients, &taskClients}) {
             for (Connected& c : *clients) {
                 if (!c.view) continue;
-                g_signal_handlers_disconnect_matched(c.view.get(), G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
-                                                     reinterpret_cast<gpointer>(&onViewObjects), nullptr);
+                eds::disconnectChanges(c.view.get());
                 GErrorSlot error;
                 e_cal_client_view_stop(c.view.get(), error.out());
             }
             clients->clear();
         }
         connected = false;
-    }
-
-    void connectSignal(gpointer instance, const char* signal, GCallback callback, bool sourcesChanged,
-                       std::vector<gulong>* handlers) {
-        const gulong handler = g_signal_connect_data(instance, signal, callback, new ChangeNote{slot, sourcesChanged},
-                                                     &freeNote, GConnectFlags{});
-        if (handlers) handlers->push_back(handler);
     }
 
     void readIdentities() {
@@ -208,7 +157,7 @@ struct EdsCalendar::Impl {
         for (GList* it = sources; it && result.size() < maxLists; it = it->next) {
             ESource* source = E_SOURCE(it->data);
             GErrorSlot error;
-            EClient* client = e_cal_client_connect_sync(source, type, kConnectWaitSeconds, nullptr, error.out());
+            EClient* client = e_cal_client_connect_sync(source, type, eds::kNoWaitSeconds, nullptr, error.out());
             if (!client) {
                 core::log(core::LogLevel::info, kLogCategory,
                           std::string("calendar ") + e_source_get_uid(source) + " is not read: " + error.message());
@@ -228,9 +177,7 @@ struct EdsCalendar::Impl {
             ECalClientView* view = nullptr;
             if (e_cal_client_get_view_sync(c.client.get(), "#t", &view, nullptr, error.out()) && view) {
                 c.view = adopt(view);
-                for (const char* signal : {"objects-added", "objects-modified", "objects-removed"}) {
-                    connectSignal(view, signal, G_CALLBACK(&onViewObjects), false, nullptr);
-                }
+                for (const char* signal : eds::viewSignals) eds::connectChange(view, signal, slot, false);
                 e_cal_client_view_start(view, error.out());
             }
             result.push_back(std::move(c));
@@ -240,7 +187,7 @@ struct EdsCalendar::Impl {
     }
 
     void ensureConnected() {
-        if (connected && !slot->stale.exchange(false)) return;
+        if (connected && !slot->sourcesChanged.exchange(false)) return;
         disconnect();
         readIdentities();
         eventClients = connectAll(E_SOURCE_EXTENSION_CALENDAR, E_CAL_CLIENT_SOURCE_TYPE_EVENTS);
@@ -270,9 +217,7 @@ std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error> EdsCalendar::ope
     impl->registry = adopt(registry);
     impl->localZone = e_cal_util_get_system_timezone();
     if (!impl->localZone) impl->localZone = i_cal_timezone_get_utc_timezone();
-    for (const char* signal : {"source-added", "source-removed", "source-enabled", "source-disabled"}) {
-        impl->connectSignal(registry, signal, G_CALLBACK(&onRegistrySource), true, &impl->registryHandlers);
-    }
+    for (const char* signal : eds::registrySignals) eds::connectChange(registry, signal, impl->slot, true);
     return std::unique_ptr<EdsCalendar>(new EdsCalendar(std::move(impl)));
 }
 
@@ -280,8 +225,7 @@ EdsCalendar::EdsCalendar(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 EdsCalendar::~EdsCalendar() = default;
 
 void EdsCalendar::watch(std::function<void()> changed) {
-    std::lock_guard guard(impl_->slot->lock);
-    impl_->slot->changed = std::move(changed);
+    impl_->slot->listen(std::move(changed));
 }
 
 namespace {
@@ -393,7 +337,7 @@ std::expected<void, EdsCalendar::Error> EdsCalendar::addTask(const std::string& 
     if (!source) return std::unexpected(Error::unreachable);
     GErrorSlot error;
     EClient* opened =
-        e_cal_client_connect_sync(source.get(), E_CAL_CLIENT_SOURCE_TYPE_TASKS, kConnectWaitSeconds, nullptr, error.out());
+        e_cal_client_connect_sync(source.get(), E_CAL_CLIENT_SOURCE_TYPE_TASKS, eds::kNoWaitSeconds, nullptr, error.out());
     if (!opened) return std::unexpected(Error::unreachable);
     auto client = adopt(E_CAL_CLIENT(opened));
 

@@ -3,7 +3,10 @@
 #include <gio/gio.h>
 #include <glib-object.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace kobble::platform::eds {
@@ -39,6 +42,68 @@ public:
 private:
     GError* error_ = nullptr;
 };
+
+// Clients do not wait for a book or calendar to come online: what its backend has cached is read
+// at once, and the rest arrives as a change. (Waiting costs the full time where the network state
+// is unknown.)
+inline constexpr guint32 kNoWaitSeconds = static_cast<guint32>(-1);
+
+// Who hears of changes. EDS signals come on the thread that runs glib's default main context
+// while the reader works on a queue of its own, so the listener is swapped under a lock.
+class WatchSlot {
+public:
+    void listen(std::function<void()> changed) {
+        std::lock_guard guard(lock_);
+        changed_ = std::move(changed);
+    }
+    void tell() const {
+        std::function<void()> changed;
+        {
+            std::lock_guard guard(lock_);
+            changed = changed_;
+        }
+        if (changed) changed();
+    }
+
+    std::atomic<bool> sourcesChanged = false; // the registry's sources changed: connect again
+
+private:
+    mutable std::mutex lock_;
+    std::function<void()> changed_;
+};
+
+inline constexpr const char* viewSignals[] = {"objects-added", "objects-modified", "objects-removed"};
+inline constexpr const char* registrySignals[] = {"source-added", "source-removed", "source-enabled",
+                                                  "source-disabled"};
+
+namespace detail {
+// Handed to glib with each connection and freed by it when the connection goes, which is never
+// during an emission.
+struct ChangeNote {
+    std::shared_ptr<WatchSlot> slot;
+    bool sourcesChanged = false;
+};
+// The view and registry signals all carry an object and one pointer before the user data.
+inline void onChange(gpointer, gpointer, gpointer data) {
+    const auto* note = static_cast<const ChangeNote*>(data);
+    if (note->sourcesChanged) note->slot->sourcesChanged = true;
+    note->slot->tell();
+}
+inline void freeNote(gpointer data, GClosure*) {
+    delete static_cast<ChangeNote*>(data);
+}
+} // namespace detail
+
+inline void connectChange(gpointer instance, const char* signal, const std::shared_ptr<WatchSlot>& slot,
+                          bool sourcesChanged) {
+    g_signal_connect_data(instance, signal, G_CALLBACK(&detail::onChange),
+                          new detail::ChangeNote{slot, sourcesChanged}, &detail::freeNote, GConnectFlags{});
+}
+
+inline void disconnectChanges(gpointer instance) {
+    g_signal_handlers_disconnect_matched(instance, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr,
+                                         reinterpret_cast<gpointer>(&detail::onChange), nullptr);
+}
 
 // Whether the registry of sources is running or can be started on the session bus. Its client
 // alone does not tell: without the service it comes up empty instead of failing.
