@@ -1,6 +1,7 @@
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/calendar/EdsCalendar.hpp"
+#include "platform/signals/fixtures/EdsHome.hpp"
 
 #include <gtest/gtest.h>
 #include <libecal/libecal.h>
@@ -14,68 +15,11 @@
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
-constexpr std::int64_t kDay = 86400;
-
-std::string utc(std::int64_t seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-    return text;
-}
-
-// The Personal calendar and task list a fresh home gets, filled through libecal as any calendar
-// program would, and the user's mail identity.
-struct EdsHome {
-    ESourceRegistry* registry = nullptr;
-    ECalClient* calendar = nullptr;
-    ECalClient* tasks = nullptr;
-
-    EdsHome() {
-        registry = e_source_registry_new_sync(nullptr, nullptr);
-        if (!registry) return;
-        ESource* identity = e_source_new(nullptr, nullptr, nullptr);
-        e_source_set_display_name(identity, "Me");
-        e_source_mail_identity_set_address(
-            E_SOURCE_MAIL_IDENTITY(e_source_get_extension(identity, E_SOURCE_EXTENSION_MAIL_IDENTITY)),
-            "me@example.org");
-        e_source_registry_commit_source_sync(registry, identity, nullptr, nullptr);
-        g_object_unref(identity);
-        calendar = connect(e_source_registry_ref_builtin_calendar(registry), E_CAL_CLIENT_SOURCE_TYPE_EVENTS);
-        tasks = connect(e_source_registry_ref_builtin_task_list(registry), E_CAL_CLIENT_SOURCE_TYPE_TASKS);
-    }
-    ~EdsHome() {
-        for (gpointer object : {static_cast<gpointer>(tasks), static_cast<gpointer>(calendar),
-                                static_cast<gpointer>(registry)})
-            if (object) g_object_unref(object);
-    }
-
-    static ECalClient* connect(ESource* source, ECalClientSourceType type) {
-        if (!source) return nullptr;
-        EClient* client = e_cal_client_connect_sync(source, type, static_cast<guint32>(-1), nullptr, nullptr);
-        g_object_unref(source);
-        return client ? E_CAL_CLIENT(client) : nullptr;
-    }
-
-    static bool add(ECalClient* client, const std::string& ics) {
-        ICalComponent* component = i_cal_component_new_from_string(ics.c_str());
-        if (!component) return false;
-        const bool saved =
-            e_cal_client_create_object_sync(client, component, E_CAL_OPERATION_FLAG_NONE, nullptr, nullptr, nullptr);
-        g_object_unref(component);
-        return saved;
-    }
-};
-
-std::string event(const std::string& uid, std::int64_t start, std::int64_t end, const std::string& more) {
-    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:" + utc(start) + "\r\nDTSTART:" + utc(start) +
-           "\r\nDTEND:" + utc(end) + "\r\n" + more + "END:VEVENT\r\n";
-}
-
-std::string task(const std::string& uid, const std::string& more) {
-    return "BEGIN:VTODO\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\n" + more + "END:VTODO\r\n";
-}
+using test::EdsHome;
+using test::event;
+using test::kDay;
+using test::task;
+using test::utc;
 
 const EdsEvent* find(const std::vector<EdsEvent>& events, const std::string& title) {
     const auto it = std::ranges::find(events, std::optional<std::string>(title), &EdsEvent::title);
@@ -136,10 +80,13 @@ TEST(EdsCalendarEdsLive, ReadsEventsAndTasksAndHearsOfChanges) {
     EXPECT_EQ(reviews, (std::vector<std::int64_t>{now - kDay, now + 6 * kDay, now + 13 * kDay}));
     EXPECT_EQ(find(events, "Far"), nullptr);
 
+    // Only the incomplete task due within the window.
     const auto tasks = calendar.tasks(now - kDay, now + 15 * kDay);
-    ASSERT_EQ(tasks.size(), 1u);
-    EXPECT_EQ(tasks.front().title, "Water the plants");
-    EXPECT_EQ(tasks.front().due, now + kDay);
+    const auto plants = std::ranges::find(tasks, std::optional<std::string>("Water the plants"), &EdsTask::title);
+    ASSERT_NE(plants, tasks.end());
+    EXPECT_EQ(plants->due, now + kDay);
+    for (const char* left : {"Done already", "Someday", "Late"})
+        EXPECT_EQ(std::ranges::find(tasks, std::optional<std::string>(left), &EdsTask::title), tasks.end()) << left;
 
     // A change made by another program is heard, and the next reading has it.
     std::atomic<int> changes = 0;

@@ -121,6 +121,7 @@ struct EdsCalendar::Impl {
     std::set<std::string> identityAddresses;
 
     ~Impl() {
+        slot->listen(nullptr);
         disconnect();
         eds::disconnectChanges(registry.get());
     }
@@ -204,15 +205,9 @@ struct EdsCalendar::Impl {
 
 std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error> EdsCalendar::open() {
     GErrorSlot error;
-    if (!eds::registryAnswers(error)) {
-        core::log(core::LogLevel::info, kLogCategory, "no calendar registry: " + error.message());
-        return std::unexpected(Error::unreachable);
-    }
-    ESourceRegistry* registry = e_source_registry_new_sync(nullptr, error.out());
-    if (!registry) {
-        core::log(core::LogLevel::info, kLogCategory, "no calendar registry: " + error.message());
-        return std::unexpected(Error::unreachable);
-    }
+    // Said by the source, once: a desktop without EDS asks again at every start.
+    ESourceRegistry* registry = eds::registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
+    if (!registry) return std::unexpected(Error::unreachable);
     auto impl = std::make_unique<Impl>();
     impl->registry = adopt(registry);
     impl->localZone = e_cal_util_get_system_timezone();

@@ -43,6 +43,7 @@ struct EdsContacts::Impl {
     std::shared_ptr<eds::WatchSlot> slot = std::make_shared<eds::WatchSlot>();
 
     ~Impl() {
+        slot->listen(nullptr);
         closeBooks();
         eds::disconnectChanges(registry.get());
     }
@@ -87,10 +88,7 @@ struct EdsContacts::Impl {
 std::expected<std::unique_ptr<EdsContacts>, EdsContacts::Error> EdsContacts::open() {
     eds::GErrorSlot error;
     ESourceRegistry* registry = eds::registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
-    if (!registry) {
-        core::log(core::LogLevel::info, kContactsLog, "no address book registry: " + error.message());
-        return std::unexpected(Error::unreachable);
-    }
+    if (!registry) return std::unexpected(Error::unreachable); // said by the source, once
     auto impl = std::make_unique<Impl>();
     impl->registry = eds::adopt(registry);
     for (const char* signal : eds::registrySignals) eds::connectChange(registry, signal, impl->slot, true);

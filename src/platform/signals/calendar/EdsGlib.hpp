@@ -49,7 +49,9 @@ private:
 inline constexpr guint32 kNoWaitSeconds = static_cast<guint32>(-1);
 
 // Who hears of changes. EDS signals come on the thread that runs glib's default main context
-// while the reader works on a queue of its own, so the listener is swapped under a lock.
+// while the reader works on a queue of its own, so the listener is called and swapped under one
+// lock: once `listen` has returned, the listener it replaced is never called again. A listener
+// only hands work on, and never calls `listen`.
 class WatchSlot {
 public:
     void listen(std::function<void()> changed) {
@@ -57,12 +59,8 @@ public:
         changed_ = std::move(changed);
     }
     void tell() const {
-        std::function<void()> changed;
-        {
-            std::lock_guard guard(lock_);
-            changed = changed_;
-        }
-        if (changed) changed();
+        std::lock_guard guard(lock_);
+        if (changed_) changed_();
     }
 
     std::atomic<bool> sourcesChanged = false; // the registry's sources changed: connect again
