@@ -38,23 +38,24 @@ constexpr std::string_view kLogCategory = "signals.calendar";
 // Titles and places are shown in a line or two; notes are only searched for a meeting link.
 constexpr int kMaxTitle = 200;
 constexpr std::size_t kMaxNotesBytes = 16 * 1024;
+constexpr std::size_t kMaxUrlBytes = 2048;
 
 std::optional<std::string> shownText(const char* text) {
     if (!text) return std::nullopt;
     return app::ZidaLink::clean(std::string_view(text), kMaxTitle);
 }
 
-// Notes keep their line breaks (a link sits on a line of its own); only their size is bounded,
-// never inside a UTF-8 sequence.
-std::optional<std::string> notesText(const char* text) {
+// Notes and links are only searched for a meeting link: they keep their line breaks (a link sits
+// on a line of its own), and only their size is bounded, never inside a UTF-8 sequence.
+std::optional<std::string> searchedText(const char* text, std::size_t maxBytes) {
     if (!text || !*text) return std::nullopt;
-    std::string_view notes(text);
-    if (notes.size() > kMaxNotesBytes) {
-        std::size_t cut = kMaxNotesBytes;
-        while (cut > 0 && (static_cast<unsigned char>(notes[cut]) & 0xC0) == 0x80) --cut;
-        notes = notes.substr(0, cut);
+    std::string_view kept(text);
+    if (kept.size() > maxBytes) {
+        std::size_t cut = maxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) --cut;
+        kept = kept.substr(0, cut);
     }
-    return std::string(notes);
+    return std::string(kept);
 }
 
 std::string lowerAddress(std::string_view value) {
@@ -67,12 +68,9 @@ std::string lowerAddress(std::string_view value) {
     return lowered;
 }
 
-std::optional<std::string> propertyText(ICalComponent* component, ICalPropertyKind kind,
-                                        const char* (*get)(ICalProperty*)) {
-    auto property = adopt(i_cal_component_get_first_property(component, kind));
-    if (!property) return std::nullopt;
-    const char* text = get(property.get());
-    return text ? std::optional<std::string>(text) : std::nullopt;
+std::optional<std::string> urlOf(ICalComponent* component) {
+    auto property = adopt(i_cal_component_get_first_property(component, I_CAL_URL_PROPERTY));
+    return property ? searchedText(i_cal_property_get_url(property.get()), kMaxUrlBytes) : std::nullopt;
 }
 
 struct Reply {
@@ -250,8 +248,8 @@ gboolean takeInstance(ICalComponent* component, ICalTime* start, ICalTime* end, 
         .calendarId = walk->calendar->id,
         .calendarTitle = walk->calendar->title,
         .location = shownText(i_cal_component_get_location(component)),
-        .url = propertyText(component, I_CAL_URL_PROPERTY, &i_cal_property_get_url),
-        .notes = notesText(i_cal_component_get_description(component)),
+        .url = urlOf(component),
+        .notes = searchedText(i_cal_component_get_description(component), kMaxNotesBytes),
     });
     return TRUE;
 }

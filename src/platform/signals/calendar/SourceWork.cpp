@@ -32,8 +32,11 @@ struct SourceWork::State {
     }
 };
 
-SourceWork::SourceWork(std::string queueName, signals::Scheduler& scheduler)
-    : state_(std::make_shared<State>()), scheduler_(scheduler), queue_(std::move(queueName)) {
+SourceWork::SourceWork(std::string queueName, signals::Scheduler& scheduler) : SourceWork(std::move(queueName)) {
+    scheduler_ = &scheduler;
+}
+
+SourceWork::SourceWork(std::string queueName) : state_(std::make_shared<State>()), queue_(std::move(queueName)) {
     state_->queue = &queue_;
 }
 
@@ -62,8 +65,9 @@ void SourceWork::post(Ticket ticket, Job job) {
 }
 
 void SourceWork::postAfter(Ticket ticket, std::chrono::milliseconds delay, Job job) {
+    assert(scheduler_ != nullptr);
     if (!isCurrent(ticket)) return;
-    scheduler_.runAfter(delay, [weak = std::weak_ptr(state_), ticket, job = std::move(job)]() mutable {
+    scheduler_->runAfter(delay, [weak = std::weak_ptr(state_), ticket, job = std::move(job)]() mutable {
         if (const auto state = weak.lock()) State::post(state, ticket, std::move(job));
     });
 }
@@ -74,8 +78,14 @@ bool SourceWork::isCurrent(Ticket ticket) const {
 }
 
 void SourceWork::update(Ticket ticket, const signals::SnapshotMutation& mutation) {
-    std::lock_guard guard(state_->lock);
-    if (state_->currentLocked(ticket)) state_->hub.update(mutation);
+    writer(ticket).update(mutation);
+}
+
+void SourceWork::Writer::update(const signals::SnapshotMutation& mutation) const {
+    const auto state = state_.lock();
+    if (!state) return;
+    std::lock_guard guard(state->lock);
+    if (state->currentLocked(ticket_)) state->hub.update(mutation);
 }
 
 bool SourceWork::read(Ticket ticket, signals::SignalSnapshot& out) const {

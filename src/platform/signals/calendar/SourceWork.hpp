@@ -3,6 +3,7 @@
 #include "core/executors/SerialQueue.hpp"
 #include "signals/hub/HubHandle.hpp"
 
+#include <cassert>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kobble::signals {
 class Scheduler;
@@ -30,6 +32,8 @@ public:
 
     // `scheduler` must outlive this object.
     SourceWork(std::string queueName, signals::Scheduler& scheduler);
+    // For a source that only follows changes: it has no re-reads to wait for.
+    explicit SourceWork(std::string queueName);
     // Ends the run and waits for the queue's job in hand.
     ~SourceWork();
     SourceWork(const SourceWork&) = delete;
@@ -40,7 +44,7 @@ public:
 
     // Runs `job` on the queue, if its start is still the current one by then. Any thread.
     void post(Ticket ticket, Job job);
-    // The same, `delay` from now.
+    // The same, `delay` from now. Only with a scheduler.
     void postAfter(Ticket ticket, std::chrono::milliseconds delay, Job job);
 
     bool isCurrent(Ticket ticket) const;
@@ -53,8 +57,25 @@ public:
 
 private:
     struct State;
+
+public:
+    // Writes of one start for work that may end after this object (an answer from the web): a
+    // copy can outlive it, and then writes nothing.
+    class Writer {
+    public:
+        void update(const signals::SnapshotMutation& mutation) const;
+
+    private:
+        friend class SourceWork;
+        Writer(std::weak_ptr<State> state, Ticket ticket) : state_(std::move(state)), ticket_(ticket) {}
+        std::weak_ptr<State> state_;
+        Ticket ticket_;
+    };
+    Writer writer(Ticket ticket) const { return Writer(state_, ticket); }
+
+private:
     std::shared_ptr<State> state_;
-    signals::Scheduler& scheduler_;
+    signals::Scheduler* scheduler_ = nullptr;
     core::SerialQueue queue_; // last: drained and stopped before the state goes
 };
 
