@@ -1,8 +1,8 @@
 #include "platform/signals/calendar/EventKitSource.hpp"
 
 #include "core/time/Calendar.hpp"
-#include "platform/signals/calendar/VideoLink.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "signals/calendar/VideoLink.hpp"
 
 #include <future>
 #include <string>
@@ -13,7 +13,8 @@ namespace {
 
 signals::CalendarEvent calendarEvent(EdsEvent e) {
     const core::Date start = core::Date::fromSeconds(static_cast<double>(e.start));
-    auto videoURL = VideoLink::find({e.url, e.location, e.notes});
+    const std::optional<std::string> texts[] = {e.url, e.location, e.notes};
+    auto videoURL = signals::VideoLink::find(texts);
     return {.id = e.itemId + "@" + std::to_string(e.start),
             .title = e.title.value_or("Event"),
             .start = start,
