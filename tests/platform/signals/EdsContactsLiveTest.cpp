@@ -1,6 +1,11 @@
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/signals/calendar/ContactsSource.hpp"
 #include "platform/signals/calendar/EdsContacts.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "signals/SourceConfig.hpp"
+#include "signals/fixtures/ManualScheduler.hpp"
+#include "signals/hub/SignalHub.hpp"
 
 #include <gtest/gtest.h>
 #include <libebook/libebook.h>
@@ -69,6 +74,28 @@ TEST(EdsContactsEdsLive, ReadsAnniversariesNotBirthdaysAndHearsOfNewOnes) {
     const auto after = contacts.anniversaries();
     EXPECT_EQ(after.size(), 2u);
     EXPECT_NE(std::ranges::find(after, EdsAnniversary{"Ana", 9, 30}), after.end());
+}
+
+TEST(ContactsSourceEdsLive, PublishesAnniversariesAndFollowsChangesWithoutPolling) {
+    if (std::getenv("KOBBLE_TEST_EDS") == nullptr) GTEST_SKIP() << "needs Evolution Data Server on a private bus";
+    test::ensureCoreApplication();
+    AddressBook book;
+    ASSERT_TRUE(book.client) << "Evolution Data Server did not start";
+    ASSERT_TRUE(book.add({.nickname = "Lu", .anniversary = EContactDate{2015, 2, 28}}));
+
+    signals::test::ManualScheduler scheduler; // never moved: no re-read is planned
+    signals::SignalHub hub({std::make_shared<ContactsSource>(scheduler)}, scheduler);
+    hub.setNeeded({signals::SignalKind::contacts}, {});
+    const auto has = [&](const signals::Anniversary& a) {
+        const auto all = hub.snapshot().anniversaries;
+        return std::ranges::find(all, a) != all.end();
+    };
+    ASSERT_TRUE(test::runUntil([&] { return has({"Lu", 2, 28}); }));
+    EXPECT_EQ(hub.snapshot().contactsAccess, signals::PermissionStatus::granted);
+
+    ASSERT_TRUE(book.add({.givenName = "Noor", .anniversary = EContactDate{2020, 11, 5}}));
+    EXPECT_TRUE(test::runUntil([&] { return has({"Noor", 11, 5}); }));
+    hub.stopAll();
 }
 
 TEST(EdsContactsEdsMissing, NoRegistryOnTheBusIsUnreachable) {
