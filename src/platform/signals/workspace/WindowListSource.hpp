@@ -16,8 +16,9 @@ class WindowListReader;
 class XcbConnection;
 
 // The window-list source: how many ordinary windows are on screen, whether the front
-// application has one, and whether it runs full screen (its active window asked the window
-// manager for _NET_WM_STATE_FULLSCREEN). Ticks every second on "kobble.signals.windows" with the
+// application has one (its active window is ordinary: X11 windows do not reliably tell their
+// application, so its other windows are not looked for), and whether it runs full screen (its
+// active window asked the window manager for _NET_WM_STATE_FULLSCREEN). Ticks every second on "kobble.signals.windows" with the
 // desktop stage's window reader, which asks the server again only after the server has reported
 // a change, so most ticks cost one round trip (the active window).
 class WindowListSource final : public signals::SignalSource {
