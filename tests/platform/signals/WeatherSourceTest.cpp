@@ -99,7 +99,8 @@ struct CountingProvider final : WeatherProvider {
 };
 
 struct WeatherFixture {
-    WeatherFixture() { test::ensureCoreApplication(); }
+    // First: the server's sockets need the Qt application.
+    bool qt = (test::ensureCoreApplication(), true);
     test::RecordedServer server{200, recordedAnswer()};
     std::shared_ptr<CountingProvider> provider = std::make_shared<CountingProvider>(
         std::make_shared<ProxyWeatherProvider>(server.base(), std::make_shared<QtHttpTransport>()));

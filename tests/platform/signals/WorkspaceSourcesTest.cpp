@@ -56,7 +56,12 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
     WorkspaceHub f(*desktop, apps);
     const core::Date began = core::Date::now();
     f.hub.setNeeded({SignalKind::frontApp, SignalKind::windowCount}, {});
-    ASSERT_TRUE(desktop->waitForServer([&] { return f.hub.snapshot().frontAppDesktopId == "discord"; }));
+    // The two sources read on their own: the window list at its ticks, a second apart.
+    ASSERT_TRUE(desktop->waitForServer([&] {
+        f.scheduler.advance(WindowListSource::tickEvery);
+        const auto s = f.hub.snapshot();
+        return s.frontAppDesktopId == "discord" && s.frontWindowExists;
+    }));
     auto s = f.hub.snapshot();
     EXPECT_EQ(s.frontAppName, "Discord");
     EXPECT_EQ(s.runningApps, (std::set<std::string>{"discord", "org.kobble.Probe"})); // no entry, no application
