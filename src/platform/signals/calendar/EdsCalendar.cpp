@@ -39,14 +39,17 @@ constexpr std::string_view kLogCategory = "signals.calendar";
 constexpr int kMaxTitle = 200;
 constexpr std::size_t kMaxNotesBytes = 16 * 1024;
 constexpr std::size_t kMaxUrlBytes = 2048;
+// Another program's UID names an item in ids and nothing more.
+constexpr std::size_t kMaxUidBytes = 256;
 
 std::optional<std::string> shownText(const char* text) {
     if (!text) return std::nullopt;
     return app::ZidaLink::clean(std::string_view(text), kMaxTitle);
 }
 
-// Notes and links are only searched for a meeting link: they keep their line breaks (a link sits
-// on a line of its own), and only their size is bounded, never inside a UTF-8 sequence.
+// Notes and links are only searched for a meeting link, and UIDs only compared: they keep their
+// line breaks (a link sits on a line of its own), and only their size is bounded, never inside a
+// UTF-8 sequence.
 std::optional<std::string> searchedText(const char* text, std::size_t maxBytes) {
     if (!text || !*text) return std::nullopt;
     std::string_view kept(text);
@@ -237,7 +240,7 @@ gboolean takeInstance(ICalComponent* component, ICalTime* start, ICalTime* end, 
     const char* uid = i_cal_component_get_uid(component);
     const Reply reply = ownReply(component, walk->ownAddresses);
     walk->out->push_back(EdsEvent{
-        .itemId = walk->calendar->id + ":" + (uid ? uid : ""),
+        .itemId = walk->calendar->id + ":" + searchedText(uid, kMaxUidBytes).value_or(""),
         .title = shownText(i_cal_component_get_summary(component)),
         .start = secondsOf(start, walk->localZone),
         .end = secondsOf(end, walk->localZone),
@@ -304,7 +307,7 @@ std::vector<EdsTask> EdsCalendar::tasks(std::int64_t from, std::int64_t to) {
             const auto due = dueOf(list.client.get(), component, impl_->localZone);
             if (!due || *due < from || *due > to) continue;
             const char* uid = i_cal_component_get_uid(component);
-            tasks.push_back({.itemId = list.id + ":" + (uid ? uid : ""),
+            tasks.push_back({.itemId = list.id + ":" + searchedText(uid, kMaxUidBytes).value_or(""),
                              .title = shownText(i_cal_component_get_summary(component)),
                              .due = *due,
                              .listId = list.id,
