@@ -18,12 +18,12 @@
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
+#include "platform/signals/workspace/WorkspaceSignals.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
-#include "platform/x11/windows/FrontAppHub.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
 
@@ -80,7 +80,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                                     std::function<void()> startTicks, std::shared_ptr<app::Dialogue> dialogue,
                                     Program::ServiceParts service) {
     return {
-        .services = {.hub = platform::FrontAppHub::open(),
+        .services = {.hub = std::make_shared<platform::WorkspaceSignals>(),
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate)},
         .content = content.bundle,
