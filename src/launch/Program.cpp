@@ -19,7 +19,6 @@
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
 #include "platform/signals/DesktopSignals.hpp"
-#include "platform/signals/system/TimerClock.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
@@ -81,8 +80,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                                     std::function<void()> startTicks, std::shared_ptr<app::Dialogue> dialogue,
                                     Program::ServiceParts service) {
     return {
-        .services = {.hub = std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::desktopSources(),
-                                                                     platform::TimerClock::shared()),
+        .services = {.hub = std::make_shared<platform::DesktopSignals>(),
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate)},
         .content = content.bundle,

@@ -1,6 +1,7 @@
 #include "platform/session/LogindSession.hpp"
 
 #include "platform/dbus/WhenAnswered.hpp"
+#include "platform/session/LogindInhibit.hpp"
 
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
@@ -61,15 +62,12 @@ void LogindSession::ownerChanged(const QString&, const QString&, const QString& 
 }
 
 void LogindSession::takeSleepDelay() {
-    QDBusMessage call = logindCall(logindPath, managerInterface, QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep") << QStringLiteral("Kobble") << QStringLiteral("Saving the household")
-         << QStringLiteral("delay");
     const unsigned phase = sleepPhase_;
-    whenAnswered(this, bus_.asyncCall(call), [this, phase](const QDBusMessage& answer) {
-        // Taken too late: a sleep began meanwhile, and holding it now would only delay that sleep.
-        if (!repliedWithValue(answer) || phase != sleepPhase_) return;
-        inhibitor_ = qvariant_cast<QDBusUnixFileDescriptor>(answer.arguments().front());
-    });
+    inhibitLogind(this, bus_, QStringLiteral("sleep"), QStringLiteral("Saving the household"),
+                  QStringLiteral("delay"), [this, phase](QDBusUnixFileDescriptor inhibitor) {
+                      // Taken too late: a sleep began meanwhile, and holding it now would only delay that sleep.
+                      if (phase == sleepPhase_) inhibitor_ = std::move(inhibitor);
+                  });
 }
 
 void LogindSession::findSession() {

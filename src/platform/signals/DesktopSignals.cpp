@@ -1,5 +1,13 @@
 #include "platform/signals/DesktopSignals.hpp"
 
+#include "platform/signals/bus/focus/FocusStatusSource.hpp"
+#include "platform/signals/bus/network/VPNSource.hpp"
+#include "platform/signals/bus/power/AccessorySource.hpp"
+#include "platform/signals/bus/power/ControllerSource.hpp"
+#include "platform/signals/bus/power/PowerSource.hpp"
+#include "platform/signals/bus/volumes/VolumesSource.hpp"
+#include "platform/signals/calendar/ContactsSource.hpp"
+#include "platform/signals/calendar/EventKitSource.hpp"
 #include "platform/signals/files/DownloadsSizeSource.hpp"
 #include "platform/signals/files/DownloadsSource.hpp"
 #include "platform/signals/files/FolderSource.hpp"
@@ -11,9 +19,12 @@
 #include "platform/signals/system/MemorySource.hpp"
 #include "platform/signals/system/NetworkSource.hpp"
 #include "platform/signals/system/ThermalSource.hpp"
-#include "platform/signals/system/TimerClock.hpp"
 #include "platform/signals/system/UptimeSource.hpp"
+#include "platform/signals/workspace/FrontAppSource.hpp"
+#include "platform/signals/workspace/WindowListSource.hpp"
 #include "signals/SignalEvent.hpp"
+
+#include <unistd.h>
 
 namespace kobble::platform {
 
@@ -21,9 +32,13 @@ namespace {
 constexpr double diskInterval = 120; // seconds
 }
 
-std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources() {
-    // The screenshots source stays out: in the program its kind starts nothing.
+DesktopSignals::DesktopSignals() : hub_(desktopSources(scheduler_), scheduler_) {}
+
+std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources(signals::Scheduler& scheduler) {
+    // Not here: the screenshots source, whose kind starts nothing in the program, and the weather,
+    // which waits for a place the user gives.
     return {
+        std::make_shared<PowerSource>(),
         std::make_shared<CPUSource>(),
         std::make_shared<ThermalSource>(),
         std::make_shared<DiskSource>(diskInterval),
@@ -32,15 +47,22 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<UptimeSource>(),
         std::make_shared<MemorySource>(),
         std::make_shared<CallSource>(),
+        std::make_shared<FrontAppSource>(),
+        // The pets' own windows are not the user's.
+        std::make_shared<WindowListSource>(scheduler, std::string(), static_cast<std::uint32_t>(getpid())),
+        std::make_shared<VolumesSource>(),
         std::make_shared<DownloadsSource>(),
         std::make_shared<FolderSource>(),
+        std::make_shared<EventKitSource>(scheduler),
+        std::make_shared<ControllerSource>(),
+        std::make_shared<AccessorySource>(),
         std::make_shared<DisplaySource>(),
+        std::make_shared<VPNSource>(),
         std::make_shared<DownloadsSizeSource>(),
+        std::make_shared<ContactsSource>(scheduler),
+        std::make_shared<FocusStatusSource>(),
     };
 }
-
-DesktopSignals::DesktopSignals(std::vector<std::shared_ptr<signals::SignalSource>> sources, TimerClock& clock)
-    : scheduler_(clock), hub_(std::move(sources), scheduler_) {}
 
 void DesktopSignals::emitWake() {
     hub_.emit(signals::event::Wake{});
@@ -48,10 +70,6 @@ void DesktopSignals::emitWake() {
 
 void DesktopSignals::emit(const signals::SayRequest& request) {
     hub_.emit(signals::event::Say{request});
-}
-
-void DesktopSignals::ClockScheduler::runAfter(std::chrono::milliseconds delay, std::function<void()> job) {
-    clock_.at(clock_.now() + std::chrono::duration<double>(delay).count(), std::move(job));
 }
 
 } // namespace kobble::platform

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/services/SignalHub.hpp"
-#include "signals/hub/Scheduler.hpp"
+#include "platform/signals/MainThreadScheduler.hpp"
 #include "signals/hub/SignalHub.hpp"
 
 #include <memory>
@@ -13,17 +13,15 @@ class SignalSource;
 
 namespace kobble::platform {
 
-class TimerClock;
-
-// The signal hub over every source this desktop has, in the order the hub starts and stops them.
-// A source whose service or file is missing says so once in the log and stays quiet.
+// The signal hub over every source this desktop has. A source whose service or file is missing
+// says so once in the log and stays quiet. Lives on the main thread, where the bus sources are
+// told of changes and the hub's delayed jobs run.
 class DesktopSignals final : public app::SignalHub {
 public:
-    // The sources the program registers, in the hub's order.
-    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources();
+    DesktopSignals();
 
-    // Publications wait on `clock`, the sources' own timer thread in the program.
-    DesktopSignals(std::vector<std::shared_ptr<signals::SignalSource>> sources, TimerClock& clock);
+    // The sources the program registers, in the order the hub starts and stops them.
+    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(signals::Scheduler& scheduler);
 
     app::SignalSnapshot snapshot() const override { return hub_.snapshot(); }
     void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override {
@@ -34,17 +32,8 @@ public:
     void emit(const signals::SayRequest& request) override;
 
 private:
-    class ClockScheduler final : public signals::Scheduler {
-    public:
-        explicit ClockScheduler(TimerClock& clock) : clock_(clock) {}
-        void runAfter(std::chrono::milliseconds delay, std::function<void()> job) override;
-
-    private:
-        TimerClock& clock_;
-    };
-
-    ClockScheduler scheduler_;
-    signals::SignalHub hub_; // after the scheduler it publishes through, so it stops first
+    MainThreadScheduler scheduler_;
+    signals::SignalHub hub_; // declared after the scheduler its sources use, so it stops them first
 };
 
 } // namespace kobble::platform

@@ -10,8 +10,8 @@
 
 namespace kobble::platform {
 
-std::optional<double> processAgeMilliseconds() {
-    std::ifstream file("/proc/self/stat");
+std::optional<double> processAgeMilliseconds(std::optional<int> pid) {
+    std::ifstream file(pid ? "/proc/" + std::to_string(*pid) + "/stat" : std::string("/proc/self/stat"));
     const std::string stat{std::istreambuf_iterator<char>(file), {}};
     // The command name may hold spaces and parentheses: the fields after it start at its last ')'.
     const auto nameEnd = stat.rfind(')');

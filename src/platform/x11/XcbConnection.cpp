@@ -29,7 +29,8 @@ XcbConnection::~XcbConnection() { xcb_disconnect(connection_); }
 XcbAtoms internAtoms(xcb_connection_t* connection, int screenNumber) {
     XcbAtoms atoms;
     const std::string compositor = "_NET_WM_CM_S" + std::to_string(screenNumber);
-    const std::array<std::pair<std::string_view, xcb_atom_t*>, 25> names{{
+    const std::array<std::pair<std::string_view, xcb_atom_t*>, 26> names{{
+        {"_NET_ACTIVE_WINDOW", &atoms.activeWindow},
         {"_NET_CLIENT_LIST_STACKING", &atoms.clientListStacking},
         {"_NET_CLIENT_LIST", &atoms.clientList},
         {"_NET_CURRENT_DESKTOP", &atoms.currentDesktop},

@@ -28,6 +28,7 @@ inline bool sentSince(std::uint32_t eventSequence, std::uint32_t request) {
 
 // The atoms the desktop readers and the overlay use, interned once per connection.
 struct XcbAtoms {
+    xcb_atom_t activeWindow = 0;
     xcb_atom_t clientListStacking = 0;
     xcb_atom_t clientList = 0;
     xcb_atom_t currentDesktop = 0;

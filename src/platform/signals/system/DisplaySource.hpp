@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/signals/AbsenceNote.hpp"
 #include "platform/signals/system/SourceRun.hpp"
 #include "signals/SignalSource.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/executors/SerialQueue.hpp"
+#include "platform/signals/AbsenceNote.hpp"
 #include "platform/signals/system/RepeatingTimer.hpp"
 #include "platform/signals/system/SourceRun.hpp"
 

@@ -40,8 +40,4 @@ bool SourceRun::read(Ticket ticket, signals::SignalSnapshot& out) {
     return running_ && ticket == current_ && hub_.read(out);
 }
 
-void AbsenceNote::say(std::string_view what) {
-    std::call_once(said_, [&] { core::log(core::LogLevel::info, "signals." + source_, what); });
-}
-
 } // namespace kobble::platform

@@ -43,37 +43,62 @@ std::expected<std::unique_ptr<X11ActiveApp>, XcbConnection::Error> X11ActiveApp:
 }
 
 X11ActiveApp::X11ActiveApp(std::unique_ptr<XcbConnection> connection) : connection_(std::move(connection)) {
-    activeWindow_ = intern(connection_->get(), "_NET_ACTIVE_WINDOW");
     gtkApplicationId_ = intern(connection_->get(), "_GTK_APPLICATION_ID");
     connection_->countRoundTrip();
 }
 
-std::optional<X11ActiveApp::Front> X11ActiveApp::read() {
+std::optional<xcb_window_t> X11ActiveApp::activeWindow() {
     xcb_connection_t* x = connection_->get();
-    const auto active = collectWords(x, requestWords(x, connection_->root(), activeWindow_, 1));
+    const auto active = collectWords(x, requestWords(x, connection_->root(), connection_->atoms().activeWindow, 1));
     connection_->countRoundTrip();
     if (active.empty() || active.front() == XCB_WINDOW_NONE) return std::nullopt;
-    const xcb_window_t window = active.front();
+    return active.front();
+}
 
-    const auto appId = requestText(x, window, gtkApplicationId_);
-    const auto wmClass = requestText(x, window, XCB_ATOM_WM_CLASS);
-    const auto state = requestWords(x, window, connection_->atoms().wmState, 32);
-    Front front;
-    front.hints.applicationId = collectText(x, appId).and_then(nonEmpty);
-    // "instance\0class\0"
-    if (const auto classes = collectText(x, wmClass)) {
-        const std::string_view text(*classes);
-        const auto split = text.find('\0');
-        front.hints.classInstance = nonEmpty(text.substr(0, split));
-        if (split != std::string_view::npos) {
-            const std::string_view rest = text.substr(split + 1);
-            front.hints.className = nonEmpty(rest.substr(0, rest.find('\0')));
-        }
-    }
-    const auto states = collectWords(x, state);
-    front.fullScreen = std::ranges::find(states, connection_->atoms().stateFullscreen) != states.end();
+std::optional<X11ActiveApp::App> X11ActiveApp::front() {
+    const auto window = activeWindow();
+    if (!window) return std::nullopt;
+    return describe({*window}).front();
+}
+
+std::vector<X11ActiveApp::App> X11ActiveApp::clients() {
+    xcb_connection_t* x = connection_->get();
+    const auto windows = collectWords(x, requestWords(x, connection_->root(), connection_->atoms().clientList, maxClients));
     connection_->countRoundTrip();
-    return front;
+    return describe(windows);
+}
+
+std::vector<X11ActiveApp::App> X11ActiveApp::describe(const std::vector<xcb_window_t>& windows) {
+    xcb_connection_t* x = connection_->get();
+    struct Requests {
+        xcb_get_property_cookie_t appId, wmClass, pid;
+    };
+    std::vector<Requests> requests;
+    requests.reserve(windows.size());
+    for (xcb_window_t window : windows) {
+        requests.push_back({requestText(x, window, gtkApplicationId_), requestText(x, window, XCB_ATOM_WM_CLASS),
+                            requestWords(x, window, connection_->atoms().wmPid, 1)});
+    }
+    std::vector<App> apps;
+    apps.reserve(windows.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        App app{.window = windows[i]};
+        app.hints.applicationId = collectText(x, requests[i].appId).and_then(nonEmpty);
+        // "instance\0class\0"
+        if (const auto classes = collectText(x, requests[i].wmClass)) {
+            const std::string_view text(*classes);
+            const auto split = text.find('\0');
+            app.hints.classInstance = nonEmpty(text.substr(0, split));
+            if (split != std::string_view::npos) {
+                const std::string_view rest = text.substr(split + 1);
+                app.hints.className = nonEmpty(rest.substr(0, rest.find('\0')));
+            }
+        }
+        if (const auto pid = collectWords(x, requests[i].pid); !pid.empty() && pid.front() != 0) app.pid = pid.front();
+        apps.push_back(std::move(app));
+    }
+    connection_->countRoundTrip();
+    return apps;
 }
 
 } // namespace kobble::platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/signals/bus/source/WatchSource.hpp"
+
+#include <QDBusConnection>
+
+namespace kobble::platform {
+
+// The accessories kind: input accessories that report a battery, as UPower lists them.
+class AccessorySource final : public WatchSource {
+public:
+    explicit AccessorySource(QDBusConnection system = QDBusConnection::systemBus());
+};
+
+} // namespace kobble::platform

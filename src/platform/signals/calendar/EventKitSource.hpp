@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/time/Date.hpp"
+#include "platform/signals/AbsenceNote.hpp"
+#include "platform/signals/calendar/EdsCalendar.hpp"
+#include "platform/signals/calendar/SourceWork.hpp"
+#include "signals/SignalSource.hpp"
+#include "signals/SourceConfig.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kobble::platform {
+
+// The calendar and reminders source: the coming events of the user's calendars and the
+// incomplete tasks due soon, as Evolution Data Server keeps them, read on "kobble.signals.calendar".
+// EDS tells of every change, so it is read again at once on one; the slow re-read only moves the
+// window on as the days pass and picks up what a calendar that came online late holds.
+//
+// EDS asks the user nothing: a calendar program's data is there to read. So access is "granted"
+// when the registry of sources answers on the session bus, and "denied" when it cannot be reached
+// (no EDS installed or running), the one way the user can be without it. Tasks and calendars
+// share the answer. Nothing is ever "not determined" after a start.
+//
+// EDS's change signals come on the thread that runs glib's default main context. Qt on Linux
+// runs its event loop on glib, so that is the main thread: the signal only hands a re-read to this
+// source's queue, and every blocking EDS call runs there, never on the main thread.
+class EventKitSource final : public signals::SignalSource {
+public:
+    using Open = std::function<std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error>()>;
+    using Clock = std::function<core::Date()>;
+
+    static constexpr std::chrono::hours rereadEvery{1};
+    // Reminders are read from a day back to fifteen ahead, whatever the events' look-ahead.
+    static constexpr double remindersBack = 86400;
+    static constexpr double remindersAhead = 1'296'000;
+
+    explicit EventKitSource(signals::Scheduler& scheduler, Open open = &EdsCalendar::open,
+                            Clock clock = &core::Date::now);
+    ~EventKitSource() override;
+
+    signals::SignalKinds kinds() const override;
+    void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
+    void stop() override;
+    void reconfigure(const signals::SourceConfig& config) override;
+
+    // For the application's settings and quick reminders. Each waits for this source's queue.
+    // EDS has no access prompt: true when the registry answers, and then it reads again.
+    bool requestAccess();
+    std::vector<EdsList> calendars();
+    std::vector<EdsList> reminderLists();
+    bool addReminder(const std::string& title, core::Date due);
+
+private:
+    void refresh(SourceWork::Ticket ticket);
+    void scheduleReread(SourceWork::Ticket ticket);
+    // The open calendar, opened on first use; null where EDS cannot be reached. Queue only.
+    EdsCalendar* calendar();
+    template <class T>
+    T onQueue(std::function<T()> work);
+
+    Open open_;
+    Clock clock_;
+    AbsenceNote absence_{"calendar"};
+    std::mutex configLock_;
+    signals::SourceConfig config_;
+    std::unique_ptr<EdsCalendar> calendar_; // queue only
+    std::atomic<bool> refreshWaiting_ = false;
+    std::atomic<SourceWork::Ticket> ticket_ = 0;
+    SourceWork work_; // last: its queue stops before the fields its jobs use go
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <expected>
+#include <functional>
+#include <string>
+
+namespace kobble::platform {
+
+// A GET request's answer: whatever the status, the body is handed on.
+struct HttpReply {
+    int status = 0;
+    std::string body;
+};
+
+// How the weather source reaches the web, so it can be tested against any server.
+class HttpTransport {
+public:
+    enum class [[nodiscard]] Error { unreachable, tooLarge };
+
+    using Done = std::function<void(std::expected<HttpReply, Error>)>;
+
+    virtual ~HttpTransport() = default;
+    // May be called from any thread; `done` runs once, later, on the transport's own thread.
+    virtual void get(const std::string& url, Done done) = 0;
+};
+
+} // namespace kobble::platform

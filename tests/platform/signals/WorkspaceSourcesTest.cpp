@@ -1,0 +1,111 @@
+#include "platform/signals/workspace/FrontAppSource.hpp"
+#include "platform/signals/workspace/WindowListSource.hpp"
+#include "platform/x11/fixtures/AppWindow.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "signals/SourceConfig.hpp"
+#include "signals/fixtures/ManualScheduler.hpp"
+#include "signals/hub/SignalHub.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+using signals::SignalKind;
+using test::AppWindow;
+using test::XDesktop;
+
+// A data folder with the desktop entries of a call application and of a plain one.
+struct InstalledApps {
+    fs::path root = fs::temp_directory_path() / ("kobble-apps-" + std::to_string(getpid()));
+    InstalledApps() {
+        fs::create_directories(root / "applications");
+        std::ofstream(root / "applications" / "discord.desktop") << "[Desktop Entry]\nName=Discord\n";
+        std::ofstream(root / "applications" / "org.kobble.Probe.desktop") << "[Desktop Entry]\nName=Probe\n";
+    }
+    ~InstalledApps() { fs::remove_all(root); }
+};
+
+struct WorkspaceHub {
+    explicit WorkspaceHub(XDesktop& desktop, const InstalledApps& apps)
+        : hub({std::make_shared<FrontAppSource>(desktop.display(), std::vector{apps.root}),
+               std::make_shared<WindowListSource>(scheduler, desktop.display())},
+              scheduler) {}
+    signals::test::ManualScheduler scheduler;
+    signals::SignalHub hub;
+};
+
+TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    InstalledApps apps;
+    const auto ourPid = static_cast<std::uint32_t>(getpid());
+    auto call = std::make_unique<AppWindow>(*desktop, AppWindow::Names{std::string_view("discord\0discord\0", 16),
+                                                                       std::nullopt, ourPid});
+    AppWindow probe(*desktop, {std::string_view("probe\0Probe\0", 12), "org.kobble.Probe", std::nullopt});
+    AppWindow unknown(*desktop, {std::string_view("nothing\0Nothing\0", 16), std::nullopt, std::nullopt});
+    ASSERT_TRUE(call->managed && probe.managed && unknown.managed);
+    ASSERT_TRUE(call->activate());
+
+    WorkspaceHub f(*desktop, apps);
+    const core::Date began = core::Date::now();
+    f.hub.setNeeded({SignalKind::frontApp, SignalKind::windowCount}, {});
+    // The two sources read on their own: the window list at its ticks, a second apart.
+    ASSERT_TRUE(desktop->waitForServer([&] {
+        f.scheduler.advance(WindowListSource::tickEvery);
+        const auto s = f.hub.snapshot();
+        return s.frontAppDesktopId == "discord" && s.frontWindowExists;
+    }));
+    auto s = f.hub.snapshot();
+    EXPECT_EQ(s.frontAppName, "Discord");
+    EXPECT_EQ(s.runningApps, (std::set<std::string>{"discord", "org.kobble.Probe"})); // no entry, no application
+    // Its process is this test's, started before the test began; the other's is unknown, so
+    // it counts from when it was first seen.
+    EXPECT_LT(s.appLaunchTimes.at("discord").secondsSince1970, began.secondsSince1970);
+    const core::Date probeLaunch = s.appLaunchTimes.at("org.kobble.Probe");
+    EXPECT_GE(probeLaunch.secondsSince1970, began.secondsSince1970);
+    ASSERT_TRUE(s.callAppFrontAt.contains("discord"));
+    const core::Date callFront = s.callAppFrontAt.at("discord");
+    EXPECT_GE(s.windowCount, 3);
+    EXPECT_TRUE(s.frontWindowExists);
+    EXPECT_FALSE(s.fullScreen);
+
+    // Another application in front: the change is heard, and the call application's time stays.
+    ASSERT_TRUE(probe.activate());
+    ASSERT_TRUE(desktop->waitForServer([&] { return f.hub.snapshot().frontAppDesktopId == "org.kobble.Probe"; }));
+    s = f.hub.snapshot();
+    EXPECT_EQ(s.callAppFrontAt.at("discord"), callFront);
+    EXPECT_EQ(s.appLaunchTimes.at("org.kobble.Probe"), probeLaunch);
+
+    // Full screen is seen at the window list's next tick.
+    probe.askFullScreen();
+    ASSERT_TRUE(desktop->waitForServer([&] {
+        f.scheduler.advance(WindowListSource::tickEvery);
+        return f.hub.snapshot().fullScreen;
+    }));
+
+    // The call application quits: it leaves the running set.
+    call.reset();
+    ASSERT_TRUE(desktop->waitForServer([&] { return !f.hub.snapshot().runningApps.contains("discord"); }));
+    f.hub.stopAll();
+}
+
+TEST(WorkspaceSources, WithoutADisplayTheyStayQuiet) {
+    signals::test::ManualScheduler scheduler;
+    auto front = std::make_shared<FrontAppSource>(":kobble-none");
+    auto windows = std::make_shared<WindowListSource>(scheduler, ":kobble-none");
+    signals::SignalHub hub({front, windows}, scheduler);
+    hub.setNeeded({SignalKind::frontApp, SignalKind::windowCount}, {});
+    hub.stopAll();
+    EXPECT_EQ(hub.snapshot(), signals::SignalSnapshot());
+    EXPECT_EQ(scheduler.waiting(), 0u); // no re-read was planned
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform

@@ -1,0 +1,61 @@
+#include "platform/signals/bus/focus/FocusStatusSource.hpp"
+
+#include "app/fixtures/LogCapture.hpp"
+#include "platform/fixtures/PrivateBus.hpp"
+#include "platform/signals/bus/fixtures/BusMock.hpp"
+#include "platform/signals/bus/fixtures/SourceHub.hpp"
+
+#include <QDBusVariant>
+#include <gtest/gtest.h>
+
+namespace kobble::platform {
+using test::BusMock;
+using test::PrivateBus;
+using test::SourceHub;
+namespace KOBBLE_TEST_UNIT {
+
+const QString serverPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString serverInterface = QStringLiteral("org.freedesktop.Notifications");
+
+QDBusConnection client(const PrivateBus& bus) {
+    return QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-focus-source"));
+}
+
+TEST(FocusStatusSourceLive, FollowsTheServersInhibitedWhereItHasOne) {
+    test::ensureCoreApplication();
+    PrivateBus bus;
+    BusMock server(bus.address(), false, serverInterface,
+                   {QStringLiteral("--template"), QStringLiteral("notification_daemon")});
+    ASSERT_TRUE(server.started()) << "dbusmock's notification_daemon template did not start";
+    // The template's server has no Inhibited, as many do not; the property comes later, announced.
+    {
+        SourceHub hub(std::make_shared<FocusStatusSource>(client(bus)));
+        hub.need(signals::SignalKind::focusStatus);
+        server.control(serverPath, QStringLiteral("AddProperty"),
+                       {serverInterface, QStringLiteral("Inhibited"), QVariant::fromValue(QDBusVariant(false))});
+        server.control(serverPath, QStringLiteral("UpdateProperties"),
+                       {serverInterface, QVariantMap{{QStringLiteral("Inhibited"), true}}});
+        ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.focusOn == true; }));
+
+        server.control(serverPath, QStringLiteral("UpdateProperties"),
+                       {serverInterface, QVariantMap{{QStringLiteral("Inhibited"), false}}});
+        ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.focusOn == false; }));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-focus-source"));
+}
+
+TEST(FocusStatusSourceLive, WithoutANotificationServerFocusStaysUnknown) {
+    test::ensureCoreApplication();
+    PrivateBus bus;
+    app::test::LogCapture log;
+    {
+        SourceHub hub(std::make_shared<FocusStatusSource>(client(bus)));
+        hub.need(signals::SignalKind::focusStatus);
+        ASSERT_TRUE(test::runUntil([&] { return !log.lines.empty(); }));
+        EXPECT_FALSE(hub.snapshot().focusOn.has_value());
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-focus-source"));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform

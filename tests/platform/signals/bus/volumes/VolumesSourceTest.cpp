@@ -1,0 +1,123 @@
+#include "platform/signals/bus/volumes/VolumesSource.hpp"
+
+#include "platform/fixtures/PrivateBus.hpp"
+#include "platform/signals/bus/fixtures/BusMock.hpp"
+#include "platform/signals/bus/fixtures/SourceHub.hpp"
+
+#include <QDBusObjectPath>
+#include <gtest/gtest.h>
+
+namespace kobble::platform {
+using test::BusMock;
+using test::PrivateBus;
+using test::SourceHub;
+namespace KOBBLE_TEST_UNIT {
+
+const QString udisksRoot = QStringLiteral("/org/freedesktop/UDisks2");
+const QString stickDrive = QStringLiteral("/org/freedesktop/UDisks2/drives/stick");
+const QString stickPartition = QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdb1");
+// The interface of the verbs the test teaches the mock.
+const QString verbs = QStringLiteral("org.kobble.Test");
+
+// UDisks2 as a bare dbusmock object manager (dbusmock has no template for it), taught a few verbs
+// that add drives and filesystems and mount them the way UDisks2 announces it.
+struct Disks {
+    Disks() {
+        test::ensureCoreApplication();
+        verb(QStringLiteral("AddDrive"), QStringLiteral("sb"),
+             QStringLiteral("self.AddObject(args[0], 'org.freedesktop.UDisks2.Drive', "
+                            "{'Removable': args[1], 'Ejectable': args[1]}, [])\n"
+                            "self.object_manager_emit_added(args[0])"));
+        verb(QStringLiteral("AddFilesystem"), QStringLiteral("sosb"),
+             QStringLiteral("self.AddObject(args[0], 'org.freedesktop.UDisks2.Block', {'Drive': args[1], "
+                            "'IdLabel': args[2], 'HintSystem': args[3], 'HintIgnore': False}, [])\n"
+                            "objects[args[0]].AddProperties('org.freedesktop.UDisks2.Filesystem', "
+                            "{'MountPoints': dbus.Array([], signature='ay')})\n"
+                            "self.object_manager_emit_added(args[0])"));
+        verb(QStringLiteral("Mount"), QStringLiteral("ss"),
+             QStringLiteral("points = [dbus.ByteArray(args[1].encode() + b'\\0')] if args[1] else []\n"
+                            "objects[args[0]].UpdateProperties('org.freedesktop.UDisks2.Filesystem', "
+                            "{'MountPoints': dbus.Array(points, signature='ay')})"));
+        verb(QStringLiteral("Remove"), QStringLiteral("s"),
+             QStringLiteral("self.object_manager_emit_removed(args[0])\nself.RemoveObject(args[0])"));
+    }
+    ~Disks() { QDBusConnection::disconnectFromBus(QStringLiteral("kobble-volumes-source")); }
+
+    void run(const QString& verb, const QVariantList& arguments) { udisks.perform(udisksRoot, verbs, verb, arguments); }
+    std::shared_ptr<VolumesSource> source() const {
+        return std::make_shared<VolumesSource>(
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-volumes-source")));
+    }
+
+    PrivateBus bus{PrivateBus::Kind::system};
+    BusMock udisks{bus.address(), true, QStringLiteral("org.freedesktop.UDisks2"),
+                   {QStringLiteral("-m"), QStringLiteral("org.freedesktop.UDisks2"), udisksRoot,
+                    QStringLiteral("org.freedesktop.UDisks2.Manager")}};
+
+private:
+    void verb(const QString& name, const QString& in, const QString& code) {
+        udisks.teach(udisksRoot, verbs, name, in, QString(), code);
+    }
+};
+
+TEST(VolumesSourceLive, ListsMountedVolumesAndTellsWhenOneGoes) {
+    Disks disks;
+    ASSERT_TRUE(disks.udisks.started()) << "dbusmock did not start a UDisks2";
+    disks.run(QStringLiteral("AddDrive"), {QStringLiteral("/org/freedesktop/UDisks2/drives/disk"), false});
+    disks.run(QStringLiteral("AddFilesystem"),
+              {QStringLiteral("/org/freedesktop/UDisks2/block_devices/sda1"),
+               QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/freedesktop/UDisks2/drives/disk"))),
+               QStringLiteral("root"), true});
+    disks.run(QStringLiteral("Mount"), {QStringLiteral("/org/freedesktop/UDisks2/block_devices/sda1"), QStringLiteral("/")});
+    SourceHub hub(disks.source());
+    hub.need(signals::SignalKind::volumes);
+
+    disks.run(QStringLiteral("AddDrive"), {stickDrive, true});
+    disks.run(QStringLiteral("AddFilesystem"),
+              {stickPartition, QVariant::fromValue(QDBusObjectPath(stickDrive)), QStringLiteral("STICK"), false});
+    disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/media/me/STICK")});
+    ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.volumes.empty(); }));
+    EXPECT_EQ(hub.snapshot().volumes, (std::vector<signals::VolumeInfo>{{.name = "STICK",
+                                                                           .url = "file:///media/me/STICK",
+                                                                           .isRemovable = true,
+                                                                           .isExternal = true,
+                                                                           .isEjectable = true}}));
+
+    disks.run(QStringLiteral("Mount"), {stickPartition, QString()});
+    ASSERT_TRUE(hub.waitForEvents(1));
+    EXPECT_TRUE(hub.snapshot().volumes.empty());
+    EXPECT_EQ(hub.events(), (std::vector<signals::SignalEvent>{signals::event::VolumeUnmounted{"STICK"}}));
+
+    // A volume pulled out while mounted goes with its object.
+    disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/media/me/STICK")});
+    ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.volumes.empty(); }));
+    disks.run(QStringLiteral("Remove"), {stickPartition});
+    ASSERT_TRUE(hub.waitForEvents(2));
+    EXPECT_TRUE(hub.snapshot().volumes.empty());
+}
+
+TEST(VolumesSourceLive, VolumesPresentAtStartAreListedWithoutAnEvent) {
+    Disks disks;
+    ASSERT_TRUE(disks.udisks.started()) << "dbusmock did not start a UDisks2";
+    disks.run(QStringLiteral("AddDrive"), {stickDrive, true});
+    disks.run(QStringLiteral("AddFilesystem"),
+              {stickPartition, QVariant::fromValue(QDBusObjectPath(stickDrive)), QString(), false});
+    disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/run/media/me/4F2A-11C0")});
+    SourceHub hub(disks.source());
+
+    hub.need(signals::SignalKind::volumes);
+    ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.volumes.empty(); }));
+    EXPECT_EQ(hub.snapshot().volumes.front().name, "4F2A-11C0");
+
+    hub.stop();
+    disks.run(QStringLiteral("Mount"), {stickPartition, QString()});
+    hub.need(signals::SignalKind::volumes);
+    ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.volumes.empty(); }));
+    // A later mount is written after anything the restart would have told.
+    disks.run(QStringLiteral("Mount"), {stickPartition, QStringLiteral("/run/media/me/4F2A-11C0")});
+    ASSERT_TRUE(hub.waitFor([](const auto& s) { return !s.volumes.empty(); }));
+    EXPECT_TRUE(hub.events().empty()) << "what went while stopped is no news";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
