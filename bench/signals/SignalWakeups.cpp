@@ -1,0 +1,63 @@
+// How often the desktop's signal sources wake the program: the context switches of all its
+// threads per second over a window with every source running, against a window with none. Prints
+// one line for bench/desktop_cost. Needs a display and a session bus, as the program does.
+//   kobble_signal_wakeups [seconds]      (20 unless given)
+
+#include "platform/signals/DesktopSignals.hpp"
+#include "signals/SourceConfig.hpp"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace kobble;
+
+// Context switches of every live thread of this process, from /proc.
+long long contextSwitches() {
+    long long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:"))
+                total += std::stoll(line.substr(line.find(':') + 1));
+        }
+    }
+    return total;
+}
+
+// Wake-ups per second while the event loop runs for `seconds`.
+double wakeups(QGuiApplication& app, double seconds) {
+    const long long before = contextSwitches();
+    QTimer::singleShot(std::chrono::milliseconds(static_cast<long long>(seconds * 1000)), &app,
+                       &QCoreApplication::quit);
+    app.exec();
+    return static_cast<double>(contextSwitches() - before) / seconds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::stod(argv[1]) : 20;
+    platform::DesktopSignals desktop;
+
+    const double none = wakeups(app, seconds);
+    signals::SignalKinds every;
+    for (const auto kind : core::allCases<signals::SignalKind>()) every.insert(kind);
+    desktop.setNeeded(every, signals::SourceConfig{});
+    wakeups(app, 5); // the first readings and the threads' start are not the steady cost
+    const double running = wakeups(app, seconds);
+    desktop.setNeeded({}, signals::SourceConfig{});
+
+    std::printf("signal sources, wake-ups/s  %7.2f with every source, %.2f with none   (target: at most 2 more)\n",
+                running, none);
+    return 0;
+}
