@@ -3,12 +3,11 @@
 #include "brain/household/Memory.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
-#include "stage/cards/HelperAlert.hpp"
 
 #include <optional>
 #include <string>
-
 #include <vector>
 
 namespace kobble::app {
@@ -22,7 +21,7 @@ public:
     // The card of an episode, walked in by the pet the helpers pick.
     virtual void deliverEpisodeCard(const episodes::Episode& /*episode*/, const brain::PetNames& /*names*/) {}
     // A card the pet walks in with, saying `line`, dressed in the content's alert styles.
-    virtual void deliverPetCard(const stage::HelperAlert& /*alert*/, const core::Uuid& /*pet*/,
+    virtual void deliverPetCard(const helpers::HelperAlert& /*alert*/, const core::Uuid& /*pet*/,
                                 const std::optional<std::string>& /*line*/) {}
 };
 
