@@ -37,6 +37,7 @@ TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
         {{"whats-next"}, {"WhatsNext", {}, true}},
         {{"bring-back", "Mister", "Whiskers"}, {"BringPetBack", A{"Mister Whiskers"}, true}},
         {{"panel"}, {"ShowPanel", {}}},
+        {{"signals"}, {"Signals", {}, true}},
     };
     for (const auto& c : cases) {
         const auto parsed = parse(c.words);

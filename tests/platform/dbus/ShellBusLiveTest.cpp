@@ -86,6 +86,7 @@ TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
     EXPECT_EQ(call({"whats-next"}).value(), "Kobble can't see your calendar yet.");
     EXPECT_EQ(call({"score"}).value(), "Live scores are off. Turn them on in the Sports app.");
     EXPECT_EQ(call({"bring-back", "Bo"}).value(), "Bo comes out.");
+    EXPECT_TRUE(call({"signals"}).value().startsWith("Sources running for: none\n{")) << "what the sources see";
 }
 
 TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {
