@@ -64,10 +64,11 @@ std::optional<std::string_view> lookup(const Query& query, std::string_view key)
 std::optional<ZidaLink> readSay(const Query& query) {
     auto text = ZidaLink::clean(lookup(query, "text"), 120);
     if (!text) return std::nullopt;
-    SayRequest say{.text = std::move(*text)};
+    signals::SayRequest say{.text = std::move(*text)};
     if (const auto kind = lookup(query, "kind")) {
-        say.kind = core::enumFromId<SayRequest::Kind>(QString::fromUtf8(*kind).toLower().toStdString())
-                       .value_or(SayRequest::Kind::info);
+        say.kind =
+            core::enumFromId<signals::SayRequest::Kind>(QString::fromUtf8(*kind).toLower().toStdString())
+                .value_or(signals::SayRequest::Kind::info);
     }
     say.url = ZidaLink::httpsLink(lookup(query, "url"));
     say.pet = ZidaLink::clean(lookup(query, "pet"), 40);
@@ -80,7 +81,8 @@ std::optional<ZidaLink> readCommand(const Query& query) {
     const auto seconds = secs ? wholeNumber(*secs) : std::nullopt;
     if (!seconds || *seconds < 0) return std::nullopt;
     const auto status = lookup(query, "status");
-    CommandFinished finished{.seconds = *seconds, .status = (status ? wholeNumber(*status) : std::nullopt).value_or(0)};
+    signals::CommandFinished finished{.seconds = *seconds,
+                                      .status = (status ? wholeNumber(*status) : std::nullopt).value_or(0)};
     if (const auto command = ZidaLink::clean(lookup(query, "cmd"), 40)) finished.command = nameFilter(*command);
     return ZidaLink{std::move(finished)};
 }
@@ -89,7 +91,8 @@ std::optional<ZidaLink> readAgent(const Query& query) {
     const auto eventWord = query.contains("event") ? lookup(query, "event") : lookup(query, "status");
     const auto event = ZidaLink::agentEvent(eventWord);
     if (!event) return std::nullopt;
-    AgentUpdate update{.event = *event, .agent = ZidaLink::clean(lookup(query, "agent"), 40).value_or("Your agent")};
+    signals::AgentUpdate update{.event = *event,
+                                .agent = ZidaLink::clean(lookup(query, "agent"), 40).value_or("Your agent")};
     const auto terminalText = query.contains("term") ? lookup(query, "term") : lookup(query, "app");
     if (const auto terminal = ZidaLink::clean(terminalText, 60)) {
         if (auto name = nameFilter(*terminal); !name.empty()) update.terminal = std::move(name);
@@ -215,8 +218,8 @@ std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_vi
     return utf8(trimmed);
 }
 
-std::optional<AgentUpdate::Event> ZidaLink::agentEvent(std::optional<std::string_view> word) {
-    using E = AgentUpdate::Event;
+std::optional<signals::AgentUpdate::Event> ZidaLink::agentEvent(std::optional<std::string_view> word) {
+    using E = signals::AgentUpdate::Event;
     static constexpr std::array<std::pair<std::string_view, E>, 27> words{{
         {"start", E::start},          {"started", E::start},       {"working", E::start},
         {"running", E::start},        {"busy", E::start},          {"waiting", E::waiting},

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/links/AgentUpdate.hpp"
-#include "app/links/CommandFinished.hpp"
-#include "app/links/SayRequest.hpp"
+#include "signals/payload/AgentUpdate.hpp"
+#include "signals/payload/CommandFinished.hpp"
+#include "signals/payload/SayRequest.hpp"
 
 #include <optional>
 #include <string>
@@ -32,7 +32,9 @@ struct ZidaLink {
     // Longer links are not ours: no command needs more than a few hundred bytes.
     static constexpr std::size_t maxLinkBytes = 8192;
 
-    std::variant<SayRequest, CommandFinished, AgentUpdate, FriendInvite, OpenScreen> command;
+    std::variant<signals::SayRequest, signals::CommandFinished, signals::AgentUpdate, FriendInvite,
+                 OpenScreen>
+        command;
 
     bool operator==(const ZidaLink&) const = default;
 
@@ -51,7 +53,7 @@ struct ZidaLink {
     static std::optional<std::string> httpsLink(std::optional<std::string_view> text);
 
     // The agent event a script's word names ("finished", "needs-input", ...), in any letter case.
-    static std::optional<AgentUpdate::Event> agentEvent(std::optional<std::string_view> word);
+    static std::optional<signals::AgentUpdate::Event> agentEvent(std::optional<std::string_view> word);
 };
 
 } // namespace kobble::app

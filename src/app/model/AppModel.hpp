@@ -188,7 +188,7 @@ public:
     // The first valid answer is stored; later ones are ignored and give the stored answer's status.
     AgeGate::Status answerAge(int birthMonth, int birthYear, core::Date now);
     std::vector<PermissionNeed> pendingPermissions() const;
-    PermissionStatus permissionStatus(PermissionNeed need) const;
+    signals::PermissionStatus permissionStatus(PermissionNeed need) const;
     void requestPermission(PermissionNeed need);
     void dismissPermission(PermissionNeed need);
     void turnOnHelpers(PermissionNeed need);

@@ -34,7 +34,7 @@ std::vector<PermissionNeed> AppModel::pendingPermissions() const {
     return app::pendingPermissions(permissionContext());
 }
 
-PermissionStatus AppModel::permissionStatus(PermissionNeed need) const {
+signals::PermissionStatus AppModel::permissionStatus(PermissionNeed need) const {
     return app::permissionStatus(need, permissionContext());
 }
 
@@ -42,7 +42,7 @@ PermissionStatus AppModel::permissionStatus(PermissionNeed need) const {
 // The rough location has no request of its own here: its source asks the portal once it runs.
 void AppModel::requestPermission(PermissionNeed need) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    if (permissionStatus(need) == PermissionStatus::denied) return openPrivacySettings(need);
+    if (permissionStatus(need) == signals::PermissionStatus::denied) return openPrivacySettings(need);
     turnOnHelpers(need);
     setSettings(askedFor(settings_, need));
     updateSources();

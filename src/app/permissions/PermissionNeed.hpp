@@ -16,8 +16,6 @@ inline constexpr std::array<PermissionNeed, 6> allPermissionNeeds{
     PermissionNeed::calendar, PermissionNeed::reminders, PermissionNeed::location,
     PermissionNeed::downloads, PermissionNeed::contacts,  PermissionNeed::focus};
 
-enum class PermissionStatus { notDetermined, granted, denied };
-
 // The untranslated title, which is also how a helper declares the need ("needs" in the catalogue).
 std::string_view englishTitle(PermissionNeed need);
 // The title and the reason, in the application's language.
@@ -36,9 +34,4 @@ template <>
 struct kobble::core::EnumIds<kobble::app::PermissionNeed> {
     static constexpr std::array<std::string_view, 6> ids{"calendar", "reminders", "location",
                                                          "downloads", "contacts", "focus"};
-};
-
-template <>
-struct kobble::core::EnumIds<kobble::app::PermissionStatus> {
-    static constexpr std::array<std::string_view, 3> ids{"notDetermined", "granted", "denied"};
 };

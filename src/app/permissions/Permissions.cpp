@@ -17,8 +17,8 @@ std::set<std::string, std::less<>> neededByHelpersOn(const PermissionContext& co
 
 } // namespace
 
-PermissionStatus permissionStatus(PermissionNeed need, const PermissionContext& context) {
-    if (!desktopAsks(need)) return PermissionStatus::granted;
+signals::PermissionStatus permissionStatus(PermissionNeed need, const PermissionContext& context) {
+    if (!desktopAsks(need)) return signals::PermissionStatus::granted;
     return context.locationAccess;
 }
 
@@ -32,7 +32,7 @@ std::vector<PermissionNeed> pendingPermissions(const PermissionContext& context)
                             (need == PermissionNeed::focus && context.quietDuringFocus);
         if (!wanted || context.settings.permissionsDismissed.contains(id)) continue;
         if (need == PermissionNeed::location && !context.online) continue;
-        if (permissionStatus(need, context) == PermissionStatus::granted) continue;
+        if (permissionStatus(need, context) == signals::PermissionStatus::granted) continue;
         pending.push_back(need);
     }
     return pending;

@@ -3,6 +3,7 @@
 #include "app/permissions/PermissionNeed.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "signals/device/PermissionStatus.hpp"
 
 #include <functional>
 #include <vector>
@@ -20,11 +21,11 @@ struct PermissionContext {
     // The helper preference that quiets the pets during do-not-disturb.
     bool quietDuringFocus = false;
     // The location portal's answer so far.
-    PermissionStatus locationAccess = PermissionStatus::notDetermined;
+    signals::PermissionStatus locationAccess = signals::PermissionStatus::notDetermined;
 };
 
 // The need's status: granted for everything this desktop does not guard.
-PermissionStatus permissionStatus(PermissionNeed need, const PermissionContext& context);
+signals::PermissionStatus permissionStatus(PermissionNeed need, const PermissionContext& context);
 
 // The needs to ask for, in need order: wanted by a helper that is on, skipped in onboarding, or
 // (focus) by quieting during do-not-disturb; not dismissed; not granted; location only online.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/links/AgentUpdate.hpp"
 #include "core/time/Date.hpp"
+#include "signals/payload/AgentUpdate.hpp"
 
 #include <map>
 #include <set>
@@ -48,7 +48,7 @@ public:
     virtual void startFocus(const std::string& /*task*/, int /*minutes*/) {}
     // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`.
     virtual void startSitUp(int /*minutes*/, bool /*keepScreen*/) {}
-    virtual void agentUpdate(const AgentUpdate& /*update*/) {}
+    virtual void agentUpdate(const signals::AgentUpdate& /*update*/) {}
 };
 
 } // namespace kobble::app

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/links/SayRequest.hpp"
-#include "app/permissions/PermissionNeed.hpp"
-#include "app/services/CalendarEvent.hpp"
+#include "signals/calendar/CalendarEvent.hpp"
+#include "signals/device/PermissionStatus.hpp"
+#include "signals/payload/SayRequest.hpp"
 
 #include <optional>
 #include <set>
@@ -22,9 +22,10 @@ struct SignalSnapshot {
     bool onBattery = false;
     double batteryLevel = 100; // percent
     bool lowPowerMode = false;
-    std::vector<CalendarEvent> events; // what the calendar source knows
-    PermissionStatus calendarAccess = PermissionStatus::notDetermined;
-    PermissionStatus locationAccess = PermissionStatus::notDetermined; // the location portal's answer
+    std::vector<signals::CalendarEvent> events; // what the calendar source knows
+    signals::PermissionStatus calendarAccess = signals::PermissionStatus::notDetermined;
+    signals::PermissionStatus locationAccess =
+        signals::PermissionStatus::notDetermined; // the location portal's answer
 
     bool operator==(const SignalSnapshot&) const = default;
 };
@@ -40,7 +41,7 @@ public:
     // Tells the listeners that the computer woke from sleep.
     virtual void emitWake() {}
     // A pet should say something: the road of `kobble://say` links, the command line and the bus.
-    virtual void emit(const SayRequest& /*request*/) {}
+    virtual void emit(const signals::SayRequest& /*request*/) {}
     // Whether an emitted request reaches a pet, so a caller can say when it would go nowhere.
     virtual bool takesSayRequests() const { return false; }
 };

@@ -17,24 +17,25 @@ using content::L;
 
 } // namespace
 
-SayRequest ShellActions::sayRequest(std::string_view text, std::optional<std::string_view> pet,
-                                    SayRequest::Kind kind, std::optional<std::string_view> link) {
-    return SayRequest{.text = ZidaLink::cleanToScalars(text, sayScalars).value_or(""),
-                      .pet = ZidaLink::clean(pet, agentCharacters),
-                      .kind = kind,
-                      .source = std::string(source),
-                      .url = ZidaLink::httpsLink(link)};
+signals::SayRequest ShellActions::sayRequest(std::string_view text, std::optional<std::string_view> pet,
+                                             signals::SayRequest::Kind kind,
+                                             std::optional<std::string_view> link) {
+    return signals::SayRequest{.text = ZidaLink::cleanToScalars(text, sayScalars).value_or(""),
+                               .pet = ZidaLink::clean(pet, agentCharacters),
+                               .kind = kind,
+                               .source = std::string(source),
+                               .url = ZidaLink::httpsLink(link)};
 }
 
-AgentUpdate ShellActions::agentUpdate(std::string_view agent, AgentUpdate::Event status,
-                                      std::optional<std::string_view> task) {
-    return AgentUpdate{.event = status,
-                       .agent = ZidaLink::clean(agent, agentCharacters).value_or(L("My agent")),
-                       .task = ZidaLink::clean(task, taskCharacters)};
+signals::AgentUpdate ShellActions::agentUpdate(std::string_view agent, signals::AgentUpdate::Event status,
+                                               std::optional<std::string_view> task) {
+    return signals::AgentUpdate{.event = status,
+                                .agent = ZidaLink::clean(agent, agentCharacters).value_or(L("My agent")),
+                                .task = ZidaLink::clean(task, taskCharacters)};
 }
 
 ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
-                                     SayRequest::Kind kind, std::optional<std::string_view> link) {
+                                     signals::SayRequest::Kind kind, std::optional<std::string_view> link) {
     auto& hub = *model_.services().hub;
     if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
     auto request = sayRequest(text, pet, kind, link);
@@ -57,7 +58,7 @@ ShellActions::Done ShellActions::startFocus(std::string_view task, int minutes) 
 
 void ShellActions::sayBrb() { model_.act(brain::BrainInput(brain::input::Brb{})); }
 
-ShellActions::Done ShellActions::agentStatus(std::string_view agent, AgentUpdate::Event status,
+ShellActions::Done ShellActions::agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
                                              std::optional<std::string_view> task) {
     if (model_.services().helpers.doesNothing()) return notYet(L("Coding agent updates aren't available yet."));
     model_.services().helpers->agentUpdate(agentUpdate(agent, status, task));

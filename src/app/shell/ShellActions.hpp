@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/links/AgentUpdate.hpp"
-#include "app/links/SayRequest.hpp"
 #include "core/time/Date.hpp"
+#include "signals/payload/AgentUpdate.hpp"
+#include "signals/payload/SayRequest.hpp"
 
 #include <expected>
 #include <functional>
@@ -34,12 +34,13 @@ public:
 
     // A link other than https is dropped; the text is still said. Nothing happens for a text that
     // is empty once cleaned.
-    [[nodiscard]] Done say(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
-             std::optional<std::string_view> link);
+    [[nodiscard]] Done say(std::string_view text, std::optional<std::string_view> pet,
+                           signals::SayRequest::Kind kind, std::optional<std::string_view> link);
     [[nodiscard]] Done remindMe(std::string_view text, core::Date when);
     [[nodiscard]] Done startFocus(std::string_view task, int minutes);
     void sayBrb();
-    [[nodiscard]] Done agentStatus(std::string_view agent, AgentUpdate::Event status, std::optional<std::string_view> task);
+    [[nodiscard]] Done agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
+                                   std::optional<std::string_view> task);
     [[nodiscard]] Done holdCopied();
     [[nodiscard]] Done holdNote(std::string_view text);
     [[nodiscard]] Done sitUp(int minutes, bool keepScreen);
@@ -49,10 +50,11 @@ public:
     // household is not free for one (a fight, a surprise running, pets keeping quiet).
     void surpriseMe(std::function<void(Done)> answer);
 
-    static SayRequest sayRequest(std::string_view text, std::optional<std::string_view> pet, SayRequest::Kind kind,
-                                 std::optional<std::string_view> link);
-    static AgentUpdate agentUpdate(std::string_view agent, AgentUpdate::Event status,
-                                   std::optional<std::string_view> task);
+    static signals::SayRequest sayRequest(std::string_view text, std::optional<std::string_view> pet,
+                                          signals::SayRequest::Kind kind,
+                                          std::optional<std::string_view> link);
+    static signals::AgentUpdate agentUpdate(std::string_view agent, signals::AgentUpdate::Event status,
+                                            std::optional<std::string_view> task);
 
 private:
     // Why no surprise can start now, read from the model's copy of the household.

@@ -1,8 +1,8 @@
 #include "app/shell/ShellCommand.hpp"
 
-#include "app/links/AgentUpdate.hpp"
-#include "app/links/SayRequest.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "signals/payload/AgentUpdate.hpp"
+#include "signals/payload/SayRequest.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -97,7 +97,8 @@ Result say(const Words& words) {
     const auto parts = split(words, {"pet", "kind", "link"}, {});
     if (!parts) return std::unexpected(parts.error());
     const std::string kind = option(*parts, "kind", "info");
-    if (!core::enumFromId<SayRequest::Kind>(kind)) return std::unexpected("--kind is info, success or failure.");
+    if (!core::enumFromId<signals::SayRequest::Kind>(kind))
+        return std::unexpected("--kind is info, success or failure.");
     if (parts->positional.empty()) return std::unexpected("Say what?");
     return call("Say", {joinedText(parts->positional), option(*parts, "pet"), kind, option(*parts, "link")});
 }
@@ -137,7 +138,7 @@ Result say(const Words& words) {
     const auto parts = split(words, {"agent", "status", "task"}, {});
     if (!parts) return std::unexpected(parts.error());
     const std::string status = option(*parts, "status", "done");
-    if (!core::enumFromId<AgentUpdate::Event>(status)) {
+    if (!core::enumFromId<signals::AgentUpdate::Event>(status)) {
         return std::unexpected("--status is start, waiting, done, failed or stop.");
     }
     return call("AgentStatus", {option(*parts, "agent"), status, option(*parts, "task")});

@@ -143,11 +143,12 @@ std::string SpokenAnswers::whatsNext(core::Date now) const {
     return nextMeeting(snapshot.events, snapshot.calendarAccess, now, locale_);
 }
 
-std::string SpokenAnswers::nextMeeting(const std::vector<CalendarEvent>& events, PermissionStatus access,
-                                       core::Date now, const brain::DisplayLocale& locale) {
-    if (access != PermissionStatus::granted) return L("Kobble can't see your calendar yet.");
-    const CalendarEvent* current = nullptr;
-    const CalendarEvent* next = nullptr;
+std::string SpokenAnswers::nextMeeting(const std::vector<signals::CalendarEvent>& events,
+                                       signals::PermissionStatus access, core::Date now,
+                                       const brain::DisplayLocale& locale) {
+    if (access != signals::PermissionStatus::granted) return L("Kobble can't see your calendar yet.");
+    const signals::CalendarEvent* current = nullptr;
+    const signals::CalendarEvent* next = nullptr;
     const double t = now.secondsSince1970;
     for (const auto& event : events) {
         if (event.isAllDay || event.isFree || event.declined) continue;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/permissions/PermissionNeed.hpp"
-#include "app/services/CalendarEvent.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/time/DisplayLocale.hpp"
-#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 #include "episodes/Episode.hpp"
+#include "signals/calendar/CalendarEvent.hpp"
+#include "signals/device/PermissionStatus.hpp"
 
 #include <expected>
 #include <functional>
@@ -50,7 +50,8 @@ public:
     // The pure parts, for a household and a calendar given.
     static std::string petsUpdate(const brain::Household& household, const std::optional<episodes::Episode>& last,
                                   const brain::DisplayLocale& locale);
-    static std::string nextMeeting(const std::vector<CalendarEvent>& events, PermissionStatus access, core::Date now,
+    static std::string nextMeeting(const std::vector<signals::CalendarEvent>& events,
+                                   signals::PermissionStatus access, core::Date now,
                                    const brain::DisplayLocale& locale);
     // Where the pet is and how it feels: "Momo is happy". No full stop.
     static std::string state(const brain::Pet& pet);

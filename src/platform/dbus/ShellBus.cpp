@@ -44,7 +44,7 @@ void ShellBus::answer(const std::expected<void, std::string>& done) {
 }
 
 void ShellBus::Say(const QString& said, const QString& pet, const QString& kind, const QString& link) {
-    const auto parsedKind = core::enumFromId<app::SayRequest::Kind>(kind.isEmpty() ? "info" : text(kind));
+    const auto parsedKind = core::enumFromId<signals::SayRequest::Kind>(kind.isEmpty() ? "info" : text(kind));
     if (!parsedKind) return refuse(QStringLiteral("The kind is info, success or failure."));
     const auto petText = text(pet);
     const auto linkText = text(link);
@@ -60,7 +60,8 @@ void ShellBus::StartFocus(const QString& task, int minutes) { answer(actions_.st
 void ShellBus::SayBrb() { actions_.sayBrb(); }
 
 void ShellBus::AgentStatus(const QString& agent, const QString& status, const QString& task) {
-    const auto event = core::enumFromId<app::AgentUpdate::Event>(status.isEmpty() ? "done" : text(status));
+    const auto event =
+        core::enumFromId<signals::AgentUpdate::Event>(status.isEmpty() ? "done" : text(status));
     if (!event) return refuse(QStringLiteral("The status is start, waiting, done, failed or stop."));
     const auto taskText = text(task);
     answer(actions_.agentStatus(text(agent), *event, given(taskText)));

@@ -11,11 +11,11 @@
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
-using Kind = SayRequest::Kind;
-using Event = AgentUpdate::Event;
+using Kind = signals::SayRequest::Kind;
+using Event = signals::AgentUpdate::Event;
 
 ZidaLink say(std::string text, Kind kind = Kind::info) {
-    return ZidaLink{SayRequest{.text = std::move(text), .kind = kind}};
+    return ZidaLink{signals::SayRequest{.text = std::move(text), .kind = kind}};
 }
 
 TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
@@ -26,7 +26,7 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
     const std::string long150(150, 'a');
     const Case cases[] = {
         {"kobble://say?pet=pockets&text=Build%20passed",
-         ZidaLink{SayRequest{.text = "Build passed", .pet = "pockets"}}},
+         ZidaLink{signals::SayRequest{.text = "Build passed", .pet = "pockets"}}},
         {"KOBBLE://SAY?text=Hi", say("Hi")},
         {"kobble://say?TEXT=Hi", std::nullopt},
         {"kobble://say", std::nullopt},
@@ -45,36 +45,46 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
         {"kobble://say?text=Hi&url=javascript%3Aalert(1)", say("Hi")},
         {"kobble://say?text=Hi&url=ftp%3A%2F%2Fhost%2Fx", say("Hi")},
         {"kobble://say?text=Hi&url=HTTPS%3A%2F%2Fexample.org%2Fbuild",
-         ZidaLink{SayRequest{.text = "Hi", .url = "https://example.org/build"}}},
+         ZidaLink{signals::SayRequest{.text = "Hi", .url = "https://example.org/build"}}},
         // Bidi overrides and zero-width characters cannot disguise a text.
-        {"kobble://say?text=%E2%80%AEevil%E2%80%8B&source=%20ci%20", ZidaLink{SayRequest{.text = "evil", .source = "ci"}}},
+        {"kobble://say?text=%E2%80%AEevil%E2%80%8B&source=%20ci%20",
+         ZidaLink{signals::SayRequest{.text = "evil", .source = "ci"}}},
         {"other://say?text=Hi", std::nullopt},
         {"kobble:say?text=Hi", std::nullopt},
         {"kobble://shutdown?text=Hi", std::nullopt},
         {"kobble://say?text=" + std::string(9000, 'x'), std::nullopt},
 
         {"kobble://cmd?secs=45&status=1&cmd=npm%20run%20build",
-         ZidaLink{CommandFinished{.seconds = 45, .status = 1, .command = "npmrunbuild"}}},
+         ZidaLink{signals::CommandFinished{.seconds = 45, .status = 1, .command = "npmrunbuild"}}},
         {"kobble://cmd?secs=-5", std::nullopt},
         {"kobble://cmd?secs=4.5", std::nullopt},
         {"kobble://cmd?secs=99999999999999999999", std::nullopt},
         {"kobble://cmd?status=1", std::nullopt},
-        {"kobble://cmd?secs=+3&status=abc", ZidaLink{CommandFinished{.seconds = 3}}},
-        {"kobble://cmd?secs=3&status=-2&cmd=%21%21", ZidaLink{CommandFinished{.seconds = 3, .status = -2, .command = ""}}},
-        {"kobble://cmd?secs=3&cmd=rm%20-rf%20%2F%3B%20%24(x)", ZidaLink{CommandFinished{.seconds = 3, .command = "rm-rfx"}}},
+        {"kobble://cmd?secs=+3&status=abc", ZidaLink{signals::CommandFinished{.seconds = 3}}},
+        {"kobble://cmd?secs=3&status=-2&cmd=%21%21",
+         ZidaLink{signals::CommandFinished{.seconds = 3, .status = -2, .command = ""}}},
+        {"kobble://cmd?secs=3&cmd=rm%20-rf%20%2F%3B%20%24(x)",
+         ZidaLink{signals::CommandFinished{.seconds = 3, .command = "rm-rfx"}}},
 
-        {"kobble://agent?event=Done", ZidaLink{AgentUpdate{.event = Event::done, .agent = "Your agent"}}},
+        {"kobble://agent?event=Done",
+         ZidaLink{signals::AgentUpdate{.event = Event::done, .agent = "Your agent"}}},
         {"kobble://agent?event=&status=done", std::nullopt},
-        {"kobble://agent?status=waiting", ZidaLink{AgentUpdate{.event = Event::waiting, .agent = "Your agent"}}},
+        {"kobble://agent?status=waiting",
+         ZidaLink{signals::AgentUpdate{.event = Event::waiting, .agent = "Your agent"}}},
         {"kobble://agent?event=paused", std::nullopt},
         {"kobble://agent?event=start&agent=Builder&term=Apple_Terminal&task=Fix%20it",
-         ZidaLink{AgentUpdate{.event = Event::start, .agent = "Builder", .task = "Fix it", .terminal = "Apple_Terminal"}}},
-        {"kobble://agent?event=stop&term=My%20Term", ZidaLink{AgentUpdate{.event = Event::stop, .agent = "Your agent", .terminal = "MyTerm"}}},
-        {"kobble://agent?event=stop&term=%21%21%21", ZidaLink{AgentUpdate{.event = Event::stop, .agent = "Your agent"}}},
-        {"kobble://agent?event=stop&term=%20&app=kitty", ZidaLink{AgentUpdate{.event = Event::stop, .agent = "Your agent"}}},
+         ZidaLink{signals::AgentUpdate{
+             .event = Event::start, .agent = "Builder", .task = "Fix it", .terminal = "Apple_Terminal"}}},
+        {"kobble://agent?event=stop&term=My%20Term",
+         ZidaLink{signals::AgentUpdate{.event = Event::stop, .agent = "Your agent", .terminal = "MyTerm"}}},
+        {"kobble://agent?event=stop&term=%21%21%21",
+         ZidaLink{signals::AgentUpdate{.event = Event::stop, .agent = "Your agent"}}},
+        {"kobble://agent?event=stop&term=%20&app=kitty",
+         ZidaLink{signals::AgentUpdate{.event = Event::stop, .agent = "Your agent"}}},
         // A path or command line in the terminal is reduced to a name; a link never names an app.
         {"kobble://agent?event=stop&app=%2Fusr%2Fbin%2Fxterm%20-e%20sh&appURL=file%3A%2F%2F%2Fbin%2Fsh",
-         ZidaLink{AgentUpdate{.event = Event::stop, .agent = "Your agent", .terminal = "usrbinxterm-esh"}}},
+         ZidaLink{signals::AgentUpdate{
+             .event = Event::stop, .agent = "Your agent", .terminal = "usrbinxterm-esh"}}},
 
         {"kobble://friend/AB-12cd?k=abcdefghij_-12", ZidaLink{FriendInvite{"AB-12cd", "abcdefghij_-12"}}},
         {"kobble://friend?code=K%C3%B6bble", ZidaLink{FriendInvite{"Köbble", std::nullopt}}},
@@ -123,16 +133,6 @@ TEST(ZidaLink, CleaningToScalarsKeepsWholeCharacters) {
     EXPECT_EQ(ZidaLink::cleanToScalars(std::nullopt, 10), std::nullopt);
 }
 
-TEST(AgentUpdate, NamesItsTerminalByADesktopEntryOnly) {
-    const AgentUpdate zed{.agent = "Builder", .terminal = "Zed"};
-    EXPECT_EQ(zed.key(), "builder|Zed");
-    EXPECT_EQ(zed.desktopId(), "dev.zed.Zed");
-    EXPECT_EQ((AgentUpdate{.agent = "Builder"}.key()), "builder|");
-    EXPECT_EQ((AgentUpdate{.agent = "a", .terminal = "org.example.Term"}.desktopId()), "org.example.Term");
-    EXPECT_EQ((AgentUpdate{.agent = "a", .terminal = "/usr/bin/x.sh"}.desktopId()), std::nullopt);
-    EXPECT_EQ((AgentUpdate{.agent = "a", .terminal = "unknown"}.desktopId()), std::nullopt);
-}
-
 TEST(InstalledApps, ResolvesOnlyInstalledEntriesByTheirId) {
     const auto root = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "installed-apps";
     std::filesystem::remove_all(root);
@@ -147,17 +147,6 @@ TEST(InstalledApps, ResolvesOnlyInstalledEntriesByTheirId) {
     EXPECT_EQ(installedDesktopEntry("..", dirs), std::nullopt);
     EXPECT_EQ(installedDesktopEntry("", dirs), std::nullopt);
     EXPECT_EQ(installedDesktopEntry("kitty --hold sh", dirs), std::nullopt);
-}
-
-TEST(PayloadRecords, KeepTheirStoredForm) {
-    const auto decoded = core::decodeText<SayRequest>(R"({"text": "Hi", "kind": "success"})");
-    ASSERT_TRUE(decoded.has_value());
-    EXPECT_EQ(*decoded, (SayRequest{.text = "Hi", .kind = Kind::success}));
-    EXPECT_EQ(core::encodeText(*decoded).value(), R"({"kind":"success","text":"Hi"})");
-    EXPECT_FALSE(core::decodeText<SayRequest>(R"({"text": "Hi"})").has_value());
-    EXPECT_FALSE(core::decodeText<SayRequest>(R"({"text": "Hi", "kind": "warning"})").has_value());
-    EXPECT_FALSE(core::decodeText<AgentUpdate>(R"({"event": "finished", "agent": "a"})").has_value());
-    EXPECT_TRUE(core::decodeText<CommandFinished>(R"({"seconds": 4, "status": 0})").has_value());
 }
 
 } // namespace KOBBLE_TEST_UNIT

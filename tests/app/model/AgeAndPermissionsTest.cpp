@@ -61,9 +61,9 @@ TEST(AppModelPermissions, TheLocationWaitsUntilOnlineAndUngranted) {
     PermissionFixture f;
     // The calendar is never guarded here, so a skipped calendar is not pending.
     EXPECT_EQ(f.model->pendingPermissions(), std::vector<PermissionNeed>{PermissionNeed::location});
-    f.needing->now.locationAccess = PermissionStatus::granted;
+    f.needing->now.locationAccess = signals::PermissionStatus::granted;
     EXPECT_TRUE(f.model->pendingPermissions().empty());
-    f.needing->now.locationAccess = PermissionStatus::notDetermined;
+    f.needing->now.locationAccess = signals::PermissionStatus::notDetermined;
     f.setSettings([](AppSettings& s) { s.networkMode = NetworkMode::offline; });
     EXPECT_TRUE(f.model->pendingPermissions().empty());
 }
@@ -72,7 +72,7 @@ TEST(AppModelPermissions, TheLoopRedrawsTheIconWhenThePendingCountChanges) {
     PermissionFixture f;
     for (int i = 0; i < 10; ++i) f.model->secondTick();
     EXPECT_EQ(f.shell->icons, 1); // the first look always redraws
-    f.needing->now.locationAccess = PermissionStatus::granted;
+    f.needing->now.locationAccess = signals::PermissionStatus::granted;
     for (int i = 0; i < 5; ++i) f.model->secondTick();
     EXPECT_EQ(f.shell->icons, 2);
 }
@@ -94,7 +94,7 @@ TEST(AppModelPermissions, AskingDismissingAndARefusal) {
     EXPECT_FALSE(f.model->settings().permissionsSkipped.contains("calendar"));
 
     // A refusal only opens the desktop's page; no setting changes.
-    f.needing->now.locationAccess = PermissionStatus::denied;
+    f.needing->now.locationAccess = signals::PermissionStatus::denied;
     const AppSettings before = f.model->settings();
     f.model->requestPermission(PermissionNeed::location);
     EXPECT_EQ(f.shell->locationPages, 1);

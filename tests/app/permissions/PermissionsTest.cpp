@@ -21,7 +21,7 @@ struct Fixture {
     bool online = true;
     bool recovery = false;
     bool quietDuringFocus = false;
-    PermissionStatus location = PermissionStatus::notDetermined;
+    signals::PermissionStatus location = signals::PermissionStatus::notDetermined;
 
     Fixture() {
         settings.onboardingDone = true;
@@ -58,11 +58,11 @@ TEST(Permissions, TheLocationIsPendingWhileWantedOnlineAndNotGranted) {
     EXPECT_TRUE(f.pending().empty()); // no helper wants it
     f.on = {"weather"};
     EXPECT_EQ(f.pending(), (std::vector<N>{N::location}));
-    f.location = PermissionStatus::denied;
+    f.location = signals::PermissionStatus::denied;
     EXPECT_EQ(f.pending(), (std::vector<N>{N::location}));
-    f.location = PermissionStatus::granted;
+    f.location = signals::PermissionStatus::granted;
     EXPECT_TRUE(f.pending().empty());
-    f.location = PermissionStatus::notDetermined;
+    f.location = signals::PermissionStatus::notDetermined;
     f.online = false;
     EXPECT_TRUE(f.pending().empty());
     f.online = true;

@@ -35,17 +35,17 @@ struct AskedStage : test::RecordingStage {
 struct AskedHelpers : Helpers {
     std::vector<std::pair<std::string, int>> focus;
     std::vector<std::pair<int, bool>> sitUps;
-    std::vector<AgentUpdate> agents;
+    std::vector<signals::AgentUpdate> agents;
     std::vector<std::string> reminders;
     void startFocus(const std::string& task, int minutes) override { focus.emplace_back(task, minutes); }
     void startSitUp(int minutes, bool keepScreen) override { sitUps.emplace_back(minutes, keepScreen); }
-    void agentUpdate(const AgentUpdate& update) override { agents.push_back(update); }
+    void agentUpdate(const signals::AgentUpdate& update) override { agents.push_back(update); }
     void addReminder(const std::string& text, core::Date) override { reminders.push_back(text); }
 };
 
 struct HeardHub : test::ScriptedHub {
-    std::vector<SayRequest> said;
-    void emit(const SayRequest& request) override { said.push_back(request); }
+    std::vector<signals::SayRequest> said;
+    void emit(const signals::SayRequest& request) override { said.push_back(request); }
     bool takesSayRequests() const override { return true; }
 };
 
@@ -154,7 +154,7 @@ TEST(SpokenScore, OffWithoutTheScoresHelper) {
 TEST(ShellActions, SayIsCleanedAndKeepsOnlyHttpsLinks) {
     Household h;
     ShellActions actions(*h.model);
-    using Kind = SayRequest::Kind;
+    using Kind = signals::SayRequest::Kind;
     EXPECT_TRUE(actions.say(std::string(200, 'a') + "\t", "Momo", Kind::success, "http://example.com"));
     EXPECT_TRUE(actions.say("Build\ndone", std::nullopt, Kind::info, "https://example.com/run/1"));
     EXPECT_TRUE(actions.say("\t\n", std::nullopt, Kind::info, std::nullopt)) << "nothing to say is no error";
@@ -177,8 +177,9 @@ TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
     EXPECT_TRUE(actions.startFocus("Essay", 500));
     EXPECT_TRUE(actions.sitUp(0, true));
     EXPECT_TRUE(actions.sitUp(1000, false));
-    EXPECT_TRUE(actions.agentStatus("", AgentUpdate::Event::done, std::nullopt));
-    EXPECT_TRUE(actions.agentStatus(std::string(100, 'x'), AgentUpdate::Event::waiting, std::string(100, 'y')));
+    EXPECT_TRUE(actions.agentStatus("", signals::AgentUpdate::Event::done, std::nullopt));
+    EXPECT_TRUE(actions.agentStatus(std::string(100, 'x'), signals::AgentUpdate::Event::waiting,
+                                    std::string(100, 'y')));
     EXPECT_EQ(h.helpers->focus, (std::vector<std::pair<std::string, int>>{{"Focus", 1}, {"Essay", 240}}));
     EXPECT_EQ(h.helpers->sitUps, (std::vector<std::pair<int, bool>>{{1, true}, {480, false}}));
     ASSERT_EQ(h.helpers->agents.size(), 2u);
@@ -192,11 +193,12 @@ TEST(ShellActions, ActionsOfFeaturesNotBuiltSaySo) {
     ModelFixture f;
     ShellActions actions(f.make());
     const std::pair<ShellActions::Done, std::string> cases[] = {
-        {actions.say("hi", std::nullopt, SayRequest::Kind::info, std::nullopt),
+        {actions.say("hi", std::nullopt, signals::SayRequest::Kind::info, std::nullopt),
          "Pets saying your messages isn't available yet."},
         {actions.remindMe("tea", ModelFixture::start), "Reminders aren't available yet."},
         {actions.startFocus("Essay", 25), "Focus sessions aren't available yet."},
-        {actions.agentStatus("Coder", AgentUpdate::Event::done, std::nullopt), "Coding agent updates aren't available yet."},
+        {actions.agentStatus("Coder", signals::AgentUpdate::Event::done, std::nullopt),
+         "Coding agent updates aren't available yet."},
         {actions.sitUp(60, false), "Sitting up with the computer isn't available yet."},
         {actions.holdCopied(), "Pets holding things isn't available yet."},
         {actions.holdNote("milk"), "Pets holding things isn't available yet."},

@@ -88,9 +88,11 @@ TEST(SpokenNextMeeting, CurrentAndNextWithinADay) {
     const core::Date now = BrainFixture::start; // Monday 12:00 UTC
     const auto at = [&](double minutes) { return now.adding(minutes * 60); };
     const auto time = [&](double minutes) { return spokenTime(at(minutes), locale); };
-    const auto meeting = [&](double from, double to) { return CalendarEvent{.start = at(from), .end = at(to)}; };
+    const auto meeting = [&](double from, double to) {
+        return signals::CalendarEvent{.start = at(from), .end = at(to)};
+    };
     struct Case {
-        std::vector<CalendarEvent> events;
+        std::vector<signals::CalendarEvent> events;
         std::string said;
     };
     const Case cases[] = {
@@ -102,17 +104,19 @@ TEST(SpokenNextMeeting, CurrentAndNextWithinADay) {
         {{meeting(24 * 60, 24 * 60 + 30)}, "Nothing coming up in the next day."},
         {{meeting(13 * 60, 14 * 60)}, "Your next meeting is tomorrow at " + time(13 * 60) + "."},
         {{meeting(-5, 5), meeting(60, 90)},
-         "You're in a meeting until " + time(5) + ". Your next meeting starts at " + time(60) + ", in 60 min."},
-        {{CalendarEvent{.start = at(10), .end = at(20), .isAllDay = true},
-          CalendarEvent{.start = at(10), .end = at(20), .isFree = true},
-          CalendarEvent{.start = at(-10), .end = at(20), .declined = true}},
+         "You're in a meeting until " + time(5) + ". Your next meeting starts at " + time(60) +
+             ", in 60 min."},
+        {{signals::CalendarEvent{.start = at(10), .end = at(20), .isAllDay = true},
+          signals::CalendarEvent{.start = at(10), .end = at(20), .isFree = true},
+          signals::CalendarEvent{.start = at(-10), .end = at(20), .declined = true}},
          "Nothing coming up in the next day."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SpokenAnswers::nextMeeting(c.events, PermissionStatus::granted, now, locale), c.said);
+        EXPECT_EQ(SpokenAnswers::nextMeeting(c.events, signals::PermissionStatus::granted, now, locale),
+                  c.said);
     }
     EXPECT_NE(time(0).find("12:00"), std::string::npos);
-    for (auto access : {PermissionStatus::notDetermined, PermissionStatus::denied}) {
+    for (auto access : {signals::PermissionStatus::notDetermined, signals::PermissionStatus::denied}) {
         EXPECT_EQ(SpokenAnswers::nextMeeting({meeting(10, 20)}, access, now, locale),
                   "Kobble can't see your calendar yet.");
     }

@@ -17,8 +17,8 @@
 namespace kobble::platform::KOBBLE_TEST_UNIT {
 
 struct HeardHub : app::test::ScriptedHub {
-    std::vector<app::SayRequest> said;
-    void emit(const app::SayRequest& request) override { said.push_back(request); }
+    std::vector<signals::SayRequest> said;
+    void emit(const signals::SayRequest& request) override { said.push_back(request); }
     bool takesSayRequests() const override { return true; }
 };
 
@@ -93,7 +93,7 @@ TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {
     EXPECT_EQ(call({"panel"}).value(), QString());
     ASSERT_EQ(hub->said.size(), 1u);
     EXPECT_EQ(hub->said[0].text, "tests passed");
-    EXPECT_EQ(hub->said[0].kind, app::SayRequest::Kind::success);
+    EXPECT_EQ(hub->said[0].kind, signals::SayRequest::Kind::success);
     EXPECT_EQ(panelsShown, 1);
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace kobble::app {
+namespace kobble::signals {
 
 // A coding agent changed state.
 struct AgentUpdate {
@@ -40,11 +40,11 @@ struct AgentUpdate {
     }
 };
 
-} // namespace kobble::app
+} // namespace kobble::signals
 
 template <>
-struct kobble::core::EnumIds<kobble::app::AgentUpdate::Event> {
+struct kobble::core::EnumIds<kobble::signals::AgentUpdate::Event> {
     static constexpr std::array<std::string_view, 5> ids{"start", "waiting", "done", "failed", "stop"};
 };
 
-KOBBLE_CODEC(kobble::app::AgentUpdate);
+KOBBLE_CODEC(kobble::signals::AgentUpdate);

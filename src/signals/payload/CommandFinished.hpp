@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace kobble::app {
+namespace kobble::signals {
 
 // A shell command has finished.
 struct CommandFinished {
@@ -24,6 +24,6 @@ struct CommandFinished {
     }
 };
 
-} // namespace kobble::app
+} // namespace kobble::signals
 
-KOBBLE_CODEC(kobble::app::CommandFinished);
+KOBBLE_CODEC(kobble::signals::CommandFinished);

@@ -1,4 +1,4 @@
-#include "app/links/AgentUpdate.hpp"
+#include "signals/payload/AgentUpdate.hpp"
 
 #include "core/codec/Json.hpp"
 
@@ -6,9 +6,9 @@
 #include <cctype>
 #include <utility>
 
-KOBBLE_CODEC_DEFINE(kobble::app::AgentUpdate);
+KOBBLE_CODEC_DEFINE(kobble::signals::AgentUpdate);
 
-namespace kobble::app {
+namespace kobble::signals {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<std::string> AgentUpdate::desktopId() const {
     return std::nullopt;
 }
 
-} // namespace kobble::app
+} // namespace kobble::signals

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace kobble::app {
+namespace kobble::signals {
 
 // A script or shortcut asks a pet to say a short text.
 struct SayRequest {
@@ -31,11 +31,11 @@ struct SayRequest {
     }
 };
 
-} // namespace kobble::app
+} // namespace kobble::signals
 
 template <>
-struct kobble::core::EnumIds<kobble::app::SayRequest::Kind> {
+struct kobble::core::EnumIds<kobble::signals::SayRequest::Kind> {
     static constexpr std::array<std::string_view, 3> ids{"info", "success", "failure"};
 };
 
-KOBBLE_CODEC(kobble::app::SayRequest);
+KOBBLE_CODEC(kobble::signals::SayRequest);
