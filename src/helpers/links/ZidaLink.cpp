@@ -1,12 +1,12 @@
-#include "app/links/ZidaLink.hpp"
+#include "helpers/links/ZidaLink.hpp"
 
 #include "content/text/CharacterBreaks.hpp"
+#include "content/text/Localization.hpp"
 #include "content/text/UnicodeText.hpp"
-
-#include <QUrl>
-#include <QUrlQuery>
+#include "helpers/links/LinkUrl.hpp"
 
 #include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -15,20 +15,20 @@
 #include <map>
 #include <vector>
 
-namespace kobble::app {
+namespace kobble::helpers {
 
 namespace {
 
 using Query = std::map<std::string, std::string>;
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
 std::string utf8(const icu::UnicodeString& text) {
     std::string out;
     text.toUTF8String(out);
     return out;
+}
+
+std::string lowered(std::string_view text) {
+    return utf8(content::unicode(text).toLower(icu::Locale::getRoot()));
 }
 
 bool isLetterOrNumber(UChar32 c) {
@@ -66,13 +66,11 @@ std::optional<ZidaLink> readSay(const Query& query) {
     if (!text) return std::nullopt;
     signals::SayRequest say{.text = std::move(*text)};
     if (const auto kind = lookup(query, "kind")) {
-        say.kind =
-            core::enumFromId<signals::SayRequest::Kind>(QString::fromUtf8(*kind).toLower().toStdString())
-                .value_or(signals::SayRequest::Kind::info);
+        say.kind = core::enumFromId<signals::SayRequest::Kind>(lowered(*kind)).value_or(signals::SayRequest::Kind::info);
     }
     say.url = ZidaLink::httpsLink(lookup(query, "url"));
     say.pet = ZidaLink::clean(lookup(query, "pet"), 40);
-    say.source = ZidaLink::clean(lookup(query, "source"), 40);
+    say.source = ZidaLink::linkSource(say.url);
     return ZidaLink{std::move(say)};
 }
 
@@ -137,22 +135,11 @@ ZidaLink readOpen(const Query& query, const std::vector<std::string>& path) {
 
 std::optional<ZidaLink> ZidaLink::parse(std::string_view text) {
     if (text.size() > maxLinkBytes) return std::nullopt;
-    const QUrl url(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (url.scheme().toLower().toStdString() != scheme) return std::nullopt;
-
-    Query query;
-    if (url.isValid()) {
-        // Last occurrence wins; a plus sign stays a plus sign.
-        for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-            query[utf8(name)] = utf8(value);
-        }
-    }
-    std::vector<std::string> path;
-    for (const QString& segment : url.path(QUrl::FullyDecoded).split(u'/', Qt::SkipEmptyParts)) {
-        path.push_back(utf8(segment));
-    }
-
-    const std::string word = utf8(url.host(QUrl::FullyDecoded).toLower());
+    const LinkUrl url = LinkUrl::split(text);
+    if (url.scheme != scheme) return std::nullopt;
+    const Query query = url.queryItems();
+    const std::vector<std::string> path = url.pathSegments();
+    const std::string& word = url.host;
     if (word == "say") return readSay(query);
     if (word == "cmd") return readCommand(query);
     if (word == "agent") return readAgent(query);
@@ -162,10 +149,12 @@ std::optional<ZidaLink> ZidaLink::parse(std::string_view text) {
 }
 
 std::optional<std::string> ZidaLink::httpsLink(std::optional<std::string_view> text) {
-    if (!text || text->size() > 2048) return std::nullopt;
-    const QUrl url(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().toLower() != u"https" || url.host().isEmpty()) return std::nullopt;
-    return utf8(url.toString(QUrl::FullyEncoded));
+    return text ? httpsAddress(*text) : std::nullopt;
+}
+
+std::string ZidaLink::linkSource(const std::optional<std::string>& url) {
+    if (const auto host = url ? httpsHost(*url) : std::nullopt) return content::L("a link ({host})", {{"host", *host}});
+    return content::L("a link");
 }
 
 namespace {
@@ -232,11 +221,11 @@ std::optional<signals::AgentUpdate::Event> ZidaLink::agentEvent(std::optional<st
         {"exit", E::stop},            {"ended", E::stop},          {"session-end", E::stop},
     }};
     if (!word) return std::nullopt;
-    const std::string lower = QString::fromUtf8(word->data(), static_cast<qsizetype>(word->size())).toLower().toStdString();
+    const std::string lower = lowered(*word);
     for (const auto& [text, event] : words) {
         if (text == lower) return event;
     }
     return std::nullopt;
 }
 
-} // namespace kobble::app
+} // namespace kobble::helpers
