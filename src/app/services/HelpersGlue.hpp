@@ -4,7 +4,7 @@
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
-#include "stage/cards/HelperAlert.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ public:
     // The card of an episode, walked in by the pet the helpers pick.
     virtual void deliverEpisodeCard(const episodes::Episode& /*episode*/, const brain::PetNames& /*names*/) {}
     // A card the pet walks in with, saying `line`, dressed in the content's alert styles.
-    virtual void deliverPetCard(const stage::HelperAlert& /*alert*/, const core::Uuid& /*pet*/,
+    virtual void deliverPetCard(const helpers::HelperAlert& /*alert*/, const core::Uuid& /*pet*/,
                                 const std::optional<std::string>& /*line*/) {}
 };
 

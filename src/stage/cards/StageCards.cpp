@@ -25,10 +25,10 @@ StageCards::StageCards(StageController& stage, StageWorld& world, StageHooks& ho
                        StageArt art, CardViews& views)
     : stage_(stage), world_(world), hooks_(hooks), clock_(clock), art_(art), views_(views) {}
 
-scene::DesktopCardModel StageCards::presented(scene::DesktopCardModel model, DeliveryStyle style) const {
-    model.compact = style == DeliveryStyle::peek;
-    model.newspaper = style == DeliveryStyle::newsflash;
-    model.call = style == DeliveryStyle::call;
+scene::DesktopCardModel StageCards::presented(scene::DesktopCardModel model, helpers::DeliveryStyle style) const {
+    model.compact = style == helpers::DeliveryStyle::peek;
+    model.newspaper = style == helpers::DeliveryStyle::newsflash;
+    model.call = style == helpers::DeliveryStyle::call;
     return model;
 }
 
@@ -44,7 +44,7 @@ OverlayView StageCards::cardView(const scene::DesktopCardModel& model) {
         });
 }
 
-bool StageCards::deliver(const HelperAlert& alert, const scene::DesktopCardModel& model,
+bool StageCards::deliver(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model,
                          const Delivery& delivery) {
     if (card_) closeCard(CardCloseReason::replaced);
     const auto display = alertDisplay(stage_);
@@ -53,7 +53,7 @@ bool StageCards::deliver(const HelperAlert& alert, const scene::DesktopCardModel
     if (!scene) return false;
 
     auto shown = presented(model, alert.delivery);
-    shown.unrolled = alert.delivery == DeliveryStyle::newsflash ? stage_.reduceMotion : true;
+    shown.unrolled = alert.delivery == helpers::DeliveryStyle::newsflash ? stage_.reduceMotion : true;
     const OverlayView view = cardView(shown);
     const auto stay = stays(alert.delivery, alert.urgency);
     const auto now = clock_.now();
@@ -75,7 +75,7 @@ bool StageCards::deliver(const HelperAlert& alert, const scene::DesktopCardModel
     }
     item->hosting->setHidden(hidden_);
     if (announce) announce(alert.card.spoken(), announcePriority);
-    if (alert.delivery == DeliveryStyle::newsflash && !stage_.reduceMotion) {
+    if (alert.delivery == helpers::DeliveryStyle::newsflash && !stage_.reduceMotion) {
         if (hooks_.alertReactions().playNewsflash(alert, *item, delivery.pet, delivery.line, delivery.look,
                                                   delivery.nearPet))
             return true;
@@ -103,18 +103,18 @@ void StageCards::fadeIn(OverlayItem& item, QPointF origin) {
     item.frame.moveTopLeft(origin); // where it comes to rest
 }
 
-void StageCards::bringOrPeek(const HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
+void StageCards::bringOrPeek(const helpers::HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
                              const Delivery& delivery) {
     const double left = display.frame.x() + item.frame.x();
     double stand = left + 0.3 * item.frame.width();
     const double middle = left + 0.5 * item.frame.width();
     PetActor* actor = delivery.pet ? stage_.actor(*delivery.pet) : nullptr;
 
-    if (actor && !actor->hidden && !stage_.isHidden() && alert.delivery != DeliveryStyle::peek) {
+    if (actor && !actor->hidden && !stage_.isHidden() && alert.delivery != helpers::DeliveryStyle::peek) {
         if (delivery.look && delivery.look->reaction == AlertReaction::deliverBox)
             hooks_.alertReactions().carryBox(*actor, delivery.nearPet ? actor->position.x() : stand);
         if (delivery.nearPet) stand = actor->position.x();
-        bringPet(*actor, stand, display, alert.delivery == DeliveryStyle::runIn,
+        bringPet(*actor, stand, display, alert.delivery == helpers::DeliveryStyle::runIn,
                  [weak = std::weak_ptr<StageCards*>(self_), alert, delivery, middle] {
                      if (const auto self = weak.lock()) (*self)->arrived(alert, delivery, middle);
                  });
@@ -127,7 +127,7 @@ void StageCards::bringOrPeek(const HelperAlert& alert, const DisplayInfo& displa
     peek(*shown, stand, display, delivery.line, stays(alert.delivery, alert.urgency).value_or(20));
 }
 
-void StageCards::arrived(const HelperAlert& alert, const Delivery& delivery, double cardMidX) {
+void StageCards::arrived(const helpers::HelperAlert& alert, const Delivery& delivery, double cardMidX) {
     PetActor* actor = stage_.actor(*delivery.pet);
     if (actor) {
         if (const auto box = actor->sprite->childNamed("carriedBox")) box->removeFromParent();
@@ -135,16 +135,16 @@ void StageCards::arrived(const HelperAlert& alert, const Delivery& delivery, dou
     if (delivery.line) hooks_.bubbles().say(*delivery.pet, *delivery.line, std::nullopt, false, 0);
     const bool stillShowing = card_ && card_->alert.id == alert.id;
     if (!stillShowing) return;
-    if (alert.delivery == DeliveryStyle::call && actor && !actor->hidden) hooks_.cases().ringPhone(*actor);
+    if (alert.delivery == helpers::DeliveryStyle::call && actor && !actor->hidden) hooks_.cases().ringPhone(*actor);
     if (delivery.look) hooks_.alertReactions().startReaction(*delivery.pet, *delivery.look, cardMidX);
 }
 
 void StageCards::cardAction(const std::string& id) {
     if (!card_) return;
     const auto& actions = card_->alert.card.actions;
-    const auto found = std::ranges::find(actions, id, &CardAction::id);
+    const auto found = std::ranges::find(actions, id, &helpers::CardAction::id);
     // A button the card does not list is still reported, under its own id.
-    const CardAction action = found != actions.end() ? *found : CardAction{id, id, std::nullopt};
+    const helpers::CardAction action = found != actions.end() ? *found : helpers::CardAction{id, id, std::nullopt};
     stage_.reports.send(report::CardAction{card_->alert, action});
     closeCard(CardCloseReason::action);
 }
@@ -163,12 +163,12 @@ void StageCards::closeCard(CardCloseReason reason) {
     closing.item->hosting->run(
         scene::Action::sequence({scene::Action::fadeOut(fadeSeconds), scene::Action::removeFromParent()}));
     if (reason != CardCloseReason::action) stage_.reports.send(report::CardClosed{closing.alert});
-    if (closing.alert.delivery == DeliveryStyle::call && closing.pet)
+    if (closing.alert.delivery == helpers::DeliveryStyle::call && closing.pet)
         hooks_.cases().stashPhone(*closing.pet, true);
     if (actor) actor->mode = mode::Sitting{clock_.now().adding(2)};
 }
 
-bool StageCards::updateCard(const core::Uuid& replacing, const HelperAlert& alert,
+bool StageCards::updateCard(const core::Uuid& replacing, const helpers::HelperAlert& alert,
                             const scene::DesktopCardModel& model) {
     if (!card_ || card_->alert.id != replacing) return false;
     auto& item = *card_->item;

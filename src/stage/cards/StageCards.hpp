@@ -4,7 +4,7 @@
 #include "stage/cards/AlertLook.hpp"
 #include "stage/cards/CardCloseReason.hpp"
 #include "stage/cards/CardViews.hpp"
-#include "stage/cards/HelperAlert.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/types/OverlayItem.hpp"
 #include "stage/world/StageWorld.hpp"
@@ -23,7 +23,7 @@ class StageCards {
 public:
     struct Card {
         std::shared_ptr<OverlayItem> item;
-        HelperAlert alert;
+        helpers::HelperAlert alert;
         std::optional<core::Uuid> pet;
     };
     struct Delivery {
@@ -47,9 +47,9 @@ public:
 
     // Shows the card and plays its delivery, replacing a card that is up. False when no display can
     // show it: the caller then tells the user some other way.
-    bool deliver(const HelperAlert& alert, const scene::DesktopCardModel& model, const Delivery& delivery);
+    bool deliver(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model, const Delivery& delivery);
     // Swaps the content of the card showing alert `replacing` in place; false when none shows it.
-    bool updateCard(const core::Uuid& replacing, const HelperAlert& alert, const scene::DesktopCardModel& model);
+    bool updateCard(const core::Uuid& replacing, const helpers::HelperAlert& alert, const scene::DesktopCardModel& model);
     void cardAction(const std::string& id);
     void closeCard(CardCloseReason reason);
     // Closes the card once its time has passed (not while studio mode holds it hidden).
@@ -57,8 +57,8 @@ public:
     void setCardsHidden(bool hidden);
 
     bool isShowingCard() const { return card_.has_value(); }
-    std::optional<HelperAlert> cardAlert() const {
-        return card_ ? std::optional<HelperAlert>(card_->alert) : std::nullopt;
+    std::optional<helpers::HelperAlert> cardAlert() const {
+        return card_ ? std::optional<helpers::HelperAlert>(card_->alert) : std::nullopt;
     }
     const std::optional<Card>& card() const { return card_; }
     const OverlayItem* helperCardItem() const { return card_ ? card_->item.get() : nullptr; }
@@ -72,14 +72,14 @@ public:
     void bringPet(PetActor& actor, double x, const DisplayInfo& display, bool run, std::function<void()> then);
 
 private:
-    scene::DesktopCardModel presented(scene::DesktopCardModel model, DeliveryStyle style) const;
+    scene::DesktopCardModel presented(scene::DesktopCardModel model, helpers::DeliveryStyle style) const;
     OverlayView cardView(const scene::DesktopCardModel& model);
     // Puts `view` in the item's place on its layer, keeping the item's origin and visibility.
     static void swapView(OverlayItem& item, const OverlayView& view);
     void fadeIn(OverlayItem& item, QPointF origin);
-    void bringOrPeek(const HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
+    void bringOrPeek(const helpers::HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
                      const Delivery& delivery);
-    void arrived(const HelperAlert& alert, const Delivery& delivery, double cardMidX);
+    void arrived(const helpers::HelperAlert& alert, const Delivery& delivery, double cardMidX);
 
     StageController& stage_;
     StageWorld& world_;

@@ -5,7 +5,7 @@
 #include "brain/mind/MemoryMoment.hpp"
 #include "content/household/OppKind.hpp"
 #include "core/Uuid.hpp"
-#include "stage/cards/HelperAlert.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 #include "stage/replay/StageMoment.hpp"
 
 #include <string>
@@ -36,12 +36,12 @@ struct MomentChoice {
 };
 // A helper card's button.
 struct CardAction {
-    HelperAlert alert;
-    stage::CardAction action;
+    helpers::HelperAlert alert;
+    helpers::CardAction action;
 };
 // A helper card closed for any reason but its buttons.
 struct CardClosed {
-    HelperAlert alert;
+    helpers::HelperAlert alert;
 };
 // Keeping a moment the replay offered.
 struct SaveMoment {

@@ -10,7 +10,7 @@ using test::samplePet;
 
 TEST(HelperCards, SitsBelowTheTopBarAtTheRightAndIsAnnounced) {
     CardsFixture f;
-    const auto alert = CardsFixture::alert(DeliveryStyle::walkIn);
+    const auto alert = CardsFixture::alert(helpers::DeliveryStyle::walkIn);
     ASSERT_TRUE(f.deliver(alert));
     const OverlayItem* item = f.cards.helperCardItem();
     ASSERT_NE(item, nullptr);
@@ -24,16 +24,16 @@ TEST(HelperCards, SitsBelowTheTopBarAtTheRightAndIsAnnounced) {
 // How long each style stays, by urgency; none stays until closed.
 TEST(HelperCards, StayTimesByStyleAndUrgency) {
     struct Case {
-        DeliveryStyle style;
-        Urgency urgency;
+        helpers::DeliveryStyle style;
+        helpers::Urgency urgency;
         std::optional<double> stays;
     };
     const std::vector<Case> cases{
-        {DeliveryStyle::peek, Urgency::low, 8},          {DeliveryStyle::peek, Urgency::urgent, 12},
-        {DeliveryStyle::walkIn, Urgency::normal, 20},    {DeliveryStyle::walkIn, Urgency::urgent, std::nullopt},
-        {DeliveryStyle::runIn, Urgency::low, std::nullopt}, {DeliveryStyle::banner, Urgency::urgent, 6},
-        {DeliveryStyle::newsflash, Urgency::low, 25},    {DeliveryStyle::newsflash, Urgency::urgent, std::nullopt},
-        {DeliveryStyle::call, Urgency::normal, 20},      {DeliveryStyle::call, Urgency::urgent, std::nullopt},
+        {helpers::DeliveryStyle::peek, helpers::Urgency::low, 8},          {helpers::DeliveryStyle::peek, helpers::Urgency::urgent, 12},
+        {helpers::DeliveryStyle::walkIn, helpers::Urgency::normal, 20},    {helpers::DeliveryStyle::walkIn, helpers::Urgency::urgent, std::nullopt},
+        {helpers::DeliveryStyle::runIn, helpers::Urgency::low, std::nullopt}, {helpers::DeliveryStyle::banner, helpers::Urgency::urgent, 6},
+        {helpers::DeliveryStyle::newsflash, helpers::Urgency::low, 25},    {helpers::DeliveryStyle::newsflash, helpers::Urgency::urgent, std::nullopt},
+        {helpers::DeliveryStyle::call, helpers::Urgency::normal, 20},      {helpers::DeliveryStyle::call, helpers::Urgency::urgent, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(core::enumId(c.style)) + " " + std::to_string(static_cast<int>(c.urgency)));
@@ -53,8 +53,8 @@ TEST(HelperCards, StayTimesByStyleAndUrgency) {
 
 TEST(HelperCards, ANewCardReplacesTheOldOneAndTheOldTimerLeavesItAlone) {
     CardsFixture f;
-    const auto banner = CardsFixture::alert(DeliveryStyle::banner); // 6 s
-    const auto walkIn = CardsFixture::alert(DeliveryStyle::walkIn); // 20 s
+    const auto banner = CardsFixture::alert(helpers::DeliveryStyle::banner); // 6 s
+    const auto walkIn = CardsFixture::alert(helpers::DeliveryStyle::walkIn); // 20 s
     ASSERT_TRUE(f.deliver(banner));
     const auto oldNode = f.cards.helperCardItem()->hosting;
     f.clock.advance(3);
@@ -79,18 +79,18 @@ TEST(HelperCards, ANewCardReplacesTheOldOneAndTheOldTimerLeavesItAlone) {
 
 TEST(HelperCards, ButtonsReportTheActionOnlyAndUnknownButtonsByTheirId) {
     CardsFixture f;
-    const auto alert = CardsFixture::alert(DeliveryStyle::walkIn);
+    const auto alert = CardsFixture::alert(helpers::DeliveryStyle::walkIn);
     ASSERT_TRUE(f.deliver(alert));
     f.views.pressed("snooze");
     ASSERT_EQ(f.app.cardActions.size(), 1u);
     EXPECT_EQ(f.app.cardActions[0].first, alert.id);
-    EXPECT_EQ(f.app.cardActions[0].second, (CardAction{"snooze", "snooze", std::nullopt}));
+    EXPECT_EQ(f.app.cardActions[0].second, (helpers::CardAction{"snooze", "snooze", std::nullopt}));
     EXPECT_TRUE(f.app.cardsClosed.empty());
     EXPECT_FALSE(f.cards.isShowingCard());
 
     ASSERT_TRUE(f.deliver(alert));
     f.views.pressed("open");
-    EXPECT_EQ(f.app.cardActions.back().second, (CardAction{"open", "Open", std::nullopt}));
+    EXPECT_EQ(f.app.cardActions.back().second, (helpers::CardAction{"open", "Open", std::nullopt}));
     // A second press or close of a gone card does nothing.
     f.views.pressed("open");
     f.views.closed();
@@ -100,7 +100,7 @@ TEST(HelperCards, ButtonsReportTheActionOnlyAndUnknownButtonsByTheirId) {
 
 TEST(HelperCards, WithNoPlaceToShowItTheDeliveryFails) {
     CardsFixture f(std::vector<Screen>{}); // no monitor yet
-    const auto alert = CardsFixture::alert(DeliveryStyle::banner);
+    const auto alert = CardsFixture::alert(helpers::DeliveryStyle::banner);
     EXPECT_FALSE(f.deliver(alert));
     EXPECT_FALSE(f.cards.isShowingCard());
     EXPECT_TRUE(f.announced.empty());
@@ -109,12 +109,12 @@ TEST(HelperCards, WithNoPlaceToShowItTheDeliveryFails) {
 
 TEST(HelperCards, UpdatingSwapsContentInPlaceKeepingTheTopEdge) {
     CardsFixture f;
-    const auto first = CardsFixture::alert(DeliveryStyle::walkIn);
+    const auto first = CardsFixture::alert(helpers::DeliveryStyle::walkIn);
     ASSERT_TRUE(f.deliver(first));
     f.stage.scene(1)->advanceActions(1);
     const QRectF before = f.cards.helperCardItem()->frame;
 
-    auto next = CardsFixture::alert(DeliveryStyle::banner);
+    auto next = CardsFixture::alert(helpers::DeliveryStyle::banner);
     EXPECT_FALSE(f.cards.updateCard(next.id, next, {})); // not on screen
     f.views.cardSize = {300, 160};
     f.clock.advance(5);
@@ -130,7 +130,7 @@ TEST(HelperCards, UpdatingSwapsContentInPlaceKeepingTheTopEdge) {
 
 TEST(HelperCards, ANewsflashNobodyPresentsComesUnrolled) {
     CardsFixture f;
-    ASSERT_TRUE(f.deliver(CardsFixture::alert(DeliveryStyle::newsflash)));
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::newsflash)));
     ASSERT_FALSE(f.views.drawn.empty());
     EXPECT_TRUE(f.views.drawn.back().newspaper);
     EXPECT_TRUE(f.views.drawn.back().unrolled);
@@ -142,7 +142,7 @@ TEST(HelperCards, StudioModeHoldsTheCardHiddenWithoutPetOrAnnouncement) {
     CardsFixture f;
     PetActor& pet = f.place(1, "floor-1", 200);
     f.hooks.studio = true;
-    ASSERT_TRUE(f.deliver(CardsFixture::alert(DeliveryStyle::banner), {.pet = samplePet(1).id}));
+    ASSERT_TRUE(f.deliver(CardsFixture::alert(helpers::DeliveryStyle::banner), {.pet = samplePet(1).id}));
     EXPECT_TRUE(f.cards.helperCardItem()->hosting->hidden());
     EXPECT_TRUE(f.announced.empty());
     EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
@@ -154,7 +154,7 @@ TEST(HelperCards, StudioModeHoldsTheCardHiddenWithoutPetOrAnnouncement) {
 TEST(HelperCards, ABroughtPetWalksUnderTheCardThenSpeaksAndRingsItsPhone) {
     CardsFixture f;
     PetActor& pet = f.place(1, "floor-1", 200);
-    const auto alert = CardsFixture::alert(DeliveryStyle::call);
+    const auto alert = CardsFixture::alert(helpers::DeliveryStyle::call);
     ASSERT_TRUE(f.deliver(alert, {.pet = pet.pet.id, .line = "Your call!", .look = AlertLook{}}));
     EXPECT_TRUE(std::holds_alternative<mode::Walking>(pet.mode));
     EXPECT_EQ(pet.nextBehavior, f.clock.now().adding(20));
@@ -173,7 +173,7 @@ TEST(HelperCards, ABroughtPetWalksUnderTheCardThenSpeaksAndRingsItsPhone) {
 TEST(HelperCards, APeekLeavesThePetItselfAloneAndGoesAfterAtLeastFourSeconds) {
     CardsFixture f;
     PetActor& pet = f.place(1, "floor-1", 200);
-    const auto alert = CardsFixture::alert(DeliveryStyle::peek, Urgency::low);
+    const auto alert = CardsFixture::alert(helpers::DeliveryStyle::peek, helpers::Urgency::low);
     ASSERT_TRUE(f.deliver(alert, {.pet = pet.pet.id, .line = "Psst"}));
     EXPECT_TRUE(std::holds_alternative<mode::Idle>(pet.mode));
     auto& zida = f.stage.scene(1)->zida();

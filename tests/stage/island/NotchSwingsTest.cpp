@@ -57,7 +57,7 @@ TEST(NotchSwings, OnePlayAtATimeAndNotWhileAnythingElseClaimsTheTop) {
         std::function<void(SwingFixture&)> block;
     };
     const std::vector<Case> cases{
-        {"card", [](SwingFixture& s) { s.deliver(test::CardsFixture::alert(DeliveryStyle::runIn)); }},
+        {"card", [](SwingFixture& s) { s.deliver(test::CardsFixture::alert(helpers::DeliveryStyle::runIn)); }},
         {"island", [](SwingFixture& s) { s.island.setIsland(scene::NotchIslandModel{.title = "Focus"}); }},
         {"pointer", [](SwingFixture& s) { s.desktop.pointer = {720, 200}; }},
         {"reduce motion", [](SwingFixture& s) { s.stage.reduceMotion = true; }},

@@ -42,7 +42,7 @@ TEST(StageMomentsLive, CardsReachTheSceneAndFollowTheStageThroughTheHooks) {
     f.place(1, "floor-1", 400);
     scene::DesktopCardModel model;
     model.title = "Stand-up in 5 minutes";
-    ASSERT_TRUE(f.live.cards().deliver(test::CardsFixture::alert(DeliveryStyle::walkIn), model, {}));
+    ASSERT_TRUE(f.live.cards().deliver(test::CardsFixture::alert(helpers::DeliveryStyle::walkIn), model, {}));
     const OverlayItem* card = f.stageHooks.moments().helperCardItem();
     ASSERT_EQ(card, f.live.cards().helperCardItem());
     EXPECT_TRUE(LiveFixture::inScene(card));

@@ -38,19 +38,19 @@ struct SheetStage : test::WorldFixture {
     }
 };
 
-scene::DesktopCardModel model(const HelperAlert& alert) {
+scene::DesktopCardModel model(const helpers::HelperAlert& alert) {
     scene::DesktopCardModel model;
     model.eyebrow = "Calendar";
     model.icon = "calendar";
     model.title = alert.card.title;
     model.body = alert.card.body;
-    for (const CardAction& action : alert.card.actions)
+    for (const helpers::CardAction& action : alert.card.actions)
         model.actions.push_back({action.id, action.label, action.id == "join"});
     return model;
 }
 
-HelperAlert alert(DeliveryStyle style) {
-    HelperAlert alert;
+helpers::HelperAlert alert(helpers::DeliveryStyle style) {
+    helpers::HelperAlert alert;
     alert.delivery = style;
     alert.card = {"Stand-up in 5 minutes", "Room 4, with the design team",
                   {{"join", "Join", std::nullopt}, {"later", "Later", std::nullopt}}, {}, {}, {}};
@@ -63,7 +63,7 @@ TEST(MomentsSheet, CardsToastAndReplayPictures) {
     SheetStage walked;
     PetActor& pet = walked.place(1, "floor-1", 200);
     walked.place(2, "floor-1", 420);
-    const auto call = alert(DeliveryStyle::walkIn);
+    const auto call = alert(helpers::DeliveryStyle::walkIn);
     ASSERT_TRUE(walked.cards.deliver(call, model(call), {.pet = pet.pet.id}));
     walked.clock.advance(20);
     auto star = scene::ShapeNode::circle(14, {.fill = QColor("#FFC94A"), .stroke = QColor("#241F2B"), .lineWidth = 2});
@@ -79,7 +79,7 @@ TEST(MomentsSheet, CardsToastAndReplayPictures) {
     EXPECT_GT(walked.offers.toast()->item->frame.width(), 200);
 
     SheetStage peeked;
-    const auto peek = alert(DeliveryStyle::peek);
+    const auto peek = alert(helpers::DeliveryStyle::peek);
     ASSERT_TRUE(peeked.cards.deliver(peek, model(peek), {.peekLook = samplePet(3), .line = "Psst!"}));
     const QImage middle = peeked.draw();
 

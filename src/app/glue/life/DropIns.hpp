@@ -10,7 +10,7 @@
 #include "brain/pets/Pet.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
-#include "stage/cards/HelperAlert.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/reports/StageReports.hpp"
 
@@ -44,7 +44,7 @@ public:
         // Runs the change on the brain thread, then `done` (which may be empty) on the main thread.
         std::function<void(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done)> perform;
         // Hands a pet's helper card, with its spoken line if any, to the stage.
-        std::function<void(const stage::HelperAlert& alert, const core::Uuid& pet,
+        std::function<void(const helpers::HelperAlert& alert, const core::Uuid& pet,
                            const std::optional<std::string>& line)>
             deliverCard;
     };
@@ -96,9 +96,9 @@ public:
     void askToStay(const brain::Pet& pet);
     void answerStay(const core::Uuid& pet, bool yes);
     // A button of the question's card, which names its pet; any other button is left alone.
-    void stayCardAction(const stage::HelperAlert& alert, const stage::CardAction& action);
+    void stayCardAction(const helpers::HelperAlert& alert, const helpers::CardAction& action);
     // The question's card, as the stage is handed it.
-    static stage::HelperAlert stayAlert(const brain::Pet& pet, core::Date now);
+    static helpers::HelperAlert stayAlert(const brain::Pet& pet, core::Date now);
 
     core::Date lastDropIn() const { return lastDropIn_; }
     const std::map<core::Uuid, std::string>& stayAsked() const { return stayAsked_; }

@@ -19,7 +19,7 @@ DropIns::Port DropIns::portOf(AppModel& model) {
                     model.perform(std::move(change), std::move(done));
                 },
             .deliverCard =
-                [&model](const stage::HelperAlert& alert, const core::Uuid& pet,
+                [&model](const helpers::HelperAlert& alert, const core::Uuid& pet,
                          const std::optional<std::string>& line) {
                     model.services().helpersGlue->deliverPetCard(alert, pet, line);
                 }};

@@ -7,14 +7,14 @@
 
 namespace kobble::app {
 
-stage::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
+helpers::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
     const std::string id = pet.id.text();
-    return stage::HelperAlert{
+    return helpers::HelperAlert{
         .id = core::Uuid::random(),
         .helper = "stay",
         // Never merged with another question.
         .dedupeKey = "stay-" + id + "-" + core::Uuid::random().text(),
-        .urgency = stage::Urgency::low,
+        .urgency = helpers::Urgency::low,
         .card = {.title = content::L("Can {name} stay?", {{"name", pet.name}}),
                  .body = content::L("Until you send them home"),
                  .actions = {{.id = std::string(stayYes), .label = content::L("Yes, stay")},
@@ -23,7 +23,7 @@ stage::HelperAlert DropIns::stayAlert(const brain::Pet& pet, core::Date now) {
         .validUntil = now.adding(askSeconds),
         .lineKey = "helper.stay",
         .params = {{"pet", id}, {"name", pet.name}},
-        .delivery = stage::DeliveryStyle::walkIn,
+        .delivery = helpers::DeliveryStyle::walkIn,
     };
 }
 
@@ -58,7 +58,7 @@ void DropIns::answerStay(const core::Uuid& pet, bool yes) {
         });
 }
 
-void DropIns::stayCardAction(const stage::HelperAlert& alert, const stage::CardAction& action) {
+void DropIns::stayCardAction(const helpers::HelperAlert& alert, const helpers::CardAction& action) {
     if (action.id != stayYes && action.id != stayNo) return;
     // A card whose pet cannot be read answers nothing.
     const auto pet = alert.params.find("pet");

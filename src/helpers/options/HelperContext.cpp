@@ -1,0 +1,58 @@
+#include "helpers/options/HelperContext.hpp"
+
+#include "content/catalogs/helpers/HelperDefinition.hpp"
+#include "content/text/Localizer.hpp"
+#include "helpers/options/LocalDay.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace kobble::helpers {
+
+int HelperContext::minuteOfDay() const { return LocalDay::of(now, calendar).minuteOfDay; }
+
+std::string HelperContext::dayKey() const { return LocalDay::of(now, calendar).key(); }
+
+std::string HelperContext::weekKey() const { return LocalDay::of(now, calendar).weekKey(); }
+
+std::string HelperContext::weekdayShort() const {
+    // Options hold these English names whatever the user's language.
+    static constexpr std::array<const char*, 7> names{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    return names[static_cast<std::size_t>(calendar.weekday(now) - 1) % names.size()];
+}
+
+bool HelperContext::active(double withinSeconds) const { return snapshot.idleSeconds < withinSeconds; }
+
+int HelperContext::minutes(core::Date until) const {
+    const double rounded = std::round(until.since(now) / 60);
+    if (!(rounded >= 1)) return 0;
+    return rounded > 1e9 ? 1'000'000'000 : static_cast<int>(rounded);
+}
+
+std::string HelperContext::fill(std::string_view text, const TextMap& params) {
+    return content::Translations::fill(text, params, content::Localizer::current()->language);
+}
+
+CardContent HelperContext::card(const TextMap& params, const TextMap& urls, const std::set<std::string>& dropActions,
+                                std::optional<std::string> tag) const {
+    const auto& shown = definition->card;
+    CardContent card{fill(shown.title, params), fill(shown.body, params), {}, std::move(tag), {}, {}};
+    for (const auto& action : shown.actions) {
+        if (dropActions.contains(action.id)) continue;
+        const auto url = urls.find(action.id);
+        card.actions.push_back(
+            {action.id, fill(action.label, params), url == urls.end() ? std::nullopt : std::optional(url->second)});
+    }
+    return card;
+}
+
+HelperAlert HelperContext::alert(std::string dedupeKey, std::optional<Urgency> urgency, TextMap params,
+                                 double validFor, std::optional<CardContent> card,
+                                 std::optional<std::string> lineKey, std::optional<std::string> petHint) const {
+    auto shown = card ? std::move(*card) : this->card(params);
+    return HelperAlert::make(definition->id, std::move(dedupeKey), urgency.value_or(baseUrgency(definition->urgency)),
+                             std::move(shown), now, now.adding(validFor), std::move(lineKey), std::move(params),
+                             std::move(petHint));
+}
+
+} // namespace kobble::helpers
