@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kobble::signals {
@@ -82,6 +83,35 @@ TEST(SignalHub, AChangeAfterAPublicationIsPublishedAgain) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].idleSeconds, 2);
     EXPECT_EQ(f.hub->snapshot().idleSeconds, 2);
+}
+
+TEST(SignalHub, EachUpdateChangesTheLiveSnapshotAsTheLastLeftIt) {
+    HubFixture f;
+    setIdle(*f.hub, 1);
+    f.hub->update([](SignalSnapshot& s) { s.uptime += 5; });
+    f.hub->update([](SignalSnapshot& s) { s.uptime += 5; });
+    setIdle(*f.hub, 1); // changes nothing, so it must not bring back an older state either
+    const SignalSnapshot now = f.hub->snapshot();
+    EXPECT_EQ(now.idleSeconds, 1);
+    EXPECT_EQ(now.uptime, 10);
+}
+
+TEST(SignalHub, WritersOnManyThreadsLoseNothing) {
+    HubFixture f;
+    auto events = f.hub->events();
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w) {
+        writers.emplace_back([handle = f.hub->handle()] {
+            for (int i = 0; i < 500; ++i) {
+                handle.update([](SignalSnapshot& s) { ++s.windowCount; });
+                if (i % 10 == 0) handle.emit(event::Wake{});
+            }
+        });
+    }
+    for (auto& writer : writers)
+        writer.join();
+    EXPECT_EQ(f.hub->snapshot().windowCount, 2000);
+    EXPECT_EQ(events.takeAll().size(), SignalHub::eventBuffer);
 }
 
 TEST(SignalHub, HandsEventsOnAtOnceToThoseListeningAndDropsTheOldestUnread) {

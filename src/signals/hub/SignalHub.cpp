@@ -25,6 +25,7 @@ struct HubState {
 
     mutable std::mutex lock;
     SignalSnapshot current;
+    SignalSnapshot scratch; // the snapshot an update works on before it becomes current
     std::map<std::uint64_t, std::shared_ptr<StreamBuffer<SignalSnapshot>>> snapshotStreams;
     std::map<std::uint64_t, std::shared_ptr<StreamBuffer<SignalEvent>>> eventStreams;
     std::uint64_t nextStreamId = 0;
@@ -52,7 +53,7 @@ void queueAll(const Streams& streams, const T& value, Arrivals& arrivals) {
     }
 }
 
-void call(const Arrivals& arrivals) {
+void runArrivals(const Arrivals& arrivals) {
     for (const auto& arrival : arrivals)
         arrival();
 }
@@ -64,15 +65,19 @@ void publish(HubState& state) {
         state.pendingNotify = false;
         queueAll(state.snapshotStreams, state.current, arrivals);
     }
-    call(arrivals);
+    runArrivals(arrivals);
 }
 
 void updateState(const std::shared_ptr<HubState>& state, const SnapshotMutation& mutation) {
     {
         std::lock_guard guard(state->lock);
-        SignalSnapshot before = state->current;
-        mutation(state->current);
-        if (state->current == before || state->pendingNotify) return;
+        // The mutation works on the scratch copy, whose strings and lists are reused from one
+        // update to the next: most readings change nothing, and then cost no allocation.
+        state->scratch = state->current;
+        mutation(state->scratch);
+        if (state->scratch == state->current) return;
+        std::swap(state->current, state->scratch);
+        if (state->pendingNotify) return;
         state->pendingNotify = true;
     }
     state->scheduler.runAfter(SignalHub::publishDelay, [weak = std::weak_ptr(state)] {
@@ -86,7 +91,7 @@ void emitState(HubState& state, const SignalEvent& event) {
         std::lock_guard guard(state.lock);
         queueAll(state.eventStreams, event, arrivals);
     }
-    call(arrivals);
+    runArrivals(arrivals);
 }
 
 // A subscription that removes itself from the hub when its reader ends it, if the hub is still
