@@ -3,12 +3,11 @@
 #include "brain/household/Memory.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/Episode.hpp"
-#include "scene/views/menus/PetMenuItem.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "scene/views/menus/PetMenuItem.hpp"
 
 #include <optional>
 #include <string>
-
 #include <vector>
 
 namespace kobble::app {

@@ -6,8 +6,8 @@ namespace kobble::helpers {
 namespace {
 
 // The English labels, in case order; options store them untranslated.
-constexpr std::array<std::string_view, 6> styleLabels{"Peek", "Walk in", "Run in", "Banner flyover", "Newsflash",
-                                                      "Phone call"};
+constexpr std::array<std::string_view, 6> styleLabels{"Peek",           "Walk in",   "Run in",
+                                                      "Banner flyover", "Newsflash", "Phone call"};
 
 } // namespace
 
@@ -30,7 +30,9 @@ std::optional<double> stays(DeliveryStyle style, Urgency urgency) {
     return std::nullopt;
 }
 
-std::string label(DeliveryStyle style) { return content::L(styleLabels[static_cast<std::size_t>(style)]); }
+std::string label(DeliveryStyle style) {
+    return content::L(styleLabels[static_cast<std::size_t>(style)]);
+}
 
 std::optional<DeliveryStyle> styleFromOptionLabel(std::string_view text) {
     for (std::size_t i = 0; i < styleLabels.size(); ++i)

@@ -24,5 +24,6 @@ std::optional<DeliveryStyle> styleFromOptionLabel(std::string_view label);
 
 template <>
 struct kobble::core::EnumIds<kobble::helpers::DeliveryStyle> {
-    static constexpr std::array<std::string_view, 6> ids{"peek", "walkIn", "runIn", "banner", "newsflash", "call"};
+    static constexpr std::array<std::string_view, 6> ids{"peek",   "walkIn",    "runIn",
+                                                         "banner", "newsflash", "call"};
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Uuid.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/time/Date.hpp"
-#include "core/Uuid.hpp"
 #include "helpers/alerts/CardContent.hpp"
 #include "helpers/alerts/DeliveryStyle.hpp"
 #include "helpers/alerts/Urgency.hpp"
@@ -35,20 +35,22 @@ struct HelperAlert {
 
     // A new alert with a fresh id; without a line key the pet says "helper." + the helper id.
     static HelperAlert make(std::string helper, std::string dedupeKey, Urgency urgency, CardContent card,
-                            core::Date createdAt, core::Date validUntil, std::optional<std::string> lineKey = {},
+                            core::Date createdAt, core::Date validUntil,
+                            std::optional<std::string> lineKey = {},
                             std::map<std::string, std::string> params = {},
                             std::optional<std::string> petHint = {});
 
     bool operator==(const HelperAlert&) const = default;
     template <class Self = HelperAlert>
     static constexpr auto fields() {
-        return core::fields(core::field("id", &Self::id), core::field("helper", &Self::helper),
-                            core::field("dedupeKey", &Self::dedupeKey), core::field("urgency", &Self::urgency),
-                            core::field("card", &Self::card), core::field("createdAt", &Self::createdAt),
-                            core::field("validUntil", &Self::validUntil), core::field("lineKey", &Self::lineKey),
-                            core::field("params", &Self::params), core::field("petHint", &Self::petHint),
-                            core::field("delivery", &Self::delivery), core::field("sound", &Self::sound),
-                            core::field("alsoNotify", &Self::alsoNotify), core::field("silenced", &Self::silenced));
+        return core::fields(
+            core::field("id", &Self::id), core::field("helper", &Self::helper),
+            core::field("dedupeKey", &Self::dedupeKey), core::field("urgency", &Self::urgency),
+            core::field("card", &Self::card), core::field("createdAt", &Self::createdAt),
+            core::field("validUntil", &Self::validUntil), core::field("lineKey", &Self::lineKey),
+            core::field("params", &Self::params), core::field("petHint", &Self::petHint),
+            core::field("delivery", &Self::delivery), core::field("sound", &Self::sound),
+            core::field("alsoNotify", &Self::alsoNotify), core::field("silenced", &Self::silenced));
     }
 };
 

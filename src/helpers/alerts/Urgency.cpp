@@ -30,7 +30,9 @@ Urgency baseUrgency(std::string_view text) {
 
 namespace kobble::core {
 
-Json JsonCodec<helpers::Urgency>::encode(helpers::Urgency urgency) { return static_cast<int>(urgency); }
+Json JsonCodec<helpers::Urgency>::encode(helpers::Urgency urgency) {
+    return static_cast<int>(urgency);
+}
 
 helpers::Urgency JsonCodec<helpers::Urgency>::decode(const Json& j) {
     if (!j.is_number_integer()) detail::failType("an urgency number", j);

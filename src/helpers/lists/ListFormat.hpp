@@ -17,8 +17,23 @@ int limit(ListFormat format);
 
 // Why a line or a typed item is refused; the editor picks its message by the case.
 enum class ListProblemKind {
-    empty, notAnAddress, needsPort, badPort, plainHTTP, needsChannelID, badName, duplicate, full, noDate,
-    pastDate, noTime, badFlightNumber, badCurrency, sameCurrency, badWord, unreadable,
+    empty,
+    notAnAddress,
+    needsPort,
+    badPort,
+    plainHTTP,
+    needsChannelID,
+    badName,
+    duplicate,
+    full,
+    noDate,
+    pastDate,
+    noTime,
+    badFlightNumber,
+    badCurrency,
+    sameCurrency,
+    badWord,
+    unreadable,
 };
 
 struct [[nodiscard]] ListProblem {

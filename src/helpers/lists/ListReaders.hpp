@@ -23,7 +23,8 @@ struct ReadLine {
 
 // How a line of a list reads, or why it does not.
 using LineReading = std::variant<ReadLine, ListProblemKind>;
-using LineReader = std::function<LineReading(std::string_view line, core::Date now, const core::Calendar& calendar)>;
+using LineReader =
+    std::function<LineReading(std::string_view line, core::Date now, const core::Calendar& calendar)>;
 
 // The readers of the formats whose text another part of the program reads first (the site
 // checks, followed feeds, countdowns, check-ins, rates and flights). The list asks each the way

@@ -5,12 +5,11 @@
 #include "helpers/options/LocalDay.hpp"
 #include "helpers/options/TextCuts.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <ranges>
 #include <unicode/ucurr.h>
 #include <unicode/uenum.h>
-
-#include <algorithm>
-#include <ranges>
 
 namespace kobble::helpers {
 namespace {
@@ -46,8 +45,8 @@ bool isHttpsAddress(std::string_view line) {
     constexpr std::string_view scheme = "https://";
     if (!line.starts_with(scheme)) return false;
     if (std::ranges::any_of(line, [](unsigned char c) {
-            return c <= 0x20 || c == 0x7F || std::string_view("<>\"{}|\\^`").find(static_cast<char>(c)) !=
-                                                 std::string_view::npos;
+            return c <= 0x20 || c == 0x7F ||
+                   std::string_view("<>\"{}|\\^`").find(static_cast<char>(c)) != std::string_view::npos;
         }))
         return false;
     auto authority = line.substr(scheme.size());
@@ -65,7 +64,8 @@ bool isHttpsAddress(std::string_view line) {
 }
 
 ListEntry unreadable(std::string_view line, Kind problem) {
-    return {"line:" + std::string(line), std::string(line), {}, std::string(line), {}, {}, ListProblem{problem}};
+    return {"line:" + std::string(line), std::string(line), {}, std::string(line), {}, {},
+            ListProblem{problem}};
 }
 
 const std::set<std::string>& commonCurrencies() {
@@ -75,7 +75,8 @@ const std::set<std::string>& commonCurrencies() {
         UEnumeration* all = ucurr_openISOCurrencies(UCURR_COMMON | UCURR_NON_DEPRECATED, &status);
         if (U_FAILURE(status)) return found;
         int32_t length = 0;
-        while (const char* code = uenum_next(all, &length, &status)) found.emplace(code, static_cast<std::size_t>(length));
+        while (const char* code = uenum_next(all, &length, &status))
+            found.emplace(code, static_cast<std::size_t>(length));
         uenum_close(all);
         return found;
     }();
@@ -85,11 +86,14 @@ const std::set<std::string>& commonCurrencies() {
 // Line breaks become single spaces, as an item must stay on its line.
 std::string oneLine(std::string_view typed) {
     std::string joined;
-    for (const auto& piece : splitLines(typed)) joined += (joined.empty() ? "" : " ") + piece;
+    for (const auto& piece : splitLines(typed))
+        joined += (joined.empty() ? "" : " ") + piece;
     return trimWhite(joined);
 }
 
-bool holdsLineBreak(std::string_view text) { return !text.empty() && splitLines(text) != std::vector<std::string>{std::string(text)}; }
+bool holdsLineBreak(std::string_view text) {
+    return !text.empty() && splitLines(text) != std::vector<std::string>{std::string(text)};
+}
 
 std::expected<std::string, Kind> typedLine(ListFormat format, const ListInput& typed, core::Date now,
                                            const core::Calendar& calendar) {
@@ -104,7 +108,8 @@ std::expected<std::string, Kind> typedLine(ListFormat format, const ListInput& t
         const auto first = upperText(typed.value);
         const auto second = upperText(typed.other);
         for (const auto& code : {first, second})
-            if (code.size() != 3 || !commonCurrencies().contains(code)) return std::unexpected(Kind::badCurrency);
+            if (code.size() != 3 || !commonCurrencies().contains(code))
+                return std::unexpected(Kind::badCurrency);
         if (first == second) return std::unexpected(Kind::sameCurrency);
         return first + " " + second;
     }
@@ -118,26 +123,31 @@ std::expected<std::string, Kind> typedLine(ListFormat format, const ListInput& t
         break;
     }
     const bool strict = format == ListFormat::sites || format == ListFormat::feeds;
-    if (!typed.name.empty() && !OptionList::nameFits(typed.name, strict)) return std::unexpected(Kind::badName);
+    if (!typed.name.empty() && !OptionList::nameFits(typed.name, strict))
+        return std::unexpected(Kind::badName);
     if (strict) return typed.name.empty() ? typed.value : typed.name + " = " + typed.value;
     if (format == ListFormat::countdowns) {
         if (!typed.date) return std::unexpected(Kind::noDate);
-        if (calendar.startOfDay(*typed.date) < calendar.startOfDay(now)) return std::unexpected(Kind::pastDate);
+        if (calendar.startOfDay(*typed.date) < calendar.startOfDay(now))
+            return std::unexpected(Kind::pastDate);
         return OptionList::day(*typed.date, calendar) + " " + typed.name;
     }
-    if (!typed.minuteOfDay || *typed.minuteOfDay < 0 || *typed.minuteOfDay > 1439) return std::unexpected(Kind::noTime);
+    if (!typed.minuteOfDay || *typed.minuteOfDay < 0 || *typed.minuteOfDay > 1439)
+        return std::unexpected(Kind::noTime);
     return fmt::format("{:02}:{:02} {}", *typed.minuteOfDay / 60, *typed.minuteOfDay % 60, typed.name);
 }
 
 // Whether the stored line reads back as the user typed it.
-bool readsAsTyped(ListFormat format, const ListInput& typed, const ListEntry& read, const core::Calendar& calendar) {
+bool readsAsTyped(ListFormat format, const ListInput& typed, const ListEntry& read,
+                  const core::Calendar& calendar) {
     switch (format) {
     case ListFormat::sites:
     case ListFormat::feeds:
         return typed.name.empty() ? !read.name : read.name == typed.name;
     case ListFormat::countdowns:
         if (read.name != typed.name) return false;
-        return !typed.date || !read.date || calendar.startOfDay(*typed.date) == calendar.startOfDay(*read.date);
+        return !typed.date || !read.date ||
+               calendar.startOfDay(*typed.date) == calendar.startOfDay(*read.date);
     case ListFormat::checkins:
         return read.name == typed.name && read.minuteOfDay == typed.minuteOfDay;
     default:
@@ -147,8 +157,8 @@ bool readsAsTyped(ListFormat format, const ListInput& typed, const ListEntry& re
 
 } // namespace
 
-OptionList::OptionList(std::string_view text, ListFormat format, core::Date now, const core::Calendar& calendar,
-                       const ListReaders& readers)
+OptionList::OptionList(std::string_view text, ListFormat format, core::Date now,
+                       const core::Calendar& calendar, const ListReaders& readers)
     : format(format) {
     std::vector<std::string> pieces;
     for (const auto& line : splitLines(text)) {
@@ -156,7 +166,8 @@ OptionList::OptionList(std::string_view text, ListFormat format, core::Date now,
             pieces.push_back(line);
             continue;
         }
-        for (auto word : line | std::views::split(',')) pieces.emplace_back(word.begin(), word.end());
+        for (auto word : line | std::views::split(','))
+            pieces.emplace_back(word.begin(), word.end());
     }
     std::set<std::string> readIds;
     for (const auto& piece : pieces) {
@@ -172,20 +183,28 @@ OptionList::OptionList(std::string_view text, ListFormat format, core::Date now,
     }
 }
 
-ListEntry OptionList::entry(std::string_view line, ListFormat format, core::Date now, const core::Calendar& calendar,
-                            const ListReaders& readers) {
-    if (format == ListFormat::words) return {lowerText(line), std::string(line), {}, std::string(line), {}, {}, {}};
+ListEntry OptionList::entry(std::string_view line, ListFormat format, core::Date now,
+                            const core::Calendar& calendar, const ListReaders& readers) {
+    if (format == ListFormat::words)
+        return {lowerText(line), std::string(line), {}, std::string(line), {}, {}, {}};
     if (format == ListFormat::links) {
-        if (isHttpsAddress(line)) return {std::string(line), std::string(line), {}, std::string(line), {}, {}, {}};
-        return unreadable(line, lowerText(line).starts_with("http://") ? Kind::plainHTTP : Kind::notAnAddress);
+        if (isHttpsAddress(line))
+            return {std::string(line), std::string(line), {}, std::string(line), {}, {}, {}};
+        return unreadable(line,
+                          lowerText(line).starts_with("http://") ? Kind::plainHTTP : Kind::notAnAddress);
     }
     const auto& reader = readers.of(format);
     if (!reader) return unreadable(line, ownProblem(format));
     auto reading = reader(line, now, calendar);
     if (const auto* problem = std::get_if<Kind>(&reading)) return unreadable(line, *problem);
     auto& read = std::get<ReadLine>(reading);
-    return {std::move(read.id), std::string(line), std::move(read.name), std::move(read.value), read.date,
-            read.minuteOfDay, {}};
+    return {std::move(read.id),
+            std::string(line),
+            std::move(read.name),
+            std::move(read.value),
+            read.date,
+            read.minuteOfDay,
+            {}};
 }
 
 std::expected<ListEntry, ListProblem> OptionList::check(const ListInput& input, int limit, core::Date now,
@@ -247,9 +266,13 @@ std::set<std::string> OptionList::waiting(int limit) const {
 std::string OptionList::stored() const {
     const std::string_view separator = format == ListFormat::words ? ", " : "\n";
     std::string text;
-    const auto add = [&](const std::string& line) { text += (text.empty() ? "" : std::string(separator)) + line; };
-    for (const auto& entry : entries) add(entry.line);
-    for (const auto& note : notes) add(note);
+    const auto add = [&](const std::string& line) {
+        text += (text.empty() ? "" : std::string(separator)) + line;
+    };
+    for (const auto& entry : entries)
+        add(entry.line);
+    for (const auto& note : notes)
+        add(note);
     return text;
 }
 
@@ -260,11 +283,13 @@ std::string OptionList::day(core::Date date, const core::Calendar& calendar) {
 std::optional<core::Date> OptionList::dayDate(std::string_view text, const core::Calendar& calendar) {
     std::vector<long long> numbers;
     for (auto piece : text | std::views::split('-'))
-        if (const auto number = wholeNumber(std::string_view(piece.begin(), piece.end()))) numbers.push_back(*number);
+        if (const auto number = wholeNumber(std::string_view(piece.begin(), piece.end())))
+            numbers.push_back(*number);
     if (numbers.size() != 3) return std::nullopt;
     const auto fits = [](long long n) { return n >= -1'000'000 && n <= 1'000'000; };
     if (!std::ranges::all_of(numbers, fits)) return std::nullopt;
-    return calendar.date(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]), static_cast<int>(numbers[2]));
+    return calendar.date(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]),
+                         static_cast<int>(numbers[2]));
 }
 
 bool OptionList::nameFits(std::string_view name, bool strict) {

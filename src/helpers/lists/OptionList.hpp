@@ -27,11 +27,12 @@ struct OptionList {
     OptionList(std::string_view text, ListFormat format, core::Date now, const core::Calendar& calendar,
                const ListReaders& readers);
 
-    static ListEntry entry(std::string_view line, ListFormat format, core::Date now, const core::Calendar& calendar,
-                           const ListReaders& readers);
+    static ListEntry entry(std::string_view line, ListFormat format, core::Date now,
+                           const core::Calendar& calendar, const ListReaders& readers);
     // The new entry for a typed item, or why it cannot be added; the list is not changed.
     std::expected<ListEntry, ListProblem> check(const ListInput& input, int limit, core::Date now,
-                                                const core::Calendar& calendar, const ListReaders& readers) const;
+                                                const core::Calendar& calendar,
+                                                const ListReaders& readers) const;
 
     void append(ListEntry entry) { entries.push_back(std::move(entry)); }
     void insert(ListEntry entry, std::ptrdiff_t at);

@@ -15,7 +15,8 @@ std::optional<double> decimalNumber(std::string_view text) {
     if (error == std::errc::result_out_of_range) {
         // from_chars leaves the value alone here; only a huge magnitude matters, tiny ones are 0.
         const auto exponent = text.find_first_of("eE");
-        const bool tiny = exponent != std::string_view::npos && exponent + 1 < text.size() && text[exponent + 1] == '-';
+        const bool tiny =
+            exponent != std::string_view::npos && exponent + 1 < text.size() && text[exponent + 1] == '-';
         if (tiny) return 0.0;
         return text.starts_with('-') ? -std::numeric_limits<double>::infinity()
                                      : std::numeric_limits<double>::infinity();

@@ -2,22 +2,23 @@
 
 #include "content/text/Localization.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace kobble::helpers::Format {
 namespace {
 
-// Whole seconds far beyond any real duration, so converting never overflows; a non-finite
-// number counts as none at all.
+// Whole seconds, held far beyond any real duration so converting never overflows; a number that
+// is not one counts as none at all.
 long long wholeSeconds(double seconds, double (*rounding)(double)) {
-    if (!std::isfinite(seconds)) return 0;
+    if (std::isnan(seconds)) return 0;
     return static_cast<long long>(rounding(std::clamp(seconds, -1e15, 1e15)));
 }
 
-std::string number(long long value) { return std::to_string(value); }
+std::string number(long long value) {
+    return std::to_string(value);
+}
 
 } // namespace
 
@@ -45,7 +46,7 @@ std::string hours(double seconds) {
 
 std::string ago(double seconds) {
     const long long s = wholeSeconds(seconds, std::trunc);
-    if (seconds < 90) return content::L("just now");
+    if (!(seconds >= 90)) return content::L("just now"); // also for a time that is not a number
     if (s < 3600) return content::L("{minutes} min ago", {{"minutes", number(s / 60)}});
     return content::L("{hours} h ago", {{"hours", number(s / 3600)}});
 }
@@ -59,8 +60,8 @@ std::string bytes(std::int64_t count) {
         const char* key;
         int decimals;
     };
-    static constexpr Unit units[] = {{1e3, "{n} KB", 0}, {1e6, "{n} MB", 1}, {1e9, "{n} GB", 2}, {1e12, "{n} TB", 2},
-                                     {1e15, "{n} PB", 2}};
+    static constexpr Unit units[] = {
+        {1e3, "{n} KB", 0}, {1e6, "{n} MB", 1}, {1e9, "{n} GB", 2}, {1e12, "{n} TB", 2}, {1e15, "{n} PB", 2}};
     const double magnitude = std::abs(static_cast<double>(count));
     const Unit* unit = &units[0];
     for (const auto& candidate : units)

@@ -9,11 +9,17 @@
 
 namespace kobble::helpers {
 
-int HelperContext::minuteOfDay() const { return LocalDay::of(now, calendar).minuteOfDay; }
+int HelperContext::minuteOfDay() const {
+    return LocalDay::of(now, calendar).minuteOfDay;
+}
 
-std::string HelperContext::dayKey() const { return LocalDay::of(now, calendar).key(); }
+std::string HelperContext::dayKey() const {
+    return LocalDay::of(now, calendar).key();
+}
 
-std::string HelperContext::weekKey() const { return LocalDay::of(now, calendar).weekKey(); }
+std::string HelperContext::weekKey() const {
+    return LocalDay::of(now, calendar).weekKey();
+}
 
 std::string HelperContext::weekdayShort() const {
     // Options hold these English names whatever the user's language.
@@ -21,7 +27,9 @@ std::string HelperContext::weekdayShort() const {
     return names[static_cast<std::size_t>(calendar.weekday(now) - 1) % names.size()];
 }
 
-bool HelperContext::active(double withinSeconds) const { return snapshot.idleSeconds < withinSeconds; }
+bool HelperContext::active(double withinSeconds) const {
+    return snapshot.idleSeconds < withinSeconds;
+}
 
 int HelperContext::minutes(core::Date until) const {
     const double rounded = std::round(until.since(now) / 60);
@@ -33,26 +41,28 @@ std::string HelperContext::fill(std::string_view text, const TextMap& params) {
     return content::Translations::fill(text, params, content::Localizer::current()->language);
 }
 
-CardContent HelperContext::card(const TextMap& params, const TextMap& urls, const std::set<std::string>& dropActions,
+CardContent HelperContext::card(const TextMap& params, const TextMap& urls,
+                                const std::set<std::string>& dropActions,
                                 std::optional<std::string> tag) const {
     const auto& shown = definition->card;
     CardContent card{fill(shown.title, params), fill(shown.body, params), {}, std::move(tag), {}, {}};
     for (const auto& action : shown.actions) {
         if (dropActions.contains(action.id)) continue;
         const auto url = urls.find(action.id);
-        card.actions.push_back(
-            {action.id, fill(action.label, params), url == urls.end() ? std::nullopt : std::optional(url->second)});
+        card.actions.push_back({action.id, fill(action.label, params),
+                                url == urls.end() ? std::nullopt : std::optional(url->second)});
     }
     return card;
 }
 
 HelperAlert HelperContext::alert(std::string dedupeKey, std::optional<Urgency> urgency, TextMap params,
                                  double validFor, std::optional<CardContent> card,
-                                 std::optional<std::string> lineKey, std::optional<std::string> petHint) const {
+                                 std::optional<std::string> lineKey,
+                                 std::optional<std::string> petHint) const {
     auto shown = card ? std::move(*card) : this->card(params);
-    return HelperAlert::make(definition->id, std::move(dedupeKey), urgency.value_or(baseUrgency(definition->urgency)),
-                             std::move(shown), now, now.adding(validFor), std::move(lineKey), std::move(params),
-                             std::move(petHint));
+    return HelperAlert::make(definition->id, std::move(dedupeKey),
+                             urgency.value_or(baseUrgency(definition->urgency)), std::move(shown), now,
+                             now.adding(validFor), std::move(lineKey), std::move(params), std::move(petHint));
 }
 
 } // namespace kobble::helpers

@@ -35,9 +35,9 @@ struct HelperContext {
     std::string locale = "en"; // for time and date texts
 
     int minuteOfDay() const;
-    std::string dayKey() const;      // "2026-12-18"
-    std::string weekKey() const;     // ISO week: "2026-W51"
-    std::string weekdayShort() const; // "Sun" ... "Sat", never translated
+    std::string dayKey() const;              // "2026-12-18"
+    std::string weekKey() const;             // ISO week: "2026-W51"
+    std::string weekdayShort() const;        // "Sun" ... "Sat", never translated
     bool active(double withinSeconds) const; // idle for less than that
     // Whole minutes from now, halves away from zero; below 1 gives 0.
     int minutes(core::Date until) const;
@@ -46,7 +46,8 @@ struct HelperContext {
 
     // The helper's card template filled with `params`; actions in `dropActions` are left out and
     // `urls` gives addresses to actions by id.
-    CardContent card(const TextMap& params, const TextMap& urls = {}, const std::set<std::string>& dropActions = {},
+    CardContent card(const TextMap& params, const TextMap& urls = {},
+                     const std::set<std::string>& dropActions = {},
                      std::optional<std::string> tag = {}) const;
     static std::string fill(std::string_view text, const TextMap& params);
     // The helper's standard alert: the definition's base urgency and filled card unless given,

@@ -1,10 +1,9 @@
 #include "helpers/options/HelperContext.hpp"
 
+#include <memory>
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
-
-#include <memory>
 
 // The locale's own time and date styles, through ICU.
 namespace kobble::helpers {
@@ -24,13 +23,15 @@ std::string formatted(icu::DateFormat* format, core::Date date, const core::Cale
 } // namespace
 
 std::string HelperContext::time(core::Date date) const {
-    return formatted(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu::Locale(locale.c_str())), date,
-                     calendar);
+    return formatted(
+        icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu::Locale(locale.c_str())), date,
+        calendar);
 }
 
 std::string HelperContext::dateText(core::Date date) const {
-    return formatted(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(locale.c_str())), date,
-                     calendar);
+    return formatted(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(locale.c_str())), date,
+        calendar);
 }
 
 } // namespace kobble::helpers

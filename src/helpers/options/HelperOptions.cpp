@@ -3,11 +3,10 @@
 #include "content/catalogs/helpers/HelperDefinition.hpp"
 #include "helpers/options/DecimalText.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <ranges>
 
 namespace kobble::helpers {
@@ -68,7 +67,8 @@ std::expected<double, BadOptionNumber> finite(std::string_view id, const std::st
 
 HelperOptions::HelperOptions(const content::HelperDefinition& definition,
                              const std::map<std::string, std::string>& overrides) {
-    for (const auto& option : definition.options) values[option.id] = option.defaultValue;
+    for (const auto& option : definition.options)
+        values[option.id] = option.defaultValue;
     for (const auto& [id, text] : overrides) {
         const auto option = std::ranges::find(definition.options, id, &content::HelperOptionDefinition::id);
         values[id] = overrideValue(option == definition.options.end() ? nullptr : &*option, text);
@@ -102,8 +102,10 @@ std::vector<std::string> HelperOptions::list(std::string_view id) const {
         current.clear();
     };
     for (const char c : text) {
-        if (c == ',' || c == '\n') flush();
-        else current += c;
+        if (c == ',' || c == '\n')
+            flush();
+        else
+            current += c;
     }
     flush();
     return items;
@@ -118,7 +120,8 @@ std::optional<std::set<std::string>> HelperOptions::selection(std::string_view i
 
 std::optional<double> HelperOptions::parseDuration(std::string_view text) {
     std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto pieces = spaceSeparated(lower);
     if (pieces.empty()) return 0.0;
     const auto number = decimalNumber(pieces[0]);
@@ -126,9 +129,12 @@ std::optional<double> HelperOptions::parseDuration(std::string_view text) {
     if (!std::isfinite(*number)) return std::nullopt;
     const std::string_view unit = pieces.size() > 1 ? pieces[1] : "min";
     double seconds = *number * 60;
-    if (unit.starts_with('s')) seconds = *number;
-    else if (unit.starts_with('h')) seconds = *number * 3600;
-    else if (unit.starts_with('d')) seconds = *number * 86400;
+    if (unit.starts_with('s'))
+        seconds = *number;
+    else if (unit.starts_with('h'))
+        seconds = *number * 3600;
+    else if (unit.starts_with('d'))
+        seconds = *number * 86400;
     return std::clamp(seconds, -secondsInAYear, secondsInAYear);
 }
 
@@ -138,11 +144,13 @@ int HelperOptions::parseTime(std::string_view text) {
         const std::string_view part(piece.begin(), piece.end());
         if (part.empty()) continue;
         // Pieces beyond a day's worth of minutes are kept as typed but never overflow.
-        if (const auto number = wholeNumber(part)) numbers.push_back(std::clamp(*number, -1'000'000'000LL, 1'000'000'000LL));
+        if (const auto number = wholeNumber(part))
+            numbers.push_back(std::clamp(*number, -1'000'000'000LL, 1'000'000'000LL));
     }
     if (numbers.empty()) return 0;
     const long long minutes = numbers[0] * 60 + (numbers.size() > 1 ? numbers[1] : 0);
-    return static_cast<int>(std::clamp<long long>(minutes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(minutes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::expected<double, BadOptionNumber> HelperOptions::duration(std::string_view id) const {
@@ -152,7 +160,9 @@ std::expected<double, BadOptionNumber> HelperOptions::duration(std::string_view 
     return *seconds;
 }
 
-int HelperOptions::timeOfDay(std::string_view id) const { return parseTime(string(id)); }
+int HelperOptions::timeOfDay(std::string_view id) const {
+    return parseTime(string(id));
+}
 
 std::expected<double, BadOptionNumber> HelperOptions::percent(std::string_view id) const {
     const auto text = string(id);
@@ -175,7 +185,8 @@ std::expected<std::int64_t, BadOptionNumber> HelperOptions::bytes(std::string_vi
     const auto number = decimalNumber(pieces[0]);
     if (!number) return 0;
     std::string unit = pieces.size() > 1 ? std::string(pieces[1]) : "B";
-    std::ranges::transform(unit, unit.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::ranges::transform(unit, unit.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const double multiplier = unit == "GB" ? 1e9 : unit == "MB" ? 1e6 : unit == "KB" ? 1e3 : 1;
     const double count = *number * multiplier;
     if (!std::isfinite(count)) return std::unexpected(BadOptionNumber{std::string(id), text});

@@ -33,7 +33,8 @@ struct HelperOptions {
     HelperOptions() = default;
     explicit HelperOptions(std::map<std::string, content::JSONValue> values) : values(std::move(values)) {}
     // Overrides are the texts the user stored, by option id; each is read by its option's kind.
-    HelperOptions(const content::HelperDefinition& definition, const std::map<std::string, std::string>& overrides);
+    HelperOptions(const content::HelperDefinition& definition,
+                  const std::map<std::string, std::string>& overrides);
 
     // The value's text form; empty for a missing option, an array, an object or null.
     std::string string(std::string_view id) const;
@@ -45,7 +46,7 @@ struct HelperOptions {
     std::optional<std::set<std::string>> selection(std::string_view id) const;
 
     std::expected<double, BadOptionNumber> duration(std::string_view id) const;     // seconds
-    int timeOfDay(std::string_view id) const; // minute of the day
+    int timeOfDay(std::string_view id) const;                                       // minute of the day
     std::expected<double, BadOptionNumber> percent(std::string_view id) const;      // "50%" gives 50
     std::expected<double, BadOptionNumber> milliseconds(std::string_view id) const; // "250 ms" gives 250
     std::expected<std::int64_t, BadOptionNumber> bytes(std::string_view id) const;  // "1.5 GB"

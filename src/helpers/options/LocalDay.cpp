@@ -1,8 +1,7 @@
 #include "helpers/options/LocalDay.hpp"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <fmt/format.h>
 
 namespace kobble::helpers {
 namespace {
@@ -41,7 +40,9 @@ LocalDay LocalDay::of(core::Date date, const core::Calendar& calendar) {
     return result;
 }
 
-std::string LocalDay::key() const { return fmt::format("{:04}-{:02}-{:02}", year, month, day); }
+std::string LocalDay::key() const {
+    return fmt::format("{:04}-{:02}-{:02}", year, month, day);
+}
 
 std::string LocalDay::weekKey() const {
     const long long days = daysFromCivil(year, month, day);

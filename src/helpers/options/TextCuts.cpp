@@ -25,8 +25,10 @@ std::string trimmedBy(std::string_view text, Cut cut) {
     const auto whole = unicodeOf(text);
     int32_t start = 0;
     int32_t end = whole.length();
-    while (start < end && cut(whole.char32At(start))) start = whole.moveIndex32(start, 1);
-    while (end > start && cut(whole.char32At(whole.moveIndex32(end, -1)))) end = whole.moveIndex32(end, -1);
+    while (start < end && cut(whole.char32At(start)))
+        start = whole.moveIndex32(start, 1);
+    while (end > start && cut(whole.char32At(whole.moveIndex32(end, -1))))
+        end = whole.moveIndex32(end, -1);
     return utf8Of(whole.tempSubStringBetween(start, end));
 }
 
@@ -49,10 +51,16 @@ std::string trimBlanks(std::string_view text) {
     return trimmedBy(text, [](UChar32 c) { return c == U'\t' || u_charType(c) == U_SPACE_SEPARATOR; });
 }
 
-std::string trimWhite(std::string_view text) { return trimmedBy(text, [](UChar32 c) { return u_isUWhiteSpace(c); }); }
+std::string trimWhite(std::string_view text) {
+    return trimmedBy(text, [](UChar32 c) { return u_isUWhiteSpace(c); });
+}
 
-std::string lowerText(std::string_view text) { return utf8Of(unicodeOf(text).toLower(icu::Locale::getRoot())); }
+std::string lowerText(std::string_view text) {
+    return utf8Of(unicodeOf(text).toLower(icu::Locale::getRoot()));
+}
 
-std::string upperText(std::string_view text) { return utf8Of(unicodeOf(text).toUpper(icu::Locale::getRoot())); }
+std::string upperText(std::string_view text) {
+    return utf8Of(unicodeOf(text).toUpper(icu::Locale::getRoot()));
+}
 
 } // namespace kobble::helpers

@@ -14,6 +14,8 @@ struct Patterns {
     std::array<Absolute, 1> absolute;
 };
 
+// One pattern a line, however long, so that each language reads as one pair.
+// clang-format off
 constexpr std::array<Patterns, 13> languages{{
     {"es",
      {{{R"re(^(?:en|dentro\s+de)\s+(\d+(?:[.,]\d+)?)\s*(segundos?|seg|s|minutos?|min|m|horas?|h)(?![\p{L}\p{M}])\s*(?:para\s+|a\s+)?(.*)$)re", 1, 2, 3}}},
@@ -60,6 +62,8 @@ constexpr std::array<Relative, 1> englishRelative{
     {{R"re(^in\s+(\d+(?:[.,]\d+)?)\s*(seconds?|secs?|s|minutes?|mins?|m|hours?|hrs?|h)\b\s*(?:to\s+)?(.*)$)re", 1, 2, 3}}};
 constexpr std::array<Absolute, 1> englishAbsolute{
     {{R"re(^(tomorrow\s+)?at\s+(\d{1,2})(?::(\d{2}))?\s*(am|pm|a\.m\.|p\.m\.)?\b\s*(?:to\s+)?(.*)$)re", 1, 2, 3, 4, 5}}};
+
+// clang-format on
 
 const Patterns* patternsOf(std::string_view language) {
     for (const auto& patterns : languages)

@@ -4,14 +4,13 @@
 #include "helpers/options/DecimalText.hpp"
 #include "helpers/options/TextCuts.hpp"
 
-#include <unicode/regex.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
 
 namespace kobble::helpers::ReminderPhrase {
 namespace {
@@ -20,16 +19,16 @@ constexpr Relative shortRelative{R"re(^\+?(\d+(?:[.,]\d+)?)\s*(h|m|min|s)\s+(.*)
 constexpr Absolute bareClock{R"re(^()(\d{1,2})[:h.](\d{2})()\s+(.*)$)re", 1, 2, 3, 4, 5};
 
 constexpr std::array<std::string_view, 3> hourWords{"h", "ч", "س"};
-constexpr std::array<std::string_view, 16> hourStarts{"hour", "hr",   "hora", "heure", "stunde", "std",
-                                                      "ora",  "ore",  "час",  "時間",  "小时",   "个小时",
-                                                      "시간", "ساع", "घंट", "dɔnhwere"};
+constexpr std::array<std::string_view, 16> hourStarts{"hour", "hr",  "hora", "heure",   "stunde", "std",
+                                                      "ora",  "ore", "час",  "時間",    "小时",   "个小时",
+                                                      "시간", "ساع", "घंट",   "dɔnhwere"};
 constexpr std::array<std::string_view, 2> secondWords{"s", "с"};
-constexpr std::array<std::string_view, 15> secondStarts{"sec",    "seg", "seconde", "sekunde", "sek",
-                                                        "secondi", "secondo", "секунд", "сек",   "秒",
-                                                        "초",      "ثان", "ثوان",   "सेकंड",  "sɛkɛn"};
-constexpr std::array<std::string_view, 11> afternoonWords{"pm",   "午後", "下午", "晚上", "오후", "م",
-                                                          "مساء", "مساءً", "दोपहर", "शाम", "रात"};
-constexpr std::array<std::string_view, 9> morningWords{"am", "午前", "上午", "早上", "오전",
+constexpr std::array<std::string_view, 15> secondStarts{"sec",     "seg",     "seconde", "sekunde", "sek",
+                                                        "secondi", "secondo", "секунд",  "сек",     "秒",
+                                                        "초",      "ثان",     "ثوان",    "सेकंड",     "sɛkɛn"};
+constexpr std::array<std::string_view, 11> afternoonWords{"pm",   "午後", "下午",  "晚上", "오후", "م",
+                                                          "مساء", "مساءً", "दोपहर", "शाम",  "रात"};
+constexpr std::array<std::string_view, 9> morningWords{"am", "午前",  "上午",  "早上", "오전",
                                                        "ص",  "صباحا", "صباحًا", "सुबह"};
 
 std::string utf8(const icu::UnicodeString& text) {
@@ -137,8 +136,10 @@ std::string reminderText(std::string_view rest) {
         before = text;
         text = trimWhite(text);
         for (const std::string_view comma : {",", "\u3001", "\uFF0C"}) {
-            while (text.starts_with(comma)) text.erase(0, comma.size());
-            while (text.ends_with(comma)) text.erase(text.size() - comma.size());
+            while (text.starts_with(comma))
+                text.erase(0, comma.size());
+            while (text.ends_with(comma))
+                text.erase(text.size() - comma.size());
         }
     }
     if (text.empty()) return content::L("Reminder");
@@ -167,9 +168,10 @@ std::optional<Parsed> parseAbsolute(std::string_view phrase, const Absolute& ent
     core::Date due = *candidate;
     if (due <= now && !tomorrow) {
         // "at 9" after nine in the morning means nine in the evening, while that is still ahead.
-        const auto evening = !afternoon && !morning && clockHour <= 11
-                                 ? calendar.atTime(day, static_cast<int>(clockHour) + 12, static_cast<int>(minute), 0)
-                                 : std::nullopt;
+        const auto evening =
+            !afternoon && !morning && clockHour <= 11
+                ? calendar.atTime(day, static_cast<int>(clockHour) + 12, static_cast<int>(minute), 0)
+                : std::nullopt;
         due = evening && *evening > now ? *evening : calendar.addingDays(*candidate, 1).value_or(*candidate);
     }
     return Parsed{reminderText((*groups)[entry.rest]), due};
@@ -179,7 +181,8 @@ std::optional<Parsed> parse(std::string_view typed, core::Date now, const core::
                             std::string_view language) {
     auto phrase = trimWhite(asciiDigits(typed));
     std::string start = phrase.substr(0, 10);
-    std::ranges::transform(start, start.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(start, start.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (start == "remind me ") phrase.erase(0, 10);
 
     std::vector<std::string> languages{languageToTry(language)};

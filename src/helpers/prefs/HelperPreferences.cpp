@@ -14,7 +14,8 @@ namespace {
 // A key whose value is missing or null reads as `fallback`; one of the wrong type fails the
 // record when `strict`, else reads as `fallback` too.
 template <class T>
-std::expected<T, core::DecodeError> keyOr(const core::Json& object, std::string_view key, T fallback, bool strict) {
+std::expected<T, core::DecodeError> keyOr(const core::Json& object, std::string_view key, T fallback,
+                                          bool strict) {
     const core::Json* value = core::detail::fieldValue(object, key);
     if (!value) return fallback;
     auto read = core::decode<T>(*value);
@@ -27,9 +28,9 @@ std::expected<T, core::DecodeError> keyOr(const core::Json& object, std::string_
 } // namespace
 
 const std::set<std::string>& HelperPreferences::starterHelpers() {
-    static const std::set<std::string> starters{"batt",  "hot",   "disk",  "offline", "remind",  "heads", "time",
-                                                "focus", "class", "hw",    "study",   "session", "pad",   "hotgame",
-                                                "build", "cmd",   "agent", "mem",     "export",  "rec",   "news"};
+    static const std::set<std::string> starters{
+        "batt",    "hot", "disk",    "offline", "remind", "heads", "time", "focus",  "class", "hw",  "study",
+        "session", "pad", "hotgame", "build",   "cmd",    "agent", "mem",  "export", "rec",   "news"};
     return starters;
 }
 
@@ -59,45 +60,55 @@ bool HelperPreferences::isChanged(const content::HelperDefinition& helper) const
     for (const auto& [id, value] : chosen.options) {
         const auto option = std::ranges::find(helper.options, id, &content::HelperOptionDefinition::id);
         if (option == helper.options.end()) continue; // an option the helper no longer has
-        if (value == option->defaultValue.stringValue() || value == option->defaultValue.description()) continue;
+        if (value == option->defaultValue.stringValue() || value == option->defaultValue.description())
+            continue;
         return true;
     }
     return chosen.pet || chosen.delivery || chosen.sound;
 }
 
 int HelperPreferences::changedCount(const content::HelperCatalog& catalog) const {
-    return static_cast<int>(std::ranges::count_if(catalog.helpers, [&](const auto& h) { return isChanged(h); }));
+    return static_cast<int>(
+        std::ranges::count_if(catalog.helpers, [&](const auto& h) { return isChanged(h); }));
 }
 
 int HelperPreferences::onCount(const content::HelperCatalog& catalog) const {
     return static_cast<int>(std::ranges::count_if(catalog.helpers, [&](const auto& h) { return isOn(h); }));
 }
 
-void HelperPreferences::update(const std::string& helperId, const std::function<void(HelperSetting&)>& change) {
+void HelperPreferences::update(const std::string& helperId,
+                               const std::function<void(HelperSetting&)>& change) {
     auto changed = setting(helperId);
     change(changed);
-    if (changed.isEmpty()) helpers.erase(helperId);
-    else helpers[helperId] = std::move(changed);
+    if (changed.isEmpty())
+        helpers.erase(helperId);
+    else
+        helpers[helperId] = std::move(changed);
 }
 
 HelperPreferences::QuietRange HelperPreferences::quietRange() const {
     return {HelperOptions::parseTime(quietFrom), HelperOptions::parseTime(quietTo)};
 }
 
-std::expected<std::string, core::EncodeError> HelperPreferences::encode() const { return core::encodeText(*this); }
+std::expected<std::string, core::EncodeError> HelperPreferences::encode() const {
+    return core::encodeText(*this);
+}
 
 std::expected<HelperPreferences, core::DecodeError> HelperPreferences::decode(std::string_view json) {
     const auto parsed = core::parseJson(json);
     if (!parsed) return std::unexpected(parsed.error());
-    if (!parsed->is_object()) return std::unexpected(core::DecodeError{"", "The helper preferences are not an object."});
+    if (!parsed->is_object())
+        return std::unexpected(core::DecodeError{"", "The helper preferences are not an object."});
     const auto& object = *parsed;
     HelperPreferences prefs;
     std::optional<core::DecodeError> failure;
     const auto take = [&]<class T>(T& member, std::string_view key, T fallback, bool strict) {
         if (failure) return;
         auto read = keyOr<T>(object, key, std::move(fallback), strict);
-        if (read) member = std::move(*read);
-        else failure = std::move(read.error());
+        if (read)
+            member = std::move(*read);
+        else
+            failure = std::move(read.error());
     };
     take(prefs.groups, "groups", std::set<std::string>{}, true);
     take(prefs.starterMode, "starterMode", false, true); // records from before starter mode

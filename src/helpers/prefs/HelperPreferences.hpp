@@ -83,11 +83,11 @@ struct HelperPreferences {
         return core::fields(
             core::field("groups", &Self::groups), core::field("starterMode", &Self::starterMode),
             core::field("delivery", &Self::delivery), core::field("mixedDelivery", &Self::mixedDelivery),
-            core::field("quietFullScreen", &Self::quietFullScreen), core::field("quietCalls", &Self::quietCalls),
-            core::field("quietHours", &Self::quietHours), core::field("quietMacFocus", &Self::quietMacFocus),
-            core::field("quietFrom", &Self::quietFrom), core::field("quietTo", &Self::quietTo),
-            core::field("alsoNotify", &Self::alsoNotify), core::field("alertSpot", &Self::alertSpot),
-            core::field("helpers", &Self::helpers));
+            core::field("quietFullScreen", &Self::quietFullScreen),
+            core::field("quietCalls", &Self::quietCalls), core::field("quietHours", &Self::quietHours),
+            core::field("quietMacFocus", &Self::quietMacFocus), core::field("quietFrom", &Self::quietFrom),
+            core::field("quietTo", &Self::quietTo), core::field("alsoNotify", &Self::alsoNotify),
+            core::field("alertSpot", &Self::alertSpot), core::field("helpers", &Self::helpers));
     }
 };
 

@@ -9,11 +9,15 @@
 
 namespace kobble::helpers {
 
-double HelperState::Focus::left(core::Date at) const { return std::max(0.0, endsAt.since(pausedAt.value_or(at))); }
+double HelperState::Focus::left(core::Date at) const {
+    return std::max(0.0, endsAt.since(pausedAt.value_or(at)));
+}
 
-std::optional<core::Date> HelperState::QuickReminder::next(core::Date after, const std::optional<std::string>& repeats,
+std::optional<core::Date> HelperState::QuickReminder::next(core::Date after,
+                                                           const std::optional<std::string>& repeats,
                                                            core::Date now, const core::Calendar& calendar) {
-    if (!repeats || !std::isfinite(after.secondsSince1970) || !std::isfinite(now.secondsSince1970)) return std::nullopt;
+    if (!repeats || !std::isfinite(after.secondsSince1970) || !std::isfinite(now.secondsSince1970))
+        return std::nullopt;
     const auto dayLater = [&](core::Date date, int days) {
         return calendar.addingDays(date, days).value_or(date.adding(days * 86400.0));
     };
@@ -26,7 +30,8 @@ std::optional<core::Date> HelperState::QuickReminder::next(core::Date after, con
         if (*repeats == "weekly") {
             due = dayLater(due, 7);
         } else if (*repeats == "weekdays") {
-            do due = dayLater(due, 1);
+            do
+                due = dayLater(due, 1);
             while (calendar.weekday(due) == 1 || calendar.weekday(due) == 7);
         } else {
             due = dayLater(due, 1);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Uuid.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
-#include "core/Uuid.hpp"
 
 #include <map>
 #include <optional>
@@ -72,9 +72,9 @@ struct HelperState {
 
     std::optional<Focus> focus;
     std::vector<QuickReminder> reminders;
-    std::set<std::string> lateNights; // day keys of recent late evenings
+    std::set<std::string> lateNights;                       // day keys of recent late evenings
     std::vector<std::pair<std::string, double>> usageToday; // seconds per application
-    std::map<std::string, double> fullScreenSecondsToday;    // by front application
+    std::map<std::string, double> fullScreenSecondsToday;   // by front application
     std::vector<std::string> tomorrowTop3;
     QuietWindow quietHours;
     bool quietHoursOn = true;

@@ -25,7 +25,8 @@ StageCards::StageCards(StageController& stage, StageWorld& world, StageHooks& ho
                        StageArt art, CardViews& views)
     : stage_(stage), world_(world), hooks_(hooks), clock_(clock), art_(art), views_(views) {}
 
-scene::DesktopCardModel StageCards::presented(scene::DesktopCardModel model, helpers::DeliveryStyle style) const {
+scene::DesktopCardModel StageCards::presented(scene::DesktopCardModel model,
+                                              helpers::DeliveryStyle style) const {
     model.compact = style == helpers::DeliveryStyle::peek;
     model.newspaper = style == helpers::DeliveryStyle::newsflash;
     model.call = style == helpers::DeliveryStyle::call;
@@ -103,8 +104,8 @@ void StageCards::fadeIn(OverlayItem& item, QPointF origin) {
     item.frame.moveTopLeft(origin); // where it comes to rest
 }
 
-void StageCards::bringOrPeek(const helpers::HelperAlert& alert, const DisplayInfo& display, const OverlayItem& item,
-                             const Delivery& delivery) {
+void StageCards::bringOrPeek(const helpers::HelperAlert& alert, const DisplayInfo& display,
+                             const OverlayItem& item, const Delivery& delivery) {
     const double left = display.frame.x() + item.frame.x();
     double stand = left + 0.3 * item.frame.width();
     const double middle = left + 0.5 * item.frame.width();
@@ -135,7 +136,8 @@ void StageCards::arrived(const helpers::HelperAlert& alert, const Delivery& deli
     if (delivery.line) hooks_.bubbles().say(*delivery.pet, *delivery.line, std::nullopt, false, 0);
     const bool stillShowing = card_ && card_->alert.id == alert.id;
     if (!stillShowing) return;
-    if (alert.delivery == helpers::DeliveryStyle::call && actor && !actor->hidden) hooks_.cases().ringPhone(*actor);
+    if (alert.delivery == helpers::DeliveryStyle::call && actor && !actor->hidden)
+        hooks_.cases().ringPhone(*actor);
     if (delivery.look) hooks_.alertReactions().startReaction(*delivery.pet, *delivery.look, cardMidX);
 }
 
@@ -144,7 +146,8 @@ void StageCards::cardAction(const std::string& id) {
     const auto& actions = card_->alert.card.actions;
     const auto found = std::ranges::find(actions, id, &helpers::CardAction::id);
     // A button the card does not list is still reported, under its own id.
-    const helpers::CardAction action = found != actions.end() ? *found : helpers::CardAction{id, id, std::nullopt};
+    const helpers::CardAction action =
+        found != actions.end() ? *found : helpers::CardAction{id, id, std::nullopt};
     stage_.reports.send(report::CardAction{card_->alert, action});
     closeCard(CardCloseReason::action);
 }

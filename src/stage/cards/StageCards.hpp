@@ -1,10 +1,10 @@
 #pragma once
 
+#include "helpers/alerts/HelperAlert.hpp"
 #include "scene/views/cards/DesktopCardModel.hpp"
 #include "stage/cards/AlertLook.hpp"
 #include "stage/cards/CardCloseReason.hpp"
 #include "stage/cards/CardViews.hpp"
-#include "helpers/alerts/HelperAlert.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/types/OverlayItem.hpp"
 #include "stage/world/StageWorld.hpp"
@@ -47,9 +47,11 @@ public:
 
     // Shows the card and plays its delivery, replacing a card that is up. False when no display can
     // show it: the caller then tells the user some other way.
-    bool deliver(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model, const Delivery& delivery);
+    bool deliver(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model,
+                 const Delivery& delivery);
     // Swaps the content of the card showing alert `replacing` in place; false when none shows it.
-    bool updateCard(const core::Uuid& replacing, const helpers::HelperAlert& alert, const scene::DesktopCardModel& model);
+    bool updateCard(const core::Uuid& replacing, const helpers::HelperAlert& alert,
+                    const scene::DesktopCardModel& model);
     void cardAction(const std::string& id);
     void closeCard(CardCloseReason reason);
     // Closes the card once its time has passed (not while studio mode holds it hidden).

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/cards/AlertLook.hpp"
-#include "helpers/alerts/HelperAlert.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
@@ -37,7 +37,8 @@ public:
     virtual void removePressCaps() {}
     // Plays a newsflash delivery, which reveals the card and brings the pet itself; false when it
     // cannot, and the card then comes like a walk-in card.
-    virtual bool playNewsflash(const helpers::HelperAlert&, OverlayItem& /*card*/, const std::optional<core::Uuid>& /*pet*/,
+    virtual bool playNewsflash(const helpers::HelperAlert&, OverlayItem& /*card*/,
+                               const std::optional<core::Uuid>& /*pet*/,
                                const std::optional<std::string>& /*line*/, const std::optional<AlertLook>&,
                                bool /*nearPet*/) {
         return false;

@@ -31,9 +31,11 @@ TEST(HelperAlert, BannerTextFitsOrIsNone) {
         {{thirtyFour + "x", "", {}}, std::nullopt},
         {{"Rain", "at 3", {}}, "Rain \u00B7 at 3"},
         {{"Rain", "at 3", {}, std::string()}, "Rain \u00B7 at 3"}, // an empty tag does not count
-        {{"\u00E9\u00E9\u00E9", std::string(28, 'b'), {}}, "\u00E9\u00E9\u00E9 \u00B7 " + std::string(28, 'b')},
+        {{"\u00E9\u00E9\u00E9", std::string(28, 'b'), {}},
+         "\u00E9\u00E9\u00E9 \u00B7 " + std::string(28, 'b')},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.card.bannerText(), c.banner) << c.card.title;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.card.bannerText(), c.banner) << c.card.title;
 }
 
 TEST(HelperAlert, SpokenJoinsTitleAndBody) {
@@ -43,11 +45,14 @@ TEST(HelperAlert, SpokenJoinsTitleAndBody) {
 
 TEST(HelperAlert, BaseUrgencyReadsTheFirstPiece) {
     const std::pair<std::string, Urgency> cases[] = {
-        {"", Urgency::normal},         {"  ", Urgency::normal},        {"low", Urgency::low},
-        {"urgent;when late", Urgency::urgent}, {";low", Urgency::low}, {" \turgent ; x", Urgency::urgent},
-        {"Urgent", Urgency::normal},   {"high", Urgency::normal},      {";;", Urgency::normal},
+        {"", Urgency::normal},       {"  ", Urgency::normal},
+        {"low", Urgency::low},       {"urgent;when late", Urgency::urgent},
+        {";low", Urgency::low},      {" \turgent ; x", Urgency::urgent},
+        {"Urgent", Urgency::normal}, {"high", Urgency::normal},
+        {";;", Urgency::normal},
     };
-    for (const auto& [text, urgency] : cases) EXPECT_EQ(baseUrgency(text), urgency) << text;
+    for (const auto& [text, urgency] : cases)
+        EXPECT_EQ(baseUrgency(text), urgency) << text;
 }
 
 TEST(HelperAlert, StylesComeFromTheirEnglishOptionLabelsOnly) {

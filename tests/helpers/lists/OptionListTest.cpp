@@ -13,7 +13,9 @@ using Kind = ListProblemKind;
 const core::Calendar lisbon = *core::Calendar::inTimeZone("Europe/Lisbon");
 const core::Date now = *lisbon.date(2026, 12, 18, 10);
 
-core::Date day(int d, int month = 12) { return *lisbon.date(2026, month, d, 15); }
+core::Date day(int d, int month = 12) {
+    return *lisbon.date(2026, month, d, 15);
+}
 
 // Stand-ins for the helpers' own readers: "2026-12-24 Trip" for countdowns, "09:05 Water" for
 // check-ins, "EUR USD" for rates.
@@ -37,12 +39,18 @@ ListReaders readers() {
     };
     made.rates = [](std::string_view line, core::Date, const core::Calendar&) -> LineReading {
         if (line.size() != 7) return Kind::badCurrency;
-        return ReadLine{std::string(line), {}, std::string(line.substr(0, 3)) + " \u2192 " + std::string(line.substr(4)), {}, {}};
+        return ReadLine{std::string(line),
+                        {},
+                        std::string(line.substr(0, 3)) + " \u2192 " + std::string(line.substr(4)),
+                        {},
+                        {}};
     };
     return made;
 }
 
-OptionList list(std::string_view text, ListFormat format) { return OptionList(text, format, now, lisbon, readers()); }
+OptionList list(std::string_view text, ListFormat format) {
+    return OptionList(text, format, now, lisbon, readers());
+}
 
 std::expected<ListEntry, ListProblem> check(const OptionList& list, ListInput input, int limit = 30) {
     return list.check(input, limit, now, lisbon, readers());
@@ -68,10 +76,12 @@ TEST(OptionList, LinesNotesAndUnreadableLinesKeepTheirPlaceInTheText) {
     EXPECT_EQ(links.entries[3].problem, ListProblem{Kind::notAnAddress}) << "no host";
     EXPECT_EQ(links.entries[4].line, "https://b.org");
     EXPECT_EQ(links.readable().size(), 2u);
-    EXPECT_EQ(links.stored(), "https://example.org/a\nhttp://plain.org\nftp://x.org\nhttps://\nhttps://b.org\n# mine");
+    EXPECT_EQ(links.stored(),
+              "https://example.org/a\nhttp://plain.org\nftp://x.org\nhttps://\nhttps://b.org\n# mine");
     EXPECT_EQ(links.waiting(1), std::set<std::string>{"https://b.org"});
-    EXPECT_EQ(list("https://a.org\nhttps://b.org\nhttps://c.org\nhttps://d.org", ListFormat::links).waiting(2),
-              (std::set<std::string>{"https://c.org", "https://d.org"}));
+    EXPECT_EQ(
+        list("https://a.org\nhttps://b.org\nhttps://c.org\nhttps://d.org", ListFormat::links).waiting(2),
+        (std::set<std::string>{"https://c.org", "https://d.org"}));
 }
 
 TEST(OptionList, FormatsWithoutTheirReaderReadNothing) {
@@ -100,24 +110,42 @@ TEST(OptionList, CheckingTypedItems) {
         {"a full list", links, {.value = "https://c.org"}, ListProblem{Kind::full, 1}, 1},
         {"unreadable lines do not fill it", links, {.value = "https://c.org"}, "https://c.org", 2},
         {"a duplicate", links, {.value = "https://a.org"}, ListProblem{Kind::duplicate}},
-        {"an unreadable line is no duplicate", links, {.value = "http://old.org"}, ListProblem{Kind::plainHTTP}},
+        {"an unreadable line is no duplicate",
+         links,
+         {.value = "http://old.org"},
+         ListProblem{Kind::plainHTTP}},
         {"line breaks join", links, {.value = "https://c.org/\n"}, "https://c.org/"},
         {"a check-in", checkins, {.name = "Water", .minuteOfDay = 545}, "09:05 Water"},
         {"a check-in at 24:00", checkins, {.name = "Water", .minuteOfDay = 1440}, ListProblem{Kind::noTime}},
-        {"a check-in before midnight", checkins, {.name = "Water", .minuteOfDay = -1}, ListProblem{Kind::noTime}},
+        {"a check-in before midnight",
+         checkins,
+         {.name = "Water", .minuteOfDay = -1},
+         ListProblem{Kind::noTime}},
         {"a check-in without a name", checkins, {.minuteOfDay = 60}, ListProblem{Kind::empty}},
         {"a countdown today", countdowns, {.name = "Party", .date = day(18)}, "2026-12-18 Party"},
-        {"a countdown yesterday", countdowns, {.name = "Party", .date = day(17)}, ListProblem{Kind::pastDate}},
+        {"a countdown yesterday",
+         countdowns,
+         {.name = "Party", .date = day(17)},
+         ListProblem{Kind::pastDate}},
         {"a countdown without a day", countdowns, {.name = "Party"}, ListProblem{Kind::noDate}},
         {"the same countdown", countdowns, {.name = "Trip", .date = day(24)}, ListProblem{Kind::duplicate}},
-        {"a name may hold a colon here", countdowns, {.name = "Trip: Porto", .date = day(24)}, "2026-12-24 Trip: Porto"},
-        {"a name too long", countdowns, {.name = std::string(41, 'n'), .date = day(24)}, ListProblem{Kind::badName}},
+        {"a name may hold a colon here",
+         countdowns,
+         {.name = "Trip: Porto", .date = day(24)},
+         "2026-12-24 Trip: Porto"},
+        {"a name too long",
+         countdowns,
+         {.name = std::string(41, 'n'), .date = day(24)},
+         ListProblem{Kind::badName}},
         {"rates", rates, {.value = "eur", .other = "usd"}, "EUR USD"},
         {"the same currency", rates, {.value = "eur", .other = "EUR"}, ListProblem{Kind::sameCurrency}},
         {"a four-letter code", rates, {.value = "euro", .other = "usd"}, ListProblem{Kind::badCurrency}},
         {"no such currency", rates, {.value = "abc", .other = "usd"}, ListProblem{Kind::badCurrency}},
         {"one currency", rates, {.value = "eur"}, ListProblem{Kind::empty}},
-        {"a flight without its reader", flights, {.value = "tp 1 23", .date = day(20)}, ListProblem{Kind::badFlightNumber}},
+        {"a flight without its reader",
+         flights,
+         {.value = "tp 1 23", .date = day(20)},
+         ListProblem{Kind::badFlightNumber}},
         {"a flight without a day", flights, {.value = "TP123"}, ListProblem{Kind::noDate}},
         {"a word", words, {.value = "launch"}, "launch"},
         {"a word with a comma", words, {.value = "a,b"}, ListProblem{Kind::badWord}},
@@ -171,9 +199,15 @@ TEST(OptionList, DaysAndNames) {
     EXPECT_EQ(OptionList::day(*lisbon.date(2026, 3, 29, 0, 30), lisbon), "2026-03-29");
 
     const std::tuple<std::string, bool, bool> names[] = {
-        {"Home", true, true},         {std::string(40, 'n'), true, true}, {std::string(41, 'n'), false, false},
-        {"a=b", true, false},         {"a/b", true, false},               {"a:b", true, false},
-        {"#a", true, false},          {"a\nb", false, false},             {"a\u2029b", false, false},
+        {"Home", true, true},
+        {std::string(40, 'n'), true, true},
+        {std::string(41, 'n'), false, false},
+        {"a=b", true, false},
+        {"a/b", true, false},
+        {"a:b", true, false},
+        {"#a", true, false},
+        {"a\nb", false, false},
+        {"a\u2029b", false, false},
         {"\u00E9t\u00E9", true, true},
     };
     for (const auto& [name, loose, strict] : names) {

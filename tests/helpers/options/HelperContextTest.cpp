@@ -15,7 +15,8 @@ content::HelperDefinition disk() {
     content::HelperDefinition made;
     made.id = "disk";
     made.urgency = "urgent; when under 1 GB";
-    made.card = {"{left} left on {name}", "{count, plural, one {# file} other {# files}} to clear",
+    made.card = {"{left} left on {name}",
+                 "{count, plural, one {# file} other {# files}} to clear",
                  {{"open", "Open {name}"}, {"later", "Later"}}};
     return made;
 }
@@ -48,7 +49,8 @@ TEST(HelperContext, DayWeekAndMinuteKeysAreLocal) {
 TEST(HelperContext, MinutesUntilAndActivity) {
     auto ctx = context(core::Date::fromSeconds(1000));
     const std::pair<double, int> cases[] = {{89, 1}, {90, 2}, {29, 0}, {-600, 0}, {1e300, 1'000'000'000}};
-    for (const auto& [ahead, minutes] : cases) EXPECT_EQ(ctx.minutes(ctx.now.adding(ahead)), minutes) << ahead;
+    for (const auto& [ahead, minutes] : cases)
+        EXPECT_EQ(ctx.minutes(ctx.now.adding(ahead)), minutes) << ahead;
     ctx.snapshot.idleSeconds = 120;
     EXPECT_FALSE(ctx.active(120));
     EXPECT_TRUE(ctx.active(120.5));
@@ -77,7 +79,8 @@ TEST(HelperContext, StandardAlert) {
     EXPECT_EQ(alert.createdAt, ctx.now);
     EXPECT_EQ(alert.validUntil, ctx.now.adding(600));
     EXPECT_EQ(alert.delivery, DeliveryStyle::walkIn);
-    const auto chosen = ctx.alert("disk-2", Urgency::low, {}, 60, CardContent{"Own", "", {}}, "disk.low", "PET");
+    const auto chosen =
+        ctx.alert("disk-2", Urgency::low, {}, 60, CardContent{"Own", "", {}}, "disk.low", "PET");
     EXPECT_EQ(chosen.urgency, Urgency::low);
     EXPECT_EQ(chosen.card.title, "Own");
     EXPECT_EQ(chosen.lineKey, "disk.low");

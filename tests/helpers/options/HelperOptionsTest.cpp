@@ -3,7 +3,6 @@
 #include "content/catalogs/helpers/HelperDefinition.hpp"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace KOBBLE_TEST_UNIT {
@@ -27,13 +26,14 @@ content::HelperDefinition definition() {
     return helper;
 }
 
-HelperOptions withText(const std::string& text) { return HelperOptions({{"x", text}}); }
+HelperOptions withText(const std::string& text) {
+    return HelperOptions({{"x", text}});
+}
 
 TEST(HelperOptions, OverridesAreReadByTheirOptionsKind) {
-    const HelperOptions options(definition(), {{"loud", "True"},
-                                               {"apps", R"(["a","b"])"},
-                                               {"words", R"(["a","b"])"},
-                                               {"extra", "true"}});
+    const HelperOptions options(
+        definition(),
+        {{"loud", "True"}, {"apps", R"(["a","b"])"}, {"words", R"(["a","b"])"}, {"extra", "true"}});
     EXPECT_FALSE(options.boolean("loud")) << "only the exact text true switches on";
     EXPECT_EQ(options.values.at("apps"), content::JSONValue(content::JSONValue::Array{"a", "b"}));
     EXPECT_EQ(options.values.at("words"), content::JSONValue(R"(["a","b"])")) << "a list keeps its text";
@@ -57,22 +57,40 @@ TEST(HelperOptions, ListsSplitAtCommasAndLineFeeds) {
 
 TEST(HelperOptions, ParseDurationReadsNumberAndUnit) {
     const std::pair<std::string, double> cases[] = {
-        {"90", 5400},       {"90 s", 90},    {"1.5 h", 5400}, {"2 days", 172800}, {"5 ms", 300},
-        {"3 weeks", 180},   {"soon", 0},     {"", 0},         {"  10   sec ", 10}, {"2 H", 7200},
-        {"1e9 h", 365.0 * 86400}, {"-1e9 h", -365.0 * 86400}, // capped at a year either way
+        {"90", 5400},
+        {"90 s", 90},
+        {"1.5 h", 5400},
+        {"2 days", 172800},
+        {"5 ms", 300},
+        {"3 weeks", 180},
+        {"soon", 0},
+        {"", 0},
+        {"  10   sec ", 10},
+        {"2 H", 7200},
+        {"1e9 h", 365.0 * 86400},
+        {"-1e9 h", -365.0 * 86400}, // capped at a year either way
     };
-    for (const auto& [text, seconds] : cases) EXPECT_EQ(HelperOptions::parseDuration(text), seconds) << text;
+    for (const auto& [text, seconds] : cases)
+        EXPECT_EQ(HelperOptions::parseDuration(text), seconds) << text;
     for (const auto* text : {"inf", "nan min", "1e999 s", "-inf"})
         EXPECT_EQ(HelperOptions::parseDuration(text), std::nullopt) << text;
 }
 
 TEST(HelperOptions, ParseTimeReadsHoursAndMinutes) {
     const std::pair<std::string, int> cases[] = {
-        {"", 0},      {"noon", 0},  {"8", 480},      {"7:30", 450},       {"07:30", 450},
-        {"25:99", 1599}, {"8:x:15", 495}, {"-1:30", -30}, {"99999999999999999999:5", 300}, // a piece too long to be a number is skipped
+        {"", 0},
+        {"noon", 0},
+        {"8", 480},
+        {"7:30", 450},
+        {"07:30", 450},
+        {"25:99", 1599},
+        {"8:x:15", 495},
+        {"-1:30", -30},
+        {"99999999999999999999:5", 300}, // a piece too long to be a number is skipped
         {"1000000000000:0", std::numeric_limits<int>::max()},
     };
-    for (const auto& [text, minute] : cases) EXPECT_EQ(HelperOptions::parseTime(text), minute) << text;
+    for (const auto& [text, minute] : cases)
+        EXPECT_EQ(HelperOptions::parseTime(text), minute) << text;
 }
 
 TEST(HelperOptions, NumbersReadOrAreRefusedWithTheOptionsName) {
@@ -81,7 +99,8 @@ TEST(HelperOptions, NumbersReadOrAreRefusedWithTheOptionsName) {
     EXPECT_EQ(withText("2").bytes("x"), 2);
     EXPECT_EQ(withText("2 TB").bytes("x"), 2);
     EXPECT_EQ(withText("big").bytes("x"), 0);
-    EXPECT_EQ(withText("1e300").bytes("x"), std::numeric_limits<std::int64_t>::max()) << "finite stays a count";
+    EXPECT_EQ(withText("1e300").bytes("x"), std::numeric_limits<std::int64_t>::max())
+        << "finite stays a count";
     EXPECT_EQ(withText("-1e300").bytes("x"), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(withText("1e300 GB").bytes("x"), std::unexpected(BadOptionNumber{"x", "1e300 GB"}));
     EXPECT_EQ(withText("50%").percent("x"), 50);

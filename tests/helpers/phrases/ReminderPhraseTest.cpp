@@ -10,7 +10,9 @@ using namespace kobble::helpers;
 const core::Calendar paris = *core::Calendar::inTimeZone("Europe/Paris");
 
 // 2026-12-17 is a Thursday.
-core::Date at(int hour, int minute = 0, int day = 17) { return *paris.date(2026, 12, day, hour, minute); }
+core::Date at(int hour, int minute = 0, int day = 17) {
+    return *paris.date(2026, 12, day, hour, minute);
+}
 
 struct Case {
     const char* phrase;
@@ -56,15 +58,16 @@ TEST(ReminderPhrase, EnglishAtTen) {
         {"14:30 call", "en", at(14, 30), "call"},
         {"9:15 standup", "en", at(21, 15)},
         {"14:30", "en", std::nullopt},
-        {"in \u0665 minutes tea", "en", at(10, 5), "tea"},     // Arabic-Indic five
-        {"in \u09EB minutes tea", "en", std::nullopt},         // Bengali five: a digit, not a number here
-        {"in \uFF15 minutes tea", "en", at(10, 5)},            // fullwidth five
+        {"in \u0665 minutes tea", "en", at(10, 5), "tea"}, // Arabic-Indic five
+        {"in \u09EB minutes tea", "en", std::nullopt},     // Bengali five: a digit, not a number here
+        {"in \uFF15 minutes tea", "en", at(10, 5)},        // fullwidth five
         {"remind me  in 5 min", "en", std::nullopt},
         {"in 5 min call\nmum", "en", std::nullopt},
         {"  in 5 min ,tea、 ", "en", at(10, 5), "tea"},
         {"IN 5 MIN TEA", "en", at(10, 5), "TEA"},
     };
-    for (const auto& c : cases) check(c, now);
+    for (const auto& c : cases)
+        check(c, now);
 }
 
 TEST(ReminderPhrase, LaterInTheEveningMovesToTomorrow) {
@@ -87,18 +90,20 @@ TEST(ReminderPhrase, OtherLanguagesThenEnglish) {
         {"en 10 minutos llamar", "pt_BR", std::nullopt}, // not split at "_": English only
         {"en 10 minutos llamar", "ES", std::nullopt},    // codes keep their case
         {"en 10 minutos llamar", "es", at(10, 10), "llamar"},
-        {"in 5 minuten kaffee", "-de", at(10, 5)},       // empty parts are skipped
+        {"in 5 minuten kaffee", "-de", at(10, 5)}, // empty parts are skipped
     };
-    for (const auto& c : cases) check(c, now);
+    for (const auto& c : cases)
+        check(c, now);
 }
 
 TEST(ReminderPhrase, HugeWaitsAreCappedAtAYear) {
     const core::Date now = at(10);
-    for (const auto* phrase : {"in 99999999999999999999 hours tea", "in 9000 hours tea",
-                               "in 1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                               "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                               "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                               "00000000000000000000000000000000000 s tea"}) {
+    for (const auto* phrase :
+         {"in 99999999999999999999 hours tea", "in 9000 hours tea",
+          "in 1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "00000000000000000000000000000000000 s tea"}) {
         const auto parsed = ReminderPhrase::parse(phrase, now, paris, "en");
         ASSERT_TRUE(parsed) << phrase;
         EXPECT_EQ(parsed->due, now.adding(ReminderPhrase::longestWait)) << phrase;
@@ -107,11 +112,12 @@ TEST(ReminderPhrase, HugeWaitsAreCappedAtAYear) {
 
 TEST(ReminderPhrase, UnitWords) {
     const std::pair<const char*, double> cases[] = {
-        {"h", 3600}, {"hours", 3600}, {"std", 3600}, {"ч", 3600}, {"시간", 3600}, {"dɔnhwere", 3600},
-        {"s", 1},    {"sek", 1},      {"с", 1},      {"秒", 1},   {"sɛkɛn", 1},
-        {"m", 60},   {"minuten", 60}, {"мин", 60},   {"分", 60},  {"simma", 60},
+        {"h", 3600},     {"hours", 3600}, {"std", 3600}, {"ч", 3600},   {"시간", 3600}, {"dɔnhwere", 3600},
+        {"s", 1},        {"sek", 1},      {"с", 1},      {"秒", 1},     {"sɛkɛn", 1},   {"m", 60},
+        {"minuten", 60}, {"мин", 60},     {"分", 60},    {"simma", 60},
     };
-    for (const auto& [unit, seconds] : cases) EXPECT_EQ(ReminderPhrase::unitSeconds(unit), seconds) << unit;
+    for (const auto& [unit, seconds] : cases)
+        EXPECT_EQ(ReminderPhrase::unitSeconds(unit), seconds) << unit;
 }
 
 TEST(ReminderPhrase, CapturesGiveEmptyTextForGroupsThatTookNoPart) {

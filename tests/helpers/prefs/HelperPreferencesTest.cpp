@@ -10,7 +10,8 @@ namespace KOBBLE_TEST_UNIT {
 using namespace kobble;
 using namespace kobble::helpers;
 
-content::HelperDefinition helper(std::string id, std::string group, bool defaultOn, std::optional<bool> soon = {}) {
+content::HelperDefinition helper(std::string id, std::string group, bool defaultOn,
+                                 std::optional<bool> soon = {}) {
     content::HelperDefinition made;
     made.id = std::move(id);
     made.group = std::move(group);
@@ -26,10 +27,10 @@ content::HelperDefinition helper(std::string id, std::string group, bool default
     return made;
 }
 
-const auto starter = helper("batt", "everyone", true);      // in the starter set
-const auto extra = helper("weather", "everyone", true);     // outside it
-const auto work = helper("build", "work", true);            // in the set, in a group
-const auto quiet = helper("batt", "everyone", false);       // not on by default
+const auto starter = helper("batt", "everyone", true);  // in the starter set
+const auto extra = helper("weather", "everyone", true); // outside it
+const auto work = helper("build", "work", true);        // in the set, in a group
+const auto quiet = helper("batt", "everyone", false);   // not on by default
 const auto soon = helper("stretch", "everyone", true, true);
 
 TEST(HelperPreferences, WhichHelpersAreOn) {

@@ -12,7 +12,9 @@ using namespace kobble::helpers;
 const core::Calendar berlin = *core::Calendar::inTimeZone("Europe/Berlin");
 
 // 2026-12-18 is a Friday.
-core::Date at(int day, int hour, int minute = 0, int month = 12) { return *berlin.date(2026, month, day, hour, minute); }
+core::Date at(int day, int hour, int minute = 0, int month = 12) {
+    return *berlin.date(2026, month, day, hour, minute);
+}
 
 TEST(HelperState, QuietHoursWindows) {
     const struct {
@@ -52,14 +54,14 @@ TEST(HelperState, NextDueDateOfRepeatingReminders) {
         core::Date now;
         std::optional<core::Date> next;
     } cases[] = {
-        {at(18, 9), "weekdays", at(18, 10), at(21, 9)},       // Friday to Monday
-        {at(19, 9), "weekdays", at(19, 10), at(21, 9)},       // Saturday to Monday
-        {at(15, 9), "daily", at(18, 8), at(18, 9)},           // missed days: today while still ahead
-        {at(15, 9), "daily", at(18, 10), at(19, 9)},          // else tomorrow
-        {at(15, 9), "every day", at(18, 10), at(19, 9)},      // any other text repeats daily
-        {at(1, 9), "weekly", at(18, 10), at(22, 9)},          // the weekly series: 1, 8, 15, 22
-        {at(1, 9, 0, 1), "weekly", at(18, 10), at(24, 9)},    // a long missed series, Thursdays
-        {at(15, 9), std::nullopt, at(18, 10), std::nullopt},  // a one-off
+        {at(18, 9), "weekdays", at(18, 10), at(21, 9)},      // Friday to Monday
+        {at(19, 9), "weekdays", at(19, 10), at(21, 9)},      // Saturday to Monday
+        {at(15, 9), "daily", at(18, 8), at(18, 9)},          // missed days: today while still ahead
+        {at(15, 9), "daily", at(18, 10), at(19, 9)},         // else tomorrow
+        {at(15, 9), "every day", at(18, 10), at(19, 9)},     // any other text repeats daily
+        {at(1, 9), "weekly", at(18, 10), at(22, 9)},         // the weekly series: 1, 8, 15, 22
+        {at(1, 9, 0, 1), "weekly", at(18, 10), at(24, 9)},   // a long missed series, Thursdays
+        {at(15, 9), std::nullopt, at(18, 10), std::nullopt}, // a one-off
         {*berlin.date(2026, 3, 28, 9), "daily", *berlin.date(2026, 3, 28, 10), *berlin.date(2026, 3, 29, 9)},
     };
     for (const auto& c : cases)

@@ -29,11 +29,16 @@ TEST(HelperCards, StayTimesByStyleAndUrgency) {
         std::optional<double> stays;
     };
     const std::vector<Case> cases{
-        {helpers::DeliveryStyle::peek, helpers::Urgency::low, 8},          {helpers::DeliveryStyle::peek, helpers::Urgency::urgent, 12},
-        {helpers::DeliveryStyle::walkIn, helpers::Urgency::normal, 20},    {helpers::DeliveryStyle::walkIn, helpers::Urgency::urgent, std::nullopt},
-        {helpers::DeliveryStyle::runIn, helpers::Urgency::low, std::nullopt}, {helpers::DeliveryStyle::banner, helpers::Urgency::urgent, 6},
-        {helpers::DeliveryStyle::newsflash, helpers::Urgency::low, 25},    {helpers::DeliveryStyle::newsflash, helpers::Urgency::urgent, std::nullopt},
-        {helpers::DeliveryStyle::call, helpers::Urgency::normal, 20},      {helpers::DeliveryStyle::call, helpers::Urgency::urgent, std::nullopt},
+        {helpers::DeliveryStyle::peek, helpers::Urgency::low, 8},
+        {helpers::DeliveryStyle::peek, helpers::Urgency::urgent, 12},
+        {helpers::DeliveryStyle::walkIn, helpers::Urgency::normal, 20},
+        {helpers::DeliveryStyle::walkIn, helpers::Urgency::urgent, std::nullopt},
+        {helpers::DeliveryStyle::runIn, helpers::Urgency::low, std::nullopt},
+        {helpers::DeliveryStyle::banner, helpers::Urgency::urgent, 6},
+        {helpers::DeliveryStyle::newsflash, helpers::Urgency::low, 25},
+        {helpers::DeliveryStyle::newsflash, helpers::Urgency::urgent, std::nullopt},
+        {helpers::DeliveryStyle::call, helpers::Urgency::normal, 20},
+        {helpers::DeliveryStyle::call, helpers::Urgency::urgent, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(core::enumId(c.style)) + " " + std::to_string(static_cast<int>(c.urgency)));

@@ -57,9 +57,13 @@ TEST(NotchSwings, OnePlayAtATimeAndNotWhileAnythingElseClaimsTheTop) {
         std::function<void(SwingFixture&)> block;
     };
     const std::vector<Case> cases{
-        {"card", [](SwingFixture& s) { s.deliver(test::CardsFixture::alert(helpers::DeliveryStyle::runIn)); }},
+        {"card",
+         [](SwingFixture& s) { s.deliver(test::CardsFixture::alert(helpers::DeliveryStyle::runIn)); }},
         {"island", [](SwingFixture& s) { s.island.setIsland(scene::NotchIslandModel{.title = "Focus"}); }},
-        {"pointer", [](SwingFixture& s) { s.desktop.pointer = {720, 200}; }},
+        {"pointer",
+         [](SwingFixture& s) {
+             s.desktop.pointer = {720, 200};
+         }},
         {"reduce motion", [](SwingFixture& s) { s.stage.reduceMotion = true; }},
         {"notch off", [](SwingFixture& s) { test::change(s.stage, &StageSettings::useNotch, false); }},
     };
