@@ -38,15 +38,17 @@ struct BusyCentre {
         std::vector<ScriptedRule*> made;
         for (const auto& helper : bundledCatalog().helpers) {
             const bool readsCalendars = helper.option("calendars") != nullptr;
-            made.push_back(new ScriptedRule(helper.id, {signals::SignalKind::calendar}, [=](const HelperContext& c) {
-                std::vector<HelperAlert> alerts;
-                if (!readsCalendars) return alerts;
-                for (const auto& event : meetings(c, "calendars", false)) {
-                    const double ahead = event.start.since(c.now);
-                    if (ahead > 0 && ahead <= 600) alerts.push_back(c.alert(c.definition->id + "-" + event.id, {}, {}, 600));
-                }
-                return alerts;
-            }));
+            made.push_back(
+                new ScriptedRule(helper.id, {signals::SignalKind::calendar}, [=](const HelperContext& c) {
+                    std::vector<HelperAlert> alerts;
+                    if (!readsCalendars) return alerts;
+                    for (const auto& event : meetings(c, "calendars", false)) {
+                        const double ahead = event.start.since(c.now);
+                        if (ahead > 0 && ahead <= 600)
+                            alerts.push_back(c.alert(c.definition->id + "-" + event.id, {}, {}, 600));
+                    }
+                    return alerts;
+                }));
         }
         return made;
     }
@@ -71,7 +73,8 @@ struct Timings {
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             work();
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
         std::ranges::sort(micros);
         state.counters["p99_us"] = micros[micros.size() * 99 / 100];
@@ -93,10 +96,12 @@ void evaluationPassOver200Events(benchmark::State& state) {
 void queueDecision(benchmark::State& state) {
     BusyCentre busy;
     std::vector<HelperAlert> alerts;
-    for (int i = 0; i < 100; ++i) alerts.push_back(alertOf(i % 2 ? "heads" : "news", "k" + std::to_string(i)));
+    for (int i = 0; i < 100; ++i)
+        alerts.push_back(alertOf(i % 2 ? "heads" : "news", "k" + std::to_string(i)));
     std::size_t next = 0;
     Timings().run(state, [&] {
-        benchmark::DoNotOptimize(busy.fixture.centre.decide(alerts[next++ % alerts.size()], {.call = next % 5 == 0}));
+        benchmark::DoNotOptimize(
+            busy.fixture.centre.decide(alerts[next++ % alerts.size()], {.call = next % 5 == 0}));
     });
 }
 

@@ -66,7 +66,8 @@ std::optional<ZidaLink> readSay(const Query& query) {
     if (!text) return std::nullopt;
     signals::SayRequest say{.text = std::move(*text)};
     if (const auto kind = lookup(query, "kind")) {
-        say.kind = core::enumFromId<signals::SayRequest::Kind>(lowered(*kind)).value_or(signals::SayRequest::Kind::info);
+        say.kind = core::enumFromId<signals::SayRequest::Kind>(lowered(*kind))
+                       .value_or(signals::SayRequest::Kind::info);
     }
     say.url = ZidaLink::httpsLink(lookup(query, "url"));
     say.pet = ZidaLink::clean(lookup(query, "pet"), 40);
@@ -81,7 +82,8 @@ std::optional<ZidaLink> readCommand(const Query& query) {
     const auto status = lookup(query, "status");
     signals::CommandFinished finished{.seconds = *seconds,
                                       .status = (status ? wholeNumber(*status) : std::nullopt).value_or(0)};
-    if (const auto command = ZidaLink::clean(lookup(query, "cmd"), 40)) finished.command = nameFilter(*command);
+    if (const auto command = ZidaLink::clean(lookup(query, "cmd"), 40))
+        finished.command = nameFilter(*command);
     return ZidaLink{std::move(finished)};
 }
 
@@ -111,8 +113,8 @@ bool isFriendCode(std::string_view code) {
 
 bool isFingerprint(std::string_view text) {
     return text.size() == 14 && std::ranges::all_of(text, [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '-';
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-';
            });
 }
 
@@ -122,7 +124,8 @@ std::optional<ZidaLink> readFriend(const Query& query, const std::vector<std::st
     const auto code = path.empty() ? lookup(query, "code") : std::optional<std::string_view>(path.front());
     if (!code || !isFriendCode(*code)) return std::nullopt;
     FriendInvite invite{.code = std::string(*code)};
-    if (const auto key = lookup(query, "k"); key && isFingerprint(*key)) invite.fingerprint = std::string(*key);
+    if (const auto key = lookup(query, "k"); key && isFingerprint(*key))
+        invite.fingerprint = std::string(*key);
     return ZidaLink{std::move(invite)};
 }
 
@@ -153,7 +156,8 @@ std::optional<std::string> ZidaLink::httpsLink(std::optional<std::string_view> t
 }
 
 std::string ZidaLink::linkSource(const std::optional<std::string>& url) {
-    if (const auto host = url ? httpsHost(*url) : std::nullopt) return content::L("a link ({host})", {{"host", *host}});
+    if (const auto host = url ? httpsHost(*url) : std::nullopt)
+        return content::L("a link ({host})", {{"host", *host}});
     return content::L("a link");
 }
 
@@ -170,8 +174,10 @@ icu::UnicodeString cleanedText(std::string_view text) {
     }
     std::int32_t start = 0;
     std::int32_t end = kept.length();
-    while (start < end && u_isUWhiteSpace(kept.char32At(start))) start = kept.moveIndex32(start, 1);
-    while (end > start && u_isUWhiteSpace(kept.char32At(kept.moveIndex32(end, -1)))) end = kept.moveIndex32(end, -1);
+    while (start < end && u_isUWhiteSpace(kept.char32At(start)))
+        start = kept.moveIndex32(start, 1);
+    while (end > start && u_isUWhiteSpace(kept.char32At(kept.moveIndex32(end, -1))))
+        end = kept.moveIndex32(end, -1);
     return icu::UnicodeString(kept, start, end - start);
 }
 
@@ -184,7 +190,8 @@ std::optional<std::string> ZidaLink::clean(std::optional<std::string_view> text,
     if (icu::BreakIterator* breaks = content::characterBreaks(); breaks != nullptr) {
         breaks->setText(trimmed);
         std::int32_t cut = breaks->first();
-        for (int count = 0; count < max && cut != icu::BreakIterator::DONE; ++count) cut = breaks->next();
+        for (int count = 0; count < max && cut != icu::BreakIterator::DONE; ++count)
+            cut = breaks->next();
         if (cut != icu::BreakIterator::DONE) trimmed.truncate(cut);
     }
     return utf8(trimmed);
@@ -210,15 +217,33 @@ std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_vi
 std::optional<signals::AgentUpdate::Event> ZidaLink::agentEvent(std::optional<std::string_view> word) {
     using E = signals::AgentUpdate::Event;
     static constexpr std::array<std::pair<std::string_view, E>, 27> words{{
-        {"start", E::start},          {"started", E::start},       {"working", E::start},
-        {"running", E::start},        {"busy", E::start},          {"waiting", E::waiting},
-        {"input", E::waiting},        {"permission", E::waiting},  {"attention", E::waiting},
-        {"needs-input", E::waiting},  {"notification", E::waiting}, {"done", E::done},
-        {"finished", E::done},        {"complete", E::done},       {"completed", E::done},
-        {"success", E::done},         {"stop-turn", E::done},      {"turn-complete", E::done},
-        {"failed", E::failed},        {"fail", E::failed},         {"error", E::failed},
-        {"failure", E::failed},       {"stop", E::stop},           {"end", E::stop},
-        {"exit", E::stop},            {"ended", E::stop},          {"session-end", E::stop},
+        {"start", E::start},
+        {"started", E::start},
+        {"working", E::start},
+        {"running", E::start},
+        {"busy", E::start},
+        {"waiting", E::waiting},
+        {"input", E::waiting},
+        {"permission", E::waiting},
+        {"attention", E::waiting},
+        {"needs-input", E::waiting},
+        {"notification", E::waiting},
+        {"done", E::done},
+        {"finished", E::done},
+        {"complete", E::done},
+        {"completed", E::done},
+        {"success", E::done},
+        {"stop-turn", E::done},
+        {"turn-complete", E::done},
+        {"failed", E::failed},
+        {"fail", E::failed},
+        {"error", E::failed},
+        {"failure", E::failed},
+        {"stop", E::stop},
+        {"end", E::stop},
+        {"exit", E::stop},
+        {"ended", E::stop},
+        {"session-end", E::stop},
     }};
     if (!word) return std::nullopt;
     const std::string lower = lowered(*word);
