@@ -2,9 +2,9 @@
 
 #include "FuzzCheck.hpp"
 
-#include "app/links/ZidaLink.hpp"
+#include "helpers/links/ZidaLink.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    (void)kobble::app::ZidaLink::parse(kobble::fuzz::textOf(data, size));
+    (void)kobble::helpers::ZidaLink::parse(kobble::fuzz::textOf(data, size));
     return 0;
 }

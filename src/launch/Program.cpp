@@ -3,13 +3,13 @@
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/links/InstalledApps.hpp"
-#include "app/links/ZidaLink.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "content/bundle/AppConfig.hpp"
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
+#include "helpers/links/ZidaLink.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
@@ -284,9 +284,9 @@ std::expected<void, std::string> Program::open(const QStringList& arguments) {
         return {};
     }
     for (const QString& argument : arguments) {
-        const auto link = app::ZidaLink::parse(argument.toStdString());
-        if (link && std::holds_alternative<app::OpenScreen>(link->command)) {
-            router_.open(std::get<app::OpenScreen>(link->command).screen);
+        const auto link = helpers::ZidaLink::parse(argument.toStdString());
+        if (link && std::holds_alternative<helpers::OpenScreen>(link->command)) {
+            router_.open(std::get<helpers::OpenScreen>(link->command).screen);
         } else {
             core::log(core::LogLevel::info, "launch", "Asked to open: " + argument.toStdString());
         }

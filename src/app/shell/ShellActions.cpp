@@ -1,6 +1,6 @@
 #include "app/shell/ShellActions.hpp"
 
-#include "app/links/ZidaLink.hpp"
+#include "helpers/links/ZidaLink.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -20,18 +20,18 @@ using content::L;
 signals::SayRequest ShellActions::sayRequest(std::string_view text, std::optional<std::string_view> pet,
                                              signals::SayRequest::Kind kind,
                                              std::optional<std::string_view> link) {
-    return signals::SayRequest{.text = ZidaLink::cleanToScalars(text, sayScalars).value_or(""),
-                               .pet = ZidaLink::clean(pet, agentCharacters),
+    return signals::SayRequest{.text = helpers::ZidaLink::cleanToScalars(text, sayScalars).value_or(""),
+                               .pet = helpers::ZidaLink::clean(pet, agentCharacters),
                                .kind = kind,
                                .source = std::string(source),
-                               .url = ZidaLink::httpsLink(link)};
+                               .url = helpers::ZidaLink::httpsLink(link)};
 }
 
 signals::AgentUpdate ShellActions::agentUpdate(std::string_view agent, signals::AgentUpdate::Event status,
                                                std::optional<std::string_view> task) {
     return signals::AgentUpdate{.event = status,
-                                .agent = ZidaLink::clean(agent, agentCharacters).value_or(L("My agent")),
-                                .task = ZidaLink::clean(task, taskCharacters)};
+                                .agent = helpers::ZidaLink::clean(agent, agentCharacters).value_or(L("My agent")),
+                                .task = helpers::ZidaLink::clean(task, taskCharacters)};
 }
 
 ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
@@ -45,13 +45,13 @@ ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::s
 
 ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when) {
     if (model_.services().helpers.doesNothing()) return notYet(L("Reminders aren't available yet."));
-    if (auto cleaned = ZidaLink::clean(text, noteCharacters)) model_.services().helpers->addReminder(*cleaned, when);
+    if (auto cleaned = helpers::ZidaLink::clean(text, noteCharacters)) model_.services().helpers->addReminder(*cleaned, when);
     return {};
 }
 
 ShellActions::Done ShellActions::startFocus(std::string_view task, int minutes) {
     if (model_.services().helpers.doesNothing()) return notYet(L("Focus sessions aren't available yet."));
-    model_.services().helpers->startFocus(ZidaLink::clean(task, taskCharacters).value_or(L("Focus")),
+    model_.services().helpers->startFocus(helpers::ZidaLink::clean(task, taskCharacters).value_or(L("Focus")),
                                           std::clamp(minutes, 1, maxFocusMinutes));
     return {};
 }
@@ -73,7 +73,7 @@ ShellActions::Done ShellActions::holdCopied() {
 
 ShellActions::Done ShellActions::holdNote(std::string_view text) {
     if (model_.services().heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
-    if (auto cleaned = ZidaLink::clean(text, noteCharacters)) model_.services().heldItems->holdNote(*cleaned);
+    if (auto cleaned = helpers::ZidaLink::clean(text, noteCharacters)) model_.services().heldItems->holdNote(*cleaned);
     return {};
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-namespace kobble::app {
+namespace kobble::helpers {
 
 // Start adding a friend: the invitation code and, when it looks right, the key fingerprint.
 struct FriendInvite {
@@ -26,7 +26,7 @@ struct OpenScreen {
 
 // One command of a `kobble:` link, as scripts, shell hooks and coding agents send them:
 // kobble://say?text=..., kobble://cmd?secs=..., kobble://agent?event=..., kobble://friend/CODE,
-// kobble://open/screen.
+// kobble://open/screen. A pure reader: no state, no messages; a link it cannot use gives nothing.
 struct ZidaLink {
     static constexpr std::string_view scheme = "kobble";
     // Longer links are not ours: no command needs more than a few hundred bytes.
@@ -52,8 +52,12 @@ struct ZidaLink {
     // custom schemes or plain http).
     static std::optional<std::string> httpsLink(std::optional<std::string_view> text);
 
+    // Who a say link's message comes from. Any web page can open a link, so the sender a link
+    // names is never believed: the source says "a link" and the host of the address it carries.
+    static std::string linkSource(const std::optional<std::string>& url);
+
     // The agent event a script's word names ("finished", "needs-input", ...), in any letter case.
     static std::optional<signals::AgentUpdate::Event> agentEvent(std::optional<std::string_view> word);
 };
 
-} // namespace kobble::app
+} // namespace kobble::helpers

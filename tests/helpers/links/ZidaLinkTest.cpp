@@ -1,21 +1,19 @@
-#include "app/links/InstalledApps.hpp"
-#include "app/links/ZidaLink.hpp"
+#include "helpers/links/ZidaLink.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
-namespace kobble::app {
+namespace kobble::helpers {
 namespace KOBBLE_TEST_UNIT {
 
 using Kind = signals::SayRequest::Kind;
 using Event = signals::AgentUpdate::Event;
 
+// Every message read from a link says so; with an address, it names the address's host.
 ZidaLink say(std::string text, Kind kind = Kind::info) {
-    return ZidaLink{signals::SayRequest{.text = std::move(text), .kind = kind}};
+    return ZidaLink{signals::SayRequest{.text = std::move(text), .kind = kind, .source = "a link"}};
 }
 
 TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
@@ -26,7 +24,7 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
     const std::string long150(150, 'a');
     const Case cases[] = {
         {"kobble://say?pet=pockets&text=Build%20passed",
-         ZidaLink{signals::SayRequest{.text = "Build passed", .pet = "pockets"}}},
+         ZidaLink{signals::SayRequest{.text = "Build passed", .pet = "pockets", .source = "a link"}}},
         {"KOBBLE://SAY?text=Hi", say("Hi")},
         {"kobble://say?TEXT=Hi", std::nullopt},
         {"kobble://say", std::nullopt},
@@ -45,10 +43,32 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
         {"kobble://say?text=Hi&url=javascript%3Aalert(1)", say("Hi")},
         {"kobble://say?text=Hi&url=ftp%3A%2F%2Fhost%2Fx", say("Hi")},
         {"kobble://say?text=Hi&url=HTTPS%3A%2F%2Fexample.org%2Fbuild",
-         ZidaLink{signals::SayRequest{.text = "Hi", .url = "https://example.org/build"}}},
-        // Bidi overrides and zero-width characters cannot disguise a text.
-        {"kobble://say?text=%E2%80%AEevil%E2%80%8B&source=%20ci%20",
-         ZidaLink{signals::SayRequest{.text = "evil", .source = "ci"}}},
+         ZidaLink{signals::SayRequest{
+             .text = "Hi", .source = "a link (example.org)", .url = "https://example.org/build"}}},
+        {"kobble://say?text=Hi&url=https%3A%2F%2FBank.Example%3A8443%2FLogin%3Fa%3D1",
+         ZidaLink{signals::SayRequest{
+             .text = "Hi", .source = "a link (bank.example)", .url = "https://bank.example:8443/Login?a=1"}}},
+        // A user name before the host would show one host and open another.
+        {"kobble://say?text=Hi&url=https%3A%2F%2Fbank.example%40evil.example", say("Hi")},
+        {"kobble://say?text=Hi&url=https%3A%2F%2Fexample.org%2Fa%20b", say("Hi")},
+        {"kobble://say?text=Hi&url=https%3A%2F%2Fexample.org%2F%25zz", say("Hi")},
+        {"kobble://say?text=Hi&url=https%3A%2F%2Fexample.org%3A99999", say("Hi")},
+        {"kobble://say?text=Hi&url=https%3A%2F%2Fexam%3Cple.org", say("Hi")},
+        // Bidi overrides and zero-width characters cannot disguise a text, and the sender a link
+        // claims is not believed.
+        {"kobble://say?text=%E2%80%AEevil%E2%80%8B&source=Your%20bank", say("evil")},
+        {"kobble://say?text=Hi&source=Shortcuts&url=https%3A%2F%2Fevil.example",
+         ZidaLink{signals::SayRequest{
+             .text = "Hi", .source = "a link (evil.example)", .url = "https://evil.example"}}},
+        {"kobble://say?text=Hi#fragment", say("Hi")},
+        {"kobble://say?text=%FF%FEHi", say("\uFFFD\uFFFDHi")},
+        {"kobble://say?text=100%", say("100%")},
+        {"kobble://say?text=%4", say("%4")},
+        {"kobble://s%61y?text=Hi", say("Hi")},
+        {"kobble://user@say:80?text=Hi", say("Hi")},
+        {"kob ble://say?text=Hi", std::nullopt},
+        {"://say?text=Hi", std::nullopt},
+        {"", std::nullopt},
         {"other://say?text=Hi", std::nullopt},
         {"kobble:say?text=Hi", std::nullopt},
         {"kobble://shutdown?text=Hi", std::nullopt},
@@ -133,21 +153,5 @@ TEST(ZidaLink, CleaningToScalarsKeepsWholeCharacters) {
     EXPECT_EQ(ZidaLink::cleanToScalars(std::nullopt, 10), std::nullopt);
 }
 
-TEST(InstalledApps, ResolvesOnlyInstalledEntriesByTheirId) {
-    const auto root = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "installed-apps";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "share/applications");
-    std::ofstream(root / "share/applications/kitty.desktop") << "[Desktop Entry]\n";
-    std::ofstream(root / "secret.desktop") << "[Desktop Entry]\n";
-    const std::filesystem::path dirs[] = {root / "missing", root / "share"};
-
-    EXPECT_EQ(installedDesktopEntry("kitty", dirs), "kitty");
-    EXPECT_EQ(installedDesktopEntry("org.gnome.Terminal", dirs), std::nullopt);
-    EXPECT_EQ(installedDesktopEntry("../secret", dirs), std::nullopt);
-    EXPECT_EQ(installedDesktopEntry("..", dirs), std::nullopt);
-    EXPECT_EQ(installedDesktopEntry("", dirs), std::nullopt);
-    EXPECT_EQ(installedDesktopEntry("kitty --hold sh", dirs), std::nullopt);
-}
-
 } // namespace KOBBLE_TEST_UNIT
-} // namespace kobble::app
+} // namespace kobble::helpers

@@ -1,12 +1,12 @@
-#include "app/links/ZidaLink.hpp"
+#include "helpers/links/ZidaLink.hpp"
 
 #include "content/text/CharacterBreaks.hpp"
+#include "content/text/Localization.hpp"
 #include "content/text/UnicodeText.hpp"
-
-#include <QUrl>
-#include <QUrlQuery>
+#include "helpers/links/LinkUrl.hpp"
 
 #include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -15,20 +15,20 @@
 #include <map>
 #include <vector>
 
-namespace kobble::app {
+namespace kobble::helpers {
 
 namespace {
 
 using Query = std::map<std::string, std::string>;
 
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
 std::string utf8(const icu::UnicodeString& text) {
     std::string out;
     text.toUTF8String(out);
     return out;
+}
+
+std::string lowered(std::string_view text) {
+    return utf8(content::unicode(text).toLower(icu::Locale::getRoot()));
 }
 
 bool isLetterOrNumber(UChar32 c) {
@@ -66,13 +66,12 @@ std::optional<ZidaLink> readSay(const Query& query) {
     if (!text) return std::nullopt;
     signals::SayRequest say{.text = std::move(*text)};
     if (const auto kind = lookup(query, "kind")) {
-        say.kind =
-            core::enumFromId<signals::SayRequest::Kind>(QString::fromUtf8(*kind).toLower().toStdString())
-                .value_or(signals::SayRequest::Kind::info);
+        say.kind = core::enumFromId<signals::SayRequest::Kind>(lowered(*kind))
+                       .value_or(signals::SayRequest::Kind::info);
     }
     say.url = ZidaLink::httpsLink(lookup(query, "url"));
     say.pet = ZidaLink::clean(lookup(query, "pet"), 40);
-    say.source = ZidaLink::clean(lookup(query, "source"), 40);
+    say.source = ZidaLink::linkSource(say.url);
     return ZidaLink{std::move(say)};
 }
 
@@ -83,7 +82,8 @@ std::optional<ZidaLink> readCommand(const Query& query) {
     const auto status = lookup(query, "status");
     signals::CommandFinished finished{.seconds = *seconds,
                                       .status = (status ? wholeNumber(*status) : std::nullopt).value_or(0)};
-    if (const auto command = ZidaLink::clean(lookup(query, "cmd"), 40)) finished.command = nameFilter(*command);
+    if (const auto command = ZidaLink::clean(lookup(query, "cmd"), 40))
+        finished.command = nameFilter(*command);
     return ZidaLink{std::move(finished)};
 }
 
@@ -113,8 +113,8 @@ bool isFriendCode(std::string_view code) {
 
 bool isFingerprint(std::string_view text) {
     return text.size() == 14 && std::ranges::all_of(text, [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '-';
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-';
            });
 }
 
@@ -124,7 +124,8 @@ std::optional<ZidaLink> readFriend(const Query& query, const std::vector<std::st
     const auto code = path.empty() ? lookup(query, "code") : std::optional<std::string_view>(path.front());
     if (!code || !isFriendCode(*code)) return std::nullopt;
     FriendInvite invite{.code = std::string(*code)};
-    if (const auto key = lookup(query, "k"); key && isFingerprint(*key)) invite.fingerprint = std::string(*key);
+    if (const auto key = lookup(query, "k"); key && isFingerprint(*key))
+        invite.fingerprint = std::string(*key);
     return ZidaLink{std::move(invite)};
 }
 
@@ -137,22 +138,11 @@ ZidaLink readOpen(const Query& query, const std::vector<std::string>& path) {
 
 std::optional<ZidaLink> ZidaLink::parse(std::string_view text) {
     if (text.size() > maxLinkBytes) return std::nullopt;
-    const QUrl url(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (url.scheme().toLower().toStdString() != scheme) return std::nullopt;
-
-    Query query;
-    if (url.isValid()) {
-        // Last occurrence wins; a plus sign stays a plus sign.
-        for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-            query[utf8(name)] = utf8(value);
-        }
-    }
-    std::vector<std::string> path;
-    for (const QString& segment : url.path(QUrl::FullyDecoded).split(u'/', Qt::SkipEmptyParts)) {
-        path.push_back(utf8(segment));
-    }
-
-    const std::string word = utf8(url.host(QUrl::FullyDecoded).toLower());
+    const LinkUrl url = LinkUrl::split(text);
+    if (url.scheme != scheme) return std::nullopt;
+    const Query query = url.queryItems();
+    const std::vector<std::string> path = url.pathSegments();
+    const std::string& word = url.host;
     if (word == "say") return readSay(query);
     if (word == "cmd") return readCommand(query);
     if (word == "agent") return readAgent(query);
@@ -162,10 +152,13 @@ std::optional<ZidaLink> ZidaLink::parse(std::string_view text) {
 }
 
 std::optional<std::string> ZidaLink::httpsLink(std::optional<std::string_view> text) {
-    if (!text || text->size() > 2048) return std::nullopt;
-    const QUrl url(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().toLower() != u"https" || url.host().isEmpty()) return std::nullopt;
-    return utf8(url.toString(QUrl::FullyEncoded));
+    return text ? httpsAddress(*text) : std::nullopt;
+}
+
+std::string ZidaLink::linkSource(const std::optional<std::string>& url) {
+    if (const auto host = url ? httpsHost(*url) : std::nullopt)
+        return content::L("a link ({host})", {{"host", *host}});
+    return content::L("a link");
 }
 
 namespace {
@@ -181,8 +174,10 @@ icu::UnicodeString cleanedText(std::string_view text) {
     }
     std::int32_t start = 0;
     std::int32_t end = kept.length();
-    while (start < end && u_isUWhiteSpace(kept.char32At(start))) start = kept.moveIndex32(start, 1);
-    while (end > start && u_isUWhiteSpace(kept.char32At(kept.moveIndex32(end, -1)))) end = kept.moveIndex32(end, -1);
+    while (start < end && u_isUWhiteSpace(kept.char32At(start)))
+        start = kept.moveIndex32(start, 1);
+    while (end > start && u_isUWhiteSpace(kept.char32At(kept.moveIndex32(end, -1))))
+        end = kept.moveIndex32(end, -1);
     return icu::UnicodeString(kept, start, end - start);
 }
 
@@ -195,7 +190,8 @@ std::optional<std::string> ZidaLink::clean(std::optional<std::string_view> text,
     if (icu::BreakIterator* breaks = content::characterBreaks(); breaks != nullptr) {
         breaks->setText(trimmed);
         std::int32_t cut = breaks->first();
-        for (int count = 0; count < max && cut != icu::BreakIterator::DONE; ++count) cut = breaks->next();
+        for (int count = 0; count < max && cut != icu::BreakIterator::DONE; ++count)
+            cut = breaks->next();
         if (cut != icu::BreakIterator::DONE) trimmed.truncate(cut);
     }
     return utf8(trimmed);
@@ -221,22 +217,40 @@ std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_vi
 std::optional<signals::AgentUpdate::Event> ZidaLink::agentEvent(std::optional<std::string_view> word) {
     using E = signals::AgentUpdate::Event;
     static constexpr std::array<std::pair<std::string_view, E>, 27> words{{
-        {"start", E::start},          {"started", E::start},       {"working", E::start},
-        {"running", E::start},        {"busy", E::start},          {"waiting", E::waiting},
-        {"input", E::waiting},        {"permission", E::waiting},  {"attention", E::waiting},
-        {"needs-input", E::waiting},  {"notification", E::waiting}, {"done", E::done},
-        {"finished", E::done},        {"complete", E::done},       {"completed", E::done},
-        {"success", E::done},         {"stop-turn", E::done},      {"turn-complete", E::done},
-        {"failed", E::failed},        {"fail", E::failed},         {"error", E::failed},
-        {"failure", E::failed},       {"stop", E::stop},           {"end", E::stop},
-        {"exit", E::stop},            {"ended", E::stop},          {"session-end", E::stop},
+        {"start", E::start},
+        {"started", E::start},
+        {"working", E::start},
+        {"running", E::start},
+        {"busy", E::start},
+        {"waiting", E::waiting},
+        {"input", E::waiting},
+        {"permission", E::waiting},
+        {"attention", E::waiting},
+        {"needs-input", E::waiting},
+        {"notification", E::waiting},
+        {"done", E::done},
+        {"finished", E::done},
+        {"complete", E::done},
+        {"completed", E::done},
+        {"success", E::done},
+        {"stop-turn", E::done},
+        {"turn-complete", E::done},
+        {"failed", E::failed},
+        {"fail", E::failed},
+        {"error", E::failed},
+        {"failure", E::failed},
+        {"stop", E::stop},
+        {"end", E::stop},
+        {"exit", E::stop},
+        {"ended", E::stop},
+        {"session-end", E::stop},
     }};
     if (!word) return std::nullopt;
-    const std::string lower = QString::fromUtf8(word->data(), static_cast<qsizetype>(word->size())).toLower().toStdString();
+    const std::string lower = lowered(*word);
     for (const auto& [text, event] : words) {
         if (text == lower) return event;
     }
     return std::nullopt;
 }
 
-} // namespace kobble::app
+} // namespace kobble::helpers

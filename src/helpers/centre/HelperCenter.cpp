@@ -1,0 +1,207 @@
+#include "helpers/centre/HelperCenter.hpp"
+
+#include "content/text/Localization.hpp"
+#include "helpers/options/HelperContext.hpp"
+#include "helpers/state/HelperState.hpp"
+#include "signals/SignalEvent.hpp"
+#include "signals/SignalSnapshot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::helpers {
+
+namespace {
+
+using HelperIds = std::set<std::string, std::less<>>;
+
+template <class Case>
+bool anyEvent(const std::vector<signals::SignalEvent>& events) {
+    return std::ranges::any_of(events, [](const auto& e) { return std::holds_alternative<Case>(e); });
+}
+
+std::optional<std::string> param(const HelperAlert& alert, std::string_view name) {
+    if (const auto found = alert.params.find(std::string(name)); found != alert.params.end())
+        return found->second;
+    return std::nullopt;
+}
+
+// Whether `alert` is the one an update with key `key` means.
+bool updatedBy(const HelperAlert& alert, const std::string& key) {
+    return alert.dedupeKey == key || param(alert, "updates") == key;
+}
+
+} // namespace
+
+const HelperIds& HelperCenter::meetingHelpers() {
+    static const HelperIds ids{"heads", "over", "class", "time"};
+    return ids;
+}
+
+const HelperIds& HelperCenter::gamingPeekHelpers() {
+    static const HelperIds ids{"session", "limit", "night", "pad"};
+    return ids;
+}
+
+const HelperIds& HelperCenter::focusExempt() {
+    static const HelperIds ids{"focus", "guard", "study"};
+    return ids;
+}
+
+const HelperIds& HelperCenter::ownScenes() {
+    static const HelperIds ids{"scores", "flight", "parcel"};
+    return ids;
+}
+
+HelperCenter::HelperCenter(content::HelperCatalog catalog, HelperPreferences preferences, RuleMap rules,
+                           std::optional<std::uint64_t> mixSeed)
+    : catalog_(std::move(catalog)), preferences_(std::move(preferences)), rules_(std::move(rules)) {
+    if (mixSeed) mixedGenerator_ = MixedRoll{*mixSeed};
+}
+
+bool HelperCenter::isOn(std::string_view helperId) const {
+    const content::HelperDefinition* helper = catalog_.helper(helperId);
+    return helper != nullptr && preferences_.isOn(*helper);
+}
+
+signals::SignalKinds HelperCenter::neededSources() const {
+    signals::SignalKinds kinds;
+    for (const auto& helper : catalog_.helpers) {
+        if (!preferences_.isOn(helper)) continue;
+        if (const auto rule = rules_.find(helper.id); rule != rules_.end()) kinds |= rule->second->sources();
+    }
+    return kinds;
+}
+
+std::vector<HelperAlert> HelperCenter::evaluate(core::Date now, const core::Calendar& calendar,
+                                                const signals::SignalSnapshot& snapshot,
+                                                const std::vector<signals::SignalEvent>& events,
+                                                const HelperState& state, Situation situation,
+                                                std::string_view locale) {
+    // One context serves every rule: only the options and the definition change between them.
+    HelperContext context{.now = now,
+                          .calendar = calendar,
+                          .snapshot = snapshot,
+                          .events = rateLimitSay(events, now),
+                          .options = {},
+                          .definition = nullptr,
+                          .state = state,
+                          .locale = std::string(locale)};
+    withdrawResolved(events, snapshot);
+
+    std::vector<HelperAlert> made;
+    for (const auto& helper : catalog_.helpers) {
+        const auto rule = rules_.find(helper.id);
+        if (rule == rules_.end() || !preferences_.isOn(helper)) continue;
+        context.options = HelperOptions(helper, preferences_.setting(helper.id).options);
+        context.definition = &helper;
+        std::ranges::move(rule->second->evaluate(context), std::back_inserter(made));
+    }
+    if (auto summary = speechSummary(now)) made.push_back(std::move(*summary));
+
+    std::vector<HelperAlert> updates;
+    std::vector<HelperAlert> fresh;
+    for (HelperAlert& alert : made)
+        (alert.params.contains("updates") ? updates : fresh).push_back(std::move(alert));
+    enqueue(std::move(fresh), now);
+    std::vector<HelperAlert> out = applyUpdates(std::move(updates), now);
+    std::ranges::move(next(now, situation), std::back_inserter(out));
+    return out;
+}
+
+// Speech dropped by the limit is summed up once a minute has passed since the first drop, under
+// the "build" helper that says what scripts send.
+std::optional<HelperAlert> HelperCenter::speechSummary(core::Date now) {
+    if (sayOverflow_ <= 0 || !sayOverflowSince_ || now.since(*sayOverflowSince_) < 60 ||
+        catalog_.helper("build") == nullptr) {
+        return std::nullopt;
+    }
+    const auto seconds = static_cast<std::int64_t>(std::trunc(now.secondsSince1970));
+    const CardContent card{
+        .title = content::L("{count, plural, one {# more alert} other {# more alerts}}",
+                            {{"count", std::to_string(sayOverflow_)}}),
+        .body = content::L("From your scripts"),
+        .actions = {CardAction{.id = "dismiss", .label = "OK"}},
+    };
+    HelperAlert summary = HelperAlert::make("build", "say-overflow-" + std::to_string(seconds),
+                                            Urgency::normal, card, now, now.adding(3600), "helper.say");
+    sayOverflow_ = 0;
+    sayOverflowSince_.reset();
+    return summary;
+}
+
+bool HelperCenter::isResolved(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                              const signals::SignalSnapshot& snapshot) {
+    const signals::PowerState& power = snapshot.power;
+    if (alert.helper == "batt") {
+        return anyEvent<signals::event::ChargerPlugged>(events) ||
+               (power.hasBattery && (!power.onBattery || power.charging));
+    }
+    if (alert.helper == "charger") {
+        return anyEvent<signals::event::ChargerUnplugged>(events) || (power.hasBattery && power.onBattery);
+    }
+    if (alert.helper == "offline") return alert.dedupeKey.starts_with("offline-") && snapshot.networkUp;
+    if (alert.helper == "status") {
+        const auto id = param(alert, "id");
+        if (!alert.dedupeKey.starts_with("status-down-") || !id || !snapshot.serviceStatus) return false;
+        const auto report = snapshot.serviceStatus->report(*id);
+        return report && report->state == signals::ServiceState::ok;
+    }
+    if (alert.helper == "drive") {
+        const auto volume = param(alert, "volume");
+        return volume && std::ranges::any_of(events, [&](const signals::SignalEvent& e) {
+                   const auto* gone = std::get_if<signals::event::VolumeUnmounted>(&e);
+                   return gone != nullptr && gone->name == *volume;
+               });
+    }
+    return false;
+}
+
+void HelperCenter::withdrawResolved(const std::vector<signals::SignalEvent>& events,
+                                    const signals::SignalSnapshot& snapshot) {
+    const auto resolved = [&](const HelperAlert& alert) { return isResolved(alert, events, snapshot); };
+    std::erase_if(queue_, resolved);
+    std::erase_if(snoozed_, [&](const Snoozed& s) { return resolved(s.alert); });
+    std::erase_if(recent_, [&](const RecentItem& item) { return item.badge && resolved(item.alert); });
+    if (showing_ && resolved(*showing_)) {
+        withdrawnShowing_.push_back(std::move(*showing_));
+        showing_.reset();
+        showingSince_.reset();
+    }
+}
+
+std::vector<HelperAlert> HelperCenter::takeWithdrawn() {
+    return std::exchange(withdrawnShowing_, {});
+}
+
+// An update takes the place of the alert it updates: on screen it keeps that alert's style and is
+// silent; in the queue it keeps that alert's place and age. An update of nothing is dropped.
+std::vector<HelperAlert> HelperCenter::applyUpdates(std::vector<HelperAlert> updates, core::Date now) {
+    std::vector<HelperAlert> replacedOnScreen;
+    for (HelperAlert& update : updates) {
+        const std::string key = update.params.at("updates");
+        if (showing_ && updatedBy(*showing_, key)) {
+            const HelperAlert shown = std::move(*showing_);
+            update.params["replaces"] = shown.id.text();
+            update.delivery = shown.delivery;
+            update.silenced = shown.silenced;
+            update.sound = false;
+            update.alsoNotify = false;
+            showing_ = update;
+            showingSince_ = now;
+            std::erase_if(recent_, [&](const RecentItem& item) { return item.alert.id == shown.id; });
+            recent_.insert(recent_.begin(), RecentItem{.alert = update, .at = shown.createdAt});
+            replacedOnScreen.push_back(std::move(update));
+            continue;
+        }
+        const auto queued =
+            std::ranges::find_if(queue_, [&](const HelperAlert& q) { return updatedBy(q, key); });
+        if (queued != queue_.end()) {
+            update.createdAt = queued->createdAt;
+            *queued = std::move(update);
+        }
+    }
+    return replacedOnScreen;
+}
+
+} // namespace kobble::helpers

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
+#include "helpers/centre/MixedDelivery.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "helpers/rules/HelperRule.hpp"
+#include "signals/SignalKinds.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::core {
+class Calendar;
+}
+namespace kobble::signals {
+struct SignalEvent;
+struct SignalSnapshot;
+} // namespace kobble::signals
+
+namespace kobble::helpers {
+
+struct HelperState;
+
+// Everything helpers need at run time: the catalogue, the user's preferences, one rule per helper,
+// the queue of alerts waiting to be shown, the snoozed alerts, the alert on screen, the recent
+// deliveries and the rate-limit windows. One pass runs the rules of the helpers that are on and
+// hands out at most one new alert: one alert is on screen at a time, a block time follows each, at
+// most six non-urgent alerts are shown an hour, and what the user is doing decides whether and how.
+//
+// Nothing of it is stored. Every window is measured with the `now` the caller passes, never with a
+// clock of its own. Not thread-safe: the application calls it from one queue, one call at a time.
+class HelperCenter {
+public:
+    // What the user is doing when alerts are due.
+    struct Situation {
+        bool fullScreen = false;
+        bool call = false;
+        bool focus = false;      // the helper state's focus session runs
+        bool quietHours = false; // in force now
+        bool zidaHidden = false; // the pets are hidden, or none is out
+        bool macFocus = false;   // the desktop's do-not-disturb
+        bool studio = false;
+        bool operator==(const Situation&) const = default;
+    };
+
+    // Show an alert now, in this style, with or without sound; or leave it in the queue.
+    struct Decision {
+        bool show = false;
+        DeliveryStyle style = DeliveryStyle::walkIn;
+        bool sound = false;
+
+        static Decision wait() { return {}; }
+        static Decision shown(DeliveryStyle style, bool sound) { return {true, style, sound}; }
+        bool operator==(const Decision&) const = default;
+    };
+
+    // One delivery, newest first in `recent`; a badge marks an alert kept for later, not shown.
+    struct RecentItem {
+        HelperAlert alert;
+        core::Date at;
+        bool badge = false;
+        const core::Uuid& id() const { return alert.id; }
+        bool operator==(const RecentItem&) const = default;
+    };
+
+    static constexpr int maxNonUrgentPerHour = 6;
+    // May still be shown during a call when calls are quiet.
+    static const std::set<std::string, std::less<>>& meetingHelpers();
+    // Peek silently while an application is full screen and full screen is quiet.
+    static const std::set<std::string, std::less<>>& gamingPeekHelpers();
+    // May still be shown during the user's focus session.
+    static const std::set<std::string, std::less<>>& focusExempt();
+    // Play scenes of their own, so never take a mixed style.
+    static const std::set<std::string, std::less<>>& ownScenes();
+
+    HelperCenter(content::HelperCatalog catalog, HelperPreferences preferences, RuleMap rules,
+                 std::optional<std::uint64_t> mixSeed = std::nullopt);
+
+    void setCatalog(content::HelperCatalog catalog) { catalog_ = std::move(catalog); }
+    void setPreferences(HelperPreferences preferences) { preferences_ = std::move(preferences); }
+    const content::HelperCatalog& catalog() const { return catalog_; }
+    const HelperPreferences& preferences() const { return preferences_; }
+    const std::optional<HelperAlert>& showing() const { return showing_; }
+    const std::vector<RecentItem>& recent() const { return recent_; }
+    std::optional<core::Date> lastShownAt() const { return lastShownAt_; }
+    int queuedCount() const { return static_cast<int>(queue_.size()); }
+
+    // Whether the catalogue has the helper and the user's preferences have it on.
+    bool isOn(std::string_view helperId) const;
+    // The signal kinds that the rules of the helpers that are on read.
+    signals::SignalKinds neededSources() const;
+
+    // One pass: holds back speech beyond ten a minute, withdraws alerts whose cause went away,
+    // runs the rule of every helper that is on in catalogue order, merges updates into the alert
+    // on screen or in the queue, admits the rest unless their key came in the last 24 hours, and
+    // returns what to put on screen now: the updates of the alert on screen, then at most one new
+    // alert.
+    std::vector<HelperAlert> evaluate(core::Date now, const core::Calendar& calendar,
+                                      const signals::SignalSnapshot& snapshot,
+                                      const std::vector<signals::SignalEvent>& events,
+                                      const HelperState& state, Situation situation, std::string_view locale);
+
+    // Whether the cause of an alert went away (the charger came back, the network is up, ...).
+    static bool isResolved(const HelperAlert& alert, const std::vector<signals::SignalEvent>& events,
+                           const signals::SignalSnapshot& snapshot);
+    // The alerts withdrawal took off the screen since the last call; the caller closes their cards.
+    std::vector<HelperAlert> takeWithdrawn();
+
+    // Whether and how an alert may be shown now. Makes (and remembers) its mixed pick even when
+    // the answer is to wait.
+    Decision decide(const HelperAlert& alert, Situation situation);
+    DeliveryStyle deliveryStyle(const HelperAlert& alert);
+
+    // The card of this alert was closed.
+    void dismissed(const core::Uuid& alertId);
+    // The caller puts an alert it was given back in line; it no longer counts towards the hour.
+    void hold(const HelperAlert& alert);
+    // Brings the alert back later when `action` is a snooze action; false (after closing the card)
+    // when it is not.
+    bool snooze(const HelperAlert& alert, std::string_view action, core::Date now,
+                const core::Calendar& calendar);
+    static bool isSnooze(std::string_view action);
+
+private:
+    struct Snoozed {
+        core::Date fireAt;
+        HelperAlert alert;
+    };
+
+    std::vector<signals::SignalEvent> rateLimitSay(const std::vector<signals::SignalEvent>& events,
+                                                   core::Date now);
+    void withdrawResolved(const std::vector<signals::SignalEvent>& events,
+                          const signals::SignalSnapshot& snapshot);
+    std::vector<HelperAlert> applyUpdates(std::vector<HelperAlert> updates, core::Date now);
+    std::optional<HelperAlert> speechSummary(core::Date now);
+    void enqueue(std::vector<HelperAlert> alerts, core::Date now);
+    std::vector<HelperAlert> next(core::Date now, Situation situation);
+    void putOnScreen(HelperAlert& alert, Decision decision, Situation situation, core::Date now);
+    void addRecent(RecentItem item);
+    DeliveryStyle mixedStyle(const HelperAlert& alert);
+    bool soundOn(const HelperAlert& alert, DeliveryStyle style) const;
+    // The value of one of the helper's options under the user's override (null when it has no
+    // value); none when the catalogue has no such helper or the helper no such option.
+    std::optional<content::JSONValue> optionValue(std::string_view helperId, std::string_view optionId) const;
+
+    content::HelperCatalog catalog_;
+    HelperPreferences preferences_;
+    RuleMap rules_;
+    std::vector<HelperAlert> queue_;
+    std::vector<Snoozed> snoozed_;
+    std::map<std::string, core::Date, std::less<>> seen_; // when each dedupe key was last admitted
+    std::vector<core::Date> shownNonUrgent_;
+    std::optional<HelperAlert> showing_;
+    std::optional<core::Date> showingSince_;
+    std::vector<RecentItem> recent_;
+    std::vector<core::Date> sayTimes_;
+    std::int64_t sayOverflow_ = 0;
+    std::optional<core::Date> sayOverflowSince_;
+    std::optional<core::Date> lastShownAt_;
+    std::vector<HelperAlert> withdrawnShowing_;
+    std::map<core::Uuid, DeliveryStyle> mixedPicks_;
+    std::vector<core::Uuid> mixedOrder_;
+    std::vector<DeliveryStyle> mixedHistory_;
+    std::optional<MixedRoll> mixedGenerator_;
+};
+
+} // namespace kobble::helpers

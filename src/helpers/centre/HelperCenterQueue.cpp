@@ -1,0 +1,166 @@
+#include "helpers/centre/HelperCenter.hpp"
+#include "helpers/options/HelperOptions.hpp"
+
+#include <algorithm>
+
+namespace kobble::helpers {
+
+namespace {
+
+constexpr double dedupeWindow = 86400;
+constexpr double hour = 3600;
+constexpr std::size_t recentKept = 50;
+constexpr std::size_t mixedPicksKept = 64;
+constexpr std::size_t mixedHistoryKept = 2;
+
+bool urgent(const HelperAlert& alert) {
+    return alert.urgency == Urgency::urgent;
+}
+
+// How long the alert on screen keeps the next one back: its stay plus a breath, or ten minutes
+// when it stays until it is closed.
+double blockSeconds(const HelperAlert& alert) {
+    const auto stay = stays(alert.delivery, alert.urgency);
+    return stay ? *stay + 5 : 605;
+}
+
+} // namespace
+
+void HelperCenter::enqueue(std::vector<HelperAlert> alerts, core::Date now) {
+    std::erase_if(seen_, [&](const auto& entry) { return now.since(entry.second) >= dedupeWindow; });
+    for (HelperAlert& alert : alerts) {
+        if (!seen_.try_emplace(alert.dedupeKey, now).second) continue;
+        queue_.push_back(std::move(alert));
+    }
+}
+
+std::vector<HelperAlert> HelperCenter::next(core::Date now, Situation situation) {
+    const auto due =
+        std::ranges::stable_partition(snoozed_, [&](const Snoozed& s) { return s.fireAt > now; });
+    for (auto it = due.begin(); it != due.end(); ++it)
+        queue_.push_back(std::move(it->alert));
+    snoozed_.erase(due.begin(), due.end());
+    std::erase_if(queue_, [&](const HelperAlert& alert) { return alert.validUntil < now; });
+
+    if (showing_) {
+        if (now.since(*showingSince_) < blockSeconds(*showing_)) return {};
+        showing_.reset();
+    }
+    std::ranges::stable_sort(queue_, [](const HelperAlert& a, const HelperAlert& b) {
+        if (a.urgency != b.urgency) return a.urgency > b.urgency;
+        return a.createdAt < b.createdAt;
+    });
+    std::erase_if(shownNonUrgent_, [&](core::Date at) { return now.since(at) >= hour; });
+
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        const Decision decision = decide(*it, situation);
+        if (!decision.show) continue;
+        HelperAlert alert = std::move(*it);
+        queue_.erase(it);
+        if (!urgent(alert) && shownNonUrgent_.size() >= maxNonUrgentPerHour) {
+            // Over the hourly limit: kept for the user to look at, and the rest waits.
+            addRecent({.alert = std::move(alert), .at = now, .badge = true});
+            return {};
+        }
+        if (!urgent(alert)) shownNonUrgent_.push_back(now);
+        putOnScreen(alert, decision, situation, now);
+        return {std::move(alert)};
+    }
+    return {};
+}
+
+void HelperCenter::putOnScreen(HelperAlert& alert, Decision decision, Situation situation, core::Date now) {
+    alert.delivery = decision.style;
+    alert.sound = decision.sound;
+    alert.silenced = urgent(alert) && situation.quietHours;
+    alert.alsoNotify = urgent(alert) && situation.zidaHidden && preferences_.alsoNotify;
+    showing_ = alert;
+    showingSince_ = now;
+    lastShownAt_ = now;
+    addRecent({.alert = alert, .at = now});
+}
+
+void HelperCenter::addRecent(RecentItem item) {
+    recent_.insert(recent_.begin(), std::move(item));
+    if (recent_.size() > recentKept) recent_.resize(recentKept);
+}
+
+HelperCenter::Decision HelperCenter::decide(const HelperAlert& alert, Situation situation) {
+    if (situation.studio) return Decision::wait();
+    DeliveryStyle style = deliveryStyle(alert);
+    bool sound = soundOn(alert, style);
+    const bool isUrgent = urgent(alert);
+
+    if (situation.fullScreen && preferences_.quietFullScreen) {
+        if (gamingPeekHelpers().contains(alert.helper) || isUrgent)
+            return Decision::shown(DeliveryStyle::peek, false);
+        return Decision::wait();
+    }
+    if (situation.call && preferences_.quietCalls && !meetingHelpers().contains(alert.helper))
+        return Decision::wait();
+    if (situation.call) sound = false;
+    if (situation.quietHours && preferences_.quietHours) {
+        if (!isUrgent) return Decision::wait();
+        style = DeliveryStyle::peek;
+        sound = false;
+    }
+    if (situation.focus && !isUrgent && !focusExempt().contains(alert.helper)) return Decision::wait();
+    if (situation.macFocus && preferences_.quietMacFocus && !isUrgent) return Decision::wait();
+    return Decision::shown(style, sound);
+}
+
+DeliveryStyle HelperCenter::deliveryStyle(const HelperAlert& alert) {
+    if (const auto own = preferences_.setting(alert.helper).delivery) return *own;
+    if (const auto how = optionValue(alert.helper, "how")) {
+        if (const auto style = styleFromOptionLabel(how->stringValue().value_or(""))) return *style;
+    }
+    if (preferences_.mixedDelivery && !ownScenes().contains(alert.helper)) return mixedStyle(alert);
+    if (preferences_.delivery == DeliveryStyle::peek) return DeliveryStyle::peek;
+    return alert.delivery == DeliveryStyle::walkIn ? preferences_.delivery : alert.delivery;
+}
+
+DeliveryStyle HelperCenter::mixedStyle(const HelperAlert& alert) {
+    if (urgent(alert)) return DeliveryStyle::runIn;
+    if (const auto picked = mixedPicks_.find(alert.id); picked != mixedPicks_.end()) return picked->second;
+
+    const bool fitsABanner = alert.card.actions.empty() && alert.card.bannerText().has_value();
+    const auto options = MixedDelivery::options(alert.urgency, fitsABanner);
+    std::uint64_t total = 0;
+    for (const auto& option : options)
+        total += static_cast<std::uint64_t>(option.weight);
+    // Without a seed the alert's own id is the roll, so a pick never depends on call order.
+    const auto& bytes = alert.id.bytes();
+    const std::uint64_t draw =
+        mixedGenerator_ ? mixedGenerator_->next() : (std::uint64_t{bytes[0]} << 8U) | bytes[1];
+    const DeliveryStyle style = MixedDelivery::pick(options, total == 0 ? 0 : draw % total, mixedHistory_);
+
+    mixedPicks_[alert.id] = style;
+    mixedOrder_.push_back(alert.id);
+    if (mixedOrder_.size() > mixedPicksKept) {
+        mixedPicks_.erase(mixedOrder_.front());
+        mixedOrder_.erase(mixedOrder_.begin());
+    }
+    mixedHistory_.push_back(style);
+    if (mixedHistory_.size() > mixedHistoryKept) mixedHistory_.erase(mixedHistory_.begin());
+    return style;
+}
+
+bool HelperCenter::soundOn(const HelperAlert& alert, DeliveryStyle style) const {
+    if (const auto own = preferences_.setting(alert.helper).sound) return *own;
+    if (const auto sound = optionValue(alert.helper, "sound")) {
+        const bool* on = std::get_if<bool>(&sound->payload());
+        return on != nullptr && *on;
+    }
+    return style == DeliveryStyle::runIn;
+}
+
+std::optional<content::JSONValue> HelperCenter::optionValue(std::string_view helperId,
+                                                            std::string_view optionId) const {
+    const content::HelperDefinition* helper = catalog_.helper(helperId);
+    if (helper == nullptr || helper->option(optionId) == nullptr) return std::nullopt;
+    const HelperOptions options(*helper, preferences_.setting(helperId).options);
+    const auto found = options.values.find(std::string(optionId));
+    return found == options.values.end() ? content::JSONValue{} : found->second;
+}
+
+} // namespace kobble::helpers

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "signals/calendar/CalendarEvent.hpp"
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::helpers {
+
+struct HelperContext;
+
+// Questions many rules ask of their context.
+
+// The snapshot's events that make the user busy: not all-day, not free, not declined, answered
+// unless `includeUnanswered`, and of a calendar the option `calendarsOption` selects (every
+// calendar when it selects all). In snapshot order.
+std::vector<signals::CalendarEvent> meetings(const HelperContext& context, std::string_view calendarsOption,
+                                             bool includeUnanswered);
+
+// The events that are classes: calendar events as for meetings, unanswered ones too, followed by
+// every session of the school planner's timetable.
+std::vector<signals::CalendarEvent> classes(const HelperContext& context, std::string_view calendarsOption);
+
+// The option's items, lower case, in order, repeats kept.
+std::vector<std::string> keywords(const HelperContext& context, std::string_view option);
+
+// Which of the named applications (display names or desktop entry ids) run, by entry id.
+std::set<std::string> appRunning(const HelperContext& context, const std::vector<std::string>& names);
+
+} // namespace kobble::helpers

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "helpers/rules/HelperRule.hpp"
+
+namespace kobble::helpers {
+
+// The rule catalogue: one fresh instance of every rule, keyed by its id. The application makes it
+// once at start-up and hands it to the helper centre.
+struct HelperRules {
+    static RuleMap all();
+};
+
+} // namespace kobble::helpers
