@@ -3,8 +3,9 @@
 
 #include "app/model/AppModel.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
-#include "core/time/Calendar.hpp"
 #include "core/executors/MainQueue.hpp"
+#include "core/time/Calendar.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
 
 #include <benchmark/benchmark.h>
 

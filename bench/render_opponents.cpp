@@ -14,7 +14,7 @@ constexpr double scale = 2;
 
 // One frame of the walk cycle per iteration, the cycle's path texts already parsed, as on the
 // stage after the first lap.
-void frame(benchmark::State& state, content::OppKind kind) {
+void frame(benchmark::State& state, OppKind kind) {
     const int frames = OppArtwork::frameCount(OppPose::walk);
     for (int f = 0; f < frames; ++f)
         benchmark::DoNotOptimize(OppArtwork::image(kind, OppPose::walk, f, std::nullopt, pointSize, scale));
@@ -27,19 +27,19 @@ void frame(benchmark::State& state, content::OppKind kind) {
 
 // The lion, the most common visitor.
 void OpponentLionFrame(benchmark::State& state) {
-    frame(state, content::OppKind::lion);
+    frame(state, OppKind::lion);
 }
 BENCHMARK(OpponentLionFrame)->Unit(benchmark::kMicrosecond);
 
 // The tiger draws the most shapes of the six.
 void OpponentTigerFrame(benchmark::State& state) {
-    frame(state, content::OppKind::tiger);
+    frame(state, OppKind::tiger);
 }
 BENCHMARK(OpponentTigerFrame)->Unit(benchmark::kMicrosecond);
 
 // The T. rex has the largest canvas.
 void OpponentTRexFrame(benchmark::State& state) {
-    frame(state, content::OppKind::trex);
+    frame(state, OppKind::trex);
 }
 BENCHMARK(OpponentTRexFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 #include "platform/signals/calendar/EdsCalendar.hpp"
 
-#include "app/links/ZidaLink.hpp"
 #include "core/Log.hpp"
+#include "helpers/links/ZidaLink.hpp"
 #include "platform/signals/calendar/EdsGlib.hpp"
 
 #include <libecal/libecal.h>
@@ -44,7 +44,7 @@ constexpr std::size_t kMaxUidBytes = 256;
 
 std::optional<std::string> shownText(const char* text) {
     if (!text) return std::nullopt;
-    return app::ZidaLink::clean(std::string_view(text), kMaxTitle);
+    return helpers::ZidaLink::clean(std::string_view(text), kMaxTitle);
 }
 
 // Notes and links are only searched for a meeting link, and UIDs only compared: they keep their

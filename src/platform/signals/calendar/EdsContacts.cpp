@@ -1,7 +1,7 @@
 #include "platform/signals/calendar/EdsContacts.hpp"
 
-#include "app/links/ZidaLink.hpp"
 #include "core/Log.hpp"
+#include "helpers/links/ZidaLink.hpp"
 #include "platform/signals/calendar/EdsGlib.hpp"
 
 #include <libebook/libebook.h>
@@ -29,7 +29,7 @@ constexpr const char* kWithAnniversary = "(exists \"anniversary\")";
 std::optional<std::string> contactName(EContact* contact) {
     for (EContactField field : {E_CONTACT_NICKNAME, E_CONTACT_GIVEN_NAME}) {
         const auto* text = static_cast<const char*>(e_contact_get_const(contact, field));
-        if (auto name = text ? app::ZidaLink::clean(std::string_view(text), kMaxName) : std::nullopt) return name;
+        if (auto name = text ? helpers::ZidaLink::clean(std::string_view(text), kMaxName) : std::nullopt) return name;
     }
     return std::nullopt;
 }

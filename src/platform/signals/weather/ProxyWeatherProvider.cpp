@@ -1,7 +1,7 @@
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
 
-#include "app/links/ZidaLink.hpp"
 #include "core/codec/Codec.hpp"
+#include "helpers/links/ZidaLink.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -14,7 +14,7 @@ constexpr int kMaxCondition = 80;
 
 // The service's words reach a speech bubble: bounded, and a link only over https.
 signals::WeatherSummary bounded(signals::WeatherSummary summary) {
-    summary.condition = app::ZidaLink::clean(summary.condition, kMaxCondition).value_or("");
+    summary.condition = helpers::ZidaLink::clean(summary.condition, kMaxCondition).value_or("");
     summary.rainChanceNext3h = std::clamp(summary.rainChanceNext3h, 0.0, 1.0);
     if (summary.attributionURL && !summary.attributionURL->starts_with("https://")) summary.attributionURL.reset();
     return summary;
