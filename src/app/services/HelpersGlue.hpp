@@ -2,7 +2,7 @@
 
 #include "brain/household/Memory.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/cards/HelperAlert.hpp"
 

@@ -6,7 +6,7 @@
 #include "brain/time/DisplayLocale.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 
 #include <expected>
 #include <functional>
