@@ -7,9 +7,15 @@ endfunction()
 # A test binary: GoogleTest cases discovered by CTest, run headless.
 # Tests compile in batches; each file's helpers live in `namespace KOBBLE_TEST_UNIT`, a name
 # unique to the file, so batched files never clash. Shared fixtures compile on their own.
+# UNLISTED makes a binary of tests that already run in another: built only when asked for and
+# not known to CTest.
 function(kobble_test_binary target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${target} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "UNLISTED" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_UNLISTED)
+    add_executable(${target} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  else()
+    add_executable(${target} ${ARG_SOURCES})
+  endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   kobble_batched(${target})
@@ -22,7 +28,9 @@ function(kobble_test_binary target)
   target_compile_definitions(${target} PRIVATE
     KOBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KOBBLE_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-artifacts")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT ARG_UNLISTED)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()
 
 # One static library per module: every .cpp under src/<module>/ is part of it,
@@ -42,5 +50,32 @@ function(kobble_module name)
     if(test_sources)
       kobble_test_binary(kobble_${name}_tests SOURCES ${test_sources} LIBS kobble_${name} ${ARG_PRIVATE_DEPS})
     endif()
+  endif()
+endfunction()
+
+# A sub-folder that needs more than its module (a sound system, pictures) or that a lower layer
+# needs without the rest of the module becomes a small library of its own,
+# kobble_<module>_<part>, with its own tests from tests/<module>/<part>/. Call it after the
+# module's kobble_module.
+function(kobble_module_part module part)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  foreach(target kobble_${module} kobble_${module}_tests)
+    if(TARGET ${target})
+      get_target_property(sources ${target} SOURCES)
+      list(FILTER sources EXCLUDE REGEX "/(src|tests)/${module}/${part}/")
+      set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+    endif()
+  endforeach()
+
+  file(GLOB part_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${module}/${part}/*.cpp)
+  add_library(kobble_${module}_${part} STATIC ${part_sources})
+  add_library(kobble::${module}_${part} ALIAS kobble_${module}_${part})
+  kobble_batched(kobble_${module}_${part})
+  target_include_directories(kobble_${module}_${part} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(kobble_${module}_${part} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+
+  file(GLOB test_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${module}/${part}/*.cpp)
+  if(KOBBLE_BUILD_TESTS AND test_sources)
+    kobble_test_binary(kobble_${module}_${part}_tests SOURCES ${test_sources} LIBS kobble_${module}_${part})
   endif()
 endfunction()

@@ -2,7 +2,7 @@
 
 #include "brain/household/Memory.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 

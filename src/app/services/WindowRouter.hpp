@@ -2,7 +2,7 @@
 
 #include "core/Uuid.hpp"
 #include "audio/reels/MomentReel.hpp"
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 #include "stage/replay/StageMoment.hpp"
 
 #include <memory>

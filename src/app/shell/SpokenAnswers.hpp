@@ -4,7 +4,7 @@
 #include "brain/time/DisplayLocale.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 #include "signals/calendar/CalendarEvent.hpp"
 #include "signals/device/PermissionStatus.hpp"
 

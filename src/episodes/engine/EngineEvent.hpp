@@ -5,8 +5,8 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
 #include "episodes/checkin/ClaimResult.hpp"
+#include "episodes/record/Episode.hpp"
 
 #include <cstdint>
 #include <string>

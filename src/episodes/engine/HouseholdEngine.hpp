@@ -6,11 +6,11 @@
 #include "brain/time/BrainClock.hpp"
 #include "content/household/PoliceCrew.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
 #include "episodes/calendar/EventCalendar.hpp"
 #include "episodes/engine/EngineEvent.hpp"
 #include "episodes/engine/EngineInput.hpp"
 #include "episodes/engine/SurpriseDirectors.hpp"
+#include "episodes/record/Episode.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "content/catalogs/story/BeatCatalog.hpp"
 #include "core/time/Date.hpp"
-#include "episodes/Episode.hpp"
 #include "episodes/calendar/EventCalendar.hpp"
+#include "episodes/record/Episode.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "core/codec/Codec.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 #include "persistence/database/StoreError.hpp"
 #include "persistence/stores/FriendRecord.hpp"
 #include "persistence/stores/HelperHistoryRecord.hpp"

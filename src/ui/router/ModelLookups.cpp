@@ -3,8 +3,8 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "episodes/record/Episode.hpp"
 
 namespace kobble::ui {
 

@@ -2,7 +2,7 @@
 
 #include "core/Log.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 #include "ui/router/PanelHost.hpp"
 
 #include <QEvent>

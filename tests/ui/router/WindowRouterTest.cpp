@@ -2,7 +2,7 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include "core/Uuid.hpp"
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 #include "render/fixtures/Canvas.hpp"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/EpisodeCast.hpp"
+#include "episodes/record/EpisodeCast.hpp"
 #include "stage/controller/StageController.hpp"
 
 #include <functional>

@@ -6,8 +6,8 @@
 #include "core/time/Date.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/EpisodeBeat.hpp"
-#include "episodes/EpisodeCast.hpp"
+#include "episodes/record/EpisodeBeat.hpp"
+#include "episodes/record/EpisodeCast.hpp"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "episodes/Episode.hpp"
+#include "episodes/record/Episode.hpp"
 
 #include "brain/pets/Pet.hpp"
 #include "content/text/Translations.hpp"
