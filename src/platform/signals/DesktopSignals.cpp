@@ -32,9 +32,9 @@ namespace {
 constexpr double diskInterval = 120; // seconds
 }
 
-DesktopSignals::DesktopSignals() : hub_(desktopSources(scheduler_), scheduler_) {}
+DesktopSignals::DesktopSignals() : hub_(desktopSources(), scheduler_) {}
 
-std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources(signals::Scheduler& scheduler) {
+std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources() {
     // Not here: the screenshots source, whose kind starts nothing in the program, and the weather,
     // which waits for a place the user gives.
     return {
@@ -49,17 +49,17 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<CallSource>(),
         std::make_shared<FrontAppSource>(),
         // The pets' own windows are not the user's.
-        std::make_shared<WindowListSource>(scheduler, std::string(), static_cast<std::uint32_t>(getpid())),
+        std::make_shared<WindowListSource>(std::string(), static_cast<std::uint32_t>(getpid())),
         std::make_shared<VolumesSource>(),
         std::make_shared<DownloadsSource>(),
         std::make_shared<FolderSource>(),
-        std::make_shared<EventKitSource>(scheduler),
+        std::make_shared<EventKitSource>(),
         std::make_shared<ControllerSource>(),
         std::make_shared<AccessorySource>(),
         std::make_shared<DisplaySource>(),
         std::make_shared<VPNSource>(),
         std::make_shared<DownloadsSizeSource>(),
-        std::make_shared<ContactsSource>(scheduler),
+        std::make_shared<ContactsSource>(),
         std::make_shared<FocusStatusSource>(),
     };
 }

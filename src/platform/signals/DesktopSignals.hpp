@@ -15,13 +15,13 @@ namespace kobble::platform {
 
 // The signal hub over every source this desktop has. A source whose service or file is missing
 // says so once in the log and stays quiet. Lives on the main thread, where the bus sources are
-// told of changes and the hub's delayed jobs run.
+// told of changes and the hub's publication runs; the sources re-read on their own timers.
 class DesktopSignals final : public app::SignalHub {
 public:
     DesktopSignals();
 
     // The sources the program registers, in the order the hub starts and stops them.
-    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(signals::Scheduler& scheduler);
+    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources();
 
     app::SignalSnapshot snapshot() const override { return hub_.snapshot(); }
     void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override {
@@ -33,7 +33,7 @@ public:
 
 private:
     MainThreadScheduler scheduler_;
-    signals::SignalHub hub_; // declared after the scheduler its sources use, so it stops them first
+    signals::SignalHub hub_; // declared after its scheduler, so it stops its sources first
 };
 
 } // namespace kobble::platform

@@ -2,6 +2,7 @@
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/calendar/ContactsSource.hpp"
 #include "platform/signals/calendar/EdsContacts.hpp"
+#include "platform/signals/fixtures/ManualTimerClock.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/fixtures/ManualScheduler.hpp"
@@ -83,8 +84,9 @@ TEST(ContactsSourceEdsLive, PublishesAnniversariesAndFollowsChangesWithoutPollin
     ASSERT_TRUE(book.client) << "Evolution Data Server did not start";
     ASSERT_TRUE(book.add({.nickname = "Lu", .anniversary = EContactDate{2015, 2, 28}}));
 
-    signals::test::ManualScheduler scheduler; // never moved: no re-read is planned
-    signals::SignalHub hub({std::make_shared<ContactsSource>(scheduler)}, scheduler);
+    test::ManualTimerClock clock; // never moved: the source re-reads only when EDS tells
+    signals::test::ManualScheduler scheduler;
+    signals::SignalHub hub({std::make_shared<ContactsSource>(clock)}, scheduler);
     hub.setNeeded({signals::SignalKind::contacts}, {});
     const auto has = [&](const signals::Anniversary& a) {
         const auto all = hub.snapshot().anniversaries;
@@ -92,6 +94,7 @@ TEST(ContactsSourceEdsLive, PublishesAnniversariesAndFollowsChangesWithoutPollin
     };
     ASSERT_TRUE(test::runUntil([&] { return has({"Lu", 2, 28}); }));
     EXPECT_EQ(hub.snapshot().contactsAccess, signals::PermissionStatus::granted);
+    EXPECT_EQ(clock.waiting(), 0u); // once read, no retry is booked
 
     ASSERT_TRUE(book.add({.givenName = "Noor", .anniversary = EContactDate{2020, 11, 5}}));
     EXPECT_TRUE(test::runUntil([&] { return has({"Noor", 11, 5}); }));

@@ -4,6 +4,7 @@
 #include "platform/signals/calendar/ContactsSource.hpp"
 #include "platform/signals/calendar/EventKitSource.hpp"
 #include "platform/signals/fixtures/EdsHome.hpp"
+#include "platform/signals/fixtures/ManualTimerClock.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/fixtures/ManualScheduler.hpp"
 #include "signals/hub/SignalHub.hpp"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 namespace kobble::platform {
@@ -25,12 +27,13 @@ const signals::CalendarEvent* titled(const std::vector<signals::CalendarEvent>& 
     return it == events.end() ? nullptr : &*it;
 }
 
-// A hub over one source whose re-reads wait on a scheduler the test never moves: whatever reaches
+// A hub over one source whose re-reads wait on a clock the test never moves: whatever reaches
 // the snapshot came from the start or from EDS telling of a change.
 template <class Source>
 struct OneSourceHub {
+    test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
-    std::shared_ptr<Source> source = std::make_shared<Source>(scheduler);
+    std::shared_ptr<Source> source = std::make_shared<Source>(clock);
     signals::SignalHub hub{{source}, scheduler};
 };
 
@@ -72,7 +75,7 @@ TEST(EventKitSourceEdsLive, FillsTheSnapshotAndFollowsChangesWithoutPolling) {
     // Another program adds an event: EDS tells, and the source reads again.
     ASSERT_TRUE(test::EdsHome::add(home.calendar, test::event("k-dinner", now + 7200, now + 9000, "SUMMARY:Dinner\r\n")));
     EXPECT_TRUE(platform::test::runUntil([&] { return titled(f.hub.snapshot().events, "Dinner") != nullptr; }));
-    EXPECT_EQ(f.scheduler.advance(std::chrono::milliseconds(0)), 0u);
+    EXPECT_EQ(f.clock.waiting(), 1u); // only the hourly re-read is booked
 
     // A longer look-ahead reaches further at once.
     signals::SourceConfig longer;
@@ -98,14 +101,24 @@ TEST(EventKitSourceEdsMissing, SaysOnceThatThereIsNoCalendarAndStaysQuiet) {
 
 TEST(ContactsSourceEdsMissing, DeniedAndRetriedOnlyDaily) {
     if (std::getenv("KOBBLE_TEST_NO_EDS") == nullptr) GTEST_SKIP() << "needs a private bus without Evolution Data Server";
-    OneSourceHub<ContactsSource> f;
-    f.hub.setNeeded({SignalKind::contacts}, {});
-    ASSERT_TRUE(platform::test::runUntil(
-        [&] { return f.hub.snapshot().contactsAccess == PermissionStatus::denied; }));
-    f.scheduler.advance(signals::SignalHub::publishDelay);
-    EXPECT_EQ(f.scheduler.waiting(), 1u); // the retry, a day on
-    EXPECT_EQ(f.scheduler.advance(std::chrono::hours(23)), 0u);
-    EXPECT_EQ(f.scheduler.advance(std::chrono::hours(1)), 1u);
+    test::ManualTimerClock clock;
+    std::atomic<int> opens = 0;
+    auto source = std::make_shared<ContactsSource>(clock, [&opens] {
+        ++opens;
+        return EdsContacts::open();
+    });
+    signals::test::ManualScheduler scheduler;
+    signals::SignalHub hub({source}, scheduler);
+    hub.setNeeded({SignalKind::contacts}, {});
+    ASSERT_TRUE(platform::test::runUntil([&] { return hub.snapshot().contactsAccess == PermissionStatus::denied; }));
+    EXPECT_EQ(clock.waiting(), 1u); // the retry, a day on
+    clock.advance(23 * 3600);
+    source->drain();
+    EXPECT_EQ(opens, 1);
+    clock.advance(3600);
+    source->drain();
+    EXPECT_EQ(opens, 2);
+    hub.stopAll();
 }
 
 } // namespace KOBBLE_TEST_UNIT

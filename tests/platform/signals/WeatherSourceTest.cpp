@@ -1,5 +1,6 @@
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/signals/fixtures/ManualTimerClock.hpp"
 #include "platform/signals/fixtures/RecordedServer.hpp"
 #include "platform/signals/weather/LocationWeatherSource.hpp"
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
@@ -104,10 +105,12 @@ struct WeatherFixture {
     test::RecordedServer server{200, recordedAnswer()};
     std::shared_ptr<CountingProvider> provider = std::make_shared<CountingProvider>(
         std::make_shared<ProxyWeatherProvider>(server.base(), std::make_shared<QtHttpTransport>()));
+    test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
     std::atomic<bool> weatherNeeded = true;
     std::shared_ptr<LocationWeatherSource> source = std::make_shared<LocationWeatherSource>(
-        scheduler, provider, [] { return signals::RoughLocation{52.5167, 13.3833}; }, [this] { return weatherNeeded.load(); });
+        provider, [] { return signals::RoughLocation{52.5167, 13.3833}; }, [this] { return weatherNeeded.load(); },
+        clock);
     signals::SignalHub hub{{source}, scheduler};
 };
 
@@ -122,7 +125,7 @@ TEST(LocationWeatherSource, PublishesThePlaceAndItsWeatherWhileTheWeatherIsNeede
 
     f.weatherNeeded = true;
     f.hub.setNeeded({SignalKind::location, SignalKind::weather}, {}); // same source: nothing restarts
-    f.scheduler.advance(LocationWeatherSource::readEvery);
+    f.clock.advance(LocationWeatherSource::readEvery);
     ASSERT_TRUE(test::runUntil([&] { return f.hub.snapshot().weather.has_value(); }));
     EXPECT_EQ(f.hub.snapshot().weather, recorded);
     EXPECT_EQ(f.server.requests, std::vector<std::string>{"GET /api/v1/weather?lat=52.5&lon=13.4 HTTP/1.1"});

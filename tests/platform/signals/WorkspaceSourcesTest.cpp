@@ -1,3 +1,4 @@
+#include "platform/signals/fixtures/ManualTimerClock.hpp"
 #include "platform/signals/workspace/FrontAppSource.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
 #include "platform/x11/fixtures/AppWindow.hpp"
@@ -35,8 +36,9 @@ struct InstalledApps {
 struct WorkspaceHub {
     explicit WorkspaceHub(XDesktop& desktop, const InstalledApps& apps)
         : hub({std::make_shared<FrontAppSource>(desktop.display(), std::vector{apps.root}),
-               std::make_shared<WindowListSource>(scheduler, desktop.display())},
+               std::make_shared<WindowListSource>(desktop.display(), std::nullopt, clock)},
               scheduler) {}
+    test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
     signals::SignalHub hub;
 };
@@ -58,7 +60,7 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
     f.hub.setNeeded({SignalKind::frontApp, SignalKind::windowCount}, {});
     // The two sources read on their own: the window list at its ticks, a second apart.
     ASSERT_TRUE(desktop->waitForServer([&] {
-        f.scheduler.advance(WindowListSource::tickEvery);
+        f.clock.advance(WindowListSource::tickEvery);
         const auto s = f.hub.snapshot();
         return s.frontAppDesktopId == "discord" && s.frontWindowExists;
     }));
@@ -86,7 +88,7 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
     // Full screen is seen at the window list's next tick.
     probe.askFullScreen();
     ASSERT_TRUE(desktop->waitForServer([&] {
-        f.scheduler.advance(WindowListSource::tickEvery);
+        f.clock.advance(WindowListSource::tickEvery);
         return f.hub.snapshot().fullScreen;
     }));
 
@@ -97,14 +99,16 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
 }
 
 TEST(WorkspaceSources, WithoutADisplayTheyStayQuiet) {
+    test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
     auto front = std::make_shared<FrontAppSource>(":kobble-none");
-    auto windows = std::make_shared<WindowListSource>(scheduler, ":kobble-none");
+    auto windows = std::make_shared<WindowListSource>(":kobble-none", std::nullopt, clock);
     signals::SignalHub hub({front, windows}, scheduler);
     hub.setNeeded({SignalKind::frontApp, SignalKind::windowCount}, {});
+    windows->drain();
+    EXPECT_EQ(clock.waiting(), 0u); // no re-read is booked
     hub.stopAll();
     EXPECT_EQ(hub.snapshot(), signals::SignalSnapshot());
-    EXPECT_EQ(scheduler.waiting(), 0u); // no re-read was planned
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -6,13 +6,9 @@
 
 namespace kobble::platform {
 
-ContactsSource::ContactsSource(signals::Scheduler& scheduler, Open open)
-    : open_(std::move(open)), work_("kobble.signals.contacts", scheduler) {}
+ContactsSource::ContactsSource(TimerClock& clock, Open open) : open_(std::move(open)), loop_("contacts", clock) {}
 
-ContactsSource::~ContactsSource() {
-    stop();
-    work_.queue().drain();
-}
+ContactsSource::~ContactsSource() { stop(); }
 
 signals::SignalKinds ContactsSource::kinds() const {
     return {signals::SignalKind::contacts};
@@ -20,32 +16,33 @@ signals::SignalKinds ContactsSource::kinds() const {
 
 void ContactsSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
     readWaiting_ = false;
-    ticket_ = work_.begin(std::move(hub));
-    work_.post(ticket_, [this](SourceWork::Ticket t) { read(t); });
+    // The ticks only retry while EDS cannot be reached; the first read ends them.
+    ticket_ = loop_.start(std::move(hub), retryEvery, [this](SourceLoop::Ticket t) { read(t); },
+                          SourceLoop::FirstTick::now);
 }
 
 void ContactsSource::stop() {
-    work_.end();
-    work_.queue().post([this] { contacts_.reset(); });
+    loop_.stop();
+    loop_.queue().post([this] { contacts_.reset(); });
 }
 
 void ContactsSource::requestPermission() {
-    work_.post(ticket_, [this](SourceWork::Ticket t) { read(t); });
+    loop_.post(ticket_, [this](SourceLoop::Ticket t) { read(t); });
 }
 
-void ContactsSource::read(SourceWork::Ticket ticket) {
+void ContactsSource::read(SourceLoop::Ticket ticket) {
     if (!contacts_) {
         auto opened = open_();
         if (!opened) {
-            absence_.say("Evolution Data Server cannot be reached: no anniversaries");
-            work_.update(ticket, [](signals::SignalSnapshot& s) { s.contactsAccess = signals::PermissionStatus::denied; });
-            work_.postAfter(ticket, retryEvery, [this](SourceWork::Ticket t) { read(t); });
+            loop_.sayAbsent("Evolution Data Server cannot be reached: no anniversaries");
+            loop_.run().update(ticket, [](signals::SignalSnapshot& s) { s.contactsAccess = signals::PermissionStatus::denied; });
             return;
         }
+        loop_.endTicks(ticket);
         contacts_ = *std::move(opened);
         contacts_->watch([this, ticket] {
             if (readWaiting_.exchange(true)) return;
-            work_.post(ticket, [this](SourceWork::Ticket t) {
+            loop_.post(ticket, [this](SourceLoop::Ticket t) {
                 readWaiting_ = false;
                 read(t);
             });
@@ -53,7 +50,7 @@ void ContactsSource::read(SourceWork::Ticket ticket) {
     }
     std::vector<signals::Anniversary> anniversaries;
     for (EdsAnniversary& a : contacts_->anniversaries()) anniversaries.push_back({std::move(a.name), a.month, a.day});
-    work_.update(ticket, [&anniversaries](signals::SignalSnapshot& s) {
+    loop_.run().update(ticket, [&anniversaries](signals::SignalSnapshot& s) {
         s.contactsAccess = signals::PermissionStatus::granted;
         s.anniversaries = std::move(anniversaries);
     });

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/signals/AbsenceNote.hpp"
 #include "platform/signals/calendar/EdsContacts.hpp"
-#include "platform/signals/calendar/SourceWork.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <atomic>
-#include <chrono>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -21,9 +19,9 @@ class ContactsSource final : public signals::SignalSource {
 public:
     using Open = std::function<std::expected<std::unique_ptr<EdsContacts>, EdsContacts::Error>()>;
 
-    static constexpr std::chrono::hours retryEvery{24};
+    static constexpr double retryEvery = 86'400; // seconds
 
-    explicit ContactsSource(signals::Scheduler& scheduler, Open open = &EdsContacts::open);
+    explicit ContactsSource(TimerClock& clock = TimerClock::shared(), Open open = &EdsContacts::open);
     ~ContactsSource() override;
 
     signals::SignalKinds kinds() const override;
@@ -32,16 +30,17 @@ public:
 
     // There is no prompt to show: reads again now.
     void requestPermission();
+    // Returns once the work queued so far has run, for callers that must see its writes.
+    void drain() { loop_.queue().drain(); }
 
 private:
-    void read(SourceWork::Ticket ticket);
+    void read(SourceLoop::Ticket ticket);
 
     Open open_;
-    AbsenceNote absence_{"contacts"};
     std::unique_ptr<EdsContacts> contacts_; // queue only
     std::atomic<bool> readWaiting_ = false;
-    std::atomic<SourceWork::Ticket> ticket_ = 0;
-    SourceWork work_; // last: its queue stops before the fields its jobs use go
+    std::atomic<SourceLoop::Ticket> ticket_ = 0;
+    SourceLoop loop_; // last: its queue stops before the fields its jobs use go
 };
 
 } // namespace kobble::platform

@@ -39,13 +39,10 @@ signals::ReminderItem reminderItem(EdsTask t) {
 
 } // namespace
 
-EventKitSource::EventKitSource(signals::Scheduler& scheduler, Open open, Clock clock)
-    : open_(std::move(open)), clock_(std::move(clock)), work_("kobble.signals.calendar", scheduler) {}
+EventKitSource::EventKitSource(TimerClock& timers, Open open, Clock clock)
+    : open_(std::move(open)), clock_(std::move(clock)), loop_("calendar", timers) {}
 
-EventKitSource::~EventKitSource() {
-    stop();
-    work_.queue().drain();
-}
+EventKitSource::~EventKitSource() { stop(); }
 
 signals::SignalKinds EventKitSource::kinds() const {
     return {signals::SignalKind::calendar, signals::SignalKind::reminders};
@@ -57,23 +54,23 @@ void EventKitSource::start(signals::HubHandle hub, const signals::SourceConfig& 
         config_ = config;
     }
     refreshWaiting_ = false;
-    const auto ticket = work_.begin(std::move(hub));
+    const auto ticket = loop_.start(std::move(hub), rereadEvery, [this](SourceLoop::Ticket t) { refresh(t); },
+                                    SourceLoop::FirstTick::afterOneInterval);
     ticket_ = ticket;
-    work_.post(ticket, [this](SourceWork::Ticket t) {
+    loop_.post(ticket, [this](SourceLoop::Ticket t) {
         const auto access = calendar() ? signals::PermissionStatus::granted : signals::PermissionStatus::denied;
-        work_.update(t, [access](signals::SignalSnapshot& s) {
+        loop_.run().update(t, [access](signals::SignalSnapshot& s) {
             s.calendarAccess = access;
             s.remindersAccess = access;
         });
         refresh(t);
-        scheduleReread(t);
     });
 }
 
 void EventKitSource::stop() {
-    work_.end();
+    loop_.stop();
     // Closing the calendar ends its views, so EDS stops telling of changes.
-    work_.queue().post([this] { calendar_.reset(); });
+    loop_.queue().post([this] { calendar_.reset(); });
 }
 
 void EventKitSource::reconfigure(const signals::SourceConfig& config) {
@@ -84,33 +81,26 @@ void EventKitSource::reconfigure(const signals::SourceConfig& config) {
         config_ = config;
     }
     // Of all the settings only the look-ahead matters here.
-    if (lookAheadChanged) work_.post(ticket_, [this](SourceWork::Ticket t) { refresh(t); });
+    if (lookAheadChanged) loop_.post(ticket_, [this](SourceLoop::Ticket t) { refresh(t); });
 }
 
 EdsCalendar* EventKitSource::calendar() {
     if (calendar_) return calendar_.get();
     auto opened = open_();
     if (!opened) {
-        absence_.say("Evolution Data Server cannot be reached: no events or reminders");
+        loop_.sayAbsent("Evolution Data Server cannot be reached: no events or reminders");
         return nullptr;
     }
     calendar_ = *std::move(opened);
     return calendar_.get();
 }
 
-void EventKitSource::scheduleReread(SourceWork::Ticket ticket) {
-    work_.postAfter(ticket, rereadEvery, [this](SourceWork::Ticket t) {
-        refresh(t);
-        scheduleReread(t);
-    });
-}
-
-void EventKitSource::refresh(SourceWork::Ticket ticket) {
+void EventKitSource::refresh(SourceLoop::Ticket ticket) {
     EdsCalendar* eds = calendar();
     if (!eds) return;
     eds->watch([this, ticket] {
         if (refreshWaiting_.exchange(true)) return;
-        work_.post(ticket, [this](SourceWork::Ticket t) {
+        loop_.post(ticket, [this](SourceLoop::Ticket t) {
             refreshWaiting_ = false;
             refresh(t);
         });
@@ -127,33 +117,33 @@ void EventKitSource::refresh(SourceWork::Ticket ticket) {
                                    static_cast<std::int64_t>(now.adding(lookAhead).secondsSince1970))) {
         events.push_back(calendarEvent(std::move(e)));
     }
-    work_.update(ticket, [&events](signals::SignalSnapshot& s) { s.events = std::move(events); });
+    loop_.run().update(ticket, [&events](signals::SignalSnapshot& s) { s.events = std::move(events); });
 
     std::vector<signals::ReminderItem> reminders;
     for (EdsTask& t : eds->tasks(static_cast<std::int64_t>(now.adding(-remindersBack).secondsSince1970),
                                  static_cast<std::int64_t>(now.adding(remindersAhead).secondsSince1970))) {
         reminders.push_back(reminderItem(std::move(t)));
     }
-    work_.update(ticket, [&reminders](signals::SignalSnapshot& s) { s.reminders = std::move(reminders); });
+    loop_.run().update(ticket, [&reminders](signals::SignalSnapshot& s) { s.reminders = std::move(reminders); });
 }
 
 template <class T>
 T EventKitSource::onQueue(std::function<T()> work) {
     std::packaged_task<T()> task(std::move(work));
     auto result = task.get_future();
-    work_.queue().post([&task] { task(); });
+    loop_.queue().post([&task] { task(); });
     return result.get();
 }
 
 bool EventKitSource::requestAccess() {
     const bool granted = onQueue<bool>([this] { return calendar() != nullptr; });
-    const SourceWork::Ticket ticket = ticket_;
+    const SourceLoop::Ticket ticket = ticket_;
     const auto access = granted ? signals::PermissionStatus::granted : signals::PermissionStatus::denied;
-    work_.update(ticket, [access](signals::SignalSnapshot& s) {
+    loop_.run().update(ticket, [access](signals::SignalSnapshot& s) {
         s.calendarAccess = access;
         s.remindersAccess = access;
     });
-    if (granted) work_.post(ticket, [this](SourceWork::Ticket t) { refresh(t); });
+    if (granted) loop_.post(ticket, [this](SourceLoop::Ticket t) { refresh(t); });
     return granted;
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "core/time/Date.hpp"
-#include "platform/signals/AbsenceNote.hpp"
 #include "platform/signals/calendar/EdsCalendar.hpp"
-#include "platform/signals/calendar/SourceWork.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 #include "signals/SourceConfig.hpp"
 
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <expected>
 #include <functional>
@@ -20,7 +18,7 @@ namespace kobble::platform {
 
 // The calendar and reminders source: the coming events of the user's calendars and the
 // incomplete tasks due soon, as Evolution Data Server keeps them, read on "kobble.signals.calendar".
-// EDS tells of every change, so it is read again at once on one; the slow re-read only moves the
+// EDS tells of every change, so it is read again at once on one; the hourly re-read only moves the
 // window on as the days pass and picks up what a calendar that came online late holds.
 //
 // EDS asks the user nothing: a calendar program's data is there to read. So access is "granted"
@@ -36,12 +34,12 @@ public:
     using Open = std::function<std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error>()>;
     using Clock = std::function<core::Date()>;
 
-    static constexpr std::chrono::hours rereadEvery{1};
+    static constexpr double rereadEvery = 3600; // seconds
     // Reminders are read from a day back to fifteen ahead, whatever the events' look-ahead.
     static constexpr double remindersBack = 86400;
     static constexpr double remindersAhead = 1'296'000;
 
-    explicit EventKitSource(signals::Scheduler& scheduler, Open open = &EdsCalendar::open,
+    explicit EventKitSource(TimerClock& timers = TimerClock::shared(), Open open = &EdsCalendar::open,
                             Clock clock = &core::Date::now);
     ~EventKitSource() override;
 
@@ -58,8 +56,7 @@ public:
     bool addReminder(const std::string& title, core::Date due);
 
 private:
-    void refresh(SourceWork::Ticket ticket);
-    void scheduleReread(SourceWork::Ticket ticket);
+    void refresh(SourceLoop::Ticket ticket);
     // The open calendar, opened on first use; null where EDS cannot be reached. Queue only.
     EdsCalendar* calendar();
     template <class T>
@@ -67,13 +64,12 @@ private:
 
     Open open_;
     Clock clock_;
-    AbsenceNote absence_{"calendar"};
     std::mutex configLock_;
     signals::SourceConfig config_;
     std::unique_ptr<EdsCalendar> calendar_; // queue only
     std::atomic<bool> refreshWaiting_ = false;
-    std::atomic<SourceWork::Ticket> ticket_ = 0;
-    SourceWork work_; // last: its queue stops before the fields its jobs use go
+    std::atomic<SourceLoop::Ticket> ticket_ = 0;
+    SourceLoop loop_; // last: its queue stops before the fields its jobs use go
 };
 
 } // namespace kobble::platform

@@ -2,7 +2,7 @@
 
 #include "platform/signals/files/FolderWatcher.hpp"
 #include "platform/signals/files/UserFolders.hpp"
-#include "platform/signals/system/SourceLoop.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <memory>

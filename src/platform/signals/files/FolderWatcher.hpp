@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/system/RepeatingTimer.hpp"
+#include "platform/signals/source/RepeatingTimer.hpp"
 
 #include <atomic>
 #include <cstdint>

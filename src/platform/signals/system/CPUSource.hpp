@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/signals/system/CpuTicks.hpp"
-#include "platform/signals/system/SourceLoop.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <filesystem>

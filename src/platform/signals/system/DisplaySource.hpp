@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/signals/AbsenceNote.hpp"
-#include "platform/signals/system/SourceRun.hpp"
+#include "platform/signals/source/SourceRun.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <memory>

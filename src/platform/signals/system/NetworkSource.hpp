@@ -2,7 +2,7 @@
 
 #include "platform/signals/system/FdWatch.hpp"
 #include "platform/signals/system/NetworkLinks.hpp"
-#include "platform/signals/system/SourceLoop.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/system/SourceLoop.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "platform/signals/system/ThermalZones.hpp"
 #include "signals/SignalSource.hpp"
 

@@ -7,27 +7,23 @@
 
 namespace kobble::platform {
 
-LocationWeatherSource::LocationWeatherSource(signals::Scheduler& scheduler, std::shared_ptr<WeatherProvider> provider,
-                                             Place place, WeatherNeeded weatherNeeded)
+LocationWeatherSource::LocationWeatherSource(std::shared_ptr<WeatherProvider> provider, Place place,
+                                             WeatherNeeded weatherNeeded, TimerClock& clock)
     : provider_(std::move(provider)), place_(std::move(place)), weatherNeeded_(std::move(weatherNeeded)),
-      work_("kobble.signals.weather", scheduler) {}
+      loop_("weather", clock) {}
 
-LocationWeatherSource::~LocationWeatherSource() {
-    stop();
-    work_.queue().drain();
-}
+LocationWeatherSource::~LocationWeatherSource() { stop(); }
 
 signals::SignalKinds LocationWeatherSource::kinds() const {
     return {signals::SignalKind::location, signals::SignalKind::weather};
 }
 
 void LocationWeatherSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
-    const auto ticket = work_.begin(std::move(hub));
-    work_.post(ticket, [this](SourceWork::Ticket t) { read(t); });
+    loop_.start(std::move(hub), readEvery, [this](SourceLoop::Ticket t) { read(t); }, SourceLoop::FirstTick::now);
 }
 
 void LocationWeatherSource::stop() {
-    work_.end();
+    loop_.stop();
 }
 
 std::optional<signals::RoughLocation> LocationWeatherSource::rounded(signals::RoughLocation place) {
@@ -35,17 +31,16 @@ std::optional<signals::RoughLocation> LocationWeatherSource::rounded(signals::Ro
     return signals::RoughLocation{std::round(place.latitude * 10) / 10, std::round(place.longitude * 10) / 10};
 }
 
-void LocationWeatherSource::read(SourceWork::Ticket ticket) {
-    work_.postAfter(ticket, readEvery, [this](SourceWork::Ticket t) { read(t); });
+void LocationWeatherSource::read(SourceLoop::Ticket ticket) {
     const auto place = place_().and_then(&LocationWeatherSource::rounded);
     if (weatherNeeded_()) fetchWeather(ticket, place);
-    work_.update(ticket, [&place](signals::SignalSnapshot& s) {
+    loop_.run().update(ticket, [&place](signals::SignalSnapshot& s) {
         s.locationAccess = place ? signals::PermissionStatus::granted : signals::PermissionStatus::notDetermined;
         if (place) s.roughLocation = place;
     });
 }
 
-void LocationWeatherSource::fetchWeather(SourceWork::Ticket ticket, const std::optional<signals::RoughLocation>& place) {
+void LocationWeatherSource::fetchWeather(SourceLoop::Ticket ticket, const std::optional<signals::RoughLocation>& place) {
     if (!place) {
         noPlace_.say("no place given: no weather");
         return;
@@ -55,7 +50,7 @@ void LocationWeatherSource::fetchWeather(SourceWork::Ticket ticket, const std::o
         return;
     }
     // The answer lands only while this start lasts.
-    provider_->weather(place->latitude, place->longitude, [writer = work_.writer(ticket)](auto summary) {
+    provider_->weather(place->latitude, place->longitude, [writer = loop_.run().writer(ticket)](auto summary) {
         if (summary) writer.update([&summary](signals::SignalSnapshot& s) { s.weather = *std::move(summary); });
     });
 }

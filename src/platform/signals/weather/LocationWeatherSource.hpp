@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/signals/AbsenceNote.hpp"
-#include "platform/signals/calendar/SourceWork.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "platform/signals/weather/WeatherProvider.hpp"
 #include "signals/SignalSource.hpp"
 #include "signals/device/RoughLocation.hpp"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,11 +25,11 @@ public:
     using Place = std::function<std::optional<signals::RoughLocation>()>;
     using WeatherNeeded = std::function<bool()>;
 
-    static constexpr std::chrono::minutes readEvery{30};
+    static constexpr double readEvery = 1800; // seconds
 
     // `place` and `weatherNeeded` are asked on the source's queue. `provider` may be null.
-    LocationWeatherSource(signals::Scheduler& scheduler, std::shared_ptr<WeatherProvider> provider, Place place,
-                          WeatherNeeded weatherNeeded);
+    LocationWeatherSource(std::shared_ptr<WeatherProvider> provider, Place place, WeatherNeeded weatherNeeded,
+                          TimerClock& clock = TimerClock::shared());
     ~LocationWeatherSource() override;
 
     signals::SignalKinds kinds() const override;
@@ -41,15 +40,15 @@ public:
     static std::optional<signals::RoughLocation> rounded(signals::RoughLocation place);
 
 private:
-    void read(SourceWork::Ticket ticket);
-    void fetchWeather(SourceWork::Ticket ticket, const std::optional<signals::RoughLocation>& place);
+    void read(SourceLoop::Ticket ticket);
+    void fetchWeather(SourceLoop::Ticket ticket, const std::optional<signals::RoughLocation>& place);
 
     std::shared_ptr<WeatherProvider> provider_;
     Place place_;
     WeatherNeeded weatherNeeded_;
     AbsenceNote noPlace_{"weather"};
     AbsenceNote noService_{"weather"};
-    SourceWork work_; // last: its queue stops before the fields its jobs use go
+    SourceLoop loop_; // last: its queue stops before the fields its jobs use go
 };
 
 } // namespace kobble::platform

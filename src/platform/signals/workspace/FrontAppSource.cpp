@@ -12,12 +12,9 @@
 namespace kobble::platform {
 FrontAppSource::FrontAppSource(std::string display, std::vector<std::filesystem::path> dataDirs, Clock clock)
     : display_(std::move(display)), dataDirs_(std::move(dataDirs)), clock_(std::move(clock)),
-      work_("kobble.signals.frontApp") {}
+      loop_("frontApp") {}
 
-FrontAppSource::~FrontAppSource() {
-    stop();
-    work_.queue().drain();
-}
+FrontAppSource::~FrontAppSource() { stop(); }
 
 signals::SignalKinds FrontAppSource::kinds() const {
     return {signals::SignalKind::frontApp, signals::SignalKind::appRunning, signals::SignalKind::call};
@@ -25,31 +22,31 @@ signals::SignalKinds FrontAppSource::kinds() const {
 
 void FrontAppSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
     refreshWaiting_ = false;
-    const auto ticket = work_.begin(std::move(hub));
-    work_.post(ticket, [this](SourceWork::Ticket t) {
+    const auto ticket = loop_.start(std::move(hub));
+    loop_.post(ticket, [this](SourceLoop::Ticket t) {
         if (open(t)) refresh(t);
     });
 }
 
 void FrontAppSource::stop() {
-    work_.end();
-    work_.queue().post([this] {
+    loop_.stop();
+    loop_.queue().post([this] {
         watch_.reset();
         reader_.reset();
     });
 }
 
-bool FrontAppSource::open(SourceWork::Ticket ticket) {
+bool FrontAppSource::open(SourceLoop::Ticket ticket) {
     auto reader = X11ActiveApp::open(display_);
     auto watch = X11RootWatch::open(display_, [this, ticket] {
         if (refreshWaiting_.exchange(true)) return;
-        work_.post(ticket, [this](SourceWork::Ticket t) {
+        loop_.post(ticket, [this](SourceLoop::Ticket t) {
             refreshWaiting_ = false;
             refresh(t);
         });
     });
     if (!reader || !watch) {
-        absence_.say("no X display: the front application is not known");
+        loop_.sayAbsent("no X display: the front application is not known");
         return false;
     }
     reader_ = *std::move(reader);
@@ -77,7 +74,7 @@ core::Date FrontAppSource::launchOf(const std::string& entry, std::optional<std:
     return at;
 }
 
-void FrontAppSource::refresh(SourceWork::Ticket ticket) {
+void FrontAppSource::refresh(SourceLoop::Ticket ticket) {
     if (!reader_) return;
     const core::Date now = clock_();
     const auto front = reader_->front();
@@ -93,7 +90,7 @@ void FrontAppSource::refresh(SourceWork::Ticket ticket) {
 
     const auto frontId = front ? entryFor(front->hints) : std::nullopt;
     const auto frontName = frontId ? std::optional(app::appDisplayName(*frontId, dataDirs_)) : std::nullopt;
-    work_.update(ticket, [&](signals::SignalSnapshot& s) {
+    loop_.run().update(ticket, [&](signals::SignalSnapshot& s) {
         if (frontId != s.frontAppDesktopId) s.frontAppChangedAt = now;
         s.frontAppDesktopId = frontId;
         s.frontAppName = frontName;

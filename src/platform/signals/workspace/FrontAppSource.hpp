@@ -3,8 +3,7 @@
 #include "app/links/InstalledApps.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "core/time/Date.hpp"
-#include "platform/signals/AbsenceNote.hpp"
-#include "platform/signals/calendar/SourceWork.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <atomic>
@@ -52,15 +51,14 @@ private:
         core::Date at;
     };
 
-    bool open(SourceWork::Ticket ticket);
-    void refresh(SourceWork::Ticket ticket);
+    bool open(SourceLoop::Ticket ticket);
+    void refresh(SourceLoop::Ticket ticket);
     std::optional<std::string> entryFor(const app::WindowAppHints& hints);
     core::Date launchOf(const std::string& entry, std::optional<std::uint32_t> pid, core::Date now);
 
     std::string display_;
     std::vector<std::filesystem::path> dataDirs_;
     Clock clock_;
-    AbsenceNote absence_{"frontApp"};
     // Queue only:
     std::unique_ptr<X11ActiveApp> reader_;
     std::unique_ptr<X11RootWatch> watch_;
@@ -69,7 +67,7 @@ private:
     // changes nothing.
     std::map<std::string, Launch> launches_;
     std::atomic<bool> refreshWaiting_ = false;
-    SourceWork work_; // last: its queue stops before the fields its jobs use go
+    SourceLoop loop_; // last: its queue stops before the fields its jobs use go
 };
 
 } // namespace kobble::platform

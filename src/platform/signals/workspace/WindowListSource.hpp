@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/signals/AbsenceNote.hpp"
-#include "platform/signals/calendar/SourceWork.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,29 +22,30 @@ class XcbConnection;
 // a change, so most ticks cost one round trip (the active window).
 class WindowListSource final : public signals::SignalSource {
 public:
-    static constexpr std::chrono::seconds tickEvery{1};
+    static constexpr double tickEvery = 1; // seconds
 
     // Windows of `ownProcess` (this program's pets) are not counted.
-    explicit WindowListSource(signals::Scheduler& scheduler, std::string display = {},
-                              std::optional<std::uint32_t> ownProcess = std::nullopt);
+    explicit WindowListSource(std::string display = {}, std::optional<std::uint32_t> ownProcess = std::nullopt,
+                              TimerClock& clock = TimerClock::shared());
     ~WindowListSource() override;
 
     signals::SignalKinds kinds() const override;
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override;
+    // Returns once the work queued so far has run, for callers that must see its writes.
+    void drain() { loop_.queue().drain(); }
 
 private:
     bool open();
-    void tick(SourceWork::Ticket ticket);
+    void tick(SourceLoop::Ticket ticket);
 
     std::string display_;
     std::optional<std::uint32_t> ownProcess_;
-    AbsenceNote absence_{"windows"};
     // Queue only; the reader reads through `connection_`.
     std::unique_ptr<XcbConnection> connection_;
     std::unique_ptr<WindowListReader> windows_;
     std::unique_ptr<X11ActiveApp> active_;
-    SourceWork work_; // last: its queue stops before the fields its jobs use go
+    SourceLoop loop_; // last: its queue stops before the fields its jobs use go
 };
 
 } // namespace kobble::platform

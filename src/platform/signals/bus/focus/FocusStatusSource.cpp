@@ -23,7 +23,7 @@ signals::SnapshotMutation focusOf(const ObjectTable& server) {
 
 FocusStatusSource::FocusStatusSource(QDBusConnection session)
     : WatchSource(
-          signals::SignalKind::focusStatus, "kobble.signals.focus",
+          signals::SignalKind::focusStatus, "focus",
           [session](ObjectWatch::OnChange onChange) {
               return std::make_unique<ObjectProperties>(session, notificationServer, notificationPath,
                                                         notificationServer, std::move(onChange));

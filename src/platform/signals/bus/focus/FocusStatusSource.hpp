@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/bus/source/WatchSource.hpp"
+#include "platform/signals/bus/watch/WatchSource.hpp"
 
 #include <QDBusConnection>
 

@@ -12,23 +12,24 @@ VPNSource::VPNSource(QDBusConnection system) : bus_(std::move(system)) {}
 VPNSource::~VPNSource() = default;
 
 void VPNSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
-    run_.begin(std::move(hub));
-    run_.write([this](const signals::HubHandle&) { wasUp_.reset(); });
+    const SourceLoop::Ticket ticket = loop_.start(std::move(hub));
+    loop_.post(ticket, [this](SourceLoop::Ticket) { wasUp_.reset(); });
     networkManager_ = std::make_unique<ManagedObjects>(
         bus_, QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("/org/freedesktop"),
-        [this](const ObjectTable& objects) {
-            run_.write([this, up = tunnelUpOf(objects)](const signals::HubHandle& hub) {
-                hub.update([&](signals::SignalSnapshot& snapshot) { snapshot.vpnUp = up; });
+        [this, ticket](const ObjectTable& objects) {
+            loop_.post(ticket, [this, up = tunnelUpOf(objects)](SourceLoop::Ticket t) {
+                SourceRun& run = loop_.run();
+                run.update(t, [&](signals::SignalSnapshot& snapshot) { snapshot.vpnUp = up; });
                 const bool wasUp = std::exchange(wasUp_, up).value_or(false);
                 signals::SignalSnapshot now;
                 // A tunnel that fell with the whole network is the network's news, not the tunnel's.
-                if (wasUp && !up && hub.read(now) && now.networkUp) hub.emit(signals::event::VpnDropped{});
+                if (wasUp && !up && run.read(t, now) && now.networkUp) run.emit(t, signals::event::VpnDropped{});
             });
         });
 }
 
 void VPNSource::stop() {
-    run_.end();
+    loop_.stop();
     networkManager_.reset();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/bus/source/QueuedWrites.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <QDBusConnection>
@@ -29,7 +29,7 @@ private:
     std::unique_ptr<ManagedObjects> networkManager_;
     // On the queue: the tunnel at the last reading of this run; none before the first.
     std::optional<bool> wasUp_;
-    QueuedWrites run_{"kobble.signals.vpn"};
+    SourceLoop loop_{"vpn"};
 };
 
 } // namespace kobble::platform

@@ -7,7 +7,7 @@
 namespace kobble::platform {
 
 AccessorySource::AccessorySource(QDBusConnection system)
-    : WatchSource(signals::SignalKind::accessories, "kobble.signals.accessories",
+    : WatchSource(signals::SignalKind::accessories, "accessories",
                   [system](ObjectWatch::OnChange onChange) {
                       return std::make_unique<UPowerDevices>(system, std::move(onChange));
                   },

@@ -7,7 +7,7 @@
 namespace kobble::platform {
 
 ControllerSource::ControllerSource(QDBusConnection system)
-    : WatchSource(signals::SignalKind::controller, "kobble.signals.controllers",
+    : WatchSource(signals::SignalKind::controller, "controllers",
                   [system](ObjectWatch::OnChange onChange) {
                       return std::make_unique<UPowerDevices>(system, std::move(onChange));
                   },

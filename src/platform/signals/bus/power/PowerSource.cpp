@@ -20,19 +20,19 @@ PowerSource::PowerSource(QDBusConnection system) : bus_(std::move(system)) {}
 PowerSource::~PowerSource() = default;
 
 void PowerSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
-    run_.begin(std::move(hub));
-    devices_ = std::make_unique<UPowerDevices>(bus_, [this](const ObjectTable&) { read(); });
+    const SourceLoop::Ticket ticket = loop_.start(std::move(hub));
+    devices_ = std::make_unique<UPowerDevices>(bus_, [this, ticket](const ObjectTable&) { read(ticket); });
     profiles_ = std::make_unique<ObjectProperties>(bus_, profilesService, profilesPath, profilesService,
-                                                   [this](const ObjectTable&) { read(); });
+                                                   [this, ticket](const ObjectTable&) { read(ticket); });
 }
 
 void PowerSource::stop() {
-    run_.end();
+    loop_.stop();
     devices_.reset();
     profiles_.reset();
 }
 
-void PowerSource::read() {
+void PowerSource::read(SourceLoop::Ticket ticket) {
     // Until UPower has told all its devices there is nothing to say: a battery without its adapter
     // would look like a move between them. The devices' own news comes once they are whole.
     if (!devices_->settled() || devices_->table().find(UPowerDevices::displayDevice, UPowerDevices::device) == nullptr) {
@@ -40,14 +40,15 @@ void PowerSource::read() {
     }
     const bool powerSaver =
         profiles_->properties().value(QStringLiteral("ActiveProfile")).toString() == QStringLiteral("power-saver");
-    run_.write([this, state = powerStateOf(devices_->table(), powerSaver)](const signals::HubHandle& hub) {
-        hub.update([&](signals::SignalSnapshot& snapshot) { snapshot.power = state; });
+    loop_.post(ticket, [this, state = powerStateOf(devices_->table(), powerSaver)](SourceLoop::Ticket t) {
+        SourceRun& run = loop_.run();
+        run.update(t, [&](signals::SignalSnapshot& snapshot) { snapshot.power = state; });
         const std::optional<bool> was = std::exchange(wasOnBattery_, state.onBattery);
         if (!was || *was == state.onBattery) return;
         if (state.onBattery) {
-            hub.emit(signals::event::ChargerUnplugged{});
+            run.emit(t, signals::event::ChargerUnplugged{});
         } else {
-            hub.emit(signals::event::ChargerPlugged{});
+            run.emit(t, signals::event::ChargerPlugged{});
         }
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/bus/source/QueuedWrites.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <QDBusConnection>
@@ -27,14 +27,14 @@ public:
     void stop() override;
 
 private:
-    void read();
+    void read(SourceLoop::Ticket ticket);
 
     QDBusConnection bus_;
     std::unique_ptr<UPowerDevices> devices_;
     std::unique_ptr<ObjectProperties> profiles_;
     // On the queue. Kept across stop and start, so a plug-in while stopped is told at the next start.
     std::optional<bool> wasOnBattery_;
-    QueuedWrites run_{"kobble.signals.power"};
+    SourceLoop loop_{"power"};
 };
 
 } // namespace kobble::platform

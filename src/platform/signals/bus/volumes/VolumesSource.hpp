@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/bus/source/QueuedWrites.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 #include "signals/device/VolumeInfo.hpp"
 
@@ -32,7 +32,7 @@ private:
     // On the queue: the volumes last written in this run; none before its first reading, which
     // only sets what later readings compare with.
     std::optional<std::vector<signals::VolumeInfo>> listed_;
-    QueuedWrites run_{"kobble.signals.volumes"};
+    SourceLoop loop_{"volumes"};
 };
 
 } // namespace kobble::platform

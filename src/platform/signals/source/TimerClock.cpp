@@ -1,4 +1,4 @@
-#include "platform/signals/system/TimerClock.hpp"
+#include "platform/signals/source/TimerClock.hpp"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "platform/signals/system/RepeatingTimer.hpp"
+#include "platform/signals/source/RepeatingTimer.hpp"
 
 #include "core/executors/SerialQueue.hpp"
 #include "platform/signals/fixtures/ManualTimerClock.hpp"

@@ -3,9 +3,7 @@
 #include "signals/hub/HubHandle.hpp"
 
 #include <cstdint>
-#include <mutex>
-#include <string>
-#include <string_view>
+#include <memory>
 
 namespace kobble::platform {
 
@@ -17,21 +15,38 @@ class SourceRun {
 public:
     using Ticket = std::uint64_t;
 
+    SourceRun();
+
     Ticket begin(signals::HubHandle hub);
     void end();
 
     // The mutation runs under the hub's lock, as SignalHub::update says.
     void update(Ticket ticket, const signals::SnapshotMutation& mutation);
     void emit(Ticket ticket, const signals::SignalEvent& event);
-    bool isCurrent(Ticket ticket);
+    bool isCurrent(Ticket ticket) const;
     // A copy of the live snapshot; false when the start is over or the hub gone.
-    bool read(Ticket ticket, signals::SignalSnapshot& out);
+    bool read(Ticket ticket, signals::SignalSnapshot& out) const;
 
 private:
-    std::mutex lock_;
-    Ticket current_ = 0;
-    bool running_ = false;
-    signals::HubHandle hub_;
+    struct State;
+
+public:
+    // Writes of one start for work that may end after the source (an answer from the web): a copy
+    // can outlive the run, and then writes nothing.
+    class Writer {
+    public:
+        void update(const signals::SnapshotMutation& mutation) const;
+
+    private:
+        friend class SourceRun;
+        Writer(std::weak_ptr<State> state, Ticket ticket) : state_(std::move(state)), ticket_(ticket) {}
+        std::weak_ptr<State> state_;
+        Ticket ticket_;
+    };
+    Writer writer(Ticket ticket) const { return Writer(state_, ticket); }
+
+private:
+    std::shared_ptr<State> state_;
 };
 
 } // namespace kobble::platform

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/signals/bus/source/QueuedWrites.hpp"
 #include "platform/signals/bus/watch/ObjectWatch.hpp"
+#include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <memory>
+#include <string>
 
 namespace kobble::platform {
 
@@ -24,14 +25,15 @@ public:
     void stop() final;
 
 protected:
-    WatchSource(signals::SignalKind kind, std::string queueName, MakeWatch makeWatch, Reading reading);
+    // `name` names the source's queue.
+    WatchSource(signals::SignalKind kind, const std::string& name, MakeWatch makeWatch, Reading reading);
 
 private:
     const signals::SignalKind kind_;
     const MakeWatch makeWatch_;
     const Reading reading_;
     std::unique_ptr<ObjectWatch> watch_;
-    QueuedWrites run_;
+    SourceLoop loop_;
 };
 
 } // namespace kobble::platform

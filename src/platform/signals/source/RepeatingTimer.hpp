@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/system/TimerClock.hpp"
+#include "platform/signals/source/TimerClock.hpp"
 
 #include <cstdint>
 #include <functional>
