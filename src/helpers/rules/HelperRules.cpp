@@ -1,5 +1,12 @@
 #include "helpers/rules/HelperRules.hpp"
 
+#include "helpers/rules/device/BatteryRule.hpp"
+#include "helpers/rules/device/DiskRule.hpp"
+#include "helpers/rules/device/DownloadsRule.hpp"
+#include "helpers/rules/device/DriveRule.hpp"
+#include "helpers/rules/device/HotRule.hpp"
+#include "helpers/rules/device/RestartRule.hpp"
+
 #include <functional>
 
 namespace kobble::helpers {
@@ -8,10 +15,17 @@ namespace {
 
 using MakeRule = std::function<std::unique_ptr<HelperRule>()>;
 
-// Each rule adds its maker here, in the order of the helper catalogue, when it is written
-// (`[] { return std::make_unique<BatteryRule>(); }`); no rule is written yet.
+template <class Rule>
+std::unique_ptr<HelperRule> newRule() {
+    return std::make_unique<Rule>();
+}
+
+// Each rule adds its maker here, in the order of the helper catalogue, when it is written.
 const std::vector<MakeRule>& ruleMakers() {
-    static const std::vector<MakeRule> makers{};
+    static const std::vector<MakeRule> makers{
+        newRule<BatteryRule>,   newRule<HotRule>,   newRule<DiskRule>,
+        newRule<DownloadsRule>, newRule<DriveRule>, newRule<RestartRule>,
+    };
     return makers;
 }
 

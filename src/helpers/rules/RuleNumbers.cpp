@@ -1,0 +1,40 @@
+#include "helpers/rules/RuleNumbers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::helpers {
+namespace {
+
+long long whole(double value, double (*rounding)(double)) {
+    if (std::isnan(value)) return 0;
+    return static_cast<long long>(rounding(std::clamp(value, -1e15, 1e15)));
+}
+
+} // namespace
+
+long long rounded(double value) {
+    return whole(value, std::round);
+}
+
+long long truncated(double value) {
+    return whole(value, std::trunc);
+}
+
+std::string digits(long long value) {
+    return std::to_string(value);
+}
+
+std::string secondsStamp(core::Date date) {
+    return digits(truncated(date.secondsSince1970));
+}
+
+std::string minutesStamp(core::Date date) {
+    return digits(truncated(date.secondsSince1970 / 60));
+}
+
+std::string hoursStamp(core::Date date) {
+    return digits(truncated(date.secondsSince1970 / 3600));
+}
+
+} // namespace kobble::helpers

@@ -1,0 +1,46 @@
+#include "helpers/rules/device/DriveRule.hpp"
+
+#include "helpers/options/HelperContext.hpp"
+#include "helpers/rules/RuleNumbers.hpp"
+
+#include <algorithm>
+
+namespace kobble::helpers {
+
+namespace {
+
+constexpr int quietLead = 10; // minutes before quiet hours
+
+bool quietHoursSoon(const HelperContext& context) {
+    const int ahead = ((context.state.quietHours.from - context.minuteOfDay()) % 1440 + 1440) % 1440;
+    return ahead <= quietLead;
+}
+
+bool unplugged(const HelperContext& context) {
+    return std::ranges::any_of(context.events, [](const signals::SignalEvent& e) {
+        return std::holds_alternative<signals::event::ChargerUnplugged>(e);
+    });
+}
+
+} // namespace
+
+std::vector<HelperAlert> DriveRule::evaluate(const HelperContext& context) {
+    const auto& volumes = context.snapshot.volumes;
+    const auto drive = std::ranges::find_if(
+        volumes, [](const signals::VolumeInfo& v) { return v.isEjectable || v.isRemovable || v.isExternal; });
+    if (drive == volumes.end()) return {};
+
+    const std::string day = context.dayKey();
+    if (context.options.boolean("quietHours") && context.state.quietHoursOn && quietFiredDay_ != day &&
+        quietHoursSoon(context)) {
+        quietFiredDay_ = day;
+    } else if (!unplugged(context) || !context.snapshot.power.hasBattery) {
+        return {};
+    }
+    const TextMap params{{"volume", drive->name}};
+    // The minute in the key lets the centre drop repeats within it; the rule remembers nothing.
+    return {context.alert("drive-" + drive->name + "-" + minutesStamp(context.now), {}, params, 600,
+                          context.card(params, {{"eject", drive->url}}))};
+}
+
+} // namespace kobble::helpers

@@ -1,0 +1,71 @@
+#include "helpers/fixtures/RuleFixture.hpp"
+#include "helpers/rules/HelperRules.hpp"
+#include "signals/SignalSource.hpp"
+#include "signals/SourceConfig.hpp"
+#include "signals/hub/Scheduler.hpp"
+#include "signals/hub/SignalHub.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::helpers {
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::helpers::test;
+
+// A power source of the test's own: it writes what the test says through the hub's handle.
+class PowerFeed final : public signals::SignalSource {
+public:
+    signals::SignalKinds kinds() const override { return {signals::SignalKind::power}; }
+    void start(signals::HubHandle hub, const signals::SourceConfig&) override { hub_ = hub; }
+    void stop() override { hub_ = {}; }
+
+    void read(int level, bool onBattery) const {
+        hub_.update([=](signals::SignalSnapshot& s) {
+            s.power = {.hasBattery = true, .onBattery = onBattery, .level = level, .charging = !onBattery};
+        });
+        if (wasOnBattery_ && !onBattery) hub_.emit(signals::event::ChargerPlugged{});
+        wasOnBattery_ = onBattery;
+    }
+
+private:
+    signals::HubHandle hub_;
+    mutable bool wasOnBattery_ = true;
+};
+
+// Publications are never run: each pass reads the hub's live snapshot.
+class HeldScheduler final : public signals::Scheduler {
+public:
+    void runAfter(std::chrono::milliseconds, std::function<void()>) override {}
+};
+
+TEST(BatteryThroughHub, TheCentreShowsTheWarningOnceAndWithdrawsItWhenPluggedIn) {
+    auto feed = std::make_shared<PowerFeed>();
+    HeldScheduler scheduler;
+    signals::SignalHub hub({feed}, scheduler);
+    CentreFixture centre(catalogOf({*bundledCatalog().helper("batt")}), HelperRules::all());
+    hub.setNeeded(centre.centre.neededSources(), {});
+    ASSERT_TRUE(hub.runningKinds().contains(signals::SignalKind::power)) << "the battery helper needs power";
+    auto events = hub.events();
+
+    const auto pass = [&](double seconds) {
+        centre.snapshot = hub.snapshot();
+        return centre.pass(at(seconds), events.takeAll());
+    };
+    feed->read(30, true);
+    EXPECT_TRUE(pass(0).empty());
+    feed->read(20, true);
+    const auto shown = pass(5);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].helper, "batt");
+    EXPECT_EQ(shown[0].card.title, "Battery at 20%");
+    EXPECT_EQ(shown[0].params.at("minutes"), "a few");
+    feed->read(19, true);
+    EXPECT_TRUE(pass(10).empty()) << "one warning a cycle";
+
+    feed->read(19, false);
+    EXPECT_TRUE(pass(15).empty());
+    EXPECT_EQ(keysOf(centre.centre.takeWithdrawn()), keysOf(shown)) << "the charger answers the warning";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::helpers
