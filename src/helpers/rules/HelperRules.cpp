@@ -6,6 +6,10 @@
 #include "helpers/rules/device/DriveRule.hpp"
 #include "helpers/rules/device/HotRule.hpp"
 #include "helpers/rules/device/RestartRule.hpp"
+#include "helpers/rules/meetings/BackToBackRule.hpp"
+#include "helpers/rules/meetings/HeadsUpRule.hpp"
+#include "helpers/rules/meetings/RunningOverRule.hpp"
+#include "helpers/rules/meetings/TimeCheckRule.hpp"
 
 #include <functional>
 
@@ -23,8 +27,9 @@ std::unique_ptr<HelperRule> newRule() {
 // Each rule adds its maker here, in the order of the helper catalogue, when it is written.
 const std::vector<MakeRule>& ruleMakers() {
     static const std::vector<MakeRule> makers{
-        newRule<BatteryRule>,   newRule<HotRule>,   newRule<DiskRule>,
-        newRule<DownloadsRule>, newRule<DriveRule>, newRule<RestartRule>,
+        newRule<BatteryRule>,    newRule<HotRule>,         newRule<DiskRule>,    newRule<DownloadsRule>,
+        newRule<DriveRule>,      newRule<RestartRule>,     newRule<HeadsUpRule>, newRule<TimeCheckRule>,
+        newRule<BackToBackRule>, newRule<RunningOverRule>,
     };
     return makers;
 }
