@@ -6,6 +6,8 @@
 #include "helpers/rules/device/DriveRule.hpp"
 #include "helpers/rules/device/HotRule.hpp"
 #include "helpers/rules/device/RestartRule.hpp"
+#include "helpers/rules/focus/FocusGuardRule.hpp"
+#include "helpers/rules/focus/FocusRule.hpp"
 #include "helpers/rules/meetings/BackToBackRule.hpp"
 #include "helpers/rules/meetings/HeadsUpRule.hpp"
 #include "helpers/rules/meetings/RunningOverRule.hpp"
@@ -29,7 +31,7 @@ const std::vector<MakeRule>& ruleMakers() {
     static const std::vector<MakeRule> makers{
         newRule<BatteryRule>,    newRule<HotRule>,         newRule<DiskRule>,    newRule<DownloadsRule>,
         newRule<DriveRule>,      newRule<RestartRule>,     newRule<HeadsUpRule>, newRule<TimeCheckRule>,
-        newRule<BackToBackRule>, newRule<RunningOverRule>,
+        newRule<BackToBackRule>, newRule<RunningOverRule>, newRule<FocusRule>,   newRule<FocusGuardRule>,
     };
     return makers;
 }
