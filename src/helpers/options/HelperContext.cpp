@@ -22,9 +22,13 @@ std::string HelperContext::weekKey() const {
 }
 
 std::string HelperContext::weekdayShort() const {
+    return weekdayShort(now);
+}
+
+std::string HelperContext::weekdayShort(core::Date date) const {
     // Options hold these English names whatever the user's language.
     static constexpr std::array<const char*, 7> names{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return names[static_cast<std::size_t>(calendar.weekday(now) - 1) % names.size()];
+    return names[static_cast<std::size_t>(calendar.weekday(date) - 1) % names.size()];
 }
 
 bool HelperContext::active(double withinSeconds) const {

@@ -35,9 +35,10 @@ struct HelperContext {
     std::string locale = "en"; // for time and date texts
 
     int minuteOfDay() const;
-    std::string dayKey() const;              // "2026-12-18"
-    std::string weekKey() const;             // ISO week: "2026-W51"
-    std::string weekdayShort() const;        // "Sun" ... "Sat", never translated
+    std::string dayKey() const;       // "2026-12-18"
+    std::string weekKey() const;      // ISO week: "2026-W51"
+    std::string weekdayShort() const; // "Sun" ... "Sat", never translated
+    std::string weekdayShort(core::Date date) const;
     bool active(double withinSeconds) const; // idle for less than that
     // Whole minutes from now, halves away from zero; below 1 gives 0.
     int minutes(core::Date until) const;

@@ -12,6 +12,9 @@
 #include "helpers/rules/meetings/HeadsUpRule.hpp"
 #include "helpers/rules/meetings/RunningOverRule.hpp"
 #include "helpers/rules/meetings/TimeCheckRule.hpp"
+#include "helpers/rules/wellbeing/BedtimeRule.hpp"
+#include "helpers/rules/wellbeing/BreakRule.hpp"
+#include "helpers/rules/wellbeing/EyesRule.hpp"
 
 #include <functional>
 
@@ -29,9 +32,10 @@ std::unique_ptr<HelperRule> newRule() {
 // Each rule adds its maker here, in the order of the helper catalogue, when it is written.
 const std::vector<MakeRule>& ruleMakers() {
     static const std::vector<MakeRule> makers{
-        newRule<BatteryRule>,    newRule<HotRule>,         newRule<DiskRule>,    newRule<DownloadsRule>,
-        newRule<DriveRule>,      newRule<RestartRule>,     newRule<HeadsUpRule>, newRule<TimeCheckRule>,
-        newRule<BackToBackRule>, newRule<RunningOverRule>, newRule<FocusRule>,   newRule<FocusGuardRule>,
+        newRule<BatteryRule>,     newRule<HotRule>,     newRule<DiskRule>,       newRule<DownloadsRule>,
+        newRule<DriveRule>,       newRule<RestartRule>, newRule<BreakRule>,      newRule<EyesRule>,
+        newRule<BedtimeRule>,     newRule<HeadsUpRule>, newRule<TimeCheckRule>,  newRule<BackToBackRule>,
+        newRule<RunningOverRule>, newRule<FocusRule>,   newRule<FocusGuardRule>,
     };
     return makers;
 }

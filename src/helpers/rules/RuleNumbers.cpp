@@ -25,6 +25,10 @@ std::string digits(long long value) {
     return std::to_string(value);
 }
 
+int dayMinute(long long minutes) {
+    return static_cast<int>((minutes % 1440 + 1440) % 1440);
+}
+
 std::string secondsStamp(core::Date date) {
     return digits(truncated(date.secondsSince1970));
 }

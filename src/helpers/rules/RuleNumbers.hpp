@@ -15,6 +15,10 @@ long long truncated(double value);
 
 std::string digits(long long value);
 
+// A count of minutes wrapped into one day, 0 to 1439: the way from one minute of the day to
+// another goes forward past midnight.
+int dayMinute(long long minutes);
+
 // Whole seconds, minutes or hours since 1970-01-01 00:00 UTC, truncated: the stamps that make a
 // key unique to a moment.
 std::string secondsStamp(core::Date date);

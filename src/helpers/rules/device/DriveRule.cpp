@@ -12,8 +12,7 @@ namespace {
 constexpr int quietLead = 10; // minutes before quiet hours
 
 bool quietHoursSoon(const HelperContext& context) {
-    const int ahead = ((context.state.quietHours.from - context.minuteOfDay()) % 1440 + 1440) % 1440;
-    return ahead <= quietLead;
+    return dayMinute(context.state.quietHours.from - context.minuteOfDay()) <= quietLead;
 }
 
 bool unplugged(const HelperContext& context) {
