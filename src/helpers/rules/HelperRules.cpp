@@ -1,5 +1,7 @@
 #include "helpers/rules/HelperRules.hpp"
 
+#include "helpers/rules/day/BriefRule.hpp"
+#include "helpers/rules/day/RemindRule.hpp"
 #include "helpers/rules/device/BatteryRule.hpp"
 #include "helpers/rules/device/DiskRule.hpp"
 #include "helpers/rules/device/DownloadsRule.hpp"
@@ -32,10 +34,11 @@ std::unique_ptr<HelperRule> newRule() {
 // Each rule adds its maker here, in the order of the helper catalogue, when it is written.
 const std::vector<MakeRule>& ruleMakers() {
     static const std::vector<MakeRule> makers{
-        newRule<BatteryRule>,     newRule<HotRule>,     newRule<DiskRule>,       newRule<DownloadsRule>,
-        newRule<DriveRule>,       newRule<RestartRule>, newRule<BreakRule>,      newRule<EyesRule>,
-        newRule<BedtimeRule>,     newRule<HeadsUpRule>, newRule<TimeCheckRule>,  newRule<BackToBackRule>,
-        newRule<RunningOverRule>, newRule<FocusRule>,   newRule<FocusGuardRule>,
+        newRule<BatteryRule>,    newRule<HotRule>,        newRule<DiskRule>,        newRule<DownloadsRule>,
+        newRule<DriveRule>,      newRule<RestartRule>,    newRule<RemindRule>,      newRule<BriefRule>,
+        newRule<BreakRule>,      newRule<EyesRule>,       newRule<BedtimeRule>,     newRule<HeadsUpRule>,
+        newRule<TimeCheckRule>,  newRule<BackToBackRule>, newRule<RunningOverRule>, newRule<FocusRule>,
+        newRule<FocusGuardRule>,
     };
     return makers;
 }
