@@ -1,9 +1,9 @@
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/rules/ContextQueries.hpp"
-
-#include <benchmark/benchmark.h>
+#include "helpers/rules/HelperRules.hpp"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -18,8 +18,9 @@ content::HelperCatalog bundledCatalog() {
     return content::HelperCatalog::decode(text.str()).value();
 }
 
-// Every helper of the bundled catalogue switched on, each with a rule: the helpers with a
-// calendars option look for meetings starting in the next ten minutes, the others find nothing.
+// Every helper of the bundled catalogue switched on, each with a rule: its own where it is written;
+// otherwise the helpers with a calendars option look for meetings starting in the next ten
+// minutes and the others find nothing.
 struct BusyCentre {
     BusyCentre() : fixture(bundledCatalog(), rules(), allOn()) {
         for (int i = 0; i < 200; ++i) {
@@ -34,21 +35,24 @@ struct BusyCentre {
         }
     }
 
-    static std::vector<ScriptedRule*> rules() {
-        std::vector<ScriptedRule*> made;
+    static RuleMap rules() {
+        RuleMap made = HelperRules::all();
         for (const auto& helper : bundledCatalog().helpers) {
+            if (made.contains(helper.id)) continue;
             const bool readsCalendars = helper.option("calendars") != nullptr;
-            made.push_back(
-                new ScriptedRule(helper.id, {signals::SignalKind::calendar}, [=](const HelperContext& c) {
-                    std::vector<HelperAlert> alerts;
-                    if (!readsCalendars) return alerts;
-                    for (const auto& event : meetings(c, "calendars", false)) {
-                        const double ahead = event.start.since(c.now);
-                        if (ahead > 0 && ahead <= 600)
-                            alerts.push_back(c.alert(c.definition->id + "-" + event.id, {}, {}, 600));
-                    }
-                    return alerts;
-                }));
+            made.emplace(helper.id, std::make_unique<ScriptedRule>(
+                                        helper.id, signals::SignalKinds{signals::SignalKind::calendar},
+                                        [=](const HelperContext& c) {
+                                            std::vector<HelperAlert> alerts;
+                                            if (!readsCalendars) return alerts;
+                                            for (const auto& event : meetings(c, "calendars", false)) {
+                                                const double ahead = event.start.since(c.now);
+                                                if (ahead > 0 && ahead <= 600)
+                                                    alerts.push_back(c.alert(
+                                                        c.definition->id + "-" + event.id, {}, {}, 600));
+                                            }
+                                            return alerts;
+                                        }));
         }
         return made;
     }

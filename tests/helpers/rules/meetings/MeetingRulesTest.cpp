@@ -113,7 +113,8 @@ TEST(BackToBackRule, WarnsOfARunOfMeetingsAboutToStart) {
         b2b.options = {{"gap", "10"}};
         b2b.snapshot.events = std::move(events);
         auto alerts = b2b.pass(now);
-        if (!alerts.empty()) EXPECT_TRUE(b2b.pass(now.adding(5)).empty()) << "once per first meeting";
+        const auto again = b2b.pass(now.adding(5));
+        EXPECT_TRUE(alerts.empty() || again.empty()) << "once per first meeting";
         return alerts;
     };
     const auto three =

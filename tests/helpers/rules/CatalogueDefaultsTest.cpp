@@ -1,0 +1,83 @@
+#include "helpers/fixtures/RuleFixture.hpp"
+#include "helpers/rules/HelperRules.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kobble::helpers {
+namespace KOBBLE_TEST_UNIT {
+
+using namespace kobble::helpers::test;
+
+// Each rule with the options the catalogue ships, untouched by the user: the defaults must read
+// as the rule expects, so that a helper switched on works before anyone opens its settings. The
+// focus guard is left out: it watches only the apps the user picks.
+TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
+    const struct {
+        std::string helper;
+        std::function<void(RuleFixture&)> set; // the situation
+        std::vector<core::Date> passes;        // the last one fires
+    } cases[] = {
+        {"batt",
+         [](RuleFixture& f) { f.snapshot.power = {.hasBattery = true, .onBattery = true, .level = 20}; },
+         {at()}},
+        {"hot", [](RuleFixture& f) { f.snapshot.cpuLoad = 80; }, {at(), at(600)}},
+        {"disk",
+         [](RuleFixture& f) {
+             f.snapshot.diskFreeBytes = 9'999'999'999;
+             f.snapshot.diskTotalBytes = 500'000'000'000;
+         },
+         {at()}},
+        {"dl", {}, {at()}},
+        {"drive",
+         [](RuleFixture& f) { f.snapshot.volumes = {{.name = "Stick", .isRemovable = true}}; },
+         {clock(21, 55)}},
+        {"restart", [](RuleFixture& f) { f.snapshot.uptime = 7 * 86400; }, {clock(12, 0)}},
+        {"remind", [](RuleFixture& f) { f.state.reminders = {{.text = "tea", .dueAt = at()}}; }, {at()}},
+        {"brief",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = at(), .end = at(1800)}}; },
+         {clock(7, 30)}},
+        {"brk", {}, {at(), at(3600)}},
+        {"eyes",
+         {},
+         [] {
+             std::vector<core::Date> passes;
+             for (int minute = 0; minute <= 20; ++minute)
+                 passes.push_back(at(minute * 60.0));
+             return passes;
+         }()},
+        {"bed", {}, {clock(23, 0)}},
+        {"heads",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = at(300), .end = at(1800)}}; },
+         {at()}},
+        {"time",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = at(-3300), .end = at(300)}}; },
+         {at()}},
+        {"b2b",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = at(300), .end = at(7500)}}; },
+         {at()}},
+        {"over",
+         [](RuleFixture& f) {
+             f.snapshot.call = true;
+             f.snapshot.events = {{.id = "a", .start = at(-1800), .end = at(-60)},
+                                  {.id = "b", .start = at(60), .end = at(1800)}};
+         },
+         {at()}},
+        {"focus",
+         [](RuleFixture& f) { f.state.focus = HelperState::Focus{.startedAt = at(), .endsAt = at(1500)}; },
+         {at()}},
+    };
+    for (const auto& c : cases) {
+        auto rule = HelperRules::all().extract(c.helper);
+        ASSERT_FALSE(rule.empty()) << c.helper;
+        RuleFixture fixture(std::move(rule.mapped()));
+        if (c.set) c.set(fixture);
+        std::vector<HelperAlert> last;
+        for (core::Date now : c.passes)
+            last = fixture.pass(now, {signals::event::DownloadFinished{"a.zip", "file:///a.zip", 1'000'000}});
+        EXPECT_EQ(last.size(), 1U) << c.helper;
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::helpers
