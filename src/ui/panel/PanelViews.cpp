@@ -1,0 +1,64 @@
+#include "ui/panel/PanelViews.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/home/HomeReads.hpp"
+#include "ui/panel/IconImages.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QLocale>
+
+namespace kobble::ui {
+
+namespace {
+
+std::optional<PanelModel::Resident> residentOf(const app::AppModel& model) {
+    const auto& engine = model.engine();
+    if (!engine) return std::nullopt;
+    const brain::Household& household = engine->brain.household;
+    const brain::Pet* pet = household.residentPetID ? household.pet(*household.residentPetID) : nullptr;
+    const auto out = household.outZida();
+    if (pet == nullptr && !out.empty()) pet = &out.front();
+    if (pet == nullptr) return std::nullopt;
+    return PanelModel::Resident{pet->name, render::Theme::tint(pet->templateID, core::enumId(pet->kind)).hex()};
+}
+
+} // namespace
+
+PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit) {
+    return {
+        .reads = [&model] { return homeReads(model); },
+        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
+        .resident = [&model] { return residentOf(model); },
+        .storageError = [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
+        .saveNow = [&model] { model.save(true); },
+        .brb = [&model] { model.act(brain::BrainInput{brain::input::Brb{}}); },
+        .isPutAway = [&model] { return model.services().stage->isPutAway(); },
+        .setPutAway = [&model](bool away) {
+            if (away) return model.services().stage->putAway();
+            model.services().stage->bringBack();
+        },
+        .quit = std::move(quit),
+        .domain = domain.value_or(""),
+        .version = KOBBLE_VERSION,
+        .build = KOBBLE_BUILD,
+    };
+}
+
+QUrl PanelViews::view(const QString& file) { return QUrl(QStringLiteral("qrc:/kobble/qml/") + file); }
+
+void PanelViews::registerWith(WindowRouter& router, PanelModel& model, PanelTheme& theme) {
+    router.provide(QStringLiteral("panel"), &model);
+    router.provide(QStringLiteral("theme"), &theme);
+    router.provideImages(QLatin1String(IconImages::id), new IconImages);
+    router.registerView("PanelView", view(QStringLiteral("panel/PanelView.qml")));
+}
+
+PanelViews::PanelViews(Parts parts)
+    : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString())),
+      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit)), parts.router) {
+    registerWith(parts.router, model_, theme_);
+}
+
+} // namespace kobble::ui
