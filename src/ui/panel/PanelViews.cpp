@@ -13,6 +13,9 @@ namespace kobble::ui {
 
 namespace {
 
+// Seconds after start: past the pets' first steps and the greeting.
+constexpr int warmUpAfter = 6;
+
 std::optional<PanelModel::Resident> residentOf(const app::AppModel& model) {
     const auto& engine = model.engine();
     if (!engine) return std::nullopt;
@@ -59,6 +62,9 @@ PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString())),
       model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit)), parts.router) {
     registerWith(parts.router, model_, theme_);
+    warmUp_.setSingleShot(true);
+    QObject::connect(&warmUp_, &QTimer::timeout, [&router = parts.router] { router.prepare("PanelView"); });
+    warmUp_.start(std::chrono::seconds(warmUpAfter));
 }
 
 } // namespace kobble::ui

@@ -3,6 +3,8 @@
 #include "ui/panel/PanelModel.hpp"
 #include "ui/panel/PanelTheme.hpp"
 
+#include <QTimer>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +46,8 @@ public:
 private:
     PanelTheme theme_;
     PanelModel model_;
+    // Compiles the panel once the program has settled, so that the first click opens it quickly.
+    QTimer warmUp_;
 };
 
 // The panel's port on the application model.

@@ -134,6 +134,12 @@ QQuickItem* WindowRouter::makeView(const std::string& view, const QVariantMap& p
     return make(*component, properties);
 }
 
+void WindowRouter::prepare(const std::string& view) {
+    QQmlComponent* component = this->component(view);
+    if (component == nullptr) return;
+    delete make(*component, {}); // what it left behind (caches, glyphs) stays
+}
+
 bool WindowRouter::fill(Window& window, QQmlComponent& view, const QVariantMap& properties) {
     QQuickItem* item = make(view, properties);
     if (item == nullptr) return false;
