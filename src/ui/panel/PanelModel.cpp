@@ -45,7 +45,8 @@ QString PanelModel::title() const { return QStringLiteral("Kobble"); }
 QVariantMap PanelModel::resident() const {
     const auto pet = port_.resident();
     if (!pet) return {};
-    return {{QStringLiteral("name"), q(pet->name)},
+    return {{QStringLiteral("id"), q(pet->id)},
+            {QStringLiteral("name"), q(pet->name)},
             {QStringLiteral("tint"), q(pet->tint)},
             {QStringLiteral("initial"), q(pet->name).left(1)}};
 }

@@ -39,6 +39,7 @@ class PanelModel final : public QObject {
 public:
     // The resident pet as the header shows it.
     struct Resident {
+        std::string id; // the pet's, for its avatar
         std::string name;
         std::string tint; // "#RRGGBB", the pale disc behind the pet
     };

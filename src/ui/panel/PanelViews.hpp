@@ -2,6 +2,7 @@
 
 #include "ui/panel/PanelModel.hpp"
 #include "ui/panel/PanelTheme.hpp"
+#include "ui/panel/PetAvatars.hpp"
 
 #include <QTimer>
 
@@ -41,7 +42,7 @@ public:
     // The panel's QML, as registered; tests load the same files.
     static QUrl view(const QString& file);
     // Registers the panel's views and what they read with `router`.
-    static void registerWith(WindowRouter& router, PanelModel& model, PanelTheme& theme);
+    static void registerWith(WindowRouter& router, PanelModel& model, PanelTheme& theme, PetAvatars::Find avatars);
 
 private:
     PanelTheme theme_;
@@ -50,6 +51,8 @@ private:
     QTimer warmUp_;
 };
 
+// A pet of the model's household as its avatar shows it; none for a pet that is gone.
+std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId);
 // The panel's port on the application model.
 PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit);
 

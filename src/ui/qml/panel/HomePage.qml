@@ -18,19 +18,15 @@ Column {
         spacing: 12
         readonly property var resident: { home.revision; return panel.resident }
 
-        Rectangle {
+        Image {
+            objectName: "resident"
             visible: header.resident.name !== undefined
             width: 56
             height: 56
-            radius: 28
-            color: header.resident.tint || theme.colors.segmentTrack
-            Text {
-                anchors.centerIn: parent
-                text: header.resident.initial || ""
-                textFormat: Text.PlainText
-                color: theme.colors.bubbleInk
-                font: theme.font(24, "bold")
-            }
+            // The revision in the address asks again when the pet's mood or look may have changed.
+            source: visible ? "image://pets/" + header.resident.id + "/" + home.revision : ""
+            sourceSize: Qt.size(Math.ceil(56 * Screen.devicePixelRatio), Math.ceil(56 * Screen.devicePixelRatio))
+            Accessible.ignored: true
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
