@@ -27,12 +27,12 @@ struct HomeReads {
     const app::ServiceSwitches& switches;
     std::function<bool(std::string_view)> helperOn = [](std::string_view) { return false; };
     std::set<std::string> pickedGroups;
-    bool schoolPlanEmpty = true;
+    bool schoolPlanEmpty = true; // the model keeps no school plan yet
     // What the app tiles show.
     bool focusRunning = false;
     int pendingPermissions = 0;
     bool cliffhanger = false;
-    bool policeBusy = false; // open cases or time-outs
+    bool policeBusy = false; // pets in a time-out (the household keeps no open cases yet)
     bool checkInClaimed = true;
 };
 

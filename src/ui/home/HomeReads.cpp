@@ -1,6 +1,7 @@
 #include "ui/home/HomeReads.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "episodes/checkin/CheckInService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::ui {
@@ -19,6 +20,7 @@ HomeReads homeReads(const app::AppModel& model) {
     if (const auto& engine = model.engine()) {
         reads.cliffhanger = engine->brain.household.cliffhanger.has_value();
         reads.policeBusy = !engine->brain.timeOuts.empty();
+        reads.checkInClaimed = episodes::CheckInService{}.claimedToday(engine->brain);
     }
     return reads;
 }

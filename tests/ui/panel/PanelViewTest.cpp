@@ -106,6 +106,31 @@ TEST(PanelView, AnAppPageOpensSaysWhatItWillHoldAndGoesBack) {
     EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
 }
 
+TEST(PanelView, EachLayoutArrangesTheSameTiles) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    p.world.settings.homeLayout = app::HomeLayout::rail;
+    ASSERT_TRUE(p.open());
+    ASSERT_TRUE(p.click(QStringLiteral("category-watch")));
+    EXPECT_EQ(p.world.settings.homeCategory, "watch");
+    EXPECT_TRUE(gridTile(p, QStringLiteral("app-flights")));
+    p.keep("panel-layout-rail");
+
+    p.model.setLayout(QStringLiteral("folders"));
+    p.settle();
+    EXPECT_FALSE(gridTile(p, QStringLiteral("app-story")));
+    ASSERT_TRUE(p.click(QStringLiteral("folder-fun")));
+    EXPECT_TRUE(gridTile(p, QStringLiteral("app-story")));
+    p.keep("panel-layout-folders");
+
+    p.model.setLayout(QStringLiteral("all"));
+    p.settle();
+    for (const char* id : {"app-zida", "plan-exams", "helper-news", "helpers-care", "app-helpers"}) {
+        EXPECT_TRUE(gridTile(p, QLatin1String(id))) << id;
+    }
+    p.keep("panel-layout-all");
+}
+
 TEST(PanelView, DarkAndRightToLeft) {
     {
         PanelOnScreen p(render::AppearanceChoice::dark);

@@ -21,49 +21,55 @@ Column {
         rowSpacing: 14
         Repeater {
             model: folders.sections
-            Column {
+            Item {
                 id: folder
                 required property var modelData
                 readonly property var tiles: { panel.revision; return panel.tiles(modelData.id).slice(0, 4) }
-                width: (folders.width - 4 * 6) / 5
-                spacing: 6
                 objectName: "folder-" + modelData.id
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 66
-                    height: 66
-                    radius: 16
-                    color: theme.colors.segmentTrack
-                    Grid {
-                        x: 7
-                        y: 7
-                        columns: 2
-                        spacing: 4
-                        Repeater {
-                            model: folder.tiles
-                            AppIcon {
-                                required property var modelData
-                                size: 22
-                                symbol: modelData.symbol
-                                tint: folder.modelData.tint
-                                fallback: modelData.title
+                width: (folders.width - 4 * 6) / 5
+                height: folderColumn.implicitHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.title
+
+                Column {
+                    id: folderColumn
+                    width: parent.width
+                    spacing: 6
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 66
+                        height: 66
+                        radius: 16
+                        color: theme.colors.segmentTrack
+                        Grid {
+                            x: 7
+                            y: 7
+                            columns: 2
+                            spacing: 4
+                            Repeater {
+                                model: folder.tiles
+                                AppIcon {
+                                    required property var modelData
+                                    size: 22
+                                    symbol: modelData.symbol
+                                    tint: folder.modelData.tint
+                                    fallback: modelData.title
+                                }
                             }
                         }
                     }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: folder.modelData.title
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        color: theme.colors.ink
+                        font: theme.font(11, "medium")
+                    }
                 }
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: parent.modelData.title
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    color: theme.colors.ink
-                    font: theme.font(11, "medium")
-                }
-                MouseArea { anchors.fill: parent; onClicked: folders.open = parent.modelData.id }
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.title
+                MouseArea { anchors.fill: parent; onClicked: folders.open = folder.modelData.id }
             }
         }
     }

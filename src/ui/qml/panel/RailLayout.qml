@@ -20,7 +20,7 @@ Row {
                 readonly property bool chosen: modelData.id === rail.picked
                 objectName: "category-" + modelData.id
                 width: 156
-                height: 38
+                height: Math.max(38, name.implicitHeight + 14)
                 radius: 11
                 color: chosen ? theme.colors.softFill : "transparent"
                 Row {
@@ -36,10 +36,13 @@ Row {
                         fallback: parent.parent.modelData.title
                     }
                     Text {
+                        id: name
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 24 - 9 * 2 - 20
                         text: parent.parent.modelData.title
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         color: theme.colors.ink
                         font: theme.font(13, "semibold")
