@@ -13,7 +13,7 @@ struct KitOnScreen : test::PanelOnScreen {
         router.registerView("KitHarness", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/kit/KitHarness.qml")));
         harness = router.makeView("KitHarness");
         if (!harness) return;
-        own.resize(400, 300);
+        own.resize(400, 420);
         fillWith(*harness, own);
         own.show();
         window = &own;
@@ -79,6 +79,20 @@ TEST(KitViews, TheOutcomeLineOffersWhatTheResultAllows) {
     k.keep("kit-outcome-line");
     ASSERT_TRUE(k.click(QStringLiteral("closeOutcome")));
     EXPECT_FALSE(k.find(QStringLiteral("line")));
+}
+
+TEST(KitViews, TheBannerClosesOnlyAFinishedActionAndItsChoicesKeepItOpen) {
+    KitOnScreen k;
+    ASSERT_TRUE(k.harness);
+    EXPECT_FALSE(k.find(QStringLiteral("closeBanner"))) << "no close while working";
+    ASSERT_TRUE(k.click(QStringLiteral("choice-Open")));
+    EXPECT_EQ(k.harness->property("chosen").toString(), QStringLiteral("Open"));
+    EXPECT_EQ(k.harness->property("dismissals").toInt(), 0);
+
+    k.harness->setProperty("bannerOutcome", QVariantMap{{"kind", "failure"}, {"title", "Not sent"}, {"detail", "Try later"}});
+    k.keep("kit-banner-failure");
+    ASSERT_TRUE(k.click(QStringLiteral("closeBanner")));
+    EXPECT_EQ(k.harness->property("dismissals").toInt(), 1);
 }
 
 } // namespace KOBBLE_TEST_UNIT
