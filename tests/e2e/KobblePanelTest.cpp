@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,17 @@ double changed(const QImage& before, const QImage& after, const QRect& area) {
         for (int x = area.left(); x <= area.right(); ++x) differ += before.pixel(x, y) != after.pixel(x, y);
     }
     return double(differ) / (area.width() * area.height());
+}
+
+// The first and last column of row `y` that changed between two screenshots; none when none did.
+std::optional<std::pair<int, int>> changedSpan(const QImage& before, const QImage& after, int y) {
+    std::optional<std::pair<int, int>> span;
+    for (int x = 0; x < before.width(); ++x) {
+        if (before.pixel(x, y) == after.pixel(x, y)) continue;
+        if (!span) span = std::pair{x, x};
+        span->second = x;
+    }
+    return span;
 }
 
 // A tray host clicks Kobble's status item over the session bus, as a panel does: the panel opens
@@ -48,23 +61,30 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     };
     ASSERT_TRUE(pollUntil(answers, waitSeconds)) << kobble.output();
 
-    // Clicked on the screen's top edge: the panel hangs from there, centred under the click.
-    const QRect hanging(1850 - 290, 0, 580, 420);
-    const QRect elsewhere(0, 0, 1400, 420);
+    // Clicked near the right end of a top bar: the panel hangs from there, under the click and
+    // kept on the clicked monitor, whether the desktop has one monitor or two.
+    constexpr int clickX = 1850, rowY = 200, width = 580;
     const QImage before = desktop->screenshot();
-    ASSERT_TRUE(send({"/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", "int32:1850", "int32:12"}));
+    ASSERT_TRUE(send({"/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", "int32:" + std::to_string(clickX),
+                      "int32:12"}));
     QImage shot;
+    std::optional<std::pair<int, int>> span;
     const bool opened = pollUntil(
         [&] {
             shot = desktop->screenshot();
-            return changed(before, shot, hanging) > 0.9;
+            span = changedSpan(before, shot, rowY);
+            return span && span->second - span->first + 1 >= width - 2;
         },
         waitSeconds);
     const std::filesystem::path artifacts = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "e2e";
     std::filesystem::create_directories(artifacts);
     shot.save(QString::fromStdString((artifacts / "panel-by-the-tray.png").string()));
-    EXPECT_TRUE(opened) << kobble.output();
-    EXPECT_LT(changed(before, shot, elsewhere), 0.01) << "the panel opens by the click, nowhere else";
+    ASSERT_TRUE(opened && span) << kobble.output();
+    EXPECT_NEAR(span->second - span->first + 1, width, 2);
+    EXPECT_LE(span->first, clickX);
+    EXPECT_GE(span->second, clickX);
+    EXPECT_GT(changed(before, shot, QRect(span->first, 0, width - 2, 420)), 0.9);
+    EXPECT_LT(changed(before, shot, QRect(0, 0, span->first, 420)), 0.01) << "the panel opens by the click, nowhere else";
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(waitSeconds), 0) << kobble.output();
