@@ -106,6 +106,20 @@ TEST(PanelView, AnAppPageOpensSaysWhatItWillHoldAndGoesBack) {
     EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
 }
 
+TEST(PanelView, AStorageProblemOffersToSaveAgainUntilASaveClearsIt) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    p.world.storageError = "Couldn't save your latest changes.";
+    ASSERT_TRUE(p.open());
+    ASSERT_TRUE(p.click(QStringLiteral("saveAgain")));
+    EXPECT_EQ(p.world.saves, 1);
+    EXPECT_TRUE(p.find(QStringLiteral("storageProblem"))) << "the card never clears the problem itself";
+    p.world.storageError.reset(); // the save went through
+    p.model.refresh();
+    p.settle();
+    EXPECT_FALSE(p.find(QStringLiteral("storageProblem")));
+}
+
 TEST(PanelView, EachLayoutArrangesTheSameTiles) {
     PanelOnScreen p;
     p.world.settings.homeLayoutChosen = true;

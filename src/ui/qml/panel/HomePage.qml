@@ -82,6 +82,7 @@ Column {
     }
 
     Rectangle { // the storage problem
+        objectName: "storageProblem"
         readonly property string problem: { home.revision; return panel.storageError }
         visible: problem !== ""
         width: home.width - 2 * home.padding
@@ -106,7 +107,12 @@ Column {
             }
             Row {
                 spacing: 8
-                PillButton { look: theme.pill("outlined", true); text: panel.text("Try saving again"); onClicked: panel.saveNow() }
+                PillButton {
+                    objectName: "saveAgain"
+                    look: theme.pill("outlined", true)
+                    text: panel.text("Try saving again")
+                    onClicked: panel.saveNow()
+                }
                 PillButton { look: theme.pill("quiet", true); text: panel.text("Backups"); onClicked: panel.openBackups() }
             }
         }
