@@ -35,7 +35,9 @@ Rectangle {
         HomePage {
             id: home
             width: homeScroll.width
+            // Measured only when laid out in a window: the copy made ahead of time has no width.
             onHeightChanged: {
+                if (root.width <= 0) return
                 root.homeHeight = height
                 if (statusPanel) statusPanel.setHomeHeight(Math.round(height))
             }
