@@ -42,8 +42,9 @@ Column {
     }
 
     Row {
+        width: parent.width
         spacing: 10
-        SectionTitle { text: panel.text("Your tiles") }
+        SectionTitle { width: implicitWidth; text: panel.text("Your tiles") }
         Text {
             id: layoutButton
             objectName: "layoutMenu"

@@ -8,6 +8,8 @@ Row {
     property string text
     property string trailing
 
+    // As wide as its column, so that a right-to-left page starts it at the right edge.
+    width: parent ? parent.width : implicitWidth
     topPadding: 4
     spacing: 8
 
