@@ -174,13 +174,11 @@ int Program::run() {
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
     // said and ends the program, rather than leaving black or missing overlays.
-    std::unique_ptr<render::Theme> theme;
+    // The theme serves the panel too, which opens without a display's stage as well.
+    auto theme = std::make_unique<render::Theme>(render::FontLibrary::load(*contentFolder / "fonts"), "en",
+                                                 std::make_unique<platform::PortalColorScheme>());
     std::expected<std::unique_ptr<platform::DesktopStage>, std::string> stage;
-    if (onDisplay()) {
-        theme = std::make_unique<render::Theme>(render::FontLibrary::load(*contentFolder / "fonts"), "en",
-                                                std::make_unique<platform::PortalColorScheme>());
-        stage = platform::DesktopStage::open({.theme = *theme, .seed = std::random_device{}()});
-    }
+    if (onDisplay()) stage = platform::DesktopStage::open({.theme = *theme, .seed = std::random_device{}()});
     auto content = reading.get();
     if (!content || !stage) {
         say(!content ? content.error() : stage.error());
@@ -205,8 +203,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
-                          std::make_shared<app::DialogueLink>(dialogue_), std::move(service))),
+                          std::make_shared<app::DialogueLink>(dialogue_), service)),
       router_(ui::modelLookups(model_)), panel_(router_),
+      panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
+                   .quit = [] { QCoreApplication::quit(); }}),
       answers_(model_, brain::DisplayLocale::current()) {
     if (stage_) {
         bridge_ = makeBridge();

@@ -20,6 +20,7 @@
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/tray/StatusNotifierTray.hpp"
 #include "render/theme/Theme.hpp"
+#include "ui/panel/PanelViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -82,6 +83,7 @@ private:
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
+    ui::PanelViews panelViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;

@@ -128,8 +128,6 @@ TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
         {{"sit-up"}, "Sitting up with the computer isn't available yet."},
         {{"hold-copied"}, "Pets holding things isn't available yet."},
         {{"hold-note", "milk"}, "Pets holding things isn't available yet."},
-        {{"panel"}, "The panel isn't available yet."},
-        {{}, "The panel isn't available yet."}, // a second launch opens the panel
         {{"surprise"}, "Surprises aren't available yet."},
         {{"pat", "Nobody"}, "That pet isn't in your household."},
     };
@@ -138,6 +136,13 @@ TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
         const std::string verb = words.empty() ? "a second launch" : words.front();
         EXPECT_EQ(ran.status, 1) << verb;
         EXPECT_EQ(ran.output, sentence + "\n") << verb;
+    }
+}
+
+TEST_F(RunningKobble, ThePanelOpensFromTheCommandLineAndASecondLaunch) {
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"panel"}, std::vector<std::string>{}}) {
+        const auto ran = run(words);
+        EXPECT_EQ(ran.status, 0) << (words.empty() ? "a second launch" : "panel") << ": " << ran.output;
     }
 }
 

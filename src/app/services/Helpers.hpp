@@ -33,6 +33,8 @@ public:
     virtual signals::SourceConfig sourceConfig() const { return {}; }
     // Whether the user has the helper with this id switched on.
     virtual bool isOn(std::string_view /*helperId*/) const { return false; }
+    // The helper groups the user picked ("work", "school"), by id.
+    virtual std::set<std::string> pickedGroups() const { return {}; }
     // Whether the pets go quiet while the desktop's do-not-disturb is on.
     virtual bool quietDuringFocus() const { return false; }
     // Switches on the helpers of the starter set that wait for this need ("needs" in the catalogue)

@@ -1,5 +1,10 @@
 #include "ui/panel/PanelApp.hpp"
 
+#include "content/text/Localization.hpp"
+#include "render/props/PoliceArt.hpp"
+
+#include <array>
+
 #include <utility>
 
 namespace kobble::ui {
@@ -25,6 +30,56 @@ std::optional<PanelApp> panelAppForScreen(std::string_view screen) {
         if (name == screen) return app;
     }
     return std::nullopt;
+}
+
+PanelAppFace panelAppFace(PanelApp app) {
+    struct Face {
+        std::string_view title;
+        std::string_view symbol;
+        std::string_view tint;
+    };
+    static constexpr std::array<Face, 24> faces{{
+        {"Entertainment", "popcorn.fill", "#B3261E"},
+        {"Story", "theatermasks.fill", "#5B8DEF"},
+        {"Sports", "soccerball", "#1E8A4C"},
+        {"Friends", "person.2.fill", "#1F6FB3"},
+        {"Notes", "bubble.left.and.bubble.right.fill", "#2F7FD1"},
+        {"Visits", "figure.walk.arrival", "#E07A3F"},
+        {"Nearby", "wifi", "#2BA39B"},
+        {"Desk", "tray.full.fill", "#8E6CC9"},
+        {"Phones", "iphone", "#14A39A"},
+        {"Zida", "pawprint.fill", "#B07A45"},
+        {"Household", "house.fill", "#D9822B"},
+        {"Collection", "square.grid.2x2.fill", "#C2579A"},
+        {"Atlas", "map.fill", "#2BA39B"},
+        {"Pet settings", "slider.horizontal.3", "#7C8DA6"},
+        {"Wardrobe", "tshirt.fill", "#8E6CC9"},
+        {"KPD", "shield.lefthalf.filled", ""},
+        {"Focus", "timer", "#FF9A62"},
+        {"Reminders", "bell.fill", "#E0A100"},
+        {"Flights", "airplane", "#0EA5E9"},
+        {"Parcels", "shippingbox.fill", "#C8873A"},
+        {"Service status", "waveform.path.ecg", "#4E6E8E"},
+        {"Planner", "graduationcap.fill", "#2E9E5B"},
+        {"Helpers", "exclamationmark.bubble.fill", "#5B4BDB"},
+        {"Settings", "gearshape.fill", "#9AA0A8"},
+    }};
+    const Face& face = faces[static_cast<std::size_t>(app)];
+    // The police keep their own name in every language, and the colour of their uniform.
+    if (app == PanelApp::police) return {std::string(face.title), face.symbol, render::PoliceArt::uniformColor.hex()};
+    return {content::L(face.title), face.symbol, std::string(face.tint)};
+}
+
+bool opensInPanel(PanelApp app) {
+    switch (app) {
+    case PanelApp::phones:
+    case PanelApp::household:
+    case PanelApp::wardrobe:
+    case PanelApp::police:
+    case PanelApp::planner:
+    case PanelApp::settings: return false;
+    default: return true;
+    }
 }
 
 } // namespace kobble::ui

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kobble::ui {
@@ -41,6 +42,17 @@ enum class PanelApp {
 // any other name. Names are compared exactly; the apps with windows of their own are reached
 // through the router's own screen names instead.
 std::optional<PanelApp> panelAppForScreen(std::string_view screen);
+
+// How an app shows on its tile and its page: the title in the application's language, the icon's
+// symbol name and its tint ("#RRGGBB").
+struct PanelAppFace {
+    std::string title;
+    std::string_view symbol;
+    std::string tint;
+};
+PanelAppFace panelAppFace(PanelApp app);
+// Whether the app opens inside the panel (the others have a window of their own).
+bool opensInPanel(PanelApp app);
 
 } // namespace kobble::ui
 

@@ -74,10 +74,24 @@ QQmlContext& WindowRouter::context() {
     context_->setContextProperty(QStringLiteral("windowRouter"), this);
     context_->setContextProperty(QStringLiteral("routerState"), &state_);
     context_->setContextProperty(QStringLiteral("statusPanel"), dynamic_cast<QObject*>(panel_));
+    for (const auto& [name, object] : provided_) context_->setContextProperty(name, object);
+    for (const auto& [id, images] : images_) engine_->addImageProvider(id, images);
+    images_.clear(); // the engine owns them now
     return *context_;
 }
 
+void WindowRouter::provide(const QString& name, QObject* object) {
+    provided_.emplace_back(name, object);
+    if (context_) context_->setContextProperty(name, object);
+}
+
+void WindowRouter::provideImages(const QString& id, QQmlImageProviderBase* images) {
+    if (engine_) return engine_->addImageProvider(id, images);
+    images_.emplace_back(id, images);
+}
+
 WindowRouter::~WindowRouter() {
+    for (auto& [id, images] : images_) delete images;
     for (auto& [id, window] : windows_) delete window;
     // Before the state it names goes, so that no binding reads it gone.
     delete context_;
@@ -118,6 +132,12 @@ QQuickItem* WindowRouter::makeView(const std::string& view, const QVariantMap& p
         return nullptr;
     }
     return make(*component, properties);
+}
+
+void WindowRouter::prepare(const std::string& view) {
+    QQmlComponent* component = this->component(view);
+    if (component == nullptr) return;
+    delete make(*component, {}); // what it left behind (caches, glyphs) stays
 }
 
 bool WindowRouter::fill(Window& window, QQmlComponent& view, const QVariantMap& properties) {

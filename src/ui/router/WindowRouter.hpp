@@ -15,8 +15,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QQmlComponent;
+class QQmlImageProviderBase;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -65,6 +68,14 @@ public:
     void setPanel(PanelHost* panel);
 
     void registerView(const std::string& view, const QUrl& component);
+    bool hasView(const std::string& view) const { return views_.contains(view); }
+    // Compiles the view and makes it once, unseen, ahead of its first showing, so that it opens
+    // as fast as later ones.
+    void prepare(const std::string& view);
+    // Puts `object` into every view's context as `name`; it must outlive the router's views.
+    void provide(const QString& name, QObject* object);
+    // Serves "image://<id>/..." to every view; the router's engine owns `images`.
+    void provideImages(const QString& id, QQmlImageProviderBase* images);
     // A view made with the router and its state in its context and `properties` set; null (and
     // logged) when the view is not registered or fails.
     QQuickItem* makeView(const std::string& view, const QVariantMap& properties = {});
@@ -129,6 +140,9 @@ private:
     std::map<std::string, QUrl, std::less<>> views_;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components_;
     std::map<std::string, Window*, std::less<>> windows_;
+    // What views get besides the router, kept for the engine made with the first view.
+    std::vector<std::pair<QString, QObject*>> provided_;
+    std::vector<std::pair<QString, QQmlImageProviderBase*>> images_;
 };
 
 // Puts `view` in the window, owned by it, and keeps it the window's size.

@@ -1,0 +1,87 @@
+#include "ui/fixtures/PanelOnScreen.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+using kobble::ui::test::PanelOnScreen;
+
+PanelOnScreen& world() {
+    static auto panel = std::make_unique<PanelOnScreen>();
+    return *panel;
+}
+
+// Milliseconds from the tray's click to the panel's first frame on the screen.
+double clickToFirstFrame(PanelOnScreen& p) {
+    QElapsedTimer clock;
+    clock.start();
+    p.panel.toggle(QPoint(1850, 12));
+    QQuickWindow* window = p.panel.window();
+    if (!window) return -1;
+    bool drawn = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+    while (!drawn && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(connection);
+    return drawn ? double(clock.nsecsElapsed()) / 1e6 : -1;
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void closePanel(PanelOnScreen& p) {
+    p.panel.closePanel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The first opening pays for the QML engine and the panel's components; the target is 300 ms.
+void BM_PanelFirstOpen(benchmark::State& state) {
+    static const double first = clickToFirstFrame(world());
+    static const double resident = residentMegabytes();
+    closePanel(world());
+    for (auto _ : state) benchmark::DoNotOptimize(first);
+    state.counters["first_open_ms"] = first;
+    state.counters["rss_after_first_open_MB"] = resident;
+    if (first < 0) state.SkipWithError("the panel never drew a frame");
+}
+BENCHMARK(BM_PanelFirstOpen)->Iterations(1);
+
+// The first opening of a panel the program compiled while idle (as it does a few seconds after
+// start), in a process where Qt Quick is loaded already; the target is 150 ms.
+void BM_PanelFirstOpenPrepared(benchmark::State& state) {
+    world(); // Qt Quick loaded, as in the running program
+    PanelOnScreen fresh;
+    fresh.router.prepare("PanelView");
+    const double first = clickToFirstFrame(fresh);
+    closePanel(fresh);
+    for (auto _ : state) benchmark::DoNotOptimize(first);
+    state.counters["first_open_prepared_ms"] = first;
+}
+BENCHMARK(BM_PanelFirstOpenPrepared)->Iterations(1);
+
+// Later openings, with Qt Quick loaded: the target is 150 ms.
+void BM_PanelReopen(benchmark::State& state) {
+    PanelOnScreen& p = world();
+    closePanel(p);
+    double total = 0;
+    for (auto _ : state) {
+        const double ms = clickToFirstFrame(p);
+        state.PauseTiming();
+        total += ms;
+        closePanel(p);
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = total / double(state.iterations());
+}
+BENCHMARK(BM_PanelReopen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

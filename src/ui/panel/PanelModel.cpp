@@ -1,0 +1,254 @@
+#include "ui/panel/PanelModel.hpp"
+
+#include "app/settings/AppSettings.hpp"
+#include "content/text/Localization.hpp"
+#include "ui/home/FeedbackLink.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+
+namespace kobble::ui {
+
+namespace {
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string s(const QString& text) { return text.toStdString(); }
+
+// The name an app's own view registers under with the router: "StoryApp", "PetSettingsApp".
+std::string appViewName(PanelApp app) { return capitalisedId(core::enumId(app)) + "App"; }
+
+} // namespace
+
+PanelModel::PanelModel(Port port, WindowRouter& router, QObject* parent)
+    : QObject(parent), port_(std::move(port)), router_(router) {}
+
+QString PanelModel::text(const QString& english, const QVariantMap& values) const {
+    content::TextValues filled;
+    for (auto value = values.begin(); value != values.end(); ++value) filled[s(value.key())] = s(value.value().toString());
+    return q(content::L(s(english), filled));
+}
+
+void PanelModel::refresh() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+void PanelModel::change(const std::function<void(app::AppSettings&)>& edit) {
+    app::AppSettings settings = port_.reads().settings;
+    edit(settings);
+    port_.store(std::move(settings));
+    refresh();
+}
+
+QString PanelModel::title() const { return QStringLiteral("Kobble"); }
+
+QVariantMap PanelModel::resident() const {
+    const auto pet = port_.resident();
+    if (!pet) return {};
+    return {{QStringLiteral("id"), q(pet->id)},
+            {QStringLiteral("name"), q(pet->name)},
+            {QStringLiteral("tint"), q(pet->tint)},
+            {QStringLiteral("initial"), q(pet->name).left(1)}};
+}
+
+int PanelModel::pendingPermissions() const { return port_.reads().pendingPermissions; }
+
+QString PanelModel::storageError() const { return q(port_.storageError().value_or("")); }
+
+QString PanelModel::layout() const { return q(core::enumId(port_.reads().settings.homeLayout)); }
+
+bool PanelModel::layoutChosen() const { return port_.reads().settings.homeLayoutChosen; }
+
+bool PanelModel::canPin() const { return port_.reads().settings.pinnedTiles.size() < homeGrid::mostPins; }
+
+QString PanelModel::versionLine() const {
+    return q(content::L("Version {version} (build {build})", {{"version", port_.version}, {"build", port_.build}}));
+}
+
+QVariantMap PanelModel::tileMap(const HomeReads& reads, const PlacedTile& placed) const {
+    const HomeTileInfo info = homeGrid::info(reads, placed.tile, placed.section);
+    const auto pill = tilePill(info);
+    const QString pillKind = info.paused ? QStringLiteral("paused") : info.soon ? QStringLiteral("soon")
+                                                         : info.live ? QStringLiteral("on") : QString();
+    return {
+        {QStringLiteral("id"), q(placed.tile.id())},
+        {QStringLiteral("section"), q(core::enumId(placed.section))},
+        {QStringLiteral("title"), q(info.title)},
+        {QStringLiteral("symbol"), q(info.symbol)},
+        {QStringLiteral("tint"), q(info.tint)},
+        {QStringLiteral("help"), q(info.help)},
+        {QStringLiteral("count"), q(countBadge(info.newCount).value_or(""))},
+        {QStringLiteral("dot"), info.newCount <= 0 && info.badge},
+        {QStringLiteral("pill"), pill ? q(*pill).toUpper() : QString()},
+        {QStringLiteral("pillKind"), pillKind},
+        {QStringLiteral("off"), info.off},
+        {QStringLiteral("dimmed"), info.off || info.paused},
+        {QStringLiteral("muted"), info.soon || info.off || info.paused},
+        {QStringLiteral("caption"), info.caption ? q(*info.caption) : QString()},
+        {QStringLiteral("accessibleName"), q(tileAccessibleName(info))},
+        {QStringLiteral("pinned"), homeGrid::isPinned(reads.settings.pinnedTiles, placed.tile)},
+    };
+}
+
+QVariantList PanelModel::sections() const {
+    const HomeReads reads = port_.reads();
+    QVariantList list;
+    for (const HomeSection section : allHomeSections) {
+        list.append(QVariantMap{{QStringLiteral("id"), q(core::enumId(section))},
+                                {QStringLiteral("title"), q(sectionTitle(section, reads.catalog))},
+                                {QStringLiteral("symbol"), q(sectionSymbol(section))},
+                                {QStringLiteral("tint"), q(sectionTint(section))},
+                                {QStringLiteral("count"), static_cast<int>(homeGrid::tiles(reads, section).size())}});
+    }
+    return list;
+}
+
+QVariantList PanelModel::tiles(const QString& section) const {
+    const auto found = core::enumFromId<HomeSection>(s(section));
+    if (!found) return {};
+    const HomeReads reads = port_.reads();
+    QVariantList list;
+    for (const PlacedTile& placed : homeGrid::placed(reads, *found)) list.append(tileMap(reads, placed));
+    return list;
+}
+
+QVariantList PanelModel::pinnedTiles() const {
+    const HomeReads reads = port_.reads();
+    QVariantList list;
+    for (const PlacedTile& placed : homeGrid::pinned(reads)) list.append(tileMap(reads, placed));
+    return list;
+}
+
+QVariantList PanelModel::pinChoices() const {
+    const HomeReads reads = port_.reads();
+    QVariantList list;
+    for (const HomeSection section : allHomeSections) {
+        QVariantList choices;
+        for (const PlacedTile& placed : homeGrid::placed(reads, section)) {
+            if (homeGrid::isPinned(reads.settings.pinnedTiles, placed.tile)) continue;
+            choices.append(QVariantMap{{QStringLiteral("id"), q(placed.tile.id())},
+                                       {QStringLiteral("title"), q(homeGrid::info(reads, placed.tile, section).title)}});
+        }
+        if (choices.isEmpty()) continue;
+        list.append(QVariantMap{{QStringLiteral("title"), q(sectionTitle(section, reads.catalog))},
+                                {QStringLiteral("tiles"), choices}});
+    }
+    return list;
+}
+
+void PanelModel::togglePin(const QString& tileId) {
+    const auto tile = HomeTile::fromId(s(tileId));
+    if (!tile) return;
+    const auto pins = homeGrid::togglePin(port_.reads().settings.pinnedTiles, *tile);
+    if (!pins) return; // the eleventh pin: refused without a word, the menu entry is disabled
+    change([&](app::AppSettings& settings) { settings.pinnedTiles = *pins; });
+}
+
+void PanelModel::tap(const QString& tileId) {
+    const auto tile = HomeTile::fromId(s(tileId));
+    if (!tile) return;
+    if (const auto* app = std::get_if<PanelApp>(&tile->what)) {
+        if (*app == PanelApp::settings && pendingPermissions() > 0) return router_.showSettings(SettingsTab::privacy);
+        return router_.openApp(*app);
+    }
+    if (std::holds_alternative<PlanTab>(tile->what)) return router_.openApp(PanelApp::planner);
+    if (const auto* helper = std::get_if<HomeTile::Helper>(&tile->what)) return router_.showHelperOptions(helper->id);
+    router_.showHelperScreen(HelperScreen::ofTile(std::get<HelperTile>(tile->what)));
+}
+
+QVariantList PanelModel::layouts() const {
+    QVariantList list;
+    for (const app::HomeLayout layout : allHomeLayouts) {
+        list.append(QVariantMap{{QStringLiteral("id"), q(core::enumId(layout))},
+                                {QStringLiteral("title"), q(layoutTitle(layout))},
+                                {QStringLiteral("summary"), q(layoutSummary(layout))}});
+    }
+    return list;
+}
+
+void PanelModel::setLayout(const QString& layout) {
+    const auto chosen = core::enumFromId<app::HomeLayout>(s(layout));
+    if (!chosen) return;
+    change([&](app::AppSettings& settings) { settings.homeLayout = *chosen; });
+}
+
+void PanelModel::finishChoosingLayout() {
+    change([](app::AppSettings& settings) { settings.homeLayoutChosen = true; });
+}
+
+QVariantList PanelModel::tabs() const {
+    QVariantList list;
+    for (const HomeTab tab : allHomeTabs) {
+        list.append(QVariantMap{{QStringLiteral("id"), q(core::enumId(tab))}, {QStringLiteral("title"), q(tabTitle(tab))}});
+    }
+    return list;
+}
+
+QString PanelModel::selectedTab() const { return q(core::enumId(homeGrid::selectedTab(port_.reads()))); }
+
+QStringList PanelModel::tabSections(const QString& tab) const {
+    QStringList list;
+    if (const auto found = core::enumFromId<HomeTab>(s(tab))) {
+        for (const HomeSection section : ui::tabSections(*found)) list.append(q(core::enumId(section)));
+    }
+    return list;
+}
+
+void PanelModel::selectTab(const QString& tab) {
+    const auto found = core::enumFromId<HomeTab>(s(tab));
+    if (!found) return;
+    change([&](app::AppSettings& settings) { settings.homeTab = std::string(core::enumId(*found)); });
+}
+
+QString PanelModel::pickedCategory() const { return q(core::enumId(homeGrid::pickedCategory(port_.reads()))); }
+
+void PanelModel::selectCategory(const QString& section) {
+    const auto found = core::enumFromId<HomeSection>(s(section));
+    if (!found) return;
+    change([&](app::AppSettings& settings) { settings.homeCategory = std::string(core::enumId(*found)); });
+}
+
+QVariantMap PanelModel::app(const QString& app) const {
+    const auto found = core::enumFromId<PanelApp>(s(app));
+    if (!found) return {};
+    const PanelAppFace face = panelAppFace(*found);
+    const std::string view = appViewName(*found);
+    return {{QStringLiteral("id"), app},
+            {QStringLiteral("title"), q(face.title)},
+            {QStringLiteral("symbol"), q(face.symbol)},
+            {QStringLiteral("tint"), q(face.tint)},
+            {QStringLiteral("view"), router_.hasView(view) ? q(view) : QString()},
+            {QStringLiteral("help"), q(homeGrid::appHelp(port_.reads(), *found))}};
+}
+
+void PanelModel::goHome() { router_.goHome(); }
+
+void PanelModel::brb() { port_.brb(); }
+
+void PanelModel::togglePutAway() {
+    port_.setPutAway(!port_.isPutAway());
+    refresh();
+}
+
+void PanelModel::openSettings() { router_.showSettings(SettingsTab::general); }
+
+void PanelModel::saveNow() {
+    port_.saveNow();
+    refresh();
+}
+
+void PanelModel::openBackups() { router_.showSettings(SettingsTab::backups); }
+
+QVariantList PanelModel::feedbackLinks() const {
+    QVariantList list;
+    for (const FeedbackLink link : allFeedbackLinks) {
+        const auto url = feedbackUrl(link, port_.domain, port_.version, port_.build);
+        if (!url) continue;
+        list.append(QVariantMap{{QStringLiteral("title"), q(feedbackTitle(link))}, {QStringLiteral("url"), *url}});
+    }
+    return list;
+}
+
+void PanelModel::quit() { port_.quit(); }
+
+} // namespace kobble::ui

@@ -1,0 +1,62 @@
+#include "ui/panel/PanelTheme.hpp"
+
+#include "render/theme/Icons.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/PillLook.hpp"
+
+namespace kobble::ui {
+
+render::FontWeight weightNamed(const QString& name) {
+    using W = render::FontWeight;
+    static const std::pair<const char*, W> names[] = {
+        {"light", W::light}, {"regular", W::regular}, {"medium", W::medium},
+        {"semibold", W::semibold}, {"bold", W::bold}, {"heavy", W::heavy},
+    };
+    for (const auto& [named, weight] : names) {
+        if (name == QLatin1String(named)) return weight;
+    }
+    return W::semibold;
+}
+
+PanelTheme::PanelTheme(const render::Theme& theme, bool rightToLeft, QObject* parent)
+    : QObject(parent), theme_(theme), rightToLeft_(rightToLeft), colors_(read()) {}
+
+bool PanelTheme::dark() const { return theme_.appearance() == render::Appearance::dark; }
+
+QVariantMap PanelTheme::read() const {
+    QVariantMap colors;
+    for (const auto& token : render::Theme::tokens()) {
+        colors.insert(QString::fromUtf8(token.name.data(), static_cast<qsizetype>(token.name.size())),
+                      theme_.resolve(token.color).qColor());
+    }
+    return colors;
+}
+
+void PanelTheme::refresh() {
+    QVariantMap now = read();
+    if (now == colors_) return;
+    colors_ = std::move(now);
+    Q_EMIT changed();
+}
+
+QFont PanelTheme::font(double size, const QString& weight, double letterSpacing) const {
+    QFont font = theme_.font(size, weightNamed(weight));
+    if (letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return font;
+}
+
+QVariantMap PanelTheme::pill(const QString& kind, bool compact) const {
+    using Kind = render::PillButtonStyle::Kind;
+    const Kind chosen = kind == QLatin1String("secondary") ? Kind::secondary
+                        : kind == QLatin1String("outlined") ? Kind::outlined
+                        : kind == QLatin1String("quiet")    ? Kind::quiet
+                                                            : Kind::primary;
+    return pillLook({.kind = chosen, .compact = compact}, theme_);
+}
+
+QString PanelTheme::icon(const QString& name, const QColor& color, const QString& weight) const {
+    if (!render::Icons::has(name.toStdString())) return {};
+    return QStringLiteral("image://icons/%1/%2/%3").arg(name, color.name(QColor::HexRgb).mid(1), weight);
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace kobble::render {
+class Theme;
+enum class FontWeight;
+} // namespace kobble::render
+
+namespace kobble::ui {
+
+// A font weight by its name ("regular", "semibold", ...); semibold for any other name.
+render::FontWeight weightNamed(const QString& name);
+
+// The application's theme as the panel's QML reads it (the context property `theme`): the
+// colour tokens by name in the appearance in force, the shipped fonts, the pill looks, our own
+// icons and the reading direction. The panel calls refresh() as it opens, so a switch of the
+// desktop's appearance shows at the next opening.
+class PanelTheme final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)
+    Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
+
+public:
+    PanelTheme(const render::Theme& theme, bool rightToLeft, QObject* parent = nullptr);
+
+    QVariantMap colors() const { return colors_; }
+    bool dark() const;
+    bool rightToLeft() const { return rightToLeft_; }
+
+    // `weight` by its name: "regular", "medium", "semibold", "bold", "heavy".
+    Q_INVOKABLE QFont font(double size, const QString& weight, double letterSpacing = 0) const;
+    // The look PillButton.qml draws: `kind` is "primary", "secondary", "outlined" or "quiet".
+    Q_INVOKABLE QVariantMap pill(const QString& kind, bool compact) const;
+    // The image source of our icon `name` in `color`; empty when the set has no such icon.
+    Q_INVOKABLE QString icon(const QString& name, const QColor& color, const QString& weight = QStringLiteral("semibold")) const;
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QVariantMap read() const;
+
+    const render::Theme& theme_;
+    bool rightToLeft_;
+    QVariantMap colors_;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,83 @@
+#include "ui/panel/PanelViews.hpp"
+
+#include "app/glue/cast/PetLooks.hpp"
+#include "app/model/AppModel.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/home/HomeReads.hpp"
+#include "ui/panel/IconImages.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QLocale>
+
+namespace kobble::ui {
+
+namespace {
+
+// Seconds after start: past the pets' first steps and the greeting.
+constexpr int warmUpAfter = 6;
+
+std::optional<PanelModel::Resident> residentOf(const app::AppModel& model) {
+    const auto& engine = model.engine();
+    if (!engine) return std::nullopt;
+    const brain::Household& household = engine->brain.household;
+    const brain::Pet* pet = household.residentPetID ? household.pet(*household.residentPetID) : nullptr;
+    const auto out = household.outZida();
+    if (pet == nullptr && !out.empty()) pet = &out.front();
+    if (pet == nullptr) return std::nullopt;
+    return PanelModel::Resident{pet->id.text(), pet->name, render::Theme::tint(pet->templateID, core::enumId(pet->kind)).hex()};
+}
+
+} // namespace
+
+std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId) {
+    const auto& engine = model.engine();
+    if (!engine) return std::nullopt;
+    const auto& zida = engine->brain.household.zida;
+    const auto pet = std::ranges::find_if(zida, [&](const brain::Pet& p) { return p.id.text() == petId; });
+    if (pet == zida.end()) return std::nullopt;
+    // The model outlives the panel: its content is borrowed, not shared.
+    const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
+    return AvatarPet{looks.look(*pet, false), pet->mood, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
+}
+
+PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit) {
+    return {
+        .reads = [&model] { return homeReads(model); },
+        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
+        .resident = [&model] { return residentOf(model); },
+        .storageError = [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
+        .saveNow = [&model] { model.save(true); },
+        .brb = [&model] { model.act(brain::BrainInput{brain::input::Brb{}}); },
+        .isPutAway = [&model] { return model.services().stage->isPutAway(); },
+        .setPutAway = [&model](bool away) {
+            if (away) return model.services().stage->putAway();
+            model.services().stage->bringBack();
+        },
+        .quit = std::move(quit),
+        .domain = domain.value_or(""),
+        .version = KOBBLE_VERSION,
+        .build = KOBBLE_BUILD,
+    };
+}
+
+QUrl PanelViews::view(const QString& file) { return QUrl(QStringLiteral("qrc:/kobble/qml/") + file); }
+
+void PanelViews::registerWith(WindowRouter& router, PanelModel& model, PanelTheme& theme, PetAvatars::Find avatars) {
+    router.provide(QStringLiteral("panel"), &model);
+    router.provide(QStringLiteral("theme"), &theme);
+    router.provideImages(QLatin1String(IconImages::id), new IconImages);
+    router.provideImages(QLatin1String(PetAvatars::id), new PetAvatars(std::move(avatars)));
+    router.registerView("PanelView", view(QStringLiteral("panel/PanelView.qml")));
+}
+
+PanelViews::PanelViews(Parts parts)
+    : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString())),
+      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit)), parts.router) {
+    registerWith(parts.router, model_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
+    warmUp_.setSingleShot(true);
+    QObject::connect(&warmUp_, &QTimer::timeout, [&router = parts.router] { router.prepare("PanelView"); });
+    warmUp_.start(std::chrono::seconds(warmUpAfter));
+}
+
+} // namespace kobble::ui

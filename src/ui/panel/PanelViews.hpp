@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/panel/PanelModel.hpp"
+#include "ui/panel/PanelTheme.hpp"
+#include "ui/panel/PetAvatars.hpp"
+
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+class AppModel;
+}
+namespace kobble::render {
+class Theme;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The tray panel's views, put together: its view model on the application model, the theme and
+// the icons, and the QML of the panel registered with the router as "PanelView". Made once the
+// router and the model exist; lives as long as they do.
+class PanelViews {
+public:
+    struct Parts {
+        WindowRouter& router;
+        app::AppModel& model;
+        const render::Theme& theme;
+        std::optional<std::string> domain; // of our feedback page
+        std::function<void()> quit;
+    };
+
+    explicit PanelViews(Parts parts);
+
+    PanelModel& model() { return model_; }
+    PanelTheme& theme() { return theme_; }
+
+    // The panel's QML, as registered; tests load the same files.
+    static QUrl view(const QString& file);
+    // Registers the panel's views and what they read with `router`.
+    static void registerWith(WindowRouter& router, PanelModel& model, PanelTheme& theme, PetAvatars::Find avatars);
+
+private:
+    PanelTheme theme_;
+    PanelModel model_;
+    // Compiles the panel once the program has settled, so that the first click opens it quickly.
+    QTimer warmUp_;
+};
+
+// A pet of the model's household as its avatar shows it; none for a pet that is gone.
+std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId);
+// The panel's port on the application model.
+PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit);
+
+} // namespace kobble::ui

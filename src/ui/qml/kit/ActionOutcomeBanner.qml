@@ -1,0 +1,111 @@
+import QtQuick
+import ".."
+
+// An action's outcome as a banner: a round badge, the title and detail, the owner's choices and,
+// once the action has finished, a close button. A success goes by itself after 8 seconds,
+// counted from when that outcome first showed; an unsure result or a failure stays until closed.
+// Its texts and border are dark on pastel fills in both appearances.
+Rectangle {
+    id: banner
+
+    // {kind: "working" | "success" | "unsure" | "failure", title, detail}.
+    property var outcome: ({kind: "working", title: ""})
+    // Each choice: {label, primary}; a choice does not close the banner.
+    property var choices: []
+    signal chose(string label)
+    signal dismissed()
+
+    readonly property string kind: outcome ? outcome.kind : "working"
+    readonly property bool finished: kind !== "working"
+    readonly property color badge: kind === "success" ? "#1B7A44" : kind === "unsure" ? "#8A5A00"
+                                  : kind === "failure" ? "#B3262B" : theme.colors.inkSecondary
+    // The announcement and the countdown belong to one outcome value: an equal one restarts nothing.
+    readonly property string identity: outcome ? JSON.stringify(outcome) : ""
+
+    implicitHeight: Math.max(30, texts.implicitHeight) + 28
+    radius: 16
+    color: kind === "success" ? "#DFF5E6" : kind === "unsure" ? "#FFF1B8" : kind === "failure" ? "#FFE1E1"
+         : "#F6F4F8" // working: the light soft fill in both appearances, under the fixed dark texts
+    border.width: 2
+    border.color: "#241F2B"
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
+
+    onIdentityChanged: {
+        goes.stop()
+        if (kind === "success") goes.start()
+    }
+    Component.onCompleted: if (kind === "success") goes.start()
+    Timer { id: goes; interval: 8000; onTriggered: banner.dismissed() }
+
+    Rectangle {
+        x: 14
+        y: 14
+        width: 30
+        height: 30
+        radius: 15
+        color: banner.badge
+        Text {
+            anchors.centerIn: parent
+            text: banner.kind === "success" ? "✓" : banner.kind === "unsure" ? "?" : banner.kind === "failure" ? "×" : "…"
+            color: "white"
+            font: theme.font(14, "heavy")
+        }
+    }
+    Column {
+        id: texts
+        x: 56
+        y: 14
+        width: banner.width - 56 - 14 - (close.visible ? 30 : 0)
+        spacing: 4
+        Text {
+            width: parent.width
+            text: banner.outcome ? banner.outcome.title : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#241F2B"
+            font: theme.font(15, "semibold")
+        }
+        Text {
+            visible: text !== ""
+            width: parent.width
+            text: banner.outcome && banner.outcome.detail ? banner.outcome.detail : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#4A4552"
+            font: theme.font(13, "regular")
+        }
+        Row {
+            visible: banner.choices.length > 0
+            topPadding: 4
+            spacing: 8
+            Repeater {
+                model: banner.choices
+                PillButton {
+                    required property var modelData
+                    objectName: "choice-" + modelData.label
+                    look: theme.pill(modelData.primary ? "primary" : "outlined", true)
+                    text: modelData.label
+                    onClicked: banner.chose(modelData.label)
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: close
+        objectName: "closeBanner"
+        visible: banner.finished
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        y: 14
+        width: 22
+        height: 22
+        radius: 11
+        color: Qt.rgba(1, 1, 1, 0.7)
+        Text { anchors.centerIn: parent; text: "×"; color: "#4A4552"; font: theme.font(12, "bold") }
+        MouseArea { anchors.fill: parent; onClicked: banner.dismissed() }
+        Accessible.role: Accessible.Button
+        Accessible.name: panel.text("Close")
+    }
+}

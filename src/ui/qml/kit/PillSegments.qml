@@ -1,0 +1,63 @@
+import QtQuick
+
+// A choice among a few values: equal pill segments on a rounded track, a coloured thumb behind
+// the chosen one that slides when the choice changes.
+Rectangle {
+    id: segments
+
+    // Each option: {value, label, bg, fg}; bg and fg colour the thumb and label when chosen.
+    property var options: []
+    property var selection
+    property bool compact: false
+    property bool reduceMotion: false
+    signal chosen(var value)
+
+    readonly property int chosenIndex: options.findIndex(o => o.value === selection)
+    readonly property real segmentWidth: options.length > 0 ? (width - 8 - 4 * (options.length - 1)) / options.length : 0
+
+    implicitHeight: (compact ? 30 : 36) + 8
+    radius: 16
+    color: theme.colors.segmentTrack
+
+    Rectangle {
+        objectName: "thumb"
+        visible: segments.chosenIndex >= 0
+        x: 4 + Math.max(segments.chosenIndex, 0) * (segments.segmentWidth + 4)
+        y: 4
+        width: segments.segmentWidth
+        height: parent.height - 8
+        radius: 12
+        color: segments.chosenIndex >= 0 ? segments.options[segments.chosenIndex].bg : "transparent"
+        Behavior on x { enabled: !segments.reduceMotion; SpringAnimation { spring: 4; damping: 0.4 } }
+    }
+    Row {
+        x: 4
+        y: 4
+        spacing: 4
+        Repeater {
+            model: segments.options
+            Item {
+                required property var modelData
+                required property int index
+                objectName: "segment-" + index
+                width: segments.segmentWidth
+                height: segments.height - 8
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.modelData.label
+                    textFormat: Text.PlainText
+                    color: parent.index === segments.chosenIndex ? parent.modelData.fg : theme.colors.inkSecondary
+                    font: theme.font(segments.compact ? 13 : 15, "semibold")
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    // The caller owns the choice: it takes the value and hands it back as `selection`.
+                    onClicked: segments.chosen(parent.modelData.value)
+                }
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.label
+                Accessible.selected: index === segments.chosenIndex
+            }
+        }
+    }
+}

@@ -1,0 +1,169 @@
+import QtQuick
+
+// The home grid: the pinned row with its "Add" tile, the heading with the layout menu, the tiles
+// in the layout the user chose, and a footnote.
+Column {
+    id: grid
+
+    readonly property int revision: panel.revision
+    readonly property var pinned: { revision; return panel.pinnedTiles() }
+    readonly property string layout: { revision; return panel.layout }
+
+    spacing: 14
+
+    Column {
+        width: parent.width
+        spacing: 8
+        SectionTitle { text: panel.text("Pinned") }
+        TileGrid {
+            objectName: "pinnedRow"
+            width: parent.width
+            tiles: grid.pinned
+            trailing: { grid.revision; return panel.canPin ? addTile : null }
+            onPinAsked: (info, at) => grid.askPin(info, at)
+        }
+        Text {
+            width: parent.width
+            text: panel.text("Right-click any tile to pin it here, for one tap.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: theme.colors.inkSecondary
+            font: theme.font(12, "regular")
+        }
+        Text {
+            visible: grid.pinned.length >= 10
+            width: parent.width
+            text: panel.text("Ten pins at most. Unpin one to add another.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: theme.colors.inkSecondary
+            font: theme.font(11, "regular")
+        }
+    }
+
+    Row {
+        width: parent.width
+        spacing: 10
+        SectionTitle { width: implicitWidth; text: panel.text("Your tiles") }
+        Text {
+            id: layoutButton
+            objectName: "layoutMenu"
+            topPadding: 4
+            text: { grid.revision; return layoutTitle(grid.layout) + " ▾" }
+            textFormat: Text.PlainText
+            color: theme.colors.ink
+            font: theme.font(12, "semibold")
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: panel.text("Layout")
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    layoutMenu.entries = panel.layouts().map(l => ({label: l.title, key: l.id, checked: l.id === grid.layout}))
+                    layoutMenu.x = layoutButton.x
+                    layoutMenu.y = layoutButton.y + layoutButton.height + 4
+                    layoutMenu.open()
+                }
+            }
+        }
+    }
+
+    Loader {
+        width: parent.width
+        sourceComponent: grid.layout === "rail" ? railLayout
+                       : grid.layout === "folders" ? foldersLayout
+                       : grid.layout === "all" ? allLayout : tabsLayout
+    }
+
+    Text {
+        width: parent.width
+        text: panel.text("A dimmed tile is a helper that's off. Tap it to see what it does and turn it on.")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: theme.colors.inkSecondary
+        font: theme.font(11, "regular")
+    }
+
+    function layoutTitle(id) {
+        const found = panel.layouts().find(l => l.id === id)
+        return found ? found.title : ""
+    }
+
+    function askPin(info, at) {
+        const local = grid.mapFromItem(null, at.x, at.y)
+        pinMenu.entries = [{label: panel.text(info.pinned ? "Unpin from Home" : "Pin to Home"), key: info.id,
+                            enabled: info.pinned || panel.canPin}]
+        pinMenu.x = local.x
+        pinMenu.y = local.y
+        pinMenu.open()
+    }
+
+    MenuPopup { id: pinMenu; onChosen: (key) => panel.togglePin(key) }
+    MenuPopup { id: layoutMenu; onChosen: (key) => panel.setLayout(key) }
+    MenuPopup { id: addMenu; objectName: "addMenu"; onChosen: (key) => panel.togglePin(key) }
+
+    Component {
+        id: addTile
+        Item {
+            objectName: "addTile"
+            implicitHeight: addColumn.implicitHeight
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: panel.text("Pin to Home")
+            Column {
+                id: addColumn
+                width: parent.width
+                spacing: 6
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 56
+                    height: 56
+                    radius: 15.5
+                    color: "transparent"
+                    border.width: 1.5
+                    border.color: Qt.rgba(theme.colors.inkSecondary.r, theme.colors.inkSecondary.g, theme.colors.inkSecondary.b, 0.55)
+                    Text {
+                        anchors.centerIn: parent
+                        text: "+"
+                        color: theme.colors.inkSecondary
+                        font: theme.font(24, "semibold")
+                    }
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: panel.text("Add")
+                    textFormat: Text.PlainText
+                    color: theme.colors.inkSecondary
+                    font: theme.font(11, "medium")
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    let entries = []
+                    for (const section of panel.pinChoices()) {
+                        entries.push({label: section.title, header: true, key: ""})
+                        for (const t of section.tiles) entries.push({label: t.title, key: t.id})
+                    }
+                    addMenu.entries = entries
+                    const at = grid.mapFromItem(parent, 0, parent.height)
+                    addMenu.x = Math.min(at.x, grid.width - addMenu.width)
+                    addMenu.y = at.y + 4
+                    addMenu.open()
+                }
+            }
+        }
+    }
+
+    Component { id: tabsLayout; TabsLayout { onPinAsked: (info, at) => grid.askPin(info, at) } }
+    Component { id: railLayout; RailLayout { onPinAsked: (info, at) => grid.askPin(info, at) } }
+    Component { id: foldersLayout; FoldersLayout { onPinAsked: (info, at) => grid.askPin(info, at) } }
+    Component {
+        id: allLayout
+        TileGrid {
+            tiles: { grid.revision; let all = []; for (const s of panel.sections()) all = all.concat(panel.tiles(s.id)); return all }
+            onPinAsked: (info, at) => grid.askPin(info, at)
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import ".."
+
+// The page an app shows inside the panel: a header with the way back, the app's icon and title,
+// and its content. An app whose own view is not in this build says what it will hold.
+Item {
+    id: page
+
+    required property string app
+    readonly property var info: panel.app(app)
+
+    objectName: "appPage"
+
+    Row {
+        id: header
+        x: 18
+        y: 16
+        width: parent.width - 36
+        height: 30
+        spacing: 10
+
+        Rectangle {
+            id: back
+            objectName: "back"
+            height: 30
+            width: backRow.implicitWidth + 21
+            radius: 15
+            color: theme.colors.segmentTrack
+            Row {
+                id: backRow
+                x: 9
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 3
+                Text { text: LayoutMirroring.enabled ? "›" : "‹"; color: theme.colors.ink; font: theme.font(15, "bold") }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: panel.text("Home")
+                    textFormat: Text.PlainText
+                    color: theme.colors.ink
+                    font: theme.font(13, "semibold")
+                }
+            }
+            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: panel.goHome() }
+            Accessible.role: Accessible.Button
+            Accessible.name: panel.text("Back to the home screen")
+            Accessible.onPressAction: panel.goHome()
+        }
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            size: 30
+            symbol: page.info.symbol
+            tint: page.info.tint
+            fallback: page.info.title
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: page.info.title
+            textFormat: Text.PlainText
+            color: theme.colors.ink
+            font: theme.font(20, "semibold")
+            Accessible.role: Accessible.Heading
+        }
+    }
+
+    // Esc and Ctrl+[ go back as the button does.
+    Shortcut { sequences: [StandardKey.Cancel, "Ctrl+["]; onActivated: panel.goHome() }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.topMargin: header.y + header.height + 14
+        contentHeight: pageColumn.height + 18
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Column {
+            id: pageColumn
+            x: 18
+            width: parent.width - 36
+            Loader {
+                width: parent.width
+                active: page.info.view !== ""
+                source: active ? "qrc:/kobble/qml/apps/" + page.info.view + ".qml" : ""
+            }
+            Loader {
+                width: parent.width
+                active: page.info.view === ""
+                sourceComponent: coming
+            }
+        }
+    }
+
+    Component {
+        id: coming
+        AppComing { app: page.info }
+    }
+}

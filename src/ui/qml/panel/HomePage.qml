@@ -1,0 +1,174 @@
+import QtQuick
+import ".."
+
+// The panel's home page: the header, the layout chooser until the user is done with it, the
+// storage problem, the home grid and the footer.
+Column {
+    id: home
+
+    readonly property int revision: panel.revision
+
+    padding: 18
+    spacing: 16
+
+    // The header: the resident pet, the app's name, and be right back, put away and settings.
+    Row {
+        id: header
+        width: home.width - 2 * home.padding
+        spacing: 12
+        readonly property var resident: { home.revision; return panel.resident }
+
+        Image {
+            objectName: "resident"
+            visible: header.resident.name !== undefined
+            width: 56
+            height: 56
+            // The revision in the address asks again when the pet's mood or look may have changed.
+            source: visible ? "image://pets/" + header.resident.id + "/" + home.revision : ""
+            sourceSize: Qt.size(Math.ceil(56 * Screen.devicePixelRatio), Math.ceil(56 * Screen.devicePixelRatio))
+            Accessible.ignored: true
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: header.width - (header.resident.name !== undefined ? 68 : 0) - 3 * 48
+            spacing: 4
+            Text {
+                text: panel.title
+                textFormat: Text.PlainText
+                color: theme.colors.ink
+                font: theme.font(20, "semibold")
+            }
+            Text {
+                width: parent.width
+                text: header.resident.name !== undefined ? panel.text("{name} is keeping you company", {name: header.resident.name})
+                                                         : panel.text("No pet is out right now")
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: theme.colors.inkSecondary
+                font: theme.font(13, "regular")
+            }
+        }
+        HeaderButton {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "figure.walk"
+            label: panel.text("brb")
+            help: panel.text("Tell the pets you'll be right back (⌃⌥B)")
+            onActivated: panel.brb()
+        }
+        HeaderButton {
+            anchors.verticalCenter: parent.verticalCenter
+            readonly property bool away: { home.revision; return panel.putAway }
+            symbol: away ? "eye.slash" : "eye"
+            filled: away
+            label: panel.text(away ? "Show the pets" : "Hide the pets")
+            help: panel.text(away ? "Bring the pets back (⌃⌥P)" : "Put the pets away for now (⌃⌥P)")
+            onActivated: panel.togglePutAway()
+        }
+        HeaderButton {
+            anchors.verticalCenter: parent.verticalCenter
+            readonly property bool waiting: { home.revision; return panel.pendingPermissions > 0 }
+            symbol: "gearshape.fill"
+            dot: waiting
+            label: panel.text(waiting ? "Settings, permissions waiting" : "Settings")
+            help: panel.text(waiting ? "Settings: finish setting up permissions" : "Settings")
+            onActivated: panel.openSettings()
+        }
+    }
+
+    LayoutChooser {
+        visible: { home.revision; return !panel.layoutChosen }
+        width: home.width - 2 * home.padding
+    }
+
+    Rectangle { // the storage problem
+        objectName: "storageProblem"
+        readonly property string problem: { home.revision; return panel.storageError }
+        visible: problem !== ""
+        width: home.width - 2 * home.padding
+        height: storage.implicitHeight + 32
+        radius: 18
+        color: theme.colors.softFill
+        border.width: 1.5
+        border.color: theme.colors.line
+        Column {
+            id: storage
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 8
+            Text {
+                width: parent.width
+                text: parent.parent.problem
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: theme.colors.ink
+                font: theme.font(13, "regular")
+            }
+            Row {
+                spacing: 8
+                PillButton {
+                    objectName: "saveAgain"
+                    look: theme.pill("outlined", true)
+                    text: panel.text("Try saving again")
+                    onClicked: panel.saveNow()
+                }
+                PillButton { look: theme.pill("quiet", true); text: panel.text("Backups"); onClicked: panel.openBackups() }
+            }
+        }
+    }
+
+    AppGrid {
+        objectName: "appGrid"
+        width: home.width - 2 * home.padding
+        topPadding: 4
+        bottomPadding: 4
+    }
+
+    // The footer: a rule, the feedback links, a word on where the rest lives and the version.
+    Column {
+        width: home.width - 2 * home.padding
+        spacing: 8
+        topPadding: 8
+        Rectangle { width: parent.width; height: 1.5; color: theme.colors.line }
+        Row {
+            spacing: 6
+            Repeater {
+                model: panel.feedbackLinks()
+                PillButton {
+                    required property var modelData
+                    look: theme.pill("quiet", true)
+                    text: modelData.title
+                    onClicked: Qt.openUrlExternally(modelData.url)
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: quit.height
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: panel.text("Everything else lives in its app.")
+                textFormat: Text.PlainText
+                color: theme.colors.inkSecondary
+                font: theme.font(12, "regular")
+            }
+            PillButton {
+                id: quit
+                anchors.right: parent.right
+                look: theme.pill("quiet", true)
+                text: panel.text("Quit")
+                onClicked: panel.quit()
+            }
+        }
+        TextEdit {
+            text: panel.versionLine
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
+            color: theme.colors.inkSecondary
+            font: theme.font(11, "regular")
+            Accessible.name: panel.versionLine
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A small menu of the panel: rows of text, some of them section headings, the current one
+// ticked. Choosing a row closes it and says which.
+T.Popup {
+    id: menu
+
+    // Each entry: {label, key, header (a heading, not chosen), enabled, checked}.
+    property var entries: []
+    signal chosen(string key)
+
+    padding: 6
+    width: 240
+    height: Math.min(list.contentHeight + 12, 360)
+    modal: false
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+    background: Rectangle {
+        radius: 10
+        color: theme.colors.menuFill
+        border.width: 1
+        border.color: theme.colors.line
+    }
+    contentItem: ListView {
+        id: list
+        clip: true
+        model: menu.entries
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: Rectangle {
+            required property var modelData
+            readonly property bool usable: !modelData.header && modelData.enabled !== false
+            objectName: "menu-" + (modelData.key || "")
+            width: ListView.view.width
+            height: modelData.header ? 24 : 28
+            radius: 6
+            color: hover.containsMouse && usable ? theme.colors.segmentTrack : "transparent"
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                x: 8
+                width: parent.width - 16
+                text: (modelData.checked ? "✓ " : "") + modelData.label
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: modelData.header || !parent.usable ? theme.colors.inkSecondary : theme.colors.ink
+                font: modelData.header ? theme.font(11, "bold", 0.6) : theme.font(13, "medium")
+            }
+            MouseArea {
+                id: hover
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: parent.usable
+                onClicked: {
+                    menu.close()
+                    menu.chosen(parent.modelData.key)
+                }
+            }
+            Accessible.role: modelData.header ? Accessible.Heading : Accessible.MenuItem
+            Accessible.name: modelData.label
+        }
+    }
+}

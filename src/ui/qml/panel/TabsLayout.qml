@@ -1,0 +1,73 @@
+import QtQuick
+
+// Six tabs, one group of sections at a time; a tab of several sections heads each of them.
+Column {
+    id: tabs
+
+    signal pinAsked(var info, point at)
+    readonly property string selected: { panel.revision; return panel.selectedTab() }
+    readonly property var sections: { panel.revision; return panel.sections() }
+    readonly property var shownSections: panel.tabSections(selected)
+
+    spacing: 14
+
+    Rectangle {
+        width: parent.width
+        height: 36
+        radius: 12
+        color: theme.colors.segmentTrack
+        Row {
+            anchors.fill: parent
+            anchors.margins: 3
+            spacing: 2
+            Repeater {
+                model: panel.tabs()
+                Rectangle {
+                    required property var modelData
+                    readonly property bool chosen: modelData.id === tabs.selected
+                    objectName: "tab-" + modelData.id
+                    width: (parent.width - 5 * 2) / 6
+                    height: parent.height
+                    radius: 9
+                    color: chosen ? theme.colors.surface : "transparent"
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
+                        text: parent.modelData.title
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: parent.chosen ? theme.colors.ink : theme.colors.inkSecondary
+                        font: theme.font(12, "semibold")
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        elide: Text.ElideRight
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: panel.selectTab(parent.modelData.id) }
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: modelData.title
+                    Accessible.selected: chosen
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: tabs.shownSections
+        Column {
+            required property string modelData
+            width: tabs.width
+            spacing: 8
+            SectionTitle {
+                visible: tabs.shownSections.length > 1
+                text: { const s = tabs.sections.find(x => x.id === parent.modelData); return s ? s.title : "" }
+            }
+            TileGrid {
+                width: parent.width
+                tiles: { panel.revision; return panel.tiles(parent.modelData) }
+                onPinAsked: (info, at) => tabs.pinAsked(info, at)
+            }
+        }
+    }
+}

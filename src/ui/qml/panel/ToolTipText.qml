@@ -1,0 +1,36 @@
+import QtQuick
+
+// A tile's help, shown under it after the pointer rests there a moment.
+Rectangle {
+    id: tip
+
+    property string text
+    property bool shown: false
+
+    visible: shown && text !== "" && rest.done
+    z: 10
+    anchors.top: parent.bottom
+    anchors.horizontalCenter: parent.horizontalCenter
+    width: Math.min(label.implicitWidth + 16, 260)
+    height: label.implicitHeight + 10
+    radius: 8
+    color: theme.colors.ink
+    Text {
+        id: label
+        anchors.centerIn: parent
+        width: parent.width - 16
+        text: tip.text
+        textFormat: Text.PlainText
+        color: theme.colors.surface
+        font: theme.font(11, "regular")
+        wrapMode: Text.Wrap
+    }
+    Timer {
+        id: rest
+        property bool done: false
+        interval: 700
+        running: tip.shown
+        onRunningChanged: if (!running) done = false
+        onTriggered: done = true
+    }
+}

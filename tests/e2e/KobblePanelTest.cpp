@@ -1,0 +1,94 @@
+#include "e2e/fixtures/Home.hpp"
+#include "e2e/fixtures/Program.hpp"
+#include "platform/x11/fixtures/XDesktop.hpp"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+constexpr double waitSeconds = 15;
+
+// The share of pixels of `area` that differ between two screenshots.
+double changed(const QImage& before, const QImage& after, const QRect& area) {
+    int differ = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) differ += before.pixel(x, y) != after.pixel(x, y);
+    }
+    return double(differ) / (area.width() * area.height());
+}
+
+// The first and last column of row `y` that changed between two screenshots; none when none did.
+std::optional<std::pair<int, int>> changedSpan(const QImage& before, const QImage& after, int y) {
+    std::optional<std::pair<int, int>> span;
+    for (int x = 0; x < before.width(); ++x) {
+        if (before.pixel(x, y) == after.pixel(x, y)) continue;
+        if (!span) span = std::pair{x, x};
+        span->second = x;
+    }
+    return span;
+}
+
+// A tray host clicks Kobble's status item over the session bus, as a panel does: the panel opens
+// hanging from where it was clicked, kept on the screen.
+TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
+    auto* desktop = platform::test::XDesktop::shared(QSize(3840, 1080));
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    Home home;
+    Program bus({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, {}, home.root / "bus.log");
+    ASSERT_TRUE(pollUntil([&] { return bus.output().find('\n') != std::string::npos; }, waitSeconds));
+    const std::string address = bus.output().substr(0, bus.output().find('\n'));
+    std::vector<std::string> environment = home.environment();
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+
+    const std::string item = "org.kde.StatusNotifierItem-" + std::to_string(kobble.pid()) + "-1";
+    const auto send = [&](std::vector<std::string> call) {
+        call.insert(call.begin(), {"dbus-send", "--bus=" + address, "--print-reply", "--dest=" + item});
+        Program sent(std::move(call), {}, home.root / "send.log");
+        return sent.waitForExit(waitSeconds) == 0;
+    };
+    const auto answers = [&] {
+        return send({"/StatusNotifierItem", "org.freedesktop.DBus.Properties.Get", "string:org.kde.StatusNotifierItem",
+                     "string:Title"});
+    };
+    ASSERT_TRUE(pollUntil(answers, waitSeconds)) << kobble.output();
+
+    // Clicked near the right end of a top bar: the panel hangs from there, under the click and
+    // kept on the clicked monitor, whether the desktop has one monitor or two.
+    constexpr int clickX = 1850, rowY = 200, width = 580;
+    const QImage before = desktop->screenshot();
+    ASSERT_TRUE(send({"/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", "int32:" + std::to_string(clickX),
+                      "int32:12"}));
+    QImage shot;
+    std::optional<std::pair<int, int>> span;
+    const bool opened = pollUntil(
+        [&] {
+            shot = desktop->screenshot();
+            span = changedSpan(before, shot, rowY);
+            return span && span->second - span->first + 1 >= width - 2;
+        },
+        waitSeconds);
+    const std::filesystem::path artifacts = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "e2e";
+    std::filesystem::create_directories(artifacts);
+    shot.save(QString::fromStdString((artifacts / "panel-by-the-tray.png").string()));
+    ASSERT_TRUE(opened && span) << kobble.output();
+    EXPECT_NEAR(span->second - span->first + 1, width, 2);
+    EXPECT_LE(span->first, clickX);
+    EXPECT_GE(span->second, clickX);
+    EXPECT_GT(changed(before, shot, QRect(span->first, 0, width - 2, 420)), 0.9);
+    EXPECT_LT(changed(before, shot, QRect(0, 0, span->first, 420)), 0.01) << "the panel opens by the click, nowhere else";
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(waitSeconds), 0) << kobble.output();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e

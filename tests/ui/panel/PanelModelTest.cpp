@@ -1,0 +1,98 @@
+#include "ui/fixtures/HomeWorld.hpp"
+#include "ui/panel/PanelModel.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include "render/fixtures/Canvas.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+struct Modelled {
+    bool ready = (render::test::ensureGuiApplication(), true);
+    test::HomeWorld world;
+    WindowRouter router{WindowRouter::Lookups{}};
+    PanelModel model{world.port(), router};
+};
+
+QStringList titles(const QVariantList& list, const char* key = "title") {
+    QStringList result;
+    for (const QVariant& item : list) result.append(item.toMap().value(QLatin1String(key)).toString());
+    return result;
+}
+
+TEST(PanelModel, TheAddMenuOffersWhatIsNotPinnedAndTheEleventhPinIsRefused) {
+    Modelled m;
+    m.world.settings.pinnedTiles = {"app-friends", "app-notes", "app-visits", "app-nearby", "app-desk"};
+    const QVariantList choices = m.model.pinChoices();
+    EXPECT_FALSE(titles(choices).contains(QStringLiteral("Friends"))) << "every tile of the section is pinned";
+    EXPECT_EQ(titles(choices).first(), QStringLiteral("Zida"));
+    EXPECT_TRUE(m.model.canPin());
+
+    int changes = 0;
+    QObject::connect(&m.model, &PanelModel::changed, [&] { ++changes; });
+    for (const char* id : {"app-zida", "app-story", "app-focus", "app-atlas", "app-police"}) m.model.togglePin(QLatin1String(id));
+    EXPECT_EQ(m.world.settings.pinnedTiles.size(), 10u);
+    EXPECT_FALSE(m.model.canPin());
+    m.model.togglePin(QStringLiteral("app-sports"));
+    EXPECT_EQ(m.world.settings.pinnedTiles.size(), 10u);
+    EXPECT_EQ(m.world.stores, 5) << "the refusal stores nothing";
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(titles(m.model.pinnedTiles(), "id").last(), QStringLiteral("app-police"));
+}
+
+TEST(PanelModel, TilesOpenTheirAppsHelpersAndGroups) {
+    Modelled m;
+    m.model.tap(QStringLiteral("app-story"));
+    EXPECT_EQ(m.router.state().panelApp(), PanelApp::story);
+    m.model.goHome();
+    EXPECT_EQ(m.router.state().panelApp(), std::nullopt);
+
+    m.model.tap(QStringLiteral("helpers-care"));
+    EXPECT_EQ(m.router.state().panelApp(), PanelApp::helpers);
+    EXPECT_EQ(m.router.state().helperScreen(), HelperScreen::ofTile(HelperTile::care));
+
+    m.model.tap(QStringLiteral("helper-news"));
+    EXPECT_EQ(m.router.state().helperOptions(), "news");
+    m.model.tap(QStringLiteral("not-a-tile"));
+}
+
+TEST(PanelModel, TileFacesAndAppPagesAsQmlReadsThem) {
+    Modelled m;
+    m.world.pendingPermissions = 1;
+    const QVariantList tiles = m.model.tiles(QStringLiteral("helpers"));
+    ASSERT_EQ(tiles.size(), 11);
+    const QVariantMap care = tiles[2].toMap();
+    EXPECT_EQ(care.value("caption").toString(), QStringLiteral("1 of 6 on"));
+    EXPECT_EQ(care.value("accessibleName").toString(), QStringLiteral("Look after you, 1 of 6 on"));
+    EXPECT_TRUE(m.model.tiles(QStringLiteral("nowhere")).isEmpty());
+
+    const QVariantMap focus = m.model.app(QStringLiteral("focus"));
+    EXPECT_EQ(focus.value("title").toString(), QStringLiteral("Focus"));
+    EXPECT_EQ(focus.value("view").toString(), QString()) << "no view of its own yet: the app tells what it will hold";
+    EXPECT_EQ(focus.value("help").toString(), QStringLiteral("Start a focus or study session"));
+
+    EXPECT_EQ(m.model.text(QStringLiteral("Back at {time}"), {{QStringLiteral("time"), QStringLiteral("5:30")}}),
+              QStringLiteral("Back at 5:30"));
+    EXPECT_EQ(titles(m.model.feedbackLinks()),
+              (QStringList{QStringLiteral("Report a bug"), QStringLiteral("Recommend a feature"), QStringLiteral("Send feedback")}));
+    EXPECT_EQ(m.model.versionLine(), QStringLiteral("Version 0.1 (build 7)"));
+}
+
+TEST(PanelModel, LayoutTabAndCategoryChoicesAreStored) {
+    Modelled m;
+    m.model.setLayout(QStringLiteral("rail"));
+    m.model.setLayout(QStringLiteral("Rail")); // not a layout: ignored
+    EXPECT_EQ(m.world.settings.homeLayout, app::HomeLayout::rail);
+    m.model.selectCategory(QStringLiteral("watch"));
+    EXPECT_EQ(m.model.pickedCategory(), QStringLiteral("watch"));
+    m.model.selectTab(QStringLiteral("track"));
+    EXPECT_EQ(m.model.selectedTab(), QStringLiteral("track"));
+    EXPECT_EQ(m.model.tabSections(QStringLiteral("makePlay")),
+              (QStringList{QStringLiteral("fun"), QStringLiteral("gaming"), QStringLiteral("coding"), QStringLiteral("creating")}));
+    EXPECT_EQ(m.world.stores, 3);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui

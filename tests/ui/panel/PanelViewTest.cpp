@@ -1,0 +1,170 @@
+#include "ui/fixtures/PanelOnScreen.hpp"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::PanelOnScreen;
+
+// The tile named `id` in the grid below the pinned row: the pinned row is looked past.
+QQuickItem* gridTile(PanelOnScreen& p, const QString& id) {
+    QQuickItem* row = p.find(QStringLiteral("pinnedRow"));
+    if (row) row->setVisible(false);
+    QQuickItem* found = p.find(QStringLiteral("tile-") + id, p.find(QStringLiteral("appGrid")));
+    if (row) row->setVisible(true);
+    p.settle();
+    return found;
+}
+
+bool rightClick(PanelOnScreen& p, QQuickItem* item) {
+    if (!item) return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(p.window, Qt::RightButton, {}, centre.toPoint());
+    p.settle();
+    return true;
+}
+
+TEST(PanelView, OpensOnItsHomePageAtTheHeightOfItsContent) {
+    PanelOnScreen p;
+    ASSERT_TRUE(p.open());
+    EXPECT_TRUE(p.find(QStringLiteral("appGrid")));
+    EXPECT_TRUE(p.find(QStringLiteral("layoutChooser")));
+    EXPECT_TRUE(p.find(QStringLiteral("tile-app-zida"), p.find(QStringLiteral("pinnedRow"))))
+        << "the stored default pins the pets app under its old name";
+    // The home page is taller than the screen allows: the panel takes all there is and scrolls.
+    EXPECT_EQ(p.window->height(), p.panel.availableHeight());
+    EXPECT_EQ(p.window->width(), 580);
+    const QImage home = p.keep("panel-home-light");
+    EXPECT_EQ(home.pixelColor(4, 4), QColor(0xFF, 0xFF, 0xFF)) << "the light surface";
+
+    // "Done" puts the chooser away for good; a chosen layout shows at once.
+    ASSERT_TRUE(p.click(QStringLiteral("layout-all")));
+    EXPECT_EQ(p.world.settings.homeLayout, app::HomeLayout::all);
+    EXPECT_TRUE(p.find(QStringLiteral("layoutChooser")));
+    ASSERT_TRUE(p.click(QStringLiteral("layoutDone")));
+    EXPECT_TRUE(p.world.settings.homeLayoutChosen);
+    EXPECT_FALSE(p.find(QStringLiteral("layoutChooser")));
+}
+
+TEST(PanelView, ATilePinnedFromItsMenuMovesToThePinnedRowAndBack) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    ASSERT_TRUE(p.open());
+    ASSERT_TRUE(p.click(QStringLiteral("tab-makePlay")));
+    EXPECT_EQ(p.world.settings.homeTab, "makePlay");
+
+    ASSERT_TRUE(rightClick(p, gridTile(p, QStringLiteral("app-story"))));
+    ASSERT_TRUE(p.click(QStringLiteral("menu-app-story")));
+    EXPECT_EQ(p.world.settings.pinnedTiles.back(), "app-story");
+    QQuickItem* pinned = p.find(QStringLiteral("tile-app-story"), p.find(QStringLiteral("pinnedRow")));
+    ASSERT_TRUE(pinned);
+    p.keep("panel-pinned");
+
+    // Unpinned from the pinned row itself.
+    ASSERT_TRUE(rightClick(p, pinned));
+    ASSERT_TRUE(p.click(QStringLiteral("menu-app-story")));
+    EXPECT_FALSE(p.find(QStringLiteral("tile-app-story"), p.find(QStringLiteral("pinnedRow"))));
+
+    // The "Add" tile pins from its menu, until ten pins leave no room for it.
+    ASSERT_TRUE(p.click(QStringLiteral("addTile")));
+    ASSERT_TRUE(p.click(QStringLiteral("menu-app-notes")));
+    EXPECT_EQ(p.world.settings.pinnedTiles.back(), "app-notes");
+    for (const char* id : {"app-visits", "app-desk", "app-atlas", "app-nearby"}) {
+        ASSERT_TRUE(p.click(QStringLiteral("addTile")));
+        ASSERT_TRUE(p.click(QStringLiteral("menu-") + QLatin1String(id))) << id;
+    }
+    EXPECT_EQ(p.world.settings.pinnedTiles.size(), 10u);
+    EXPECT_FALSE(p.find(QStringLiteral("addTile")));
+
+    // The eleventh is refused: its menu entry cannot be chosen.
+    ASSERT_TRUE(rightClick(p, gridTile(p, QStringLiteral("app-police"))));
+    p.click(QStringLiteral("menu-app-police"));
+    EXPECT_EQ(p.world.settings.pinnedTiles.size(), 10u);
+}
+
+TEST(PanelView, AnAppPageOpensSaysWhatItWillHoldAndGoesBack) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    ASSERT_TRUE(p.open());
+    ASSERT_TRUE(p.click(QStringLiteral("tile-app-focus"), Qt::LeftButton, p.find(QStringLiteral("pinnedRow"))));
+    EXPECT_EQ(p.router.state().panelApp(), PanelApp::focus);
+    EXPECT_TRUE(p.find(QStringLiteral("appComing")));
+    EXPECT_EQ(p.window->height(), p.panel.availableHeight());
+    p.keep("panel-app-light");
+
+    ASSERT_TRUE(p.click(QStringLiteral("back")));
+    EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
+    EXPECT_TRUE(p.find(QStringLiteral("appGrid")));
+
+    // Esc goes back too.
+    p.router.openApp(PanelApp::notes);
+    p.settle();
+    ASSERT_TRUE(p.find(QStringLiteral("appPage")));
+    p.key(Qt::Key_Escape);
+    EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
+}
+
+TEST(PanelView, AStorageProblemOffersToSaveAgainUntilASaveClearsIt) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    p.world.storageError = "Couldn't save your latest changes.";
+    ASSERT_TRUE(p.open());
+    ASSERT_TRUE(p.click(QStringLiteral("saveAgain")));
+    EXPECT_EQ(p.world.saves, 1);
+    EXPECT_TRUE(p.find(QStringLiteral("storageProblem"))) << "the card never clears the problem itself";
+    p.world.storageError.reset(); // the save went through
+    p.model.refresh();
+    p.settle();
+    EXPECT_FALSE(p.find(QStringLiteral("storageProblem")));
+}
+
+TEST(PanelView, EachLayoutArrangesTheSameTiles) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    p.world.settings.homeLayout = app::HomeLayout::rail;
+    ASSERT_TRUE(p.open());
+    ASSERT_TRUE(p.click(QStringLiteral("category-watch")));
+    EXPECT_EQ(p.world.settings.homeCategory, "watch");
+    EXPECT_TRUE(gridTile(p, QStringLiteral("app-flights")));
+    p.keep("panel-layout-rail");
+
+    p.model.setLayout(QStringLiteral("folders"));
+    p.settle();
+    EXPECT_FALSE(gridTile(p, QStringLiteral("app-story")));
+    ASSERT_TRUE(p.click(QStringLiteral("folder-fun")));
+    EXPECT_TRUE(gridTile(p, QStringLiteral("app-story")));
+    p.keep("panel-layout-folders");
+
+    p.model.setLayout(QStringLiteral("all"));
+    p.settle();
+    for (const char* id : {"app-zida", "plan-exams", "helper-news", "helpers-care", "app-helpers"}) {
+        EXPECT_TRUE(gridTile(p, QLatin1String(id))) << id;
+    }
+    p.keep("panel-layout-all");
+}
+
+TEST(PanelView, DarkAndRightToLeft) {
+    {
+        PanelOnScreen p(render::AppearanceChoice::dark);
+        p.world.settings.homeLayoutChosen = true;
+        ASSERT_TRUE(p.open());
+        const QImage home = p.keep("panel-home-dark");
+        EXPECT_EQ(home.pixelColor(4, 4), QColor(0x2A, 0x26, 0x31)) << "the dark surface";
+        p.router.openApp(PanelApp::story);
+        p.keep("panel-app-dark");
+    }
+    PanelOnScreen p(render::AppearanceChoice::light, true);
+    p.world.settings.homeLayoutChosen = true;
+    ASSERT_TRUE(p.open());
+    p.keep("panel-home-rtl");
+    // Mirrored: the first tab stands at the right end of the bar.
+    QQuickItem* first = p.find(QStringLiteral("tab-zidaFriends"));
+    QQuickItem* last = p.find(QStringLiteral("tab-helpers"));
+    ASSERT_TRUE(first && last);
+    EXPECT_GT(first->mapToScene({}).x(), last->mapToScene({}).x());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
