@@ -361,19 +361,38 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     const auto cardShown = [&](const QImage& shot) { return drawnPixels(shot, top) > 20'000; };
     ASSERT_EQ(drawnPixels(desktop->screenshot(), top), 0);
 
+    // A card once it has slid and faded in: two screenshots in a row show the same top.
+    const auto stillCard = [&](const std::string& name, QImage& shot) {
+        QImage before;
+        const bool still = pollUntil(
+            [&] {
+                shot = desktop->screenshot();
+                const QImage now = shot.copy(top);
+                const bool same = cardShown(shot) && now == before;
+                before = now;
+                return same;
+            },
+            2 * startSeconds);
+        shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
+        return still;
+    };
+
     power.setOnline(false, 2, 12);
     QImage withCard;
-    ASSERT_TRUE(waitForScreen("9-battery-card", [&](const QImage& shot) { return cardShown(shot) && (withCard = shot, true); }))
-        << kobble.session.output();
+    ASSERT_TRUE(stillCard("9-battery-card", withCard)) << kobble.session.output();
     const auto card = drawnBounds(withCard, top);
     ASSERT_TRUE(card);
     // "Later", the card's one button, is filled with the primary colour.
     const auto later = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
     ASSERT_TRUE(later) << "no filled button on the card";
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(later->x()), std::to_string(later->y())}));
-    ASSERT_TRUE(xdotool({"click", "1"}));
-    EXPECT_TRUE(waitForScreen("10-battery-later", [&](const QImage& shot) { return drawnPixels(shot, top) == 0; }))
-        << kobble.session.output();
+    // The stage notices a pointer a program moves within a second, and only then does its overlay
+    // take clicks there: a click that came too soon went to the desktop, and is made again.
+    const auto pressLater = [&] {
+        return xdotool({"mousemove", std::to_string(later->x()), std::to_string(later->y())}) &&
+               xdotool({"click", "1"}) &&
+               waitForScreen("10-battery-later", [&](const QImage& shot) { return drawnPixels(shot, top) == 0; }, 2);
+    };
+    EXPECT_TRUE(pollUntil(pressLater, startSeconds)) << kobble.session.output();
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("\"snooze\" pressed on a card of batt") != std::string::npos; },
                           startSeconds))
         << home.diagnosticsLog();
@@ -393,7 +412,8 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
         EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
     }
     QDBusConnection::disconnectFromBus(caller);
-    EXPECT_TRUE(waitForScreen("11-reminder-card", cardShown, 2 * startSeconds)) << kobble.session.output();
+    QImage withReminder;
+    EXPECT_TRUE(stillCard("11-reminder-card", withReminder)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
