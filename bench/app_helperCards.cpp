@@ -5,6 +5,7 @@
 
 #include "SceneBenchTheme.hpp"
 #include "app/fixtures/HelpersFixture.hpp"
+#include "core/Log.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/views/cards/DesktopCardView.hpp"
@@ -67,6 +68,9 @@ Drawn drawCard(const scene::DesktopCardModel& model) {
 void BatteryToCard(benchmark::State& state) {
     (void)scene::bench::theme(); // the GUI application text needs, made before the clock starts
     app::test::HelpersFixture f(3, helpers::test::catalogOf({batteryEntry()}), batteryRules());
+    f.bridge->refreshStageZida(); // the pets stand on the stage, where the walk starts
+    // Each press is logged; the measurement does not need to read it.
+    const auto previous = core::setLogSink([](core::LogLevel, std::string_view, std::string_view) {});
     std::vector<double> pass, draw;
     double cardWidth = 0;
     int level = 15;
@@ -102,13 +106,18 @@ void BatteryToCard(benchmark::State& state) {
     state.counters["slide_ms"] = slideMs;
     state.counters["total_ms"] = hubMs + passMs + drawnMs + slideMs;
 
-    // The walk: from where the bringer stands to under the card at the display's right edge.
+    // The walk: from where the bringer stands to under the card at the display's right edge, at
+    // the stage's ordinary walking speed (the tests' pets have no speed of their own); a pet
+    // bringing a card hurries a little more.
     const auto& card = f.hooks.cards.back();
     const auto* actor = card.delivery.pet ? f.controller->actor(*card.delivery.pet) : nullptr;
     if (actor) {
         const double stand = 1920 - 16 - 0.7 * cardWidth; // a third into the card from its left edge
-        state.counters["walk_s"] = std::abs(actor->position.x() - stand) / actor->pet.walkSpeed;
+        const double points = std::abs(actor->position.x() - stand);
+        state.counters["walk_pt"] = points;
+        state.counters["walk_s"] = points / stage::StagePet{}.walkSpeed;
     }
+    (void)core::setLogSink(previous);
 }
 BENCHMARK(BatteryToCard)->Unit(benchmark::kMillisecond)->Iterations(40);
 
