@@ -215,6 +215,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     if (stage_) {
         bridge_ = makeBridge();
         app::StageBridge::install(bridge_);
+    } else {
+        model_.setHelpersGlue(std::make_shared<app::HelperCards>(app::HelperCards::portOf(model_),
+                                                                 app::HelperCards::Options::offstage(),
+                                                                 content_.bundle, offstageHooks_, offstageReports_));
     }
     model_.setHelpers(std::make_shared<app::LiveHelpers>(app::LiveHelpers::portOf(model_), model_.helperCatalog(),
                                                          helpers::HelperRules::all()));

@@ -24,6 +24,13 @@ bool isCare(const helpers::HelperAlert& alert) {
 
 } // namespace
 
+HelperCards::Options HelperCards::Options::offstage() {
+    return {.line = [](const brain::Pet&, const brain::LineRequest&) { return std::optional<std::string>(); },
+            .sound = [](audio::SoundEffect) {},
+            .voice = [](const core::Uuid&) {},
+            .stagePet = [](const brain::Pet& pet) { return stage::StagePet{.id = pet.id, .name = pet.name}; }};
+}
+
 HelperCards::HelperCards(Port port, Options options, std::shared_ptr<const content::ContentBundle> content,
                          stage::StageHooks& hooks, stage::StageReports& reports)
     : port_(std::move(port)), options_(std::move(options)), content_(std::move(content)), hooks_(hooks) {

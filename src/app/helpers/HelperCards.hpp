@@ -64,6 +64,9 @@ public:
         std::function<void(audio::SoundEffect)> sound;
         std::function<void(const core::Uuid& pet)> voice;
         std::function<stage::StagePet(const brain::Pet&)> stagePet;
+
+        // Where no stage runs: no lines, sounds or voices, and a pet as its id and name.
+        static Options offstage();
     };
 
     // The parameters a pet's line may use.

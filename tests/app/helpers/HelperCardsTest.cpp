@@ -157,5 +157,39 @@ TEST(HelperCards, EventsWaitUntilTheModelIsReady) {
     EXPECT_EQ(f.hooks.cards.size(), 1U);
 }
 
+TEST(HelperCards, AnUpdateChangesTheCardUpInPlaceAndNothingElse) {
+    Cards f;
+    f.setBattery(12);
+    const auto shown = f.hooks.cards.back().alert;
+    auto update = helpers::test::alertOf("batt", "batt-update");
+    update.card.title = "Battery at 9%";
+    update.params["replaces"] = shown.id.text();
+    f.bridge->helperCards().deliver(update);
+    ASSERT_EQ(f.hooks.cards.size(), 2U);
+    EXPECT_EQ(f.lastCard().model.title, "Battery at 9%");
+    const auto history = f.db->history(10);
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->size(), 1U); // an update is no new delivery
+
+    // Once that card is gone, its update shows nothing at all.
+    f.press("ok");
+    update.params["replaces"] = core::Uuid::random().text();
+    f.bridge->helperCards().deliver(update);
+    EXPECT_EQ(f.hooks.cards.size(), 2U);
+    EXPECT_TRUE(f.shell->posted.empty());
+}
+
+TEST(HelperCards, AnAlertThatAlsoNotifiesIsToldOnceWhereverItShows) {
+    for (const bool stageShows : {true, false}) {
+        Cards f;
+        f.hooks.cardsShow = stageShows;
+        auto alert = helpers::test::alertOf("batt", "batt-urgent", helpers::Urgency::urgent);
+        alert.alsoNotify = true;
+        f.bridge->helperCards().deliver(alert);
+        EXPECT_EQ(f.hooks.cards.size(), stageShows ? 1U : 0U);
+        EXPECT_EQ(f.shell->posted.size(), 1U) << stageShows;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app::test

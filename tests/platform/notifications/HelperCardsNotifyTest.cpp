@@ -59,11 +59,7 @@ TEST(HelperCardsNotify, ACardWithNowhereToShowReachesTheNotificationServer) {
         fixture.settle();
         stage::StageHooks hooks;
         stage::StageReports reports;
-        app::HelperCards cards(app::HelperCards::portOf(*fixture.model),
-                               {.line = [](const brain::Pet&, const brain::LineRequest&) { return std::nullopt; },
-                                .sound = [](audio::SoundEffect) {},
-                                .voice = [](const core::Uuid&) {},
-                                .stagePet = [](const brain::Pet& pet) { return stage::StagePet{.id = pet.id}; }},
+        app::HelperCards cards(app::HelperCards::portOf(*fixture.model), app::HelperCards::Options::offstage(),
                                fixture.content, hooks, reports);
         const auto now = fixture.model->clock()->now();
         cards.deliver(helpers::HelperAlert::make("batt", "batt-low", helpers::Urgency::normal,
