@@ -11,6 +11,7 @@
 #include "stage/reports/StageReports.hpp"
 #include "stage/types/StagePet.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
