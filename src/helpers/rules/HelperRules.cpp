@@ -34,10 +34,27 @@ std::unique_ptr<HelperRule> newRule() {
 // Each rule adds its maker here, in the order of the helper catalogue, when it is written.
 const std::vector<MakeRule>& ruleMakers() {
     static const std::vector<MakeRule> makers{
-        newRule<BatteryRule>,    newRule<HotRule>,        newRule<DiskRule>,        newRule<DownloadsRule>,
-        newRule<DriveRule>,      newRule<RestartRule>,    newRule<RemindRule>,      newRule<BriefRule>,
-        newRule<BreakRule>,      newRule<EyesRule>,       newRule<BedtimeRule>,     newRule<HeadsUpRule>,
-        newRule<TimeCheckRule>,  newRule<BackToBackRule>, newRule<RunningOverRule>, newRule<FocusRule>,
+        // device
+        newRule<BatteryRule>,
+        newRule<HotRule>,
+        newRule<DiskRule>,
+        newRule<DownloadsRule>,
+        newRule<DriveRule>,
+        newRule<RestartRule>,
+        // day
+        newRule<RemindRule>,
+        newRule<BriefRule>,
+        // wellbeing
+        newRule<BreakRule>,
+        newRule<EyesRule>,
+        newRule<BedtimeRule>,
+        // meetings
+        newRule<HeadsUpRule>,
+        newRule<TimeCheckRule>,
+        newRule<BackToBackRule>,
+        newRule<RunningOverRule>,
+        // focus
+        newRule<FocusRule>,
         newRule<FocusGuardRule>,
     };
     return makers;

@@ -6,7 +6,7 @@
 namespace kobble::helpers {
 namespace {
 
-long long whole(double value, double (*rounding)(double)) {
+long long wholeBy(double value, double (*rounding)(double)) {
     if (std::isnan(value)) return 0;
     return static_cast<long long>(rounding(std::clamp(value, -1e15, 1e15)));
 }
@@ -14,11 +14,11 @@ long long whole(double value, double (*rounding)(double)) {
 } // namespace
 
 long long rounded(double value) {
-    return whole(value, std::round);
+    return wholeBy(value, std::round);
 }
 
 long long truncated(double value) {
-    return whole(value, std::trunc);
+    return wholeBy(value, std::trunc);
 }
 
 std::string digits(long long value) {

@@ -24,7 +24,7 @@ std::vector<signals::CalendarEvent> todaysMeetings(const HelperContext& context,
     return found;
 }
 
-std::string joined(const std::vector<std::string>& items) {
+std::string commaJoined(const std::vector<std::string>& items) {
     std::string text;
     for (const auto& item : items)
         text += (text.empty() ? "" : ", ") + item;
@@ -55,7 +55,7 @@ std::vector<HelperAlert> BriefRule::evaluate(const HelperContext& context) {
     auto card = context.card(params);
     if (day.size() == 1) card.title = content::L("1 meeting today");
     if (!context.state.tomorrowTop3.empty()) {
-        const std::string top3 = joined(context.state.tomorrowTop3);
+        const std::string top3 = commaJoined(context.state.tomorrowTop3);
         params["top3"] = top3;
         card.body += " · " + content::L("Top 3: {list}", {{"list", top3}});
     }

@@ -10,7 +10,7 @@ namespace kobble::helpers {
 namespace {
 
 // When both the bedtime and the time are before this, the night began the evening before.
-constexpr int morning = 6 * 60;
+constexpr int nightEnds = 6 * 60;
 constexpr int nudgeWindow = 20; // minutes a nudge stays due
 
 struct Nudge {
@@ -21,7 +21,7 @@ constexpr Nudge nudges[] = {{"first", 0}, {"second", 30}};
 
 // The date whose evening the night began on.
 core::Date nightOf(const HelperContext& context, int bedtime) {
-    if (context.minuteOfDay() >= morning || bedtime >= morning) return context.now;
+    if (context.minuteOfDay() >= nightEnds || bedtime >= nightEnds) return context.now;
     // By calendar day, so a night next to a change of clocks still finds its evening.
     return context.calendar.addingDays(context.now, -1).value_or(context.now.adding(-86400));
 }
