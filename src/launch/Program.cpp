@@ -1,5 +1,6 @@
 #include "launch/Program.hpp"
 
+#include "app/helpers/LiveHelpers.hpp"
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/links/InstalledApps.hpp"
@@ -10,12 +11,14 @@
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
 #include "helpers/links/ZidaLink.hpp"
+#include "helpers/rules/HelperRules.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
 #include "platform/launch/QuitSignals.hpp"
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/network/HttpUsagePingSender.hpp"
+#include "platform/notifications/DesktopShell.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
 #include "platform/signals/DesktopSignals.hpp"
@@ -82,7 +85,8 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
     return {
         .services = {.hub = std::make_shared<platform::DesktopSignals>(),
                      .dialogue = std::move(dialogue),
-                     .versionGate = std::move(service.versionGate)},
+                     .versionGate = std::move(service.versionGate),
+                     .shell = std::make_shared<platform::DesktopShell>()},
         .content = content.bundle,
         .main = &main,
         .backupPassword = std::make_shared<app::FallbackSecretStore>(
@@ -211,7 +215,13 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     if (stage_) {
         bridge_ = makeBridge();
         app::StageBridge::install(bridge_);
+    } else {
+        model_.setHelpersGlue(std::make_shared<app::HelperCards>(app::HelperCards::portOf(model_),
+                                                                 app::HelperCards::Options::offstage(),
+                                                                 content_.bundle, offstageHooks_, offstageReports_));
     }
+    model_.setHelpers(std::make_shared<app::LiveHelpers>(app::LiveHelpers::portOf(model_), model_.helperCatalog(),
+                                                         helpers::HelperRules::all()));
 
     keepDamagedHouseholdAside();
     // Before the overlays appear: a compositor may hold the display while it takes in a new

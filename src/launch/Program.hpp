@@ -20,6 +20,8 @@
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/tray/StatusNotifierTray.hpp"
 #include "render/theme/Theme.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/StageReports.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -79,6 +81,9 @@ private:
     audio::SoundPlayer player_{audioOutput_, playerClock_};
     app::PlayerSounds sounds_{player_};
     dialogue::DialogueService dialogue_;
+    // Where no stage runs, the helper cards have no display: each is told as a notification.
+    stage::StageHooks offstageHooks_;
+    stage::StageReports offstageReports_;
     app::AppModel model_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;

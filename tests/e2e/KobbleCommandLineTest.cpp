@@ -122,8 +122,6 @@ protected:
 TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"say", "hi"}, "Pets saying your messages isn't available yet."},
-        {{"remind", "tea", "--in", "5"}, "Reminders aren't available yet."},
-        {{"focus", "essay"}, "Focus sessions aren't available yet."},
         {{"agent", "--status", "start"}, "Coding agent updates aren't available yet."},
         {{"sit-up"}, "Sitting up with the computer isn't available yet."},
         {{"hold-copied"}, "Pets holding things isn't available yet."},
@@ -143,6 +141,14 @@ TEST_F(RunningKobble, ThePanelOpensFromTheCommandLineAndASecondLaunch) {
     for (const std::vector<std::string>& words : {std::vector<std::string>{"panel"}, std::vector<std::string>{}}) {
         const auto ran = run(words);
         EXPECT_EQ(ran.status, 0) << (words.empty() ? "a second launch" : "panel") << ": " << ran.output;
+    }
+}
+
+TEST_F(RunningKobble, RemindersAndFocusRunsAreTaken) {
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"remind", "tea", "--in", "5"},
+                                                  std::vector<std::string>{"focus", "essay"}}) {
+        const auto ran = run(words);
+        EXPECT_EQ(ran.status, 0) << words.front() << ": " << ran.output;
     }
 }
 

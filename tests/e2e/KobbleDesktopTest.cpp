@@ -1,8 +1,14 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "persistence/database/AppDatabase.hpp"
+#include "platform/fixtures/PrivateBus.hpp"
+#include "platform/signals/bus/fixtures/UPowerMock.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QImage>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -35,14 +41,25 @@ fs::path artifacts() {
     return folder;
 }
 
+std::vector<std::string> joined(std::vector<std::string> environment, const std::vector<std::string>& more,
+                                const std::string& sessionBus) {
+    environment.insert(environment.end(), more.begin(), more.end());
+    if (!sessionBus.empty()) environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + sessionBus);
+    return environment;
+}
+
 // Kobble as a user starts it: its own binary on a private session bus, with the user's folders.
+// A test that talks to it gives the session bus's address, and any other environment it needs.
 struct Kobble {
     Program session;
     pid_t pid;
 
-    Kobble(const Home& home, const std::string& name)
-        : session({"dbus-run-session", "--", KOBBLE_BINARY}, home.environment(), home.root / (name + ".log")),
-          pid(session.child("kobble", startSeconds)) {}
+    Kobble(const Home& home, const std::string& name, const std::string& sessionBus = {},
+           const std::vector<std::string>& environment = {})
+        : session(sessionBus.empty() ? std::vector<std::string>{"dbus-run-session", "--", KOBBLE_BINARY}
+                                     : std::vector<std::string>{KOBBLE_BINARY},
+                  joined(home.environment(), environment, sessionBus), home.root / (name + ".log")),
+          pid(sessionBus.empty() ? session.child("kobble", startSeconds) : session.pid()) {}
     // A run a failed check left behind goes with its session.
     ~Kobble() {
         if (pid > 0 && !session.waitForExit(0)) kill(pid, SIGKILL);
@@ -288,6 +305,116 @@ TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {
     EXPECT_NE(*status, 0);
     EXPECT_NE(kobble.output().find("needs a compositing manager"), std::string::npos) << kobble.output();
     EXPECT_TRUE(desktop->startCompositor());
+}
+
+// The bounds of what is drawn in `area`; none when nothing is.
+std::optional<QRect> drawnBounds(const QImage& shot, const QRect& area) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (screenPets.drawn(shot, {x, y})) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds.isNull() ? std::nullopt : std::optional(bounds);
+}
+
+// The middle of the pixels in `area` near `colour`: a filled button; none when there are few.
+std::optional<QPoint> filledWith(const QImage& shot, const QRect& area, QColor colour) {
+    long long sumX = 0, sumY = 0, count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 40)
+                sumX += x, sumY += y, ++count;
+        }
+    }
+    if (count < 100) return std::nullopt;
+    return QPoint(int(sumX / count), int(sumY / count));
+}
+
+// A laptop whose battery runs low, as UPower tells it: a pet brings the battery card, and "Later"
+// on it puts the card away for later; a reminder falling due comes the same way.
+TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
+    platform::test::UPowerMock power;
+    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    // The helpers as a user may have set them: no quiet hours, since the test may run at night,
+    // and every card walked in.
+    {
+        fs::create_directories(home.data());
+        auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+        ASSERT_TRUE(db) << db.error().describe();
+        helpers::HelperPreferences preferences;
+        preferences.quietHours = false;
+        preferences.mixedDelivery = false;
+        ASSERT_TRUE((*db)->setValue(*preferences.encode(), helpers::HelperPreferences::storeKey));
+    }
+    Kobble kobble(home, "helpers", session.address().toStdString(),
+                  {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("8-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    // Cards come in at the top right of a display, where nothing else is drawn.
+    const QRect top(0, 0, screen().width(), 420);
+    const auto cardShown = [&](const QImage& shot) { return drawnPixels(shot, top) > 20'000; };
+    ASSERT_EQ(drawnPixels(desktop->screenshot(), top), 0);
+
+    // A card once it has slid and faded in: two screenshots in a row show the same top.
+    const auto stillCard = [&](const std::string& name, QImage& shot) {
+        QImage before;
+        const bool still = pollUntil(
+            [&] {
+                shot = desktop->screenshot();
+                const QImage now = shot.copy(top);
+                const bool same = cardShown(shot) && now == before;
+                before = now;
+                return same;
+            },
+            2 * startSeconds);
+        shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
+        return still;
+    };
+
+    power.setOnline(false, 2, 12);
+    QImage withCard;
+    ASSERT_TRUE(stillCard("9-battery-card", withCard)) << kobble.session.output();
+    const auto card = drawnBounds(withCard, top);
+    ASSERT_TRUE(card);
+    // "Later", the card's one button, is filled with the primary colour.
+    const auto later = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
+    ASSERT_TRUE(later) << "no filled button on the card";
+    // The stage notices a pointer a program moves within a second, and only then does its overlay
+    // take clicks there: a click that came too soon went to the desktop, and is made again.
+    const auto pressLater = [&] {
+        return xdotool({"mousemove", std::to_string(later->x()), std::to_string(later->y())}) &&
+               xdotool({"click", "1"}) &&
+               waitForScreen("10-battery-later", [&](const QImage& shot) { return drawnPixels(shot, top) == 0; }, 2);
+    };
+    EXPECT_TRUE(pollUntil(pressLater, startSeconds)) << kobble.session.output();
+    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("\"snooze\" pressed on a card of batt") != std::string::npos; },
+                          startSeconds))
+        << home.diagnosticsLog();
+
+    // A reminder due now, asked for on the program's session bus as `kobble remind` asks.
+    const QString caller = QStringLiteral("kobble-e2e-remind");
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
+        QDBusMessage remind = QDBusMessage::createMethodCall(QStringLiteral("app.kobble.Kobble"),
+                                                             QStringLiteral("/app/kobble/Kobble/Actions"),
+                                                             QStringLiteral("app.kobble.Kobble.Actions"),
+                                                             QStringLiteral("RemindMe"));
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        remind.setArguments({QStringLiteral("Water the plants"), qlonglong(now.count())});
+        const QDBusMessage answer = bus.call(remind, QDBus::Block, 10'000);
+        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+    }
+    QDBusConnection::disconnectFromBus(caller);
+    QImage withReminder;
+    EXPECT_TRUE(stillCard("11-reminder-card", withReminder)) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 } // namespace KOBBLE_TEST_UNIT

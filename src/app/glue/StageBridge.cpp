@@ -37,7 +37,21 @@ StageBridge::StageBridge(Parts parts)
                 parts.model.services().groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG(), parts.draw),
       chases_(roadsOf(parts.model), parts.stage, parts.hooks, parts.draw),
-      features_(std::make_unique<StageFeatures>(*this)) {
+      features_(std::make_unique<StageFeatures>(*this)),
+      helperCards_(std::make_shared<HelperCards>(
+          HelperCards::portOf(parts.model),
+          HelperCards::Options{
+              .line = [this](const brain::Pet& pet,
+                             const brain::LineRequest& request) { return lineFor(pet, request); },
+              .sound = [this](audio::SoundEffect effect) { recordAndPlay(effect, SoundReason::alert); },
+              .voice =
+                  [this](const PetID& pet) {
+                      voice(pet,
+                            [](const brain::Pet& p) { return audio::PetVoice::fromMood(p.kind, p.mood, pitch(p.id), false); },
+                            1.0f, SoundReason::alert);
+                  },
+              .stagePet = [this](const brain::Pet& pet) { return cast_.stagePet(pet); }},
+          parts.content, parts.hooks, parts.stage.reports)) {
     listen();
 }
 
@@ -46,6 +60,7 @@ StageBridge::~StageBridge() = default;
 void StageBridge::install(const std::shared_ptr<StageBridge>& bridge) {
     bridge->model_.setStageGlue(bridge);
     bridge->model_.setCases(bridge->features_->cases);
+    bridge->model_.setHelpersGlue(bridge->helperCards_);
 }
 
 const brain::Household& StageBridge::household() const { return model_.engine()->brain.household; }

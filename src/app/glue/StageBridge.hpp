@@ -8,6 +8,7 @@
 #include "app/glue/life/DropIns.hpp"
 #include "app/glue/play/StagePlay.hpp"
 #include "app/glue/projects/WindowProjects.hpp"
+#include "app/helpers/HelperCards.hpp"
 #include "app/services/StageGlue.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -73,7 +74,8 @@ public:
     };
 
     explicit StageBridge(Parts parts);
-    // Makes the bridge the model's stage glue and its desk of cases the model's `Cases`.
+    // Makes the bridge the model's stage glue, its desk of cases the model's `Cases` and its helper
+    // cards the model's `HelpersGlue`.
     static void install(const std::shared_ptr<StageBridge>& bridge);
     ~StageBridge() override;
     StageBridge(const StageBridge&) = delete;
@@ -84,6 +86,7 @@ public:
     DropIns& dropIns() { return dropIns_; }
     WindowProjects& projects() { return projects_; }
     PetChases& chases() { return chases_; }
+    HelperCards& helperCards() { return *helperCards_; }
 
     // --- events (StageBridgeEvents.cpp, StageBridgeBrain.cpp) ---
     void handle(const episodes::EngineEvents& events) override;
@@ -174,6 +177,7 @@ private:
     void playUnrecorded(audio::SoundEffect effect, SoundReason reason);
     // The dialogue's line for the pet and key, without saying it.
     std::optional<std::string> lineFor(const brain::Pet& pet, std::string_view key);
+    std::optional<std::string> lineFor(const brain::Pet& pet, const brain::LineRequest& request);
     void voiceLine(const PetID& pet, const std::string& text, bool said, double loudness,
                    std::optional<audio::VoiceCall> call, SoundReason reason);
     void emote(const PetID& pet, core::Mood mood);
@@ -207,6 +211,8 @@ private:
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     core::ThreadOwner thread_{"StageBridge"}; // the main thread: entry points and delayed calls check it
     std::unique_ptr<StageFeatures> features_;
+    // Shared with the model, whose helper centre hands it alerts as its `HelpersGlue`.
+    std::shared_ptr<HelperCards> helperCards_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };
 

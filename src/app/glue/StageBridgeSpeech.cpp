@@ -19,8 +19,12 @@ bool speaksWhenLow(std::string_view key) {
 } // namespace
 
 std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, std::string_view key) {
+    return lineFor(pet, brain::LineRequest{std::string(key), {}});
+}
+
+std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, const brain::LineRequest& request) {
     const int hour = model_.clock()->calendar().hour(now());
-    return dialogue_.line(brain::LineRequest{std::string(key), {}}, &pet, cast_.allNames(), hour);
+    return dialogue_.line(request, &pet, cast_.allNames(), hour);
 }
 
 bool StageBridge::stageHidden() const { return stage_.isHidden(); }

@@ -232,6 +232,10 @@ public:
     }
     // The desk of cases is made with the stage glue, for the same reason.
     void setCases(std::shared_ptr<Cases> cases) { services_.cases = std::move(cases); }
+    // The helper centre reads the model's database and the helper cards its stage: both are made
+    // after the model, before it starts.
+    void setHelpers(std::shared_ptr<Helpers> helpers) { services_.helpers = std::move(helpers); }
+    void setHelpersGlue(std::shared_ptr<HelpersGlue> glue) { services_.helpersGlue = std::move(glue); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }

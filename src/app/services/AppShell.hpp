@@ -13,6 +13,8 @@ public:
     // Subject to the user's permission; a refusal is silent.
     virtual void post(const std::string& /*title*/, const std::string& /*body*/) {}
     virtual void refreshStatusIcon() {}
+    // Opens a web link (http or https only) in the user's browser.
+    virtual void openURL(const std::string& /*url*/) {}
     // The desktop's page where the user lets programs know the rough location.
     virtual void openLocationSettings() {}
     virtual void closePanel() {}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 
@@ -14,12 +16,16 @@
 namespace kobble::content {
 struct HelperCatalog;
 }
+namespace kobble::helpers {
+struct HelperAlert;
+}
 
 namespace kobble::app {
 
-// The helper centre: focus sessions, quiet hours and the helpers' rules. Not built yet: no focus
-// session runs, no quiet hours apply, no helper is on, nothing is evaluated, no helper needs a
-// source, requests are dropped and the usage records the helpers would read go nowhere.
+// The helper centre: focus sessions, quiet hours and the helpers' rules. This object stands in
+// where the program has none: no focus session runs, no quiet hours apply, no helper is on,
+// nothing is evaluated, no helper needs a source, requests are dropped and the usage records the
+// helpers would read go nowhere.
 class Helpers {
 public:
     virtual ~Helpers() = default;
@@ -42,6 +48,8 @@ public:
     virtual void turnOnNeeding(std::string_view /*needTitle*/) {}
     // The catalogue with the service's coming-soon marks, replacing the one loaded at start.
     virtual void setCatalog(const content::HelperCatalog& /*catalog*/) {}
+    // The catalogue the helpers run on; an empty one here.
+    virtual const content::HelperCatalog& catalog() const;
 
     // How the user spends the day, for the rules that look at it.
     virtual void setLateNights(const std::set<std::string>& /*days*/) {}
@@ -49,11 +57,29 @@ public:
     // Today's most used applications by display name, most first.
     virtual void setUsageToday(const std::vector<std::pair<std::string, double>>& /*top*/) {}
 
+    // The user's helper set-up; a new one is stored and the sources follow it.
+    virtual helpers::HelperPreferences preferences() const { return {}; }
+    virtual void setPreferences(helpers::HelperPreferences /*preferences*/) {}
+
+    // What became of a delivered alert: its card closed, it could not be shown now and goes back
+    // in line, or the user asked for it again later (false for an action that is not a snooze).
+    virtual void dismissed(const core::Uuid& /*alert*/) {}
+    virtual void hold(const helpers::HelperAlert& /*alert*/) {}
+    virtual bool snooze(const helpers::HelperAlert& /*alert*/, std::string_view /*action*/) { return false; }
+
     virtual void addReminder(const std::string& /*text*/, core::Date /*due*/) {}
+    virtual void markReminderDone(const core::Uuid& /*reminder*/) {}
     virtual void startFocus(const std::string& /*task*/, int /*minutes*/) {}
+    virtual void togglePauseFocus() {}
+    virtual void endFocus() {}
+    // A five-minute break a card offered.
+    virtual void startBreak() {}
     // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`.
     virtual void startSitUp(int /*minutes*/, bool /*keepScreen*/) {}
     virtual void agentUpdate(const signals::AgentUpdate& /*update*/) {}
+    // Whether coding-agent updates and sitting up are served, so a caller can say when they are not.
+    virtual bool followsAgents() const { return false; }
+    virtual bool sitsUp() const { return false; }
 };
 
 } // namespace kobble::app

@@ -12,11 +12,16 @@
 
 namespace kobble::app {
 
-// Between the helpers and the desktop: keep-awake duty and helper cards. Not built yet: no pet
-// keeps the computer awake, so their menus show no rows for it, and no card is delivered.
+// Between the helpers and the desktop: keep-awake duty and helper cards. This object stands in
+// where no stage runs: no pet keeps the computer awake, so their menus show no rows for it, and
+// no card is delivered.
 class HelpersGlue {
 public:
     virtual ~HelpersGlue() = default;
+    // An alert the helper centre decided to show now.
+    virtual void deliver(const helpers::HelperAlert& /*alert*/) {}
+    // An alert whose cause went away: its card closes if it is up.
+    virtual void withdraw(const helpers::HelperAlert& /*alert*/) {}
     virtual std::vector<scene::PetMenuItem> awakeMenuItems(const core::Uuid&) { return {}; }
     // The card of an episode, walked in by the pet the helpers pick.
     virtual void deliverEpisodeCard(const episodes::Episode& /*episode*/, const brain::PetNames& /*names*/) {}

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "signals/SignalEvent.hpp"
 #include "signals/SignalKinds.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/payload/SayRequest.hpp"
+
+#include <functional>
+#include <vector>
 
 namespace kobble::app {
 
@@ -26,6 +30,11 @@ public:
     virtual void emit(const signals::SayRequest& /*request*/) {}
     // Whether an emitted request reaches a pet, so a caller can say when it would go nowhere.
     virtual bool takesSayRequests() const { return false; }
+    // `changed` runs on the main thread after the snapshot changed or an event came; one listener,
+    // the last given.
+    virtual void listen(std::function<void()> /*changed*/) {}
+    // The events that came since the last call, oldest first.
+    virtual std::vector<signals::SignalEvent> takeEvents() { return {}; }
 };
 
 } // namespace kobble::app

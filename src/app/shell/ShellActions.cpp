@@ -60,7 +60,7 @@ void ShellActions::sayBrb() { model_.act(brain::BrainInput(brain::input::Brb{}))
 
 ShellActions::Done ShellActions::agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
                                              std::optional<std::string_view> task) {
-    if (model_.services().helpers.doesNothing()) return notYet(L("Coding agent updates aren't available yet."));
+    if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
     model_.services().helpers->agentUpdate(agentUpdate(agent, status, task));
     return {};
 }
@@ -78,7 +78,7 @@ ShellActions::Done ShellActions::holdNote(std::string_view text) {
 }
 
 ShellActions::Done ShellActions::sitUp(int minutes, bool keepScreen) {
-    if (model_.services().helpers.doesNothing()) return notYet(L("Sitting up with the computer isn't available yet."));
+    if (!model_.services().helpers->sitsUp()) return notYet(L("Sitting up with the computer isn't available yet."));
     model_.services().helpers->startSitUp(std::clamp(minutes, 1, maxSitUpMinutes), keepScreen);
     return {};
 }

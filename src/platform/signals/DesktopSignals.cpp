@@ -1,5 +1,7 @@
 #include "platform/signals/DesktopSignals.hpp"
 
+#include "platform/signals/MainThreadScheduler.hpp"
+
 #include "platform/signals/bus/focus/FocusStatusSource.hpp"
 #include "platform/signals/bus/network/VPNSource.hpp"
 #include "platform/signals/bus/power/AccessorySource.hpp"
@@ -22,7 +24,6 @@
 #include "platform/signals/system/UptimeSource.hpp"
 #include "platform/signals/workspace/FrontAppSource.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
-#include "signals/SignalEvent.hpp"
 
 #include <unistd.h>
 
@@ -32,7 +33,7 @@ namespace {
 constexpr double diskInterval = 120; // seconds
 }
 
-DesktopSignals::DesktopSignals() : hub_(desktopSources(), scheduler_) {}
+DesktopSignals::DesktopSignals() : LiveHub(desktopSources(), std::make_unique<MainThreadScheduler>()) {}
 
 std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources() {
     // Not here: the screenshots source, whose kind starts nothing in the program, and the weather,
@@ -62,14 +63,6 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<ContactsSource>(),
         std::make_shared<FocusStatusSource>(),
     };
-}
-
-void DesktopSignals::emitWake() {
-    hub_.emit(signals::event::Wake{});
-}
-
-void DesktopSignals::emit(const signals::SayRequest& request) {
-    hub_.emit(signals::event::Say{request});
 }
 
 } // namespace kobble::platform

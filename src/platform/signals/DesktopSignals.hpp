@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/services/SignalHub.hpp"
-#include "platform/signals/MainThreadScheduler.hpp"
-#include "signals/hub/SignalHub.hpp"
+#include "app/signals/LiveHub.hpp"
 
 #include <memory>
 #include <vector>
@@ -15,25 +13,14 @@ namespace kobble::platform {
 
 // The signal hub over every source this desktop has. A source whose service or file is missing
 // says so once in the log and stays quiet. Lives on the main thread, where the bus sources are
-// told of changes and the hub's publication runs; the sources re-read on their own timers.
-class DesktopSignals final : public app::SignalHub {
+// told of changes, the hub's publication runs and the listener hears; the sources re-read on
+// their own timers.
+class DesktopSignals final : public app::LiveHub {
 public:
     DesktopSignals();
 
     // The sources the program registers, in the order the hub starts and stops them.
     static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources();
-
-    app::SignalSnapshot snapshot() const override { return hub_.snapshot(); }
-    void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override {
-        hub_.setNeeded(kinds, config);
-    }
-    signals::SignalKinds runningKinds() const override { return hub_.runningKinds(); }
-    void emitWake() override;
-    void emit(const signals::SayRequest& request) override;
-
-private:
-    MainThreadScheduler scheduler_;
-    signals::SignalHub hub_; // declared after its scheduler, so it stops its sources first
 };
 
 } // namespace kobble::platform

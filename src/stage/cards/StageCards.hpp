@@ -3,6 +3,7 @@
 #include "helpers/alerts/HelperAlert.hpp"
 #include "scene/views/cards/DesktopCardModel.hpp"
 #include "stage/cards/AlertLook.hpp"
+#include "stage/cards/CardDelivery.hpp"
 #include "stage/cards/CardCloseReason.hpp"
 #include "stage/cards/CardViews.hpp"
 #include "stage/controller/StageController.hpp"
@@ -26,13 +27,7 @@ public:
         helpers::HelperAlert alert;
         std::optional<core::Uuid> pet;
     };
-    struct Delivery {
-        std::optional<core::Uuid> pet;     // the pet that brings it
-        std::optional<StagePet> peekLook;  // the pet shown peeking; none: the bringer
-        std::optional<std::string> line;   // what the pet says on arrival
-        bool nearPet = false;              // deliver where the pet stands
-        std::optional<AlertLook> look;     // the reaction played at the card
-    };
+    using Delivery = CardDelivery;
     static constexpr double fadeSeconds = 0.2;
     static constexpr double slideSeconds = 0.25;
     static constexpr int announcePriority = 90;

@@ -7,6 +7,7 @@
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/actors/ActorMode.hpp"
+#include "stage/cards/CardCloseReason.hpp"
 #include "stage/types/OverlayItem.hpp"
 #include "stage/types/StagePet.hpp"
 
@@ -15,9 +16,17 @@
 #include <string_view>
 #include <vector>
 
+namespace kobble::helpers {
+struct HelperAlert;
+}
+namespace kobble::scene {
+struct DesktopCardModel;
+}
+
 namespace kobble::stage {
 
 class PetActor;
+struct CardDelivery;
 
 // Cards, boxes, live moments, the island and the replay. Not on the stage yet: nothing is shown
 // or recorded.
@@ -35,6 +44,20 @@ public:
     // Cards that follow pets move with them; an expired helper card closes (not in studio mode).
     virtual void updateCards(core::Date /*now*/) {}
     virtual const OverlayItem* helperCardItem() const { return nullptr; }
+    // Shows a helper card, replacing the one up; false when no display can show it, and the
+    // caller tells the user some other way.
+    virtual bool deliverCard(const helpers::HelperAlert& /*alert*/, const scene::DesktopCardModel& /*model*/,
+                             const CardDelivery& /*delivery*/) {
+        return false;
+    }
+    // Swaps the content of the card of alert `replacing` in place; false when that card is not up.
+    virtual bool updateCard(const core::Uuid& /*replacing*/, const helpers::HelperAlert& /*alert*/,
+                            const scene::DesktopCardModel& /*model*/) {
+        return false;
+    }
+    // The alert of the helper card on the desktop; none while no card shows.
+    virtual const helpers::HelperAlert* cardAlert() const { return nullptr; }
+    virtual void closeCard(CardCloseReason /*reason*/) {}
     // Plays queued live moments once the stage is free.
     virtual void drainLiveMoments(core::Date /*now*/) {}
     virtual const OverlayItem* momentCardItem() const { return nullptr; }

@@ -51,6 +51,18 @@ public:
     void setCardsHidden(bool hidden) override { cards_.setCardsHidden(hidden); }
     void updateCards(core::Date now) override;
     const OverlayItem* helperCardItem() const override { return cards_.helperCardItem(); }
+    bool deliverCard(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model,
+                     const CardDelivery& delivery) override {
+        return cards_.deliver(alert, model, delivery);
+    }
+    bool updateCard(const core::Uuid& replacing, const helpers::HelperAlert& alert,
+                    const scene::DesktopCardModel& model) override {
+        return cards_.updateCard(replacing, alert, model);
+    }
+    const helpers::HelperAlert* cardAlert() const override {
+        return cards_.card() ? &cards_.card()->alert : nullptr;
+    }
+    void closeCard(CardCloseReason reason) override { cards_.closeCard(reason); }
     const OverlayItem* momentCardItem() const override { return momentCards_.momentCardItem(); }
     void showMoment(const brain::MemoryMoment& moment, const core::Uuid& pet,
                     const std::optional<std::string>& title,

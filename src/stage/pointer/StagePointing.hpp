@@ -55,6 +55,9 @@ private:
     std::optional<QRectF> screenFrame(const OverlayItem& item) const;
     QPointF origin(DisplayID display) const;
     std::optional<DisplayID> clickTarget(QPointF p);
+    // A press on a card's (or another floating view's) button goes to that view; false when no
+    // view under the point takes it.
+    bool pressView(QPointF p);
     void setAccepting(std::optional<DisplayID> display);
     void pickUp(PetActor& actor);
     void release(const Drag& drag, PetActor& actor);

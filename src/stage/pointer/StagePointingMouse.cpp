@@ -11,6 +11,8 @@
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/reports/PetReports.hpp"
 
+#include "scene/views/kit/ViewHost.hpp"
+
 namespace kobble::stage {
 
 namespace {
@@ -29,6 +31,7 @@ void StagePointing::mouseDown(DisplayID, int clickCount) {
         hooks_.heldItems().closePetMenu("clickedElsewhere");
         return;
     }
+    if (pressView(p)) return;
     if (hooks_.surprises().rareUnder(p)) {
         hooks_.surprises().catchRare();
         return;
@@ -61,6 +64,17 @@ void StagePointing::mouseDown(DisplayID, int clickCount) {
         return;
     }
     if (const auto project = hooks_.projects().project(p)) hooks_.projects().packAwayProject(*project, true);
+}
+
+bool StagePointing::pressView(QPointF p) {
+    for (const OverlayItem* item : interactiveItems()) {
+        const auto frame = screenFrame(*item);
+        const auto* host = dynamic_cast<const scene::ViewHost*>(item->hosting.get());
+        if (!frame || !host || !frame->contains(p)) continue;
+        // The view's points run down from its top-left corner; the stage's run up.
+        return host->pressAt({p.x() - frame->left(), frame->top() + frame->height() - p.y()});
+    }
+    return false;
 }
 
 void StagePointing::mouseDragged() {

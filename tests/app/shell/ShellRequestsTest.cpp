@@ -41,6 +41,8 @@ struct AskedHelpers : Helpers {
     void startSitUp(int minutes, bool keepScreen) override { sitUps.emplace_back(minutes, keepScreen); }
     void agentUpdate(const signals::AgentUpdate& update) override { agents.push_back(update); }
     void addReminder(const std::string& text, core::Date) override { reminders.push_back(text); }
+    bool followsAgents() const override { return true; }
+    bool sitsUp() const override { return true; }
 };
 
 struct HeardHub : test::ScriptedHub {

@@ -1,4 +1,7 @@
+#include "scene/views/kit/Frame.hpp"
+#include "scene/views/kit/ViewHost.hpp"
 #include "stage/fixtures/PointerFixture.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,37 @@ TEST(Mouse, APetThatLeavesWhileCarriedEndsTheDragQuietly) {
     f.release(0.01);
     EXPECT_FALSE(f.pointing.dragging());
     EXPECT_EQ(f.mouse.calls, std::vector<std::string>{"picked 1"});
+}
+
+// A 300 × 120 card at the display's top right whose lowest 40 points are one button.
+struct CardUp : PointerFixture, StageMoments {
+    CardUp() {
+        stageHooks.install(*this);
+        const auto blank = [](double height) {
+            return scene::Frame::make(scene::Stack::vertical(0, scene::Align::start, {}), {.width = 300, .height = height});
+        };
+        auto button = blank(40);
+        button->setOnPress([this] { ++presses; });
+        auto host = scene::ViewHost::make(scene::Stack::vertical(0, scene::Align::start, {blank(80), button}));
+        host->layout();
+        card = std::make_shared<OverlayItem>(host, true, std::nullopt, std::nullopt, 1);
+        card->setSize({300, 120});
+        card->setOrigin({1600, 900}); // from 900 up to 1020
+    }
+    const OverlayItem* helperCardItem() const override { return card.get(); }
+
+    std::shared_ptr<OverlayItem> card;
+    int presses = 0;
+};
+
+TEST(Mouse, APressOnACardsButtonGoesToTheButtonAndNowhereElse) {
+    CardUp f;
+    f.press({1700, 910});
+    EXPECT_EQ(f.presses, 1);
+    f.press({1700, 1000}); // the card, above its button
+    f.press({1590, 910});  // beside the card
+    EXPECT_EQ(f.presses, 1);
+    EXPECT_TRUE(f.mouse.calls.empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

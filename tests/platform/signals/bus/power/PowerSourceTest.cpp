@@ -3,6 +3,7 @@
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/signals/bus/fixtures/BusMock.hpp"
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
+#include "platform/signals/bus/fixtures/UPowerMock.hpp"
 
 #include <QDBusObjectPath>
 #include <QDBusVariant>
@@ -14,33 +15,12 @@ using test::PrivateBus;
 using test::SourceHub;
 namespace KOBBLE_TEST_UNIT {
 
-const QString upowerPath = QStringLiteral("/org/freedesktop/UPower");
 const QString profilesPath = QStringLiteral("/net/hadess/PowerProfiles");
 
-// A laptop on its adapter: UPower and power-profiles-daemon from dbusmock on a private system bus.
-struct Laptop {
-    Laptop() {
-        test::ensureCoreApplication();
-        const QDBusMessage ac = upower.control(upowerPath, QStringLiteral("AddAC"),
-                                               {QStringLiteral("ac"), QStringLiteral("USB-C 65W")});
-        if (ac.type() == QDBusMessage::ReplyMessage) acPath = ac.arguments().front().toString();
-        // The template's adapter lacks the kind that UPower gives every line-power device.
-        upower.control(acPath, QStringLiteral("AddProperty"),
-                       {QStringLiteral("org.freedesktop.UPower.Device"), QStringLiteral("Type"),
-                        QVariant::fromValue(QDBusVariant(1u))});
-        // Type battery, fully charged, 100 %, present.
-        upower.control(upowerPath, QStringLiteral("SetupDisplayDevice"),
-                       {2u, 4u, 100.0, 50.0, 50.0, 0.0, qint64(0), qint64(0), true, QStringLiteral("battery-full"), 1u});
-    }
+// A laptop on its adapter, with power-profiles-daemon from dbusmock on the same system bus.
+struct Laptop : test::UPowerMock {
     ~Laptop() { QDBusConnection::disconnectFromBus(QStringLiteral("kobble-power-source")); }
 
-    void setOnline(bool online, uint state, double percentage) {
-        upower.control(upowerPath, QStringLiteral("SetDeviceProperties"),
-                       {QVariant::fromValue(QDBusObjectPath(acPath)), QVariantMap{{QStringLiteral("Online"), online}}});
-        upower.control(upowerPath, QStringLiteral("SetDeviceProperties"),
-                       {QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"))),
-                        QVariantMap{{QStringLiteral("State"), state}, {QStringLiteral("Percentage"), percentage}}});
-    }
     void setProfile(const QString& profile) {
         profiles.call(profilesPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
                       {QStringLiteral("net.hadess.PowerProfiles"), QStringLiteral("ActiveProfile"),
@@ -51,12 +31,8 @@ struct Laptop {
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-power-source")));
     }
 
-    PrivateBus bus{PrivateBus::Kind::system};
-    BusMock upower{bus.address(), true, QStringLiteral("org.freedesktop.UPower"),
-                   {QStringLiteral("--template"), QStringLiteral("upower")}};
     BusMock profiles{bus.address(), true, QStringLiteral("net.hadess.PowerProfiles"),
                      {QStringLiteral("--template"), QStringLiteral("power_profiles_daemon")}};
-    QString acPath;
 };
 
 TEST(PowerSourceLive, FollowsTheAdapterTheBatteryAndThePowerProfile) {

@@ -1,0 +1,102 @@
+#include "app/helpers/CardContentFactory.hpp"
+
+#include "content/catalogs/helpers/AlertStyleCatalog.hpp"
+#include "content/catalogs/pets/MotionCatalog.hpp"
+#include "core/codec/EnumIds.hpp"
+
+namespace kobble::app {
+
+namespace {
+
+bool flagged(const helpers::HelperAlert& alert, const std::string& name) {
+    const auto found = alert.params.find(name);
+    return found != alert.params.end() && found->second == "true";
+}
+
+std::optional<content::AlertStyleCatalog::Resolved> resolved(const helpers::HelperAlert& alert,
+                                                             const content::AlertStyleCatalog* styles) {
+    if (!styles || flagged(alert, "care")) return std::nullopt;
+    return styles->resolve(alert.helper, alert.lineKey, alert.params);
+}
+
+constexpr std::string_view motionPrefix = "motion:";
+
+} // namespace
+
+const std::map<std::string, std::string, std::less<>>& CardContentFactory::icons() {
+    static const std::map<std::string, std::string, std::less<>> table{
+        {"batt", "battery.25percent"}, {"hot", "thermometer.medium"}, {"disk", "internaldrive"},
+        {"offline", "wifi.slash"}, {"drive", "externaldrive"}, {"dl", "arrow.down.doc"},
+        {"remind", "bell"}, {"brief", "sun.max"}, {"brk", "cup.and.saucer"},
+        {"eyes", "eye"}, {"bed", "moon.zzz"}, {"weather", "cloud.sun.rain"},
+        {"restart", "arrow.clockwise"}, {"tz", "globe"}, {"heads", "calendar"},
+        {"time", "clock"}, {"b2b", "calendar.badge.clock"}, {"over", "clock.badge.exclamationmark"},
+        {"focus", "timer"}, {"guard", "hand.raised"}, {"due", "calendar.badge.exclamationmark"},
+        {"wrap", "list.number"}, {"late", "moon"}, {"recap", "chart.bar"},
+        {"class", "graduationcap"}, {"hw", "book"}, {"study", "timer"},
+        {"exam", "pencil.and.list.clipboard"}, {"cram", "moon"}, {"session", "gamecontroller"},
+        {"limit", "hourglass"}, {"night", "moon"}, {"pad", "gamecontroller"},
+        {"lag", "wifi.exclamationmark"}, {"hotgame", "flame"}, {"squad", "person.3"},
+        {"build", "bolt"}, {"cmd", "terminal"}, {"site", "network"},
+        {"mem", "memorychip"}, {"export", "square.and.arrow.up"}, {"rec", "record.circle"},
+        {"live", "dot.radiowaves.left.and.right"}, {"longlive", "drop"}, {"post", "paperplane"},
+    };
+    return table;
+}
+
+scene::DesktopCardModel CardContentFactory::model(const helpers::HelperAlert& alert,
+                                                  std::optional<std::string> eyebrow,
+                                                  const content::AlertStyleCatalog* styles) {
+    const bool care = flagged(alert, "care");
+    const bool mood = flagged(alert, "mood");
+    const auto style = resolved(alert, styles);
+    const auto& card = alert.card;
+
+    scene::DesktopCardModel model{.eyebrow = std::move(eyebrow),
+                                  .tag = card.tag == std::optional(card.title) ? std::nullopt : card.tag,
+                                  .title = card.title,
+                                  .body = card.body,
+                                  .countdown = card.countdown,
+                                  .attribution = card.attribution,
+                                  .titleIsQuote = care,
+                                  .chips = mood};
+    if (!care) {
+        if (style && style->icon) {
+            model.icon = style->icon;
+        } else if (const auto icon = icons().find(alert.helper); icon != icons().end()) {
+            model.icon = icon->second;
+        }
+    }
+    const std::size_t primary = care ? 1 : 0;
+    for (std::size_t i = 0; i < card.actions.size(); ++i) {
+        model.actions.push_back(
+            {.id = card.actions[i].id, .label = card.actions[i].label, .primary = !mood && i == primary});
+    }
+    if (style) {
+        model.style = scene::CardStyle{.accent = style->accent,
+                                       .tint = style->tint,
+                                       .ink = style->ink,
+                                       .label = style->label.value_or(""),
+                                       .pulse = style->pulse && alert.urgency == helpers::Urgency::urgent};
+    }
+    return model;
+}
+
+std::optional<stage::AlertLook> CardContentFactory::look(const helpers::HelperAlert& alert,
+                                                         const content::AlertStyleCatalog& styles,
+                                                         const content::MotionCatalog& motions) {
+    const auto style = resolved(alert, &styles);
+    if (!style) return std::nullopt;
+    const std::string_view reaction = style->reaction;
+    if (reaction.starts_with(motionPrefix)) {
+        const auto* motion = motions.motion(reaction.substr(motionPrefix.size()));
+        if (!motion) return std::nullopt;
+        return stage::AlertLook{.reaction = stage::AlertReaction::present, .sign = style->sign,
+                                .accent = style->accent, .motion = *motion};
+    }
+    const auto known = core::enumFromId<stage::AlertReaction>(reaction);
+    if (!known) return std::nullopt;
+    return stage::AlertLook{.reaction = *known, .sign = style->sign, .accent = style->accent};
+}
+
+} // namespace kobble::app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "helpers/alerts/HelperAlert.hpp"
+#include "scene/views/cards/DesktopCardModel.hpp"
+#include "stage/cards/AlertLook.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace kobble::content {
+struct AlertStyleCatalog;
+struct MotionCatalog;
+} // namespace kobble::content
+
+namespace kobble::app {
+
+// The one way a helper card is made: its desktop card, dressed in the content's alert styles, and
+// how the pet that brings it reacts. Pure.
+struct CardContentFactory {
+    // A care alert ("care" is "true") has no style, no icon and no look, quotes its title and makes
+    // its second button the primary one; a mood question ("mood" is "true") shows chips, none primary.
+    static scene::DesktopCardModel model(const helpers::HelperAlert& alert, std::optional<std::string> eyebrow,
+                                         const content::AlertStyleCatalog* styles);
+    static std::optional<stage::AlertLook> look(const helpers::HelperAlert& alert,
+                                                const content::AlertStyleCatalog& styles,
+                                                const content::MotionCatalog& motions);
+    // The icon of each helper whose style names none.
+    static const std::map<std::string, std::string, std::less<>>& icons();
+};
+
+} // namespace kobble::app

@@ -1,0 +1,60 @@
+#include "app/helpers/HelperCards.hpp"
+
+#include "app/services/Helpers.hpp"
+#include "core/Log.hpp"
+#include "helpers/centre/HelperCenter.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kobble::app {
+
+namespace {
+
+std::optional<core::Uuid> uuidParam(const helpers::HelperAlert& alert, const std::string& name) {
+    const auto found = alert.params.find(name);
+    return found == alert.params.end() ? std::nullopt : core::Uuid::parse(found->second);
+}
+
+bool opensLink(std::string_view id) { return id == "join" || id == "open" || id == "openLink"; }
+
+} // namespace
+
+void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::CardAction& action) {
+    auto& helpers = port_.helpers();
+    helpers.dismissed(alert.id);
+    const std::string_view id = action.id;
+    core::log(core::LogLevel::info, "helpers", "\"" + action.id + "\" pressed on a card of " + alert.helper);
+    if (helpers::HelperCenter::isSnooze(id)) {
+        (void)helpers.snooze(alert, id); // a snooze id always snoozes
+        return;
+    }
+    if (opensLink(id)) {
+        if (action.url) port_.openURL(*action.url);
+    } else if (id == "take5") {
+        helpers.startBreak();
+    } else if (id == "pause") {
+        helpers.togglePauseFocus();
+    } else if (id == "end") {
+        helpers.endFocus();
+    } else if (id == "done") {
+        if (const auto reminder = uuidParam(alert, "reminderID")) helpers.markReminderDone(*reminder);
+    } else if (id == "quietEarlier") {
+        quietFromNow();
+    }
+    // Any other button ("dismiss", "learnDone", ...) only ends the alert.
+}
+
+// The helper quiet hours begin at this minute.
+void HelperCards::quietFromNow() {
+    constexpr long long minutesADay = 24 * 60;
+    const auto minutes = static_cast<long long>(std::floor(port_.calendar().localSeconds(port_.now()) / 60));
+    const long long minuteOfDay = (minutes % minutesADay + minutesADay) % minutesADay;
+    auto preferences = port_.helpers().preferences();
+    char text[8];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", minuteOfDay / 60, minuteOfDay % 60);
+    preferences.quietFrom = text;
+    port_.helpers().setPreferences(std::move(preferences));
+}
+
+} // namespace kobble::app

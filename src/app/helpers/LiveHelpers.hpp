@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/services/Helpers.hpp"
+#include "core/time/Calendar.hpp"
+#include "helpers/centre/HelperCenter.hpp"
+#include "helpers/rules/HelperRule.hpp"
+#include "helpers/state/HelperState.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kobble::persistence {
+class AppDatabase;
+}
+
+namespace kobble::app {
+
+class AppModel;
+class SignalHub;
+
+// The helper centre in the program: the user's helper preferences (stored under "helperPrefs"),
+// the helper state (focus runs, quick reminders, quiet hours), and the passes of the centre's
+// rules on the model's clock and whenever the hub's snapshot changes or an event comes. What a
+// pass hands out goes to the helper cards. Main thread only.
+class LiveHelpers final : public Helpers {
+public:
+    // What it reads of the model and where its alerts go.
+    struct Port {
+        std::shared_ptr<SignalHub> hub;
+        std::shared_ptr<persistence::AppDatabase> database; // none: nothing is stored
+        std::function<core::Date()> now;
+        std::function<core::Calendar()> calendar;
+        // The model has started, its version is allowed and its storage is sound.
+        std::function<bool()> ready;
+        // Writes are allowed: no storage recovery runs and saves are not suppressed.
+        std::function<bool()> mayWrite;
+        // The stage is hidden or no pet is out.
+        std::function<bool()> zidaHidden;
+        std::function<bool()> studio;
+        std::function<void(const helpers::HelperAlert&)> deliver;
+        std::function<void(const helpers::HelperAlert&)> withdraw;
+        // The kinds and settings the sources need changed.
+        std::function<void()> sourcesChanged;
+        std::string locale = "en";
+    };
+    static Port portOf(AppModel& model);
+
+    LiveHelpers(Port port, content::HelperCatalog catalog, helpers::RuleMap rules);
+    LiveHelpers(const LiveHelpers&) = delete;
+    LiveHelpers& operator=(const LiveHelpers&) = delete;
+
+    bool focusRunning() const override { return state_.focus.has_value(); }
+    bool inQuietHours() const override;
+    bool quietHoursOn() const override { return state_.quietHoursOn; }
+    bool quietDuringFocus() const override { return centre_.preferences().quietMacFocus; }
+    void evaluate() override;
+    std::set<std::string> neededSources() const override;
+    signals::SourceConfig sourceConfig() const override;
+    bool isOn(std::string_view helperId) const override { return centre_.isOn(helperId); }
+    void setCatalog(const content::HelperCatalog& catalog) override { centre_.setCatalog(catalog); }
+    const content::HelperCatalog& catalog() const override { return centre_.catalog(); }
+
+    helpers::HelperPreferences preferences() const override { return centre_.preferences(); }
+    void setPreferences(helpers::HelperPreferences preferences) override;
+
+    void dismissed(const core::Uuid& alert) override { centre_.dismissed(alert); }
+    void hold(const helpers::HelperAlert& alert) override { centre_.hold(alert); }
+    bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
+
+    void addReminder(const std::string& text, core::Date due) override;
+    void markReminderDone(const core::Uuid& reminder) override;
+    void startFocus(const std::string& task, int minutes) override;
+    void togglePauseFocus() override;
+    void endFocus() override;
+    void startBreak() override;
+
+    // What the user is doing, as the centre weighs it, for this snapshot now.
+    helpers::HelperCenter::Situation situation(const signals::SignalSnapshot& snapshot) const;
+    const helpers::HelperState& state() const { return state_; }
+    const helpers::HelperCenter& centre() const { return centre_; }
+
+private:
+    static helpers::HelperPreferences storedPreferences(persistence::AppDatabase* database);
+    void storePreferences();
+    void loadReminders();
+    void applyQuietHours();
+    // A focus run whose time is up ends after the pass that sees it.
+    bool focusTimeUp(core::Date now) const;
+
+    Port port_;
+    helpers::HelperCenter centre_;
+    helpers::HelperState state_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>(); // the hub's listener holds it weakly
+};
+
+} // namespace kobble::app

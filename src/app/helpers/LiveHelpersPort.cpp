@@ -1,0 +1,30 @@
+#include "app/helpers/LiveHelpers.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+
+namespace kobble::app {
+
+LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
+    return {.hub = model.services().hub,
+            .database = model.database(),
+            .now = [&model] { return model.clock()->now(); },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .ready =
+                [&model] {
+                    return model.started() && !model.versionVerdict().isRetired() &&
+                           !model.headless() && !model.storageRecoveryRequired() && !model.suppressSaves();
+                },
+            .mayWrite = [&model] { return !model.storageRecoveryRequired() && !model.suppressSaves(); },
+            .zidaHidden =
+                [&model] {
+                    return model.services().stage->stageHidden() || model.services().stage->isPutAway() ||
+                           model.engine()->brain.household.outZida().empty();
+                },
+            .studio = [&model] { return model.services().stageExtras->studioBackdrop().has_value(); },
+            .deliver = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->deliver(alert); },
+            .withdraw = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->withdraw(alert); },
+            .sourcesChanged = [&model] { model.updateSources(); }};
+}
+
+} // namespace kobble::app

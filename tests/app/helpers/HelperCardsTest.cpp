@@ -1,0 +1,195 @@
+#include "app/fixtures/HelpersFixture.hpp"
+#include "helpers/options/HelperContext.hpp"
+#include "stage/reports/SceneReports.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace KOBBLE_TEST_UNIT {
+
+// The battery helper of the tests: Pet1 brings it, its card says the level, and it offers
+// "Later", "Open" and "OK".
+content::HelperDefinition batteryEntry() {
+    auto entry = helpers::test::helperEntry("batt");
+    entry.pet = "pet1";
+    entry.card = {"Battery at {level}%", "Time to find the charger.",
+                  {{"snooze", "Later"}, {"open", "Open"}, {"ok", "OK"}}};
+    return entry;
+}
+
+helpers::RuleMap batteryRules() {
+    std::vector<std::unique_ptr<helpers::HelperRule>> rules;
+    rules.push_back(batteryRule("batt", 20, [](const helpers::HelperContext& context) {
+        return context.alert("batt-low", std::nullopt, {{"level", std::to_string(context.snapshot.power.level)}}, 3600,
+                             context.card({{"level", std::to_string(context.snapshot.power.level)}},
+                                          {{"open", "https://example.org/power"}}));
+    }));
+    return rulesOf(std::move(rules));
+}
+
+// Three pets out; the pets' lines say "<key>!".
+struct Cards : HelpersFixture {
+    Cards() : HelpersFixture(3, helpers::test::catalogOf({batteryEntry()}), batteryRules(), {"helper.batt"}) {}
+
+    const BridgeHooks::ShownCard& lastCard() const { return hooks.cards.back(); }
+    void press(const std::string& id) {
+        const auto alert = *hooks.cardUp;
+        const auto& actions = alert.card.actions;
+        const auto found = std::ranges::find(actions, id, &helpers::CardAction::id);
+        hooks.closeCard(stage::CardCloseReason::action);
+        send(stage::report::CardAction{alert, *found});
+    }
+};
+
+TEST(HelperCards, ALowBatteryBringsTheHelpersCardWithItsPet) {
+    Cards f;
+    f.setBattery(50);
+    EXPECT_TRUE(f.hooks.cards.empty());
+    f.setBattery(12);
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    const auto& card = f.lastCard();
+    EXPECT_EQ(card.model.title, "Battery at 12%");
+    EXPECT_EQ(card.model.body, "Time to find the charger.");
+    EXPECT_EQ(card.model.icon, "battery.25percent");
+    ASSERT_EQ(card.model.actions.size(), 3U);
+    EXPECT_EQ(card.model.actions[0].label, "Later");
+    EXPECT_TRUE(card.model.actions[0].primary);
+    EXPECT_EQ(card.delivery.pet, f.id(1)); // the helper's own pet, named in any case
+    EXPECT_EQ(card.delivery.line, "helper.batt!");
+    // Noted in the helper history.
+    const auto history = f.db->history(10);
+    ASSERT_TRUE(history && history->size() == 1U);
+    EXPECT_EQ(history->front().title, "Battery at 12%");
+}
+
+TEST(HelperCards, SnoozeBringsTheCardBackTenMinutesLater) {
+    Cards f;
+    f.setBattery(12);
+    f.press("snooze");
+    EXPECT_FALSE(f.helpers->centre().showing());
+    f.advance(590);
+    f.helpers->evaluate();
+    EXPECT_EQ(f.hooks.cards.size(), 1U);
+    f.advance(20);
+    f.helpers->evaluate();
+    ASSERT_EQ(f.hooks.cards.size(), 2U);
+    EXPECT_EQ(f.lastCard().model.title, "Battery at 12%");
+    EXPECT_NE(f.lastCard().alert.id, f.hooks.cards.front().alert.id);
+}
+
+TEST(HelperCards, EveryOtherButtonEndsTheAlertAndDoesItsPart) {
+    for (const std::string action : {"ok", "open"}) {
+        Cards f;
+        f.setBattery(12);
+        f.press(action);
+        EXPECT_FALSE(f.helpers->centre().showing()) << action;
+        EXPECT_EQ(f.shell->opened, action == "open" ? std::vector<std::string>{"https://example.org/power"}
+                                                    : std::vector<std::string>{})
+            << action;
+        // Dismissed, not snoozed: the same cause does not bring it back.
+        f.advance(3000);
+        f.helpers->evaluate();
+        EXPECT_EQ(f.hooks.cards.size(), 1U) << action;
+    }
+}
+
+TEST(HelperCards, DoneMarksTheRemindersDone) {
+    Cards f;
+    f.helpers->addReminder("water the plants", f.model->clock()->now().adding(60));
+    ASSERT_EQ(f.helpers->state().reminders.size(), 1U);
+    const auto reminder = f.helpers->state().reminders.front().id;
+    auto alert = helpers::test::alertOf("remind", "r");
+    alert.params["reminderID"] = reminder.text();
+    f.send(stage::report::CardAction{alert, {"done", "Done"}});
+    EXPECT_TRUE(f.helpers->state().reminders.empty());
+    const auto pending = f.db->pendingReminders();
+    ASSERT_TRUE(pending);
+    EXPECT_TRUE(pending->empty());
+}
+
+TEST(HelperCards, ACardTheStageCannotShowBecomesANotification) {
+    struct Case {
+        std::string name;
+        std::function<void(Cards&)> hide;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"no display", [](Cards& f) { f.hooks.cardsShow = false; }},
+             {"full screen", [](Cards& f) { f.bridge->setHidden(true, stage::HideReason::fullScreen); }},
+             {"put away", [](Cards& f) { f.bridge->putAway(); }}}) {
+        Cards f;
+        c.hide(f);
+        f.setBattery(12);
+        EXPECT_TRUE(f.hooks.cards.empty()) << c.name;
+        ASSERT_EQ(f.shell->posted.size(), 1U) << c.name;
+        const std::pair<std::string, std::string> told{"Battery at 12%", "Time to find the charger."};
+        EXPECT_EQ(f.shell->posted.front(), told) << c.name;
+        // Told another way, it no longer holds the place of the alert on screen.
+        EXPECT_FALSE(f.helpers->centre().showing()) << c.name;
+    }
+}
+
+TEST(HelperCards, TheChargerTakesTheCardAway) {
+    Cards f;
+    f.setBattery(12);
+    ASSERT_TRUE(f.hooks.cardUp);
+    f.power->hub.update([](signals::SignalSnapshot& s) { s.power.onBattery = false; });
+    f.publish();
+    EXPECT_EQ(f.hooks.cardCloses, std::vector<stage::CardCloseReason>{stage::CardCloseReason::resolved});
+}
+
+TEST(HelperCards, StudioModeHoldsTheAlertUntilItEnds) {
+    Cards f;
+    f.studio->running = scene::Backdrop{};
+    f.setBattery(12);
+    EXPECT_TRUE(f.hooks.cards.empty());
+    f.studio->running.reset();
+    f.helpers->evaluate();
+    EXPECT_EQ(f.hooks.cards.size(), 1U);
+}
+
+TEST(HelperCards, EventsWaitUntilTheModelIsReady) {
+    Cards f;
+    f.model->setSuppressSaves(true);
+    f.setBattery(12);
+    EXPECT_TRUE(f.hooks.cards.empty());
+    f.model->setSuppressSaves(false);
+    f.helpers->evaluate();
+    EXPECT_EQ(f.hooks.cards.size(), 1U);
+}
+
+TEST(HelperCards, AnUpdateChangesTheCardUpInPlaceAndNothingElse) {
+    Cards f;
+    f.setBattery(12);
+    const auto shown = f.hooks.cards.back().alert;
+    auto update = helpers::test::alertOf("batt", "batt-update");
+    update.card.title = "Battery at 9%";
+    update.params["replaces"] = shown.id.text();
+    f.bridge->helperCards().deliver(update);
+    ASSERT_EQ(f.hooks.cards.size(), 2U);
+    EXPECT_EQ(f.lastCard().model.title, "Battery at 9%");
+    const auto history = f.db->history(10);
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->size(), 1U); // an update is no new delivery
+
+    // Once that card is gone, its update shows nothing at all.
+    f.press("ok");
+    update.params["replaces"] = core::Uuid::random().text();
+    f.bridge->helperCards().deliver(update);
+    EXPECT_EQ(f.hooks.cards.size(), 2U);
+    EXPECT_TRUE(f.shell->posted.empty());
+}
+
+TEST(HelperCards, AnAlertThatAlsoNotifiesIsToldOnceWhereverItShows) {
+    for (const bool stageShows : {true, false}) {
+        Cards f;
+        f.hooks.cardsShow = stageShows;
+        auto alert = helpers::test::alertOf("batt", "batt-urgent", helpers::Urgency::urgent);
+        alert.alsoNotify = true;
+        f.bridge->helperCards().deliver(alert);
+        EXPECT_EQ(f.hooks.cards.size(), stageShows ? 1U : 0U);
+        EXPECT_EQ(f.shell->posted.size(), 1U) << stageShows;
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app::test

@@ -1,0 +1,137 @@
+#include "app/helpers/LiveHelpers.hpp"
+#include "app/services/SignalHub.hpp"
+#include "helpers/fixtures/CentreFixture.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+using helpers::test::at;
+using helpers::test::utc;
+
+struct QuietHub final : SignalHub {
+    SignalSnapshot now;
+    SignalSnapshot snapshot() const override { return now; }
+};
+
+// The helper centre on its own: a database, a hub, a clock the test moves and a model that is
+// ready, with the pets out unless `hidden`.
+struct Centre {
+    std::shared_ptr<persistence::AppDatabase> db;
+    std::shared_ptr<QuietHub> hub = std::make_shared<QuietHub>();
+    core::Date clock = at();
+    bool hidden = false;
+    int sourceChanges = 0;
+    std::vector<helpers::HelperAlert> delivered;
+
+    LiveHelpers::Port port() {
+        return {.hub = hub,
+                .database = db,
+                .now = [this] { return clock; },
+                .calendar = [] { return utc(); },
+                .ready = [] { return true; },
+                .mayWrite = [] { return true; },
+                .zidaHidden = [this] { return hidden; },
+                .studio = [] { return false; },
+                .deliver = [this](const helpers::HelperAlert& alert) { delivered.push_back(alert); },
+                .withdraw = [](const helpers::HelperAlert&) {},
+                .sourcesChanged = [this] { ++sourceChanges; }};
+    }
+    std::unique_ptr<LiveHelpers> make() {
+        return std::make_unique<LiveHelpers>(port(), helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
+                                             helpers::RuleMap{});
+    }
+};
+
+TEST(LiveHelpers, PreferencesSurviveARestart) {
+    QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath("zida.sqlite").toStdString();
+    helpers::HelperPreferences chosen = helpers::test::plainPreferences();
+    chosen.quietFrom = "21:07";
+    chosen.alertSpot = helpers::AlertSpot::nearPet;
+    chosen.update("batt", [](helpers::HelperSetting& s) { s.on = false; });
+    {
+        Centre first{.db = *persistence::AppDatabase::open(file)};
+        auto helpers = first.make();
+        EXPECT_TRUE(helpers->isOn("batt"));
+        helpers->setPreferences(chosen);
+        EXPECT_EQ(first.sourceChanges, 1);
+        EXPECT_FALSE(helpers->isOn("batt"));
+    }
+    Centre again{.db = *persistence::AppDatabase::open(file)};
+    const auto helpers = again.make();
+    EXPECT_EQ(helpers->preferences(), chosen);
+    EXPECT_FALSE(helpers->isOn("batt"));
+    EXPECT_EQ(helpers->state().quietHours.from, 21 * 60 + 7);
+}
+
+TEST(LiveHelpers, UnreadableStoredPreferencesGiveTheDefaultsAndStayStored) {
+    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    ASSERT_TRUE(centre.db->setValue(std::string("{\"quietHours\": \"often\"}"), helpers::HelperPreferences::storeKey));
+    const auto helpers = centre.make();
+    EXPECT_EQ(helpers->preferences(), helpers::HelperPreferences{});
+    EXPECT_EQ(*centre.db->value(helpers::HelperPreferences::storeKey), "{\"quietHours\": \"often\"}");
+}
+
+TEST(LiveHelpers, TheSituationTheCentreWeighs) {
+    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    const auto helpers = centre.make();
+    auto preferences = helpers->preferences();
+    preferences.quietFrom = "22:00";
+    preferences.quietTo = "07:00";
+    helpers->setPreferences(preferences);
+
+    struct Case {
+        int hour, minute;
+        bool quiet;
+    };
+    for (const auto& c : std::vector<Case>{{23, 30, true}, {6, 59, true}, {7, 0, false}, {12, 0, false}}) {
+        centre.clock = *utc().date(2026, 12, 18, c.hour, c.minute);
+        EXPECT_EQ(helpers->situation({}).quietHours, c.quiet) << c.hour << ":" << c.minute;
+    }
+    preferences.quietHours = false;
+    helpers->setPreferences(preferences);
+    centre.clock = *utc().date(2026, 12, 18, 23, 30);
+    EXPECT_FALSE(helpers->situation({}).quietHours);
+
+    SignalSnapshot snapshot;
+    snapshot.fullScreen = true;
+    snapshot.focusOn = true; // the desktop says do-not-disturb is on
+    centre.hidden = true;
+    helpers->startFocus("Write", 25);
+    EXPECT_EQ(helpers->situation(snapshot),
+              (helpers::HelperCenter::Situation{.fullScreen = true, .focus = true, .zidaHidden = true, .macFocus = true}));
+}
+
+TEST(LiveHelpers, AFocusRunEndsWhenItsTimeIsUpAndPausesStopTheClock) {
+    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    const auto helpers = centre.make();
+    helpers->startFocus("Write", 15);
+    EXPECT_TRUE(helpers->focusRunning());
+    centre.clock = centre.clock.adding(300);
+    helpers->togglePauseFocus();
+    centre.clock = centre.clock.adding(600); // paused for ten minutes
+    helpers->togglePauseFocus();
+    centre.clock = at(15 * 60 + 1);
+    helpers->evaluate();
+    EXPECT_TRUE(helpers->focusRunning());
+    centre.clock = at(25 * 60);
+    helpers->evaluate();
+    EXPECT_FALSE(helpers->focusRunning());
+}
+
+TEST(LiveHelpers, RemindersComeBackFromTheDatabase) {
+    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    centre.make()->addReminder("call the vet", at(600));
+    const auto again = centre.make();
+    ASSERT_EQ(again->state().reminders.size(), 1U);
+    EXPECT_EQ(again->state().reminders.front().text, "call the vet");
+    EXPECT_EQ(again->state().reminders.front().dueAt, at(600));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app
