@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kobble::brain::testing {
 namespace KOBBLE_TEST_UNIT {
 
@@ -70,6 +72,31 @@ TEST(LateLoans, PetsThatDecideAloneAnswerTheReportThemselves) {
     EXPECT_TRUE(f.brain.activeSurprises.empty());
     const auto& loan = f.thing(f.kite).loan;
     EXPECT_TRUE(!loan || !loan->awaitsAnswer()) << "answered at once";
+}
+
+TEST(LateLoans, AnOwnerDecidingAloneNeverLeavesItToAJudgeAndCallsAnOfficerOnlyWhenOneCanCome) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> traits;
+        double affinity;
+        bool officerPossible;
+        std::set<LoanChoice> choices;
+    };
+    const std::vector<Case> cases{
+        {"firm, officer possible", {"proud"}, 0, true,
+         {LoanChoice::askBack, LoanChoice::extend, LoanChoice::letGo, LoanChoice::officer}},
+        {"firm, no officer", {"proud"}, 0, false, {LoanChoice::askBack, LoanChoice::extend, LoanChoice::letGo}},
+        {"soft and fond", {"friendly"}, 60, false, {LoanChoice::askBack, LoanChoice::extend, LoanChoice::letGo}},
+    };
+    for (const Case& c : cases) {
+        BelongingsFixture f;
+        const auto owner = f.add("Owner", c.traits), borrower = f.add("Borrower");
+        f.setAffinity(owner, borrower, c.affinity);
+        std::set<LoanChoice> seen;
+        for (int day = 0; day < 300; ++day, ++f.brain.household.day)
+            seen.insert(belongings::ownerDecidesLoan(f.brain, owner, borrower, c.officerPossible));
+        EXPECT_EQ(seen, c.choices) << c.name;
+    }
 }
 
 TEST(LoanAnswers, ExtendingGivesADayFromNowWhenTheLoanIsLongOverdue) {
