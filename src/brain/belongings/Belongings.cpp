@@ -40,11 +40,13 @@ std::vector<content::Belonging> belongingsOf(const Brain& brain, const core::Uui
 }
 
 std::vector<content::Belonging> borrowed(const Brain& brain, const core::Uuid& by) {
-    return belongingsWhere(brain, [&](const content::Belonging& b) { return b.loan && b.loan->borrower == by; });
+    return belongingsWhere(brain,
+                           [&](const content::Belonging& b) { return b.loan && b.loan->borrower == by; });
 }
 
 std::vector<content::Belonging> openReports(const Brain& brain) {
-    return belongingsWhere(brain, [](const content::Belonging& b) { return b.loan && b.loan->awaitsAnswer(); });
+    return belongingsWhere(brain,
+                           [](const content::Belonging& b) { return b.loan && b.loan->awaitsAnswer(); });
 }
 
 std::string loanFact(std::string_view owner, std::string_view borrower, std::string_view item, int hours) {

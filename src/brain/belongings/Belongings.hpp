@@ -51,14 +51,15 @@ std::string loanFact(std::string_view owner, std::string_view borrower, std::str
 // How well a thing suits a pet: 3 for its kind, times 2.5 for each trait it matches.
 double fitWeight(const content::BelongingDefinition& thing, const Pet& pet);
 // The catalog things the pet may get, weighted, in catalog order.
-std::vector<std::pair<const content::BelongingDefinition*, double>> freshThings(const Brain& brain, const Pet& pet,
-                                                                                bool allowRepeat);
+std::vector<std::pair<const content::BelongingDefinition*, double>>
+freshThings(const Brain& brain, const Pet& pet, bool allowRepeat);
 BrainEvents grantBelongings(Brain& brain, const core::Uuid& pet);
 BrainEvents restock(Brain& brain, const core::Uuid& pet);
 
 // --- asking to borrow (BorrowRequests.cpp); none of these draws ---
 bool canAsk(const Brain& brain, const core::Uuid& borrower, const core::Uuid& owner);
-std::optional<content::Belonging> itemToLend(const Brain& brain, const core::Uuid& owner, const core::Uuid& borrower);
+std::optional<content::Belonging> itemToLend(const Brain& brain, const core::Uuid& owner,
+                                             const core::Uuid& borrower);
 BorrowOdds borrowOdds(const Brain& brain, const core::Uuid& owner, const core::Uuid& borrower,
                       const content::Belonging& item);
 // The share of damage outcomes in which the owner gets angry rather than sad.
@@ -74,7 +75,8 @@ BrainEvents settleBorrow(Brain& brain, BorrowOutcome outcome, const core::Uuid& 
 BrainEvents complainAboutLateLoan(Brain& brain);
 BrainEvents startLoanReport(Brain& brain);
 // The owner's own answer when the pets do not ask the user; never `decide`.
-LoanChoice ownerDecidesLoan(Brain& brain, const core::Uuid& owner, const core::Uuid& borrower, bool officerPossible);
+LoanChoice ownerDecidesLoan(Brain& brain, const core::Uuid& owner, const core::Uuid& borrower,
+                            bool officerPossible);
 
 // --- answers and ends (LoanEnds.cpp) ---
 BrainEvents answerLoan(Brain& brain, const core::Uuid& belonging, LoanChoice choice);

@@ -45,7 +45,8 @@ std::pair<std::uint64_t, std::uint64_t> wideProduct(std::uint64_t a, std::uint64
     const std::uint64_t cross1 = (a >> 32) * (b & half);
     const std::uint64_t cross2 = (a & half) * (b >> 32);
     const std::uint64_t middle = (low >> 32) + (cross1 & half) + (cross2 & half);
-    return {(a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32), (middle << 32) | (low & half)};
+    return {(a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32),
+            (middle << 32) | (low & half)};
 }
 
 } // namespace

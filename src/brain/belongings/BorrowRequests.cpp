@@ -17,14 +17,15 @@ struct TraitShift {
     double by;
 };
 
-constexpr TraitShift damageShifts[] = {{"playful", 0.10},  {"loud", 0.08}, {"competitive", 0.06},
-                                       {"dramatic", 0.05}, {"curious", 0.04}, {"sleepy", 0.04},
-                                       {"anxious", 0.04},  {"chill", -0.05}, {"loyal", -0.06},
-                                       {"peacemaker", -0.05}, {"judgy", -0.04}, {"shy", -0.04}};
-constexpr TraitShift lateShifts[] = {{"sneaky", 0.12}, {"oddball", 0.08},  {"independent", 0.08},
-                                     {"sleepy", 0.06}, {"playful", 0.05},  {"loyal", -0.10},
+constexpr TraitShift damageShifts[] = {{"playful", 0.10},     {"loud", 0.08},    {"competitive", 0.06},
+                                       {"dramatic", 0.05},    {"curious", 0.04}, {"sleepy", 0.04},
+                                       {"anxious", 0.04},     {"chill", -0.05},  {"loyal", -0.06},
+                                       {"peacemaker", -0.05}, {"judgy", -0.04},  {"shy", -0.04}};
+constexpr TraitShift lateShifts[] = {{"sneaky", 0.12},      {"oddball", 0.08}, {"independent", 0.08},
+                                     {"sleepy", 0.06},      {"playful", 0.05}, {"loyal", -0.10},
                                      {"peacemaker", -0.06}, {"anxious", -0.06}};
-constexpr std::string_view angerRaising[] = {"proud", "moody", "loud", "judgy", "competitive", "holdsGrudges"};
+constexpr std::string_view angerRaising[] = {"proud", "moody",       "loud",
+                                             "judgy", "competitive", "holdsGrudges"};
 constexpr std::string_view angerCalming[] = {"shy", "anxious", "loyal", "dramatic", "friendly"};
 constexpr double angerStep = 0.15;
 constexpr double lowestAskingAffinity = -15;
@@ -61,13 +62,15 @@ bool canAsk(const Brain& brain, const core::Uuid& borrower, const core::Uuid& ow
     });
 }
 
-std::optional<content::Belonging> itemToLend(const Brain& brain, const core::Uuid& owner, const core::Uuid& borrower) {
+std::optional<content::Belonging> itemToLend(const Brain& brain, const core::Uuid& owner,
+                                             const core::Uuid& borrower) {
     const Pet* asking = brain.household.pet(borrower);
     if (asking == nullptr) return std::nullopt;
     const content::Belonging* best = nullptr;
     double bestScore = 0;
     for (const content::Belonging& thing : all(brain)) {
-        if (thing.owner != owner || thing.loan || thing.condition == content::BelongingCondition::wrecked) continue;
+        if (thing.owner != owner || thing.loan || thing.condition == content::BelongingCondition::wrecked)
+            continue;
         const content::BelongingDefinition* definition = detail::definitionOf(brain, thing);
         if (definition == nullptr) continue;
         // Ties keep the earlier thing.
@@ -127,15 +130,16 @@ double angerShare(const Brain& brain, const core::Uuid& petID) {
 
 bool hasOpenGrudge(const Brain& brain, const core::Uuid& pet, const core::Uuid& about) {
     return std::ranges::any_of(brain.household.memories, [&](const Memory& m) {
-        return m.owner == pet && m.isGrudge && !m.resolved && std::ranges::find(m.actors, about) != m.actors.end();
+        return m.owner == pet && m.isGrudge && !m.resolved &&
+               std::ranges::find(m.actors, about) != m.actors.end();
     });
 }
 
 bool brokeSomethingRecently(const Brain& brain, const core::Uuid& borrower, const core::Uuid& owner) {
     const int since = brain.household.day - brokenMemoryDays;
     return std::ranges::any_of(brain.household.memories, [&](const Memory& m) {
-        return isBorrowMemoryOf(m, owner, borrower) && m.templateText.starts_with("{other} broke my {item}.") &&
-               m.day >= since;
+        return isBorrowMemoryOf(m, owner, borrower) &&
+               m.templateText.starts_with("{other} broke my {item}.") && m.day >= since;
     });
 }
 

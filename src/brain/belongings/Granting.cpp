@@ -22,7 +22,8 @@ constexpr int sparePool = 10;
 
 std::set<std::string> itemsOf(const std::vector<content::Belonging>& things) {
     std::set<std::string> items;
-    for (const content::Belonging& thing : things) items.insert(thing.item);
+    for (const content::Belonging& thing : things)
+        items.insert(thing.item);
     return items;
 }
 
@@ -37,8 +38,8 @@ poolWithout(const Brain& brain, const Pet& pet, const std::set<std::string>& tak
 // Grants draw from the pet's own description, so the same pet in the same household always gets
 // the same things, whatever else happened that day.
 core::PCG32 grantGenerator(const Brain& brain, const Pet& pet) {
-    const std::string stream = "belongings." + pet.templateID.value_or(std::string(core::enumId(pet.kind))) + "." +
-                               pet.coat + "." + pet.name + "." + std::to_string(pet.joinedDay);
+    const std::string stream = "belongings." + pet.templateID.value_or(std::string(core::enumId(pet.kind))) +
+                               "." + pet.coat + "." + pet.name + "." + std::to_string(pet.joinedDay);
     return Seed::generator(brain.household.id, 0, stream);
 }
 
@@ -62,8 +63,8 @@ double fitWeight(const content::BelongingDefinition& thing, const Pet& pet) {
     return weight;
 }
 
-std::vector<std::pair<const content::BelongingDefinition*, double>> freshThings(const Brain& brain, const Pet& pet,
-                                                                                bool allowRepeat) {
+std::vector<std::pair<const content::BelongingDefinition*, double>>
+freshThings(const Brain& brain, const Pet& pet, bool allowRepeat) {
     auto pool = poolWithout(brain, pet, itemsOf(all(brain)));
     // A repeat may match what housemates own, never what the pet owns itself.
     if (pool.empty() && allowRepeat) pool = poolWithout(brain, pet, itemsOf(belongingsOf(brain, pet.id)));
@@ -79,7 +80,8 @@ BrainEvents grantBelongings(Brain& brain, const core::Uuid& petID) {
 
     core::PCG32 generator = grantGenerator(brain, pet);
     const int count = generator.unit() < grantTwoOdds ? 2 : 1;
-    const auto residents = std::ranges::count_if(brain.household.zida, [](const Pet& p) { return !p.isStray; });
+    const auto residents =
+        std::ranges::count_if(brain.household.zida, [](const Pet& p) { return !p.isStray; });
     const auto spare = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, sparePool - residents));
     bool granted = false;
     for (int step = 0; step < count; ++step) {
@@ -87,8 +89,8 @@ BrainEvents grantBelongings(Brain& brain, const core::Uuid& petID) {
         if (step > 0 && pool.size() <= spare) break;
         const auto thing = generator.weighted(pool);
         if (!thing) break;
-        const auto condition =
-            generator.unit() < grantShinyOdds ? content::BelongingCondition::shiny : content::BelongingCondition::fine;
+        const auto condition = generator.unit() < grantShinyOdds ? content::BelongingCondition::shiny
+                                                                 : content::BelongingCondition::fine;
         brain.household.belongings->push_back(newThing(brain, **thing, pet.id, condition));
         granted = true;
     }
@@ -101,9 +103,11 @@ BrainEvents restock(Brain& brain, const core::Uuid& petID) {
     if (found == nullptr || found->isStray) return {};
     const auto pool = freshThings(brain, *found, true);
     // The day's stream moves on even when nothing is picked, so each restock of a day draws afresh.
-    const auto thing = brain.roll("belongings", [&](core::PCG32& generator) { return generator.weighted(pool); });
+    const auto thing =
+        brain.roll("belongings", [&](core::PCG32& generator) { return generator.weighted(pool); });
     if (!thing || !brain.household.belongings) return {};
-    brain.household.belongings->push_back(newThing(brain, **thing, petID, content::BelongingCondition::shiny));
+    brain.household.belongings->push_back(
+        newThing(brain, **thing, petID, content::BelongingCondition::shiny));
     BrainEvents events{event::BelongingsChanged{}};
     if (auto memory = brain.remember(petID, MemoryKind::borrow, {petID}, "Got a new {item}. Shiny.",
                                      {{"item", (*thing)->name}}, 0.3))

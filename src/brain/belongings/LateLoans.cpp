@@ -39,36 +39,35 @@ std::string nameOf(const Brain& brain, const core::Uuid& pet) {
 }
 
 SurpriseInstance loanCard(Brain& brain, const content::SurpriseDefinition& definition,
-                          const content::Belonging& thing, const content::BelongingDefinition& item, bool mayFile) {
+                          const content::Belonging& thing, const content::BelongingDefinition& item,
+                          bool mayFile) {
     const core::Uuid& owner = thing.owner;
     const core::Uuid& borrower = thing.loan->borrower;
     const auto yesNo = [](bool yes) { return std::string(yes ? "yes" : "no"); };
-    return SurpriseInstance{
-        .id = brain.newID(),
-        .type = definition.id,
-        .tag = definition.tag,
-        .roles = {{"a", owner}, {"b", borrower}},
-        .startedAt = brain.now(),
-        .duration = definition.duration,
-        .params = {{"belonging", thing.id.text()},
-                   {"item", item.name},
-                   {"hours", std::to_string(thing.loan->hoursOut(brain.now()))},
-                   {"a", detail::petRef(owner)},
-                   {"b", detail::petRef(borrower)},
-                   {"other", detail::petRef(borrower)},
-                   {"ownerName", nameOf(brain, owner)},
-                   {"borrowerName", nameOf(brain, borrower)},
-                   {"officer", yesNo(mayFile && brain.isOnScreen(borrower))},
-                   {"judge", yesNo(mayFile)}}};
+    return SurpriseInstance{.id = brain.newID(),
+                            .type = definition.id,
+                            .tag = definition.tag,
+                            .roles = {{"a", owner}, {"b", borrower}},
+                            .startedAt = brain.now(),
+                            .duration = definition.duration,
+                            .params = {{"belonging", thing.id.text()},
+                                       {"item", item.name},
+                                       {"hours", std::to_string(thing.loan->hoursOut(brain.now()))},
+                                       {"a", detail::petRef(owner)},
+                                       {"b", detail::petRef(borrower)},
+                                       {"other", detail::petRef(borrower)},
+                                       {"ownerName", nameOf(brain, owner)},
+                                       {"borrowerName", nameOf(brain, borrower)},
+                                       {"officer", yesNo(mayFile && brain.isOnScreen(borrower))},
+                                       {"judge", yesNo(mayFile)}}};
 }
 
 } // namespace
 
 BrainEvents complainAboutLateLoan(Brain& brain) {
     const core::Date now = brain.now();
-    const auto index = firstLoanWhere(brain, [&](const content::Loan& loan) {
-        return loan.isOverdue(now) && !loan.complainedAt;
-    });
+    const auto index = firstLoanWhere(
+        brain, [&](const content::Loan& loan) { return loan.isOverdue(now) && !loan.complainedAt; });
     if (!index) return {};
     content::Belonging& thing = (*brain.household.belongings)[*index];
     const content::BelongingDefinition* item = detail::definitionOf(brain, thing);
@@ -81,7 +80,8 @@ BrainEvents complainAboutLateLoan(Brain& brain) {
                        BrainEvent::speak(owner, "loan.complain", detail::about(borrower, *item)),
                        BrainEvent::emote(owner, Mood::angry)};
     detail::append(events, brain.grievance(owner, borrower, -1.5));
-    detail::rememberBorrow(brain, events, owner, borrower, *item, "Still waiting for my {item} from {other}.", 0.35);
+    detail::rememberBorrow(brain, events, owner, borrower, *item, "Still waiting for my {item} from {other}.",
+                           0.35);
     return events;
 }
 
@@ -122,7 +122,8 @@ BrainEvents lateLoanTick(Brain& brain) {
     return events;
 }
 
-LoanChoice ownerDecidesLoan(Brain& brain, const core::Uuid& owner, const core::Uuid& borrower, bool officerPossible) {
+LoanChoice ownerDecidesLoan(Brain& brain, const core::Uuid& owner, const core::Uuid& borrower,
+                            bool officerPossible) {
     const Pet* pet = brain.household.pet(owner);
     if (pet == nullptr) return LoanChoice::askBack;
     const bool firm = hasAny(*pet, firmTraits);
@@ -132,7 +133,8 @@ LoanChoice ownerDecidesLoan(Brain& brain, const core::Uuid& owner, const core::U
         {LoanChoice::extend, soft ? 0.35 : 0.15},
         {LoanChoice::letGo, soft && brain.household.affinity(owner, borrower) > 30 ? 0.3 : 0.08}};
     if (officerPossible) choices.emplace_back(LoanChoice::officer, firm ? 0.35 : 0.1);
-    return brain.roll("auto.loan", [&](core::PCG32& g) { return g.weighted(choices); }).value_or(LoanChoice::askBack);
+    return brain.roll("auto.loan", [&](core::PCG32& g) { return g.weighted(choices); })
+        .value_or(LoanChoice::askBack);
 }
 
 void debugOverdueLoans(Brain& brain) {

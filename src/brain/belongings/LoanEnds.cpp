@@ -38,11 +38,12 @@ struct Answer {
 
     void add(BrainEvents more) { detail::append(events, std::move(more)); }
     void remember(const core::Uuid& pet, std::string templateText, double salience) {
-        detail::rememberBorrow(brain, events, pet, pet == owner ? borrower : owner, thing, std::move(templateText),
-                               salience);
+        detail::rememberBorrow(brain, events, pet, pet == owner ? borrower : owner, thing,
+                               std::move(templateText), salience);
     }
     void say(const core::Uuid& pet, std::string key) {
-        events.push_back(BrainEvent::speak(pet, std::move(key), detail::about(pet == owner ? borrower : owner, thing)));
+        events.push_back(
+            BrainEvent::speak(pet, std::move(key), detail::about(pet == owner ? borrower : owner, thing)));
     }
 
     void askBack() {
@@ -97,7 +98,8 @@ BrainEvents answerLoan(Brain& brain, const core::Uuid& belonging, LoanChoice cho
     const content::BelongingDefinition* thing = detail::definitionOf(brain, lent);
     if (thing == nullptr) return {};
 
-    Answer answer{brain, *index, *thing, lent.owner, lent.loan->borrower, closeLoanCard(brain, belonging, choice)};
+    Answer answer{
+        brain, *index, *thing, lent.owner, lent.loan->borrower, closeLoanCard(brain, belonging, choice)};
     switch (choice) {
     case LoanChoice::askBack:
         answer.askBack();
@@ -137,9 +139,10 @@ BrainEvents lateReturn(Brain& brain, std::size_t index, LoanEnd how) {
     BrainEvents events = endLoan(brain, index, how);
     detail::append(events, brain.grievance(owner, borrower, -1));
     detail::append(events, brain.changeAffinity(borrower, owner, 1));
-    detail::rememberBorrow(brain, events, borrower, owner, *thing, "Gave {other}'s {item} back. Took long enough.",
+    detail::rememberBorrow(brain, events, borrower, owner, *thing,
+                           "Gave {other}'s {item} back. Took long enough.", 0.35);
+    detail::rememberBorrow(brain, events, owner, borrower, *thing, "{other} finally gave my {item} back.",
                            0.35);
-    detail::rememberBorrow(brain, events, owner, borrower, *thing, "{other} finally gave my {item} back.", 0.35);
     return events;
 }
 
@@ -151,7 +154,8 @@ BrainEvents returnLoansOfAwayZida(Brain& brain) {
         const auto& loan = (*things)[i].loan;
         if (!loan) continue;
         const Pet* borrower = brain.household.pet(loan->borrower);
-        if (borrower == nullptr || borrower->status.isAway()) detail::append(events, endLoan(brain, i, LoanEnd::borrowerAway));
+        if (borrower == nullptr || borrower->status.isAway())
+            detail::append(events, endLoan(brain, i, LoanEnd::borrowerAway));
     }
     return events;
 }

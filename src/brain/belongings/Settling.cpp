@@ -26,7 +26,8 @@ double loanSeconds(const std::optional<std::string>& hours) {
     std::string_view text = hours ? std::string_view(*hours) : std::string_view{};
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
-    const bool digits = !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
     if (!digits) return usualLoanHours * 3600.0;
     int value = 0;
     const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -78,14 +79,16 @@ struct Borrow {
             auto& relationships = brain.household.relationships;
             const auto toward = std::ranges::find_if(
                 relationships, [&](const Relationship& r) { return r.from == owner && r.to == borrower; });
-            if (toward != relationships.end() && toward->topic.value_or("").empty()) toward->topic = thing.topic;
+            if (toward != relationships.end() && toward->topic.value_or("").empty())
+                toward->topic = thing.topic;
         }
         remember(borrower, "Broke {other}'s {item}. Felt awful.", 0.5);
         if (sad)
             remember(owner, "{other} broke my {item}. I'm not over it.", 0.55);
         else
             remember(owner, "{other} broke my {item}.", 0.6, true);
-        add(brain.fume(owner, sad ? Simmer::Style::sulk : Simmer::Style::cross, borrower, sad ? 35 : 40, false));
+        add(brain.fume(owner, sad ? Simmer::Style::sulk : Simmer::Style::cross, borrower, sad ? 35 : 40,
+                       false));
         events.push_back(BrainEvent::emote(owner, sad ? Mood::sad : Mood::angry));
         events.push_back(BrainEvent::emote(borrower, Mood::sad));
         events.push_back(event::BelongingsChanged{});
@@ -107,8 +110,8 @@ struct Borrow {
 
 } // namespace
 
-BrainEvents settleBorrow(Brain& brain, BorrowOutcome outcome, const core::Uuid& borrower, const core::Uuid& owner,
-                         const std::map<std::string, std::string>& params) {
+BrainEvents settleBorrow(Brain& brain, BorrowOutcome outcome, const core::Uuid& borrower,
+                         const core::Uuid& owner, const std::map<std::string, std::string>& params) {
     if (borrower == owner || !brain.household.pet(borrower) || !brain.household.pet(owner)) return {};
     const auto id = core::Uuid::parse(param(params, "belonging").value_or(""));
     if (!id) return {};
@@ -119,7 +122,8 @@ BrainEvents settleBorrow(Brain& brain, BorrowOutcome outcome, const core::Uuid& 
     const content::BelongingDefinition* thing = detail::definitionOf(brain, lent);
     if (thing == nullptr) return {};
 
-    Borrow borrow{brain, *index, *thing, borrower, owner, {event::Borrowed{outcome, borrower, owner, lent.item}}};
+    Borrow borrow{brain,    *index, *thing,
+                  borrower, owner,  {event::Borrowed{outcome, borrower, owner, lent.item}}};
     switch (outcome) {
     case BorrowOutcome::declined:
         borrow.declined();

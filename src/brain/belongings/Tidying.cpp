@@ -20,7 +20,8 @@ BrainEvents seedBelongings(Brain& brain) {
     std::vector<core::Uuid> residents;
     for (const Pet& pet : brain.household.zida)
         if (!pet.isStray) residents.push_back(pet.id);
-    for (const core::Uuid& pet : residents) detail::append(events, grantBelongings(brain, pet));
+    for (const core::Uuid& pet : residents)
+        detail::append(events, grantBelongings(brain, pet));
     if (!brain.household.belongings) brain.household.belongings.emplace();
     return events;
 }

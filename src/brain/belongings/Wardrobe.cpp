@@ -4,11 +4,10 @@
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <set>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 namespace kobble::brain::belongings {
 
@@ -45,11 +44,13 @@ void takeOffSlot(const Brain& brain, std::vector<std::string>& outfit, Slot slot
 
 std::vector<content::CosmeticDefinition> available(const Brain& brain, std::initializer_list<Slot> slots) {
     std::set<std::string> claimed;
-    for (const std::string& item : brain.household.checkIn.claimedItems) claimed.insert(lowered(item));
+    for (const std::string& item : brain.household.checkIn.claimedItems)
+        claimed.insert(lowered(item));
     std::vector<content::CosmeticDefinition> pieces;
     for (const content::CosmeticDefinition& piece : brain.content->cosmetics.cosmetics) {
         if (std::ranges::find(slots, piece.slot) == slots.end()) continue;
-        if (piece.tier == content::CosmeticDefinition::checkinTier && !claimed.contains(lowered(piece.name))) continue;
+        if (piece.tier == content::CosmeticDefinition::checkinTier && !claimed.contains(lowered(piece.name)))
+            continue;
         pieces.push_back(piece);
     }
     return pieces;
@@ -66,7 +67,8 @@ bool isClothes(const Brain& brain, std::string_view item) {
 }
 
 std::optional<std::string> clothesOf(const Brain& brain, const Pet& pet) {
-    const auto found = std::ranges::find_if(pet.outfit, [&](const std::string& item) { return isClothes(brain, item); });
+    const auto found =
+        std::ranges::find_if(pet.outfit, [&](const std::string& item) { return isClothes(brain, item); });
     return found == pet.outfit.end() ? std::nullopt : std::optional{*found};
 }
 
@@ -74,7 +76,8 @@ BrainEvents changeClothes(Brain& brain, const core::Uuid& petID) {
     const Pet* pet = brain.household.pet(petID);
     if (pet == nullptr || !dressesItself(*pet) || wardrobe(brain).empty()) return {};
     const bool dressed = pickClothes(brain, petID, false).has_value();
-    return {BrainEvent::petStatusChanged(petID), BrainEvent::speak(petID, dressed ? "outfit.new" : "outfit.none")};
+    return {BrainEvent::petStatusChanged(petID),
+            BrainEvent::speak(petID, dressed ? "outfit.new" : "outfit.none")};
 }
 
 BrainEvents setOccasion(Brain& brain, const std::optional<std::string>& occasion) {
@@ -110,7 +113,8 @@ void morningOutfits(Brain& brain) {
     std::vector<core::Uuid> dressing;
     for (const Pet& pet : brain.household.zida)
         if (dressesItself(pet) && !pet.status.isAway()) dressing.push_back(pet.id);
-    for (const core::Uuid& pet : dressing) (void)pickClothes(brain, pet, true);
+    for (const core::Uuid& pet : dressing)
+        (void)pickClothes(brain, pet, true);
 }
 
 std::optional<std::string> dress(Brain& brain, const core::Uuid& petID, const std::string& occasion) {
@@ -119,7 +123,8 @@ std::optional<std::string> dress(Brain& brain, const core::Uuid& petID, const st
     std::vector<content::CosmeticDefinition> bodies, others;
     for (content::CosmeticDefinition& piece :
          available(brain, {Slot::body, Slot::head, Slot::face, Slot::neck, Slot::hand})) {
-        if (!piece.occasions || std::ranges::find(*piece.occasions, occasion) == piece.occasions->end()) continue;
+        if (!piece.occasions || std::ranges::find(*piece.occasions, occasion) == piece.occasions->end())
+            continue;
         (piece.slot == Slot::body ? bodies : others).push_back(std::move(piece));
     }
     if (bodies.empty() && others.empty()) return std::nullopt;

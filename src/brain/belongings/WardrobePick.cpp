@@ -26,11 +26,18 @@ struct GoesWith {
 };
 
 // The accessories that go with a piece of clothes, in the order a pick indexes them.
-constexpr GoesWith goesWith[] = {
-    {"poncho", {"chullo"}},          {"kilt", {"tam"}},           {"ankara", {"gele"}},
-    {"dashiki", {"gele"}},           {"kimono", {"fan", "hairsticks"}}, {"qipao", {"hairsticks", "fan"}},
-    {"hanbok", {"hairsticks"}},      {"hoodie", {"headphones"}},  {"raincoat", {"buckethat"}},
-    {"sweater", {"beanie", "headphones"}}, {"stripedtee", {"buckethat", "sunglasses"}}, {"suit", {"bowtie"}}};
+constexpr GoesWith goesWith[] = {{"poncho", {"chullo"}},
+                                 {"kilt", {"tam"}},
+                                 {"ankara", {"gele"}},
+                                 {"dashiki", {"gele"}},
+                                 {"kimono", {"fan", "hairsticks"}},
+                                 {"qipao", {"hairsticks", "fan"}},
+                                 {"hanbok", {"hairsticks"}},
+                                 {"hoodie", {"headphones"}},
+                                 {"raincoat", {"buckethat"}},
+                                 {"sweater", {"beanie", "headphones"}},
+                                 {"stripedtee", {"buckethat", "sunglasses"}},
+                                 {"suit", {"bowtie"}}};
 
 std::span<const std::string_view> accessoriesFor(const std::optional<std::string>& clothes) {
     if (!clothes) return {};
@@ -78,7 +85,8 @@ std::optional<std::string> pickClothes(Brain& brain, const core::Uuid& petID, bo
     const auto index = brain.household.index(petID);
     if (!index) return std::nullopt;
     if (const auto occasion = brain.household.occasion) {
-        const bool forOccasion = brain.roll("clothes", [](core::PCG32& g) { return g.unit(); }) < occasionOdds;
+        const bool forOccasion =
+            brain.roll("clothes", [](core::PCG32& g) { return g.unit(); }) < occasionOdds;
         if (forOccasion)
             if (auto dressed = dress(brain, petID, *occasion)) return dressed;
     }
@@ -99,7 +107,8 @@ std::optional<std::string> pickClothes(Brain& brain, const core::Uuid& petID, bo
     const content::CosmeticDefinition* chosen = pick.clothes ? catalog.cosmetic(*pick.clothes) : nullptr;
     std::vector<std::string> companions;
     if (chosen != nullptr && chosen->job)
-        for (const content::CosmeticDefinition& piece : available(brain, {Slot::head, Slot::face, Slot::neck}))
+        for (const content::CosmeticDefinition& piece :
+             available(brain, {Slot::head, Slot::face, Slot::neck}))
             if (piece.job == chosen->job) companions.push_back(piece.id);
 
     std::vector<std::string>& outfit = brain.household.zida[*index].outfit;
@@ -124,7 +133,9 @@ std::optional<std::string> pickClothes(Brain& brain, const core::Uuid& petID, bo
         });
         outfit.push_back(pick.accessory->id);
     } else if (pick.hatOff) {
-        takeOff([&](const content::CosmeticDefinition& piece) { return isJobPiece(piece) || piece.slot == Slot::head; });
+        takeOff([&](const content::CosmeticDefinition& piece) {
+            return isJobPiece(piece) || piece.slot == Slot::head;
+        });
     } else {
         takeOff(isJobPiece);
     }

@@ -7,7 +7,8 @@ namespace kobble::core {
 
 Json JsonCodec<brain::BelongingList>::encode(const brain::BelongingList& list) {
     Json out = Json::array();
-    for (const content::Belonging& thing : list) out.push_back(encodeValue<content::Belonging, Json>(thing));
+    for (const content::Belonging& thing : list)
+        out.push_back(encodeValue<content::Belonging, Json>(thing));
     for (const std::string& text : list.unread) {
         Json entry = Json::parse(text, nullptr, false);
         if (!entry.is_discarded()) out.push_back(std::move(entry));
@@ -29,7 +30,8 @@ brain::BelongingList JsonCodec<brain::BelongingList>::decode(const Json& j) {
 
 } // namespace kobble::core
 
-std::size_t std::hash<kobble::brain::BelongingList>::operator()(const kobble::brain::BelongingList& list) const {
+std::size_t
+std::hash<kobble::brain::BelongingList>::operator()(const kobble::brain::BelongingList& list) const {
     const std::vector<kobble::content::Belonging>& read = list;
     std::size_t seed = kobble::core::hashValue(read);
     kobble::core::hashCombine(seed, kobble::core::hashValue(list.unread));

@@ -17,7 +17,8 @@ namespace kobble::brain {
 // by the next save. The brain sees and changes only the entries it read.
 struct BelongingList : std::vector<content::Belonging> {
     using std::vector<content::Belonging>::vector;
-    BelongingList(std::vector<content::Belonging> things) : std::vector<content::Belonging>(std::move(things)) {}
+    BelongingList(std::vector<content::Belonging> things)
+        : std::vector<content::Belonging>(std::move(things)) {}
 
     std::vector<std::string> unread;
 

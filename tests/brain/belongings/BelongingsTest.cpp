@@ -1,4 +1,5 @@
 #include "brain/belongings/Belongings.hpp"
+
 #include "brain/fixtures/BelongingsFixture.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 
@@ -17,8 +18,8 @@ TEST(Belongings, ABorrowerHoldsOnlyWhatIsLentToItself) {
         if (to) thing.loan = content::Loan{.borrower = *to};
         return thing;
     };
-    f.brain.household.belongings = {lent("scarf", miso, bean), lent("kite", pip, bean), lent("drum", bean, miso),
-                                    lent("bell", bean, std::nullopt)};
+    f.brain.household.belongings = {lent("scarf", miso, bean), lent("kite", pip, bean),
+                                    lent("drum", bean, miso), lent("bell", bean, std::nullopt)};
 
     struct Case {
         core::Uuid borrower;
@@ -26,7 +27,8 @@ TEST(Belongings, ABorrowerHoldsOnlyWhatIsLentToItself) {
     };
     for (const auto& c : {Case{bean, {"scarf", "kite"}}, Case{miso, {"drum"}}, Case{pip, {}}}) {
         std::vector<std::string> items;
-        for (const auto& thing : belongings::borrowed(f.brain, c.borrower)) items.push_back(thing.item);
+        for (const auto& thing : belongings::borrowed(f.brain, c.borrower))
+            items.push_back(thing.item);
         EXPECT_EQ(items, c.items);
     }
     EXPECT_EQ(belongings::all(f.brain).size(), 4u);
@@ -40,8 +42,9 @@ TEST(Belongings, HoursOutCountWholeHoursAndOverdueStartsAtTheDueTime) {
         int hours;
         bool overdue;
     };
-    for (const Case c : {Case{-60, 0, false}, Case{59 * 60, 0, false}, Case{3600, 1, false},
-                         Case{4 * 3600 - 1, 3, false}, Case{4 * 3600, 4, true}, Case{49 * 3600 + 1, 49, true}}) {
+    for (const Case c :
+         {Case{-60, 0, false}, Case{59 * 60, 0, false}, Case{3600, 1, false}, Case{4 * 3600 - 1, 3, false},
+          Case{4 * 3600, 4, true}, Case{49 * 3600 + 1, 49, true}}) {
         EXPECT_EQ(loan.hoursOut(since.adding(c.after)), c.hours) << c.after;
         EXPECT_EQ(loan.isOverdue(since.adding(c.after)), c.overdue) << c.after;
     }
@@ -52,8 +55,9 @@ TEST(Belongings, TheLoanFactCountsHoursUnderADayThenWholeDays) {
         int hours;
         std::string_view ending;
     };
-    for (const Case c : {Case{0, "It's been 1 hour."}, Case{1, "It's been 1 hour."}, Case{23, "It's been 23 hours."},
-                         Case{24, "It's been 1 day."}, Case{47, "It's been 1 day."}, Case{49, "It's been 2 days."}}) {
+    for (const Case c :
+         {Case{0, "It's been 1 hour."}, Case{1, "It's been 1 hour."}, Case{23, "It's been 23 hours."},
+          Case{24, "It's been 1 day."}, Case{47, "It's been 1 day."}, Case{49, "It's been 2 days."}}) {
         const std::string fact = belongings::loanFact("Miso", "Bean", "kite", c.hours);
         EXPECT_TRUE(fact.starts_with("Miso says Bean still has the kite. ")) << fact;
         EXPECT_TRUE(fact.ends_with(c.ending)) << c.hours << ": " << fact;
@@ -69,7 +73,8 @@ TEST(Belongings, QueriesFindThingsByOwnerAndOpenReportsInListOrder) {
     f.lend(bike, bean, 3600).reportedAt = f.brain.now();
 
     std::vector<core::Uuid> owned;
-    for (const auto& thing : belongings::belongingsOf(f.brain, miso)) owned.push_back(thing.id);
+    for (const auto& thing : belongings::belongingsOf(f.brain, miso))
+        owned.push_back(thing.id);
     EXPECT_EQ(owned, (std::vector<core::Uuid>{kite, bike})) << "a lent thing is still its owner's";
     ASSERT_EQ(belongings::openReports(f.brain).size(), 1u);
     EXPECT_EQ(belongings::openReports(f.brain).front().id, bike);

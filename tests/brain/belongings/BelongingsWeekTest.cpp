@@ -2,9 +2,8 @@
 #include "brain/fixtures/BelongingsFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <utility>
 
 namespace kobble::brain::testing {
@@ -25,7 +24,8 @@ void note(Week& week, const Brain& brain, const BrainEvents& events) {
         else if (const auto* e = event.as<event::LoanEnded>())
             line = "ended " + std::string(core::enumId(e->end)) + " " + e->item;
         else if (const auto* s = event.as<event::Surprise>(); s && s->instance.type == "loan.report")
-            line = "report " + s->instance.params.at("item") + " after " + s->instance.params.at("hours") + "h";
+            line =
+                "report " + s->instance.params.at("item") + " after " + s->instance.params.at("hours") + "h";
         else if (event.is<event::BelongingsChanged>())
             line = "things changed";
         if (line.empty()) continue;
@@ -40,15 +40,22 @@ void note(Week& week, const Brain& brain, const BrainEvents& events) {
 Week playWeek(const core::Uuid& household) {
     BelongingsFixture f;
     f.brain.household.id = household;
-    constexpr std::array<std::pair<const char*, std::array<const char*, 2>>, 10> cast{{
-        {"Miso", {"playful", "sneaky"}}, {"Bean", {"loyal", "friendly"}},   {"Pip", {"proud", "judgy"}},
-        {"Tofu", {"sleepy", "chill"}},   {"Nori", {"oddball", "loud"}},     {"Kiwi", {"shy", "anxious"}},
-        {"Mochi", {"independent", "curious"}}, {"Yuzu", {"peacemaker", "loyal"}},
-        {"Bao", {"competitive", "dramatic"}}, {"Suki", {"moody", "holdsGrudges"}}}};
+    constexpr std::array<std::pair<const char*, std::array<const char*, 2>>, 10> cast{
+        {{"Miso", {"playful", "sneaky"}},
+         {"Bean", {"loyal", "friendly"}},
+         {"Pip", {"proud", "judgy"}},
+         {"Tofu", {"sleepy", "chill"}},
+         {"Nori", {"oddball", "loud"}},
+         {"Kiwi", {"shy", "anxious"}},
+         {"Mochi", {"independent", "curious"}},
+         {"Yuzu", {"peacemaker", "loyal"}},
+         {"Bao", {"competitive", "dramatic"}},
+         {"Suki", {"moody", "holdsGrudges"}}}};
     Week week;
     std::vector<core::Uuid> pets;
     for (const auto& [name, traits] : cast) {
-        const core::Uuid pet = f.add(name, {traits[0], traits[1]}, pets.size() % 3 == 0 ? Kind::dog : Kind::cat);
+        const core::Uuid pet =
+            f.add(name, {traits[0], traits[1]}, pets.size() % 3 == 0 ? Kind::dog : Kind::cat);
         pets.push_back(pet);
     }
     note(week, f.brain, {event::BelongingsChanged{}}); // the first things were granted on arrival
@@ -59,25 +66,28 @@ Week playWeek(const core::Uuid& household) {
         f.advance(3600);
         note(week, f.brain, f.brain.tick());
         for (const core::Uuid& borrower : pets) {
-            const auto owner = std::ranges::find_if(pets, [&](const core::Uuid& o) {
-                return belongings::canAsk(f.brain, borrower, o);
-            });
+            const auto owner = std::ranges::find_if(
+                pets, [&](const core::Uuid& o) { return belongings::canAsk(f.brain, borrower, o); });
             if (owner == pets.end()) continue;
             const auto thing = *belongings::itemToLend(f.brain, *owner, borrower);
             const auto odds = belongings::borrowOdds(f.brain, *owner, borrower, thing);
             const auto outcome = f.brain.roll("week.borrow", [&](core::PCG32& g) {
-                return g.weighted(std::vector<std::pair<BorrowOutcome, double>>{
-                    {BorrowOutcome::declined, odds.declined()}, {BorrowOutcome::fine, odds.fine()},
-                    {BorrowOutcome::damaged, odds.damage()}, {BorrowOutcome::late, odds.overdue()}});
+                return g.weighted(
+                    std::vector<std::pair<BorrowOutcome, double>>{{BorrowOutcome::declined, odds.declined()},
+                                                                  {BorrowOutcome::fine, odds.fine()},
+                                                                  {BorrowOutcome::damaged, odds.damage()},
+                                                                  {BorrowOutcome::late, odds.overdue()}});
             });
-            note(week, f.brain,
-                 belongings::settleBorrow(f.brain, *outcome, borrower, *owner,
-                                          {{"belonging", thing.id.text()}, {"hours", "3"}, {"react", "sad"}}));
+            note(
+                week, f.brain,
+                belongings::settleBorrow(f.brain, *outcome, borrower, *owner,
+                                         {{"belonging", thing.id.text()}, {"hours", "3"}, {"react", "sad"}}));
             break;
         }
         note(week, f.brain, f.brain.socialTick());
         for (const content::Belonging& reported : belongings::openReports(f.brain)) {
-            const auto choice = std::exchange(extendNext, !extendNext) ? LoanChoice::extend : LoanChoice::askBack;
+            const auto choice =
+                std::exchange(extendNext, !extendNext) ? LoanChoice::extend : LoanChoice::askBack;
             note(week, f.brain, f.brain.handle(BrainInput{input::LoanAnswer{reported.id, choice}}));
         }
     }
@@ -90,12 +100,14 @@ TEST(BelongingsWeek, TenPetsGrantLendReturnLateAndComplainTheSameWayFromTheSameS
     for (const char* happened : {"borrowed", "complaint", "report", "ended", "things"})
         EXPECT_GT(week.counts.contains(happened) ? week.counts.at(happened) : 0, 0) << happened;
     const auto returnedLate = std::ranges::count_if(week.transcript, [](const std::string& line) {
-        return line.find("ended returnedLate") != std::string::npos || line.find("ended capped") != std::string::npos;
+        return line.find("ended returnedLate") != std::string::npos ||
+               line.find("ended capped") != std::string::npos;
     });
     EXPECT_GT(returnedLate, 0) << "the nightly tidy sends long loans home";
 
     EXPECT_EQ(playWeek(home).transcript, week.transcript);
-    EXPECT_NE(playWeek(*core::Uuid::parse("6A1F2C3D-0000-4000-8000-00000000B061")).transcript, week.transcript);
+    EXPECT_NE(playWeek(*core::Uuid::parse("6A1F2C3D-0000-4000-8000-00000000B061")).transcript,
+              week.transcript);
 }
 
 } // namespace KOBBLE_TEST_UNIT

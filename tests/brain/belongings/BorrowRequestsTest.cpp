@@ -30,21 +30,70 @@ TEST(BorrowOdds, TraitsFeelingsAndTheThingsStateShiftTheChances) {
     };
     const std::vector<Case> cases{
         // yes 0.45 + 0.2 + 0.08; damaged 0.5 x 0.26 + 0.10; late 0.25 + 0.12 + 0.05.
-        {"the worked example", {"loyal"}, {"playful", "sneaky"}, 40, 10, "kite", BelongingCondition::fine,
+        {"the worked example",
+         {"loyal"},
+         {"playful", "sneaky"},
+         40,
+         10,
+         "kite",
+         BelongingCondition::fine,
          {0.73, 0.23, 0.42}},
-        {"loyalty needs an affinity of 20", {"loyal"}, {}, 19.9, 0, "drum", BelongingCondition::fine,
+        {"loyalty needs an affinity of 20",
+         {"loyal"},
+         {},
+         19.9,
+         0,
+         "drum",
+         BelongingCondition::fine,
          {0.5495, 0.052, 0.25}},
-        {"at most 0.95", {"friendly", "peacemaker", "chill"}, {}, 100, 0, "drum", BelongingCondition::fine,
+        {"at most 0.95",
+         {"friendly", "peacemaker", "chill"},
+         {},
+         100,
+         0,
+         "drum",
+         BelongingCondition::fine,
          {0.95, 0.052, 0.25}},
-        {"floors hold", {"proud", "sneaky", "shy"}, {"loyal", "chill", "peacemaker"}, -100, 0, "drum",
-         BelongingCondition::fine, {0.05, 0.05, 0.09}},
+        {"floors hold",
+         {"proud", "sneaky", "shy"},
+         {"loyal", "chill", "peacemaker"},
+         -100,
+         0,
+         "drum",
+         BelongingCondition::fine,
+         {0.05, 0.05, 0.09}},
         {"shiny makes owners careful", {}, {}, 0, 0, "drum", BelongingCondition::shiny, {0.37, 0.052, 0.25}},
-        {"dented lends easier and breaks easier", {}, {}, 0, 0, "drum", BelongingCondition::dented,
+        {"dented lends easier and breaks easier",
+         {},
+         {},
+         0,
+         0,
+         "drum",
+         BelongingCondition::dented,
          {0.5, 0.112, 0.25}},
-        {"a close borrower brings it back", {}, {}, 0, 50, "drum", BelongingCondition::fine, {0.45, 0.052, 0.17}},
-        {"a grudge-holder without a grudge loses nothing", {"holdsGrudges"}, {}, 0, 0, "drum",
-         BelongingCondition::fine, {0.45, 0.052, 0.25}},
-        {"a thing the catalog lost is never lent", {"friendly"}, {}, 50, 0, "sled", BelongingCondition::fine,
+        {"a close borrower brings it back",
+         {},
+         {},
+         0,
+         50,
+         "drum",
+         BelongingCondition::fine,
+         {0.45, 0.052, 0.17}},
+        {"a grudge-holder without a grudge loses nothing",
+         {"holdsGrudges"},
+         {},
+         0,
+         0,
+         "drum",
+         BelongingCondition::fine,
+         {0.45, 0.052, 0.25}},
+        {"a thing the catalog lost is never lent",
+         {"friendly"},
+         {},
+         50,
+         0,
+         "sled",
+         BelongingCondition::fine,
          {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -67,14 +116,18 @@ TEST(BorrowOdds, AnOpenGrudgeAndABrokenThingMakeOwnersSayNo) {
     f.setAffinity(owner, borrower, 0);
     f.noThings();
     const auto drum = f.give(owner, "drum");
-    (void)f.brain.remember(owner, MemoryKind::borrow, {owner, borrower}, "{other} broke my {item}.", {}, 0.6, true);
-    EXPECT_NEAR(belongings::borrowOdds(f.brain, owner, borrower, f.thing(drum)).yes, 0.45 - 0.10 - 0.25, 1e-9);
+    (void)f.brain.remember(owner, MemoryKind::borrow, {owner, borrower}, "{other} broke my {item}.", {}, 0.6,
+                           true);
+    EXPECT_NEAR(belongings::borrowOdds(f.brain, owner, borrower, f.thing(drum)).yes, 0.45 - 0.10 - 0.25,
+                1e-9);
 
     // A broken thing is remembered for seven pet days; the grudge stays until resolved.
-    for (Memory& memory : f.brain.household.memories) memory.day -= 8;
+    for (Memory& memory : f.brain.household.memories)
+        memory.day -= 8;
     EXPECT_FALSE(belongings::brokeSomethingRecently(f.brain, borrower, owner));
     EXPECT_TRUE(belongings::hasOpenGrudge(f.brain, owner, borrower));
-    for (Memory& memory : f.brain.household.memories) memory.day += 1;
+    for (Memory& memory : f.brain.household.memories)
+        memory.day += 1;
     EXPECT_TRUE(belongings::brokeSomethingRecently(f.brain, borrower, owner));
 }
 
@@ -117,13 +170,15 @@ TEST(BorrowRequests, ThePetAsksForTheBestSuitedFreeThingOfAnOwnerItMayAsk) {
         {"already borrowing", [&] { f.lend(f.give(other, "bike"), borrower, 3600); }, false},
         {"asked yesterday",
          [&] {
-             (void)f.brain.remember(borrower, MemoryKind::borrow, {borrower, owner}, "Asked {other} for the {item}. No.");
+             (void)f.brain.remember(borrower, MemoryKind::borrow, {borrower, owner},
+                                    "Asked {other} for the {item}. No.");
              f.brain.household.memories.back().day -= 1;
          },
          false},
         {"asked two days ago",
          [&] {
-             (void)f.brain.remember(borrower, MemoryKind::borrow, {borrower, owner}, "Asked {other} for the {item}. No.");
+             (void)f.brain.remember(borrower, MemoryKind::borrow, {borrower, owner},
+                                    "Asked {other} for the {item}. No.");
              f.brain.household.memories.back().day -= 2;
          },
          true},

@@ -2,7 +2,6 @@
 #include "brain/fixtures/BelongingsFixture.hpp"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace kobble::brain::testing {
@@ -26,7 +25,8 @@ TEST(LateLoans, TheOwnerComplainsOnceWhenTheLoanIsDueThenReportsTwoHoursLater) {
     f.advance(4 * 3600);
     const BrainEvents complaint = belongings::lateLoanTick(f.brain);
     ASSERT_FALSE(complaint.empty()) << "due at exactly its due time";
-    EXPECT_EQ(*complaint.front().as<event::LoanComplaint>(), (event::LoanComplaint{f.owner, f.borrower, "kite"}));
+    EXPECT_EQ(*complaint.front().as<event::LoanComplaint>(),
+              (event::LoanComplaint{f.owner, f.borrower, "kite"}));
     EXPECT_EQ(complaint[1].as<event::Speak>()->line.key, "loan.complain");
     EXPECT_EQ(f.loan().complainedAt, f.brain.now());
 
@@ -83,10 +83,21 @@ TEST(LateLoans, AnOwnerDecidingAloneNeverLeavesItToAJudgeAndCallsAnOfficerOnlyWh
         std::set<LoanChoice> choices;
     };
     const std::vector<Case> cases{
-        {"firm, officer possible", {"proud"}, 0, true,
+        {"firm, officer possible",
+         {"proud"},
+         0,
+         true,
          {LoanChoice::askBack, LoanChoice::extend, LoanChoice::letGo, LoanChoice::officer}},
-        {"firm, no officer", {"proud"}, 0, false, {LoanChoice::askBack, LoanChoice::extend, LoanChoice::letGo}},
-        {"soft and fond", {"friendly"}, 60, false, {LoanChoice::askBack, LoanChoice::extend, LoanChoice::letGo}},
+        {"firm, no officer",
+         {"proud"},
+         0,
+         false,
+         {LoanChoice::askBack, LoanChoice::extend, LoanChoice::letGo}},
+        {"soft and fond",
+         {"friendly"},
+         60,
+         false,
+         {LoanChoice::askBack, LoanChoice::extend, LoanChoice::letGo}},
     };
     for (const Case& c : cases) {
         BelongingsFixture f;
@@ -104,7 +115,8 @@ TEST(LoanAnswers, ExtendingGivesADayFromNowWhenTheLoanIsLongOverdue) {
         double dueIn; // seconds from now
         double newDueIn;
     };
-    for (const Case c : {Case{-30 * 3600.0, 24 * 3600.0}, Case{2 * 3600.0, 26 * 3600.0}, Case{0, 24 * 3600.0}}) {
+    for (const Case c :
+         {Case{-30 * 3600.0, 24 * 3600.0}, Case{2 * 3600.0, 26 * 3600.0}, Case{0, 24 * 3600.0}}) {
         Loaning f;
         f.loan().dueAt = f.brain.now().adding(c.dueIn);
         f.loan().complainedAt = f.brain.now();
@@ -133,10 +145,11 @@ TEST(LoanAnswers, EachAnswerEndsOrKeepsTheLoanAsTheOwnerSaid) {
                          Case{LoanChoice::letGo, 3, LoanEnd::askedBack, false},
                          Case{LoanChoice::officer, 0, std::nullopt, false}}) {
         Loaning f;
-        for (int i = 0; i < c.borrowerOwns; ++i) f.give(f.borrower, "drum");
+        for (int i = 0; i < c.borrowerOwns; ++i)
+            f.give(f.borrower, "drum");
         f.loan().reportedAt = f.brain.now();
-        const auto card = SurpriseInstance{.id = f.brain.newID(), .type = "loan.report",
-                                           .params = {{"belonging", f.kite.text()}}};
+        const auto card = SurpriseInstance{
+            .id = f.brain.newID(), .type = "loan.report", .params = {{"belonging", f.kite.text()}}};
         f.brain.activeSurprises[card.id] = card;
 
         const BrainEvents events = belongings::answerLoan(f.brain, f.kite, c.choice);
@@ -150,7 +163,9 @@ TEST(LoanAnswers, EachAnswerEndsOrKeepsTheLoanAsTheOwnerSaid) {
         EXPECT_EQ(ended ? std::optional{ended->end} : std::nullopt, c.end) << name;
         EXPECT_EQ(f.thing(f.kite).owner, c.borrowerKeepsIt ? f.borrower : f.owner) << name;
         EXPECT_EQ(f.thing(f.kite).loan.has_value(), !c.end) << name;
-        if (!c.end) EXPECT_TRUE(f.loan().awaitsAnswer()) << "no case can be filed: the loan still waits";
+        if (!c.end) {
+            EXPECT_TRUE(f.loan().awaitsAnswer()) << "no case can be filed: the loan still waits";
+        }
     }
 }
 
@@ -160,7 +175,8 @@ TEST(LoanAnswers, OnlyAReportedLoanTakesAnAnswer) {
     EXPECT_TRUE(belongings::answerLoan(f.brain, f.kite, LoanChoice::askBack).empty());
     EXPECT_TRUE(belongings::answerLoan(f.brain, f.brain.newID(), LoanChoice::askBack).empty());
     const auto drum = f.give(f.owner, "drum");
-    EXPECT_TRUE(belongings::endLoan(f.brain, *belongings::belongingIndex(f.brain, drum), LoanEnd::ruling).empty());
+    EXPECT_TRUE(
+        belongings::endLoan(f.brain, *belongings::belongingIndex(f.brain, drum), LoanEnd::ruling).empty());
 }
 
 TEST(LoanEnds, ALateReturnEndsTheLoanThenHurtsThenRemembers) {
@@ -170,7 +186,8 @@ TEST(LoanEnds, ALateReturnEndsTheLoanThenHurtsThenRemembers) {
     ASSERT_GE(tags.size(), 4u);
     EXPECT_EQ(tags[0], "loanEnded");
     EXPECT_EQ(tags[1], "belongingsChanged");
-    EXPECT_EQ((std::vector(tags.end() - 2, tags.end())), (std::vector<std::string_view>{"memoryAdded", "memoryAdded"}));
+    EXPECT_EQ((std::vector(tags.end() - 2, tags.end())),
+              (std::vector<std::string_view>{"memoryAdded", "memoryAdded"}));
     EXPECT_FALSE(f.thing(f.kite).loan);
 }
 
@@ -182,14 +199,18 @@ TEST(LoanEnds, LoansOfPetsInTheBoxOrAwayGoHomeEveryTick) {
     };
     const std::vector<Case> cases{
         {"out on the desktop", [](Loaning&) {}, false},
-        {"on vacation", [](Loaning& f) { f.pet(f.borrower).status = PetStatus{PetStatus::Vacation{}}; }, false},
+        {"on vacation", [](Loaning& f) { f.pet(f.borrower).status = PetStatus{PetStatus::Vacation{}}; },
+         false},
         {"in the box",
          [](Loaning& f) {
-             f.pet(f.borrower).status = PetStatus{PetStatus::InBox{.since = f.brain.now(), .returnsBy = f.brain.now()}};
+             f.pet(f.borrower).status =
+                 PetStatus{PetStatus::InBox{.since = f.brain.now(), .returnsBy = f.brain.now()}};
          },
          true},
         {"left the household",
-         [](Loaning& f) { std::erase_if(f.brain.household.zida, [&](const Pet& p) { return p.id == f.borrower; }); },
+         [](Loaning& f) {
+             std::erase_if(f.brain.household.zida, [&](const Pet& p) { return p.id == f.borrower; });
+         },
          true},
     };
     for (const Case& c : cases) {
@@ -198,7 +219,9 @@ TEST(LoanEnds, LoansOfPetsInTheBoxOrAwayGoHomeEveryTick) {
         const BrainEvents events = belongings::returnLoansOfAwayZida(f.brain);
         const event::LoanEnded* ended = endIn(events);
         EXPECT_EQ(ended != nullptr, c.ends) << c.name;
-        if (ended) EXPECT_EQ(ended->end, LoanEnd::borrowerAway) << c.name;
+        if (ended) {
+            EXPECT_EQ(ended->end, LoanEnd::borrowerAway) << c.name;
+        }
     }
 }
 

@@ -18,7 +18,8 @@ struct Lending : KiteFixture {
 std::vector<std::string> memoriesOf(const BrainEvents& events) {
     std::vector<std::string> memories;
     for (const BrainEvent& event : events)
-        if (const auto* added = event.as<event::MemoryAdded>()) memories.push_back(added->memory.templateText);
+        if (const auto* added = event.as<event::MemoryAdded>())
+            memories.push_back(added->memory.templateText);
     return memories;
 }
 
@@ -27,9 +28,10 @@ TEST(SettleBorrow, ALateBorrowLendsTheThingForThreeToSixHours) {
         std::optional<std::string> hours;
         double seconds;
     };
-    for (const Case& c : {Case{std::nullopt, 4 * 3600}, Case{"", 4 * 3600}, Case{"two", 4 * 3600},
-                          Case{"3h", 4 * 3600}, Case{"2", 3 * 3600}, Case{"5", 5 * 3600}, Case{"+5", 5 * 3600},
-                          Case{"9", 6 * 3600}, Case{"-5", 3 * 3600}, Case{"99999999999999999999", 6 * 3600}}) {
+    for (const Case& c :
+         {Case{std::nullopt, 4 * 3600}, Case{"", 4 * 3600}, Case{"two", 4 * 3600}, Case{"3h", 4 * 3600},
+          Case{"2", 3 * 3600}, Case{"5", 5 * 3600}, Case{"+5", 5 * 3600}, Case{"9", 6 * 3600},
+          Case{"-5", 3 * 3600}, Case{"99999999999999999999", 6 * 3600}}) {
         Lending f;
         std::map<std::string, std::string> params;
         if (c.hours) params["hours"] = *c.hours;
@@ -108,7 +110,8 @@ TEST(SettleBorrow, EachOutcomeLeavesItsMemoriesAndFeelings) {
         EXPECT_EQ(*borrowed, (event::Borrowed{c.outcome, f.borrower, f.owner, "kite"}));
         std::optional<Mood> ownerMood;
         for (const BrainEvent& event : events)
-            if (const auto* emote = event.as<event::Emote>(); emote && emote->pet == f.owner) ownerMood = emote->mood;
+            if (const auto* emote = event.as<event::Emote>(); emote && emote->pet == f.owner)
+                ownerMood = emote->mood;
         EXPECT_EQ(ownerMood, c.ownerMood) << core::enumId(c.outcome);
         for (const BrainEvent& event : events)
             if (const auto* added = event.as<event::MemoryAdded>()) {
@@ -126,21 +129,27 @@ TEST(SettleBorrow, NothingHappensWithoutAFreeThingOfTheOwner) {
         std::function<BrainEvents(Lending&)> settle;
     };
     const std::vector<Case> cases{
-        {"same pet", [](Lending& f) {
+        {"same pet",
+         [](Lending& f) {
              return belongings::settleBorrow(f.brain, BorrowOutcome::fine, f.owner, f.owner,
                                              {{"belonging", f.kite.text()}});
          }},
         {"no belonging parameter",
-         [](Lending& f) { return belongings::settleBorrow(f.brain, BorrowOutcome::fine, f.borrower, f.owner, {}); }},
-        {"someone else's thing", [](Lending& f) {
+         [](Lending& f) {
+             return belongings::settleBorrow(f.brain, BorrowOutcome::fine, f.borrower, f.owner, {});
+         }},
+        {"someone else's thing",
+         [](Lending& f) {
              f.thing(f.kite).owner = f.brain.newID();
              return f.settle(BorrowOutcome::late);
          }},
-        {"already lent", [](Lending& f) {
+        {"already lent",
+         [](Lending& f) {
              f.lend(f.kite, f.borrower, 60);
              return f.settle(BorrowOutcome::declined);
          }},
-        {"unknown to the catalog", [](Lending& f) {
+        {"unknown to the catalog",
+         [](Lending& f) {
              f.thing(f.kite).item = "sled";
              return f.settle(BorrowOutcome::fine);
          }},

@@ -31,18 +31,22 @@ TEST(TidyBelongings, LoansThatRanTooLongOrWhoseBorrowerIsAwayGoHome) {
     const auto stays = [](BelongingsFixture&, const core::Uuid&) {};
     const auto none = [](const Brain&) { return std::optional<LoanEnd>{}; };
     const std::vector<Case> cases{
-        {"four days out, not due", 4, 3600, stays, [](const Brain&) { return std::optional{LoanEnd::capped}; }},
+        {"four days out, not due", 4, 3600, stays,
+         [](const Brain&) { return std::optional{LoanEnd::capped}; }},
         {"due, lent yesterday", 1, -60, stays,
          [&](const Brain& b) { return lateDraw(b) ? std::optional{LoanEnd::returnedLate} : std::nullopt; }},
         {"due, lent today", 0, -60, stays, none},
         {"not due, lent three days ago", 3, 60, stays, none},
         {"borrower in the box, not due", 1, 3600,
          [](BelongingsFixture& f, const core::Uuid& pet) {
-             f.pet(pet).status = PetStatus{PetStatus::InBox{.since = f.brain.now(), .returnsBy = f.brain.now()}};
+             f.pet(pet).status =
+                 PetStatus{PetStatus::InBox{.since = f.brain.now(), .returnsBy = f.brain.now()}};
          },
          [](const Brain&) { return std::optional{LoanEnd::borrowerAway}; }},
         {"borrower on vacation, due", 0, -60,
-         [](BelongingsFixture& f, const core::Uuid& pet) { f.pet(pet).status = PetStatus{PetStatus::Vacation{}}; },
+         [](BelongingsFixture& f, const core::Uuid& pet) {
+             f.pet(pet).status = PetStatus{PetStatus::Vacation{}};
+         },
          none},
         {"borrower turned stray", 1, 3600,
          [](BelongingsFixture& f, const core::Uuid& pet) { f.pet(pet).isStray = true; },
@@ -74,7 +78,8 @@ TEST(TidyBelongings, WreckedThingsMendOvernightAndDentedOnesSometimes) {
     const auto shiny = f.give(owner, "bike", BelongingCondition::shiny);
     f.thing(dented).damagedDay = 1;
     f.brain.household.day += 1;
-    const bool mends = Seed::generator(f.brain.household.id, f.brain.household.day, "belongings.mend").unit() < 0.25;
+    const bool mends =
+        Seed::generator(f.brain.household.id, f.brain.household.day, "belongings.mend").unit() < 0.25;
 
     const BrainEvents events = belongings::tidyBelongings(f.brain);
     EXPECT_EQ(f.thing(wrecked).condition, BelongingCondition::fine);
@@ -82,7 +87,8 @@ TEST(TidyBelongings, WreckedThingsMendOvernightAndDentedOnesSometimes) {
     EXPECT_EQ(f.thing(dented).damagedDay, 1) << "the day of the damage stays on record";
     EXPECT_EQ(f.thing(shiny).condition, BelongingCondition::shiny);
     EXPECT_EQ(events.size(), mends ? 2u : 1u);
-    EXPECT_TRUE(std::ranges::all_of(events, [](const BrainEvent& e) { return e.is<event::BelongingsChanged>(); }));
+    EXPECT_TRUE(
+        std::ranges::all_of(events, [](const BrainEvent& e) { return e.is<event::BelongingsChanged>(); }));
 }
 
 TEST(TidyBelongings, AnOldHouseholdIsSeededAndThingsOfPetsThatLeftVanish) {
@@ -104,7 +110,8 @@ TEST(TidyBelongings, AnOldHouseholdIsSeededAndThingsOfPetsThatLeftVanish) {
     f.brain.household.day += 1;
     const BrainEvents events = belongings::tidyBelongings(f.brain);
     EXPECT_EQ(loanEndIn(events), LoanEnd::borrowerAway);
-    EXPECT_TRUE(std::ranges::none_of(belongings::all(f.brain), [&](const auto& b) { return b.owner == bean; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(belongings::all(f.brain), [&](const auto& b) { return b.owner == bean; }));
 }
 
 TEST(TidyBelongings, APetWithNothingGetsANewShinyThingAndAMemory) {
@@ -126,11 +133,14 @@ TEST(Granting, ThePetsOwnDescriptionDecidesItsFirstThings) {
     const auto inA = a.add("Miso", {"playful"});
     const auto inB = b.add("Miso", {"playful"});
     std::vector<std::string> itemsA, itemsB;
-    for (const auto& thing : belongings::belongingsOf(a.brain, inA)) itemsA.push_back(thing.item);
-    for (const auto& thing : belongings::belongingsOf(b.brain, inB)) itemsB.push_back(thing.item);
+    for (const auto& thing : belongings::belongingsOf(a.brain, inA))
+        itemsA.push_back(thing.item);
+    for (const auto& thing : belongings::belongingsOf(b.brain, inB))
+        itemsB.push_back(thing.item);
     EXPECT_FALSE(itemsA.empty());
     EXPECT_EQ(itemsA, itemsB);
-    EXPECT_TRUE(belongings::grantBelongings(a.brain, inA).empty()) << "a pet that owns something gets nothing";
+    EXPECT_TRUE(belongings::grantBelongings(a.brain, inA).empty())
+        << "a pet that owns something gets nothing";
 }
 
 TEST(Granting, FreshThingsLeaveOutWhatIsOwnedAndRepeatOnlyHousematesThings) {

@@ -1,4 +1,5 @@
 #include "brain/belongings/Wardrobe.hpp"
+
 #include "brain/fixtures/BrainFixture.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
@@ -11,8 +12,12 @@ using Slot = content::CosmeticDefinition::Slot;
 
 content::CosmeticDefinition piece(std::string id, Slot slot, std::optional<std::string> job = std::nullopt,
                                   std::optional<std::vector<std::string>> occasions = std::nullopt) {
-    return content::CosmeticDefinition{
-        .id = id, .name = id, .slot = slot, .tier = "basic", .occasions = std::move(occasions), .job = std::move(job)};
+    return content::CosmeticDefinition{.id = id,
+                                       .name = id,
+                                       .slot = slot,
+                                       .tier = "basic",
+                                       .occasions = std::move(occasions),
+                                       .job = std::move(job)};
 }
 
 // Clothes: hoodie, suit, apron (the chef's), jersey (for gaming). Accessories: beanie, chefhat
@@ -41,7 +46,8 @@ struct Dressing : BrainFixture {
 
 std::vector<std::string> idsOf(const std::vector<content::CosmeticDefinition>& pieces) {
     std::vector<std::string> ids;
-    for (const auto& p : pieces) ids.push_back(p.id);
+    for (const auto& p : pieces)
+        ids.push_back(p.id);
     return ids;
 }
 
@@ -52,7 +58,8 @@ TEST(Wardrobe, ACheckInPieceIsThereOnlyOnceClaimed) {
     f.brain.household.checkIn.claimedItems = {"CROWN"};
     EXPECT_EQ(idsOf(belongings::available(f.brain, {Slot::head})),
               (std::vector<std::string>{"beanie", "chefhat", "headphones", "crown"}));
-    EXPECT_EQ(idsOf(belongings::wardrobe(f.brain)), (std::vector<std::string>{"hoodie", "suit", "apron", "jersey"}));
+    EXPECT_EQ(idsOf(belongings::wardrobe(f.brain)),
+              (std::vector<std::string>{"hoodie", "suit", "apron", "jersey"}));
     EXPECT_TRUE(belongings::isClothes(f.brain, "kit:#FF0000:#FFFFFF"));
     EXPECT_FALSE(belongings::isClothes(f.brain, "beanie"));
     EXPECT_FALSE(belongings::isClothes(f.brain, "sequins"));
@@ -68,13 +75,18 @@ TEST(Wardrobe, EveryChangeLeavesOneSetOfClothesAndAJobsFullOutfit) {
         const BrainEvents events = belongings::changeClothes(f.brain, miso);
         ASSERT_EQ(events.size(), 2u);
         const std::vector<std::string>& outfit = f.pet(miso).outfit;
-        const auto clothes = std::ranges::count_if(outfit, [&](const auto& i) { return belongings::isClothes(f.brain, i); });
+        const auto clothes =
+            std::ranges::count_if(outfit, [&](const auto& i) { return belongings::isClothes(f.brain, i); });
         EXPECT_LE(clothes, 1);
         EXPECT_EQ(events[1].as<event::Speak>()->line.key, clothes == 1 ? "outfit.new" : "outfit.none");
-        EXPECT_NE(std::ranges::find(outfit, "sequins"), outfit.end()) << "what the catalog lacks is never taken off";
+        EXPECT_NE(std::ranges::find(outfit, "sequins"), outfit.end())
+            << "what the catalog lacks is never taken off";
         const bool chef = std::ranges::find(outfit, "apron") != outfit.end();
-        EXPECT_EQ(std::ranges::find(outfit, "chefhat") != outfit.end(), chef) << "a chef wears the chef's hat";
-        if (chef) EXPECT_EQ(std::ranges::count(outfit, std::string("beanie")), 0);
+        EXPECT_EQ(std::ranges::find(outfit, "chefhat") != outfit.end(), chef)
+            << "a chef wears the chef's hat";
+        if (chef) {
+            EXPECT_EQ(std::ranges::count(outfit, std::string("beanie")), 0);
+        }
         worn.insert(outfit.begin(), outfit.end());
     }
     EXPECT_TRUE(worn.contains("apron") && worn.contains("hoodie") && worn.contains("suit")) << "all get worn";
@@ -121,7 +133,8 @@ TEST(Wardrobe, KitsReplaceClothesAndRememberTheOutfitOfPetsThatDoNotDressThemsel
 TEST(Wardrobe, AnOccasionDressesPetsOnTheDesktopAndOneOfThemSaysSo) {
     Dressing f;
     std::vector<core::Uuid> pets;
-    for (const char* name : {"A", "B", "C", "D", "E", "F"}) pets.push_back(f.add(name));
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        pets.push_back(f.add(name));
     EXPECT_TRUE(belongings::setOccasion(f.brain, std::nullopt).empty());
     const BrainEvents events = belongings::setOccasion(f.brain, "gaming");
     EXPECT_EQ(f.brain.household.occasion, "gaming");

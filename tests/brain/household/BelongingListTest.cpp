@@ -21,7 +21,8 @@ TEST(BelongingList, AnUnreadableThingIsSetAsideAndWrittenBackAsItWas) {
     Json stored = Json::parse(encodeHousehold(testing::fullHousehold()).value());
     const Json readable = stored["belongings"];
     ASSERT_EQ(readable.size(), 1u);
-    for (const Json& entry : unreadable) stored["belongings"].push_back(entry);
+    for (const Json& entry : unreadable)
+        stored["belongings"].push_back(entry);
 
     const auto household = decodeHousehold(stored.dump());
     ASSERT_TRUE(household) << household.error().describe();

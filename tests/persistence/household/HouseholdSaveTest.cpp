@@ -61,7 +61,9 @@ TEST(HouseholdSaveTest, AThingThisVersionCannotReadSurvivesLoadingAndTheNextSave
     ASSERT_TRUE(h.belongings && !h.belongings->empty());
     save(*db, h);
     // A condition a later version added, written straight into the stored state.
-    exec(*db, R"(UPDATE household SET state = json_insert(state, '$.belongings[#]', json('{"id":"00000000-0000-4000-8000-0000000000B1","item":"kite","owner":"00000000-0000-4000-8000-0000000000A1","condition":"sparkly"}')))");
+    exec(*db, R"(UPDATE household SET state = json_insert(state, '$.belongings[#]', json('{)"
+              R"("id":"00000000-0000-4000-8000-0000000000B1","item":"kite",)"
+              R"("owner":"00000000-0000-4000-8000-0000000000A1","condition":"sparkly"}')))");
 
     brain::Household loaded = load(*db);
     EXPECT_EQ(static_cast<const std::vector<content::Belonging>&>(*loaded.belongings),
