@@ -1,68 +1,68 @@
-// Belongings and the wardrobe are not built yet: the lookups read the stored belongings; every
-// other operation changes nothing, answers "none" and makes no events until that feature fills
-// this file.
 #include "brain/belongings/Belongings.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
 
 #include <algorithm>
 #include <iterator>
 
 namespace kobble::brain::belongings {
 
+namespace {
+
+std::vector<content::Belonging> belongingsWhere(const Brain& brain, auto keep) {
+    std::vector<content::Belonging> found;
+    std::ranges::copy_if(all(brain), std::back_inserter(found), keep);
+    return found;
+}
+
+} // namespace
+
 const std::vector<content::Belonging>& all(const Brain& brain) {
     static const std::vector<content::Belonging> none;
     return brain.household.belongings ? *brain.household.belongings : none;
 }
 
+const content::Belonging* belonging(const Brain& brain, const core::Uuid& id) {
+    const auto index = belongingIndex(brain, id);
+    return index ? &all(brain)[*index] : nullptr;
+}
+
+std::optional<std::size_t> belongingIndex(const Brain& brain, const core::Uuid& id) {
+    const auto& things = all(brain);
+    const auto found = std::ranges::find(things, id, &content::Belonging::id);
+    if (found == things.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - things.begin());
+}
+
+std::vector<content::Belonging> belongingsOf(const Brain& brain, const core::Uuid& owner) {
+    return belongingsWhere(brain, [&](const content::Belonging& b) { return b.owner == owner; });
+}
+
 std::vector<content::Belonging> borrowed(const Brain& brain, const core::Uuid& by) {
-    std::vector<content::Belonging> lent;
-    std::ranges::copy_if(all(brain), std::back_inserter(lent),
-                         [&](const content::Belonging& b) { return b.loan && b.loan->borrower == by; });
-    return lent;
+    return belongingsWhere(brain,
+                           [&](const content::Belonging& b) { return b.loan && b.loan->borrower == by; });
 }
 
-std::optional<content::Belonging> itemToLend(const Brain&, const core::Uuid&, const core::Uuid&) {
-    return std::nullopt;
+std::vector<content::Belonging> openReports(const Brain& brain) {
+    return belongingsWhere(brain,
+                           [](const content::Belonging& b) { return b.loan && b.loan->awaitsAnswer(); });
 }
 
-BrainEvents grantBelongings(Brain&, const core::Uuid&) {
-    return {};
-}
-
-BrainEvents changeClothes(Brain&, const core::Uuid&) {
-    return {};
-}
-
-BrainEvents matchDayKits(Brain&, const std::map<core::Uuid, std::string>&) {
-    return {};
-}
-
-BrainEvents setOccasion(Brain&, const std::optional<std::string>&) {
-    return {};
-}
-
-BrainEvents answerLoan(Brain&, const core::Uuid&, LoanChoice) {
-    return {};
-}
-
-BrainEvents settleBorrow(Brain&, BorrowOutcome, const core::Uuid&, const core::Uuid&,
-                         const std::map<std::string, std::string>&) {
-    return {};
-}
-
-BrainEvents returnLoansOfAwayZida(Brain&) {
-    return {};
-}
-
-BrainEvents tidyBelongings(Brain&) {
-    return {};
-}
-
-void morningOutfits(Brain&) {}
-
-BrainEvents startLoanReport(Brain&) {
-    return {};
+std::string loanFact(std::string_view owner, std::string_view borrower, std::string_view item, int hours) {
+    const bool days = hours > 23;
+    const int count = days ? hours / 24 : std::max(hours, 1);
+    const content::TextValues values{{"owner", std::string(owner)},
+                                     {"borrower", std::string(borrower)},
+                                     {"item", std::string(item)},
+                                     {"count", std::to_string(count)}};
+    if (days)
+        return content::L("{owner} says {borrower} still has the {item}. It's been "
+                          "{count, plural, one {# day} other {# days}}.",
+                          values);
+    return content::L("{owner} says {borrower} still has the {item}. It's been "
+                      "{count, plural, one {# hour} other {# hours}}.",
+                      values);
 }
 
 } // namespace kobble::brain::belongings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/household/BelongingList.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/household/CheckInState.hpp"
 #include "brain/household/ComfortDrama.hpp"
@@ -30,7 +31,6 @@
 #include "brain/pets/DayActivity.hpp"
 #include "brain/pets/DiaryEntry.hpp"
 #include "brain/pets/Pet.hpp"
-#include "content/household/Belonging.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/DecodeError.hpp"
 #include "core/PCG32.hpp"
@@ -97,7 +97,7 @@ struct Household {
     std::optional<std::vector<Rumor>> rumors;
     std::optional<std::vector<Truce>> truces;
     std::optional<std::vector<DiaryEntry>> diaries;
-    std::optional<std::vector<content::Belonging>> belongings;
+    std::optional<BelongingList> belongings;
     std::optional<std::vector<PetCase>> cases;
     std::optional<bool> zidaAskUser;
     std::optional<std::map<std::string, core::Date>> spaceTaken;

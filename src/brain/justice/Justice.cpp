@@ -56,6 +56,10 @@ BrainEvents startCaseReport(Brain&, const core::Uuid&, const core::Uuid&, const 
     return {};
 }
 
+BrainEvents loanCase(Brain&, std::size_t, CaseAnswer) {
+    return {};
+}
+
 BrainEvents tickCases(Brain&) {
     return {};
 }
@@ -90,8 +94,6 @@ BrainEvents debugMoveOut(Brain&, const core::Uuid&) {
 BrainEvents debugOpenCase(Brain&, const core::Uuid&, const core::Uuid&, bool) {
     return {};
 }
-
-void debugOverdueLoans(Brain&) {}
 
 std::optional<std::map<std::string, core::Uuid>> debugPhoneZida(Brain&, std::string_view) {
     return std::nullopt;

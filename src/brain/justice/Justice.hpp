@@ -8,6 +8,7 @@
 #include "content/household/PoliceCrew.hpp"
 #include "core/Uuid.hpp"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ BrainEvents settleCase(Brain& brain, CaseVerdict verdict, const core::Uuid& repo
                        const std::optional<core::Uuid>& officer, const std::map<std::string, std::string>& params);
 BrainEvents openHearing(Brain& brain, const core::Uuid& surprise);
 BrainEvents startCaseReport(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, const CaseLead& lead);
+// Files the owner's case about the loan of the belonging at `index` and answers it; the loan stays.
+BrainEvents loanCase(Brain& brain, std::size_t index, CaseAnswer answer);
 
 // Steps of the brain's clock (`tick`) and night (`dayTick`).
 BrainEvents tickCases(Brain& brain);
@@ -53,7 +56,6 @@ BrainEvents debugHearing(Brain& brain, const core::Uuid& reporter, const core::U
                          const std::vector<core::Uuid>& supporters);
 BrainEvents debugMoveOut(Brain& brain, const core::Uuid& pet);
 BrainEvents debugOpenCase(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, bool decide);
-void debugOverdueLoans(Brain& brain);
 std::optional<std::map<std::string, core::Uuid>> debugPhoneZida(Brain& brain, std::string_view scene);
 void debugRecord(Brain& brain, const core::Uuid& pet, double menace, double good, double falseAlarms);
 

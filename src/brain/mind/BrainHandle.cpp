@@ -1,6 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/belongings/Belongings.hpp"
+#include "brain/belongings/Wardrobe.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/mind/BrainInput.hpp"

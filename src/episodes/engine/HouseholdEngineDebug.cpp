@@ -69,7 +69,7 @@ EngineEvents HouseholdEngine::debugLoanReport() {
         };
         lendOnce();
     }
-    brain::justice::debugOverdueLoans(brain);
+    brain::belongings::debugOverdueLoans(brain);
     return reportSurprises(brain::belongings::startLoanReport(brain));
 }
 

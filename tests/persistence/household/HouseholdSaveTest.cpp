@@ -55,6 +55,26 @@ TEST(HouseholdSaveTest, RoundTripThroughAFileAndAnUnchangedSaveOpensNoTransactio
     EXPECT_EQ(countRows(*db, "memory"), 10);
 }
 
+TEST(HouseholdSaveTest, AThingThisVersionCannotReadSurvivesLoadingAndTheNextSave) {
+    auto db = testing::openMemory();
+    brain::Household h = smallHousehold();
+    ASSERT_TRUE(h.belongings && !h.belongings->empty());
+    save(*db, h);
+    // A condition a later version added, written straight into the stored state.
+    exec(*db, R"(UPDATE household SET state = json_insert(state, '$.belongings[#]', json('{)"
+              R"("id":"00000000-0000-4000-8000-0000000000B1","item":"kite",)"
+              R"("owner":"00000000-0000-4000-8000-0000000000A1","condition":"sparkly"}')))");
+
+    brain::Household loaded = load(*db);
+    EXPECT_EQ(static_cast<const std::vector<content::Belonging>&>(*loaded.belongings),
+              static_cast<const std::vector<content::Belonging>&>(*h.belongings));
+    ASSERT_EQ(loaded.belongings->unread.size(), 1u);
+    loaded.day += 1;
+    save(*db, loaded);
+    EXPECT_EQ(load(*db), loaded);
+    EXPECT_NE(textOf(*db, "SELECT state FROM household").find(R"("condition":"sparkly")"), std::string::npos);
+}
+
 TEST(HouseholdSaveTest, MemoriesOfOneMillisecondLoadInTheOrderTheyWereSaved) {
     auto db = testing::openMemory();
     brain::Household h = smallHousehold();

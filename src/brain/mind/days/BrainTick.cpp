@@ -1,6 +1,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include "brain/belongings/Belongings.hpp"
+#include "brain/belongings/Wardrobe.hpp"
 #include "brain/group/GroupLife.hpp"
 #include "brain/justice/Justice.hpp"
 #include "brain/opps/Opps.hpp"
@@ -187,6 +188,7 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
 BrainEvents Brain::socialTick() {
     if (!context.available || context.blocked) return {};
     BrainEvents events = checkMoveOut();
+    append(events, belongings::lateLoanTick(*this));
     append(events, phones::phoneTick(*this));
     append(events, travel::tripTick(*this));
     append(events, travel::guestTick(*this));
