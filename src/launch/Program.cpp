@@ -18,7 +18,6 @@
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
-#include "platform/signals/DesktopSignals.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
@@ -48,6 +47,7 @@ namespace kobble {
 namespace {
 
 constexpr double tickSeconds = 1;
+constexpr std::chrono::seconds sourcesAtTheLatest{3};
 
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
@@ -78,9 +78,9 @@ std::uint64_t secondsSince1970() {
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
                                     std::function<void()> startTicks, std::shared_ptr<app::Dialogue> dialogue,
-                                    Program::ServiceParts service) {
+                                    std::shared_ptr<app::SignalHub> signals, Program::ServiceParts service) {
     return {
-        .services = {.hub = std::make_shared<platform::DesktopSignals>(),
+        .services = {.hub = std::move(signals),
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate)},
         .content = content.bundle,
@@ -204,8 +204,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                  std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
+      signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun)),
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
-                          std::make_shared<app::DialogueLink>(dialogue_), std::move(service))),
+                          std::make_shared<app::DialogueLink>(dialogue_), signals_, std::move(service))),
       router_(ui::modelLookups(model_)), panel_(router_),
       answers_(model_, brain::DisplayLocale::current()) {
     if (stage_) {
@@ -217,8 +218,14 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     // Before the overlays appear: a compositor may hold the display while it takes in a new
     // window, and the hot keys wait for the display's answers.
     bindHotkeys();
-    if (stage_) stage_->start();
+    if (stage_) {
+        stage_->whenFirstPetShown([signals = signals_] { signals->begin(); });
+        // A household with no pet to show starts them all the same.
+        QTimer::singleShot(sourcesAtTheLatest, [signals = signals_] { signals->begin(); });
+        stage_->start();
+    }
     model_.start();
+    if (!stage_) signals_->begin();
     startShell();
     // A household that could not be opened or a first save that failed is told at once; later
     // failures on the second ticks.

@@ -16,6 +16,7 @@
 #include "platform/launch/ContentLocation.hpp"
 #include "platform/notifications/Notifications.hpp"
 #include "platform/notifications/StorageNotice.hpp"
+#include "platform/signals/DesktopSignals.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/tray/StatusNotifierTray.hpp"
@@ -78,6 +79,8 @@ private:
     audio::SoundPlayer player_{audioOutput_, playerClock_};
     app::PlayerSounds sounds_{player_};
     dialogue::DialogueService dialogue_;
+    // Its sources start once the first pet is shown, so they cost start-up nothing.
+    std::shared_ptr<platform::DesktopSignals> signals_;
     app::AppModel model_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;

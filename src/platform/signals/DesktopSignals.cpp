@@ -32,7 +32,21 @@ namespace {
 constexpr double diskInterval = 120; // seconds
 }
 
-DesktopSignals::DesktopSignals() : hub_(desktopSources(), scheduler_) {}
+DesktopSignals::DesktopSignals(Start start) : begun_(start == Start::atOnce), hub_(desktopSources(), scheduler_) {}
+
+void DesktopSignals::setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) {
+    if (!begun_) {
+        waiting_.emplace(kinds, config);
+        return;
+    }
+    hub_.setNeeded(kinds, config);
+}
+
+void DesktopSignals::begin() {
+    if (std::exchange(begun_, true) || !waiting_) return;
+    hub_.setNeeded(waiting_->first, waiting_->second);
+    waiting_.reset();
+}
 
 std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources() {
     // Not here: the screenshots source, whose kind starts nothing in the program, and the weather,

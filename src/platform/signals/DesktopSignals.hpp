@@ -2,9 +2,12 @@
 
 #include "app/services/SignalHub.hpp"
 #include "platform/signals/MainThreadScheduler.hpp"
+#include "signals/SourceConfig.hpp"
 #include "signals/hub/SignalHub.hpp"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kobble::signals {
@@ -18,20 +21,26 @@ namespace kobble::platform {
 // told of changes and the hub's publication runs; the sources re-read on their own timers.
 class DesktopSignals final : public app::SignalHub {
 public:
-    DesktopSignals();
+    // `whenBegun`: until `begin`, `setNeeded` only keeps what is needed, so the program can show
+    // its first pet before any source starts.
+    enum class Start { atOnce, whenBegun };
+
+    explicit DesktopSignals(Start start = Start::atOnce);
 
     // The sources the program registers, in the order the hub starts and stops them.
     static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources();
 
     app::SignalSnapshot snapshot() const override { return hub_.snapshot(); }
-    void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override {
-        hub_.setNeeded(kinds, config);
-    }
+    void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override;
+    // Starts the sources needed so far; later calls do nothing.
+    void begin();
     signals::SignalKinds runningKinds() const override { return hub_.runningKinds(); }
     void emitWake() override;
     void emit(const signals::SayRequest& request) override;
 
 private:
+    bool begun_;
+    std::optional<std::pair<signals::SignalKinds, signals::SourceConfig>> waiting_;
     MainThreadScheduler scheduler_;
     signals::SignalHub hub_; // declared after its scheduler, so it stops its sources first
 };
