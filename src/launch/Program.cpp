@@ -18,6 +18,8 @@
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
+#include "platform/signals/weather/ProxyWeatherProvider.hpp"
+#include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
@@ -170,6 +172,9 @@ int Program::run() {
         .usagePingSender = serviceAt ? std::make_shared<platform::HttpUsagePingSender>(*serviceAt) : nullptr,
         .domain = config ? config->domain() : std::nullopt,
         .usagePingSystem = platform::usagePingSystem(language.displayLanguage()),
+        .weather = serviceAt ? std::make_shared<platform::ProxyWeatherProvider>(
+                                   serviceAt->toString().toStdString(), std::make_shared<platform::QtHttpTransport>())
+                             : nullptr,
     };
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
@@ -204,7 +209,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                  std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
-      signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun)),
+      signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
                           std::make_shared<app::DialogueLink>(dialogue_), signals_, std::move(service))),
       router_(ui::modelLookups(model_)), panel_(router_),

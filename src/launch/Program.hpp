@@ -42,6 +42,7 @@ public:
         std::shared_ptr<app::UsagePingSender> usagePingSender; // none without a configured service
         std::optional<std::string> domain;
         app::UsagePingSystem usagePingSystem;
+        std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service
     };
 
     // Runs Kobble until it is asked to quit; the process's exit status. A second launch hands its

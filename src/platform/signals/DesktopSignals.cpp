@@ -21,6 +21,8 @@
 #include "platform/signals/system/ThermalSource.hpp"
 #include "platform/signals/system/UptimeSource.hpp"
 #include "platform/signals/workspace/FrontAppSource.hpp"
+#include "platform/signals/weather/LocationWeatherSource.hpp"
+#include "platform/signals/weather/PortalLocation.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
 #include "signals/SignalEvent.hpp"
 
@@ -32,7 +34,8 @@ namespace {
 constexpr double diskInterval = 120; // seconds
 }
 
-DesktopSignals::DesktopSignals(Start start) : begun_(start == Start::atOnce), hub_(desktopSources(), scheduler_) {}
+DesktopSignals::DesktopSignals(Start start, std::shared_ptr<WeatherProvider> weather)
+    : begun_(start == Start::atOnce), hub_(desktopSources(std::move(weather)), scheduler_) {}
 
 void DesktopSignals::setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) {
     if (!begun_) {
@@ -48,9 +51,9 @@ void DesktopSignals::begin() {
     waiting_.reset();
 }
 
-std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources() {
-    // Not here: the screenshots source, whose kind starts nothing in the program, and the weather,
-    // which waits for a place the user gives.
+std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources(
+    std::shared_ptr<WeatherProvider> weather) {
+    // Not here: the screenshots source, whose kind starts nothing in the program.
     return {
         std::make_shared<PowerSource>(),
         std::make_shared<CPUSource>(),
@@ -75,6 +78,7 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<DownloadsSizeSource>(),
         std::make_shared<ContactsSource>(),
         std::make_shared<FocusStatusSource>(),
+        std::make_shared<LocationWeatherSource>(std::move(weather), std::make_shared<PortalLocation>()),
     };
 }
 

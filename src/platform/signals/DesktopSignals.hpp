@@ -16,6 +16,8 @@ class SignalSource;
 
 namespace kobble::platform {
 
+class WeatherProvider;
+
 // The signal hub over every source this desktop has. A source whose service or file is missing
 // says so once in the log and stays quiet. Lives on the main thread, where the bus sources are
 // told of changes and the hub's publication runs; the sources re-read on their own timers.
@@ -25,10 +27,11 @@ public:
     // its first pet before any source starts.
     enum class Start { atOnce, whenBegun };
 
-    explicit DesktopSignals(Start start = Start::atOnce);
+    // `weather` null: no weather service is configured, and places are published alone.
+    explicit DesktopSignals(Start start = Start::atOnce, std::shared_ptr<WeatherProvider> weather = nullptr);
 
     // The sources the program registers, in the order the hub starts and stops them.
-    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources();
+    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(std::shared_ptr<WeatherProvider> weather);
 
     app::SignalSnapshot snapshot() const override { return hub_.snapshot(); }
     void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override;
