@@ -224,9 +224,13 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     // window, and the hot keys wait for the display's answers.
     bindHotkeys();
     if (stage_) {
-        stage_->whenFirstPetShown([signals = signals_] { signals->begin(); });
+        // Weakly: the hub goes with the model, whatever the stage and the timer still hold.
+        const auto begin = [signals = std::weak_ptr(signals_)] {
+            if (const auto hub = signals.lock()) hub->begin();
+        };
+        stage_->whenFirstPetShown(begin);
         // A household with no pet to show starts them all the same.
-        QTimer::singleShot(sourcesAtTheLatest, [signals = signals_] { signals->begin(); });
+        QTimer::singleShot(sourcesAtTheLatest, begin);
         stage_->start();
     }
     model_.start();
