@@ -1,6 +1,7 @@
 // How often the desktop's signal sources wake the program: the context switches of all its
-// threads per second over a window with every source running, against a window with none. Prints
-// one line for bench/desktop_cost. Needs a display and a session bus, as the program does.
+// threads per second over a window with every source running, against a window with none; also
+// how long starting every source holds the caller's thread, and the resident memory they add.
+// Prints lines for bench/desktop_cost. Needs a display and a session bus, as the program does.
 //   kobble_signal_wakeups [seconds]      (20 unless given)
 
 #include "platform/signals/DesktopSignals.hpp"
@@ -33,6 +34,16 @@ long long contextSwitches() {
     return total;
 }
 
+// Resident memory in MB, from /proc.
+double residentMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    return 0;
+}
+
 // Wake-ups per second while the event loop runs for `seconds`.
 double wakeups(QGuiApplication& app, double seconds) {
     const long long before = contextSwitches();
@@ -50,14 +61,20 @@ int main(int argc, char** argv) {
     platform::DesktopSignals desktop;
 
     const double none = wakeups(app, seconds);
+    const double memoryBefore = residentMB();
     signals::SignalKinds every;
     for (const auto kind : core::allCases<signals::SignalKind>()) every.insert(kind);
+    const auto starting = std::chrono::steady_clock::now();
     desktop.setNeeded(every, signals::SourceConfig{});
+    const std::chrono::duration<double, std::milli> started = std::chrono::steady_clock::now() - starting;
     wakeups(app, 5); // the first readings and the threads' start are not the steady cost
     const double running = wakeups(app, seconds);
+    const double memoryRunning = residentMB();
     desktop.setNeeded({}, signals::SourceConfig{});
 
     std::printf("signal sources, wake-ups/s  %7.2f with every source, %.2f with none   (target: at most 2 more)\n",
                 running, none);
+    std::printf("signal sources, starting every one holds the caller %.1f ms; resident memory %+.1f MB\n",
+                started.count(), memoryRunning - memoryBefore);
     return 0;
 }

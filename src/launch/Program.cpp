@@ -21,7 +21,8 @@
 #include "platform/notifications/DesktopShell.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
-#include "platform/signals/DesktopSignals.hpp"
+#include "platform/signals/weather/ProxyWeatherProvider.hpp"
+#include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "platform/version/VersionService.hpp"
@@ -51,6 +52,7 @@ namespace kobble {
 namespace {
 
 constexpr double tickSeconds = 1;
+constexpr std::chrono::seconds sourcesAtTheLatest{3};
 
 void say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
@@ -81,9 +83,9 @@ std::uint64_t secondsSince1970() {
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
                                     std::function<void()> startTicks, std::shared_ptr<app::Dialogue> dialogue,
-                                    Program::ServiceParts service) {
+                                    std::shared_ptr<app::SignalHub> signals, Program::ServiceParts service) {
     return {
-        .services = {.hub = std::make_shared<platform::DesktopSignals>(),
+        .services = {.hub = std::move(signals),
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate),
                      .shell = std::make_shared<platform::DesktopShell>()},
@@ -174,6 +176,9 @@ int Program::run() {
         .usagePingSender = serviceAt ? std::make_shared<platform::HttpUsagePingSender>(*serviceAt) : nullptr,
         .domain = config ? config->domain() : std::nullopt,
         .usagePingSystem = platform::usagePingSystem(language.displayLanguage()),
+        .weather = serviceAt ? std::make_shared<platform::ProxyWeatherProvider>(
+                                   serviceAt->toString().toStdString(), std::make_shared<platform::QtHttpTransport>())
+                             : nullptr,
     };
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
@@ -206,8 +211,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                  std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
+      signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
-                          std::make_shared<app::DialogueLink>(dialogue_), service)),
+                          std::make_shared<app::DialogueLink>(dialogue_), signals_, service)),
       router_(ui::modelLookups(model_)), panel_(router_),
       panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
                    .quit = [] { QCoreApplication::quit(); }}),
@@ -227,8 +233,18 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     // Before the overlays appear: a compositor may hold the display while it takes in a new
     // window, and the hot keys wait for the display's answers.
     bindHotkeys();
-    if (stage_) stage_->start();
+    if (stage_) {
+        // Weakly: the hub goes with the model, whatever the stage and the timer still hold.
+        const auto begin = [signals = std::weak_ptr(signals_)] {
+            if (const auto hub = signals.lock()) hub->begin();
+        };
+        stage_->whenFirstPetShown(begin);
+        // A household with no pet to show starts them all the same.
+        QTimer::singleShot(sourcesAtTheLatest, begin);
+        stage_->start();
+    }
     model_.start();
+    if (!stage_) signals_->begin();
     startShell();
     // A household that could not be opened or a first save that failed is told at once; later
     // failures on the second ticks.

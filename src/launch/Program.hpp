@@ -16,6 +16,7 @@
 #include "platform/launch/ContentLocation.hpp"
 #include "platform/notifications/Notifications.hpp"
 #include "platform/notifications/StorageNotice.hpp"
+#include "platform/signals/DesktopSignals.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/tray/StatusNotifierTray.hpp"
@@ -44,6 +45,7 @@ public:
         std::shared_ptr<app::UsagePingSender> usagePingSender; // none without a configured service
         std::optional<std::string> domain;
         app::UsagePingSystem usagePingSystem;
+        std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service
     };
 
     // Runs Kobble until it is asked to quit; the process's exit status. A second launch hands its
@@ -84,6 +86,8 @@ private:
     // Where no stage runs, the helper cards have no display: each is told as a notification.
     stage::StageHooks offstageHooks_;
     stage::StageReports offstageReports_;
+    // Its sources start once the first pet is shown, so they cost start-up nothing.
+    std::shared_ptr<platform::DesktopSignals> signals_;
     app::AppModel model_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;

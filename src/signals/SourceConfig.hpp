@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signals/calendar/TrackedFlight.hpp"
+#include "signals/device/RoughLocation.hpp"
 #include "signals/web/FollowedFeed.hpp"
 #include "signals/web/SiteTarget.hpp"
 #include "signals/web/TrackedParcel.hpp"
@@ -44,6 +45,8 @@ struct SourceConfig {
     std::optional<std::string> parcelsURL;
     std::vector<TrackedParcel> trackedParcels;
     std::optional<std::string> statusURL;
+    // The place the user gave for the weather; none: the desktop's location service is asked.
+    std::optional<RoughLocation> place;
 
     bool operator==(const SourceConfig&) const = default;
 };

@@ -225,11 +225,20 @@ TEST(SignalHub, ASourceMayWriteFromInsideItsStart) {
     EXPECT_EQ(events.next(), SignalEvent(event::ChargerUnplugged{}));
 }
 
+TEST(SignalHub, WithNobodySubscribedAChangePublishesNothingAndALaterSubscriberStartsFromIt) {
+    HubFixture f;
+    setIdle(*f.hub, 7);
+    EXPECT_EQ(f.scheduler.waiting(), 0u) << "no publication wakes anyone";
+    auto changes = f.hub->changes();
+    const auto first = changes.next();
+    EXPECT_EQ(first ? std::optional(first->idleSeconds) : std::nullopt, 7.0);
+}
+
 TEST(SignalHub, DroppingTheHubStopsItsSourcesAndCutsTheirReach) {
     HubFixture f;
     f.hub->setNeeded({SignalKind::power, SignalKind::feeds}, {});
-    setIdle(*f.hub, 7); // a publication is now pending
     auto changes = f.hub->changes();
+    setIdle(*f.hub, 7); // a publication is now pending
     (void)f.calls();
 
     f.hub.reset();

@@ -1,7 +1,6 @@
+
 #include "platform/signals/DesktopSignals.hpp"
-
 #include "platform/signals/MainThreadScheduler.hpp"
-
 #include "platform/signals/bus/focus/FocusStatusSource.hpp"
 #include "platform/signals/bus/network/VPNSource.hpp"
 #include "platform/signals/bus/power/AccessorySource.hpp"
@@ -22,6 +21,8 @@
 #include "platform/signals/system/NetworkSource.hpp"
 #include "platform/signals/system/ThermalSource.hpp"
 #include "platform/signals/system/UptimeSource.hpp"
+#include "platform/signals/weather/LocationWeatherSource.hpp"
+#include "platform/signals/weather/PortalLocation.hpp"
 #include "platform/signals/workspace/FrontAppSource.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
 
@@ -33,11 +34,27 @@ namespace {
 constexpr double diskInterval = 120; // seconds
 }
 
-DesktopSignals::DesktopSignals() : LiveHub(desktopSources(), std::make_unique<MainThreadScheduler>()) {}
+DesktopSignals::DesktopSignals(Start start, std::shared_ptr<WeatherProvider> weather)
+    : LiveHub(desktopSources(std::move(weather)), std::make_unique<MainThreadScheduler>()),
+      begun_(start == Start::atOnce) {}
 
-std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources() {
-    // Not here: the screenshots source, whose kind starts nothing in the program, and the weather,
-    // which waits for a place the user gives.
+void DesktopSignals::setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) {
+    if (!begun_) {
+        waiting_.emplace(kinds, config);
+        return;
+    }
+    LiveHub::setNeeded(kinds, config);
+}
+
+void DesktopSignals::begin() {
+    if (std::exchange(begun_, true) || !waiting_) return;
+    LiveHub::setNeeded(waiting_->first, waiting_->second);
+    waiting_.reset();
+}
+
+std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources(
+    std::shared_ptr<WeatherProvider> weather) {
+    // Not here: the screenshots source, whose kind starts nothing in the program.
     return {
         std::make_shared<PowerSource>(),
         std::make_shared<CPUSource>(),
@@ -62,6 +79,7 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<DownloadsSizeSource>(),
         std::make_shared<ContactsSource>(),
         std::make_shared<FocusStatusSource>(),
+        std::make_shared<LocationWeatherSource>(std::move(weather), std::make_shared<PortalLocation>()),
     };
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/signals/LiveHub.hpp"
+#include "signals/SourceConfig.hpp"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kobble::signals {
@@ -11,16 +14,31 @@ class SignalSource;
 
 namespace kobble::platform {
 
+class WeatherProvider;
+
 // The signal hub over every source this desktop has. A source whose service or file is missing
 // says so once in the log and stays quiet. Lives on the main thread, where the bus sources are
 // told of changes, the hub's publication runs and the listener hears; the sources re-read on
 // their own timers.
 class DesktopSignals final : public app::LiveHub {
 public:
-    DesktopSignals();
+    // `whenBegun`: until `begin`, `setNeeded` only keeps what is needed, so the program can show
+    // its first pet before any source starts.
+    enum class Start { atOnce, whenBegun };
+
+    // `weather` null: no weather service is configured, and places are published alone.
+    explicit DesktopSignals(Start start = Start::atOnce, std::shared_ptr<WeatherProvider> weather = nullptr);
 
     // The sources the program registers, in the order the hub starts and stops them.
-    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources();
+    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(std::shared_ptr<WeatherProvider> weather);
+
+    void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override;
+    // Starts the sources needed so far; later calls do nothing.
+    void begin();
+
+private:
+    bool begun_;
+    std::optional<std::pair<signals::SignalKinds, signals::SourceConfig>> waiting_;
 };
 
 } // namespace kobble::platform

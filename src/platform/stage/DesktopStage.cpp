@@ -194,6 +194,7 @@ void DesktopStage::noteFirstPet() {
     core::log(core::LogLevel::info, "stage",
               "First pet shown " + (age ? std::to_string(std::lround(*age)) : std::string("?")) +
                   " ms after the process started");
+    if (auto shown = std::exchange(firstPetShown_, nullptr)) shown();
 }
 
 void DesktopStage::syncOverlays() {

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ public:
 
     void start();
     void stop();
+    // `shown` runs once, when the first pet is on the screen: what can wait for it does.
+    void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
 
     OverlayWindow* overlay(stage::DisplayID display) const { return panels_.window(display); }
     // Frames run, and those that showed something, since the stage was made.
@@ -121,6 +124,7 @@ private:
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesShown_ = 0;
     bool petShown_ = false;
+    std::function<void()> firstPetShown_;
     bool compositorChanged_ = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "signals/SignalKinds.hpp"
+
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,8 @@ public:
     void emit(const SignalEvent& event) const;
     // Reads the live snapshot into `out`; false, leaving it alone, when the hub is gone.
     bool read(SignalSnapshot& out) const;
+    // The kinds the hub's readers need now; none once the hub is gone.
+    SignalKinds needed() const;
 
 private:
     std::weak_ptr<detail::HubState> state_;

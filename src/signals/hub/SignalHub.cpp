@@ -77,7 +77,8 @@ void updateState(const std::shared_ptr<HubState>& state, const SnapshotMutation&
         mutation(state->scratch);
         if (state->scratch == state->current) return;
         std::swap(state->current, state->scratch);
-        if (state->pendingNotify) return;
+        // Nobody to publish to: a subscriber that comes later starts from the current snapshot.
+        if (state->pendingNotify || state->snapshotStreams.empty()) return;
         state->pendingNotify = true;
     }
     state->scheduler.runAfter(SignalHub::publishDelay, [weak = std::weak_ptr(state)] {
@@ -133,6 +134,13 @@ bool HubHandle::read(SignalSnapshot& out) const {
     std::lock_guard guard(state->lock);
     out = state->current;
     return true;
+}
+
+SignalKinds HubHandle::needed() const {
+    auto state = state_.lock();
+    if (!state) return {};
+    std::lock_guard guard(state->lock);
+    return state->needed;
 }
 
 SignalHub::SignalHub(std::vector<std::shared_ptr<SignalSource>> sources, Scheduler& scheduler)

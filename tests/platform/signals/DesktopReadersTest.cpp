@@ -39,7 +39,6 @@ TEST(IdleSource, WritesTheIdleTimeAndStaysQuietWithoutAServer) {
     IdleSource idle(desktop->display(), rig.clock);
     idle.start(rig.hub.handle(), rig.config);
     rig.clock.advance(0.1);
-    idle.drain();
     EXPECT_GE(rig.snapshot().idleSeconds, 0);
     idle.stop();
 
@@ -47,7 +46,6 @@ TEST(IdleSource, WritesTheIdleTimeAndStaysQuietWithoutAServer) {
     IdleSource absent(":4242", nowhere.clock);
     absent.start(nowhere.hub.handle(), nowhere.config);
     nowhere.clock.advance(0.1);
-    absent.drain();
     EXPECT_EQ(nowhere.snapshot(), signals::SignalSnapshot());
     EXPECT_EQ(nowhere.clock.waiting(), 0u);
 }

@@ -32,18 +32,11 @@ struct Files {
     }
 };
 
-template <class Source>
-void tick(test::HubRig& rig, Source& source, double seconds) {
-    rig.clock.advance(seconds);
-    source.drain();
-}
-
-// Starts the sources and runs their first ticks.
+// Starts the sources and runs their first ticks, which run on the clock's thread: here the test's.
 template <class... Sources>
 void startAll(test::HubRig& rig, Sources&... sources) {
     (sources.start(rig.hub.handle(), rig.config), ...);
     rig.clock.advance(0.1);
-    (sources.drain(), ...);
 }
 
 TEST(CPUSource, TheFirstTickSetsTheBaselineAndTheNextWritesTheLoad) {
@@ -52,22 +45,22 @@ TEST(CPUSource, TheFirstTickSetsTheBaselineAndTheNextWritesTheLoad) {
     test::HubRig rig;
     CPUSource cpu(rig.clock, stat);
     cpu.start(rig.hub.handle(), rig.config);
-    tick(rig, cpu, 0.1);
+    rig.clock.advance(0.1);
     EXPECT_EQ(rig.snapshot().cpuLoad, std::nullopt);
     files.write("stat", "cpu  130 10 110 850 0 0 0 0 0 0\n");
-    tick(rig, cpu, CPUSource::interval);
+    rig.clock.advance(CPUSource::interval);
     EXPECT_EQ(rig.snapshot().cpuLoad, 50.0);
 
     // A start after a stop begins without the old baseline, and nothing of the stopped run lands.
     cpu.stop();
     files.write("stat", "cpu  130 10 110 950 0 0 0 0 0 0\n");
-    tick(rig, cpu, 60);
+    rig.clock.advance(60);
     EXPECT_EQ(rig.snapshot().cpuLoad, 50.0);
     cpu.start(rig.hub.handle(), rig.config);
-    tick(rig, cpu, 0.1);
+    rig.clock.advance(0.1);
     EXPECT_EQ(rig.snapshot().cpuLoad, 50.0);
     files.write("stat", "cpu  230 10 110 950 0 0 0 0 0 0\n");
-    tick(rig, cpu, CPUSource::interval);
+    rig.clock.advance(CPUSource::interval);
     EXPECT_EQ(rig.snapshot().cpuLoad, 100.0);
 }
 
@@ -183,7 +176,6 @@ TEST(CallSource, WithoutASoundServerAMeetingStillCounts) {
     startAll(rig, call);
     EXPECT_TRUE(rig.snapshot().call);
     call.stop();
-    call.drain();
 }
 
 TEST(NetworkSource, ReadsTheNetworkAtStart) {

@@ -99,42 +99,78 @@ struct CountingProvider final : WeatherProvider {
     std::atomic<int> asked = 0, answered = 0;
 };
 
+// A location reader that answers at once with what the test set, counting the asks.
+struct FixedReader final : LocationReader {
+    void locate(Done done) override {
+        ++asked;
+        done(answer);
+    }
+    Answer answer;
+    std::atomic<int> asked = 0;
+};
+
 struct WeatherFixture {
     // First: the server's sockets need the Qt application.
     bool qt = (test::ensureCoreApplication(), true);
     test::RecordedServer server{200, recordedAnswer()};
     std::shared_ptr<CountingProvider> provider = std::make_shared<CountingProvider>(
         std::make_shared<ProxyWeatherProvider>(server.base(), std::make_shared<QtHttpTransport>()));
+    std::shared_ptr<FixedReader> reader = std::make_shared<FixedReader>();
     test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
-    std::atomic<bool> weatherNeeded = true;
-    std::shared_ptr<LocationWeatherSource> source = std::make_shared<LocationWeatherSource>(
-        provider, [] { return signals::RoughLocation{52.5167, 13.3833}; }, [this] { return weatherNeeded.load(); },
-        clock);
+    std::shared_ptr<LocationWeatherSource> source = std::make_shared<LocationWeatherSource>(provider, reader, clock);
     signals::SignalHub hub{{source}, scheduler};
+    signals::SourceConfig given{.place = signals::RoughLocation{52.5167, 13.3833}};
 };
 
 TEST(LocationWeatherSource, PublishesThePlaceAndItsWeatherWhileTheWeatherIsNeeded) {
     WeatherFixture f;
-    f.weatherNeeded = false;
-    f.hub.setNeeded({SignalKind::location}, {});
+    f.hub.setNeeded({SignalKind::location}, f.given);
     ASSERT_TRUE(test::runUntil([&] { return f.hub.snapshot().roughLocation.has_value(); }));
     EXPECT_EQ(f.hub.snapshot().roughLocation, (signals::RoughLocation{52.5, 13.4}));
     EXPECT_EQ(f.hub.snapshot().locationAccess, signals::PermissionStatus::granted);
     EXPECT_EQ(f.provider->asked, 0);
+    EXPECT_EQ(f.reader->asked, 0) << "the user's place wins";
 
-    f.weatherNeeded = true;
-    f.hub.setNeeded({SignalKind::location, SignalKind::weather}, {}); // same source: nothing restarts
+    f.hub.setNeeded({SignalKind::location, SignalKind::weather}, f.given); // same source: nothing restarts
     f.clock.advance(LocationWeatherSource::readEvery);
     ASSERT_TRUE(test::runUntil([&] { return f.hub.snapshot().weather.has_value(); }));
     EXPECT_EQ(f.hub.snapshot().weather, recorded);
     EXPECT_EQ(f.server.requests, std::vector<std::string>{"GET /api/v1/weather?lat=52.5&lon=13.4 HTTP/1.1"});
 }
 
+TEST(LocationWeatherSource, WithoutTheUsersPlaceTheReaderIsAskedAndItsAnswerKept) {
+    using Answer = LocationReader::Answer;
+    struct Case {
+        const char* what;
+        Answer answer;
+        std::optional<signals::RoughLocation> published;
+        int fetches;
+    };
+    const Case cases[] = {
+        {"a place from the desktop", {signals::RoughLocation{48.137, 11.575}, signals::PermissionStatus::granted},
+         signals::RoughLocation{48.1, 11.6}, 1},
+        {"refused", {std::nullopt, signals::PermissionStatus::denied}, std::nullopt, 0},
+        {"no location service", {std::nullopt, signals::PermissionStatus::notDetermined}, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        WeatherFixture f;
+        f.reader->answer = c.answer;
+        f.hub.update([](signals::SignalSnapshot& s) { s.locationAccess = signals::PermissionStatus::granted; });
+        f.hub.setNeeded({SignalKind::weather}, {});
+        ASSERT_TRUE(test::runUntil([&] {
+            const auto s = f.hub.snapshot();
+            return s.locationAccess == c.answer.access && s.roughLocation == c.published &&
+                   f.provider->answered == c.fetches;
+        })) << c.what;
+        EXPECT_EQ(f.reader->asked, 1) << c.what;
+    }
+}
+
 TEST(LocationWeatherSource, AnAnswerThatComesAfterStopChangesNothing) {
     WeatherFixture f;
     f.server.hold();
-    f.hub.setNeeded({SignalKind::weather}, {});
+    f.hub.setNeeded({SignalKind::weather}, f.given);
     ASSERT_TRUE(test::runUntil([&] { return f.server.requests.size() == 1; }));
     f.hub.stopAll();
     f.server.release();

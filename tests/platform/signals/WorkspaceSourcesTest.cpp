@@ -1,4 +1,3 @@
-#include "platform/signals/fixtures/ManualTimerClock.hpp"
 #include "platform/signals/workspace/FrontAppSource.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
 #include "platform/x11/fixtures/AppWindow.hpp"
@@ -36,9 +35,8 @@ struct InstalledApps {
 struct WorkspaceHub {
     explicit WorkspaceHub(XDesktop& desktop, const InstalledApps& apps)
         : hub({std::make_shared<FrontAppSource>(desktop.display(), std::vector{apps.root}),
-               std::make_shared<WindowListSource>(desktop.display(), std::nullopt, clock)},
+               std::make_shared<WindowListSource>(desktop.display(), std::nullopt)},
               scheduler) {}
-    test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
     signals::SignalHub hub;
 };
@@ -58,9 +56,8 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
     WorkspaceHub f(*desktop, apps);
     const core::Date began = core::Date::now();
     f.hub.setNeeded({SignalKind::frontApp, SignalKind::windowCount}, {});
-    // The two sources read on their own: the window list at its ticks, a second apart.
+    // The two sources read at start, on their own threads.
     ASSERT_TRUE(desktop->waitForServer([&] {
-        f.clock.advance(WindowListSource::tickEvery);
         const auto s = f.hub.snapshot();
         return s.frontAppDesktopId == "discord" && s.frontWindowExists;
     }));
@@ -85,12 +82,9 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
     EXPECT_EQ(s.callAppFrontAt.at("discord"), callFront);
     EXPECT_EQ(s.appLaunchTimes.at("org.kobble.Probe"), probeLaunch);
 
-    // Full screen is seen at the window list's next tick.
+    // Full screen is told by the X server; nothing polls for it.
     probe.askFullScreen();
-    ASSERT_TRUE(desktop->waitForServer([&] {
-        f.clock.advance(WindowListSource::tickEvery);
-        return f.hub.snapshot().fullScreen;
-    }));
+    ASSERT_TRUE(desktop->waitForServer([&] { return f.hub.snapshot().fullScreen; }));
 
     // The call application quits: it leaves the running set.
     call.reset();
@@ -98,15 +92,36 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
     f.hub.stopAll();
 }
 
+TEST(WindowListSource, CountsOrdinaryWindowsAndLooksAtTheActiveOneForFullScreen) {
+    using Counts = WindowListSource::Counts;
+    const stage::WindowInfo editor{.id = 1, .frame = QRectF(0, 0, 800, 600)};
+    const stage::WindowInfo film{.id = 2, .frame = QRectF(0, 0, 1920, 1080), .fullScreen = true};
+    const stage::WindowInfo tooltip{.id = 3, .frame = QRectF(0, 0, 100, 20)};
+    const stage::WindowInfo panel{.id = 4, .frame = QRectF(0, 0, 1920, 30), .layer = 1};
+    struct Case {
+        const char* what;
+        std::optional<xcb_window_t> active;
+        Counts counts;
+    };
+    const Case cases[] = {
+        {"no active window", std::nullopt, {.windowCount = 2}},
+        {"an ordinary window in front", 1, {.windowCount = 2, .frontWindowExists = true}},
+        {"a full-screen window in front", 2, {.windowCount = 2, .fullScreen = true, .frontWindowExists = true}},
+        {"a small window in front", 3, {.windowCount = 2}},
+        {"an active window not listed", 9, {.windowCount = 2}},
+    };
+    for (const Case& c : cases) {
+        const DesktopWindows::Reading reading{.windows = {editor, film, tooltip, panel}, .active = c.active};
+        EXPECT_EQ(WindowListSource::countsOf(reading), c.counts) << c.what;
+    }
+}
+
 TEST(WorkspaceSources, WithoutADisplayTheyStayQuiet) {
-    test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
     auto front = std::make_shared<FrontAppSource>(":kobble-none");
-    auto windows = std::make_shared<WindowListSource>(":kobble-none", std::nullopt, clock);
+    auto windows = std::make_shared<WindowListSource>(":kobble-none", std::nullopt);
     signals::SignalHub hub({front, windows}, scheduler);
     hub.setNeeded({SignalKind::frontApp, SignalKind::windowCount}, {});
-    windows->drain();
-    EXPECT_EQ(clock.waiting(), 0u); // no re-read is booked
     hub.stopAll();
     EXPECT_EQ(hub.snapshot(), signals::SignalSnapshot());
 }

@@ -10,11 +10,13 @@
 namespace kobble::platform {
 
 struct RepeatingTimer::State {
-    State(core::SerialQueue& q, TimerClock& c) : queue(q), clock(c) {}
+    State(core::SerialQueue* q, TimerClock& c) : queue(q), clock(c) {}
 
-    core::SerialQueue& queue;
+    core::SerialQueue* queue; // none: ticks run on the clock's thread
     TimerClock& clock;
     std::mutex lock;
+    // Held while a tick runs on the clock's thread; recursive, as a tick may stop its own timer.
+    std::recursive_mutex ticking;
     std::uint64_t generation = 0;
     std::optional<TimerClock::Id> waiting;
     double every = 0;
@@ -27,7 +29,9 @@ struct RepeatingTimer::State {
 };
 
 RepeatingTimer::RepeatingTimer(core::SerialQueue& queue, TimerClock& clock)
-    : state_(std::make_shared<State>(queue, clock)) {}
+    : state_(std::make_shared<State>(&queue, clock)) {}
+
+RepeatingTimer::RepeatingTimer(TimerClock& clock) : state_(std::make_shared<State>(nullptr, clock)) {}
 
 RepeatingTimer::~RepeatingTimer() { stop(); }
 
@@ -42,15 +46,21 @@ void RepeatingTimer::start(double every, bool immediately, std::function<void()>
 }
 
 void RepeatingTimer::stop() {
-    std::lock_guard guard(state_->lock);
-    ++state_->generation;
-    if (state_->waiting) state_->clock.cancel(*state_->waiting);
-    state_->waiting.reset();
-    state_->handler.reset();
+    {
+        std::lock_guard guard(state_->lock);
+        ++state_->generation;
+        if (state_->waiting) state_->clock.cancel(*state_->waiting);
+        state_->waiting.reset();
+        state_->handler.reset();
+    }
+    // A tick under way ends before the source goes on to reset what its ticks use.
+    if (!state_->queue) {
+        std::lock_guard ticked(state_->ticking);
+    }
 }
 
 // Runs on the clock's thread: books the next tick first, so a slow handler never shifts the
-// schedule, then hands the tick to the source's queue.
+// schedule, then runs the tick there or hands it to the source's queue.
 void RepeatingTimer::fire(const std::weak_ptr<State>& weak, std::uint64_t generation) {
     const auto state = weak.lock();
     if (!state) return;
@@ -62,10 +72,25 @@ void RepeatingTimer::fire(const std::weak_ptr<State>& weak, std::uint64_t genera
                                          [weak, generation] { fire(weak, generation); });
         handler = state->handler;
     }
-    state->queue.post([weak, generation, handler] {
+    if (!state->queue) {
+        runOnClock(*state, generation);
+        return;
+    }
+    state->queue->post([weak, generation, handler] {
         const auto alive = weak.lock();
         if (alive && alive->current(generation)) (*handler)();
     });
+}
+
+void RepeatingTimer::runOnClock(State& state, std::uint64_t generation) {
+    std::lock_guard ticking(state.ticking);
+    std::shared_ptr<const std::function<void()>> handler;
+    {
+        std::lock_guard guard(state.lock);
+        if (generation != state.generation) return; // stopped meanwhile
+        handler = state.handler;
+    }
+    (*handler)();
 }
 
 } // namespace kobble::platform

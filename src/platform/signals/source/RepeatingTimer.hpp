@@ -12,12 +12,15 @@ class SerialQueue;
 
 namespace kobble::platform {
 
-// The timer a polling signal source ticks with: its handler runs on the source's queue, every
-// `every` seconds, the first time 0.1 s after `start` when asked for at once. A stopped or
-// restarted timer runs no tick of its earlier start, even one already handed to the queue.
+// The timer a polling signal source ticks with: its handler runs every `every` seconds, the first
+// time 0.1 s after `start` when asked for at once, on the source's queue, or without one on the
+// clock's own thread (for short reads: a tick then wakes one thread, not two). A stopped or
+// restarted timer runs no tick of its earlier start, even one already handed to the queue; on the
+// clock's thread, `stop` also waits for a tick under way.
 class RepeatingTimer {
 public:
     explicit RepeatingTimer(core::SerialQueue& queue, TimerClock& clock = TimerClock::shared());
+    explicit RepeatingTimer(TimerClock& clock);
     ~RepeatingTimer();
 
     RepeatingTimer(const RepeatingTimer&) = delete;
@@ -32,6 +35,7 @@ public:
 private:
     struct State;
     static void fire(const std::weak_ptr<State>& weak, std::uint64_t generation);
+    static void runOnClock(State& state, std::uint64_t generation);
 
     std::shared_ptr<State> state_;
 };

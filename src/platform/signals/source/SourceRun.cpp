@@ -54,6 +54,11 @@ bool SourceRun::read(Ticket ticket, signals::SignalSnapshot& out) const {
     return state_->currentLocked(ticket) && state_->hub.read(out);
 }
 
+signals::SignalKinds SourceRun::needed(Ticket ticket) const {
+    std::lock_guard guard(state_->lock);
+    return state_->currentLocked(ticket) ? state_->hub.needed() : signals::SignalKinds{};
+}
+
 void SourceRun::Writer::update(const signals::SnapshotMutation& mutation) const {
     if (const auto state = state_.lock()) state->update(ticket_, mutation);
 }

@@ -26,6 +26,8 @@ public:
     bool isCurrent(Ticket ticket) const;
     // A copy of the live snapshot; false when the start is over or the hub gone.
     bool read(Ticket ticket, signals::SignalSnapshot& out) const;
+    // The kinds the hub's readers need; none when the start is over or the hub gone.
+    signals::SignalKinds needed(Ticket ticket) const;
 
 private:
     struct State;

@@ -8,7 +8,7 @@ CPUSource::CPUSource(TimerClock& clock, std::filesystem::path procStat)
     : procStat_(std::move(procStat)), loop_("cpu", clock) {}
 
 void CPUSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
-    loop_.queue().post([this] { load_.reset(); }); // before any tick of this start
+    load_.reset(); // no tick of an earlier start runs any more
     loop_.start(std::move(hub), interval, [this](SourceRun::Ticket ticket) { tick(ticket); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/signals/system/CpuTicks.hpp"
-#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/source/TimerLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <filesystem>
@@ -19,15 +19,13 @@ public:
     signals::SignalKinds kinds() const override { return {signals::SignalKind::cpu}; }
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override { loop_.stop(); }
-    // Returns once the work queued so far has run, for callers that must see its writes.
-    void drain() { loop_.queue().drain(); }
 
 private:
     void tick(SourceRun::Ticket ticket);
 
     std::filesystem::path procStat_;
-    CpuLoad load_; // on the queue only
-    SourceLoop loop_;
+    CpuLoad load_; // the ticks' own
+    TimerLoop loop_;
 };
 
 } // namespace kobble::platform

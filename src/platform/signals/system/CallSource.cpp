@@ -13,8 +13,8 @@ void CallSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
 }
 
 void CallSource::stop() {
-    loop_.stop();
-    loop_.queue().post([this] { microphone_.reset(); });
+    loop_.stop(); // no tick runs from here on
+    microphone_.reset();
 }
 
 void CallSource::tick(SourceRun::Ticket ticket) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/signals/system/PulseMicrophone.hpp"
-#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/source/TimerLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include "core/time/Date.hpp"
@@ -26,8 +26,6 @@ public:
     signals::SignalKinds kinds() const override { return {signals::SignalKind::call}; }
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override;
-    // Returns once the work queued so far has run, for callers that must see its writes.
-    void drain() { loop_.queue().drain(); }
 
     static bool evaluate(const signals::SignalSnapshot& snapshot, std::optional<bool> micInUse, core::Date now);
 
@@ -37,9 +35,9 @@ private:
     std::function<core::Date()> now_;
     static constexpr int reconnectTicks = 20; // a minute
 
-    std::unique_ptr<PulseMicrophone> microphone_; // on the queue only, with the count below
+    std::unique_ptr<PulseMicrophone> microphone_; // the ticks' own, with the count below
     int failedTicks_ = 0;
-    SourceLoop loop_;
+    TimerLoop loop_;
 };
 
 } // namespace kobble::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/source/TimerLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <filesystem>
@@ -16,13 +16,11 @@ public:
     signals::SignalKinds kinds() const override { return {signals::SignalKind::disk}; }
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override { loop_.stop(); }
-    // Returns once the work queued so far has run, for callers that must see its writes.
-    void drain() { loop_.queue().drain(); }
 
 private:
     double interval_;
     std::filesystem::path folder_; // empty: $HOME, read at each tick
-    SourceLoop loop_;
+    TimerLoop loop_;
 };
 
 } // namespace kobble::platform

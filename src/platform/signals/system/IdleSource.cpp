@@ -20,9 +20,8 @@ void IdleSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
 }
 
 void IdleSource::stop() {
-    loop_.stop();
-    // The connection belongs to the queue; closing it there keeps it off two threads at once.
-    loop_.queue().post([this] { idle_.reset(); });
+    loop_.stop(); // no tick runs from here on
+    idle_.reset();
 }
 
 } // namespace kobble::platform

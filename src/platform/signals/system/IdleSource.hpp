@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/source/TimerLoop.hpp"
 #include "platform/signals/system/X11IdleTime.hpp"
 #include "signals/SignalSource.hpp"
 
@@ -21,13 +21,11 @@ public:
     signals::SignalKinds kinds() const override { return {signals::SignalKind::idle}; }
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override;
-    // Returns once the work queued so far has run, for callers that must see its writes.
-    void drain() { loop_.queue().drain(); }
 
 private:
     std::string display_;
-    std::unique_ptr<X11IdleTime> idle_; // opened on the queue, used there only
-    SourceLoop loop_;
+    std::unique_ptr<X11IdleTime> idle_; // opened and used by the ticks
+    TimerLoop loop_;
 };
 
 } // namespace kobble::platform

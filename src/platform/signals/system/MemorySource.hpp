@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/source/TimerLoop.hpp"
 #include "signals/SignalSource.hpp"
 #include "signals/device/MemoryPressure.hpp"
 
@@ -26,8 +26,6 @@ public:
     signals::SignalKinds kinds() const override { return {signals::SignalKind::memory}; }
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override { loop_.stop(); }
-    // Returns once the work queued so far has run, for callers that must see its writes.
-    void drain() { loop_.queue().drain(); }
 
     // A new level: `memoryPressureSince` moves to `now` when the level changes to one above
     // normal, clears at normal, and stays when the level repeats.
@@ -36,7 +34,7 @@ public:
 private:
     std::filesystem::path file_;
     std::function<core::Date()> now_;
-    SourceLoop loop_;
+    TimerLoop loop_;
 };
 
 } // namespace kobble::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/source/TimerLoop.hpp"
 #include "platform/signals/system/ThermalZones.hpp"
 #include "signals/SignalSource.hpp"
 
@@ -17,13 +17,11 @@ public:
     signals::SignalKinds kinds() const override { return {signals::SignalKind::thermal}; }
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override { loop_.stop(); }
-    // Returns once the work queued so far has run, for callers that must see its writes.
-    void drain() { loop_.queue().drain(); }
 
 private:
     ThermalZones zones_;
     std::filesystem::path root_;
-    SourceLoop loop_;
+    TimerLoop loop_;
 };
 
 } // namespace kobble::platform

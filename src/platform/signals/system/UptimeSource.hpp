@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/source/TimerLoop.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <filesystem>
@@ -18,12 +18,10 @@ public:
     signals::SignalKinds kinds() const override { return {signals::SignalKind::uptime, signals::SignalKind::clock}; }
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override { loop_.stop(); }
-    // Returns once the work queued so far has run, for callers that must see its writes.
-    void drain() { loop_.queue().drain(); }
 
 private:
     std::filesystem::path procUptime_;
-    SourceLoop loop_;
+    TimerLoop loop_;
 };
 
 } // namespace kobble::platform

@@ -84,7 +84,8 @@ void WindowListReader::take(const xcb_generic_event_t& event) {
     case XCB_PROPERTY_NOTIFY: {
         const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
         if (change.window == connection_.root()) {
-            changesAnswer = change.atom == atoms.clientListStacking || change.atom == atoms.currentDesktop;
+            changesAnswer = change.atom == atoms.clientListStacking || change.atom == atoms.currentDesktop ||
+                            change.atom == atoms.activeWindow;
         } else if (isWatchedProperty(change.atom)) {
             known_.erase(change.window);
             changesAnswer = true;
@@ -128,6 +129,11 @@ std::optional<stage::WindowInfo> WindowListReader::describe(xcb_window_t window,
     };
 }
 
+bool WindowListReader::changedSinceRead() {
+    takeEvents(true);
+    return !answer_ || stale_;
+}
+
 std::vector<stage::WindowInfo> WindowListReader::read() {
     takeEvents(true);
     const auto now = clock_();
@@ -142,11 +148,14 @@ std::vector<stage::WindowInfo> WindowListReader::readFromServer() {
 
     const auto stackingCookie = requestWords(c, connection_.root(), atoms.clientListStacking, maxWindows);
     const auto desktopCookie = requestWords(c, connection_.root(), atoms.currentDesktop, 1);
+    const auto activeCookie = requestWords(c, connection_.root(), atoms.activeWindow, 1);
     answerSequence_ = stackingCookie.sequence;
     stale_ = false;
     connection_.countRoundTrip();
     const std::vector<std::uint32_t> stacking = collectWords(c, stackingCookie);
     const std::vector<std::uint32_t> currentDesktop = collectWords(c, desktopCookie);
+    const std::vector<std::uint32_t> active = collectWords(c, activeCookie);
+    active_ = active.empty() || active.front() == XCB_WINDOW_NONE ? std::nullopt : std::optional(active.front());
     takeEvents(false);
     const std::unordered_set<xcb_window_t> listed(stacking.begin(), stacking.end());
     std::erase_if(known_, [&](const auto& entry) { return !listed.contains(entry.first); });

@@ -12,7 +12,7 @@
 
 namespace kobble::platform {
 
-// Reads other applications' windows, front to back. Hidden windows, windows on other workspaces
+// Reads other applications' windows, front to back, and the active window. Hidden windows, windows on other workspaces
 // and the windows of `ownProcess` are left out. Runs on whichever thread owns the connection, and
 // is the only reader of that connection's events.
 //
@@ -23,8 +23,8 @@ namespace kobble::platform {
 //
 // Most reads find nothing changed, so the previous answer is given again without asking the server
 // while no event that could change it has come (windows moved, resized, restacked, mapped or
-// unmapped, the stacking list, the current workspace or a window's properties changed) and it is
-// younger than `trustFor`, which bounds the damage of a change no event reports.
+// unmapped, the stacking list, the current workspace, the active window or a window's properties
+// changed) and it is younger than `trustFor`, which bounds the damage of a change no event reports.
 class WindowListReader {
 public:
     static constexpr std::uint32_t maxWindows = 4096;
@@ -37,6 +37,11 @@ public:
                      Clock clock = std::chrono::steady_clock::now);
 
     std::vector<stage::WindowInfo> read();
+    // The active window as of the last read; none when no window is active.
+    std::optional<xcb_window_t> activeWindow() const { return active_; }
+    // Takes the events waiting on the connection, without blocking; true when one of them, or an
+    // earlier one, could change the next answer.
+    bool changedSinceRead();
 
     // The properties of a window this reader uses, as 32-bit words (empty when unset).
     struct Properties {
@@ -62,6 +67,7 @@ private:
     Clock clock_;
     std::unordered_map<xcb_window_t, Properties> known_;
     std::optional<std::vector<stage::WindowInfo>> answer_;
+    std::optional<xcb_window_t> active_;
     std::chrono::steady_clock::time_point answeredAt_;
     // The request that read the answer's stacking list: events the server sent before handling
     // it are part of the answer already.

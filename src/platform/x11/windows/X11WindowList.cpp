@@ -6,22 +6,19 @@ namespace kobble::platform {
 
 std::expected<std::unique_ptr<X11WindowList>, XcbConnection::Error> X11WindowList::open(
     const std::string& display, std::optional<std::uint32_t> ownProcess, WindowListReader::Clock clock) {
-    auto connection = XcbConnection::open(display);
-    if (!connection) return std::unexpected(connection.error());
-    return std::unique_ptr<X11WindowList>(new X11WindowList(std::move(*connection), ownProcess, std::move(clock)));
+    auto windows = DesktopWindows::shared(display, ownProcess, std::move(clock));
+    if (!windows) return std::unexpected(windows.error());
+    return std::unique_ptr<X11WindowList>(new X11WindowList(std::move(*windows)));
 }
 
-X11WindowList::X11WindowList(std::unique_ptr<XcbConnection> connection, std::optional<std::uint32_t> ownProcess,
-                             WindowListReader::Clock clock)
-    : connection_(std::move(connection)), reader_(*connection_, ownProcess, std::move(clock)) {}
+// The reader outlives this list when the signal source shares it: the reads asked for here are
+// answered before `mainThread_` goes.
+X11WindowList::~X11WindowList() { windows_->drain(); }
 
 void X11WindowList::read(Answer answer) {
-    queue_.post([this, answer = std::move(answer)]() mutable {
-        const std::uint64_t before = connection_->roundTrips();
-        auto windows = reader_.read();
-        roundTrips_ += connection_->roundTrips() - before;
+    windows_->read([this, answer = std::move(answer)](const DesktopWindows::Reading& reading) {
         QMetaObject::invokeMethod(
-            &mainThread_, [answer = std::move(answer), windows = std::move(windows)]() mutable { answer(std::move(windows)); },
+            &mainThread_, [answer, windows = reading.windows]() mutable { answer(std::move(windows)); },
             Qt::QueuedConnection);
     });
 }

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
+#include <thread>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
@@ -90,6 +92,35 @@ TEST(RepeatingTimer, TheProgramsClockFiresOnItsOwnThread) {
     });
     std::unique_lock guard(lock);
     EXPECT_TRUE(ticked.wait_for(guard, std::chrono::seconds(10), [&] { return ticks >= 3; }));
+}
+
+TEST(RepeatingTimer, WithoutAQueueTicksRunOnTheClockAndStopWaitsForOneUnderWay) {
+    test::ManualTimerClock clock;
+    RepeatingTimer timer(clock);
+    std::promise<void> started;
+    std::promise<void> gate;
+    std::atomic<bool> tickEnded = false;
+    std::atomic<int> ticks = 0;
+    timer.start(1, true, [&, opened = gate.get_future().share()] {
+        if (++ticks > 1) return;
+        started.set_value();
+        opened.wait();
+        tickEnded = true;
+    });
+    std::thread clockThread([&] { clock.advance(0.1); });
+    started.get_future().wait();
+    bool endedBeforeStopReturned = false;
+    std::thread stopping([&] {
+        timer.stop();
+        endedBeforeStopReturned = tickEnded;
+    });
+    gate.set_value();
+    stopping.join();
+    clockThread.join();
+    EXPECT_TRUE(endedBeforeStopReturned);
+    clock.advance(10);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(clock.waiting(), 0u);
 }
 
 } // namespace KOBBLE_TEST_UNIT
