@@ -4,6 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "content/text/UnicodeText.hpp"
 #include "helpers/links/LinkUrl.hpp"
+#include "helpers/options/DecimalText.hpp"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <map>
 #include <vector>
 
@@ -44,16 +44,6 @@ std::string nameFilter(std::string_view text) {
         if (isLetterOrNumber(c) || c == u'.' || c == u'_' || c == u'-') out.append(c);
     }
     return utf8(out);
-}
-
-// The whole text as a decimal integer: an optional sign and ASCII digits, within 64 bits.
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty() || (text.starts_with('-') && text.size() == 1)) return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::optional<std::string_view> lookup(const Query& query, std::string_view key) {
