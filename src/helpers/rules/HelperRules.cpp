@@ -14,6 +14,9 @@
 #include "helpers/rules/meetings/HeadsUpRule.hpp"
 #include "helpers/rules/meetings/RunningOverRule.hpp"
 #include "helpers/rules/meetings/TimeCheckRule.hpp"
+#include "helpers/rules/outside/OfflineRule.hpp"
+#include "helpers/rules/outside/TimeZonesRule.hpp"
+#include "helpers/rules/outside/WeatherRule.hpp"
 #include "helpers/rules/wellbeing/BedtimeRule.hpp"
 #include "helpers/rules/wellbeing/BreakRule.hpp"
 #include "helpers/rules/wellbeing/EyesRule.hpp"
@@ -41,6 +44,10 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<DownloadsRule>,
         newRule<DriveRule>,
         newRule<RestartRule>,
+        // outside
+        newRule<OfflineRule>,
+        newRule<TimeZonesRule>,
+        newRule<WeatherRule>,
         // day
         newRule<RemindRule>,
         newRule<BriefRule>,

@@ -11,7 +11,8 @@ using namespace kobble::helpers::test;
 
 // Each rule with the options the catalogue ships, untouched by the user: the defaults must read
 // as the rule expects, so that a helper switched on works before anyone opens its settings. The
-// focus guard is left out: it watches only the apps the user picks.
+// focus guard and the time-zone helper are left out: they watch only the apps and the people the
+// user lists.
 TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
     const struct {
         std::string helper;
@@ -33,6 +34,10 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
          [](RuleFixture& f) { f.snapshot.volumes = {{.name = "Stick", .isRemovable = true}}; },
          {clock(21, 55)}},
         {"restart", [](RuleFixture& f) { f.snapshot.uptime = 7 * 86400; }, {clock(12, 0)}},
+        {"offline", [](RuleFixture& f) { f.snapshot.networkUp = false; }, {at(), at(30)}},
+        {"weather",
+         [](RuleFixture& f) { f.snapshot.weather = {.rainChanceNext3h = 0.9, .fetchedAt = clock(7, 0)}; },
+         {clock(7, 30)}},
         {"remind", [](RuleFixture& f) { f.state.reminders = {{.text = "tea", .dueAt = at()}}; }, {at()}},
         {"brief",
          [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = at(), .end = at(1800)}}; },
