@@ -20,6 +20,10 @@
 #include "helpers/rules/wellbeing/BedtimeRule.hpp"
 #include "helpers/rules/wellbeing/BreakRule.hpp"
 #include "helpers/rules/wellbeing/EyesRule.hpp"
+#include "helpers/rules/work/DueRule.hpp"
+#include "helpers/rules/work/LateRule.hpp"
+#include "helpers/rules/work/RecapRule.hpp"
+#include "helpers/rules/work/WrapRule.hpp"
 
 #include <functional>
 
@@ -63,6 +67,11 @@ const std::vector<MakeRule>& ruleMakers() {
         // focus
         newRule<FocusRule>,
         newRule<FocusGuardRule>,
+        // work
+        newRule<DueRule>,
+        newRule<WrapRule>,
+        newRule<LateRule>,
+        newRule<RecapRule>,
     };
     return makers;
 }

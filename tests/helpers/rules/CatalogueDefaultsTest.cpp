@@ -71,6 +71,12 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
         {"focus",
          [](RuleFixture& f) { f.state.focus = HelperState::Focus{.startedAt = at(), .endsAt = at(1500)}; },
          {at()}},
+        {"due",
+         [](RuleFixture& f) { f.snapshot.reminders = {{.id = "r", .title = "Tax", .due = clock(12, 0, 0, 1)}}; },
+         {clock(18, 0)}},
+        {"wrap", {}, {clock(17, 30)}},
+        {"late", [](RuleFixture& f) { f.state.lateNights = {"2026-12-16", "2026-12-17"}; }, {clock(22, 30)}},
+        {"recap", [](RuleFixture& f) { f.state.usageToday = {{"Mail", 3600}}; }, {clock(18, 0)}},
     };
     for (const auto& c : cases) {
         auto rule = HelperRules::all().extract(c.helper);
