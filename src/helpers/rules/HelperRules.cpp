@@ -23,6 +23,7 @@
 #include "helpers/rules/work/DueRule.hpp"
 #include "helpers/rules/work/LateRule.hpp"
 #include "helpers/rules/work/RecapRule.hpp"
+#include "helpers/rules/work/ReportRule.hpp"
 #include "helpers/rules/work/WrapRule.hpp"
 
 #include <functional>
@@ -70,6 +71,7 @@ const std::vector<MakeRule>& ruleMakers() {
         // work
         newRule<DueRule>,
         newRule<WrapRule>,
+        newRule<ReportRule>,
         newRule<LateRule>,
         newRule<RecapRule>,
     };

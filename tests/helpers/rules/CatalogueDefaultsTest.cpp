@@ -75,6 +75,7 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
          [](RuleFixture& f) { f.snapshot.reminders = {{.id = "r", .title = "Tax", .due = clock(12, 0, 0, 1)}}; },
          {clock(18, 0)}},
         {"wrap", {}, {clock(17, 30)}},
+        {"report", {}, {clock(16, 0)}},
         {"late", [](RuleFixture& f) { f.state.lateNights = {"2026-12-16", "2026-12-17"}; }, {clock(22, 30)}},
         {"recap", [](RuleFixture& f) { f.state.usageToday = {{"Mail", 3600}}; }, {clock(18, 0)}},
     };

@@ -4,6 +4,7 @@
 #include "helpers/rules/work/DueRule.hpp"
 #include "helpers/rules/work/LateRule.hpp"
 #include "helpers/rules/work/RecapRule.hpp"
+#include "helpers/rules/work/ReportRule.hpp"
 #include "helpers/rules/work/WrapRule.hpp"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,70 @@ TEST(RecapRule, SumsUpTheThreeMostUsedApplicationsOnceADay) {
     EXPECT_EQ(alerts[0].card.body, "Mail " + Format::duration(7200) + " \u00B7 Editor " + Format::duration(3600) +
                                        " \u00B7 Browser " + Format::duration(600));
     EXPECT_TRUE(recap.pass(clock(19, 0)).empty());
+}
+
+TEST(ReportRule, SpeaksBeforeAtAndAfterTheDueTimeOncePerStageUntilSent) {
+    const auto daily = [] {
+        RuleFixture report(std::make_unique<ReportRule>());
+        report.options = {{"daily", "true"},  {"dailyDays", "Fri"}, {"dailyAt", "17:00"}, {"dailyName", " Standup "},
+                          {"weekly", "false"}, {"lead", "15 min"},  {"nudge", "true"}};
+        return report;
+    };
+    struct Pass {
+        core::Date now;
+        double idle;
+        std::vector<std::string> keys;
+    };
+    RuleFixture active = daily();
+    for (const auto& p : std::vector<Pass>{{clock(16, 44), 0, {}},
+                                           {clock(16, 45), 0, {"report-daily-2026-12-18-soon"}},
+                                           {clock(16, 45, 5), 0, {}},
+                                           {clock(17, 0), 0, {"report-daily-2026-12-18-due"}},
+                                           {clock(17, 30), 0, {"report-daily-2026-12-18-later"}},
+                                           {clock(21, 0), 0, {}}}) {
+        active.snapshot.idleSeconds = p.idle;
+        EXPECT_EQ(keysOf(active.pass(p.now)), p.keys) << p.now.secondsSince1970;
+    }
+    RuleFixture away = daily();
+    away.snapshot.idleSeconds = 120;
+    EXPECT_TRUE(away.pass(clock(16, 45)).empty()) << "\"soon\" wants the user here";
+    EXPECT_EQ(away.pass(clock(17, 0)).size(), 1U) << "\"due\" comes anyway";
+    EXPECT_TRUE(away.pass(clock(17, 30)).empty());
+
+    RuleFixture sent = daily();
+    EXPECT_EQ(sent.pass(clock(16, 45)).size(), 1U);
+    sent.state.reportsSent = {"daily-2026-12-18"};
+    EXPECT_TRUE(sent.pass(clock(17, 0)).empty());
+
+    RuleFixture texts = daily();
+    const auto soon = texts.pass(clock(16, 45));
+    ASSERT_EQ(soon.size(), 1U);
+    EXPECT_EQ(soon[0].params.at("minutes"), "15");
+    EXPECT_EQ(soon[0].card.title, "Standup is due at " + soon[0].params.at("time"));
+    EXPECT_EQ(soon[0].lineKey, "helper.report");
+    EXPECT_EQ(soon[0].urgency, Urgency::normal);
+    const auto due = texts.pass(clock(17, 0));
+    EXPECT_EQ(due.at(0).params.at("minutes"), "1");
+    EXPECT_EQ(due.at(0).card.title, "Time to send the Standup");
+    EXPECT_EQ(due.at(0).lineKey, "helper.report.due");
+    const auto later = texts.pass(clock(17, 30));
+    EXPECT_EQ(later.at(0).urgency, Urgency::low);
+    EXPECT_EQ(later.at(0).lineKey, "helper.report.later");
+}
+
+TEST(ReportRule, WeeklyReportsLeadTimesAndTwoKindsAtOnce) {
+    RuleFixture report(std::make_unique<ReportRule>());
+    report.options = {{"daily", "true"}, {"dailyDays", "Mon, Fri"}, {"dailyAt", "9:00"}, {"weekly", "true"},
+                      {"weeklyDay", "Fri"}, {"weeklyAt", "9:00"}, {"weeklyName", ""}, {"lead", "1 hour"}};
+    EXPECT_TRUE(report.pass(clock(7, 59)).empty());
+    EXPECT_EQ(keysOf(report.pass(clock(8, 0))),
+              (std::vector<std::string>{"report-daily-2026-12-18-soon", "report-weekly-2026-W51-soon"}));
+    EXPECT_EQ(report.pass(clock(9, 0)).at(1).card.title, "Time to send the Weekly report");
+    EXPECT_EQ(keysOf(report.pass(clock(9, 0, 0, 3))), std::vector<std::string>{"report-daily-2026-12-21-due"})
+        << "Monday: no weekly report";
+
+    report.options["lead"] = "Off";
+    EXPECT_TRUE(report.pass(clock(8, 30, 0, 7)).empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT
