@@ -1,5 +1,6 @@
 #include "helpers/plans/SchoolPlan.hpp"
 
+#include "core/codec/Json.hpp"
 #include "helpers/options/TextCuts.hpp"
 
 #include <algorithm>
@@ -80,8 +81,20 @@ void SchoolPlan::removeFeed(std::string_view source, bool keepDoneAndPast, core:
     });
 }
 
+const SchoolPlan::SchoolClass* SchoolPlan::schoolClass(const std::optional<core::Uuid>& id) const {
+    if (!id) return nullptr;
+    const auto found = std::ranges::find(classes, *id, &SchoolClass::id);
+    return found != classes.end() ? &*found : nullptr;
+}
+
 int SchoolPlan::feedCount(std::string_view source) const {
     return static_cast<int>(std::ranges::count_if(assignments, [&](const Assignment& a) { return fromSource(a, source); }));
 }
 
 } // namespace kobble::helpers
+
+KOBBLE_CODEC_DEFINE(kobble::helpers::SchoolPlan::SchoolClass);
+KOBBLE_CODEC_DEFINE(kobble::helpers::SchoolPlan::Assignment);
+KOBBLE_CODEC_DEFINE(kobble::helpers::SchoolPlan::Exam);
+KOBBLE_CODEC_DEFINE(kobble::helpers::SchoolPlan::Term);
+KOBBLE_CODEC_DEFINE(kobble::helpers::SchoolPlan);

@@ -100,5 +100,47 @@ TEST(SchoolPlan, RemovingAFeedCanKeepFinishedAndPastWork) {
     }
 }
 
+TEST(SchoolPlan, IsEmptyWithTermsAloneAndFindsAClassById) {
+    Plan p;
+    SchoolPlan terms{.terms = {{.id = core::Uuid::random(), .name = "Autumn"}}};
+    EXPECT_TRUE(terms.isEmpty());
+    terms.exams.push_back({.id = core::Uuid::random(), .title = "Midterm"});
+    EXPECT_FALSE(terms.isEmpty());
+
+    p.plan.classes.push_back({.id = p.maths, .name = "Second maths"});
+    EXPECT_EQ(p.plan.schoolClass(std::nullopt), nullptr);
+    EXPECT_EQ(p.plan.schoolClass(core::Uuid::random()), nullptr);
+    ASSERT_NE(p.plan.schoolClass(p.maths), nullptr);
+    EXPECT_EQ(p.plan.schoolClass(p.maths)->name, "Maths") << "the first of two with one id";
+}
+
+TEST(SchoolPlan, IsStoredWithOptionalKeysLeftOutAndEveryOtherKeyRequired) {
+    SchoolPlan plan;
+    plan.classes = {{.id = core::Uuid::random(), .name = "Biology", .room = "B2", .teacher = "Ms Lee",
+                     .color = "#4F7CFF", .weekdays = {2, 4}, .start = "09:00", .end = "10:00"}};
+    plan.assignments = {{.id = core::Uuid::random(), .title = "Read", .due = now.adding(0.25)}};
+    plan.exams = {{.id = core::Uuid::random(), .title = "Quiz", .at = now, .minutes = 45, .room = ""}};
+    plan.terms = {{.id = core::Uuid::random(), .name = "Spring", .start = now, .end = now.adding(86400), .isBreak = true}};
+    const auto text = core::encodeText(plan);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->find("\"source\""), std::string::npos);
+    EXPECT_EQ(text->find("\"classID\""), std::string::npos);
+    EXPECT_EQ(core::decodeText<SchoolPlan>(*text), plan);
+
+    const std::string id = "\"id\":\"" + core::Uuid::random().text() + "\"";
+    const struct {
+        std::string json;
+        bool readable;
+    } cases[] = {
+        {R"({"classes":[],"assignments":[],"exams":[],"terms":[]})", true},
+        {R"({"classes":[],"assignments":[],"exams":[]})", false},
+        {R"({"classes":[],"assignments":[{)" + id + R"(,"title":"a","due":1,"notes":"","done":false,"kind":"homework"}],"exams":[],"terms":[]})",
+         true},
+        {R"({"classes":[],"assignments":[],"exams":[{)" + id + R"(,"title":"a","at":1,"minutes":5}],"terms":[]})",
+         false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(core::decodeText<SchoolPlan>(c.json).has_value(), c.readable) << c.json;
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::helpers
