@@ -17,6 +17,11 @@
 #include "helpers/rules/outside/OfflineRule.hpp"
 #include "helpers/rules/outside/TimeZonesRule.hpp"
 #include "helpers/rules/outside/WeatherRule.hpp"
+#include "helpers/rules/school/ClassRule.hpp"
+#include "helpers/rules/school/CramRule.hpp"
+#include "helpers/rules/school/ExamRule.hpp"
+#include "helpers/rules/school/HomeworkRule.hpp"
+#include "helpers/rules/school/StudyRule.hpp"
 #include "helpers/rules/wellbeing/BedtimeRule.hpp"
 #include "helpers/rules/wellbeing/BreakRule.hpp"
 #include "helpers/rules/wellbeing/EyesRule.hpp"
@@ -74,6 +79,12 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<ReportRule>,
         newRule<LateRule>,
         newRule<RecapRule>,
+        // school
+        newRule<ClassRule>,
+        newRule<HomeworkRule>,
+        newRule<StudyRule>,
+        newRule<ExamRule>,
+        newRule<CramRule>,
     };
     return makers;
 }

@@ -68,6 +68,21 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
                                   {.id = "b", .start = at(60), .end = at(1800)}};
          },
          {at()}},
+        {"class",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "c", .start = at(300), .end = at(3600), .calendarID = "s"}}; },
+         {at()}},
+        {"hw", [](RuleFixture& f) { f.snapshot.reminders = {{.id = "r", .due = at(1800)}}; }, {at()}},
+        {"study",
+         [](RuleFixture& f) {
+             f.state.focus = HelperState::Focus{.startedAt = at(), .endsAt = at(1500), .isStudy = true};
+         },
+         {at()}},
+        {"exam",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "e", .title = "Maths exam", .start = clock(9, 0, 0, 3)}}; },
+         {clock(9, 0)}},
+        {"cram",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "e", .title = "Quiz", .start = clock(9, 0)}}; },
+         {clock(1, 0)}},
         {"focus",
          [](RuleFixture& f) { f.state.focus = HelperState::Focus{.startedAt = at(), .endsAt = at(1500)}; },
          {at()}},
