@@ -10,6 +10,13 @@
 #include "helpers/rules/device/RestartRule.hpp"
 #include "helpers/rules/focus/FocusGuardRule.hpp"
 #include "helpers/rules/focus/FocusRule.hpp"
+#include "helpers/rules/gaming/HotGameRule.hpp"
+#include "helpers/rules/gaming/LagRule.hpp"
+#include "helpers/rules/gaming/LimitRule.hpp"
+#include "helpers/rules/gaming/NightRule.hpp"
+#include "helpers/rules/gaming/PadRule.hpp"
+#include "helpers/rules/gaming/SessionRule.hpp"
+#include "helpers/rules/gaming/SquadRule.hpp"
 #include "helpers/rules/meetings/BackToBackRule.hpp"
 #include "helpers/rules/meetings/HeadsUpRule.hpp"
 #include "helpers/rules/meetings/RunningOverRule.hpp"
@@ -85,6 +92,14 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<StudyRule>,
         newRule<ExamRule>,
         newRule<CramRule>,
+        // gaming
+        newRule<SessionRule>,
+        newRule<LimitRule>,
+        newRule<NightRule>,
+        newRule<PadRule>,
+        newRule<LagRule>,
+        newRule<HotGameRule>,
+        newRule<SquadRule>,
     };
     return makers;
 }

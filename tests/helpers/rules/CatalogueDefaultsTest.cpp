@@ -11,8 +11,8 @@ using namespace kobble::helpers::test;
 
 // Each rule with the options the catalogue ships, untouched by the user: the defaults must read
 // as the rule expects, so that a helper switched on works before anyone opens its settings. The
-// focus guard and the time-zone helper are left out: they watch only the apps and the people the
-// user lists.
+// focus guard, the time-zone helper and the game limit are left out: they watch only the apps,
+// the people and the games the user lists; so is the lag helper, which needs latency probes.
 TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
     const struct {
         std::string helper;
@@ -83,6 +83,19 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
         {"cram",
          [](RuleFixture& f) { f.snapshot.events = {{.id = "e", .title = "Quiz", .start = clock(9, 0)}}; },
          {clock(1, 0)}},
+        {"session", [](RuleFixture& f) { f.snapshot.fullScreen = true; }, {at(), at(4 * 3600)}},
+        {"night", [](RuleFixture& f) { f.snapshot.fullScreen = true; }, {clock(1, 0)}},
+        {"pad", [](RuleFixture& f) { f.snapshot.controllers = {{.id = "p", .battery = 5}}; }, {at()}},
+        {"hotgame",
+         [](RuleFixture& f) {
+             f.snapshot.fullScreen = true;
+             f.snapshot.power.hasBattery = true;
+             f.snapshot.thermal = signals::ThermalLevel::critical;
+         },
+         {at(), at(120)}},
+        {"squad",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "s", .title = "Raid night", .start = at(300)}}; },
+         {at()}},
         {"focus",
          [](RuleFixture& f) { f.state.focus = HelperState::Focus{.startedAt = at(), .endsAt = at(1500)}; },
          {at()}},
