@@ -13,7 +13,7 @@ namespace {
 constexpr std::int64_t shortestSession = 5; // minutes
 
 // A whole decimal number with an optional sign and nothing else.
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
+std::optional<std::int64_t> signedWhole(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -36,7 +36,7 @@ std::int64_t SchoolPlan::minutes(std::string_view time) {
     while (!time.empty()) {
         const auto colon = std::min(time.find(':'), time.size());
         if (colon > 0)
-            if (const auto number = wholeNumber(time.substr(0, colon))) numbers.push_back(*number);
+            if (const auto number = signedWhole(time.substr(0, colon))) numbers.push_back(*number);
         time.remove_prefix(std::min(colon + 1, time.size()));
     }
     // Planner times are two-digit; saturate rather than overflow on anything wilder.

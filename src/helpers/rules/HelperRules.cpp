@@ -1,6 +1,8 @@
 #include "helpers/rules/HelperRules.hpp"
 
+#include "helpers/rules/day/BackupRule.hpp"
 #include "helpers/rules/day/BriefRule.hpp"
+#include "helpers/rules/day/DailyResetRule.hpp"
 #include "helpers/rules/day/RemindRule.hpp"
 #include "helpers/rules/device/BatteryRule.hpp"
 #include "helpers/rules/device/DiskRule.hpp"
@@ -68,6 +70,8 @@ const std::vector<MakeRule>& ruleMakers() {
         // day
         newRule<RemindRule>,
         newRule<BriefRule>,
+        newRule<DailyResetRule>,
+        newRule<BackupRule>,
         // wellbeing
         newRule<BreakRule>,
         newRule<EyesRule>,

@@ -42,6 +42,8 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
         {"brief",
          [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = at(), .end = at(1800)}}; },
          {clock(7, 30)}},
+        {"reset", {}, {clock(4, 30)}},
+        {"backup", {}, {clock(18, 0, 0, 2)}},
         {"brk", {}, {at(), at(3600)}},
         {"eyes",
          {},

@@ -6,8 +6,8 @@
 namespace kobble::helpers {
 
 namespace {
-constexpr double hotFor = 120;
-constexpr double quietFor = 3600;
+constexpr double hotGameFor = 120;
+constexpr double hotGameQuiet = 3600;
 } // namespace
 
 std::vector<HelperAlert> HotGameRule::evaluate(const HelperContext& context) {
@@ -18,8 +18,8 @@ std::vector<HelperAlert> HotGameRule::evaluate(const HelperContext& context) {
         return {};
     }
     if (!since_) since_ = context.now;
-    if (context.now.since(*since_) < hotFor) return {};
-    if (lastFired_ && context.now.since(*lastFired_) < quietFor) return {};
+    if (context.now.since(*since_) < hotGameFor) return {};
+    if (lastFired_ && context.now.since(*lastFired_) < hotGameQuiet) return {};
     lastFired_ = context.now;
     return {context.alert("hotgame-" + hoursStamp(context.now), {}, {}, 600)};
 }

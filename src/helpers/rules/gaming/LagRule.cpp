@@ -10,15 +10,15 @@
 namespace kobble::helpers {
 
 namespace {
-constexpr std::size_t window = 3;
-constexpr double quietFor = 900;
+constexpr std::size_t lagProbes = 3;
+constexpr double lagQuiet = 900;
 } // namespace
 
 std::vector<HelperAlert> LagRule::evaluate(const HelperContext& context) {
     for (const auto& event : context.events)
         if (const auto* probe = std::get_if<signals::event::Latency>(&event)) samples_.push_back(probe->milliseconds);
-    if (samples_.size() > window) samples_.erase(samples_.begin(), samples_.end() - window);
-    if (!context.snapshot.fullScreen || samples_.size() != window) return {};
+    if (samples_.size() > lagProbes) samples_.erase(samples_.begin(), samples_.end() - lagProbes);
+    if (!context.snapshot.fullScreen || samples_.size() != lagProbes) return {};
 
     // A failed probe counts as infinitely slow.
     std::vector<double> sorted;
@@ -26,7 +26,7 @@ std::vector<HelperAlert> LagRule::evaluate(const HelperContext& context) {
     std::ranges::sort(sorted);
     const double middle = sorted[1];
     if (!(middle > context.options.milliseconds("slow").value_or(0))) return {};
-    if (lastFired_ && context.now.since(*lastFired_) < quietFor) return {};
+    if (lastFired_ && context.now.since(*lastFired_) < lagQuiet) return {};
     lastFired_ = context.now;
     samples_.clear();
     return {context.alert("lag-" + minutesStamp(context.now), {},

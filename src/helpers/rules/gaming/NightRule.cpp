@@ -5,14 +5,14 @@
 namespace kobble::helpers {
 
 namespace {
-constexpr int nightEnds = 6 * 60;
+constexpr int gamingNightEnds = 6 * 60;
 } // namespace
 
 std::vector<HelperAlert> NightRule::evaluate(const HelperContext& context) {
     const int from = context.options.timeOfDay("at");
     const int minute = context.minuteOfDay();
     // From the chosen minute to 05:59, over midnight when it starts in the evening.
-    const bool night = from >= nightEnds ? (minute >= from || minute < nightEnds) : (minute >= from && minute < nightEnds);
+    const bool night = from >= gamingNightEnds ? (minute >= from || minute < gamingNightEnds) : (minute >= from && minute < gamingNightEnds);
     const std::string day = context.dayKey();
     if (!night || !context.snapshot.fullScreen || firedDay_ == day) return {};
     firedDay_ = day;

@@ -11,13 +11,13 @@ namespace kobble::helpers {
 
 namespace {
 // 07:00 to 12:59: a notice for the day's planning, not for the evening.
-constexpr int morningFrom = 7 * 60;
-constexpr int morningTo = 13 * 60 - 1;
+constexpr int examFrom = 7 * 60;
+constexpr int examUntil = 13 * 60 - 1;
 } // namespace
 
 std::vector<HelperAlert> ExamRule::evaluate(const HelperContext& context) {
     const int minute = context.minuteOfDay();
-    if (minute < morningFrom || minute > morningTo || !context.active(120)) return {};
+    if (minute < examFrom || minute > examUntil || !context.active(120)) return {};
     const double window = context.options.duration("from").value_or(0);
     const signals::CalendarEvent* exam = nullptr;
     const auto candidates = examCandidates(context, keywords(context, "keywords"));

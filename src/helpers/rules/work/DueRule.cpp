@@ -9,8 +9,8 @@ namespace kobble::helpers {
 namespace {
 
 constexpr double here = 600; // active within, seconds
-constexpr int morningFrom = 8 * 60;
-constexpr int morningTo = 12 * 60 - 1;
+constexpr int dueMorningFrom = 8 * 60;
+constexpr int dueMorningTo = 12 * 60 - 1;
 
 bool sameDay(core::Date a, core::Date b, const core::Calendar& calendar) {
     return LocalDay::of(a, calendar).key() == LocalDay::of(b, calendar).key();
@@ -36,7 +36,7 @@ std::vector<HelperAlert> DueRule::evaluate(const HelperContext& context) {
                                            6 * 3600.0));
         }
     }
-    if (minute >= morningFrom && minute <= morningTo) {
+    if (minute >= dueMorningFrom && minute <= dueMorningTo) {
         for (const auto& reminder : kept) {
             if (!sameDay(reminder.due, context.now, context.calendar) || reminder.due <= context.now ||
                 !fired_.once("due-day-" + reminder.id))
