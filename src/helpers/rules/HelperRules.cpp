@@ -26,6 +26,10 @@
 #include "helpers/rules/outside/OfflineRule.hpp"
 #include "helpers/rules/outside/TimeZonesRule.hpp"
 #include "helpers/rules/outside/WeatherRule.hpp"
+#include "helpers/rules/rhythm/GlanceRule.hpp"
+#include "helpers/rules/rhythm/LunchRule.hpp"
+#include "helpers/rules/rhythm/TomorrowRule.hpp"
+#include "helpers/rules/rhythm/WaterRule.hpp"
 #include "helpers/rules/school/ClassRule.hpp"
 #include "helpers/rules/school/CramRule.hpp"
 #include "helpers/rules/school/ExamRule.hpp"
@@ -72,6 +76,11 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<BriefRule>,
         newRule<DailyResetRule>,
         newRule<BackupRule>,
+        // rhythm
+        newRule<TomorrowRule>,
+        newRule<GlanceRule>,
+        newRule<WaterRule>,
+        newRule<LunchRule>,
         // wellbeing
         newRule<BreakRule>,
         newRule<EyesRule>,
