@@ -13,8 +13,9 @@ constexpr double glanceAhead = 7200;
 constexpr int glanceMinutes = 5; // into the hour
 
 std::optional<std::string> nextMeetingLine(const HelperContext& context, core::Date until) {
+    const auto coming = meetings(context, "calendars", true);
     const signals::CalendarEvent* next = nullptr;
-    for (const auto& event : meetings(context, "calendars", true))
+    for (const auto& event : coming)
         if (event.start > context.now && event.start <= until && (next == nullptr || event.start < next->start))
             next = &event;
     if (next == nullptr) return std::nullopt;
