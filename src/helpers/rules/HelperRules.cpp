@@ -26,6 +26,8 @@
 #include "helpers/rules/outside/OfflineRule.hpp"
 #include "helpers/rules/outside/TimeZonesRule.hpp"
 #include "helpers/rules/outside/WeatherRule.hpp"
+#include "helpers/rules/planning/AfterClassRule.hpp"
+#include "helpers/rules/planning/PackRule.hpp"
 #include "helpers/rules/rhythm/GlanceRule.hpp"
 #include "helpers/rules/rhythm/LunchRule.hpp"
 #include "helpers/rules/rhythm/TomorrowRule.hpp"
@@ -105,6 +107,9 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<StudyRule>,
         newRule<ExamRule>,
         newRule<CramRule>,
+        // planning
+        newRule<PackRule>,
+        newRule<AfterClassRule>,
         // gaming
         newRule<SessionRule>,
         newRule<LimitRule>,
