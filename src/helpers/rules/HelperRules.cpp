@@ -27,6 +27,7 @@
 #include "helpers/rules/outside/TimeZonesRule.hpp"
 #include "helpers/rules/outside/WeatherRule.hpp"
 #include "helpers/rules/planning/AfterClassRule.hpp"
+#include "helpers/rules/planning/FreeBlockRule.hpp"
 #include "helpers/rules/planning/PackRule.hpp"
 #include "helpers/rules/rhythm/GlanceRule.hpp"
 #include "helpers/rules/rhythm/LunchRule.hpp"
@@ -92,6 +93,10 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<TimeCheckRule>,
         newRule<BackToBackRule>,
         newRule<RunningOverRule>,
+        // planning
+        newRule<FreeBlockRule>,
+        newRule<PackRule>,
+        newRule<AfterClassRule>,
         // focus
         newRule<FocusRule>,
         newRule<FocusGuardRule>,
@@ -107,9 +112,6 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<StudyRule>,
         newRule<ExamRule>,
         newRule<CramRule>,
-        // planning
-        newRule<PackRule>,
-        newRule<AfterClassRule>,
         // gaming
         newRule<SessionRule>,
         newRule<LimitRule>,

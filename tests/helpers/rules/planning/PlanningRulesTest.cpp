@@ -1,6 +1,8 @@
 #include "helpers/fixtures/RuleFixture.hpp"
+#include "helpers/options/Format.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "helpers/rules/planning/AfterClassRule.hpp"
+#include "helpers/rules/planning/FreeBlockRule.hpp"
 #include "helpers/rules/planning/PackRule.hpp"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,41 @@ TEST(AfterClassRule, PromptsForNotesOnceRightAfterTheLatestEndedClass) {
     EXPECT_TRUE(notes.pass(clock(9, 45)).empty()) << "away";
     notes.snapshot.idleSeconds = 0;
     EXPECT_TRUE(notes.pass(clock(9, 55)).empty()) << "ten minutes on";
+}
+
+signals::CalendarEvent busy(std::string id, core::Date start, double minutes) {
+    return {.id = id, .title = "Meeting " + id, .start = start, .end = start.adding(minutes * 60), .calendarID = "work"};
+}
+
+TEST(FreeBlockRule, PointsOutFreeStretchesAtMostThreeADayAnHourApart) {
+    RuleFixture free(std::make_unique<FreeBlockRule>());
+    free.options = {{"from", "09:00"}, {"to", "18:00"}, {"min", "45 min"}};
+    free.snapshot.events = {busy("a", clock(9, 0), 30), busy("b", clock(10, 40), 20), busy("c", clock(13, 0), 60)};
+    const struct {
+        core::Date now;
+        std::vector<std::string> keys;
+    } passes[] = {
+        {clock(8, 59), {}},
+        {clock(9, 10), {}},                                  // a meeting runs
+        {clock(9, 30), {"free-2026-12-18-b"}},               // 70 min until b
+        {clock(10, 0), {}},                                  // 40 min: too short, and within the hour
+        {clock(11, 0), {"free-2026-12-18-c"}},
+        {clock(14, 0), {"free-2026-12-18-end"}},             // the window's end
+        {clock(15, 30), {}},                                 // three today
+        {clock(9, 0, 0, 1), {}},                             // Saturday
+    };
+    for (const auto& p : passes) EXPECT_EQ(keysOf(free.pass(p.now)), p.keys) << p.now.secondsSince1970;
+
+    RuleFixture texts(std::make_unique<FreeBlockRule>());
+    texts.options = free.options;
+    texts.snapshot.events = free.snapshot.events;
+    const auto alerts = texts.pass(clock(9, 30));
+    ASSERT_EQ(alerts.size(), 1U);
+    EXPECT_EQ(alerts[0].params.at("duration"), Format::duration(3600)) << "70 minutes told in quarter hours";
+    EXPECT_EQ(alerts[0].card.body, "Until Meeting b at " + texts.context(clock(9, 30)).time(clock(10, 40)) +
+                                       " \u00B7 a good stretch for focus");
+    texts.state.focus = HelperState::Focus{.startedAt = clock(11, 0), .endsAt = clock(12, 0)};
+    EXPECT_TRUE(texts.pass(clock(11, 0)).empty()) << "a focus session runs";
 }
 
 } // namespace KOBBLE_TEST_UNIT
