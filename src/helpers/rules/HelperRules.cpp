@@ -29,6 +29,7 @@
 #include "helpers/rules/planning/AfterClassRule.hpp"
 #include "helpers/rules/planning/FreeBlockRule.hpp"
 #include "helpers/rules/planning/PackRule.hpp"
+#include "helpers/rules/planning/WeekAheadRule.hpp"
 #include "helpers/rules/rhythm/GlanceRule.hpp"
 #include "helpers/rules/rhythm/LunchRule.hpp"
 #include "helpers/rules/rhythm/TomorrowRule.hpp"
@@ -94,6 +95,7 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<BackToBackRule>,
         newRule<RunningOverRule>,
         // planning
+        newRule<WeekAheadRule>,
         newRule<FreeBlockRule>,
         newRule<PackRule>,
         newRule<AfterClassRule>,

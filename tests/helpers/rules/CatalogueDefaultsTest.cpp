@@ -93,6 +93,7 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
         {"cram",
          [](RuleFixture& f) { f.snapshot.events = {{.id = "e", .title = "Quiz", .start = clock(9, 0)}}; },
          {clock(1, 0)}},
+        {"week", {}, {clock(9, 0, 0, 3)}},
         {"free", {}, {clock(10, 0)}},
         {"pack",
          [](RuleFixture& f) { f.snapshot.events = {{.id = "c", .start = clock(8, 0, 0, 1), .end = clock(9, 0, 0, 1)}}; },

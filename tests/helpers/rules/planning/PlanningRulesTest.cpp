@@ -4,6 +4,7 @@
 #include "helpers/rules/planning/AfterClassRule.hpp"
 #include "helpers/rules/planning/FreeBlockRule.hpp"
 #include "helpers/rules/planning/PackRule.hpp"
+#include "helpers/rules/planning/WeekAheadRule.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,28 @@ TEST(FreeBlockRule, PointsOutFreeStretchesAtMostThreeADayAnHourApart) {
                                        " \u00B7 a good stretch for focus");
     texts.state.focus = HelperState::Focus{.startedAt = clock(11, 0), .endsAt = clock(12, 0)};
     EXPECT_TRUE(texts.pass(clock(11, 0)).empty()) << "a focus session runs";
+}
+
+TEST(WeekAheadRule, SumsUpTheComingSevenDaysOnceOnTheChosenDay) {
+    RuleFixture week(std::make_unique<WeekAheadRule>());
+    week.options = {{"day", "Fri"}, {"at", "09:00"}};
+    week.snapshot.events = {busy("a", clock(10, 0), 30), busy("b", clock(10, 0, 0, 3), 30),
+                            busy("c", clock(14, 0, 0, 3), 30), busy("next-week", clock(0, 0, 0, 7), 30),
+                            busy("past", clock(0, 0, 0, -1), 30)};
+    week.snapshot.reminders = {{.id = "r", .due = clock(12, 0, 0, 2)}, {.id = "gone", .due = clock(8, 0)}};
+    EXPECT_TRUE(week.pass(clock(8, 59)).empty());
+    EXPECT_TRUE(week.pass(clock(14, 0)).empty()) << "not from 14:00";
+    const auto alerts = week.pass(clock(13, 59));
+    ASSERT_EQ(keysOf(alerts), std::vector<std::string>{"week-2026-12-18"});
+    EXPECT_EQ(alerts[0].card.title, "This week: 3 meetings");
+    EXPECT_EQ(alerts[0].card.body, "Busiest: Monday (2) \u00B7 1 reminder due");
+    EXPECT_TRUE(week.pass(clock(13, 59, 30)).empty());
+
+    RuleFixture light(std::make_unique<WeekAheadRule>());
+    light.options = {{"day", "Fri"}, {"at", "09:00"}};
+    EXPECT_EQ(light.pass(clock(9, 0)).at(0).card.body, "A light week. Nice.");
+    light.options["day"] = "fri";
+    EXPECT_TRUE(light.pass(clock(9, 0, 0, 7)).empty()) << "the short name exactly";
 }
 
 } // namespace KOBBLE_TEST_UNIT
