@@ -3,6 +3,7 @@
 #include <memory>
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 // The locale's own time and date styles, through ICU.
@@ -32,6 +33,16 @@ std::string HelperContext::dateText(core::Date date) const {
     return formatted(
         icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(locale.c_str())), date,
         calendar);
+}
+
+std::string HelperContext::weekdayName(core::Date date) const {
+    UErrorCode status = U_ZERO_ERROR;
+    auto* format = new icu::SimpleDateFormat(icu::UnicodeString(u"EEEE"), icu::Locale(locale.c_str()), status);
+    if (U_FAILURE(status)) {
+        delete format;
+        return {};
+    }
+    return formatted(format, date, calendar);
 }
 
 } // namespace kobble::helpers

@@ -2,15 +2,17 @@
 
 #include "content/text/UnicodeText.hpp"
 #include "helpers/options/HelperContext.hpp"
+#include "helpers/plans/SchoolPlan.hpp"
+#include "helpers/options/TextCuts.hpp"
 #include "helpers/rules/KnownApps.hpp"
 
 #include <unicode/locid.h>
+#include <unicode/regex.h>
+
 
 namespace kobble::helpers {
 
 namespace {
-
-constexpr std::string_view plannerClasses = "kobble.planner.classes";
 
 bool busyEvent(const signals::CalendarEvent& event, const std::optional<std::set<std::string>>& selection) {
     return !event.isAllDay && !event.isFree && !event.declined &&
@@ -36,7 +38,7 @@ std::vector<signals::CalendarEvent> classes(const HelperContext& context, std::s
         if (busyEvent(event, selection)) kept.push_back(event);
     }
     for (const auto& event : context.snapshot.planner) {
-        if (event.calendarID == plannerClasses) kept.push_back(event);
+        if (event.calendarID == SchoolPlan::classCalendar) kept.push_back(event);
     }
     return kept;
 }
@@ -59,6 +61,23 @@ std::set<std::string> appRunning(const HelperContext& context, const std::vector
         }
     }
     return running;
+}
+
+bool mentions(std::string_view title, std::string_view word) {
+    // The word is matched literally: every character that means something to ICU is escaped.
+    constexpr std::string_view special = "\\^$.|?*+()[]{}-&~#/";
+    icu::UnicodeString pattern(u"\\b");
+    const icu::UnicodeString plain = content::unicode(word);
+    for (std::int32_t i = 0; i < plain.length(); i = plain.moveIndex32(i, 1)) {
+        const UChar32 c = plain.char32At(i);
+        if (c < 0x80 && special.find(static_cast<char>(c)) != std::string_view::npos) pattern.append(u'\\');
+        pattern.append(c);
+    }
+    pattern.append(u"\\b");
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString subject = content::unicode(lowerText(title));
+    icu::RegexMatcher matcher(pattern, subject, 0, status);
+    return U_SUCCESS(status) && matcher.find(status) && U_SUCCESS(status);
 }
 
 } // namespace kobble::helpers

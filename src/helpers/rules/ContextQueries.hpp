@@ -29,4 +29,7 @@ std::vector<std::string> keywords(const HelperContext& context, std::string_view
 // Which of the named applications (display names or desktop entry ids) run, by entry id.
 std::set<std::string> appRunning(const HelperContext& context, const std::vector<std::string>& names);
 
+// Whether the title, in lower case, holds the word as a whole word.
+bool mentions(std::string_view title, std::string_view word);
+
 } // namespace kobble::helpers

@@ -1,6 +1,8 @@
 #include "helpers/rules/HelperRules.hpp"
 
+#include "helpers/rules/day/BackupRule.hpp"
 #include "helpers/rules/day/BriefRule.hpp"
+#include "helpers/rules/day/DailyResetRule.hpp"
 #include "helpers/rules/day/RemindRule.hpp"
 #include "helpers/rules/device/BatteryRule.hpp"
 #include "helpers/rules/device/DiskRule.hpp"
@@ -10,13 +12,41 @@
 #include "helpers/rules/device/RestartRule.hpp"
 #include "helpers/rules/focus/FocusGuardRule.hpp"
 #include "helpers/rules/focus/FocusRule.hpp"
+#include "helpers/rules/gaming/HotGameRule.hpp"
+#include "helpers/rules/gaming/LagRule.hpp"
+#include "helpers/rules/gaming/LimitRule.hpp"
+#include "helpers/rules/gaming/NightRule.hpp"
+#include "helpers/rules/gaming/PadRule.hpp"
+#include "helpers/rules/gaming/SessionRule.hpp"
+#include "helpers/rules/gaming/SquadRule.hpp"
 #include "helpers/rules/meetings/BackToBackRule.hpp"
 #include "helpers/rules/meetings/HeadsUpRule.hpp"
 #include "helpers/rules/meetings/RunningOverRule.hpp"
 #include "helpers/rules/meetings/TimeCheckRule.hpp"
+#include "helpers/rules/outside/OfflineRule.hpp"
+#include "helpers/rules/outside/TimeZonesRule.hpp"
+#include "helpers/rules/outside/WeatherRule.hpp"
+#include "helpers/rules/planning/AfterClassRule.hpp"
+#include "helpers/rules/planning/FreeBlockRule.hpp"
+#include "helpers/rules/planning/PackRule.hpp"
+#include "helpers/rules/planning/WeekAheadRule.hpp"
+#include "helpers/rules/rhythm/GlanceRule.hpp"
+#include "helpers/rules/rhythm/LunchRule.hpp"
+#include "helpers/rules/rhythm/TomorrowRule.hpp"
+#include "helpers/rules/rhythm/WaterRule.hpp"
+#include "helpers/rules/school/ClassRule.hpp"
+#include "helpers/rules/school/CramRule.hpp"
+#include "helpers/rules/school/ExamRule.hpp"
+#include "helpers/rules/school/HomeworkRule.hpp"
+#include "helpers/rules/school/StudyRule.hpp"
 #include "helpers/rules/wellbeing/BedtimeRule.hpp"
 #include "helpers/rules/wellbeing/BreakRule.hpp"
 #include "helpers/rules/wellbeing/EyesRule.hpp"
+#include "helpers/rules/work/DueRule.hpp"
+#include "helpers/rules/work/LateRule.hpp"
+#include "helpers/rules/work/RecapRule.hpp"
+#include "helpers/rules/work/ReportRule.hpp"
+#include "helpers/rules/work/WrapRule.hpp"
 
 #include <functional>
 
@@ -41,9 +71,20 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<DownloadsRule>,
         newRule<DriveRule>,
         newRule<RestartRule>,
+        // outside
+        newRule<OfflineRule>,
+        newRule<TimeZonesRule>,
+        newRule<WeatherRule>,
         // day
         newRule<RemindRule>,
         newRule<BriefRule>,
+        newRule<DailyResetRule>,
+        newRule<BackupRule>,
+        // rhythm
+        newRule<TomorrowRule>,
+        newRule<GlanceRule>,
+        newRule<WaterRule>,
+        newRule<LunchRule>,
         // wellbeing
         newRule<BreakRule>,
         newRule<EyesRule>,
@@ -53,9 +94,34 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<TimeCheckRule>,
         newRule<BackToBackRule>,
         newRule<RunningOverRule>,
+        // planning
+        newRule<WeekAheadRule>,
+        newRule<FreeBlockRule>,
+        newRule<PackRule>,
+        newRule<AfterClassRule>,
         // focus
         newRule<FocusRule>,
         newRule<FocusGuardRule>,
+        // work
+        newRule<DueRule>,
+        newRule<WrapRule>,
+        newRule<ReportRule>,
+        newRule<LateRule>,
+        newRule<RecapRule>,
+        // school
+        newRule<ClassRule>,
+        newRule<HomeworkRule>,
+        newRule<StudyRule>,
+        newRule<ExamRule>,
+        newRule<CramRule>,
+        // gaming
+        newRule<SessionRule>,
+        newRule<LimitRule>,
+        newRule<NightRule>,
+        newRule<PadRule>,
+        newRule<LagRule>,
+        newRule<HotGameRule>,
+        newRule<SquadRule>,
     };
     return makers;
 }

@@ -11,7 +11,8 @@ using namespace kobble::helpers::test;
 
 // Each rule with the options the catalogue ships, untouched by the user: the defaults must read
 // as the rule expects, so that a helper switched on works before anyone opens its settings. The
-// focus guard is left out: it watches only the apps the user picks.
+// focus guard, the time-zone helper and the game limit are left out: they watch only the apps,
+// the people and the games the user lists; so is the lag helper, which needs latency probes.
 TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
     const struct {
         std::string helper;
@@ -33,10 +34,24 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
          [](RuleFixture& f) { f.snapshot.volumes = {{.name = "Stick", .isRemovable = true}}; },
          {clock(21, 55)}},
         {"restart", [](RuleFixture& f) { f.snapshot.uptime = 7 * 86400; }, {clock(12, 0)}},
+        {"offline", [](RuleFixture& f) { f.snapshot.networkUp = false; }, {at(), at(30)}},
+        {"weather",
+         [](RuleFixture& f) { f.snapshot.weather = {.rainChanceNext3h = 0.9, .fetchedAt = clock(7, 0)}; },
+         {clock(7, 30)}},
         {"remind", [](RuleFixture& f) { f.state.reminders = {{.text = "tea", .dueAt = at()}}; }, {at()}},
         {"brief",
          [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = at(), .end = at(1800)}}; },
          {clock(7, 30)}},
+        {"tomorrow",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = clock(9, 0, 0, 1), .end = clock(10, 0, 0, 1)}}; },
+         {clock(17, 0)}},
+        {"glance",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "m", .start = clock(11, 0), .end = clock(12, 0)}}; },
+         {clock(10, 0)}},
+        {"water", {}, {at(), at(3600)}},
+        {"lunch", {}, {clock(12, 0)}},
+        {"reset", {}, {clock(4, 30)}},
+        {"backup", {}, {clock(18, 0, 0, 2)}},
         {"brk", {}, {at(), at(3600)}},
         {"eyes",
          {},
@@ -63,9 +78,50 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
                                   {.id = "b", .start = at(60), .end = at(1800)}};
          },
          {at()}},
+        {"class",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "c", .start = at(300), .end = at(3600), .calendarID = "s"}}; },
+         {at()}},
+        {"hw", [](RuleFixture& f) { f.snapshot.reminders = {{.id = "r", .due = at(1800)}}; }, {at()}},
+        {"study",
+         [](RuleFixture& f) {
+             f.state.focus = HelperState::Focus{.startedAt = at(), .endsAt = at(1500), .isStudy = true};
+         },
+         {at()}},
+        {"exam",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "e", .title = "Maths exam", .start = clock(9, 0, 0, 3)}}; },
+         {clock(9, 0)}},
+        {"cram",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "e", .title = "Quiz", .start = clock(9, 0)}}; },
+         {clock(1, 0)}},
+        {"week", {}, {clock(9, 0, 0, 3)}},
+        {"free", {}, {clock(10, 0)}},
+        {"pack",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "c", .start = clock(8, 0, 0, 1), .end = clock(9, 0, 0, 1)}}; },
+         {clock(19, 0)}},
+        {"notes", [](RuleFixture& f) { f.snapshot.events = {{.id = "c", .start = at(-3600), .end = at(-60)}}; }, {at()}},
+        {"session", [](RuleFixture& f) { f.snapshot.fullScreen = true; }, {at(), at(4 * 3600)}},
+        {"night", [](RuleFixture& f) { f.snapshot.fullScreen = true; }, {clock(1, 0)}},
+        {"pad", [](RuleFixture& f) { f.snapshot.controllers = {{.id = "p", .battery = 5}}; }, {at()}},
+        {"hotgame",
+         [](RuleFixture& f) {
+             f.snapshot.fullScreen = true;
+             f.snapshot.power.hasBattery = true;
+             f.snapshot.thermal = signals::ThermalLevel::critical;
+         },
+         {at(), at(120)}},
+        {"squad",
+         [](RuleFixture& f) { f.snapshot.events = {{.id = "s", .title = "Raid night", .start = at(300)}}; },
+         {at()}},
         {"focus",
          [](RuleFixture& f) { f.state.focus = HelperState::Focus{.startedAt = at(), .endsAt = at(1500)}; },
          {at()}},
+        {"due",
+         [](RuleFixture& f) { f.snapshot.reminders = {{.id = "r", .title = "Tax", .due = clock(12, 0, 0, 1)}}; },
+         {clock(18, 0)}},
+        {"wrap", {}, {clock(17, 30)}},
+        {"report", {}, {clock(16, 0)}},
+        {"late", [](RuleFixture& f) { f.state.lateNights = {"2026-12-16", "2026-12-17"}; }, {clock(22, 30)}},
+        {"recap", [](RuleFixture& f) { f.state.usageToday = {{"Mail", 3600}}; }, {clock(18, 0)}},
     };
     for (const auto& c : cases) {
         auto rule = HelperRules::all().extract(c.helper);

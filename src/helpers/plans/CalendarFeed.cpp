@@ -1,0 +1,257 @@
+#include "helpers/plans/CalendarFeed.hpp"
+
+#include "helpers/links/LinkUrl.hpp"
+#include "helpers/links/ZidaLink.hpp"
+#include "helpers/options/TextCuts.hpp"
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace kobble::helpers {
+
+namespace {
+
+using Refusal = CalendarFeed::Refusal;
+
+constexpr std::size_t maxUidLength = 200;
+constexpr int maxTitle = 120;
+constexpr int maxCourse = 60;
+constexpr std::size_t maxAddressLength = 2048;
+
+struct FreeComponent {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, FreeComponent>;
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::ranges::equal(text.substr(0, prefix.size()), prefix,
+                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+}
+
+bool hasLineBreak(std::string_view text) {
+    for (const std::string_view mark : {"\n", "\v", "\f", "\r", "\u0085", "\u2028", "\u2029"})
+        if (text.find(mark) != std::string_view::npos) return true;
+    return false;
+}
+
+std::size_t scalarCount(std::string_view text) {
+    return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+// Every VEVENT of every calendar in the file, in file order.
+std::vector<icalcomponent*> eventsOf(icalcomponent* root) {
+    std::vector<icalcomponent*> calendars;
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+        calendars.push_back(root);
+    } else {
+        for (auto* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c != nullptr;
+             c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+            calendars.push_back(c);
+    }
+    std::vector<icalcomponent*> events;
+    for (auto* calendar : calendars)
+        for (auto* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e != nullptr;
+             e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+            events.push_back(e);
+    return events;
+}
+
+std::string uidOf(icalcomponent* event) {
+    const char* uid = icalcomponent_get_uid(event);
+    return uid != nullptr ? uid : "";
+}
+
+// libical drops a property it cannot read and leaves an error note naming it in its place.
+bool droppedProperty(icalcomponent* event, std::string_view name) {
+    const std::string mark = " in " + std::string(name) + " property";
+    for (auto* note = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); note != nullptr;
+         note = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const char* text = icalproperty_get_xlicerror(note);
+        if (text != nullptr && std::string_view(text).find(mark) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+// A rule that repeats every few seconds or minutes would flood a school plan; no school or
+// course calendar needs one.
+bool absurdRecurrence(icalcomponent* event) {
+    if (droppedProperty(event, "RRULE")) return true;
+    for (auto* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); rule != nullptr;
+         rule = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+        if (recurrence.freq == ICAL_NO_RECURRENCE || recurrence.freq == ICAL_SECONDLY_RECURRENCE ||
+            recurrence.freq == ICAL_MINUTELY_RECURRENCE || recurrence.interval < 1)
+            return true;
+    }
+    return false;
+}
+
+// Calendars by zone name, made once per file.
+class Zones {
+public:
+    explicit Zones(const core::Calendar& user) : user_(user) {}
+
+    const core::Calendar& of(const char* zoneId) {
+        if (zoneId == nullptr) return user_;
+        auto found = known_.find(zoneId);
+        if (found == known_.end()) found = known_.emplace(zoneId, core::Calendar::inTimeZone(zoneId)).first;
+        return found->second ? *found->second : user_;
+    }
+
+private:
+    const core::Calendar& user_;
+    std::map<std::string, std::optional<core::Calendar>, std::less<>> known_;
+};
+
+// A date alone is due at the end of that day; a time in UTC, in its named zone, or else in the
+// user's zone. None when the start does not name a real moment.
+std::optional<core::Date> startOf(icalproperty* start, Zones& zones) {
+    const icaltimetype t = icalproperty_get_dtstart(start);
+    if (icaltime_is_null_time(t)) return std::nullopt;
+    if (t.is_date) return zones.of(nullptr).date(t.year, t.month, t.day, 23, 59, 0);
+    if (t.hour > 23 || t.minute > 59 || t.second > 60) return std::nullopt;
+    const icalparameter* zone = icalproperty_get_first_parameter(start, ICAL_TZID_PARAMETER);
+    const char* zoneId = icaltime_is_utc(t) ? "UTC" : zone != nullptr ? icalparameter_get_tzid(zone) : nullptr;
+    return zones.of(zoneId).date(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+std::optional<std::string> cleaned(const char* text, int max) {
+    if (text == nullptr) return std::nullopt;
+    // A line break inside a title reads as a space; other control characters go.
+    std::string spaced(text);
+    std::ranges::replace_if(spaced, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return ZidaLink::clean(spaced, max);
+}
+
+// The first non-empty category, for calendars that file an event's course there.
+std::optional<std::string> firstCategory(icalcomponent* event) {
+    for (auto* p = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(event, ICAL_CATEGORIES_PROPERTY)) {
+        const char* value = icalproperty_get_categories(p);
+        std::string_view rest = value != nullptr ? value : "";
+        while (!rest.empty()) {
+            const auto comma = std::min(rest.find(','), rest.size());
+            if (auto piece = cleaned(std::string(rest.substr(0, comma)).c_str(), maxCourse)) return piece;
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> linkOf(icalcomponent* event) {
+    auto* url = icalcomponent_get_first_property(event, ICAL_URL_PROPERTY);
+    const char* value = url != nullptr ? icalproperty_get_url(url) : nullptr;
+    return value != nullptr ? ZidaLink::httpsLink(trimBlanks(value)) : std::nullopt;
+}
+
+bool cancelled(icalcomponent* event) {
+    auto* status = icalcomponent_get_first_property(event, ICAL_STATUS_PROPERTY);
+    const char* value = status != nullptr ? icalproperty_get_value_as_string(status) : nullptr;
+    return value != nullptr && upperText(value) == "CANCELLED";
+}
+
+struct Reading {
+    CalendarFeed::Kind kind;
+    core::Date now;
+    Zones& zones;
+    std::set<std::string, std::less<>> seen;
+};
+
+std::optional<CalendarFeed::Item> itemOf(icalcomponent* event, Reading& reading) {
+    using Kind = CalendarFeed::Kind;
+    const std::string uid = uidOf(event);
+    if (uid.empty() || uid.size() > maxUidLength) return std::nullopt;
+    const char* summary = icalcomponent_get_summary(event);
+    if (summary == nullptr) return std::nullopt;
+    auto* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    const auto due = start != nullptr ? startOf(start, reading.zones) : std::nullopt;
+    if (!due) return std::nullopt;
+    if (reading.kind == Kind::canvas && !uid.starts_with("event-assignment-")) return std::nullopt;
+    if (reading.kind == Kind::calendar &&
+        (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) != nullptr || cancelled(event)))
+        return std::nullopt;
+    if (!reading.seen.insert(uid).second) return std::nullopt;
+    if (due->since(reading.now) < -CalendarFeed::lookBack || due->since(reading.now) > CalendarFeed::lookAhead)
+        return std::nullopt;
+
+    auto [title, course] = CalendarFeed::split(cleaned(summary, INT_MAX).value_or(""));
+    if (reading.kind == Kind::calendar) {
+        if (title.size() > 7 && lowerText(std::string_view(title).substr(title.size() - 7)) == " is due")
+            title = trimBlanks(std::string_view(title).substr(0, title.size() - 7));
+        if (!course) course = firstCategory(event);
+    }
+    auto shown = ZidaLink::clean(title, maxTitle);
+    if (!shown) return std::nullopt;
+    return CalendarFeed::Item{
+        .uid = uid, .title = std::move(*shown), .course = std::move(course), .due = *due, .link = linkOf(event)};
+}
+
+} // namespace
+
+std::optional<std::string> CalendarFeed::address(std::string_view text) {
+    std::string trimmed = trimWhite(text);
+    if (scalarCount(trimmed) > maxAddressLength || hasLineBreak(trimmed)) return std::nullopt;
+    if (startsWithNoCase(trimmed, "webcals://")) trimmed.replace(0, 10, "https://");
+    else if (startsWithNoCase(trimmed, "webcal://")) trimmed.replace(0, 9, "https://");
+    const LinkUrl url = LinkUrl::split(trimmed);
+    if (url.scheme != "https" || !url.authority || url.host.find('.') == std::string::npos ||
+        url.authority->find('@') != std::string::npos)
+        return std::nullopt;
+    std::string built = "https://" + *url.authority + url.path;
+    if (url.query) built += "?" + *url.query;
+    return httpsAddress(built);
+}
+
+CalendarFeed::Kind CalendarFeed::detect(std::string_view url, std::string_view text) {
+    if (lowerText(LinkUrl::split(url).path).find("/feeds/calendars/") != std::string::npos) return Kind::canvas;
+    return text.find("UID:event-assignment-") != std::string_view::npos ? Kind::canvas : Kind::calendar;
+}
+
+CalendarFeed::Split CalendarFeed::split(std::string_view title) {
+    std::string trimmed = trimBlanks(title);
+    const auto open = trimmed.rfind('[');
+    if (!trimmed.ends_with(']') || open == std::string::npos) return {std::move(trimmed), std::nullopt};
+    std::string head = trimBlanks(std::string_view(trimmed).substr(0, open));
+    if (head.empty()) return {std::move(trimmed), std::nullopt};
+    const auto course = ZidaLink::clean(std::string_view(trimmed).substr(open + 1, trimmed.size() - open - 2), maxCourse);
+    return {std::move(head), course};
+}
+
+std::expected<CalendarFeed::Parsed, Refusal> CalendarFeed::parse(std::string_view text, std::optional<Kind> kind,
+                                                                 core::Date now, const core::Calendar& calendar) {
+    const Kind resolved = kind.value_or(detect("", text));
+    if (text.size() > maxBytes) return std::unexpected(Refusal{Refusal::Reason::tooLarge, {}});
+    if (text.find("BEGIN:VCALENDAR") == std::string_view::npos)
+        return std::unexpected(Refusal{Refusal::Reason::notCalendar, {}});
+    const Component root(icalparser_parse_string(std::string(text).c_str()));
+    if (!root) return std::unexpected(Refusal{Refusal::Reason::notCalendar, {}});
+
+    // The whole file is checked before any item is taken, so a refused file gives nothing.
+    const auto events = eventsOf(root.get());
+    Zones zones(calendar);
+    for (auto* event : events) {
+        if (droppedProperty(event, "DTSTART")) return std::unexpected(Refusal{Refusal::Reason::brokenDate, uidOf(event)});
+        auto* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+        if (start != nullptr && !startOf(start, zones))
+            return std::unexpected(Refusal{Refusal::Reason::brokenDate, uidOf(event)});
+        if (absurdRecurrence(event))
+            return std::unexpected(Refusal{Refusal::Reason::absurdRecurrence, uidOf(event)});
+    }
+
+    Reading reading{.kind = resolved, .now = now, .zones = zones, .seen = {}};
+    Parsed parsed{.kind = resolved, .items = {}};
+    for (auto* event : events) {
+        if (auto item = itemOf(event, reading)) parsed.items.push_back(std::move(*item));
+        if (parsed.items.size() == maxItems) break;
+    }
+    std::ranges::stable_sort(parsed.items, {}, &Item::due);
+    return parsed;
+}
+
+} // namespace kobble::helpers
