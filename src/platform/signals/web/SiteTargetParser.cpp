@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QUrl>
-#include <set>
 
 namespace kobble::platform {
 namespace {
@@ -58,21 +57,8 @@ std::optional<int> portNumber(QStringView text) {
 
 SiteTargetParser::Result SiteTargetParser::parse(QStringView text) {
     Result result;
-    std::set<std::string> met;
-    for (const auto& line : optionLines(text)) {
-        if (line.startsWith(u'#')) continue;
-        const auto [label, address] = splitLabel(line);
-        auto read = target(label, address);
-        if (!read) {
-            result.skipped.push_back({line.toStdString(), read.error()});
-            continue;
-        }
-        if (!met.insert(read->url).second) continue;
-        if (result.targets.size() < maxTargets)
-            result.targets.push_back(std::move(*read));
-        else
-            result.skipped.push_back({line.toStdString(), Skipped::tooMany});
-    }
+    readOptionText(text, maxTargets, Skipped::tooMany, &SiteTargetParser::target, result.targets,
+                   result.skipped);
     return result;
 }
 
