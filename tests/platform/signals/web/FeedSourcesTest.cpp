@@ -1,8 +1,8 @@
-#include "platform/signals/web/FollowSource.hpp"
-
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/fixtures/ManualTimerClock.hpp"
+#include "platform/signals/web/FeedSource.hpp"
+#include "platform/signals/web/FollowSource.hpp"
 #include "signals/SignalEvent.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/fixtures/ManualScheduler.hpp"
@@ -61,34 +61,43 @@ struct ServedTransport final : HttpTransport {
 const FollowedFeed pet{
     .label = "Pet", .url = "https://code.example.org/pet/releases.atom", .kind = FollowedFeed::Kind::release};
 
-struct FollowFixture {
+// A hub running one feed source, with a transport the test serves the feeds from.
+template <class Source>
+struct FeedFixture {
     bool qt = (test::ensureCoreApplication(), true);
     std::shared_ptr<ServedTransport> transport = std::make_shared<ServedTransport>();
     test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
-    signals::SignalHub hub{{std::make_shared<FollowSource>(transport, clock)}, scheduler};
+    signals::SignalHub hub{{std::make_shared<Source>(transport, clock)}, scheduler};
     signals::SignalStream<signals::SignalEvent> events = hub.events();
     signals::SourceConfig config = [] {
         signals::SourceConfig shortest;
-        shortest.feedInterval = FollowSource::shortestInterval;
+        shortest.feedInterval = Source::shortestInterval;
         return shortest;
     }();
 
     // One more read of every feed; the answers come at once.
-    void readAgain() {
+    void readAgain(std::size_t answers = 1) {
         const std::size_t before = transport->answered;
-        clock.advance(FollowSource::shortestInterval);
-        ASSERT_TRUE(test::runUntil([&] { return transport->answered > before; }));
+        clock.advance(Source::shortestInterval);
+        ASSERT_TRUE(test::runUntil([&] { return transport->answered >= before + answers; }));
     }
+    // The items announced since last asked, each as its feed's name and its title.
     std::vector<std::string> announced() {
         std::vector<std::string> titles;
-        for (const auto& e : events.takeAll())
+        for (const auto& e : events.takeAll()) {
             if (const auto* followed = std::get_if<signals::event::Followed>(&e))
                 for (const auto& item : followed->items)
                     titles.push_back(item.feed + " " + item.title);
+            if (const auto* headlines = std::get_if<signals::event::Headlines>(&e))
+                for (const auto& headline : headlines->items)
+                    titles.push_back(headline.title);
+        }
         return titles;
     }
 };
+using FollowFixture = FeedFixture<FollowSource>;
+using NewsFixture = FeedFixture<FeedSource>;
 
 TEST(FollowSource, AnnouncesOnlyTheNewestNewEntriesAfterAFirstQuietRead) {
     FollowFixture f;
@@ -128,6 +137,46 @@ TEST(FollowSource, AFeedFollowedAgainStartsAfresh) {
     f.transport->serve(pet.url, {200, releasesWith({1, 2})});
     f.readAgain();
     EXPECT_TRUE(f.announced().empty()); // its first read again: remembered, not announced
+}
+
+TEST(FeedSource, AFirstReadShowsOneHeadlineAndLaterReadsEveryNewOne) {
+    NewsFixture f;
+    const std::string news = "https://news.example.org/rss";
+    const std::string other = "https://other.example.org/atom";
+    f.transport->serve(news, {200, releasesWith({3, 2, 1})});
+    f.transport->serve(other, {200, "<html><body>not a feed</body></html>"});
+    f.config.feedURLs = {news, "http://plain.example.org/rss", other};
+    f.hub.setNeeded({SignalKind::feeds}, f.config);
+    ASSERT_TRUE(test::runUntil([&] { return f.transport->answered == 2; }));
+    EXPECT_EQ(f.announced(), std::vector<std::string>{"v3"});
+
+    // The page that was no feed counts as read: its first real document shows all that is new,
+    // but not what the other feed has shown.
+    f.transport->serve(news, {200, releasesWith({5, 4, 3, 2, 1})});
+    f.transport->serve(other, {200, releasesWith({7, 6, 1})});
+    f.readAgain(2);
+    auto titles = f.announced();
+    std::ranges::sort(titles);
+    EXPECT_EQ(titles, (std::vector<std::string>{"v4", "v5", "v6", "v7"}));
+}
+
+// A feed with as many entries as a feed remembers leaves the other feed's memory whole.
+TEST(FeedSource, ABusyFeedDoesNotWipeWhatAnotherHasShown) {
+    NewsFixture f;
+    const std::string quiet = "https://quiet.example.org/rss";
+    const std::string busy = "https://busy.example.org/rss";
+    f.transport->serve(quiet, {200, releasesWith({1, 2})});
+    f.transport->serve(busy, {200, releasesWith({})});
+    f.config.feedURLs = {quiet, busy};
+    f.hub.setNeeded({SignalKind::feeds}, f.config);
+    ASSERT_TRUE(test::runUntil([&] { return f.transport->answered == 2; }));
+    std::vector<int> many(FeedSource::rememberedPerFeed);
+    std::ranges::generate(many, [n = 100]() mutable { return n++; });
+    f.transport->serve(busy, {200, releasesWith(many)});
+    f.readAgain(2);
+    f.announced();
+    f.readAgain(2);
+    EXPECT_TRUE(f.announced().empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT
