@@ -11,7 +11,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using signals::FollowedFeed;
-using Skipped = FollowedFeedParser::Skipped;
+using FeedSkip = FollowedFeedParser::Skipped;
 
 constexpr qsizetype longestAddress = 2048;
 constexpr qsizetype longestRepositoryPart = 100;
@@ -27,21 +27,21 @@ bool isIdText(QStringView text) {
     return true;
 }
 
-std::expected<FollowedFeed, Skipped> feedAt(const std::optional<QString>& label, const QUrl& url,
-                                            FollowedFeed::Kind kind) {
-    if (!url.isValid()) return std::unexpected(Skipped::notAnAddress);
+std::expected<FollowedFeed, FeedSkip> feedAt(const std::optional<QString>& label, const QUrl& url,
+                                             FollowedFeed::Kind kind) {
+    if (!url.isValid()) return std::unexpected(FeedSkip::notAnAddress);
     return FollowedFeed{.label = label ? std::optional(label->toStdString()) : std::nullopt,
                         .url = url.toString(QUrl::FullyEncoded).toStdString(),
                         .kind = kind};
 }
 
-std::expected<FollowedFeed, Skipped> releaseFeed(const std::optional<QString>& label, const QUrl& url,
-                                                 const QStringList& segments) {
+std::expected<FollowedFeed, FeedSkip> releaseFeed(const std::optional<QString>& label, const QUrl& url,
+                                                  const QStringList& segments) {
     if (url.path().endsWith(u".atom") || url.path().endsWith(u".rss"))
         return feedAt(label, url, FollowedFeed::Kind::release);
     if (segments.size() < 2 || segments[0].size() > longestRepositoryPart ||
         segments[1].size() > longestRepositoryPart || notOwners.contains(segments[0]))
-        return std::unexpected(Skipped::notAnAddress);
+        return std::unexpected(FeedSkip::notAnAddress);
     QString repository = segments[1];
     if (repository.endsWith(u".git")) repository.chop(4);
     const QUrl feed(u"https://github.com/"_s + segments[0] + u'/' + repository + u"/releases.atom"_s,
@@ -49,8 +49,8 @@ std::expected<FollowedFeed, Skipped> releaseFeed(const std::optional<QString>& l
     return feedAt(label, feed, FollowedFeed::Kind::release);
 }
 
-std::expected<FollowedFeed, Skipped> videoFeed(const std::optional<QString>& label, const QUrl& url,
-                                               const QStringList& segments) {
+std::expected<FollowedFeed, FeedSkip> videoFeed(const std::optional<QString>& label, const QUrl& url,
+                                                const QStringList& segments) {
     if (url.path() == u"/feeds/videos.xml") return feedAt(label, url, FollowedFeed::Kind::video);
     QString key;
     QString value;
@@ -62,7 +62,7 @@ std::expected<FollowedFeed, Skipped> videoFeed(const std::optional<QString>& lab
         key = u"playlist_id"_s;
         value = QUrlQuery(url).queryItemValue(u"list"_s);
     } else {
-        return std::unexpected(Skipped::needsChannelID);
+        return std::unexpected(FeedSkip::needsChannelID);
     }
     QUrl feed(u"https://www.youtube.com/feeds/videos.xml"_s);
     QUrlQuery query;
@@ -75,13 +75,14 @@ std::expected<FollowedFeed, Skipped> videoFeed(const std::optional<QString>& lab
 
 FollowedFeedParser::Result FollowedFeedParser::parse(QStringView text) {
     Result result;
-    readOptionText(text, maxFeeds, Skipped::tooMany, &FollowedFeedParser::feed, result.feeds, result.skipped);
+    readOptionText(text, maxFeeds, FeedSkip::tooMany, &FollowedFeedParser::feed, result.feeds,
+                   result.skipped);
     return result;
 }
 
-std::expected<FollowedFeed, Skipped> FollowedFeedParser::feed(const std::optional<QString>& label,
-                                                              QStringView address) {
-    if (address.toString().toLower().startsWith(u"http://")) return std::unexpected(Skipped::plainHTTP);
+std::expected<FollowedFeed, FeedSkip> FollowedFeedParser::feed(const std::optional<QString>& label,
+                                                               QStringView address) {
+    if (address.toString().toLower().startsWith(u"http://")) return std::unexpected(FeedSkip::plainHTTP);
     QString typed = address.toString();
     // A typed host and path ("github.com/owner/repo") means its https address.
     if (!typed.contains(u"://") && typed.contains(u'.') && typed.contains(u'/') && !typed.contains(u' '))
@@ -90,7 +91,7 @@ std::expected<FollowedFeed, Skipped> FollowedFeedParser::feed(const std::optiona
     const QString host = url.host().toLower();
     if (!typed.toLower().startsWith(u"https://") || typed.size() > longestAddress || !url.isValid() ||
         !host.contains(u'.') || !url.userInfo().isEmpty())
-        return std::unexpected(Skipped::notAnAddress);
+        return std::unexpected(FeedSkip::notAnAddress);
     url = url.adjusted(QUrl::RemoveFragment);
     const QStringList segments = url.path().split(u'/', Qt::SkipEmptyParts);
     if (codeHosts.contains(host)) return releaseFeed(label, url, segments);

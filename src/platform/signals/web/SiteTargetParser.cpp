@@ -9,7 +9,7 @@ namespace kobble::platform {
 namespace {
 
 using signals::SiteTarget;
-using Skipped = SiteTargetParser::Skipped;
+using SiteSkip = SiteTargetParser::Skipped;
 
 constexpr qsizetype longestHost = 253;
 
@@ -26,12 +26,12 @@ std::optional<std::string> labelText(const std::optional<QString>& label) {
     return label->toStdString();
 }
 
-std::expected<SiteTarget, Skipped> webTarget(const std::optional<QString>& label, QStringView address) {
+std::expected<SiteTarget, SiteSkip> webTarget(const std::optional<QString>& label, QStringView address) {
     const QUrl url(address.toString(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
-        return std::unexpected(Skipped::notAnAddress);
+        return std::unexpected(SiteSkip::notAnAddress);
     if (url.scheme() == u"http" && !SiteTargetParser::isOnYourNetwork(url.host()))
-        return std::unexpected(Skipped::plainHTTP);
+        return std::unexpected(SiteSkip::plainHTTP);
     const int port = url.port();
     return SiteTarget{.kind = SiteTarget::Kind::web,
                       .label = labelText(label),
@@ -57,25 +57,25 @@ std::optional<int> portNumber(QStringView text) {
 
 SiteTargetParser::Result SiteTargetParser::parse(QStringView text) {
     Result result;
-    readOptionText(text, maxTargets, Skipped::tooMany, &SiteTargetParser::target, result.targets,
+    readOptionText(text, maxTargets, SiteSkip::tooMany, &SiteTargetParser::target, result.targets,
                    result.skipped);
     return result;
 }
 
-std::expected<SiteTarget, Skipped> SiteTargetParser::target(const std::optional<QString>& label,
-                                                            QStringView address) {
+std::expected<SiteTarget, SiteSkip> SiteTargetParser::target(const std::optional<QString>& label,
+                                                             QStringView address) {
     const QString lower = address.toString().toLower();
     if (lower.startsWith(u"https://") || lower.startsWith(u"http://")) return webTarget(label, address);
     if (lower.startsWith(u"tcp://")) address = address.sliced(6);
-    if (address.contains(u"://") || address.contains(u'/')) return std::unexpected(Skipped::notAnAddress);
+    if (address.contains(u"://") || address.contains(u'/')) return std::unexpected(SiteSkip::notAnAddress);
     const auto split = hostAndPort(address);
-    if (!split) return std::unexpected(isHost(address) ? Skipped::needsPort : Skipped::notAnAddress);
-    if (!isHost(split->host)) return std::unexpected(Skipped::notAnAddress);
+    if (!split) return std::unexpected(isHost(address) ? SiteSkip::needsPort : SiteSkip::notAnAddress);
+    if (!isHost(split->host)) return std::unexpected(SiteSkip::notAnAddress);
     const auto port = portNumber(split->port);
-    if (!port) return std::unexpected(Skipped::badPort);
+    if (!port) return std::unexpected(SiteSkip::badPort);
     const QString bracketed = split->host.contains(u':') ? u'[' + split->host + u']' : split->host;
     const QUrl url(QStringLiteral("tcp://") + bracketed + u':' + QString::number(*port), QUrl::StrictMode);
-    if (!url.isValid()) return std::unexpected(Skipped::notAnAddress);
+    if (!url.isValid()) return std::unexpected(SiteSkip::notAnAddress);
     return SiteTarget{.kind = SiteTarget::Kind::port,
                       .label = labelText(label),
                       .url = url.toString(QUrl::FullyEncoded).toStdString(),
