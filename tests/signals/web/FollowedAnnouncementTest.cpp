@@ -26,7 +26,7 @@ std::vector<std::string> titles(const std::vector<FollowedItem>& items) {
     return out;
 }
 
-TEST(FollowedAnnouncement, firstReadOnlyRemembers) {
+TEST(FollowedAnnouncement, FirstReadOnlyRemembers) {
     std::vector<Headline> document;
     for (int n = 0; n < 15; ++n)
         document.push_back(entry(n, n));
@@ -35,7 +35,7 @@ TEST(FollowedAnnouncement, firstReadOnlyRemembers) {
     EXPECT_EQ(first.seen.size(), 15u);
 }
 
-TEST(FollowedAnnouncement, announcesTheThreeNewestOldestFirst) {
+TEST(FollowedAnnouncement, AnnouncesTheThreeNewestOldestFirst) {
     const auto first = FollowedAnnouncement::of({entry(1, 100)}, releases, std::nullopt);
     // Five new entries, out of date order, one undated (the most distant past).
     const std::vector<Headline> later{entry(7, 700), entry(5, 500), entry(8),
@@ -49,7 +49,7 @@ TEST(FollowedAnnouncement, announcesTheThreeNewestOldestFirst) {
     EXPECT_TRUE(FollowedAnnouncement::of(later, releases, next.seen).fresh.empty());
 }
 
-TEST(SeenIds, dropsTheIdMetLongestAgo) {
+TEST(SeenIds, DropsTheIdMetLongestAgo) {
     SeenIds seen(3);
     for (const char* id : {"a", "b", "c"})
         seen.insert(id);
@@ -62,7 +62,7 @@ TEST(SeenIds, dropsTheIdMetLongestAgo) {
 }
 
 // A long-lived feed past the bound keeps what it met last, so its older entries are not news again.
-TEST(FollowedAnnouncement, keepsTheNewestIdsPastTheBound) {
+TEST(FollowedAnnouncement, KeepsTheNewestIdsPastTheBound) {
     std::vector<Headline> archive;
     for (int n = 0; n < int(FollowedAnnouncement::remembered); ++n)
         archive.push_back(entry(n, n));

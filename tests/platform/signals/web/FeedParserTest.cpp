@@ -57,7 +57,7 @@ std::vector<Headline> parsed(std::string_view document, const char* fallback = "
     return headlines.value_or(std::vector<Headline>{});
 }
 
-TEST(FeedParser, readsRssItemsKeepingOnlyUsableOnes) {
+TEST(FeedParser, ReadsRssItemsKeepingOnlyUsableOnes) {
     const auto headlines = parsed(rssFeed);
     ASSERT_EQ(headlines.size(), 2u);
     EXPECT_EQ(headlines[0], (Headline{.id = "g-1",
@@ -70,7 +70,7 @@ TEST(FeedParser, readsRssItemsKeepingOnlyUsableOnes) {
     EXPECT_EQ(headlines[1].published, core::Date::fromSeconds(1055217600));
 }
 
-TEST(FeedParser, readsAtomEntriesByTheirPageLink) {
+TEST(FeedParser, ReadsAtomEntriesByTheirPageLink) {
     const auto headlines = parsed(atomFeed);
     ASSERT_EQ(headlines.size(), 2u);
     EXPECT_EQ(headlines[0].link, "https://code.example.org/v1");
@@ -81,7 +81,7 @@ TEST(FeedParser, readsAtomEntriesByTheirPageLink) {
     EXPECT_EQ(headlines[1].published, std::nullopt);
 }
 
-TEST(FeedParser, boundsWhatItReads) {
+TEST(FeedParser, BoundsWhatItReads) {
     struct Case {
         const char* name;
         std::string document;
@@ -102,14 +102,14 @@ TEST(FeedParser, boundsWhatItReads) {
     }
 }
 
-TEST(FeedParser, refusesDoctypesAndHugeDocuments) {
+TEST(FeedParser, RefusesDoctypesAndHugeDocuments) {
     EXPECT_EQ(FeedParser::parse(doctypeFeed, "x").error(), FeedRefusal::declaresDoctype);
     const std::string huge = hugeFeed();
     EXPECT_EQ(FeedParser::parse(QByteArrayView(huge.data(), qsizetype(huge.size())), "x").error(),
               FeedRefusal::tooLarge);
 }
 
-TEST(FeedParser, boundsTitlesAndSourcesInCharactersAReaderSees) {
+TEST(FeedParser, BoundsTitlesAndSourcesInCharactersAReaderSees) {
     std::string longTitle;
     for (int i = 0; i < 150; ++i)
         longTitle += "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB"; // a joined emoji
@@ -122,14 +122,14 @@ TEST(FeedParser, boundsTitlesAndSourcesInCharactersAReaderSees) {
     EXPECT_EQ(headlines[0].source, std::string(40, 's'));
 }
 
-TEST(FeedParser, namesAFeedWithoutTitleByItsFallback) {
+TEST(FeedParser, NamesAFeedWithoutTitleByItsFallback) {
     const auto headlines =
         parsed("<rss><item><title>A</title><link>https://x.example.org/</link></item></rss>", "News");
     ASSERT_EQ(headlines.size(), 1u);
     EXPECT_EQ(headlines[0].source, "News");
 }
 
-TEST(FeedParser, cleansMarkupToPlainText) {
+TEST(FeedParser, CleansMarkupToPlainText) {
     const std::pair<QString, QString> cases[] = {
         {u"<b>Big</b>&nbsp;news\n\t  today "_s, u"Big news today"_s},
         {u"Fish &amp; chips &#8220;hot&#8221;"_s, u"Fish & chips \u201Chot\u201D"_s},
@@ -146,12 +146,12 @@ TEST(FeedParser, cleansMarkupToPlainText) {
         EXPECT_EQ(FeedParser::clean(markup), plain) << markup.toStdString();
 }
 
-TEST(FeedParser, cutsMarkupBeforeCleaning) {
+TEST(FeedParser, CutsMarkupBeforeCleaning) {
     const QString text = QString(1999, u'a') + u"<b>tail</b>"_s;
     EXPECT_EQ(FeedParser::clean(text), QString(1999, u'a') + u'<');
 }
 
-TEST(FeedParser, readsFeedDates) {
+TEST(FeedParser, ReadsFeedDates) {
     const auto june10 = core::Date::fromSeconds(1055217600);
     const std::pair<QString, std::optional<core::Date>> cases[] = {
         {u"Tue, 10 Jun 2003 04:00:00 GMT"_s, june10},

@@ -10,7 +10,7 @@ using Kind = FollowedFeed::Kind;
 using Skipped = FollowedFeedParser::Skipped;
 using namespace Qt::StringLiterals;
 
-TEST(FollowedFeedParser, turnsPagesIntoTheirFeeds) {
+TEST(FollowedFeedParser, TurnsPagesIntoTheirFeeds) {
     struct Case {
         QString line;
         std::expected<FollowedFeed, Skipped> read;
@@ -56,7 +56,7 @@ TEST(FollowedFeedParser, turnsPagesIntoTheirFeeds) {
     }
 }
 
-TEST(FollowedFeedParser, keepsTwentyFiveDistinctFeeds) {
+TEST(FollowedFeedParser, KeepsTwentyFiveDistinctFeeds) {
     QString text = u"# feeds\nhttps://a.example.org/0\n"_s;
     for (int i = 0; i < 26; ++i)
         text += u"https://a.example.org/%1\n"_s.arg(i);

@@ -13,7 +13,7 @@ SiteTarget port(std::string url, std::string host, int number, std::optional<std
     return {.kind = SiteTarget::Kind::port, .label = label, .url = url, .host = host, .port = number};
 }
 
-TEST(SiteTargetParser, readsEachLineAsATargetOrAReason) {
+TEST(SiteTargetParser, ReadsEachLineAsATargetOrAReason) {
     struct Case {
         QString line;
         std::expected<SiteTarget, Skipped> read;
@@ -56,7 +56,7 @@ TEST(SiteTargetParser, readsEachLineAsATargetOrAReason) {
     }
 }
 
-TEST(SiteTargetParser, allowsPlainHttpOnlyOnTheUsersNetwork) {
+TEST(SiteTargetParser, AllowsPlainHttpOnlyOnTheUsersNetwork) {
     const std::pair<QString, bool> hosts[] = {
         {u"192.168.0.9"_s, true},    {u"10.1.2.3"_s, true},
         {u"172.16.0.1"_s, true},     {u"172.31.255.255"_s, true},
@@ -78,7 +78,7 @@ TEST(SiteTargetParser, allowsPlainHttpOnlyOnTheUsersNetwork) {
     }
 }
 
-TEST(SiteTargetParser, keepsTheFirstOfEachTargetAndAtMostTen) {
+TEST(SiteTargetParser, KeepsTheFirstOfEachTargetAndAtMostTen) {
     QString text = u"# my servers\r\n\n  Router = 192.168.1.1:80 \u2028tcp://192.168.1.1:80\n"_s;
     for (int i = 2; i <= 11; ++i)
         text += u"192.168.1.%1:80\n"_s.arg(i);
@@ -91,7 +91,7 @@ TEST(SiteTargetParser, keepsTheFirstOfEachTargetAndAtMostTen) {
     EXPECT_EQ(result.skipped, skipped);
 }
 
-TEST(SiteTargetParser, leavesAQueryWithAnEqualsSignWhole) {
+TEST(SiteTargetParser, LeavesAQueryWithAnEqualsSignWhole) {
     const auto result = SiteTargetParser::parse(u"https://a.example.org/?check=full"_s);
     ASSERT_EQ(result.targets.size(), 1u);
     EXPECT_EQ(result.targets[0].label, std::nullopt);
