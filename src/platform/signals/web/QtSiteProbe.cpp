@@ -6,8 +6,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QUrl>
 #include <memory>
 #include <utility>
@@ -72,24 +70,9 @@ void QtSiteProbe::web(const std::string& url, bool readCertificate, WebDone done
 }
 
 void QtSiteProbe::port(const std::string& host, int port, PortDone done) {
-    QMetaObject::invokeMethod(
-        &mainThread_,
-        [this, host, port, done = std::move(done)]() mutable {
-            auto* socket = new QTcpSocket(&mainThread_);
-            auto answer = std::make_shared<PortDone>(std::move(done));
-            // Whichever comes first, connected, failed or the time-out, answers; the rest find it taken.
-            auto finish = [socket, answer](bool open) {
-                if (!*answer) return;
-                std::exchange(*answer, nullptr)(open);
-                socket->abort();
-                socket->deleteLater();
-            };
-            QObject::connect(socket, &QTcpSocket::connected, socket, [finish] { finish(true); });
-            QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [finish] { finish(false); });
-            QTimer::singleShot(portTimeoutMs, socket, [finish] { finish(false); });
-            socket->connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
-        },
-        Qt::QueuedConnection);
+    connections_.time(
+        host, port, portTimeoutMs,
+        [done = std::move(done)](std::optional<double> milliseconds) { done(milliseconds.has_value()); });
 }
 
 } // namespace kobble::platform

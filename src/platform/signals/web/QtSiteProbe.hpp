@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/signals/web/ConnectTimer.hpp"
 #include "platform/signals/web/SiteProbe.hpp"
 
 #include <QNetworkAccessManager>
@@ -25,6 +26,7 @@ private:
     // Declared first, destroyed last: checks handed over after it is gone are dropped.
     QObject mainThread_;
     QNetworkAccessManager network_;
+    QtConnectTimer connections_;
 };
 
 } // namespace kobble::platform
