@@ -4,7 +4,6 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
-
 #include <cstddef>
 
 namespace kobble::platform {
@@ -13,10 +12,10 @@ namespace kobble::platform {
 // are neither sent nor kept, and a body larger than `maxBody` is cut off as an error.
 class QtHttpTransport final : public HttpTransport {
 public:
-    static constexpr qint64 maxBody = 64 * 1024;
+    static constexpr qint64 maxBody = 64 * 1024; // unless another limit is given
     static constexpr int timeoutMs = 30'000;
 
-    QtHttpTransport();
+    explicit QtHttpTransport(qint64 bodyLimit = maxBody);
     ~QtHttpTransport() override;
 
     void get(const std::string& url, Done done) override;
@@ -25,6 +24,7 @@ private:
     // Declared first, destroyed last: requests handed over after it is gone are dropped.
     QObject mainThread_;
     QNetworkAccessManager network_;
+    qint64 maxBody_;
 };
 
 } // namespace kobble::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/signals/web/ConnectTimer.hpp"
+#include "platform/signals/web/SiteProbe.hpp"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+
+namespace kobble::platform {
+
+// Site checks through QtNetwork on the main thread. Redirects are followed only where the target
+// itself could point: a plain-HTTP hop must stay on the user's own network, so a site cannot
+// send the check to a public plain-HTTP address. No cookies are sent or kept.
+class QtSiteProbe final : public SiteProbe {
+public:
+    static constexpr int webTimeoutMs = 10'000;
+    static constexpr int portTimeoutMs = 10'000;
+
+    QtSiteProbe();
+    ~QtSiteProbe() override;
+
+    void web(const std::string& url, bool readCertificate, WebDone done) override;
+    void port(const std::string& host, int port, PortDone done) override;
+
+private:
+    // Declared first, destroyed last: checks handed over after it is gone are dropped.
+    QObject mainThread_;
+    QNetworkAccessManager network_;
+    QtConnectTimer connections_;
+};
+
+} // namespace kobble::platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/weather/HttpTransport.hpp"
+#include "signals/SignalSource.hpp"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace kobble::platform {
+
+// The service-status source: while needed, reads the status feed at the configured address at
+// start and every three minutes on "kobble.signals.status", and publishes the feed whole with
+// the time it came. A failed read (no answer, a status other than 200, a body that is no feed)
+// only marks the feed unreachable: the last good one stays, so readers know it is not fresh.
+class StatusSource final : public signals::SignalSource {
+public:
+    static constexpr double interval = 180; // seconds
+
+    explicit StatusSource(std::shared_ptr<HttpTransport> transport, TimerClock& clock = TimerClock::shared());
+    ~StatusSource() override;
+
+    signals::SignalKinds kinds() const override;
+    void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
+    // A changed address is read at once.
+    void reconfigure(const signals::SourceConfig& config) override;
+    // The status fields go back to their first values: nothing read, reachable.
+    void stop() override;
+
+private:
+    void fetch(SourceLoop::Ticket ticket);
+
+    std::shared_ptr<HttpTransport> transport_;
+    std::mutex lock_;
+    std::optional<std::string> address_; // guarded by `lock_`
+    std::atomic<SourceLoop::Ticket> ticket_ = 0;
+    SourceLoop loop_; // last: its queue stops before the fields its jobs use go
+};
+
+} // namespace kobble::platform

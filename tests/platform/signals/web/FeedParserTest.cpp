@@ -1,0 +1,173 @@
+#include "platform/signals/web/FeedParser.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+using signals::Headline;
+using namespace Qt::StringLiterals;
+
+const char* const rssFeed = R"(<?xml version="1.0"?>
+<rss version="2.0" xmlns:dc="http://purl.org/dc/elements/1.1/"><channel>
+  <title>Village &amp; <![CDATA[<b>Town</b>]]> News</title>
+  <item><title>First &lt;i&gt;story&lt;/i&gt;</title><link> https://news.example.org/1 </link>
+    <guid> g-1 </guid><pubDate>Tue, 10 Jun 2003 04:00:00 GMT</pubDate></item>
+  <item><title>Plain link</title><link>http://news.example.org/2</link></item>
+  <item><title><![CDATA[<p></p>]]></title><link>https://news.example.org/3</link></item>
+  <item><title>No guid</title><link>https://news.example.org/4</link><dc:date>2003-06-10T04:00:00Z</dc:date>
+    <pubDate>Wed, 11 Jun 2003 04:00:00 GMT</pubDate></item>
+</channel></rss>)";
+
+const char* const atomFeed = R"(<?xml version="1.0" encoding="utf-8"?>
+<feed xmlns="http://www.w3.org/2005/Atom"><title>Releases</title>
+  <entry><title>v1.0</title><link rel="self" href="https://code.example.org/self"/>
+    <link href="https://code.example.org/v1"/><link href="https://code.example.org/other"/>
+    <id>tag:1</id><id> tag:2 </id><updated>2024-05-01T10:00:00+02:00</updated></entry>
+  <entry><title>v0.9</title><link rel="alternate" href="https://code.example.org/v09"/></entry>
+</feed>)";
+
+const char* const doctypeFeed = R"(<?xml version="1.0"?>
+<!DOCTYPE rss [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]>
+<rss><channel><item><title>&b;</title><link>https://x.example.org/</link></item></channel></rss>)";
+
+std::string brokenFeed() {
+    return "<rss><channel><item><title>Kept</title><link>https://x.example.org/1</link></item>"
+           "<item><title>Lost</title><link>https://x.example.org/2</link></oops>";
+}
+
+// An entry, then elements nested far past any feed's depth, then an entry that is never reached.
+std::string deepFeed() {
+    std::string deep = "<rss><channel><item><title>Before</title><link>https://x.example.org/1</link></item>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<x>";
+    return deep + "</rss>";
+}
+
+std::string hugeFeed() {
+    std::string huge =
+        "<rss><channel><item><title>Big</title><link>https://x.example.org/1</link></item><!--";
+    huge.append(FeedParser::maxBytes, 'x');
+    return huge + "--></channel></rss>";
+}
+
+std::vector<Headline> parsed(std::string_view document, const char* fallback = "news.example.org") {
+    auto headlines = FeedParser::parse(QByteArrayView(document.data(), qsizetype(document.size())), fallback);
+    return headlines.value_or(std::vector<Headline>{});
+}
+
+TEST(FeedParser, ReadsRssItemsKeepingOnlyUsableOnes) {
+    const auto headlines = parsed(rssFeed);
+    ASSERT_EQ(headlines.size(), 2u);
+    EXPECT_EQ(headlines[0], (Headline{.id = "g-1",
+                                      .title = "First story",
+                                      .link = "https://news.example.org/1",
+                                      .source = "Village & Town News",
+                                      .published = core::Date::fromSeconds(1055217600)}));
+    // No guid: the link is the id; the first date element of the entry wins.
+    EXPECT_EQ(headlines[1].id, "https://news.example.org/4");
+    EXPECT_EQ(headlines[1].published, core::Date::fromSeconds(1055217600));
+}
+
+TEST(FeedParser, ReadsAtomEntriesByTheirPageLink) {
+    const auto headlines = parsed(atomFeed);
+    ASSERT_EQ(headlines.size(), 2u);
+    EXPECT_EQ(headlines[0].link, "https://code.example.org/v1");
+    EXPECT_EQ(headlines[0].id, "tag:2");
+    EXPECT_EQ(headlines[0].published, core::Date::fromSeconds(1714550400));
+    EXPECT_EQ(headlines[0].source, "Releases");
+    EXPECT_EQ(headlines[1].link, "https://code.example.org/v09");
+    EXPECT_EQ(headlines[1].published, std::nullopt);
+}
+
+TEST(FeedParser, BoundsWhatItReads) {
+    struct Case {
+        const char* name;
+        std::string document;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"broken part-way keeps the entries before", brokenFeed(), {"Kept"}},
+        {"too deep keeps the entries before", deepFeed(), {"Before"}},
+        {"not a feed", "<html><body><p>Hello</p></body></html>", {}},
+        {"not XML", "{\"title\": \"x\"}", {}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> titles;
+        for (const auto& headline : parsed(c.document))
+            titles.push_back(headline.title);
+        EXPECT_EQ(titles, c.titles) << c.name;
+    }
+}
+
+TEST(FeedParser, RefusesDoctypesAndHugeDocuments) {
+    EXPECT_EQ(FeedParser::parse(doctypeFeed, "x").error(), FeedRefusal::declaresDoctype);
+    const std::string huge = hugeFeed();
+    EXPECT_EQ(FeedParser::parse(QByteArrayView(huge.data(), qsizetype(huge.size())), "x").error(),
+              FeedRefusal::tooLarge);
+}
+
+TEST(FeedParser, BoundsTitlesAndSourcesInCharactersAReaderSees) {
+    std::string longTitle;
+    for (int i = 0; i < 150; ++i)
+        longTitle += "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB"; // a joined emoji
+    const std::string feed = "<rss><channel><title>" + std::string(60, 's') + "</title><item><title>" +
+                             longTitle +
+                             "</title><link>https://x.example.org/1</link></item></channel></rss>";
+    const auto headlines = parsed(feed);
+    ASSERT_EQ(headlines.size(), 1u);
+    EXPECT_EQ(headlines[0].title, longTitle.substr(0, 140 * 11));
+    EXPECT_EQ(headlines[0].source, std::string(40, 's'));
+}
+
+TEST(FeedParser, NamesAFeedWithoutTitleByItsFallback) {
+    const auto headlines =
+        parsed("<rss><item><title>A</title><link>https://x.example.org/</link></item></rss>", "News");
+    ASSERT_EQ(headlines.size(), 1u);
+    EXPECT_EQ(headlines[0].source, "News");
+}
+
+TEST(FeedParser, CleansMarkupToPlainText) {
+    const std::pair<QString, QString> cases[] = {
+        {u"<b>Big</b>&nbsp;news\n\t  today "_s, u"Big news today"_s},
+        {u"Fish &amp; chips &#8220;hot&#8221;"_s, u"Fish & chips \u201Chot\u201D"_s},
+        // An escaped tag decodes to text after tags are gone: it stays as the reader sees it.
+        {u"&lt;script&gt;x&lt;/script&gt;"_s, u"<script>x</script>"_s},
+        // One pass: a decoded entity is not decoded again.
+        {u"&amp;lt;b&amp;gt;"_s, u"&lt;b&gt;"_s},
+        {u"a <> b < c"_s, u"a <> b < c"_s},
+        {u"<<a>b"_s, u"b"_s},
+        {u"&unknown; &amp"_s, u"&unknown; &amp"_s},
+        {u"<p></p>"_s, QString()},
+    };
+    for (const auto& [markup, plain] : cases)
+        EXPECT_EQ(FeedParser::clean(markup), plain) << markup.toStdString();
+}
+
+TEST(FeedParser, CutsMarkupBeforeCleaning) {
+    const QString text = QString(1999, u'a') + u"<b>tail</b>"_s;
+    EXPECT_EQ(FeedParser::clean(text), QString(1999, u'a') + u'<');
+}
+
+TEST(FeedParser, ReadsFeedDates) {
+    const auto june10 = core::Date::fromSeconds(1055217600);
+    const std::pair<QString, std::optional<core::Date>> cases[] = {
+        {u"Tue, 10 Jun 2003 04:00:00 GMT"_s, june10},
+        {u" Tue, 10 Jun 2003 04:00:00 +0000 "_s, june10},
+        {u"Tue, 10 Jun 2003 00:00:00 EDT"_s, june10},
+        {u"10 Jun 2003 04:00:00 +0000"_s, june10},
+        {u"2003-06-10T04:00:00Z"_s, june10},
+        {u"2003-06-10T06:00:00.000+02:00"_s, june10},
+        {u"2003-06-10T04:00:00"_s, std::nullopt}, // no zone
+        {u"10 June 2003"_s, std::nullopt},
+        {u"yesterday"_s, std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto& [text, date] : cases)
+        EXPECT_EQ(FeedParser::date(text), date) << text.toStdString();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
