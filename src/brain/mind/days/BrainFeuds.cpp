@@ -14,7 +14,7 @@ bool isFightLike(MemoryKind kind) {
            kind == MemoryKind::peacemaker;
 }
 
-double chaosFactor(ChaosLevel chaos) {
+double coolOffChaosFactor(ChaosLevel chaos) {
     switch (chaos) {
     case ChaosLevel::chill:
         return 1.5;
@@ -52,7 +52,7 @@ BrainEvents Brain::coolOffFeuds() {
     const std::vector<Pet> present = household.presentZida();
     const auto intervenes = [&](const Pet& pet) { return traits->multiplier(pet, &content::TraitDefinition::intervene) < 1; };
     const double calm = std::ranges::any_of(present, intervenes) ? 1.5 : 1.0;
-    const double chaos = chaosFactor(household.chaos);
+    const double chaos = coolOffChaosFactor(household.chaos);
 
     BrainEvents events;
     for (std::size_t i = 0; i < present.size(); ++i) {
