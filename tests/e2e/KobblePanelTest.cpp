@@ -64,7 +64,17 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     // Clicked near the right end of a top bar: the panel hangs from there, under the click and
     // kept on the clicked monitor, whether the desktop has one monitor or two.
     constexpr int clickX = 1850, rowY = 200, width = 580;
-    const QImage before = desktop->screenshot();
+    // Under load the compositor may still be painting its first frames: the top of the screen is
+    // taken as it stands once two screenshots in a row agree.
+    QImage before = desktop->screenshot();
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const QImage next = desktop->screenshot();
+            const bool steady = changed(before, next, QRect(0, 0, next.width(), 420)) == 0;
+            before = next;
+            return steady;
+        },
+        waitSeconds));
     ASSERT_TRUE(send({"/StatusNotifierItem", "org.kde.StatusNotifierItem.Activate", "int32:" + std::to_string(clickX),
                       "int32:12"}));
     QImage shot;
