@@ -58,6 +58,7 @@ public:
     std::set<std::string> neededSources() const override;
     signals::SourceConfig sourceConfig() const override;
     bool isOn(std::string_view helperId) const override { return centre_.isOn(helperId); }
+    std::set<std::string> pickedGroups() const override { return centre_.preferences().groups; }
     void setCatalog(const content::HelperCatalog& catalog) override { centre_.setCatalog(catalog); }
     const content::HelperCatalog& catalog() const override { return centre_.catalog(); }
 

@@ -53,6 +53,7 @@ TEST(LiveHelpers, PreferencesSurviveARestart) {
     helpers::HelperPreferences chosen = helpers::test::plainPreferences();
     chosen.quietFrom = "21:07";
     chosen.alertSpot = helpers::AlertSpot::nearPet;
+    chosen.groups = {"school"};
     chosen.update("batt", [](helpers::HelperSetting& s) { s.on = false; });
     {
         Centre first{.db = *persistence::AppDatabase::open(file)};
@@ -67,6 +68,7 @@ TEST(LiveHelpers, PreferencesSurviveARestart) {
     EXPECT_EQ(helpers->preferences(), chosen);
     EXPECT_FALSE(helpers->isOn("batt"));
     EXPECT_EQ(helpers->state().quietHours.from, 21 * 60 + 7);
+    EXPECT_EQ(helpers->pickedGroups(), std::set<std::string>{"school"}) << "the panel's default section follows them";
 }
 
 TEST(LiveHelpers, UnreadableStoredPreferencesGiveTheDefaultsAndStayStored) {
