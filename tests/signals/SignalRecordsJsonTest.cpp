@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::signals {
 namespace KOBBLE_TEST_UNIT {
@@ -200,9 +201,14 @@ TEST(SignalRecordsJson, AMissingOrWrongRequiredValueFailsTheWholeRecord) {
          "events[1].player"},
         {"a team without its short name", reading<ScoreTeam>(R"({"id":"a","name":"A","tla":"AAA"})"),
          "short"},
-        {"a service in an unknown state",
-         reading<ServiceStatusFeed>(R"({"updated":1,"services":[{"id":"m","name":"Mail","state":"down"}]})"),
-         "services[0].state"},
+        {"a service without an id", reading<ServiceStatusFeed>(R"({"updated":1,"services":[{"name":"Mail"}]})"),
+         "services[0].id"},
+        {"a service whose id is a number, with no name",
+         reading<ServiceStatusFeed>(R"({"updated":1,"services":[{"id":7}]})"), "services[0].id"},
+        {"a service whose name is a number",
+         reading<ServiceStatusFeed>(R"({"updated":1,"services":[{"id":"m","name":7}]})"), "services[0].name"},
+        {"a status feed dated by text",
+         reading<ServiceStatusFeed>(R"({"updated":"2026-01-01T00:00:00Z","services":[]})"), "updated"},
         {"a headline without a title", reading<Headline>(R"({"id":"h","link":"https://e.org","source":"E"})"),
          "title"},
         {"a parcel without a number", reading<ParcelStatus>(R"({"status":"transit"})"), "number"},
@@ -213,6 +219,39 @@ TEST(SignalRecordsJson, AMissingOrWrongRequiredValueFailsTheWholeRecord) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.failingPath(), c.expected) << c.name;
+}
+
+// The service may add states and leave names out: one such report must not cost the whole feed.
+TEST(SignalRecordsJson, AServiceReportReadsAnUnknownStateAsUnknownAndANamelessOneByItsId) {
+    struct Case {
+        std::string name;
+        std::string report;
+        ServiceReport expected;
+    };
+    const Case cases[] = {
+        {"a known state", R"({"id":"m","name":"Mail","state":"partial"})",
+         {.id = "m", .name = "Mail", .state = ServiceState::partial}},
+        {"a state we do not know", R"({"id":"m","name":"Mail","state":"down"})",
+         {.id = "m", .name = "Mail", .state = ServiceState::unknown}},
+        {"a state in capitals", R"({"id":"m","name":"Mail","state":"OK"})",
+         {.id = "m", .name = "Mail", .state = ServiceState::unknown}},
+        {"a state that is no text", R"({"id":"m","name":"Mail","state":3})",
+         {.id = "m", .name = "Mail", .state = ServiceState::unknown}},
+        {"only an id", R"({"id":"m"})", {.id = "m", .name = "m", .state = ServiceState::unknown}},
+        {"a null name and state", R"({"id":"m","name":null,"state":null,"since":5})",
+         {.id = "m", .name = "m", .since = core::Date{5}}},
+        {"an empty name stays empty", R"({"id":"m","name":"","state":"ok"})",
+         {.id = "m", .name = "", .state = ServiceState::ok}},
+    };
+    for (const auto& c : cases) {
+        const auto feed = core::decodeText<ServiceStatusFeed>(
+            R"({"updated":1.5,"services":[{"id":"web","name":"Web","state":"major"},)" + c.report + "]}");
+        ASSERT_TRUE(feed.has_value()) << c.name << ": " << feed.error().path;
+        EXPECT_EQ(feed->updated, core::Date{1.5}) << c.name;
+        EXPECT_EQ(feed->services,
+                  (std::vector<ServiceReport>{{.id = "web", .name = "Web", .state = ServiceState::major}, c.expected}))
+            << c.name;
+    }
 }
 
 TEST(SignalRecordsJson, AParcelReadBackIsFresh) {

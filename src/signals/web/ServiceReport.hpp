@@ -35,4 +35,18 @@ struct ServiceReport {
 
 } // namespace kobble::signals
 
+namespace kobble::core {
+
+template <class T>
+struct JsonCodec;
+
+// Written as an ordinary record. Read as one too, except that the service may add states, so a
+// state we do not know (or none) reads as unknown, and a report without a name takes its id.
+template <>
+struct JsonCodec<signals::ServiceReport> {
+    static signals::ServiceReport decode(const Json& j);
+};
+
+} // namespace kobble::core
+
 KOBBLE_CODEC(kobble::signals::ServiceReport);
