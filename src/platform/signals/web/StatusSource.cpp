@@ -35,6 +35,7 @@ void StatusSource::start(signals::HubHandle hub, const signals::SourceConfig& co
         std::scoped_lock hold(lock_);
         address_ = config.statusURL;
     }
+    hub_ = hub;
     ticket_ = loop_.start(std::move(hub), interval, [this](SourceLoop::Ticket t) { fetch(t); });
 }
 
@@ -46,12 +47,13 @@ void StatusSource::reconfigure(const signals::SourceConfig& config) {
 }
 
 void StatusSource::stop() {
-    loop_.run().update(ticket_, [](signals::SignalSnapshot& s) {
+    // The run ends first: once it has, no answer of this start lands over the reset.
+    loop_.stop();
+    hub_.update([](signals::SignalSnapshot& s) {
         s.serviceStatus.reset();
         s.serviceStatusFetched.reset();
         s.serviceStatusReachable = true;
     });
-    loop_.stop();
 }
 
 void StatusSource::fetch(SourceLoop::Ticket ticket) {

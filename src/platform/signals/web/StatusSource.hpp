@@ -34,6 +34,7 @@ private:
     void fetch(SourceLoop::Ticket ticket);
 
     std::shared_ptr<HttpTransport> transport_;
+    signals::HubHandle hub_; // kept past `stop`, which resets the status fields after the run ends
     std::mutex lock_;
     std::optional<std::string> address_; // guarded by `lock_`
     std::atomic<SourceLoop::Ticket> ticket_ = 0;

@@ -9,7 +9,9 @@
 #include "signals/hub/SignalHub.hpp"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace kobble::platform {
@@ -49,12 +51,27 @@ struct HandAnsweredTransport final : HttpTransport {
     std::vector<Done> pending;
 };
 
+// A manual clock that runs a hook once, the next time a booked call is cancelled: when a stopping
+// source drops its timer, which is where an answer can come between its reset and its run's end.
+struct CancelHookClock final : TimerClock {
+    explicit CancelHookClock(test::ManualTimerClock& clock) : inner(clock) {}
+    double now() const override { return inner.now(); }
+    Id at(double at, std::function<void()> fire) override { return inner.at(at, std::move(fire)); }
+    void cancel(Id id) override {
+        inner.cancel(id);
+        if (auto hook = std::exchange(onCancel, nullptr)) hook();
+    }
+    test::ManualTimerClock& inner;
+    std::function<void()> onCancel;
+};
+
 struct StatusFixture {
     bool qt = (test::ensureCoreApplication(), true);
     std::shared_ptr<HandAnsweredTransport> transport = std::make_shared<HandAnsweredTransport>();
     test::ManualTimerClock clock;
+    CancelHookClock stopping{clock};
     signals::test::ManualScheduler scheduler;
-    std::shared_ptr<StatusSource> source = std::make_shared<StatusSource>(transport, clock);
+    std::shared_ptr<StatusSource> source = std::make_shared<StatusSource>(transport, stopping);
     signals::SignalHub hub{{source}, scheduler};
     signals::SourceConfig config = withAddress("https://status.example.org/v1/status");
 
@@ -124,6 +141,20 @@ TEST(StatusSource, StopForgetsTheFeedAndAnAnswerAfterItLandsNowhere) {
     ASSERT_TRUE(test::runUntil([&] { return f.transport->waiting() == 1; }));
     f.hub.stopAll();
     f.transport->answer(HttpReply{200, feedText});
+    const auto stopped = f.hub.snapshot();
+    EXPECT_TRUE(stopped.serviceStatusReachable);
+    EXPECT_FALSE(stopped.serviceStatus.has_value());
+    EXPECT_FALSE(stopped.serviceStatusFetched.has_value());
+}
+
+TEST(StatusSource, AnAnswerThatComesWhileStoppingDoesNotOutliveTheStop) {
+    StatusFixture f;
+    f.firstRead(std::unexpected(HttpTransport::Error::unreachable));
+    f.clock.advance(StatusSource::interval);
+    ASSERT_TRUE(test::runUntil([&] { return f.transport->waiting() == 1; }));
+    f.stopping.onCancel = [&] { f.transport->answer(HttpReply{200, feedText}); };
+    f.hub.stopAll();
+    ASSERT_EQ(f.transport->waiting(), 0u); // the answer came during the stop
     const auto stopped = f.hub.snapshot();
     EXPECT_TRUE(stopped.serviceStatusReachable);
     EXPECT_FALSE(stopped.serviceStatus.has_value());
