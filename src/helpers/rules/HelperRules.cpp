@@ -1,5 +1,11 @@
 #include "helpers/rules/HelperRules.hpp"
 
+#include "helpers/rules/creating/ExportRule.hpp"
+#include "helpers/rules/creating/LiveRule.hpp"
+#include "helpers/rules/creating/LongLiveRule.hpp"
+#include "helpers/rules/creating/MemoryRule.hpp"
+#include "helpers/rules/creating/PostRule.hpp"
+#include "helpers/rules/creating/RecordingRule.hpp"
 #include "helpers/rules/day/BackupRule.hpp"
 #include "helpers/rules/day/BriefRule.hpp"
 #include "helpers/rules/day/DailyResetRule.hpp"
@@ -122,6 +128,13 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<LagRule>,
         newRule<HotGameRule>,
         newRule<SquadRule>,
+        // creating
+        newRule<MemoryRule>,
+        newRule<ExportRule>,
+        newRule<RecordingRule>,
+        newRule<LiveRule>,
+        newRule<LongLiveRule>,
+        newRule<PostRule>,
     };
     return makers;
 }
