@@ -19,6 +19,7 @@
 #include "helpers/rules/focus/FocusGuardRule.hpp"
 #include "helpers/rules/focus/FocusRule.hpp"
 #include "helpers/rules/gaming/HotGameRule.hpp"
+#include "helpers/rules/habits/HabitRule.hpp"
 #include "helpers/rules/gaming/LagRule.hpp"
 #include "helpers/rules/gaming/LimitRule.hpp"
 #include "helpers/rules/gaming/NightRule.hpp"
@@ -91,6 +92,8 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<GlanceRule>,
         newRule<WaterRule>,
         newRule<LunchRule>,
+        // habits
+        newRule<HabitRule>,
         // wellbeing
         newRule<BreakRule>,
         newRule<EyesRule>,
