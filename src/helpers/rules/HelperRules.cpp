@@ -19,6 +19,7 @@
 #include "helpers/rules/focus/FocusGuardRule.hpp"
 #include "helpers/rules/focus/FocusRule.hpp"
 #include "helpers/rules/gaming/HotGameRule.hpp"
+#include "helpers/rules/habits/CountdownRule.hpp"
 #include "helpers/rules/habits/HabitRule.hpp"
 #include "helpers/rules/gaming/LagRule.hpp"
 #include "helpers/rules/gaming/LimitRule.hpp"
@@ -93,6 +94,7 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<WaterRule>,
         newRule<LunchRule>,
         // habits
+        newRule<CountdownRule>,
         newRule<HabitRule>,
         // wellbeing
         newRule<BreakRule>,

@@ -3,8 +3,8 @@
 #include "content/text/Localization.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/options/TextCuts.hpp"
+#include "helpers/rules/habits/MatchedNumber.hpp"
 
-#include <charconv>
 #include <memory>
 #include <unicode/locid.h>
 #include <unicode/regex.h>
@@ -31,17 +31,9 @@ const icu::RegexPattern* timePattern() {
     return pattern.get();
 }
 
-std::string utf8(const icu::UnicodeString& text) {
+std::string habitText(const icu::UnicodeString& text) {
     std::string out;
     return text.toUTF8String(out);
-}
-
-// The group's ASCII digits as a number; -1 for digits of another script, which the pattern also takes.
-int groupNumber(icu::RegexMatcher& matcher, int group, UErrorCode& status) {
-    const std::string digits = utf8(matcher.group(group, status));
-    int value = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc{} && end == digits.data() + digits.size() ? value : -1;
 }
 
 // The hour and minutes of the match, or -1 when it is no time of day.
@@ -53,8 +45,8 @@ int matchedMinute(icu::RegexMatcher& matcher, UErrorCode& status) {
     }
     const bool hasMinutes = matcher.start(2, status) >= 0;
     if (!hasMinutes && mark.isEmpty()) return -1; // a bare number
-    int hour = groupNumber(matcher, 1, status);
-    const int minutes = hasMinutes ? groupNumber(matcher, 2, status) : 0;
+    int hour = matchedNumber(matcher, 1, status);
+    const int minutes = hasMinutes ? matchedNumber(matcher, 2, status) : 0;
     if (hour < 0 || minutes < 0) return -1;
     if (mark == u"pm" && hour < 12) hour += 12;
     if (mark == u"am" && hour == 12) hour = 0;
@@ -76,7 +68,7 @@ std::optional<HabitRule::Habit> HabitRule::parse(std::string_view line) {
         if (minute < 0 || U_FAILURE(status)) continue;
         icu::UnicodeString rest(text);
         rest.remove(matcher->start(status), matcher->end(status) - matcher->start(status));
-        std::string name = entryName(utf8(rest), habitNameLimit);
+        std::string name = entryName(habitText(rest), habitNameLimit);
         // A line that is nothing but its time names no habit; a later time would not either.
         if (name.empty()) return std::nullopt;
         return Habit{std::move(name), minute};
