@@ -91,11 +91,10 @@ const std::vector<MakeRule>& ruleMakers() {
         // rhythm
         newRule<TomorrowRule>,
         newRule<GlanceRule>,
-        newRule<WaterRule>,
-        newRule<LunchRule>,
-        // habits
         newRule<CountdownRule>,
         newRule<HabitRule>,
+        newRule<WaterRule>,
+        newRule<LunchRule>,
         // wellbeing
         newRule<BreakRule>,
         newRule<EyesRule>,
