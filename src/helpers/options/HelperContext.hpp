@@ -44,6 +44,7 @@ struct HelperContext {
     int minutes(core::Date until) const;
     std::string time(core::Date date) const;     // the locale's short time
     std::string dateText(core::Date date) const; // the locale's abbreviated date
+    std::string fullDate(core::Date date) const; // the locale's full date: weekday, day, month, year
     std::string weekdayName(core::Date date) const; // the locale's full weekday name
 
     // The helper's card template filled with `params`; actions in `dropActions` are left out and

@@ -35,6 +35,11 @@ std::string HelperContext::dateText(core::Date date) const {
         calendar);
 }
 
+std::string HelperContext::fullDate(core::Date date) const {
+    return formatted(icu::DateFormat::createDateInstance(icu::DateFormat::kFull, icu::Locale(locale.c_str())), date,
+                     calendar);
+}
+
 std::string HelperContext::weekdayName(core::Date date) const {
     UErrorCode status = U_ZERO_ERROR;
     auto* format = new icu::SimpleDateFormat(icu::UnicodeString(u"EEEE"), icu::Locale(locale.c_str()), status);

@@ -55,6 +55,14 @@ std::string trimWhite(std::string_view text) {
     return trimmedBy(text, [](UChar32 c) { return u_isUWhiteSpace(c); });
 }
 
+std::string entryName(std::string_view text, int limit) {
+    const std::string trimmed = trimmedBy(text, [](UChar32 c) {
+        return c == U'\t' || u_charType(c) == U_SPACE_SEPARATOR || c == U',' || c == U'-' || c == 0xB7 || c == U':';
+    });
+    const auto whole = unicodeOf(trimmed);
+    return utf8Of(whole.tempSubString(0, whole.moveIndex32(0, limit)));
+}
+
 std::string lowerText(std::string_view text) {
     return utf8Of(unicodeOf(text).toLower(icu::Locale::getRoot()));
 }

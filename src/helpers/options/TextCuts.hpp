@@ -14,6 +14,10 @@ std::vector<std::string> splitLines(std::string_view text);
 std::string trimBlanks(std::string_view text);
 // Trimmed of every white space and line break.
 std::string trimWhite(std::string_view text);
+// A name typed with a time or a date on the same line: trimmed of horizontal blanks and of the
+// marks people put between the two (comma, hyphen, middle dot, colon), then cut to its first
+// `limit` characters.
+std::string entryName(std::string_view text, int limit);
 // Unicode case mappings, independent of the process locale.
 std::string lowerText(std::string_view text);
 std::string upperText(std::string_view text);

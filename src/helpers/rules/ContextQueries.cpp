@@ -6,6 +6,8 @@
 #include "helpers/options/TextCuts.hpp"
 #include "helpers/rules/KnownApps.hpp"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/regex.h>
 
@@ -78,6 +80,19 @@ bool mentions(std::string_view title, std::string_view word) {
     const icu::UnicodeString subject = content::unicode(lowerText(title));
     icu::RegexMatcher matcher(pattern, subject, 0, status);
     return U_SUCCESS(status) && matcher.find(status) && U_SUCCESS(status);
+}
+
+std::vector<signals::CalendarEvent> comingMentions(const HelperContext& context, std::string_view keywordsOption,
+                                                   double within) {
+    const auto words = keywords(context, keywordsOption);
+    std::vector<signals::CalendarEvent> coming;
+    for (const auto& event : context.snapshot.events) {
+        const double ahead = event.start.since(context.now);
+        if (event.declined || ahead <= 0 || ahead > within) continue;
+        if (std::ranges::any_of(words, [&](const std::string& word) { return mentions(event.title, word); }))
+            coming.push_back(event);
+    }
+    return coming;
 }
 
 } // namespace kobble::helpers

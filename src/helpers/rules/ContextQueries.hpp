@@ -32,4 +32,9 @@ std::set<std::string> appRunning(const HelperContext& context, const std::vector
 // Whether the title, in lower case, holds the word as a whole word.
 bool mentions(std::string_view title, std::string_view word);
 
+// The snapshot's events, declined ones left out, that start after now and at most `within` seconds
+// away, and whose title mentions one of the option's keywords. In snapshot order.
+std::vector<signals::CalendarEvent> comingMentions(const HelperContext& context, std::string_view keywordsOption,
+                                                   double within);
+
 } // namespace kobble::helpers

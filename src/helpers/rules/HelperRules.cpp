@@ -1,5 +1,11 @@
 #include "helpers/rules/HelperRules.hpp"
 
+#include "helpers/rules/creating/ExportRule.hpp"
+#include "helpers/rules/creating/LiveRule.hpp"
+#include "helpers/rules/creating/LongLiveRule.hpp"
+#include "helpers/rules/creating/MemoryRule.hpp"
+#include "helpers/rules/creating/PostRule.hpp"
+#include "helpers/rules/creating/RecordingRule.hpp"
 #include "helpers/rules/day/BackupRule.hpp"
 #include "helpers/rules/day/BriefRule.hpp"
 #include "helpers/rules/day/DailyResetRule.hpp"
@@ -13,6 +19,8 @@
 #include "helpers/rules/focus/FocusGuardRule.hpp"
 #include "helpers/rules/focus/FocusRule.hpp"
 #include "helpers/rules/gaming/HotGameRule.hpp"
+#include "helpers/rules/habits/CountdownRule.hpp"
+#include "helpers/rules/habits/HabitRule.hpp"
 #include "helpers/rules/gaming/LagRule.hpp"
 #include "helpers/rules/gaming/LimitRule.hpp"
 #include "helpers/rules/gaming/NightRule.hpp"
@@ -83,6 +91,8 @@ const std::vector<MakeRule>& ruleMakers() {
         // rhythm
         newRule<TomorrowRule>,
         newRule<GlanceRule>,
+        newRule<CountdownRule>,
+        newRule<HabitRule>,
         newRule<WaterRule>,
         newRule<LunchRule>,
         // wellbeing
@@ -122,6 +132,13 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<LagRule>,
         newRule<HotGameRule>,
         newRule<SquadRule>,
+        // creating
+        newRule<MemoryRule>,
+        newRule<ExportRule>,
+        newRule<RecordingRule>,
+        newRule<LiveRule>,
+        newRule<LongLiveRule>,
+        newRule<PostRule>,
     };
     return makers;
 }

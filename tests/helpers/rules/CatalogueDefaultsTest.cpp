@@ -122,6 +122,28 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
         {"report", {}, {clock(16, 0)}},
         {"late", [](RuleFixture& f) { f.state.lateNights = {"2026-12-16", "2026-12-17"}; }, {clock(22, 30)}},
         {"recap", [](RuleFixture& f) { f.state.usageToday = {{"Mail", 3600}}; }, {clock(18, 0)}},
+        {"mem",
+         [](RuleFixture& f) {
+             f.snapshot.memoryPressure = signals::MemoryPressure::critical;
+             f.snapshot.memoryPressureSince = at();
+         },
+         {at()}},
+        {"export", {}, {at()}},
+        {"rec",
+         [](RuleFixture& f) {
+             f.snapshot.runningApps = {"obs"};
+             f.snapshot.appLaunchTimes = {{"obs", at()}};
+             f.snapshot.diskFreeBytes = 1'000'000'000;
+         },
+         {at()}},
+        {"live", [](RuleFixture& f) { f.snapshot.events = {{.id = "s", .title = "Live Q&A", .start = at(600)}}; }, {at()}},
+        {"longlive",
+         [](RuleFixture& f) {
+             f.snapshot.runningApps = {"obs"};
+             f.snapshot.appLaunchTimes = {{"obs", at(-3600)}};
+         },
+         {at()}},
+        {"post", [](RuleFixture& f) { f.snapshot.reminders = {{.id = "p", .title = "Clip", .due = at()}}; }, {at()}},
     };
     for (const auto& c : cases) {
         auto rule = HelperRules::all().extract(c.helper);
@@ -130,7 +152,8 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
         if (c.set) c.set(fixture);
         std::vector<HelperAlert> last;
         for (core::Date now : c.passes)
-            last = fixture.pass(now, {signals::event::DownloadFinished{"a.zip", "file:///a.zip", 1'000'000}});
+            last = fixture.pass(now, {signals::event::DownloadFinished{"a.zip", "file:///a.zip", 1'000'000},
+                                      signals::event::FolderFileReady{"a.mov", "file:///a.mov", 1'000'000}});
         EXPECT_EQ(last.size(), 1U) << c.helper;
     }
 }
