@@ -5,7 +5,10 @@
 #include "platform/signals/bus/fixtures/BusMock.hpp"
 #include "platform/signals/bus/fixtures/SourceHub.hpp"
 
+#include <QCoreApplication>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 
 namespace kobble::platform {
@@ -33,13 +36,21 @@ TEST(FocusStatusSourceLive, FollowsTheServersInhibitedWhereItHasOne) {
         hub.need(signals::SignalKind::focusStatus);
         server.control(serverPath, QStringLiteral("AddProperty"),
                        {serverInterface, QStringLiteral("Inhibited"), QVariant::fromValue(QDBusVariant(false))});
-        server.control(serverPath, QStringLiteral("UpdateProperties"),
-                       {serverInterface, QVariantMap{{QStringLiteral("Inhibited"), true}}});
-        ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.focusOn == true; }));
-
-        server.control(serverPath, QStringLiteral("UpdateProperties"),
-                       {serverInterface, QVariantMap{{QStringLiteral("Inhibited"), false}}});
-        ASSERT_TRUE(hub.waitFor([](const auto& s) { return s.focusOn == false; }));
+        // The source subscribes as it starts, on the bus's time: an announcement made before its
+        // subscription reaches the bus is not heard, so each is made again until it is.
+        const auto announceUntilHeard = [&](bool inhibited) {
+            for (QDeadlineTimer deadline(10'000); !deadline.hasExpired();) {
+                server.control(serverPath, QStringLiteral("UpdateProperties"),
+                               {serverInterface, QVariantMap{{QStringLiteral("Inhibited"), inhibited}}});
+                for (QDeadlineTimer round(200); !round.hasExpired();) {
+                    if (hub.snapshot().focusOn == inhibited) return true;
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                }
+            }
+            return false;
+        };
+        ASSERT_TRUE(announceUntilHeard(true));
+        ASSERT_TRUE(announceUntilHeard(false));
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("kobble-focus-source"));
 }
