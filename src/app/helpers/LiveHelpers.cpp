@@ -2,7 +2,6 @@
 
 #include "app/services/SignalHub.hpp"
 #include "core/Log.hpp"
-#include "core/codec/EnumIds.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
 #include <algorithm>
@@ -68,15 +67,6 @@ void LiveHelpers::applyQuietHours() {
 
 bool LiveHelpers::inQuietHours() const { return state_.inQuietHours(port_.now(), port_.calendar()); }
 
-std::set<std::string> LiveHelpers::neededSources() const {
-    const auto needed = centre_.neededSources();
-    std::set<std::string> names;
-    for (const auto id : core::EnumIds<signals::SignalKind>::ids) {
-        if (const auto kind = core::enumFromId<signals::SignalKind>(id); kind && needed.contains(*kind)) names.emplace(id);
-    }
-    return names;
-}
-
 signals::SourceConfig LiveHelpers::sourceConfig() const { return {}; }
 
 helpers::HelperCenter::Situation LiveHelpers::situation(const signals::SignalSnapshot& snapshot) const {
@@ -140,7 +130,7 @@ void LiveHelpers::markReminderDone(const core::Uuid& id) {
     const auto found = std::ranges::find(state_.reminders, id, &helpers::HelperState::QuickReminder::id);
     if (found == state_.reminders.end()) return;
     const auto reminder = *found;
-    std::erase_if(state_.reminders, [&id](const auto& r) { return r.id == id; });
+    state_.reminders.erase(found);
     if (!port_.database) return;
     if (const auto saved = port_.database->saveReminder({.id = id,
                                                          .text = reminder.text,

@@ -55,7 +55,7 @@ public:
     bool quietHoursOn() const override { return state_.quietHoursOn; }
     bool quietDuringFocus() const override { return centre_.preferences().quietMacFocus; }
     void evaluate() override;
-    std::set<std::string> neededSources() const override;
+    signals::SignalKinds neededSources() const override { return centre_.neededSources(); }
     signals::SourceConfig sourceConfig() const override;
     bool isOn(std::string_view helperId) const override { return centre_.isOn(helperId); }
     std::set<std::string> pickedGroups() const override { return centre_.preferences().groups; }

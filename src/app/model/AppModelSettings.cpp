@@ -4,6 +4,7 @@
 #include "app/settings/SettingsReactions.hpp"
 #include "core/codec/EnumIds.hpp"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -71,21 +72,21 @@ void AppModel::settingsChanged(const AppSettings& old) {
 
 void AppModel::updateSources() {
     if (headless_ || storageRecoveryRequired_ || suppressSaves_) return;
-    std::set<std::string> needed = services_.helpers->neededSources();
+    using signals::SignalKind;
+    signals::SignalKinds needed = services_.helpers->neededSources();
     // What the pets themselves follow, whatever the helpers read.
-    needed.insert({"idle", "fullScreen", "windowCount", "frontApp", "call", "power", "thermal"});
+    for (const SignalKind kind : {SignalKind::idle, SignalKind::fullScreen, SignalKind::windowCount, SignalKind::frontApp,
+                                  SignalKind::call, SignalKind::power, SignalKind::thermal})
+        needed.insert(kind);
     // A finished download can become a fetch, and the pets sit up at one.
-    if (settings_.fetchDownloads || settings_.sitUp) needed.insert("downloads");
+    if (settings_.fetchDownloads || settings_.sitUp) needed.insert(SignalKind::downloads);
     // Offline nothing reaches the network, and a service switched off stays stopped whoever reads it.
-    if (!isOnline()) {
-        for (const auto& kind : NetworkUses::networkSources()) needed.erase(kind);
-    }
-    for (const auto& kind : pausedSourceKinds()) needed.erase(kind);
-    signals::SignalKinds kinds;
-    for (const auto& name : needed) {
-        if (const auto kind = core::enumFromId<signals::SignalKind>(name)) kinds.insert(*kind);
-    }
-    services_.hub->setNeeded(kinds, services_.helpers->sourceConfig());
+    const auto drop = [&needed](const std::string& name) {
+        if (const auto kind = core::enumFromId<SignalKind>(name)) needed.erase(*kind);
+    };
+    if (!isOnline()) std::ranges::for_each(NetworkUses::networkSources(), drop);
+    std::ranges::for_each(pausedSourceKinds(), drop);
+    services_.hub->setNeeded(needed, services_.helpers->sourceConfig());
 }
 
 void AppModel::applyHiding() {

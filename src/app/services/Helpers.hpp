@@ -3,6 +3,7 @@
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "signals/SignalKinds.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 
@@ -33,8 +34,8 @@ public:
     virtual bool inQuietHours() const { return false; }
     virtual bool quietHoursOn() const { return false; }
     virtual void evaluate() {}
-    // The signal kinds, by name, that the rules of the switched-on helpers read.
-    virtual std::set<std::string> neededSources() const { return {}; }
+    // The signal kinds that the rules of the switched-on helpers read.
+    virtual signals::SignalKinds neededSources() const { return {}; }
     // What the switched-on helpers' options tell the sources (folders, feeds, sites, endpoints).
     virtual signals::SourceConfig sourceConfig() const { return {}; }
     // Whether the user has the helper with this id switched on.

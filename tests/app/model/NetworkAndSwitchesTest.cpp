@@ -45,7 +45,9 @@ struct NetworkFixture : ModelFixture {
 
     explicit NetworkFixture(bool headless = false) {
         store(1);
-        helpers->sources = {"weather", "scores", "feeds", "flights", "calendar"};
+        using signals::SignalKind;
+        helpers->sources = {SignalKind::weather, SignalKind::scores, SignalKind::feeds, SignalKind::flights,
+                            SignalKind::calendar};
         AppModel::Options opts = options({.hub = needing,
                                           .helpers = helpers,
                                           .friends = friends,

@@ -25,7 +25,7 @@ struct NotingServices {
         bool aiAvailable() const override { return !asked.empty() && asked.back(); }
     };
     struct ReadingHelpers : Helpers {
-        std::set<std::string> neededSources() const override { return {"calendar"}; }
+        signals::SignalKinds neededSources() const override { return {signals::SignalKind::calendar}; }
     };
     std::shared_ptr<Life> life = std::make_shared<Life>();
     std::shared_ptr<Talk> dialogue = std::make_shared<Talk>();
