@@ -112,17 +112,18 @@ void LiveHelpers::loadReminders() {
     }
 }
 
-void LiveHelpers::addReminder(const std::string& text, core::Date due) {
-    if (!port_.mayWrite()) return;
+bool LiveHelpers::addReminder(const std::string& text, core::Date due) {
+    if (!port_.mayWrite()) return false;
     const helpers::HelperState::QuickReminder reminder{
         .id = core::Uuid::random(), .text = text, .dueAt = due, .askedAt = port_.now()};
     state_.reminders.push_back(reminder);
-    if (!port_.database) return;
+    if (!port_.database) return true;
     // A reminder that cannot be stored still comes in this run.
     if (const auto saved = port_.database->saveReminder(
             {.id = reminder.id, .text = text, .dueAt = due, .createdAt = reminder.askedAt});
         !saved)
         core::log(core::LogLevel::error, logCategory, "A reminder could not be stored: " + saved.error().describe());
+    return true;
 }
 
 void LiveHelpers::markReminderDone(const core::Uuid& id) {

@@ -69,7 +69,7 @@ public:
     void hold(const helpers::HelperAlert& alert) override { centre_.hold(alert); }
     bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
 
-    void addReminder(const std::string& text, core::Date due) override;
+    bool addReminder(const std::string& text, core::Date due) override;
     void markReminderDone(const core::Uuid& reminder) override;
     void startFocus(const std::string& task, int minutes) override;
     void togglePauseFocus() override;

@@ -68,7 +68,8 @@ public:
     virtual void hold(const helpers::HelperAlert& /*alert*/) {}
     virtual bool snooze(const helpers::HelperAlert& /*alert*/, std::string_view /*action*/) { return false; }
 
-    virtual void addReminder(const std::string& /*text*/, core::Date /*due*/) {}
+    // False when the reminder is not kept (nothing may be written while the storage is in trouble).
+    virtual bool addReminder(const std::string& /*text*/, core::Date /*due*/) { return false; }
     virtual void markReminderDone(const core::Uuid& /*reminder*/) {}
     virtual void startFocus(const std::string& /*task*/, int /*minutes*/) {}
     virtual void togglePauseFocus() {}

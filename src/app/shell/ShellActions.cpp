@@ -45,7 +45,10 @@ ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::s
 
 ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when) {
     if (model_.services().helpers.doesNothing()) return notYet(L("Reminders aren't available yet."));
-    if (auto cleaned = helpers::ZidaLink::clean(text, noteCharacters)) model_.services().helpers->addReminder(*cleaned, when);
+    const auto cleaned = helpers::ZidaLink::clean(text, noteCharacters);
+    if (!cleaned) return std::unexpected(L("A reminder needs a few words to remind you of."));
+    if (!model_.services().helpers->addReminder(*cleaned, when))
+        return std::unexpected(L("Reminders can't be kept while your household can't be saved."));
     return {};
 }
 

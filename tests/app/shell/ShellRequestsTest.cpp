@@ -37,10 +37,14 @@ struct AskedHelpers : Helpers {
     std::vector<std::pair<int, bool>> sitUps;
     std::vector<signals::AgentUpdate> agents;
     std::vector<std::string> reminders;
+    bool keepsReminders = true;
     void startFocus(const std::string& task, int minutes) override { focus.emplace_back(task, minutes); }
     void startSitUp(int minutes, bool keepScreen) override { sitUps.emplace_back(minutes, keepScreen); }
     void agentUpdate(const signals::AgentUpdate& update) override { agents.push_back(update); }
-    void addReminder(const std::string& text, core::Date) override { reminders.push_back(text); }
+    bool addReminder(const std::string& text, core::Date) override {
+        if (keepsReminders) reminders.push_back(text);
+        return keepsReminders;
+    }
     bool followsAgents() const override { return true; }
     bool sitsUp() const override { return true; }
 };
@@ -188,6 +192,19 @@ TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
     EXPECT_EQ(h.helpers->agents[0].agent, "My agent");
     EXPECT_EQ(h.helpers->agents[1].agent, std::string(40, 'x'));
     EXPECT_EQ(h.helpers->agents[1].task, std::string(60, 'y'));
+}
+
+// A reminder that is not kept says why, never a quiet success.
+TEST(ShellActions, AReminderSaysWhenItIsNotKept) {
+    Household h;
+    ShellActions actions(*h.model);
+    EXPECT_TRUE(actions.remindMe("tea", ModelFixture::start));
+    EXPECT_EQ(actions.remindMe(" \u200b ", ModelFixture::start),
+              std::unexpected(std::string("A reminder needs a few words to remind you of.")));
+    h.helpers->keepsReminders = false;
+    EXPECT_EQ(actions.remindMe("tea", ModelFixture::start),
+              std::unexpected(std::string("Reminders can't be kept while your household can't be saved.")));
+    EXPECT_EQ(h.helpers->reminders, std::vector<std::string>{"tea"});
 }
 
 // With the program's do-nothing services, each action says its feature is missing and does nothing.
