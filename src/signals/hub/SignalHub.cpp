@@ -20,8 +20,7 @@ namespace detail {
 // Everything the hub guards with its one lock. The hub owns it alone; sources, streams and
 // pending publications reach it weakly.
 struct HubState {
-    HubState(std::vector<std::shared_ptr<SignalSource>> sources, Scheduler& scheduler)
-        : available(std::move(sources)), scheduler(scheduler) {}
+    explicit HubState(Scheduler& scheduler) : scheduler(scheduler) {}
 
     mutable std::mutex lock;
     SignalSnapshot current;
@@ -29,7 +28,6 @@ struct HubState {
     std::map<std::uint64_t, std::shared_ptr<StreamBuffer<SignalSnapshot>>> snapshotStreams;
     std::map<std::uint64_t, std::shared_ptr<StreamBuffer<SignalEvent>>> eventStreams;
     std::uint64_t nextStreamId = 0;
-    const std::vector<std::shared_ptr<SignalSource>> available;
     std::set<const SignalSource*> running; // by identity
     SignalKinds needed;
     SourceConfig config;
@@ -144,7 +142,7 @@ SignalKinds HubHandle::needed() const {
 }
 
 SignalHub::SignalHub(std::vector<std::shared_ptr<SignalSource>> sources, Scheduler& scheduler)
-    : state_(std::make_shared<HubState>(std::move(sources), scheduler)) {}
+    : sources_(std::move(sources)), state_(std::make_shared<HubState>(scheduler)) {}
 
 SignalHub::~SignalHub() {
     stopAll();
@@ -171,7 +169,7 @@ SignalKinds SignalHub::neededKinds() const {
 SignalKinds SignalHub::runningKinds() const {
     std::lock_guard guard(state_->lock);
     SignalKinds kinds;
-    for (const auto& source : state_->available) {
+    for (const auto& source : sources_) {
         if (state_->running.contains(source.get())) kinds |= source->kinds();
     }
     return kinds;
@@ -195,7 +193,7 @@ void SignalHub::setNeeded(SignalKinds kinds, const SourceConfig& config) {
         state_->needed = kinds;
         const bool sameConfig = state_->config == config;
         state_->config = config;
-        for (const auto& source : state_->available) {
+        for (const auto& source : sources_) {
             const bool isRunning = state_->running.contains(source.get());
             if (!source->kinds().intersects(kinds)) {
                 if (isRunning) {

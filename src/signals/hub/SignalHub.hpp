@@ -58,6 +58,9 @@ public:
     HubHandle handle() const { return HubHandle(state_); }
 
 private:
+    // Held here, not in the shared state: a source's thread may hold that state for a moment while
+    // it writes, and must never be the one that drops the last reference to its own source.
+    const std::vector<std::shared_ptr<SignalSource>> sources_;
     std::shared_ptr<detail::HubState> state_;
 };
 

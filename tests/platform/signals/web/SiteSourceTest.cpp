@@ -87,11 +87,16 @@ TEST(SiteSource, ReportsEachCheckAndTheCertificatesOfHttpsSitesWhenAsked) {
     config.siteTargets = {web("https://shop.example.org/"), web("http://nas.local/")};
     config.siteCertificates = true;
     f.hub.setNeeded({SignalKind::site}, config);
-    ASSERT_TRUE(test::runUntil([&] { return f.probe->count() == 2; }));
+    // The probe hears of a check before it reports, so the wait is for the reports.
+    std::vector<signals::SignalEvent> seen;
+    ASSERT_TRUE(test::runUntil([&] {
+        for (auto& event : f.events.takeAll())
+            seen.push_back(std::move(event));
+        return seen.size() >= 3;
+    }));
     f.hub.setNeeded({}, config);
     EXPECT_EQ(f.probe->checks,
               (std::vector<std::string>{"https://shop.example.org/ +cert", "http://nas.local/"}));
-    const auto seen = f.events.takeAll();
     const std::vector<signals::SignalEvent> expected{
         event::SiteChecked{"https://shop.example.org/", true, 200, "Shop"},
         event::SiteCertificate{"https://shop.example.org/", "Shop", core::Date{9}},
