@@ -4,6 +4,7 @@
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/links/InstalledApps.hpp"
+#include "app/plans/LivePlanner.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "content/bundle/AppConfig.hpp"
@@ -19,6 +20,8 @@
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/notifications/DesktopShell.hpp"
+#include "platform/plans/CalendarLinkSecrets.hpp"
+#include "platform/plans/QtCalendarFetch.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
@@ -228,6 +231,8 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     }
     model_.setHelpers(std::make_shared<app::LiveHelpers>(app::LiveHelpers::portOf(model_), model_.helperCatalog(),
                                                          helpers::HelperRules::all()));
+    model_.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
+        model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
 
     keepDamagedHouseholdAside();
     // Before the overlays appear: a compositor may hold the display while it takes in a new

@@ -236,6 +236,8 @@ public:
     // after the model, before it starts.
     void setHelpers(std::shared_ptr<Helpers> helpers) { services_.helpers = std::move(helpers); }
     void setHelpersGlue(std::shared_ptr<HelpersGlue> glue) { services_.helpersGlue = std::move(glue); }
+    // The planner reads the model's database, settings and hub: made after the model, before it starts.
+    void setPlanner(std::shared_ptr<Planner> planner) { services_.planner = std::move(planner); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }

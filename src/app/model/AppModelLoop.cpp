@@ -48,6 +48,7 @@ void AppModel::secondTick() {
             services_.friends->refresh();
         }
         services_.stage->oppTick();
+        services_.planner->minuteTick();
     }
     if (tickCount_ % minuteEvery == mailboxAt) services_.deliveries->mailboxTick();
     if (tickCount_ % hourlyEvery == 0) services_.backups->dailyBackupIfNeeded();

@@ -13,6 +13,7 @@
 #include "app/services/HouseholdLife.hpp"
 #include "app/services/Justice.hpp"
 #include "app/services/Opps.hpp"
+#include "app/services/Planner.hpp"
 #include "app/services/Scores.hpp"
 #include "app/services/Service.hpp"
 #include "app/services/SignalHub.hpp"
@@ -55,6 +56,7 @@ struct Services {
     Service<StageOpps> stageOpps;
     Service<StageExtras> stageExtras;
     Service<StageChases> stageChases;
+    Service<Planner> planner;
 };
 
 // Stands for any Service<T> in an initializer of Services.

@@ -4,6 +4,7 @@
 #include "signals/SignalKinds.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
+#include "signals/hub/HubHandle.hpp"
 #include "signals/payload/SayRequest.hpp"
 
 #include <functional>
@@ -35,6 +36,8 @@ public:
     virtual void listen(std::function<void()> /*changed*/) {}
     // The events that came since the last call, oldest first.
     virtual std::vector<signals::SignalEvent> takeEvents() { return {}; }
+    // The model's own writers (the school planner's signals) change the snapshot here.
+    virtual void update(const signals::SnapshotMutation& /*mutation*/) {}
 };
 
 } // namespace kobble::app

@@ -35,6 +35,7 @@ public:
     void emit(const signals::SayRequest& request) override;
     void listen(std::function<void()> changed) override;
     std::vector<signals::SignalEvent> takeEvents() override;
+    void update(const signals::SnapshotMutation& mutation) override { hub_.update(mutation); }
 
     signals::SignalHub& hub() { return hub_; }
 

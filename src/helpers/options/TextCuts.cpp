@@ -59,7 +59,11 @@ std::string entryName(std::string_view text, int limit) {
     const std::string trimmed = trimmedBy(text, [](UChar32 c) {
         return c == U'\t' || u_charType(c) == U_SPACE_SEPARATOR || c == U',' || c == U'-' || c == 0xB7 || c == U':';
     });
-    const auto whole = unicodeOf(trimmed);
+    return firstCharacters(trimmed, limit);
+}
+
+std::string firstCharacters(std::string_view text, int limit) {
+    const auto whole = unicodeOf(text);
     return utf8Of(whole.tempSubString(0, whole.moveIndex32(0, limit)));
 }
 

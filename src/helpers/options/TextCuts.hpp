@@ -18,6 +18,8 @@ std::string trimWhite(std::string_view text);
 // marks people put between the two (comma, hyphen, middle dot, colon), then cut to its first
 // `limit` characters.
 std::string entryName(std::string_view text, int limit);
+// The first `limit` characters (code points) of the text, as they are.
+std::string firstCharacters(std::string_view text, int limit);
 // Unicode case mappings, independent of the process locale.
 std::string lowerText(std::string_view text);
 std::string upperText(std::string_view text);

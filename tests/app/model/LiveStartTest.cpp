@@ -70,6 +70,21 @@ TEST(AppModelStart, TheLivePartsStartTheStageAndAskForOneHintOverTheFirstPetOut)
     EXPECT_EQ(f.stage->spoken[0].second, "idle"); // 12:00
 }
 
+TEST(AppModelStart, TheLivePartsLoadTheSchoolPlanOnce) {
+    struct LoadCount : Planner {
+        int loads = 0;
+        void load() override { ++loads; }
+    };
+    const auto planner = std::make_shared<LoadCount>();
+    ModelFixture f;
+    f.store(1);
+    auto& model = f.make(Services{.planner = planner});
+    EXPECT_EQ(planner->loads, 0);
+    model.start();
+    model.startLive();
+    EXPECT_EQ(planner->loads, 1);
+}
+
 TEST(AppModelStart, NoPetOutMeansNoHintAndNoGreetingYet) {
     ModelFixture f;
     f.store(1);

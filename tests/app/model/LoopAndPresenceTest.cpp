@@ -27,13 +27,19 @@ struct CountingServices {
         int dailyChecks = 0;
         void dailyBackupIfNeeded() override { ++dailyChecks; }
     };
+    struct CountingPlanner : Planner {
+        int minuteTicks = 0;
+        void minuteTick() override { ++minuteTicks; }
+    };
     std::shared_ptr<CountingHelpers> helpers = std::make_shared<CountingHelpers>();
     std::shared_ptr<CountingFriends> friends = std::make_shared<CountingFriends>();
     std::shared_ptr<CountingDeliveries> deliveries = std::make_shared<CountingDeliveries>();
     std::shared_ptr<CountingBackups> backups = std::make_shared<CountingBackups>();
+    std::shared_ptr<CountingPlanner> planner = std::make_shared<CountingPlanner>();
 
     Services services() const {
-        return Services{.helpers = helpers, .friends = friends, .deliveries = deliveries, .backups = backups};
+        return Services{.helpers = helpers, .friends = friends, .deliveries = deliveries, .backups = backups,
+                        .planner = planner};
     }
 };
 
@@ -55,10 +61,11 @@ TEST(AppModelLoop, PeriodicJobsFirstRunOnTheirOwnTicks) {
         note("mailbox", counts.deliveries->mailboxChecks);
         note("friends", counts.friends->refreshes);
         note("backup", counts.backups->dailyChecks);
+        note("planner", counts.planner->minuteTicks);
         note("engine", static_cast<int>(model.saveRevision()));
     }
     EXPECT_EQ(first, (std::map<std::string, int>{
-                         {"helpers", 5}, {"engine", 5}, {"mailbox", 30}, {"friends", 60}, {"backup", 3600}}));
+                         {"helpers", 5}, {"engine", 5}, {"mailbox", 30}, {"friends", 60}, {"planner", 60}, {"backup", 3600}}));
     // The 300-second friends interval polls every fifth minute.
     EXPECT_EQ(counts.friends->refreshes, 12);
     EXPECT_EQ(counts.deliveries->mailboxChecks, 60);
