@@ -105,6 +105,8 @@ public:
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
     void setQuietUntil(std::optional<core::Date> until) { quietUntil_ = until; }
+    void emote(const PetID& pet, core::Mood mood, double seconds) override;
+    void effect(const PetID& pet, brain::StageEffect effect) override;
 
     // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
     void start(std::function<void(std::string_view)> onEvent) override;

@@ -33,10 +33,13 @@ void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::C
         if (action.url) port_.openURL(*action.url);
     } else if (id == "take5") {
         helpers.startBreak();
+    } else if (id == "start") {
+        // Only the homework and exam cards offer a study run.
+        if (alert.helper == "hw" || alert.helper == "exam") helpers.startStudy();
     } else if (id == "pause") {
         helpers.togglePauseFocus();
     } else if (id == "end") {
-        helpers.endFocus();
+        helpers.endFocus(true);
     } else if (id == "done") {
         if (const auto reminder = uuidParam(alert, "reminderID")) helpers.markReminderDone(*reminder);
     } else if (id == "quietEarlier") {

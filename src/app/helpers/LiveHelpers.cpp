@@ -1,6 +1,7 @@
 #include "app/helpers/LiveHelpers.hpp"
 
 #include "app/services/SignalHub.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "core/Log.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -11,12 +12,15 @@ namespace kobble::app {
 
 namespace {
 constexpr std::string_view logCategory = "helpers";
-constexpr double breakSeconds = 300;
 } // namespace
 
 LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::RuleMap rules)
     : port_(std::move(port)),
-      centre_(std::move(catalog), storedPreferences(port_.database.get()), std::move(rules)) {
+      centre_(std::move(catalog), storedPreferences(port_.database.get()), std::move(rules)),
+      runs_(port_.runs, {.state = state_,
+                         .options = [this](std::string_view helperId) { return options(helperId); },
+                         .now = port_.now,
+                         .evaluate = [this] { evaluate(); }}) {
     applyQuietHours();
     loadReminders();
     port_.hub->listen([alive = std::weak_ptr(alive_), this] {
@@ -86,12 +90,10 @@ void LiveHelpers::evaluate() {
     const core::Calendar calendar = port_.calendar();
     const SignalSnapshot snapshot = port_.hub->snapshot();
     const auto events = port_.hub->takeEvents();
-    const bool timeUp = focusTimeUp(now);
     const auto alerts = centre_.evaluate(now, calendar, snapshot, events, state_, situation(snapshot), port_.locale);
     // Withdrawn first: a resolved card goes before any new one comes.
     for (const auto& withdrawn : centre_.takeWithdrawn()) port_.withdraw(withdrawn);
     for (const auto& alert : alerts) port_.deliver(alert);
-    if (timeUp) endFocus();
 }
 
 bool LiveHelpers::snooze(const helpers::HelperAlert& alert, std::string_view action) {
@@ -143,31 +145,10 @@ void LiveHelpers::markReminderDone(const core::Uuid& id) {
         core::log(core::LogLevel::error, logCategory, "A reminder could not be marked done: " + saved.error().describe());
 }
 
-void LiveHelpers::startFocus(const std::string& task, int minutes) {
-    const core::Date now = port_.now();
-    state_.focus = helpers::HelperState::Focus{
-        .task = task, .startedAt = now, .endsAt = now.adding(std::max(minutes, 0) * 60.0)};
-    evaluate();
+helpers::HelperOptions LiveHelpers::options(std::string_view helperId) const {
+    const auto* helper = centre_.catalog().helper(helperId);
+    if (!helper) return {};
+    return {*helper, centre_.preferences().setting(helperId).options};
 }
-
-void LiveHelpers::togglePauseFocus() {
-    if (!state_.focus) return;
-    auto& focus = *state_.focus;
-    const core::Date now = port_.now();
-    if (!focus.pausedAt) {
-        focus.pausedAt = now;
-        return;
-    }
-    focus.endsAt = focus.endsAt.adding(now.since(*focus.pausedAt));
-    focus.pausedAt.reset();
-}
-
-void LiveHelpers::endFocus() { state_.focus.reset(); }
-
-bool LiveHelpers::focusTimeUp(core::Date now) const {
-    return state_.focus && !state_.focus->pausedAt && now.since(state_.focus->endsAt) >= 0;
-}
-
-void LiveHelpers::startBreak() { state_.onBreakUntil = port_.now().adding(breakSeconds); }
 
 } // namespace kobble::app

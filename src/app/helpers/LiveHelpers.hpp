@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/FocusRuns.hpp"
 #include "app/services/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/centre/HelperCenter.hpp"
@@ -42,6 +43,7 @@ public:
         std::function<void(const helpers::HelperAlert&)> withdraw;
         // The kinds and settings the sources need changed.
         std::function<void()> sourcesChanged;
+        FocusRuns::Port runs;
         std::string locale = "en";
     };
     static Port portOf(AppModel& model);
@@ -71,10 +73,12 @@ public:
 
     bool addReminder(const std::string& text, core::Date due) override;
     void markReminderDone(const core::Uuid& reminder) override;
-    void startFocus(const std::string& task, int minutes) override;
-    void togglePauseFocus() override;
-    void endFocus() override;
-    void startBreak() override;
+    void startFocus(const std::string& task, int minutes) override { runs_.startFocus(task, minutes); }
+    void startStudy() override { runs_.startStudy(); }
+    void togglePauseFocus() override { runs_.togglePause(); }
+    void endFocus(bool early) override { runs_.end(early); }
+    void focusTick() override { runs_.update(); }
+    void startBreak() override { runs_.startBreak(); }
 
     // What the user is doing, as the centre weighs it, for this snapshot now.
     helpers::HelperCenter::Situation situation(const signals::SignalSnapshot& snapshot) const;
@@ -86,12 +90,13 @@ private:
     void storePreferences();
     void loadReminders();
     void applyQuietHours();
-    // A focus run whose time is up ends after the pass that sees it.
-    bool focusTimeUp(core::Date now) const;
+    // The helper's options under the user's overrides; none set when the catalogue lacks it.
+    helpers::HelperOptions options(std::string_view helperId) const;
 
     Port port_;
     helpers::HelperCenter centre_;
     helpers::HelperState state_;
+    FocusRuns runs_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // the hub's listener holds it weakly
 };
 

@@ -17,6 +17,7 @@ void AppModel::secondTick() {
     const SignalSnapshot snapshot = services_.hub->snapshot();
     ++tickCount_;
 
+    services_.helpers->focusTick();
     applyHiding();
     updateActivity(snapshot);
     services_.stage->expireMoment();

@@ -15,6 +15,9 @@ public:
     virtual void refreshStatusIcon() {}
     // Opens a web link (http or https only) in the user's browser.
     virtual void openURL(const std::string& /*url*/) {}
+    // Opens a link the program made itself (a "shortcuts:" run link) with the desktop's program for
+    // its scheme; nothing opens when the desktop has none.
+    virtual void openOwnLink(const std::string& /*url*/) {}
     // The desktop's page where the user lets programs know the rough location.
     virtual void openLocationSettings() {}
     virtual void closePanel() {}

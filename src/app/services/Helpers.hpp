@@ -71,9 +71,15 @@ public:
     // False when the reminder is not kept (nothing may be written while the storage is in trouble).
     virtual bool addReminder(const std::string& /*text*/, core::Date /*due*/) { return false; }
     virtual void markReminderDone(const core::Uuid& /*reminder*/) {}
+    // A focus run on `task`; `minutes` of 0 or less takes the focus helper's length.
     virtual void startFocus(const std::string& /*task*/, int /*minutes*/) {}
+    // A study run of rounds and breaks as the study helper's options say.
+    virtual void startStudy() {}
     virtual void togglePauseFocus() {}
-    virtual void endFocus() {}
+    // `early` when the user stops the run before its time is up.
+    virtual void endFocus(bool /*early*/) {}
+    // The run's second: a study run moves to its break or next round, a run whose time is up ends.
+    virtual void focusTick() {}
     // A five-minute break a card offered.
     virtual void startBreak() {}
     // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`.

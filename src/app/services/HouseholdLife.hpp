@@ -3,8 +3,10 @@
 #include "brain/life/group/Post.hpp"
 #include "brain/pets/Pet.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace kobble::app {
@@ -13,8 +15,8 @@ namespace kobble::app {
 enum class StarterTask { pet, toss, surprise, remind, checkin, hold, open, later };
 
 // The household life glue: the starter checklist, errands, borrowed belongings, the comfort pet
-// farewells and desk sessions. Not built yet: nothing is recorded, nobody is on an errand and these features
-// add no menu rows or lines.
+// farewells, desk sessions and the phone basket. Not built yet: nothing is recorded, nobody is on an
+// errand or at a desk, and these features add no menu rows or lines.
 class HouseholdLife {
 public:
     virtual ~HouseholdLife() = default;
@@ -29,8 +31,17 @@ public:
     virtual std::vector<scene::PetMenuItem> farewellMenuItems(const core::Uuid&) { return {}; }
     virtual void comfortVisitStarted(const core::Uuid& /*visitor*/, const core::Uuid& /*comfortPet*/) {}
     virtual void farewellMissLine(const core::Uuid&) {}
+    // A pet sits at its desk and works beside the user, when the settings let pets work alongside
+    // and none is at its desk yet.
+    virtual void beginDesk() {}
+    // The pet at its desk, if any.
+    virtual std::optional<core::Uuid> deskPet() const { return std::nullopt; }
     // Ends the pet's desk session beside the user; `early` when the user cut it short.
     virtual void stopDesk(bool /*early*/) {}
+    // The out pets put their phones in the basket while the user focuses, and take them back
+    // when the run that began at `since` is over.
+    virtual void phonesInTheBasket() {}
+    virtual void phonesOutOfTheBasket(core::Date /*since*/) {}
 };
 
 } // namespace kobble::app

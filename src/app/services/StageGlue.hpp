@@ -3,6 +3,8 @@
 #include "app/model/DisplayChoice.hpp"
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/LineRequest.hpp"
+#include "brain/mind/StageEffect.hpp"
+#include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/types/HideReason.hpp"
@@ -41,6 +43,10 @@ public:
     // playing, whether this one may (only ambient sounds are rationed; admitting one stamps it).
     virtual bool soundsAllowedNow() const { return false; }
     virtual bool allowAmbient(SoundReason /*reason*/) { return false; }
+    // The pet shows `mood` for `seconds`, then its own mood again.
+    virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}
+    // An effect over the pet, such as hearts.
+    virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect /*effect*/) {}
 
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.

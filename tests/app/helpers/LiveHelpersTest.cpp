@@ -1,5 +1,8 @@
 #include "app/helpers/LiveHelpers.hpp"
+#include "app/services/HouseholdLife.hpp"
 #include "app/services/SignalHub.hpp"
+#include "app/services/StageGlue.hpp"
+#include "brain/household/Household.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -27,6 +30,9 @@ struct Centre {
     bool hidden = false;
     int sourceChanges = 0;
     std::vector<helpers::HelperAlert> delivered;
+    brain::Household household = brain::Household::make(core::Uuid::random(), at());
+    HouseholdLife life;
+    StageGlue stage;
 
     LiveHelpers::Port port() {
         return {.hub = hub,
@@ -39,7 +45,13 @@ struct Centre {
                 .studio = [] { return false; },
                 .deliver = [this](const helpers::HelperAlert& alert) { delivered.push_back(alert); },
                 .withdraw = [](const helpers::HelperAlert&) {},
-                .sourcesChanged = [this] { ++sourceChanges; }};
+                .sourcesChanged = [this] { ++sourceChanges; },
+                .runs = {.household = [this]() -> const brain::Household& { return household; },
+                         .comfortSoftNudges = [] { return false; },
+                         .record = [](brain::ActivityFact) {},
+                         .life = [this]() -> HouseholdLife& { return life; },
+                         .stage = [this]() -> StageGlue& { return stage; },
+                         .openShortcut = [](const std::string&) {}}};
     }
     std::unique_ptr<LiveHelpers> make() {
         return std::make_unique<LiveHelpers>(port(), helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
@@ -119,10 +131,10 @@ TEST(LiveHelpers, AFocusRunEndsWhenItsTimeIsUpAndPausesStopTheClock) {
     centre.clock = centre.clock.adding(600); // paused for ten minutes
     helpers->togglePauseFocus();
     centre.clock = at(15 * 60 + 1);
-    helpers->evaluate();
+    helpers->focusTick();
     EXPECT_TRUE(helpers->focusRunning());
     centre.clock = at(25 * 60);
-    helpers->evaluate();
+    helpers->focusTick();
     EXPECT_FALSE(helpers->focusRunning());
 }
 

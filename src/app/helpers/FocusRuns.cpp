@@ -1,0 +1,121 @@
+#include "app/helpers/FocusRuns.hpp"
+
+#include "app/services/HouseholdLife.hpp"
+#include "app/services/StageGlue.hpp"
+#include "brain/household/Household.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
+#include "content/text/Localization.hpp"
+#include "helpers/links/ShortcutLink.hpp"
+#include "helpers/state/FocusRun.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace kobble::app {
+
+namespace {
+
+constexpr double cardBreakSeconds = 300;
+constexpr double cheerSeconds = 6;
+constexpr std::size_t mostCheering = 3;
+
+} // namespace
+
+void FocusRuns::startFocus(const std::string& task, int minutes) {
+    const auto options = centre_.options("focus");
+    // An unreadable length gives a run that ends at the next step, as the option says nothing.
+    const double seconds =
+        minutes > 0 ? minutes * 60.0 : helpers::HelperOptions::parseDuration(options.string("length")).value_or(0);
+    centre_.state.focus = helpers::focusRun(task.empty() ? content::L("Focus") : task, seconds, centre_.now());
+    runShortcut(options.string("startShortcut"));
+    begin();
+}
+
+void FocusRuns::startStudy() {
+    const auto options = centre_.options("study");
+    centre_.state.focus = helpers::studyRun(helpers::StudyRhythm::of(options.string("rhythm")),
+                                            helpers::studyRounds(options.string("rounds")), centre_.now());
+    begin();
+}
+
+void FocusRuns::begin() {
+    auto& life = port_.life();
+    life.beginDesk();
+    life.phonesInTheBasket();
+    centre_.evaluate();
+}
+
+void FocusRuns::togglePause() {
+    if (helpers::togglePause(centre_.state, centre_.now()) != helpers::FocusPause::paused) return;
+    const auto out = port_.household().outZida();
+    if (!out.empty()) port_.stage().speak(out.front().id, "focus.pause");
+}
+
+void FocusRuns::update() {
+    const auto& run = centre_.state.focus;
+    if (!run) return;
+    const bool study = run->isStudy;
+    // The rhythm is read at each step: a change of the option counts from the next stretch.
+    const auto rhythm = study ? helpers::StudyRhythm::of(centre_.options("study").string("rhythm")) : helpers::StudyRhythm{};
+    switch (helpers::stepFocus(centre_.state, centre_.now(), rhythm)) {
+        case helpers::FocusStep::none:
+            return;
+        case helpers::FocusStep::breakBegan:
+        case helpers::FocusStep::roundBegan:
+            centre_.evaluate();
+            return;
+        case helpers::FocusStep::timeUp:
+            // The focus rule sees the run over before it goes, and says so.
+            if (!study) centre_.evaluate();
+            end(false);
+            return;
+    }
+}
+
+void FocusRuns::end(bool early) {
+    if (!centre_.state.focus) return;
+    const auto run = *std::exchange(centre_.state.focus, std::nullopt);
+    auto& life = port_.life();
+    // Asked before the desk stops: the desk pet says its own closing line.
+    const auto desk = life.deskPet();
+    const bool deskPetComforts = desk && desk == port_.household().comfortPetID;
+    life.stopDesk(early);
+    life.phonesOutOfTheBasket(run.startedAt);
+    if (!early) port_.record(brain::fact::FocusSessionCompleted{});
+    if (!run.isStudy) runShortcut(centre_.options("focus").string("endShortcut"));
+    speakAtTheEnd(run.isStudy, early, desk.has_value(), deskPetComforts);
+}
+
+void FocusRuns::speakAtTheEnd(bool study, bool early, bool deskPet, bool deskPetComforts) {
+    const auto& household = port_.household();
+    auto& stage = port_.stage();
+    if (!early && port_.comfortSoftNudges() && !deskPetComforts && household.comfortPetID) {
+        if (const auto* comfort = household.pet(*household.comfortPetID); comfort && comfort->status.is<brain::PetStatus::Out>()) {
+            const auto style = core::enumId(brain::comfortStyleOf(comfort->traits));
+            stage.speak(comfort->id, "comfort.focus.end." + std::string(style));
+            stage.effect(comfort->id, brain::StageEffect::hearts);
+            return;
+        }
+    }
+    if (deskPet) return;
+    const auto out = household.outZida();
+    if (out.empty()) return;
+    const auto tabs = std::ranges::find(out, std::optional<std::string>("tabs"), &brain::Pet::templateID);
+    stage.speak((tabs != out.end() ? *tabs : out.front()).id, study ? "study.end" : "focus.end");
+}
+
+void FocusRuns::startBreak() {
+    centre_.state.onBreakUntil = centre_.now().adding(cardBreakSeconds);
+    port_.record(brain::fact::BreakAccepted{});
+    const auto out = port_.household().outZida();
+    auto& stage = port_.stage();
+    for (std::size_t i = 0; i < std::min(out.size(), mostCheering); ++i) stage.emote(out[i].id, core::Mood::happy, cheerSeconds);
+    if (!out.empty()) stage.speak(out.front().id, "break.take5");
+}
+
+void FocusRuns::runShortcut(const std::string& name) {
+    // A name that cannot make a link runs nothing, silently.
+    if (const auto url = helpers::shortcutURL(name)) port_.openShortcut(*url);
+}
+
+} // namespace kobble::app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "brain/mind/days/ActivitySample.hpp"
+#include "core/time/Date.hpp"
+#include "helpers/options/HelperOptions.hpp"
+#include "helpers/state/HelperState.hpp"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace kobble::brain {
+struct Household;
+}
+
+namespace kobble::app {
+
+class AppModel;
+class HouseholdLife;
+class StageGlue;
+
+// Focus and study runs: the run in the helper state with its start, pause, second steps and end,
+// and what the household does around it. While a run lasts one pet works at its desk and the out
+// pets' phones stay in the basket; a focus run may run the user's shortcuts at its start and end;
+// at the end the comfort pet, the pet at its desk or the focus pet has the last word. A five-minute
+// break a card offers cheers the first out pets up. Main thread only.
+class FocusRuns {
+public:
+    // What the runs reach in the model.
+    struct Port {
+        std::function<const brain::Household&()> household;
+        std::function<bool()> comfortSoftNudges;
+        // Noted in the brain's record of the user's day, as a task that is not waited for.
+        std::function<void(brain::ActivityFact)> record;
+        std::function<HouseholdLife&()> life;
+        std::function<StageGlue&()> stage;
+        // Opens a run-shortcut link where the desktop can run one and someone sees it.
+        std::function<void(const std::string& url)> openShortcut;
+    };
+    static Port portOf(AppModel& model);
+
+    // What the helper centre lends the runs: its state, the options of a helper by id, its clock
+    // and a pass of its rules.
+    struct Centre {
+        helpers::HelperState& state;
+        std::function<helpers::HelperOptions(std::string_view helper)> options;
+        std::function<core::Date()> now;
+        std::function<void()> evaluate;
+    };
+
+    FocusRuns(Port port, Centre centre) : port_(std::move(port)), centre_(std::move(centre)) {}
+
+    // Both replace a run in progress without ending it. `minutes` of 0 or less takes the focus
+    // helper's "length"; an empty task is called "Focus".
+    void startFocus(const std::string& task, int minutes);
+    void startStudy();
+    void togglePause();
+    // Every second.
+    void update();
+    // `early` when the user stops the run: nothing is recorded and the comfort pet says nothing.
+    void end(bool early);
+    void startBreak();
+
+private:
+    void begin();
+    void runShortcut(const std::string& name);
+    void speakAtTheEnd(bool study, bool early, bool deskPet, bool deskPetComforts);
+
+    Port port_;
+    Centre centre_;
+};
+
+} // namespace kobble::app
