@@ -57,6 +57,43 @@ function(kobble_module name)
   endif()
 endfunction()
 
+# The sanitizer stage checks the code that reads outside input; the engines around it compile in
+# half the CPU time without AddressSanitizer and UndefinedBehaviorSanitizer. With
+# KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders (code that never reads
+# outside input) move to an object library compiled with -fno-sanitize=all after the build's
+# sanitizer flags, and its objects go back into the module's library: instrumented and plain
+# objects link together. Each source keeps to the sources of its batch of eight in the other
+# builds, so no two files meet in a batch that never met before. Call it after the module's
+# source properties are set.
+function(kobble_unsanitized module)
+  if(NOT KOBBLE_SANITIZE_INPUT_ONLY)
+    return()
+  endif()
+  set(target kobble_${module})
+  get_target_property(sources ${target} SOURCES)
+  set(batch_index 0)
+  foreach(source ${sources})
+    get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
+    if(NOT alone)
+      math(EXPR batch "${batch_index} / 8")
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP batch_${batch})
+      math(EXPR batch_index "${batch_index} + 1")
+    endif()
+  endforeach()
+
+  list(JOIN ARGN "|" folders)
+  set(plain ${sources})
+  list(FILTER plain INCLUDE REGEX "/src/${module}/(${folders})/")
+  list(FILTER sources EXCLUDE REGEX "/src/${module}/(${folders})/")
+  set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+  add_library(${target}_unsanitized OBJECT ${plain})
+  set_target_properties(${target} ${target}_unsanitized PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  get_target_property(deps ${target} LINK_LIBRARIES)
+  target_link_libraries(${target}_unsanitized PRIVATE ${deps})
+  target_compile_options(${target}_unsanitized PRIVATE -fno-sanitize=all)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_unsanitized>)
+endfunction()
+
 # A sub-folder that needs more than its module (a sound system, pictures) or that a lower layer
 # needs without the rest of the module becomes a small library of its own,
 # kobble_<module>_<part>, with its own tests from tests/<module>/<part>/. Call it after the
