@@ -88,10 +88,13 @@ private:
     void applyQuietHours();
     // A focus run whose time is up ends after the pass that sees it.
     bool focusTimeUp(core::Date now) const;
+    // The place the user typed for the weather, which wins over the desktop's location.
+    void placeConfig(signals::SourceConfig& config) const;
 
     Port port_;
     helpers::HelperCenter centre_;
     helpers::HelperState state_;
+    mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // the hub's listener holds it weakly
 };
 
