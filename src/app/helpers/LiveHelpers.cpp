@@ -71,7 +71,11 @@ void LiveHelpers::applyQuietHours() {
 
 bool LiveHelpers::inQuietHours() const { return state_.inQuietHours(port_.now(), port_.calendar()); }
 
-signals::SourceConfig LiveHelpers::sourceConfig() const { return {}; }
+signals::SourceConfig LiveHelpers::sourceConfig() const {
+    signals::SourceConfig config;
+    placeConfig(config);
+    return config;
+}
 
 helpers::HelperCenter::Situation LiveHelpers::situation(const signals::SignalSnapshot& snapshot) const {
     return {.fullScreen = snapshot.fullScreen,

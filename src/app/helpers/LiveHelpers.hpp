@@ -92,11 +92,14 @@ private:
     void applyQuietHours();
     // The helper's options under the user's overrides; none set when the catalogue lacks it.
     helpers::HelperOptions options(std::string_view helperId) const;
+    // The place the user typed for the weather, which wins over the desktop's location.
+    void placeConfig(signals::SourceConfig& config) const;
 
     Port port_;
     helpers::HelperCenter centre_;
     helpers::HelperState state_;
     FocusRuns runs_;
+    mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // the hub's listener holds it weakly
 };
 

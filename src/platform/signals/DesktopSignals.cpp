@@ -65,7 +65,7 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<UptimeSource>(),
         std::make_shared<MemorySource>(),
         std::make_shared<CallSource>(),
-        std::make_shared<FrontAppSource>(),
+        std::make_shared<FrontAppSource>(std::string(), static_cast<std::uint32_t>(getpid())),
         // The pets' own windows are not the user's.
         std::make_shared<WindowListSource>(std::string(), static_cast<std::uint32_t>(getpid())),
         std::make_shared<VolumesSource>(),

@@ -1,4 +1,5 @@
 #include "app/helpers/LiveHelpers.hpp"
+#include "app/fixtures/LogCapture.hpp"
 #include "app/services/HouseholdLife.hpp"
 #include "app/services/SignalHub.hpp"
 #include "app/services/StageGlue.hpp"
@@ -145,6 +146,48 @@ TEST(LiveHelpers, RemindersComeBackFromTheDatabase) {
     ASSERT_EQ(again->state().reminders.size(), 1U);
     EXPECT_EQ(again->state().reminders.front().text, "call the vet");
     EXPECT_EQ(again->state().reminders.front().dueAt, at(600));
+}
+
+// The place typed in the weather helper's options, as the user changes it one text after another:
+// it wins over the desktop's location, nothing typed leaves the desktop's, and a text that is not
+// a place is named in the log once, until it changes.
+TEST(LiveHelpers, TheWeathersPlaceGoesToTheSources) {
+    using Kind = content::HelperOptionDefinition::Kind;
+    struct Case {
+        std::string typed;
+        std::optional<signals::RoughLocation> place;
+        bool logged = false;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"52.52, 13.40", signals::RoughLocation{52.52, 13.40}},
+        {"  -33.9,18.4 \n", signals::RoughLocation{-33.9, 18.4}},
+        {"90, -180", signals::RoughLocation{90, -180}},
+        {"Berlin", std::nullopt, true},
+        {"Berlin", std::nullopt},
+        {"91, 0", std::nullopt, true},
+        {"0, 180.5", std::nullopt, true},
+        {"12,5, 13", std::nullopt, true}, // a decimal comma
+        {"nan, 0", std::nullopt, true},
+        {"1e999, 0", std::nullopt, true},
+        {"52.5 13.4", std::nullopt, true},
+        {"   ", std::nullopt},
+        {"Berlin", std::nullopt, true},
+    };
+    Centre centre;
+    LiveHelpers live(centre.port(),
+                     helpers::test::catalogOf({helpers::test::helperEntry(
+                         "weather", {helpers::test::option("place", Kind::text, content::JSONValue(""))})}),
+                     helpers::RuleMap{});
+    test::LogCapture log;
+    for (const Case& c : cases) {
+        auto preferences = live.preferences();
+        preferences.update("weather", [&](helpers::HelperSetting& s) { s.options["place"] = c.typed; });
+        live.setPreferences(preferences);
+        const std::size_t before = log.lines.size();
+        EXPECT_EQ(live.sourceConfig().place, c.place) << c.typed;
+        EXPECT_EQ(log.lines.size() - before, c.logged ? 1U : 0U) << c.typed;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -3,6 +3,7 @@
 #include "platform/signals/system/DiskSource.hpp"
 #include "platform/signals/system/MemorySource.hpp"
 #include "platform/signals/system/NetworkSource.hpp"
+#include "platform/signals/system/PressureTrigger.hpp"
 #include "platform/signals/system/ThermalSource.hpp"
 #include "platform/signals/system/UptimeSource.hpp"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 
@@ -108,14 +110,42 @@ TEST(MemorySource, TheSinceTimeMovesOnlyWhenTheLevelChanges) {
     EXPECT_EQ(snapshot.memoryPressure, MemoryPressure::normal);
 }
 
-TEST(MemorySource, ReadsThePressureFileOnItsTicks) {
+// A file that is not the kernel's takes no trigger (and is not written to): the figures are read
+// every ten seconds, as on kernels that refuse this user a trigger.
+TEST(MemorySource, WithoutTheKernelsNoticesReadsThePressureFileOnItsTicks) {
     Files files;
-    const auto pressure = files.write("memory", "some avg10=15.00 avg60=0 avg300=0 total=1\nfull avg10=0 avg60=0 avg300=0 total=0\n");
+    const std::string warning = "some avg10=15.00 avg60=0 avg300=0 total=1\nfull avg10=0 avg60=0 avg300=0 total=0\n";
+    const auto pressure = files.write("memory", warning);
     test::HubRig rig;
     MemorySource memory(rig.clock, pressure, [] { return core::Date::fromSeconds(77); });
     startAll(rig, memory);
+    EXPECT_FALSE(memory.toldByKernel());
     EXPECT_EQ(rig.snapshot().memoryPressure, signals::MemoryPressure::warning);
     EXPECT_EQ(rig.snapshot().memoryPressureSince, core::Date::fromSeconds(77));
+    std::ifstream kept(pressure);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), warning);
+
+    files.write("memory", "some avg10=0.00 avg60=0 avg300=0 total=1\n");
+    rig.clock.advance(MemorySource::interval);
+    EXPECT_EQ(rig.snapshot().memoryPressure, signals::MemoryPressure::normal);
+    rig.clock.advance(MemorySource::interval * 3);
+    EXPECT_EQ(rig.clock.waiting(), 1U) << "the ticks go on at normal";
+}
+
+// Where the kernel arms this user a trigger, the source reads once at start, then sleeps until
+// the kernel tells of a stall: no tick is left waiting once a reading after the first is normal.
+TEST(MemorySource, TheKernelsNoticesReplaceTheTicks) {
+    const std::filesystem::path kernels = "/proc/pressure/memory";
+    if (auto refused = PressureTrigger::arm(kernels, MemorySource::noticeStall, MemorySource::noticeWindow); !refused) {
+        GTEST_SKIP() << refused.error().why;
+    }
+    test::HubRig rig;
+    MemorySource memory(rig.clock, kernels);
+    startAll(rig, memory);
+    EXPECT_TRUE(memory.toldByKernel());
+    rig.clock.advance(MemorySource::interval);
+    const bool calm = rig.snapshot().memoryPressure == signals::MemoryPressure::normal;
+    EXPECT_EQ(rig.clock.waiting(), calm ? 0U : 1U) << "ticks only while the memory is under pressure";
 }
 
 TEST(CallSource, TheCallRuleWeighsTheMicrophoneTheFrontAppAndMeetings) {

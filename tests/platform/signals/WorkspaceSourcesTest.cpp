@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace kobble::platform {
@@ -32,9 +34,20 @@ struct InstalledApps {
     ~InstalledApps() { fs::remove_all(root); }
 };
 
+// The process's sockets (an X connection is one) and threads, from /proc.
+std::pair<int, int> socketsAndThreads() {
+    int sockets = 0;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        sockets += fs::read_symlink(fd.path(), error).string().starts_with("socket:");
+    }
+    const auto threads = std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
+    return {sockets, static_cast<int>(threads)};
+}
+
 struct WorkspaceHub {
     explicit WorkspaceHub(XDesktop& desktop, const InstalledApps& apps)
-        : hub({std::make_shared<FrontAppSource>(desktop.display(), std::vector{apps.root}),
+        : hub({std::make_shared<FrontAppSource>(desktop.display(), std::nullopt, std::vector{apps.root}),
                std::make_shared<WindowListSource>(desktop.display(), std::nullopt)},
               scheduler) {}
     signals::test::ManualScheduler scheduler;
@@ -54,13 +67,19 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
     ASSERT_TRUE(call->activate());
 
     WorkspaceHub f(*desktop, apps);
+    // The window list the stage reads, opened first as in the program: the sources read it too,
+    // with no X connection or thread of their own.
+    const auto stageWindows = DesktopWindows::shared(desktop->display(), std::nullopt);
+    ASSERT_TRUE(stageWindows);
+    const auto before = socketsAndThreads();
     const core::Date began = core::Date::now();
     f.hub.setNeeded({SignalKind::frontApp, SignalKind::windowCount}, {});
-    // The two sources read at start, on their own threads.
+    // The two sources read at start, on the window list's thread.
     ASSERT_TRUE(desktop->waitForServer([&] {
         const auto s = f.hub.snapshot();
         return s.frontAppDesktopId == "discord" && s.frontWindowExists;
     }));
+    EXPECT_EQ(socketsAndThreads(), before);
     auto s = f.hub.snapshot();
     EXPECT_EQ(s.frontAppName, "Discord");
     EXPECT_EQ(s.runningApps, (std::set<std::string>{"discord", "org.kobble.Probe"})); // no entry, no application
@@ -75,7 +94,7 @@ TEST(WorkspaceSources, FollowTheFrontApplicationTheRunningOnesAndFullScreen) {
     EXPECT_TRUE(s.frontWindowExists);
     EXPECT_FALSE(s.fullScreen);
 
-    // Another application in front: the change is heard, and the call application's time stays.
+    // Another application in front: the X server tells of it, and the call application's time stays.
     ASSERT_TRUE(probe.activate());
     ASSERT_TRUE(desktop->waitForServer([&] { return f.hub.snapshot().frontAppDesktopId == "org.kobble.Probe"; }));
     s = f.hub.snapshot();

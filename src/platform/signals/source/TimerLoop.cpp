@@ -5,9 +5,13 @@ namespace kobble::platform {
 TimerLoop::TimerLoop(const std::string& name, TimerClock& clock) : absent_(name), timer_(clock) {}
 
 TimerLoop::Ticket TimerLoop::start(signals::HubHandle hub, double every, Tick tick) {
-    const Ticket ticket = run_.begin(std::move(hub));
-    timer_.start(every, true, [tick = std::move(tick), ticket] { tick(ticket); });
+    const Ticket ticket = begin(std::move(hub));
+    repeat(ticket, every, std::move(tick));
     return ticket;
+}
+
+void TimerLoop::repeat(Ticket ticket, double every, Tick tick) {
+    timer_.start(every, true, [tick = std::move(tick), ticket] { tick(ticket); });
 }
 
 void TimerLoop::stop() {

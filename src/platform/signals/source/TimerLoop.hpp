@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kobble::platform {
 
@@ -28,6 +29,11 @@ public:
 
     // Begins a run and ticks `tick` every `every` seconds, the first time soon.
     Ticket start(signals::HubHandle hub, double every, Tick tick);
+    // For a source told of changes, which ticks only for a while after one: a run without ticks,
+    // ticks (re)started, and ticks ended while the run goes on.
+    Ticket begin(signals::HubHandle hub) { return run_.begin(std::move(hub)); }
+    void repeat(Ticket ticket, double every, Tick tick);
+    void pauseTicks() { timer_.stop(); }
     void stop();
     // What the source reads is not there: says so once and ends the ticks of the run.
     void goQuiet(Ticket ticket, std::string_view why);

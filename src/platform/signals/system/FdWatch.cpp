@@ -2,14 +2,13 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace kobble::platform {
 
-FdWatch::FdWatch(int fd, std::function<void()> ready)
-    : ready_(std::move(ready)), wake_(::eventfd(0, EFD_CLOEXEC)), thread_([this, fd] { run(fd); }) {}
+FdWatch::FdWatch(int fd, std::function<void()> ready, short events)
+    : ready_(std::move(ready)), events_(events), wake_(::eventfd(0, EFD_CLOEXEC)), thread_([this, fd] { run(fd); }) {}
 
 FdWatch::~FdWatch() {
     const std::uint64_t one = 1;
@@ -20,14 +19,14 @@ FdWatch::~FdWatch() {
 
 void FdWatch::run(int fd) {
     for (;;) {
-        pollfd fds[2] = {{.fd = fd, .events = POLLIN, .revents = 0}, {.fd = wake_, .events = POLLIN, .revents = 0}};
+        pollfd fds[2] = {{.fd = fd, .events = events_, .revents = 0}, {.fd = wake_, .events = POLLIN, .revents = 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR) continue;
             return;
         }
         if (fds[1].revents != 0) return;
         if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) return;
-        if (fds[0].revents & POLLIN) ready_();
+        if (fds[0].revents & events_) ready_();
     }
 }
 

@@ -1,18 +1,18 @@
 #include "platform/signals/workspace/FrontAppSource.hpp"
 
-#include "platform/signals/workspace/X11RootWatch.hpp"
 #include "platform/stage/ProcessAge.hpp"
-#include "platform/x11/windows/X11ActiveApp.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/device/CallApps.hpp"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
 namespace kobble::platform {
-FrontAppSource::FrontAppSource(std::string display, std::vector<std::filesystem::path> dataDirs, Clock clock)
-    : display_(std::move(display)), dataDirs_(std::move(dataDirs)), clock_(std::move(clock)),
-      loop_("frontApp") {}
+
+FrontAppSource::FrontAppSource(std::string display, std::optional<std::uint32_t> ownProcess,
+                               std::vector<std::filesystem::path> dataDirs, Clock clock)
+    : display_(std::move(display)), ownProcess_(ownProcess), dataDirs_(std::move(dataDirs)), clock_(std::move(clock)) {}
 
 FrontAppSource::~FrontAppSource() { stop(); }
 
@@ -21,37 +21,21 @@ signals::SignalKinds FrontAppSource::kinds() const {
 }
 
 void FrontAppSource::start(signals::HubHandle hub, const signals::SourceConfig&) {
-    refreshWaiting_ = false;
-    const auto ticket = loop_.start(std::move(hub));
-    loop_.post(ticket, [this](SourceLoop::Ticket t) {
-        if (open(t)) refresh(t);
-    });
+    const SourceRun::Ticket ticket = run_.begin(std::move(hub));
+    auto windows = DesktopWindows::shared(display_, ownProcess_);
+    if (!windows) {
+        absent_.say("no X display: the front application is not known");
+        return;
+    }
+    windows_ = std::move(*windows);
+    seen_.reset(); // no watch runs: the last one went with the last stop
+    watch_ = windows_->watch([this, ticket](const DesktopWindows::Reading& reading) { changed(ticket, reading); });
 }
 
 void FrontAppSource::stop() {
-    loop_.stop();
-    loop_.queue().post([this] {
-        watch_.reset();
-        reader_.reset();
-    });
-}
-
-bool FrontAppSource::open(SourceLoop::Ticket ticket) {
-    auto reader = X11ActiveApp::open(display_);
-    auto watch = X11RootWatch::open(display_, [this, ticket] {
-        if (refreshWaiting_.exchange(true)) return;
-        loop_.post(ticket, [this](SourceLoop::Ticket t) {
-            refreshWaiting_ = false;
-            refresh(t);
-        });
-    });
-    if (!reader || !watch) {
-        loop_.sayAbsent("no X display: the front application is not known");
-        return false;
-    }
-    reader_ = *std::move(reader);
-    watch_ = *std::move(watch);
-    return true;
+    watch_.reset(); // waits for a call under way
+    windows_.reset();
+    run_.end();
 }
 
 std::optional<std::string> FrontAppSource::entryFor(const app::WindowAppHints& hints) {
@@ -74,23 +58,36 @@ core::Date FrontAppSource::launchOf(const std::string& entry, std::optional<std:
     return at;
 }
 
-void FrontAppSource::refresh(SourceLoop::Ticket ticket) {
-    if (!reader_) return;
+// Windows moved, restacked or changed tell nothing here; the applications are read again only
+// when the active window or the set of listed windows is another.
+void FrontAppSource::changed(SourceRun::Ticket ticket, const DesktopWindows::Reading& reading) {
+    Seen seen{reading.active, reading.managed};
+    std::ranges::sort(std::get<1>(seen));
+    if (std::exchange(seen_, seen) == seen) return;
+
+    // One batch for all: the active window is usually listed already, and counts as running only
+    // then.
+    std::vector<xcb_window_t> asked = reading.managed;
+    if (reading.active && std::ranges::find(asked, *reading.active) == asked.end()) asked.push_back(*reading.active);
+    const std::vector<WindowApps::App> apps = windows_->applications(asked);
+
     const core::Date now = clock_();
-    const auto front = reader_->front();
     std::set<std::string> running;
     std::map<std::string, core::Date> launchTimes;
-    for (const X11ActiveApp::App& client : reader_->clients()) {
-        const auto entry = entryFor(client.hints);
-        if (!entry || running.contains(*entry)) continue; // the first window of an application wins
+    std::optional<std::string> frontId;
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        const WindowApps::App& app = apps[i];
+        const auto entry = entryFor(app.hints);
+        if (reading.active == app.window) frontId = entry;
+        const bool listed = i < reading.managed.size();
+        if (!entry || !listed || running.contains(*entry)) continue; // the first window of an application wins
         running.insert(*entry);
-        launchTimes[*entry] = launchOf(*entry, client.pid, now);
+        launchTimes[*entry] = launchOf(*entry, app.pid, now);
     }
     std::erase_if(launches_, [&](const auto& launch) { return !running.contains(launch.first); });
 
-    const auto frontId = front ? entryFor(front->hints) : std::nullopt;
     const auto frontName = frontId ? std::optional(app::appDisplayName(*frontId, dataDirs_)) : std::nullopt;
-    loop_.run().update(ticket, [&](signals::SignalSnapshot& s) {
+    run_.update(ticket, [&](signals::SignalSnapshot& s) {
         if (frontId != s.frontAppDesktopId) s.frontAppChangedAt = now;
         s.frontAppDesktopId = frontId;
         s.frontAppName = frontName;

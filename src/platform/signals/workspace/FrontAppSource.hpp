@@ -3,10 +3,11 @@
 #include "app/links/InstalledApps.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "core/time/Date.hpp"
-#include "platform/signals/source/SourceLoop.hpp"
+#include "platform/signals/AbsenceNote.hpp"
+#include "platform/signals/source/SourceRun.hpp"
+#include "platform/x11/windows/DesktopWindows.hpp"
 #include "signals/SignalSource.hpp"
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,16 +20,15 @@
 
 namespace kobble::platform {
 
-class X11ActiveApp;
-class X11RootWatch;
-
 // The front-application source: which application is in front, which are running and since when,
 // and when a call application was last in front. Applications are named by their installed
 // desktop entries, found from what their windows say (_GTK_APPLICATION_ID, WM_CLASS); a window
 // without one names no application. Launch times come from the window's process (_NET_WM_PID).
 //
-// Nothing is polled: it reads at start and whenever the window manager changes the active window
-// or the list of windows, on "kobble.signals.frontApp". Without an X display it stays quiet.
+// It reads the process's one window list (`DesktopWindows`), on its thread, and is told of
+// changes by the X server rather than polling: a reading at start, then one whenever the active
+// window or the set of windows the window manager lists has changed, at most once a second.
+// Without an X display it stays quiet.
 class FrontAppSource final : public signals::SignalSource {
 public:
     using Clock = std::function<core::Date()>;
@@ -36,7 +36,9 @@ public:
     // Entries of more distinct window names than this are looked up again rather than kept.
     static constexpr std::size_t maxRemembered = 256;
 
-    explicit FrontAppSource(std::string display = {}, std::vector<std::filesystem::path> dataDirs = app::xdgDataDirs(),
+    // `ownProcess` names the window list this process's other readers share.
+    explicit FrontAppSource(std::string display = {}, std::optional<std::uint32_t> ownProcess = std::nullopt,
+                            std::vector<std::filesystem::path> dataDirs = app::xdgDataDirs(),
                             Clock clock = &core::Date::now);
     ~FrontAppSource() override;
 
@@ -50,24 +52,27 @@ private:
         std::optional<std::uint32_t> pid;
         core::Date at;
     };
+    // What the applications were last read for: the active window and the listed ones, sorted.
+    using Seen = std::tuple<std::optional<xcb_window_t>, std::vector<xcb_window_t>>;
 
-    bool open(SourceLoop::Ticket ticket);
-    void refresh(SourceLoop::Ticket ticket);
+    void changed(SourceRun::Ticket ticket, const DesktopWindows::Reading& reading);
     std::optional<std::string> entryFor(const app::WindowAppHints& hints);
     core::Date launchOf(const std::string& entry, std::optional<std::uint32_t> pid, core::Date now);
 
     std::string display_;
+    std::optional<std::uint32_t> ownProcess_;
     std::vector<std::filesystem::path> dataDirs_;
     Clock clock_;
-    // Queue only:
-    std::unique_ptr<X11ActiveApp> reader_;
-    std::unique_ptr<X11RootWatch> watch_;
+    AbsenceNote absent_{"frontApp"};
+    SourceRun run_;
+    // The reader's thread only:
+    std::optional<Seen> seen_;
     std::map<HintsKey, std::optional<std::string>> entries_;
     // A launch time, once worked out, stays as long as the same process runs, so a re-read
     // changes nothing.
     std::map<std::string, Launch> launches_;
-    std::atomic<bool> refreshWaiting_ = false;
-    SourceLoop loop_; // last: its queue stops before the fields its jobs use go
+    std::shared_ptr<DesktopWindows> windows_;
+    std::unique_ptr<DesktopWindows::Watch> watch_; // dropped first: it calls into the fields above
 };
 
 } // namespace kobble::platform

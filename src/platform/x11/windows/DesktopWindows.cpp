@@ -38,7 +38,7 @@ std::expected<std::shared_ptr<DesktopWindows>, XcbConnection::Error> DesktopWind
 
 DesktopWindows::DesktopWindows(std::unique_ptr<XcbConnection> connection, std::optional<std::uint32_t> ownProcess,
                                WindowListReader::Clock clock)
-    : connection_(std::move(connection)), reader_(*connection_, ownProcess, std::move(clock)),
+    : connection_(std::move(connection)), reader_(*connection_, ownProcess, std::move(clock)), apps_(*connection_),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     connection_->flush();
     thread_ = std::thread([this] { run(); });
@@ -103,11 +103,19 @@ std::uint64_t DesktopWindows::roundTrips() const {
 
 DesktopWindows::Reading DesktopWindows::reading() {
     const std::uint64_t before = connection_->roundTrips();
-    Reading now{.windows = reader_.read(), .active = reader_.activeWindow()};
+    Reading now{.windows = reader_.read(), .active = reader_.activeWindow(), .managed = reader_.managed()};
     lastRead_ = now;
     std::lock_guard guard(lock_);
     roundTrips_ += connection_->roundTrips() - before;
     return now;
+}
+
+std::vector<WindowApps::App> DesktopWindows::applications(const std::vector<xcb_window_t>& windows) {
+    const std::uint64_t before = connection_->roundTrips();
+    auto apps = apps_.describe(windows);
+    std::lock_guard guard(lock_);
+    roundTrips_ += connection_->roundTrips() - before;
+    return apps;
 }
 
 void DesktopWindows::tellWatchers() {

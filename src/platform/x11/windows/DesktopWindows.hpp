@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/x11/windows/WindowApps.hpp"
 #include "platform/x11/windows/WindowListReader.hpp"
 #include "platform/x11/XcbConnection.hpp"
 
@@ -19,7 +20,7 @@
 namespace kobble::platform {
 
 // The one reading of other applications' windows this process makes: the stage's surfaces and the
-// window-list signal source share it, so the same list is never read twice. One connection, read on
+// window-list and front-application signal sources share it, so the same list is never read twice. One connection, read on
 // one thread ("kobble.windows") that sleeps until a reader asks or the X server tells of a change;
 // the reader keeps its last answer, so a read while nothing changed asks the server nothing.
 //
@@ -31,6 +32,7 @@ public:
     struct Reading {
         std::vector<stage::WindowInfo> windows; // front to back
         std::optional<xcb_window_t> active;
+        std::vector<xcb_window_t> managed; // every window the window manager lists, bottom to top
         bool operator==(const Reading&) const = default;
     };
     using Answer = std::function<void(const Reading&)>;
@@ -68,6 +70,10 @@ public:
     // `changed` runs on the reader's thread with the first reading soon, then after changes.
     [[nodiscard]] std::unique_ptr<Watch> watch(Answer changed);
 
+    // What the windows say of their applications, asked of the server at once. Only on the
+    // reader's thread: in a watcher's call or a read's answer.
+    std::vector<WindowApps::App> applications(const std::vector<xcb_window_t>& windows);
+
     // Round trips made by the reads so far.
     std::uint64_t roundTrips() const;
 
@@ -81,6 +87,7 @@ private:
 
     std::unique_ptr<XcbConnection> connection_;
     WindowListReader reader_; // the thread's alone
+    WindowApps apps_;         // the thread's alone
     std::weak_ptr<DesktopWindows> self_;
     int wake_ = -1; // an eventfd that jobs and the destructor write to
 

@@ -156,6 +156,7 @@ std::vector<stage::WindowInfo> WindowListReader::readFromServer() {
     const std::vector<std::uint32_t> currentDesktop = collectWords(c, desktopCookie);
     const std::vector<std::uint32_t> active = collectWords(c, activeCookie);
     active_ = active.empty() || active.front() == XCB_WINDOW_NONE ? std::nullopt : std::optional(active.front());
+    managed_.assign(stacking.begin(), stacking.end());
     takeEvents(false);
     const std::unordered_set<xcb_window_t> listed(stacking.begin(), stacking.end());
     std::erase_if(known_, [&](const auto& entry) { return !listed.contains(entry.first); });

@@ -39,6 +39,9 @@ public:
     std::vector<stage::WindowInfo> read();
     // The active window as of the last read; none when no window is active.
     std::optional<xcb_window_t> activeWindow() const { return active_; }
+    // Every window the window manager lists as of the last read, hidden, elsewhere or this
+    // process's too, bottom to top.
+    const std::vector<xcb_window_t>& managed() const { return managed_; }
     // Takes the events waiting on the connection, without blocking; true when one of them, or an
     // earlier one, could change the next answer.
     bool changedSinceRead();
@@ -68,6 +71,7 @@ private:
     std::unordered_map<xcb_window_t, Properties> known_;
     std::optional<std::vector<stage::WindowInfo>> answer_;
     std::optional<xcb_window_t> active_;
+    std::vector<xcb_window_t> managed_;
     std::chrono::steady_clock::time_point answeredAt_;
     // The request that read the answer's stacking list: events the server sent before handling
     // it are part of the answer already.

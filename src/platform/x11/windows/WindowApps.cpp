@@ -1,10 +1,9 @@
-#include "platform/x11/windows/X11ActiveApp.hpp"
+#include "platform/x11/windows/WindowApps.hpp"
 
 #include "platform/x11/XcbProperty.hpp"
 
 #include <algorithm>
 #include <string_view>
-#include <utility>
 
 namespace kobble::platform {
 namespace {
@@ -36,48 +35,21 @@ std::optional<std::string> nonEmpty(std::string_view text) {
 
 } // namespace
 
-std::expected<std::unique_ptr<X11ActiveApp>, XcbConnection::Error> X11ActiveApp::open(const std::string& display) {
-    auto connection = XcbConnection::open(display);
-    if (!connection) return std::unexpected(connection.error());
-    return std::unique_ptr<X11ActiveApp>(new X11ActiveApp(*std::move(connection)));
-}
-
-X11ActiveApp::X11ActiveApp(std::unique_ptr<XcbConnection> connection) : connection_(std::move(connection)) {
-    gtkApplicationId_ = intern(connection_->get(), "_GTK_APPLICATION_ID");
-    connection_->countRoundTrip();
-}
-
-std::optional<xcb_window_t> X11ActiveApp::activeWindow() {
-    xcb_connection_t* x = connection_->get();
-    const auto active = collectWords(x, requestWords(x, connection_->root(), connection_->atoms().activeWindow, 1));
-    connection_->countRoundTrip();
-    if (active.empty() || active.front() == XCB_WINDOW_NONE) return std::nullopt;
-    return active.front();
-}
-
-std::optional<X11ActiveApp::App> X11ActiveApp::front() {
-    const auto window = activeWindow();
-    if (!window) return std::nullopt;
-    return describe({*window}).front();
-}
-
-std::vector<X11ActiveApp::App> X11ActiveApp::clients() {
-    xcb_connection_t* x = connection_->get();
-    const auto windows = collectWords(x, requestWords(x, connection_->root(), connection_->atoms().clientList, maxClients));
-    connection_->countRoundTrip();
-    return describe(windows);
-}
-
-std::vector<X11ActiveApp::App> X11ActiveApp::describe(const std::vector<xcb_window_t>& windows) {
-    xcb_connection_t* x = connection_->get();
+std::vector<WindowApps::App> WindowApps::describe(const std::vector<xcb_window_t>& windows) {
+    if (windows.empty()) return {};
+    xcb_connection_t* x = connection_.get();
+    if (!gtkApplicationId_) {
+        gtkApplicationId_ = intern(x, "_GTK_APPLICATION_ID");
+        connection_.countRoundTrip();
+    }
     struct Requests {
         xcb_get_property_cookie_t appId, wmClass, pid;
     };
     std::vector<Requests> requests;
     requests.reserve(windows.size());
     for (xcb_window_t window : windows) {
-        requests.push_back({requestText(x, window, gtkApplicationId_), requestText(x, window, XCB_ATOM_WM_CLASS),
-                            requestWords(x, window, connection_->atoms().wmPid, 1)});
+        requests.push_back({requestText(x, window, *gtkApplicationId_), requestText(x, window, XCB_ATOM_WM_CLASS),
+                            requestWords(x, window, connection_.atoms().wmPid, 1)});
     }
     std::vector<App> apps;
     apps.reserve(windows.size());
@@ -97,7 +69,7 @@ std::vector<X11ActiveApp::App> X11ActiveApp::describe(const std::vector<xcb_wind
         if (const auto pid = collectWords(x, requests[i].pid); !pid.empty() && pid.front() != 0) app.pid = pid.front();
         apps.push_back(std::move(app));
     }
-    connection_->countRoundTrip();
+    connection_.countRoundTrip();
     return apps;
 }
 
