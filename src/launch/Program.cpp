@@ -22,6 +22,7 @@
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
+#include "platform/signals/web/WebOptionReaders.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
@@ -179,6 +180,7 @@ int Program::run() {
         .weather = serviceAt ? std::make_shared<platform::ProxyWeatherProvider>(
                                    serviceAt->toString().toStdString(), std::make_shared<platform::QtHttpTransport>())
                              : nullptr,
+        .serviceBase = serviceAt ? std::optional(serviceAt->toString().toStdString()) : std::nullopt,
     };
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
@@ -226,7 +228,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                                                  app::HelperCards::Options::offstage(),
                                                                  content_.bundle, offstageHooks_, offstageReports_));
     }
-    model_.setHelpers(std::make_shared<app::LiveHelpers>(app::LiveHelpers::portOf(model_), model_.helperCatalog(),
+    auto helpersPort = app::LiveHelpers::portOf(model_);
+    helpersPort.readers = platform::webOptionReaders();
+    helpersPort.serviceBase = service.serviceBase;
+    model_.setHelpers(std::make_shared<app::LiveHelpers>(std::move(helpersPort), model_.helperCatalog(),
                                                          helpers::HelperRules::all()));
 
     keepDamagedHouseholdAside();

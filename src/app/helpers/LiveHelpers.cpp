@@ -1,6 +1,7 @@
 #include "app/helpers/LiveHelpers.hpp"
 
 #include "app/services/SignalHub.hpp"
+#include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "core/Log.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -67,7 +68,38 @@ void LiveHelpers::applyQuietHours() {
 
 bool LiveHelpers::inQuietHours() const { return state_.inQuietHours(port_.now(), port_.calendar()); }
 
-signals::SourceConfig LiveHelpers::sourceConfig() const { return {}; }
+SourceSettings LiveHelpers::settings() const {
+    return {centre_.catalog(), centre_.preferences(), port_.readers, port_.serviceBase};
+}
+
+const content::ServiceCatalog& LiveHelpers::services() const {
+    static const content::ServiceCatalog none;
+    return port_.services ? port_.services() : none;
+}
+
+signals::SourceConfig LiveHelpers::sourceConfig() const {
+    signals::SourceConfig config;
+    const SourceSettings web = settings();
+    web.siteConfig(config);
+    web.parcelConfig(config, port_.now(), port_.calendar());
+    web.statusConfig(config, services());
+    web.followConfig(config);
+    return config;
+}
+
+void LiveHelpers::saveParcelEntries(const std::vector<helpers::ParcelEntry>& entries) {
+    setPreferences(settings().savingParcelEntries(entries));
+}
+
+std::vector<std::string> LiveHelpers::followedServices() const { return settings().followedServices(services()); }
+
+void LiveHelpers::setFollowed(const std::string& serviceId, bool follow) {
+    setPreferences(settings().settingFollowed(services(), serviceId, follow));
+}
+
+ServiceNow LiveHelpers::serviceNow(const content::ServiceDefinition& service) const {
+    return SourceSettings::serviceNow(service, port_.hub->snapshot(), port_.now(), port_.calendar(), port_.locale);
+}
 
 helpers::HelperCenter::Situation LiveHelpers::situation(const signals::SignalSnapshot& snapshot) const {
     return {.fullScreen = snapshot.fullScreen,

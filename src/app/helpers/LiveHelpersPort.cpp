@@ -24,7 +24,8 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
             .studio = [&model] { return model.services().stageExtras->studioBackdrop().has_value(); },
             .deliver = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->deliver(alert); },
             .withdraw = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->withdraw(alert); },
-            .sourcesChanged = [&model] { model.updateSources(); }};
+            .sourcesChanged = [&model] { model.updateSources(); },
+            .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; }};
 }
 
 } // namespace kobble::app

@@ -6,6 +6,11 @@
 #include <optional>
 #include <set>
 
+namespace kobble::signals::event {
+struct SiteChecked;
+struct SiteCertificate;
+} // namespace kobble::signals::event
+
 namespace kobble::helpers {
 
 // Says when a checked site has failed two checks in a row, when it answers again, and, when

@@ -1,6 +1,7 @@
 #include "helpers/rules/web/StatusRule.hpp"
 
 #include "content/text/Localization.hpp"
+#include "helpers/links/LinkUrl.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
 
@@ -87,8 +88,9 @@ HelperAlert StatusRule::down(const signals::ServiceReport& report, const std::st
                              const HelperContext& context) {
     using signals::ServiceState;
     const TextMap cardParams{{"service", report.name}, {"summary", report.summary.value_or("")}};
-    CardContent card = report.page ? context.card(cardParams, {{"open", *report.page}})
-                                   : context.card(cardParams, {}, {"open"});
+    // The feed keeps a page that is no web address as plain text; the card links only to an address.
+    const std::optional<std::string> page = report.page ? httpsAddress(*report.page) : std::nullopt;
+    CardContent card = page ? context.card(cardParams, {{"open", *page}}) : context.card(cardParams, {}, {"open"});
     const content::TextValues service{{"service", report.name}};
     card.title = report.state == ServiceState::degraded ? content::L("{service} is slow", service)
                  : report.state == ServiceState::partial ? content::L("{service} has a partial outage", service)

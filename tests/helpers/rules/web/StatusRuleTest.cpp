@@ -95,7 +95,7 @@ TEST(StatusRule, WritesTheTitleBodyAndKeyOfEachKindOfTrouble) {
     slow.summary = "Uploads are slow";
     auto partial = report(ServiceState::partial, clock(8, 50), {});
     partial.affected = std::vector<std::string>{"Sync", "Sharing"};
-    partial.page.reset();
+    partial.page = "Status: see our blog";
     const struct {
         signals::ServiceReport report;
         std::string key, title, body, lineKey;
@@ -112,7 +112,7 @@ TEST(StatusRule, WritesTheTitleBodyAndKeyOfEachKindOfTrouble) {
         EXPECT_EQ(alerts[0].card.title, c.title);
         EXPECT_EQ(alerts[0].card.body, c.body);
         EXPECT_EQ(alerts[0].lineKey, c.lineKey);
-        if (!c.report.page)
+        if (c.report.page != "https://status.driftbox.io/")
             for (const auto& action : alerts[0].card.actions) EXPECT_NE(action.id, "open");
     }
 }
