@@ -83,6 +83,7 @@ signals::SourceConfig LiveHelpers::sourceConfig() const {
     web.siteConfig(config);
     web.parcelConfig(config, port_.now(), port_.calendar());
     web.statusConfig(config, services());
+    web.newsConfig(config);
     web.followConfig(config);
     return config;
 }

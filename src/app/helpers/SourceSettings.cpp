@@ -1,5 +1,6 @@
 #include "app/helpers/SourceSettings.hpp"
 
+#include "content/catalogs/helpers/FeedPresets.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "content/text/Localization.hpp"
@@ -52,6 +53,11 @@ void SourceSettings::siteConfig(signals::SourceConfig& config) const {
 void SourceSettings::followConfig(signals::SourceConfig& config) const {
     const auto options = optionsOf("follow", true);
     if (options && readers_.followedFeeds) config.followedFeeds = readers_.followedFeeds(options->string("feeds"));
+}
+
+void SourceSettings::newsConfig(signals::SourceConfig& config) const {
+    if (const auto options = optionsOf("news", false))
+        config.feedURLs = content::FeedPresets::urls(options->list("sources"), options->string("custom"));
 }
 
 void SourceSettings::parcelConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar) const {

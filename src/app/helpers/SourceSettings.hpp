@@ -57,6 +57,8 @@ public:
     // site helper is on; the others only while their helper is on.
     void siteConfig(signals::SourceConfig& config) const;
     void followConfig(signals::SourceConfig& config) const;
+    // The chosen preset feeds and the user's own https feeds.
+    void newsConfig(signals::SourceConfig& config) const;
     void parcelConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar) const;
     void statusConfig(signals::SourceConfig& config, const content::ServiceCatalog& services) const;
 

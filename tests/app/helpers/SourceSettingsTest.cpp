@@ -86,6 +86,19 @@ TEST(SourceSettings, ReadsTheSiteChecksEvenWhileTheSiteHelperIsOff) {
     EXPECT_TRUE(WebChoices{}.config().siteCertificates) << "the catalogue warns by default";
 }
 
+TEST(SourceSettings, ReadsTheChosenPresetsAndTheUsersOwnHttpsFeeds) {
+    WebChoices choices;
+    choices.set("news", std::nullopt,
+                {{"sources", "NPR News,No Such Paper,BBC News"},
+                 {"custom", "  https://own.example/feed.xml \n\nhttp://plain.example/rss\nHTTPS://loud.example/rss\r\n"
+                            "https://feeds.npr.org/1001/rss.xml\nnot an address"}});
+    signals::SourceConfig config;
+    choices.settings().newsConfig(config);
+    EXPECT_EQ(config.feedURLs, (std::vector<std::string>{"https://feeds.bbci.co.uk/news/rss.xml",
+                                                         "https://feeds.npr.org/1001/rss.xml",
+                                                         "https://own.example/feed.xml"}));
+}
+
 TEST(SourceSettings, FillsTheFollowParcelAndStatusFieldsOnlyWhileTheirHelperIsOn) {
     const struct {
         std::string name;
