@@ -18,6 +18,7 @@ constexpr double breakSeconds = 300;
 LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::RuleMap rules)
     : port_(std::move(port)),
       centre_(std::move(catalog), storedPreferences(port_.database.get()), std::move(rules)) {
+    state_.facts = port_.facts;
     applyQuietHours();
     loadReminders();
     port_.hub->listen([alive = std::weak_ptr(alive_), this] {

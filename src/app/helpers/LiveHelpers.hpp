@@ -48,6 +48,7 @@ public:
         OptionReaders readers;
         std::optional<std::string> serviceBase;
         std::function<const content::ServiceCatalog&()> services;
+        std::vector<helpers::HelperState::FactItem> facts; // every fact of the fact catalogue
     };
     static Port portOf(AppModel& model);
 
