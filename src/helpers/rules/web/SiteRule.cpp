@@ -25,9 +25,9 @@ std::string_view portOf(std::string_view authority) {
     return authority.substr(colon + 1);
 }
 
+// The scheme as written, not lowered: any other target is a port.
 bool isWebSite(std::string_view url) {
-    const std::string scheme = LinkUrl::split(url).scheme;
-    return url.starts_with(scheme) && (scheme == "https" || scheme == "http");
+    return url.starts_with("https:") || url.starts_with("http:");
 }
 
 // The level for the time left, or none when more than 14 days are left.
