@@ -25,6 +25,7 @@
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
+#include "platform/signals/web/WebOptionReaders.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/theme/PortalColorScheme.hpp"
 #include "platform/tray/ModelMarks.hpp"
@@ -182,6 +183,7 @@ int Program::run() {
         .weather = serviceAt ? std::make_shared<platform::ProxyWeatherProvider>(
                                    serviceAt->toString().toStdString(), std::make_shared<platform::QtHttpTransport>())
                              : nullptr,
+        .serviceBase = serviceAt ? std::optional(serviceAt->toString().toStdString()) : std::nullopt,
     };
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
@@ -229,7 +231,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                                                  app::HelperCards::Options::offstage(),
                                                                  content_.bundle, offstageHooks_, offstageReports_));
     }
-    model_.setHelpers(std::make_shared<app::LiveHelpers>(app::LiveHelpers::portOf(model_), model_.helperCatalog(),
+    auto helpersPort = app::LiveHelpers::portOf(model_);
+    helpersPort.readers = platform::webOptionReaders();
+    helpersPort.serviceBase = service.serviceBase;
+    model_.setHelpers(std::make_shared<app::LiveHelpers>(std::move(helpersPort), model_.helperCatalog(),
                                                          helpers::HelperRules::all()));
     model_.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
         model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));

@@ -46,6 +46,7 @@ public:
         std::optional<std::string> domain;
         app::UsagePingSystem usagePingSystem;
         std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service
+        std::optional<std::string> serviceBase;             // none without a configured service
     };
 
     // Runs Kobble until it is asked to quit; the process's exit status. A second launch hands its

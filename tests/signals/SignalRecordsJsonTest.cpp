@@ -242,6 +242,8 @@ TEST(SignalRecordsJson, AServiceReportReadsAnUnknownStateAsUnknownAndANamelessOn
          {.id = "m", .name = "m", .since = core::Date{5}}},
         {"an empty name stays empty", R"({"id":"m","name":"","state":"ok"})",
          {.id = "m", .name = "", .state = ServiceState::ok}},
+        {"a page that is no address stays as text", R"({"id":"m","name":"Mail","page":"see our blog","state":"ok"})",
+         {.id = "m", .name = "Mail", .page = "see our blog", .state = ServiceState::ok}},
     };
     for (const auto& c : cases) {
         const auto feed = core::decodeText<ServiceStatusFeed>(

@@ -2,6 +2,7 @@
 
 #include "app/services/SignalHub.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "core/Log.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -21,6 +22,7 @@ LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::Rul
                          .options = [this](std::string_view helperId) { return options(helperId); },
                          .now = port_.now,
                          .evaluate = [this] { evaluate(); }}) {
+    state_.facts = port_.facts;
     applyQuietHours();
     loadReminders();
     port_.hub->listen([alive = std::weak_ptr(alive_), this] {
@@ -71,10 +73,39 @@ void LiveHelpers::applyQuietHours() {
 
 bool LiveHelpers::inQuietHours() const { return state_.inQuietHours(port_.now(), port_.calendar()); }
 
+SourceSettings LiveHelpers::settings() const {
+    return {centre_.catalog(), centre_.preferences(), port_.readers, port_.serviceBase};
+}
+
+const content::ServiceCatalog& LiveHelpers::services() const {
+    static const content::ServiceCatalog none;
+    return port_.services ? port_.services() : none;
+}
+
 signals::SourceConfig LiveHelpers::sourceConfig() const {
     signals::SourceConfig config;
+    const SourceSettings web = settings();
+    web.siteConfig(config);
+    web.parcelConfig(config, port_.now(), port_.calendar());
+    web.statusConfig(config, services());
+    web.newsConfig(config);
+    web.followConfig(config);
     placeConfig(config);
     return config;
+}
+
+void LiveHelpers::saveParcelEntries(const std::vector<helpers::ParcelEntry>& entries) {
+    setPreferences(settings().savingParcelEntries(entries));
+}
+
+std::vector<std::string> LiveHelpers::followedServices() const { return settings().followedServices(services()); }
+
+void LiveHelpers::setFollowed(const std::string& serviceId, bool follow) {
+    setPreferences(settings().settingFollowed(services(), serviceId, follow));
+}
+
+ServiceNow LiveHelpers::serviceNow(const content::ServiceDefinition& service) const {
+    return SourceSettings::serviceNow(service, port_.hub->snapshot(), port_.now(), port_.calendar(), port_.locale);
 }
 
 helpers::HelperCenter::Situation LiveHelpers::situation(const signals::SignalSnapshot& snapshot) const {

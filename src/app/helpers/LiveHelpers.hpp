@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/helpers/FocusRuns.hpp"
+#include "app/helpers/SourceSettings.hpp"
 #include "app/services/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/centre/HelperCenter.hpp"
@@ -45,6 +46,11 @@ public:
         std::function<void()> sourcesChanged;
         FocusRuns::Port runs;
         std::string locale = "en";
+        // What the web sources' settings are made of besides the helper options.
+        OptionReaders readers;
+        std::optional<std::string> serviceBase;
+        std::function<const content::ServiceCatalog&()> services;
+        std::vector<helpers::HelperState::FactItem> facts; // every fact of the fact catalogue
     };
     static Port portOf(AppModel& model);
 
@@ -67,6 +73,13 @@ public:
     helpers::HelperPreferences preferences() const override { return centre_.preferences(); }
     void setPreferences(helpers::HelperPreferences preferences) override;
 
+    // The lists of the parcel and service option editors; a change applies at once.
+    std::vector<helpers::ParcelEntry> parcelEntries() const { return settings().parcelEntries(); }
+    void saveParcelEntries(const std::vector<helpers::ParcelEntry>& entries);
+    std::vector<std::string> followedServices() const;
+    void setFollowed(const std::string& serviceId, bool follow);
+    ServiceNow serviceNow(const content::ServiceDefinition& service) const;
+
     void dismissed(const core::Uuid& alert) override { centre_.dismissed(alert); }
     void hold(const helpers::HelperAlert& alert) override { centre_.hold(alert); }
     bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
@@ -87,6 +100,8 @@ public:
 
 private:
     static helpers::HelperPreferences storedPreferences(persistence::AppDatabase* database);
+    SourceSettings settings() const;
+    const content::ServiceCatalog& services() const;
     void storePreferences();
     void loadReminders();
     void applyQuietHours();

@@ -1,9 +1,21 @@
 #include "app/helpers/LiveHelpers.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {
+
+namespace {
+
+std::vector<helpers::HelperState::FactItem> factItems(const content::FactCatalog& catalog) {
+    std::vector<helpers::HelperState::FactItem> items;
+    for (const auto& topic : catalog.topics)
+        for (const std::string& fact : topic.facts) items.push_back({topic.name, fact});
+    return items;
+}
+
+} // namespace
 
 LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
     return {.hub = model.services().hub,
@@ -25,7 +37,9 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
             .deliver = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->deliver(alert); },
             .withdraw = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->withdraw(alert); },
             .sourcesChanged = [&model] { model.updateSources(); },
-            .runs = FocusRuns::portOf(model)};
+            .runs = FocusRuns::portOf(model),
+            .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; },
+            .facts = factItems(model.content().facts)};
 }
 
 } // namespace kobble::app

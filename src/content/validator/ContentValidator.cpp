@@ -1,4 +1,5 @@
 #include "content/validator/ContentValidator.hpp"
+#include "content/validator/ContentValidatorSteps.hpp"
 
 #include "content/bundle/ContentBundle.hpp"
 
@@ -58,6 +59,7 @@ ContentValidator::Issues ContentValidator::validate(const ContentBundle& bundle)
     append(issues, belongingIssues(bundle, found.traitIDs, found.kindIDs));
     append(issues, caseIssues(bundle));
     append(issues, serviceIssues(bundle));
+    append(issues, feedPresetIssues(bundle));
     append(issues, lineIssues(bundle, found));
     append(issues, alertStyleIssues(bundle));
     append(issues, motionIssues(bundle));

@@ -13,10 +13,6 @@ namespace {
 
 using Issues = ContentValidator::Issues;
 
-bool contains(const ContentValidator::IDs& ids, std::string_view id) {
-    return ids.find(id) != ids.end();
-}
-
 // 1i: a `one` option's text default must be one of its choices; other defaults are not checked.
 bool hasStrayDefault(const HelperOptionDefinition& option, std::string& text) {
     if (option.kind != HelperOptionDefinition::Kind::one || !option.options) return false;
@@ -44,10 +40,10 @@ void helperEntryIssues(Issues& issues, const HelperDefinition& helper,
                        const ContentValidator::Lookups& lookups, const std::set<std::string>& deliverable) {
     const std::string file = "helpers.json";
     const std::string at = "helpers." + helper.id;
-    if (!contains(lookups.groupIDs, helper.group))
+    if (!lookups.groupIDs.contains(helper.group))
         issues.push_back({file, at, "unknown group " + helper.group});
     if (!deliverable.contains(helper.pet)) issues.push_back({file, at, "unknown pet " + helper.pet});
-    if (!contains(lookups.kindIDs, helper.petSpecies)) {
+    if (!lookups.kindIDs.contains(helper.petSpecies)) {
         issues.push_back({file, at, "unknown species " + helper.petSpecies});
     }
     if (!ContentValidator::deliveryStyles.contains(helper.defaultDelivery)) {
@@ -108,7 +104,7 @@ ContentValidator::Issues ContentValidator::kindIssues(const ContentBundle& bundl
     for (const auto& kind : bundle.species.kinds) {
         const std::string at = "kinds." + kind.id;
         for (const auto& trait : kind.traitPool) {
-            if (!contains(lookups.traitIDs, trait)) issues.push_back({file, at, "unknown trait " + trait});
+            if (!lookups.traitIDs.contains(trait)) issues.push_back({file, at, "unknown trait " + trait});
         }
         if (kind.coats.size() <= 2) issues.push_back({file, at, "expected at least 3 coats"});
         for (const auto& coat : kind.coats) {
@@ -130,8 +126,8 @@ ContentValidator::Issues ContentValidator::relationIssues(const ContentBundle& b
     std::set<std::string> seen;
     for (const auto& relation : *bundle.species.relations) {
         const std::string at = "relations." + relation.a + "-" + relation.b;
-        const bool bKnown = contains(lookups.kindIDs, relation.b) || relation.b == KindRelation::anyKind;
-        if (!contains(lookups.kindIDs, relation.a) || !bKnown || relation.a == relation.b) {
+        const bool bKnown = lookups.kindIDs.contains(relation.b) || relation.b == KindRelation::anyKind;
+        if (!lookups.kindIDs.contains(relation.a) || !bKnown || relation.a == relation.b) {
             issues.push_back({file, at, "unknown or repeated kind"});
         }
         // Written as negations so that a NaN is out of range too.
@@ -173,7 +169,7 @@ ContentValidator::Issues ContentValidator::pairAffinityIssues(const ContentBundl
     for (const auto& pair : bundle.traits.pairAffinity) {
         for (const auto* value : {&pair.a, &pair.b}) {
             if (*value == PairAffinity::anyPet || *value == PairAffinity::sameKind) continue;
-            if (!contains(lookups.traitIDs, *value)) {
+            if (!lookups.traitIDs.contains(*value)) {
                 issues.push_back({"traits.json", "pairAffinity", "unknown trait " + *value});
             }
         }
@@ -185,11 +181,11 @@ ContentValidator::Issues ContentValidator::zidaIssues(const ContentBundle& bundl
     const std::string file = "zida.json";
     Issues issues;
     for (const auto& pet : bundle.zida.zida) {
-        if (!contains(lookups.kindIDs, pet.kind))
+        if (!lookups.kindIDs.contains(pet.kind))
             issues.push_back({file, pet.id, "unknown kind " + pet.kind});
         if (!bundle.species.coat(pet.coat)) issues.push_back({file, pet.id, "unknown coat " + pet.coat});
         for (const auto& trait : pet.traits) {
-            if (!contains(lookups.traitIDs, trait))
+            if (!lookups.traitIDs.contains(trait))
                 issues.push_back({file, pet.id, "unknown trait " + trait});
         }
         textIssues(issues, pet.line, file, pet.id);
@@ -201,10 +197,10 @@ ContentValidator::Issues ContentValidator::strayIssues(const ContentBundle& bund
     const std::string file = "strays.json";
     Issues issues;
     for (const auto& stray : bundle.strays.strays) {
-        if (!contains(lookups.kindIDs, stray.kind))
+        if (!lookups.kindIDs.contains(stray.kind))
             issues.push_back({file, stray.id, "unknown kind " + stray.kind});
         for (const auto& trait : stray.traits) {
-            if (!contains(lookups.traitIDs, trait))
+            if (!lookups.traitIDs.contains(trait))
                 issues.push_back({file, stray.id, "unknown trait " + trait});
         }
         lineRuleIssues(issues, stray.line, lookups.petNames, file, stray.id + ".line");

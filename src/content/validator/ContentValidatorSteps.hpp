@@ -14,6 +14,9 @@ namespace kobble::content {
 
 inline constexpr std::string_view surprisesFile = "surprises.json";
 
+// The news feed presets and the news helper's choices of them.
+ContentValidator::Issues feedPresetIssues(const ContentBundle& bundle);
+
 // Appends the issue `message` found at `location` in `file`.
 inline void addIssue(ContentValidator::Issues& issues, std::string_view file, std::string location,
                      std::string message) {

@@ -11,10 +11,6 @@ namespace {
 using Issues = ContentValidator::Issues;
 using IDs = ContentValidator::IDs;
 
-bool contains(const IDs& ids, std::string_view id) {
-    return ids.find(id) != ids.end();
-}
-
 bool hasPool(const LineCatalog& lines, const std::string& key) {
     return lines.pools.contains(key);
 }
@@ -38,9 +34,9 @@ IDs knownPlaceholders(const BeatTemplate& beat) {
 
 // {Place} stands for place: only the first character is folded.
 bool isKnownPlaceholder(const IDs& known, std::string name) {
-    if (contains(known, name)) return true;
+    if (known.contains(name)) return true;
     if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return contains(known, name);
+    return known.contains(name);
 }
 
 void beatTemplateIssues(Issues& issues, const BeatTemplate& beat, const IDs& traitIDs) {
@@ -58,12 +54,12 @@ void beatTemplateIssues(Issues& issues, const BeatTemplate& beat, const IDs& tra
         }
     }
     for (const auto& [name, requirement] : beat.roles) {
-        if (requirement.trait && !contains(traitIDs, *requirement.trait)) {
+        if (requirement.trait && !traitIDs.contains(*requirement.trait)) {
             issues.push_back({file, at, "unknown trait " + *requirement.trait});
         }
         if (!requirement.anyTrait) continue;
         for (const auto& trait : *requirement.anyTrait) {
-            if (!contains(traitIDs, trait)) issues.push_back({file, at, "unknown trait " + trait});
+            if (!traitIDs.contains(trait)) issues.push_back({file, at, "unknown trait " + trait});
         }
     }
     const auto known = knownPlaceholders(beat);
@@ -94,7 +90,7 @@ ContentValidator::Issues ContentValidator::eventIssues(const ContentBundle& bund
         if (event.calendar.size() != 8) issues.push_back({file, at, "calendar needs 8 entries"});
         for (const auto& item : event.calendar) {
             if (item.starts_with(rarePrefix)) {
-                if (!contains(rareIDs, std::string_view(item).substr(rarePrefix.size()))) {
+                if (!rareIDs.contains(std::string_view(item).substr(rarePrefix.size()))) {
                     issues.push_back({file, at, "unknown rare " + item});
                 }
             } else if (item != event.finale.name && item != "Mystery guest" &&
@@ -226,13 +222,13 @@ ContentValidator::Issues ContentValidator::lineIssues(const ContentBundle& bundl
     for (const auto& [key, entry] : bundle.lines.allEntries()) {
         lineRuleIssues(issues, entry.text, lookups.petNames, file, key);
         for (const auto& trait : entry.traits.value_or(std::vector<std::string>{})) {
-            if (!contains(lookups.traitIDs, trait)) issues.push_back({file, key, "unknown trait " + trait});
+            if (!lookups.traitIDs.contains(trait)) issues.push_back({file, key, "unknown trait " + trait});
         }
         for (const auto& mood : entry.moods.value_or(std::vector<std::string>{})) {
             if (!moods.contains(mood)) issues.push_back({file, key, "unknown mood " + mood});
         }
         for (const auto& kind : entry.kinds.value_or(std::vector<std::string>{})) {
-            if (!contains(lookups.kindIDs, kind)) issues.push_back({file, key, "unknown kind " + kind});
+            if (!lookups.kindIDs.contains(kind)) issues.push_back({file, key, "unknown kind " + kind});
         }
     }
     return issues;

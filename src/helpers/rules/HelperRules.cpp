@@ -47,6 +47,11 @@
 #include "helpers/rules/school/ExamRule.hpp"
 #include "helpers/rules/school/HomeworkRule.hpp"
 #include "helpers/rules/school/StudyRule.hpp"
+#include "helpers/rules/web/FactRule.hpp"
+#include "helpers/rules/web/FollowRule.hpp"
+#include "helpers/rules/web/NewsRule.hpp"
+#include "helpers/rules/web/SiteRule.hpp"
+#include "helpers/rules/web/StatusRule.hpp"
 #include "helpers/rules/wellbeing/BedtimeRule.hpp"
 #include "helpers/rules/wellbeing/BreakRule.hpp"
 #include "helpers/rules/wellbeing/EyesRule.hpp"
@@ -139,6 +144,12 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<LiveRule>,
         newRule<LongLiveRule>,
         newRule<PostRule>,
+        // web
+        newRule<SiteRule>,
+        newRule<NewsRule>,
+        newRule<FactRule>,
+        newRule<FollowRule>,
+        newRule<StatusRule>,
     };
     return makers;
 }

@@ -23,9 +23,19 @@
 #include "platform/signals/system/UptimeSource.hpp"
 #include "platform/signals/weather/LocationWeatherSource.hpp"
 #include "platform/signals/weather/PortalLocation.hpp"
+#include "platform/signals/weather/QtHttpTransport.hpp"
+#include "platform/signals/web/FeedParser.hpp"
+#include "platform/signals/web/FeedSource.hpp"
+#include "platform/signals/web/FollowSource.hpp"
+#include "platform/signals/web/LatencySource.hpp"
+#include "platform/signals/web/QtSiteProbe.hpp"
+#include "platform/signals/web/SiteSource.hpp"
+#include "platform/signals/web/StatusSource.hpp"
 #include "platform/signals/workspace/FrontAppSource.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <unistd.h>
 
 namespace kobble::platform {
@@ -55,7 +65,7 @@ void DesktopSignals::begin() {
 std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources(
     std::shared_ptr<WeatherProvider> weather) {
     // Not here: the screenshots source, whose kind starts nothing in the program.
-    return {
+    std::vector<std::shared_ptr<signals::SignalSource>> sources{
         std::make_shared<PowerSource>(),
         std::make_shared<CPUSource>(),
         std::make_shared<ThermalSource>(),
@@ -80,6 +90,20 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<ContactsSource>(),
         std::make_shared<FocusStatusSource>(),
         std::make_shared<LocationWeatherSource>(std::move(weather), std::make_shared<PortalLocation>()),
+    };
+    std::ranges::move(webSources(), std::back_inserter(sources));
+    return sources;
+}
+
+std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::webSources() {
+    // A feed larger than the reader takes is cut off while it arrives, not after.
+    const auto feeds = [] { return std::make_shared<QtHttpTransport>(FeedParser::maxBytes); };
+    return {
+        std::make_shared<FeedSource>(feeds()),
+        std::make_shared<FollowSource>(feeds()),
+        std::make_shared<SiteSource>(std::make_shared<QtSiteProbe>()),
+        std::make_shared<StatusSource>(std::make_shared<QtHttpTransport>()),
+        std::make_shared<LatencySource>(std::make_shared<QtConnectTimer>()),
     };
 }
 

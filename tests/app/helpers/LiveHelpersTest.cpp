@@ -84,6 +84,29 @@ TEST(LiveHelpers, PreferencesSurviveARestart) {
     EXPECT_EQ(helpers->pickedGroups(), std::set<std::string>{"school"}) << "the panel's default section follows them";
 }
 
+TEST(LiveHelpers, TheWebSourcesSettingsFollowTheParcelListAndTheFacts) {
+    using Kind = content::HelperOptionDefinition::Kind;
+    Centre centre;
+    LiveHelpers::Port port = centre.port();
+    port.serviceBase = "https://api.kobble.example";
+    port.facts = {{"Space", "The Sun is a star."}};
+    LiveHelpers helpers(std::move(port),
+                        helpers::test::catalogOf({helpers::test::helperEntry(
+                            "parcel", {helpers::test::option("parcels", Kind::text, content::JSONValue("[]"))})}),
+                        helpers::RuleMap{});
+    EXPECT_EQ(helpers.state().facts, (std::vector<helpers::HelperState::FactItem>{{"Space", "The Sun is a star."}}));
+    EXPECT_TRUE(helpers.sourceConfig().trackedParcels.empty());
+
+    const std::vector<helpers::ParcelEntry> parcels{{core::Uuid::random(), "AB123456", {}, {}, "2026-12-18"}};
+    helpers.saveParcelEntries(parcels);
+    EXPECT_EQ(centre.sourceChanges, 1) << "the sources hear of it at once";
+    EXPECT_EQ(helpers.parcelEntries(), parcels);
+    const signals::SourceConfig config = helpers.sourceConfig();
+    EXPECT_EQ(config.parcelsURL, "https://api.kobble.example/v1/parcels");
+    EXPECT_EQ(config.trackedParcels, (std::vector<signals::TrackedParcel>{{"AB123456", std::nullopt}}));
+    EXPECT_TRUE(helpers.followedServices().empty()) << "no status helper, no services";
+}
+
 TEST(LiveHelpers, UnreadableStoredPreferencesGiveTheDefaultsAndStayStored) {
     Centre centre{.db = *persistence::AppDatabase::inMemory()};
     ASSERT_TRUE(centre.db->setValue(std::string("{\"quietHours\": \"often\"}"), helpers::HelperPreferences::storeKey));

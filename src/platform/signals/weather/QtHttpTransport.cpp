@@ -1,15 +1,19 @@
 #include "platform/signals/weather/QtHttpTransport.hpp"
 
+#include "platform/signals/weather/TrustedAuthorities.hpp"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QUrl>
 #include <memory>
 #include <utility>
 
 namespace kobble::platform {
 
-QtHttpTransport::QtHttpTransport(qint64 bodyLimit) : maxBody_(bodyLimit) {
+QtHttpTransport::QtHttpTransport(qint64 bodyLimit, QList<QSslCertificate> trusted)
+    : maxBody_(bodyLimit), trusted_(std::move(trusted)) {
     network_.setCookieJar(nullptr);
 }
 
@@ -23,6 +27,7 @@ void QtHttpTransport::get(const std::string& url, Done done) {
             request.setTransferTimeout(timeoutMs);
             request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
             request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+            if (!trusted_.isEmpty()) request.setSslConfiguration(withTrusted(trusted_));
             QNetworkReply* reply = network_.get(request);
             auto answer = std::make_shared<Done>(std::move(done));
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply,

@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QSslCertificate>
 #include <cstddef>
 
 namespace kobble::platform {
@@ -15,7 +16,8 @@ public:
     static constexpr qint64 maxBody = 64 * 1024; // unless another limit is given
     static constexpr int timeoutMs = 30'000;
 
-    explicit QtHttpTransport(qint64 bodyLimit = maxBody);
+    // `trusted`: certificate authorities trusted besides the system's, for this transport only.
+    explicit QtHttpTransport(qint64 bodyLimit = maxBody, QList<QSslCertificate> trusted = {});
     ~QtHttpTransport() override;
 
     void get(const std::string& url, Done done) override;
@@ -25,6 +27,7 @@ private:
     QObject mainThread_;
     QNetworkAccessManager network_;
     qint64 maxBody_;
+    QList<QSslCertificate> trusted_;
 };
 
 } // namespace kobble::platform

@@ -1,5 +1,6 @@
 #include "platform/signals/web/QtSiteProbe.hpp"
 
+#include "platform/signals/weather/TrustedAuthorities.hpp"
 #include "platform/signals/web/SiteCertificate.hpp"
 #include "platform/signals/web/SiteTargetParser.hpp"
 
@@ -28,7 +29,7 @@ std::optional<core::Date> leafExpiry(const QNetworkReply& reply) {
 
 } // namespace
 
-QtSiteProbe::QtSiteProbe() {
+QtSiteProbe::QtSiteProbe(QList<QSslCertificate> trusted) : trusted_(std::move(trusted)) {
     network_.setCookieJar(nullptr);
 }
 
@@ -44,6 +45,7 @@ void QtSiteProbe::web(const std::string& url, bool readCertificate, WebDone done
                                  QNetworkRequest::UserVerifiedRedirectPolicy);
             request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
             request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+            if (!trusted_.isEmpty()) request.setSslConfiguration(withTrusted(trusted_));
             // A fresh connection presents the certificate again, so its expiry is read every time.
             if (readCertificate) network_.clearConnectionCache();
             QNetworkReply* reply = network_.get(request);

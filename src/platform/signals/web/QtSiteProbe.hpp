@@ -5,6 +5,7 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QSslCertificate>
 
 namespace kobble::platform {
 
@@ -16,7 +17,8 @@ public:
     static constexpr int webTimeoutMs = 10'000;
     static constexpr int portTimeoutMs = 10'000;
 
-    QtSiteProbe();
+    // `trusted`: certificate authorities trusted besides the system's, for this probe only.
+    explicit QtSiteProbe(QList<QSslCertificate> trusted = {});
     ~QtSiteProbe() override;
 
     void web(const std::string& url, bool readCertificate, WebDone done) override;
@@ -27,6 +29,7 @@ private:
     QObject mainThread_;
     QNetworkAccessManager network_;
     QtConnectTimer connections_;
+    QList<QSslCertificate> trusted_;
 };
 
 } // namespace kobble::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/Uuid.hpp"
+#include "core/codec/Codec.hpp"
+#include "core/codec/Record.hpp"
+#include "signals/web/TrackedParcel.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::core {
+class Calendar;
+}
+
+namespace kobble::helpers {
+
+// One parcel the user follows. The list is kept as JSON text in the parcel helper's "parcels"
+// option.
+struct ParcelEntry {
+    static constexpr std::size_t limit = 10;  // parcels followed at once
+    static constexpr int followDays = 60;     // days after `added` that a parcel is looked up
+
+    core::Uuid id;
+    std::string number; // cleaned: upper case, no spaces, dots or underscores
+    std::optional<std::string> carrier;
+    std::optional<std::string> who;
+    std::string added; // the day key of the day it was added
+
+    // The list in the text; empty when the text is not a list of entries.
+    static std::vector<ParcelEntry> decode(std::string_view text);
+    // "[]" when the list cannot be written.
+    static std::string encode(const std::vector<ParcelEntry>& entries);
+    // What the parcel source looks up: of the first `limit` entries, each number once, those
+    // added at most `followDays` before `today` (a day key; the current day when it does not read).
+    static std::vector<signals::TrackedParcel> tracked(std::string_view text, std::string_view today,
+                                                       const core::Calendar& calendar);
+
+    bool operator==(const ParcelEntry&) const = default;
+    template <class Self = ParcelEntry>
+    static constexpr auto fields() {
+        return core::fields(core::field("id", &Self::id), core::field("number", &Self::number),
+                            core::field("carrier", &Self::carrier), core::field("who", &Self::who),
+                            core::field("added", &Self::added));
+    }
+};
+
+} // namespace kobble::helpers
+
+KOBBLE_CODEC(kobble::helpers::ParcelEntry);
