@@ -40,8 +40,8 @@ Column {
             }
             Text {
                 width: parent.width
-                text: header.resident.name !== undefined ? panel.text("{name} is keeping you company", {name: header.resident.name})
-                                                         : panel.text("No pet is out right now")
+                objectName: "subtitle"
+                text: { home.revision; return panel.subtitle }
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -108,12 +108,13 @@ Column {
             Row {
                 spacing: 8
                 PillButton {
+                    reduceMotion: theme.reduceMotion
                     objectName: "saveAgain"
                     look: theme.pill("outlined", true)
                     text: panel.text("Try saving again")
                     onClicked: panel.saveNow()
                 }
-                PillButton { look: theme.pill("quiet", true); text: panel.text("Backups"); onClicked: panel.openBackups() }
+                PillButton { reduceMotion: theme.reduceMotion; look: theme.pill("quiet", true); text: panel.text("Backups"); onClicked: panel.openBackups() }
             }
         }
     }
@@ -136,6 +137,7 @@ Column {
             Repeater {
                 model: panel.feedbackLinks()
                 PillButton {
+                    reduceMotion: theme.reduceMotion
                     required property var modelData
                     look: theme.pill("quiet", true)
                     text: modelData.title
@@ -155,6 +157,7 @@ Column {
             }
             PillButton {
                 id: quit
+                reduceMotion: theme.reduceMotion
                 anchors.right: parent.right
                 look: theme.pill("quiet", true)
                 text: panel.text("Quit")
