@@ -221,7 +221,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                           std::make_shared<app::DialogueLink>(dialogue_), signals_, service)),
       router_(ui::modelLookups(model_)), panel_(router_),
       panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
-                   .quit = [] { QCoreApplication::quit(); }}),
+                   .quit = [] { QCoreApplication::quit(); },
+                   .reduceMotion = [this] { return motion_.reduceMotion(); },
+                   .residentStatus = [this] { return bridge_ ? bridge_->play().residentStatus() : std::string(); }}),
       answers_(model_, brain::DisplayLocale::current()) {
     if (stage_) {
         bridge_ = makeBridge();

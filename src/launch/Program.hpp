@@ -19,6 +19,7 @@
 #include "platform/signals/DesktopSignals.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 #include "platform/stage/DesktopStage.hpp"
+#include "platform/theme/PortalMotion.hpp"
 #include "platform/tray/StatusNotifierTray.hpp"
 #include "render/theme/Theme.hpp"
 #include "stage/hooks/StageHooks.hpp"
@@ -93,6 +94,7 @@ private:
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
+    platform::PortalMotion motion_;
     ui::PanelViews panelViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};

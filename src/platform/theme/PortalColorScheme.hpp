@@ -1,20 +1,14 @@
 #pragma once
 
+#include "platform/theme/PortalSetting.hpp"
 #include "render/theme/ColorSchemeSource.hpp"
-
-#include <QDBusConnection>
-#include <QDBusVariant>
-#include <QObject>
-#include <QVariant>
 
 namespace kobble::platform {
 
 // The desktop's colour scheme from the freedesktop settings portal ("org.freedesktop.appearance"
-// "color-scheme" on the session bus), followed live through its SettingChanged signal. Without a
-// portal, or on a desktop that does not say, the answer is no preference.
-class PortalColorScheme : public QObject, public render::ColorSchemeSource {
-    Q_OBJECT
-
+// "color-scheme" on the session bus), followed live. Without a portal, or on a desktop that does
+// not say, the answer is no preference.
+class PortalColorScheme : public render::ColorSchemeSource {
 public:
     // Reads the setting once, waiting at most a short while for the portal to answer.
     explicit PortalColorScheme(QDBusConnection bus = QDBusConnection::sessionBus());
@@ -26,11 +20,8 @@ public:
     // in D-Bus variants; anything else is no preference.
     static render::ColorScheme fromPortalValue(const QVariant& value);
 
-private Q_SLOTS:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
-
 private:
-    QDBusConnection bus_;
+    PortalSetting setting_;
     render::ColorScheme scheme_ = render::ColorScheme::noPreference;
     std::function<void(render::ColorScheme)> onChange_;
 };

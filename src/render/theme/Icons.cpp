@@ -2,9 +2,9 @@
 
 #include "render/paint/Painter.hpp"
 #include "render/paint/SVGRecorder.hpp"
+#include "render/theme/IconPaths.hpp"
 
 #include <QPainter>
-#include <map>
 
 namespace kobble::render::Icons {
 
@@ -13,21 +13,14 @@ namespace {
 // On the 24-unit square of an icon.
 constexpr double grid = 24;
 
-struct IconPart {
-    std::string_view d;
-    bool filled = false; // else outlined
-};
-
-using Icon = std::vector<IconPart>;
-
 // Shapes several icons share.
 constexpr std::string_view wifiArcs = "M8.5 15.6 A5 5 0 0 1 15.5 15.6 M5.4 12.4 A9.5 9.5 0 0 1 18.6 12.4 "
                                       "M2.4 9.2 A14 14 0 0 1 21.6 9.2";
 constexpr std::string_view wifiDot = "M10.7 19.2 A1.3 1.3 0 1 0 13.3 19.2 A1.3 1.3 0 1 0 10.7 19.2 Z";
 constexpr std::string_view calendarRings = "M8 3 V7 M16 3 V7";
 
-const std::map<std::string_view, Icon, std::less<>>& table() {
-    static const std::map<std::string_view, Icon, std::less<>> icons{
+IconTable alertIcons() {
+    return {
         {"airplane",
          {{"M12 2.5 C13 2.5 13.4 3.5 13.4 4.5 V9.4 L21 14 V16 L13.4 13.7 V18.6 L15.6 20.2 V21.8 L12 20.8 "
            "L8.4 21.8 V20.2 L10.6 18.6 V13.7 L3 16 V14 L10.6 9.4 V4.5 C10.6 3.5 11 2.5 12 2.5 Z",
@@ -124,6 +117,14 @@ const std::map<std::string_view, Icon, std::less<>>& table() {
         {"wifi.slash", {{wifiArcs}, {wifiDot, true}, {"M4 3.5 L20 20.5"}}},
         {"xmark", {{"M6 6 L18 18 M18 6 L6 18"}}},
     };
+}
+
+const IconTable& table() {
+    static const IconTable icons = [] {
+        IconTable all = alertIcons();
+        addPanelIcons(all);
+        return all;
+    }();
     return icons;
 }
 

@@ -2,9 +2,14 @@
 
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
+#include "core/time/Date.hpp"
 #include "ui/home/FeedbackLink.hpp"
 #include "ui/router/WindowRouter.hpp"
 
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
 
 namespace kobble::ui {
 
@@ -41,6 +46,15 @@ void PanelModel::change(const std::function<void(app::AppSettings&)>& edit) {
 }
 
 QString PanelModel::title() const { return QStringLiteral("Kobble"); }
+
+QString PanelModel::subtitle() const {
+    if (const auto back = port_.backAt ? port_.backAt() : std::nullopt) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(std::llround(back->secondsSince1970 * 1000));
+        return text(QStringLiteral("Back at {time}"), {{QStringLiteral("time"), QLocale().toString(at.time(), QLocale::ShortFormat)}});
+    }
+    const std::string status = port_.residentStatus ? port_.residentStatus() : std::string();
+    return status.empty() ? q(content::L("Your pets are settling in")) : q(status);
+}
 
 QVariantMap PanelModel::resident() const {
     const auto pet = port_.resident();
@@ -226,7 +240,10 @@ void PanelModel::goHome() { router_.goHome(); }
 void PanelModel::brb() { port_.brb(); }
 
 void PanelModel::togglePutAway() {
-    port_.setPutAway(!port_.isPutAway());
+    const bool away = port_.isPutAway();
+    // Shown by hand: the planned return is over, before the pets come back.
+    if (away && port_.forgetReturn) port_.forgetReturn();
+    port_.setPutAway(!away);
     refresh();
 }
 

@@ -14,6 +14,9 @@
 namespace kobble::app {
 struct AppSettings;
 }
+namespace kobble::core {
+struct Date;
+}
 
 namespace kobble::ui {
 
@@ -28,6 +31,7 @@ class PanelModel final : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QVariantMap resident READ resident NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool putAway READ putAway NOTIFY changed)
     Q_PROPERTY(int pendingPermissions READ pendingPermissions NOTIFY changed)
     Q_PROPERTY(QString storageError READ storageError NOTIFY changed)
@@ -48,6 +52,12 @@ public:
         std::function<HomeReads()> reads;
         std::function<void(app::AppSettings)> store;
         std::function<std::optional<Resident>()> resident = [] { return std::nullopt; };
+        // "Miso is napping"; empty (or not given) before the resident's first behaviour.
+        std::function<std::string()> residentStatus;
+        // When pets put away for a while come back by themselves, and forgetting it; not given
+        // where the model keeps no such time.
+        std::function<std::optional<core::Date>()> backAt;
+        std::function<void()> forgetReturn;
         std::function<std::optional<std::string>()> storageError = [] { return std::nullopt; };
         std::function<void()> saveNow = [] {};
         std::function<void()> brb = [] {};
@@ -64,6 +74,8 @@ public:
     int revision() const { return revision_; }
     QString title() const;
     QVariantMap resident() const;
+    // Under the title: when the pets come back ("Back at 14:30"), else the resident pet's status.
+    QString subtitle() const;
     bool putAway() const { return port_.isPutAway(); }
     int pendingPermissions() const;
     QString storageError() const;

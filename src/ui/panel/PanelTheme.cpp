@@ -18,8 +18,10 @@ render::FontWeight weightNamed(const QString& name) {
     return W::semibold;
 }
 
-PanelTheme::PanelTheme(const render::Theme& theme, bool rightToLeft, QObject* parent)
-    : QObject(parent), theme_(theme), rightToLeft_(rightToLeft), colors_(read()) {}
+PanelTheme::PanelTheme(const render::Theme& theme, bool rightToLeft, std::function<bool()> reduceMotion,
+                       QObject* parent)
+    : QObject(parent), theme_(theme), rightToLeft_(rightToLeft), askMotion_(std::move(reduceMotion)), colors_(read()),
+      reducedMotion_(askMotion_ && askMotion_()) {}
 
 bool PanelTheme::dark() const { return theme_.appearance() == render::Appearance::dark; }
 
@@ -34,8 +36,10 @@ QVariantMap PanelTheme::read() const {
 
 void PanelTheme::refresh() {
     QVariantMap now = read();
-    if (now == colors_) return;
+    const bool reduced = askMotion_ && askMotion_();
+    if (now == colors_ && reduced == reducedMotion_) return;
     colors_ = std::move(now);
+    reducedMotion_ = reduced;
     Q_EMIT changed();
 }
 

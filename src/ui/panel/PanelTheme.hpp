@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace kobble::render {
 class Theme;
 enum class FontWeight;
@@ -18,20 +20,25 @@ render::FontWeight weightNamed(const QString& name);
 
 // The application's theme as the panel's QML reads it (the context property `theme`): the
 // colour tokens by name in the appearance in force, the shipped fonts, the pill looks, our own
-// icons and the reading direction. The panel calls refresh() as it opens, so a switch of the
-// desktop's appearance shows at the next opening.
+// icons, the reading direction and whether the desktop asks for less motion (then pages and
+// controls change at once). The panel calls refresh() as it opens, so a switch of the desktop's
+// appearance or motion shows at the next opening.
 class PanelTheme final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap colors READ colors NOTIFY changed)
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
     Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY changed)
 
 public:
-    PanelTheme(const render::Theme& theme, bool rightToLeft, QObject* parent = nullptr);
+    // `reduceMotion` asks the desktop; without it, animations are on.
+    PanelTheme(const render::Theme& theme, bool rightToLeft, std::function<bool()> reduceMotion = {},
+               QObject* parent = nullptr);
 
     QVariantMap colors() const { return colors_; }
     bool dark() const;
     bool rightToLeft() const { return rightToLeft_; }
+    bool reduceMotion() const { return reducedMotion_; }
 
     // `weight` by its name: "regular", "medium", "semibold", "bold", "heavy".
     Q_INVOKABLE QFont font(double size, const QString& weight, double letterSpacing = 0) const;
@@ -49,7 +56,9 @@ private:
 
     const render::Theme& theme_;
     bool rightToLeft_;
+    std::function<bool()> askMotion_;
     QVariantMap colors_;
+    bool reducedMotion_ = false;
 };
 
 } // namespace kobble::ui

@@ -41,11 +41,13 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
     return AvatarPet{looks.look(*pet, false), pet->mood, render::Theme::tint(pet->templateID, core::enumId(pet->kind))};
 }
 
-PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit) {
+PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit,
+                             std::function<std::string()> residentStatus) {
     return {
         .reads = [&model] { return homeReads(model); },
         .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
         .resident = [&model] { return residentOf(model); },
+        .residentStatus = std::move(residentStatus),
         .storageError = [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
         .saveNow = [&model] { model.save(true); },
         .brb = [&model] { model.act(brain::BrainInput{brain::input::Brb{}}); },
@@ -72,8 +74,9 @@ void PanelViews::registerWith(WindowRouter& router, PanelModel& model, PanelThem
 }
 
 PanelViews::PanelViews(Parts parts)
-    : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString())),
-      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit)), parts.router) {
+    : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()), std::move(parts.reduceMotion)),
+      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit), std::move(parts.residentStatus)),
+             parts.router) {
     registerWith(parts.router, model_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
     warmUp_.setSingleShot(true);
     QObject::connect(&warmUp_, &QTimer::timeout, [&router = parts.router] { router.prepare("PanelView"); });

@@ -32,6 +32,8 @@ public:
         const render::Theme& theme;
         std::optional<std::string> domain; // of our feedback page
         std::function<void()> quit;
+        std::function<bool()> reduceMotion; // the desktop asks for less motion
+        std::function<std::string()> residentStatus; // "Miso is napping", from the stage
     };
 
     explicit PanelViews(Parts parts);
@@ -54,6 +56,7 @@ private:
 // A pet of the model's household as its avatar shows it; none for a pet that is gone.
 std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId);
 // The panel's port on the application model.
-PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit);
+PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit,
+                             std::function<std::string()> residentStatus = {});
 
 } // namespace kobble::ui

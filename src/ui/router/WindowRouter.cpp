@@ -14,6 +14,10 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+// The views' compiled QML sits in this static library: naming its loader keeps it linked. (The
+// macro declares a function, which must be outside our namespace.)
+static void loadCompiledViews() { Q_INIT_RESOURCE(qmlcache_kobble_ui); }
+
 namespace kobble::ui {
 
 namespace {
@@ -69,6 +73,7 @@ void WindowRouter::setPanel(PanelHost* panel) {
 // The engine and the views' context come with the first view: many runs never show one.
 QQmlContext& WindowRouter::context() {
     if (context_) return *context_;
+    loadCompiledViews();
     engine_ = std::make_unique<QQmlEngine>();
     // One context for every view, outliving each of them: a view's bindings never see it go.
     context_ = new QQmlContext(engine_->rootContext(), this);

@@ -4,6 +4,8 @@
 
 #include "render/fixtures/Canvas.hpp"
 
+#include <QDateTime>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
@@ -92,6 +94,48 @@ TEST(PanelModel, LayoutTabAndCategoryChoicesAreStored) {
     EXPECT_EQ(m.model.tabSections(QStringLiteral("makePlay")),
               (QStringList{QStringLiteral("fun"), QStringLiteral("gaming"), QStringLiteral("coding"), QStringLiteral("creating")}));
     EXPECT_EQ(m.world.stores, 3);
+}
+
+// 14:30 today in the zone the test runs in.
+core::Date halfPastTwo() {
+    return core::Date{static_cast<double>(QDateTime(QDate::currentDate(), QTime(14, 30)).toSecsSinceEpoch())};
+}
+
+TEST(PanelModel, TheSubtitleSaysWhenThePetsAreBackElseWhatTheResidentDoes) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    struct Case {
+        std::optional<core::Date> backAt;
+        std::string status;
+        QString subtitle;
+    };
+    const Case cases[] = {
+        {halfPastTwo(), "Biscuit is napping", QStringLiteral("Back at 14:30")},
+        {std::nullopt, "Biscuit is napping", QStringLiteral("Biscuit is napping")},
+        {std::nullopt, "", QStringLiteral("Your pets are settling in")},
+    };
+    for (const Case& c : cases) {
+        Modelled m;
+        m.world.backAt = c.backAt;
+        m.world.residentStatus = c.status;
+        EXPECT_EQ(m.model.subtitle(), c.subtitle);
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(PanelModel, ShowingThePetsByHandForgetsTheirReturn) {
+    Modelled m;
+    m.world.putAway = true;
+    m.world.backAt = halfPastTwo();
+    m.model.togglePutAway();
+    EXPECT_FALSE(m.world.putAway);
+    EXPECT_EQ(m.world.backAt, std::nullopt);
+    EXPECT_EQ(m.model.subtitle(), QStringLiteral("Your pets are settling in"));
+
+    // Putting them away by hand plans no return.
+    m.model.togglePutAway();
+    EXPECT_TRUE(m.world.putAway);
+    EXPECT_EQ(m.world.backAt, std::nullopt);
 }
 
 } // namespace KOBBLE_TEST_UNIT

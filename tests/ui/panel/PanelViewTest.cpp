@@ -106,6 +106,50 @@ TEST(PanelView, AnAppPageOpensSaysWhatItWillHoldAndGoesBack) {
     EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
 }
 
+// Where the app page stands and how opaque it is; none while no app page is shown.
+std::optional<std::pair<double, double>> appPagePlace(PanelOnScreen& p) {
+    QQuickItem* page = p.find(QStringLiteral("appPage"));
+    if (!page) return std::nullopt;
+    return std::pair{page->mapToScene({}).x(), page->parentItem()->opacity()};
+}
+
+TEST(PanelView, PagesMoveInAndFadeUnlessTheDesktopAsksForLessMotion) {
+    for (const bool reduce : {false, true}) {
+        SCOPED_TRACE(reduce ? "less motion" : "motion");
+        PanelOnScreen p;
+        p.reduceMotion = reduce;
+        p.world.settings.homeLayoutChosen = true;
+        ASSERT_TRUE(p.open());
+        QQuickItem* home = p.find(QStringLiteral("homeScroll"));
+        ASSERT_TRUE(home);
+
+        p.router.openApp(PanelApp::story);
+        QCoreApplication::processEvents();
+        const auto start = appPagePlace(p);
+        ASSERT_TRUE(start);
+        if (reduce) {
+            EXPECT_EQ(*start, std::pair(0.0, 1.0)) << "in place at once";
+            EXPECT_FALSE(home->isVisible());
+        } else {
+            EXPECT_GT(start->first, 0) << "comes in from the right";
+            EXPECT_LT(start->second, 1) << "while it fades in";
+            // Frames run the animations; the deadline only stops a stuck one.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return appPagePlace(p) == std::pair(0.0, 1.0) && !home->isVisible(); }, 5000));
+        }
+
+        p.router.goHome();
+        QCoreApplication::processEvents();
+        if (reduce) {
+            EXPECT_FALSE(appPagePlace(p)) << "gone at once";
+            EXPECT_EQ(home->opacity(), 1);
+        } else {
+            EXPECT_TRUE(appPagePlace(p)) << "fades out first";
+            EXPECT_LT(home->opacity(), 1) << "fades in";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !appPagePlace(p) && home->opacity() == 1; }, 5000));
+        }
+    }
+}
+
 TEST(PanelView, AStorageProblemOffersToSaveAgainUntilASaveClearsIt) {
     PanelOnScreen p;
     p.world.settings.homeLayoutChosen = true;

@@ -83,6 +83,7 @@ Rectangle {
             Repeater {
                 model: banner.choices
                 PillButton {
+                    reduceMotion: theme.reduceMotion
                     required property var modelData
                     objectName: "choice-" + modelData.label
                     look: theme.pill(modelData.primary ? "primary" : "outlined", true)

@@ -65,6 +65,7 @@ Rectangle {
             font: theme.font(12, "regular")
         }
         PillButton {
+            reduceMotion: theme.reduceMotion
             objectName: "tryAgain"
             visible: line.kind === "unsure" || (line.kind === "failure" && line.outcome.retryable)
             look: theme.pill("outlined", true)

@@ -7,7 +7,7 @@ Item {
 
     property string text
     property bool checked: false
-    property bool reduceMotion: false
+    property bool reduceMotion: theme.reduceMotion
     signal toggled(bool checked)
 
     implicitWidth: label.implicitWidth + 16 + track.width

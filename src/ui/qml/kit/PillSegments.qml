@@ -9,7 +9,7 @@ Rectangle {
     property var options: []
     property var selection
     property bool compact: false
-    property bool reduceMotion: false
+    property bool reduceMotion: theme.reduceMotion
     signal chosen(var value)
 
     readonly property int chosenIndex: options.findIndex(o => o.value === selection)

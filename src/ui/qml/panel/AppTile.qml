@@ -20,8 +20,10 @@ Item {
         id: face
         width: parent.width
         spacing: 6
-        scale: press.pressed ? 0.93 : 1
-        Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
+        // Pressed, it shrinks a little; with less motion it dims instead.
+        scale: press.pressed && !theme.reduceMotion ? 0.93 : 1
+        opacity: press.pressed && theme.reduceMotion ? 0.7 : 1
+        Behavior on scale { enabled: !theme.reduceMotion; NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -79,6 +79,7 @@ Column {
         width: parent.width
         spacing: 12
         PillButton {
+            reduceMotion: theme.reduceMotion
             look: theme.pill("quiet", true)
             text: "‹ " + panel.text("Categories")
             onClicked: folders.open = ""

@@ -15,7 +15,7 @@ Rectangle {
     height: 36
     radius: 18
     color: filled ? theme.colors.selectedFill : theme.colors.segmentTrack
-    scale: press.pressed ? 0.93 : 1
+    scale: press.pressed && !theme.reduceMotion ? 0.93 : 1
 
     Icon {
         anchors.centerIn: parent

@@ -40,8 +40,8 @@ Column {
             }
             Text {
                 width: parent.width
-                text: header.resident.name !== undefined ? panel.text("{name} is keeping you company", {name: header.resident.name})
-                                                         : panel.text("No pet is out right now")
+                objectName: "subtitle"
+                text: { home.revision; return panel.subtitle }
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -76,44 +76,54 @@ Column {
         }
     }
 
-    LayoutChooser {
-        visible: { home.revision; return !panel.layoutChosen }
+    // The chooser and the storage problem are made only while they show: most openings have
+    // neither, and the first opening is quicker without them.
+    Loader {
+        active: { home.revision; return !panel.layoutChosen }
+        visible: active
         width: home.width - 2 * home.padding
+        source: "LayoutChooser.qml"
     }
 
-    Rectangle { // the storage problem
-        objectName: "storageProblem"
-        readonly property string problem: { home.revision; return panel.storageError }
-        visible: problem !== ""
+    Loader {
+        active: { home.revision; return panel.storageError !== "" }
+        visible: active
         width: home.width - 2 * home.padding
-        height: storage.implicitHeight + 32
-        radius: 18
-        color: theme.colors.softFill
-        border.width: 1.5
-        border.color: theme.colors.line
-        Column {
-            id: storage
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 8
-            Text {
-                width: parent.width
-                text: parent.parent.problem
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: theme.colors.ink
-                font: theme.font(13, "regular")
-            }
-            Row {
-                spacing: 8
-                PillButton {
-                    objectName: "saveAgain"
-                    look: theme.pill("outlined", true)
-                    text: panel.text("Try saving again")
-                    onClicked: panel.saveNow()
+        sourceComponent: Component {
+            Rectangle {
+                objectName: "storageProblem"
+                readonly property string problem: { home.revision; return panel.storageError }
+                height: storage.implicitHeight + 32
+                radius: 18
+                color: theme.colors.softFill
+                border.width: 1.5
+                border.color: theme.colors.line
+                Column {
+                    id: storage
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 8
+                    Text {
+                        width: parent.width
+                        text: parent.parent.problem
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: theme.colors.ink
+                        font: theme.font(13, "regular")
+                    }
+                    Row {
+                        spacing: 8
+                        PillButton {
+                            reduceMotion: theme.reduceMotion
+                            objectName: "saveAgain"
+                            look: theme.pill("outlined", true)
+                            text: panel.text("Try saving again")
+                            onClicked: panel.saveNow()
+                        }
+                        PillButton { reduceMotion: theme.reduceMotion; look: theme.pill("quiet", true); text: panel.text("Backups"); onClicked: panel.openBackups() }
+                    }
                 }
-                PillButton { look: theme.pill("quiet", true); text: panel.text("Backups"); onClicked: panel.openBackups() }
             }
         }
     }
@@ -136,6 +146,7 @@ Column {
             Repeater {
                 model: panel.feedbackLinks()
                 PillButton {
+                    reduceMotion: theme.reduceMotion
                     required property var modelData
                     look: theme.pill("quiet", true)
                     text: modelData.title
@@ -155,6 +166,7 @@ Column {
             }
             PillButton {
                 id: quit
+                reduceMotion: theme.reduceMotion
                 anchors.right: parent.right
                 look: theme.pill("quiet", true)
                 text: panel.text("Quit")

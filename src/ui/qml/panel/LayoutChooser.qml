@@ -89,6 +89,7 @@ Rectangle {
             }
             PillButton {
                 id: done
+                reduceMotion: theme.reduceMotion
                 objectName: "layoutDone"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,0 +1,97 @@
+#include "platform/theme/PortalMotion.hpp"
+
+#include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/PrivateBus.hpp"
+
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace kobble::platform {
+using test::PrivateBus;
+namespace KOBBLE_TEST_UNIT {
+
+TEST(PortalMotion, OnlyAnimationsTurnedOffReduceMotion) {
+    struct Case {
+        QVariant value;
+        bool reduces;
+    };
+    const Case cases[] = {
+        {QVariant(false), true},
+        {QVariant::fromValue(QDBusVariant(QVariant(false))), true}, // ReadOne
+        {QVariant(true), false},
+        {QVariant(0U), false}, // not the portal's type
+        {QVariant(QStringLiteral("false")), false},
+        {QVariant(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PortalMotion::reducesMotion(c.value), c.reduces) << c.value.typeName();
+}
+
+// A settings portal that answers ReadOne for the interface's animations only, on a thread of its
+// own so that the reader's blocking call at construction gets its answer.
+class AnimationsPortal : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != QStringLiteral("ReadOne")) return false;
+        const QVariantList asked = message.arguments();
+        if (asked.value(0).toString() != QStringLiteral("org.gnome.desktop.interface") ||
+            asked.value(1).toString() != QStringLiteral("enable-animations")) {
+            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), {}));
+            return true;
+        }
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(QVariant(false)))));
+        return true;
+    }
+};
+
+TEST(PortalMotion, ReadsAndFollowsTheDesktopsAnimations) {
+    test::ensureCoreApplication();
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+
+    QThread portalThread;
+    AnimationsPortal portal;
+    portal.moveToThread(&portalThread);
+    portalThread.start();
+    QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-motion-portal"));
+    ASSERT_TRUE(server.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    ASSERT_TRUE(server.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal));
+    {
+        PortalMotion reader(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-motion-reader")));
+        EXPECT_TRUE(reader.reduceMotion());
+
+        // Another key first, then the animations back on: the reader ends on the second.
+        const auto announce = [&](const char* key, bool value) {
+            QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                             QStringLiteral("org.freedesktop.portal.Settings"),
+                                                             QStringLiteral("SettingChanged"));
+            signal << QStringLiteral("org.gnome.desktop.interface") << QString::fromUtf8(key)
+                   << QVariant::fromValue(QDBusVariant(QVariant(value)));
+            server.send(signal);
+        };
+        announce("gtk-enable-animations", false);
+        announce("enable-animations", true);
+        // Runs the event loop until the reader hears it; the deadline only stops a stuck bus.
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!reader.reduceMotion()) loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_FALSE(reader.reduceMotion());
+    }
+    server.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-motion-portal"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("kobble-motion-reader"));
+    portalThread.quit();
+    portalThread.wait();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
