@@ -22,12 +22,12 @@ const QByteArray feed = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:e
 // A server on loopback under an authority of the test's own, and fetches that trust only it.
 struct Https {
     bool application = (test::ensureCoreApplication(), true); // before the server's sockets
-    test::TestAuthority authority = test::TestAuthority::make();
-    test::LocalHttps server{authority};
+    test::TestCa authority;
+    test::LocalHttps server{authority.issue(core::Date::now().adding(86400))};
 
     QtCalendarFetch::Options options() const {
         return {.timeout = std::chrono::seconds(10), .quietTimeout = std::chrono::seconds(10),
-                .maxBytes = helpers::CalendarFeed::maxBytes, .trust = {authority.authority}};
+                .maxBytes = helpers::CalendarFeed::maxBytes, .trust = {authority.certificate()}};
     }
     std::string url(const QString& path) const { return server.url(path).toStdString(); }
 };

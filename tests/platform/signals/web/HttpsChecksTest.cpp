@@ -1,4 +1,5 @@
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/fixtures/LocalHttps.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/fixtures/TestCa.hpp"
 #include "platform/signals/fixtures/ManualTimerClock.hpp"
@@ -11,52 +12,10 @@
 #include "signals/fixtures/ManualScheduler.hpp"
 #include "signals/hub/SignalHub.hpp"
 
-#include <QHostAddress>
-#include <QSslServer>
-#include <QSslSocket>
 #include <gtest/gtest.h>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
-
-// An HTTPS server on loopback that answers every request with one document, with a certificate
-// of the test's own authority.
-class LoopbackHttps {
-public:
-    LoopbackHttps(const test::TestCa::Issued& identity, QByteArray body) : body_(std::move(body)) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(identity.certificate);
-        tls.setPrivateKey(identity.key);
-        server_.setSslConfiguration(tls);
-        QObject::connect(&server_, &QSslServer::pendingConnectionAvailable, &server_, [this] { answerNext(); });
-        listening_ = server_.listen(QHostAddress::LocalHost);
-    }
-
-    bool listening() const { return listening_; }
-    std::string url(const char* path) const {
-        return "https://localhost:" + std::to_string(server_.serverPort()) + path;
-    }
-
-private:
-    void answerNext() {
-        auto* socket = static_cast<QSslSocket*>(server_.nextPendingConnection());
-        if (socket == nullptr) return;
-        QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QSslSocket::readyRead, socket, [this, socket] {
-            request_ += socket->readAll();
-            if (!request_.contains("\r\n\r\n")) return;
-            request_.clear();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nConnection: close\r\nContent-Length: " +
-                          QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
-            socket->disconnectFromHost();
-        });
-    }
-
-    QSslServer server_;
-    QByteArray body_;
-    QByteArray request_;
-    bool listening_ = false;
-};
 
 constexpr double kExpiry = 1'900'000'000; // 2030, whole seconds
 
@@ -73,7 +32,8 @@ std::optional<WebCheck> checked(QtSiteProbe& probe, const std::string& url) {
 TEST(HttpsChecks, ANewsFeedIsReadOverHttpsFromATrustedServer) {
     test::ensureCoreApplication();
     const test::TestCa ca;
-    LoopbackHttps server(ca.issue(core::Date::fromSeconds(kExpiry)), kNews);
+    test::LocalHttps server(ca.issue(core::Date::fromSeconds(kExpiry)));
+    server.answer("/news.xml", {.status = 200, .headers = {{"Content-Type", "application/xml"}}, .body = kNews});
     ASSERT_TRUE(server.listening());
     test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
@@ -81,7 +41,7 @@ TEST(HttpsChecks, ANewsFeedIsReadOverHttpsFromATrustedServer) {
     signals::SignalHub hub({std::make_shared<FeedSource>(transport, clock)}, scheduler);
     auto events = hub.events();
     signals::SourceConfig config;
-    config.feedURLs = {server.url("/news.xml")};
+    config.feedURLs = {server.url("/news.xml").toStdString()};
     hub.setNeeded({signals::SignalKind::feeds}, config);
 
     std::vector<std::string> titles;
@@ -98,18 +58,19 @@ TEST(HttpsChecks, ANewsFeedIsReadOverHttpsFromATrustedServer) {
 TEST(HttpsChecks, ASiteCheckReadsTheCertificatesExpiryOnlyWhereTheAuthorityIsTrusted) {
     test::ensureCoreApplication();
     const test::TestCa ca;
-    LoopbackHttps server(ca.issue(core::Date::fromSeconds(kExpiry)), "ok");
+    test::LocalHttps server(ca.issue(core::Date::fromSeconds(kExpiry)));
+    server.answer("/health", {.status = 200, .headers = {}, .body = "ok"});
     ASSERT_TRUE(server.listening());
 
     QtSiteProbe trusting({ca.certificate()});
-    const auto good = checked(trusting, server.url("/health"));
+    const auto good = checked(trusting, server.url("/health").toStdString());
     ASSERT_TRUE(good);
     EXPECT_TRUE(good->ok);
     EXPECT_EQ(good->status, 200);
     EXPECT_EQ(good->certificate, core::Date::fromSeconds(kExpiry));
 
     QtSiteProbe stranger;
-    const auto refused = checked(stranger, server.url("/health"));
+    const auto refused = checked(stranger, server.url("/health").toStdString());
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->ok) << "a certificate of an authority the client does not know fails the check";
     EXPECT_FALSE(refused->status);
