@@ -63,6 +63,8 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
         }
     }
     if (!alert.params.contains("scene")) port_.record(alert);
+    if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
+        port_.helpers().reminderDelivered(reminder->second);
 
     const auto pet = deliveringPet(alert);
     const bool care = isCare(alert);

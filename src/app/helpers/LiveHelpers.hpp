@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/QuickReminders.hpp"
 #include "app/services/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/centre/HelperCenter.hpp"
@@ -43,6 +44,7 @@ public:
         // The kinds and settings the sources need changed.
         std::function<void()> sourcesChanged;
         std::string locale = "en";
+        QuickReminders::Outlets reminders;
     };
     static Port portOf(AppModel& model);
 
@@ -69,8 +71,12 @@ public:
     void hold(const helpers::HelperAlert& alert) override { centre_.hold(alert); }
     bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
 
-    bool addReminder(const std::string& text, core::Date due) override;
-    void markReminderDone(const core::Uuid& reminder) override;
+    bool addReminder(std::string_view phrase) override { return reminders_.add(phrase); }
+    bool addReminder(const std::string& text, core::Date due, const std::optional<std::string>& repeats) override {
+        return reminders_.add(text, due, repeats);
+    }
+    void markReminderDone(const core::Uuid& reminder) override { reminders_.markDone(reminder); }
+    void reminderDelivered(const std::string& reminder) override { reminders_.delivered(reminder); }
     void startFocus(const std::string& task, int minutes) override;
     void togglePauseFocus() override;
     void endFocus() override;
@@ -84,7 +90,8 @@ public:
 private:
     static helpers::HelperPreferences storedPreferences(persistence::AppDatabase* database);
     void storePreferences();
-    void loadReminders();
+    // The remind helper's option to copy reminders into the desktop's task list.
+    bool remindersToTasks() const;
     void applyQuietHours();
     // A focus run whose time is up ends after the pass that sees it.
     bool focusTimeUp(core::Date now) const;
@@ -92,6 +99,7 @@ private:
     Port port_;
     helpers::HelperCenter centre_;
     helpers::HelperState state_;
+    QuickReminders reminders_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // the hub's listener holds it weakly
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/time/Date.hpp"
+
 #include <string>
 
 namespace kobble::app {
@@ -12,6 +14,12 @@ public:
     virtual ~AppShell() = default;
     // Subject to the user's permission; a refusal is silent.
     virtual void post(const std::string& /*title*/, const std::string& /*body*/) {}
+    // Posted at `at` under the caller's id, replacing one waiting under it; nothing when `at` is
+    // not more than a second away.
+    virtual void schedule(const std::string& /*id*/, const std::string& /*title*/, const std::string& /*body*/,
+                          core::Date /*at*/) {}
+    // Takes back what was scheduled under the id, waiting or shown.
+    virtual void withdraw(const std::string& /*id*/) {}
     virtual void refreshStatusIcon() {}
     // Opens a web link (http or https only) in the user's browser.
     virtual void openURL(const std::string& /*url*/) {}

@@ -8,6 +8,7 @@
 #include "signals/payload/AgentUpdate.hpp"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -68,9 +69,18 @@ public:
     virtual void hold(const helpers::HelperAlert& /*alert*/) {}
     virtual bool snooze(const helpers::HelperAlert& /*alert*/, std::string_view /*action*/) { return false; }
 
-    // False when the reminder is not kept (nothing may be written while the storage is in trouble).
-    virtual bool addReminder(const std::string& /*text*/, core::Date /*due*/) { return false; }
+    // False when the reminder is not kept (nothing may be written while the storage is in trouble),
+    // and for a typed phrase that cannot be read. `repeats`: "weekly", "weekdays", any other text
+    // daily; none for a reminder that comes once.
+    virtual bool addReminder(std::string_view /*phrase*/) { return false; }
+    virtual bool addReminder(const std::string& /*text*/, core::Date /*due*/,
+                             const std::optional<std::string>& /*repeats*/) {
+        return false;
+    }
     virtual void markReminderDone(const core::Uuid& /*reminder*/) {}
+    // A pet brought the reminder with this id: the desktop's notification of it goes, and a
+    // repeating one moves on.
+    virtual void reminderDelivered(const std::string& /*reminder*/) {}
     virtual void startFocus(const std::string& /*task*/, int /*minutes*/) {}
     virtual void togglePauseFocus() {}
     virtual void endFocus() {}

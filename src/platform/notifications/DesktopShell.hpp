@@ -1,23 +1,36 @@
 #pragma once
 
 #include "app/services/AppShell.hpp"
+#include "platform/notifications/NotificationSchedule.hpp"
 #include "platform/notifications/Notifications.hpp"
 
+#include <functional>
 #include <string>
 
 namespace kobble::platform {
 
 // The application shell on this desktop, as far as it is built: notifications through the
-// desktop's notification server and links opened in the user's browser.
+// desktop's notification server, now or at their time, and links opened in the user's browser.
 class DesktopShell final : public app::AppShell {
 public:
-    explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus()) : notifications_(std::move(bus)) {}
+    explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus(),
+                          std::function<core::Date()> now = &core::Date::now)
+        : notifications_(std::move(bus)), schedule_(notifications_, std::move(now)) {}
 
     void post(const std::string& title, const std::string& body) override { notifications_.post(title, body); }
+    void schedule(const std::string& id, const std::string& title, const std::string& body, core::Date at) override {
+        schedule_.schedule(id, title, body, at);
+    }
+    void withdraw(const std::string& id) override { schedule_.withdraw(id); }
     void openURL(const std::string& url) override;
+
+    const NotificationSchedule& scheduled() const { return schedule_; }
+    // Shows what is due by now at once, as the schedule's timer would.
+    void deliverDue() { schedule_.deliverDue(); }
 
 private:
     Notifications notifications_;
+    NotificationSchedule schedule_; // after the notifications it posts through
 };
 
 } // namespace kobble::platform

@@ -95,7 +95,7 @@ TEST(HelperCards, EveryOtherButtonEndsTheAlertAndDoesItsPart) {
 
 TEST(HelperCards, DoneMarksTheRemindersDone) {
     Cards f;
-    f.helpers->addReminder("water the plants", f.model->clock()->now().adding(60));
+    f.helpers->addReminder("water the plants", f.model->clock()->now().adding(60), std::nullopt);
     ASSERT_EQ(f.helpers->state().reminders.size(), 1U);
     const auto reminder = f.helpers->state().reminders.front().id;
     auto alert = helpers::test::alertOf("remind", "r");
