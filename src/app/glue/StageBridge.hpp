@@ -104,7 +104,7 @@ public:
     bool stageHidden() const override;
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
-    void setQuietUntil(std::optional<core::Date> until) { quietUntil_ = until; }
+    void setQuietUntil(std::optional<core::Date> until) override { quietUntil_ = until; }
 
     // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
     void start(std::function<void(std::string_view)> onEvent) override;

@@ -77,6 +77,8 @@ public:
     }
     void markReminderDone(const core::Uuid& reminder) override { reminders_.markDone(reminder); }
     void reminderDelivered(const std::string& reminder) override { reminders_.delivered(reminder); }
+    void setCareAskedDay(const std::string& dayKey) override { state_.careAskedDay = dayKey; }
+    void setReportsSent(std::set<std::string> periods) override { state_.reportsSent = std::move(periods); }
     void startFocus(const std::string& task, int minutes) override;
     void togglePauseFocus() override;
     void endFocus() override;

@@ -3,6 +3,7 @@
 #include "core/time/Date.hpp"
 
 #include <string>
+#include <vector>
 
 namespace kobble::app {
 
@@ -23,6 +24,10 @@ public:
     virtual void refreshStatusIcon() {}
     // Opens a web link (http or https only) in the user's browser.
     virtual void openURL(const std::string& /*url*/) {}
+    // Shows the file or folder of a file URL selected in the file manager.
+    virtual void reveal(const std::string& /*url*/) {}
+    // Starts the first of these desktop programs (desktop entry ids) that is installed; none: nothing.
+    virtual void openApplication(const std::vector<std::string>& /*desktopIds*/) {}
     // The desktop's page where the user lets programs know the rough location.
     virtual void openLocationSettings() {}
     virtual void closePanel() {}

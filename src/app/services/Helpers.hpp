@@ -88,6 +88,12 @@ public:
     virtual void startBreak() {}
     // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`.
     virtual void startSitUp(int /*minutes*/, bool /*keepScreen*/) {}
+    // Switches on the helper a tip offered; with `setup`, its options open too.
+    virtual void startHelperFromTip(const std::string& /*helperId*/, bool /*setup*/) {}
+    // What the rules read of the user's answers: the day the care check-in was answered, the
+    // periods whose report was sent.
+    virtual void setCareAskedDay(const std::string& /*dayKey*/) {}
+    virtual void setReportsSent(std::set<std::string> /*periods*/) {}
     virtual void agentUpdate(const signals::AgentUpdate& /*update*/) {}
     // Whether coding-agent updates and sitting up are served, so a caller can say when they are not.
     virtual bool followsAgents() const { return false; }

@@ -5,6 +5,7 @@
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
+#include <string_view>
 #include <vector>
 
 namespace kobble::app {
@@ -13,8 +14,8 @@ namespace kobble::app {
 enum class StarterTask { pet, toss, surprise, remind, checkin, hold, open, later };
 
 // The household life glue: the starter checklist, errands, borrowed belongings, the comfort pet
-// farewells and desk sessions. Not built yet: nothing is recorded, nobody is on an errand and these features
-// add no menu rows or lines.
+// farewells and desk sessions. Not built yet: nothing is recorded, nobody is on an errand, no comfort run starts and these
+// features add no menu rows or lines.
 class HouseholdLife {
 public:
     virtual ~HouseholdLife() = default;
@@ -31,6 +32,15 @@ public:
     virtual void farewellMissLine(const core::Uuid&) {}
     // Ends the pet's desk session beside the user; `early` when the user cut it short.
     virtual void stopDesk(bool /*early*/) {}
+
+    // The comfort flow: a mood chip answered ("today." and the mood), a gentle day asked for, a
+    // breathe-together run with the comfort pet started, lengthened to `minutes` or ended.
+    virtual void answerToday(std::string_view /*actionId*/) {}
+    virtual void startGentleDay() {}
+    virtual void startBreathing(const core::Uuid& /*comfortPet*/) {}
+    virtual void showBreatheCard(const core::Uuid& /*comfortPet*/, int /*minutes*/) {}
+    // `natural` when the run came to its end by itself.
+    virtual void finishBreathing(bool /*natural*/) {}
 };
 
 } // namespace kobble::app

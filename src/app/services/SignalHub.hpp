@@ -35,6 +35,8 @@ public:
     virtual void listen(std::function<void()> /*changed*/) {}
     // The events that came since the last call, oldest first.
     virtual std::vector<signals::SignalEvent> takeEvents() { return {}; }
+    // Unmounts and ejects a listed volume; false when it did not go. No source ejects yet.
+    virtual bool eject(const signals::VolumeInfo& /*volume*/) { return false; }
 };
 
 } // namespace kobble::app

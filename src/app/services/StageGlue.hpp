@@ -4,6 +4,7 @@
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/types/HideReason.hpp"
 #include "stage/types/StageSettings.hpp"
@@ -40,6 +41,8 @@ public:
     // The gates every sound passes: first whether any sound may play now, then, right before
     // playing, whether this one may (only ambient sounds are rationed; admitting one stamps it).
     virtual bool soundsAllowedNow() const { return false; }
+    // The pets keep quiet until then; none lifts it.
+    virtual void setQuietUntil(std::optional<core::Date> /*until*/) {}
     virtual bool allowAmbient(SoundReason /*reason*/) { return false; }
 
     // --- the stage's life ---
