@@ -104,7 +104,7 @@ public:
     bool stageHidden() const override;
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
-    void setQuietUntil(std::optional<core::Date> until) { quietUntil_ = until; }
+    void setQuietUntil(std::optional<core::Date> until) override { quietUntil_ = until; }
     void emote(const PetID& pet, core::Mood mood, double seconds) override;
     void effect(const PetID& pet, brain::StageEffect effect) override;
 

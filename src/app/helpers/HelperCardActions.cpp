@@ -44,8 +44,10 @@ void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::C
         if (const auto reminder = uuidParam(alert, "reminderID")) helpers.markReminderDone(*reminder);
     } else if (id == "quietEarlier") {
         quietFromNow();
+    } else {
+        // Any other button ("dismiss", "learnDone", ...) only ends the alert.
+        table_.run(alert, action);
     }
-    // Any other button ("dismiss", "learnDone", ...) only ends the alert.
 }
 
 // The helper quiet hours begin at this minute.

@@ -33,7 +33,8 @@ HelperCards::Options HelperCards::Options::offstage() {
 
 HelperCards::HelperCards(Port port, Options options, std::shared_ptr<const content::ContentBundle> content,
                          stage::StageHooks& hooks, stage::StageReports& reports)
-    : port_(std::move(port)), options_(std::move(options)), content_(std::move(content)), hooks_(hooks) {
+    : port_(std::move(port)), options_(std::move(options)), content_(std::move(content)), hooks_(hooks),
+      table_(port_.table, tableCards()) {
     hearings_.push_back(reports.on<stage::report::CardAction>(
         [this](const stage::report::CardAction& r) { cardAction(r.alert, r.action); }));
     hearings_.push_back(reports.on<stage::report::CardClosed>(
@@ -63,6 +64,8 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
         }
     }
     if (!alert.params.contains("scene")) port_.record(alert);
+    if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
+        port_.helpers().reminderDelivered(reminder->second);
 
     const auto pet = deliveringPet(alert);
     const bool care = isCare(alert);

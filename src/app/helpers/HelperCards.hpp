@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/CardActionTable.hpp"
 #include "app/services/HelpersGlue.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -55,6 +56,8 @@ public:
         std::function<void(const helpers::HelperAlert&)> record;
         std::function<void(const std::string& title, const std::string& body)> notify;
         std::function<void(const std::string& url)> openURL;
+        // The buttons beyond the centre's.
+        CardActionTable::Port table;
     };
     static Port portOf(AppModel& model);
 
@@ -96,11 +99,14 @@ private:
     void notify(const helpers::HelperAlert& alert);
     void playArrival(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void quietFromNow();
+    CardActionTable::Cards tableCards();
+    void reportSentMoment(const std::optional<core::Uuid>& pet);
 
     Port port_;
     Options options_;
     std::shared_ptr<const content::ContentBundle> content_;
     stage::StageHooks& hooks_;
+    CardActionTable table_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };
 

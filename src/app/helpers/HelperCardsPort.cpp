@@ -25,7 +25,8 @@ HelperCards::Port HelperCards::portOf(AppModel& model) {
                         core::log(core::LogLevel::error, "helpers", "A delivery could not be noted: " + added.error().describe());
                 },
             .notify = [&model](const std::string& title, const std::string& body) { model.services().shell->post(title, body); },
-            .openURL = [&model](const std::string& url) { model.services().shell->openURL(url); }};
+            .openURL = [&model](const std::string& url) { model.services().shell->openURL(url); },
+            .table = CardActionTable::Port::portOf(model)};
 }
 
 } // namespace kobble::app

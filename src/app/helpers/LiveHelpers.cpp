@@ -4,6 +4,7 @@
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "core/Log.hpp"
+#include "helpers/options/HelperOptions.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
 #include <algorithm>
@@ -21,10 +22,18 @@ LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::Rul
       runs_(port_.runs, {.state = state_,
                          .options = [this](std::string_view helperId) { return options(helperId); },
                          .now = port_.now,
-                         .evaluate = [this] { evaluate(); }}) {
+                         .evaluate = [this] { evaluate(); }}),
+      reminders_({.database = port_.database,
+                  .now = port_.now,
+                  .calendar = port_.calendar,
+                  .mayWrite = port_.mayWrite,
+                  .alsoToTasks = [this] { return remindersToTasks(); },
+                  .locale = port_.locale,
+                  .outlets = port_.reminders},
+                 state_.reminders) {
     state_.facts = port_.facts;
     applyQuietHours();
-    loadReminders();
+    reminders_.load();
     port_.hub->listen([alive = std::weak_ptr(alive_), this] {
         if (!alive.expired()) evaluate();
     });
@@ -135,49 +144,9 @@ bool LiveHelpers::snooze(const helpers::HelperAlert& alert, std::string_view act
     return centre_.snooze(alert, action, port_.now(), port_.calendar());
 }
 
-void LiveHelpers::loadReminders() {
-    if (!port_.database) return;
-    auto pending = port_.database->pendingReminders();
-    if (!pending) {
-        core::log(core::LogLevel::error, logCategory, "The reminders could not be read: " + pending.error().describe());
-        return;
-    }
-    state_.reminders.clear();
-    for (const auto& record : *pending) {
-        state_.reminders.push_back(
-            {.id = record.id, .text = record.text, .dueAt = record.dueAt, .askedAt = record.createdAt, .repeats = record.repeats});
-    }
-}
-
-bool LiveHelpers::addReminder(const std::string& text, core::Date due) {
-    if (!port_.mayWrite()) return false;
-    const helpers::HelperState::QuickReminder reminder{
-        .id = core::Uuid::random(), .text = text, .dueAt = due, .askedAt = port_.now()};
-    state_.reminders.push_back(reminder);
-    if (!port_.database) return true;
-    // A reminder that cannot be stored still comes in this run.
-    if (const auto saved = port_.database->saveReminder(
-            {.id = reminder.id, .text = text, .dueAt = due, .createdAt = reminder.askedAt});
-        !saved)
-        core::log(core::LogLevel::error, logCategory, "A reminder could not be stored: " + saved.error().describe());
-    return true;
-}
-
-void LiveHelpers::markReminderDone(const core::Uuid& id) {
-    if (!port_.mayWrite()) return;
-    const auto found = std::ranges::find(state_.reminders, id, &helpers::HelperState::QuickReminder::id);
-    if (found == state_.reminders.end()) return;
-    const auto reminder = *found;
-    state_.reminders.erase(found);
-    if (!port_.database) return;
-    if (const auto saved = port_.database->saveReminder({.id = id,
-                                                         .text = reminder.text,
-                                                         .dueAt = reminder.dueAt,
-                                                         .createdAt = reminder.askedAt,
-                                                         .done = true,
-                                                         .repeats = reminder.repeats});
-        !saved)
-        core::log(core::LogLevel::error, logCategory, "A reminder could not be marked done: " + saved.error().describe());
+bool LiveHelpers::remindersToTasks() const {
+    const auto* remind = centre_.catalog().helper("remind");
+    return remind && helpers::HelperOptions(*remind, centre_.preferences().setting("remind").options).boolean("alsoReminders");
 }
 
 helpers::HelperOptions LiveHelpers::options(std::string_view helperId) const {

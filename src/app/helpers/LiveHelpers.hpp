@@ -2,6 +2,7 @@
 
 #include "app/helpers/FocusRuns.hpp"
 #include "app/helpers/SourceSettings.hpp"
+#include "app/helpers/QuickReminders.hpp"
 #include "app/services/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/centre/HelperCenter.hpp"
@@ -51,6 +52,7 @@ public:
         std::optional<std::string> serviceBase;
         std::function<const content::ServiceCatalog&()> services;
         std::vector<helpers::HelperState::FactItem> facts; // every fact of the fact catalogue
+        QuickReminders::Outlets reminders;
     };
     static Port portOf(AppModel& model);
 
@@ -84,8 +86,14 @@ public:
     void hold(const helpers::HelperAlert& alert) override { centre_.hold(alert); }
     bool snooze(const helpers::HelperAlert& alert, std::string_view action) override;
 
-    bool addReminder(const std::string& text, core::Date due) override;
-    void markReminderDone(const core::Uuid& reminder) override;
+    bool addReminder(std::string_view phrase) override { return reminders_.add(phrase); }
+    bool addReminder(const std::string& text, core::Date due, const std::optional<std::string>& repeats) override {
+        return reminders_.add(text, due, repeats);
+    }
+    void markReminderDone(const core::Uuid& reminder) override { reminders_.markDone(reminder); }
+    void reminderDelivered(const std::string& reminder) override { reminders_.delivered(reminder); }
+    void setCareAskedDay(const std::string& dayKey) override { state_.careAskedDay = dayKey; }
+    void setReportsSent(std::set<std::string> periods) override { state_.reportsSent = std::move(periods); }
     void startFocus(const std::string& task, int minutes) override { runs_.startFocus(task, minutes); }
     void startStudy() override { runs_.startStudy(); }
     void togglePauseFocus() override { runs_.togglePause(); }
@@ -103,7 +111,8 @@ private:
     SourceSettings settings() const;
     const content::ServiceCatalog& services() const;
     void storePreferences();
-    void loadReminders();
+    // The remind helper's option to copy reminders into the desktop's task list.
+    bool remindersToTasks() const;
     void applyQuietHours();
     // The helper's options under the user's overrides; none set when the catalogue lacks it.
     helpers::HelperOptions options(std::string_view helperId) const;
@@ -115,6 +124,7 @@ private:
     helpers::HelperState state_;
     FocusRuns runs_;
     mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once
+    QuickReminders reminders_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // the hub's listener holds it weakly
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/time/Date.hpp"
+
 #include <string>
+#include <vector>
 
 namespace kobble::app {
 
@@ -12,12 +15,22 @@ public:
     virtual ~AppShell() = default;
     // Subject to the user's permission; a refusal is silent.
     virtual void post(const std::string& /*title*/, const std::string& /*body*/) {}
+    // Posted at `at` under the caller's id, replacing one waiting under it; nothing when `at` is
+    // not more than a second away.
+    virtual void schedule(const std::string& /*id*/, const std::string& /*title*/, const std::string& /*body*/,
+                          core::Date /*at*/) {}
+    // Takes back what was scheduled under the id, waiting or shown.
+    virtual void withdraw(const std::string& /*id*/) {}
     virtual void refreshStatusIcon() {}
     // Opens a web link (http or https only) in the user's browser.
     virtual void openURL(const std::string& /*url*/) {}
     // Opens a link the program made itself (a "shortcuts:" run link) with the desktop's program for
     // its scheme; nothing opens when the desktop has none.
     virtual void openOwnLink(const std::string& /*url*/) {}
+    // Shows the file or folder of a file URL selected in the file manager.
+    virtual void reveal(const std::string& /*url*/) {}
+    // Starts the first of these desktop programs (desktop entry ids) that is installed; none: nothing.
+    virtual void openApplication(const std::vector<std::string>& /*desktopIds*/) {}
     // The desktop's page where the user lets programs know the rough location.
     virtual void openLocationSettings() {}
     virtual void closePanel() {}

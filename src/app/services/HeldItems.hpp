@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
 #include <string>
@@ -17,6 +18,11 @@ public:
     // A free pet takes what the clipboard holds; with none free, one says its hands are full.
     virtual void holdCopied() {}
     virtual void holdNote(const std::string& /*text*/) {}
+    // A free pet asks the user for a note to hold; with none free, one says its hands are full.
+    virtual void askForNote() {}
+    // The pet holding this item hands it back now, or brings it back at `at`.
+    virtual void takeBack(const core::Uuid& /*held*/) {}
+    virtual void bringBackLater(const core::Uuid& /*held*/, core::Date /*at*/) {}
 };
 
 } // namespace kobble::app

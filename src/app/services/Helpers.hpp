@@ -8,6 +8,7 @@
 #include "signals/payload/AgentUpdate.hpp"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -68,9 +69,18 @@ public:
     virtual void hold(const helpers::HelperAlert& /*alert*/) {}
     virtual bool snooze(const helpers::HelperAlert& /*alert*/, std::string_view /*action*/) { return false; }
 
-    // False when the reminder is not kept (nothing may be written while the storage is in trouble).
-    virtual bool addReminder(const std::string& /*text*/, core::Date /*due*/) { return false; }
+    // False when the reminder is not kept (nothing may be written while the storage is in trouble),
+    // and for a typed phrase that cannot be read. `repeats`: "weekly", "weekdays", any other text
+    // daily; none for a reminder that comes once.
+    virtual bool addReminder(std::string_view /*phrase*/) { return false; }
+    virtual bool addReminder(const std::string& /*text*/, core::Date /*due*/,
+                             const std::optional<std::string>& /*repeats*/) {
+        return false;
+    }
     virtual void markReminderDone(const core::Uuid& /*reminder*/) {}
+    // A pet brought the reminder with this id: the desktop's notification of it goes, and a
+    // repeating one moves on.
+    virtual void reminderDelivered(const std::string& /*reminder*/) {}
     // A focus run on `task`; `minutes` of 0 or less takes the focus helper's length.
     virtual void startFocus(const std::string& /*task*/, int /*minutes*/) {}
     // A study run of rounds and breaks as the study helper's options say.
@@ -84,6 +94,12 @@ public:
     virtual void startBreak() {}
     // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`.
     virtual void startSitUp(int /*minutes*/, bool /*keepScreen*/) {}
+    // Switches on the helper a tip offered; with `setup`, its options open too.
+    virtual void startHelperFromTip(const std::string& /*helperId*/, bool /*setup*/) {}
+    // What the rules read of the user's answers: the day the care check-in was answered, the
+    // periods whose report was sent.
+    virtual void setCareAskedDay(const std::string& /*dayKey*/) {}
+    virtual void setReportsSent(std::set<std::string> /*periods*/) {}
     virtual void agentUpdate(const signals::AgentUpdate& /*update*/) {}
     // Whether coding-agent updates and sitting up are served, so a caller can say when they are not.
     virtual bool followsAgents() const { return false; }

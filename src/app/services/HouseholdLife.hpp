@@ -7,6 +7,7 @@
 #include "scene/views/menus/PetMenuItem.hpp"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kobble::app {
@@ -16,7 +17,7 @@ enum class StarterTask { pet, toss, surprise, remind, checkin, hold, open, later
 
 // The household life glue: the starter checklist, errands, borrowed belongings, the comfort pet
 // farewells, desk sessions and the phone basket. Not built yet: nothing is recorded, nobody is on an
-// errand or at a desk, and these features add no menu rows or lines.
+// errand or at a desk, no comfort run starts and these features add no menu rows or lines.
 class HouseholdLife {
 public:
     virtual ~HouseholdLife() = default;
@@ -42,6 +43,15 @@ public:
     // when the run that began at `since` is over.
     virtual void phonesInTheBasket() {}
     virtual void phonesOutOfTheBasket(core::Date /*since*/) {}
+
+    // The comfort flow: a mood chip answered ("today." and the mood), a gentle day asked for, a
+    // breathe-together run with the comfort pet started, lengthened to `minutes` or ended.
+    virtual void answerToday(std::string_view /*actionId*/) {}
+    virtual void startGentleDay() {}
+    virtual void startBreathing(const core::Uuid& /*comfortPet*/) {}
+    virtual void showBreatheCard(const core::Uuid& /*comfortPet*/, int /*minutes*/) {}
+    // `natural` when the run came to its end by itself.
+    virtual void finishBreathing(bool /*natural*/) {}
 };
 
 } // namespace kobble::app

@@ -38,6 +38,8 @@ public:
     virtual std::vector<signals::SignalEvent> takeEvents() { return {}; }
     // The model's own writers (the school planner's signals) change the snapshot here.
     virtual void update(const signals::SnapshotMutation& /*mutation*/) {}
+    // Unmounts and ejects a listed volume; false when it did not go. No source ejects yet.
+    virtual bool eject(const signals::VolumeInfo& /*volume*/) { return false; }
 };
 
 } // namespace kobble::app

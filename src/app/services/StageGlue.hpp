@@ -6,6 +6,7 @@
 #include "brain/mind/StageEffect.hpp"
 #include "core/Mood.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/types/HideReason.hpp"
 #include "stage/types/StageSettings.hpp"
@@ -42,6 +43,8 @@ public:
     // The gates every sound passes: first whether any sound may play now, then, right before
     // playing, whether this one may (only ambient sounds are rationed; admitting one stamps it).
     virtual bool soundsAllowedNow() const { return false; }
+    // The pets keep quiet until then; none lifts it.
+    virtual void setQuietUntil(std::optional<core::Date> /*until*/) {}
     virtual bool allowAmbient(SoundReason /*reason*/) { return false; }
     // The pet shows `mood` for `seconds`, then its own mood again.
     virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}

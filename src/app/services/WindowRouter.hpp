@@ -6,6 +6,7 @@
 #include "stage/replay/StageMoment.hpp"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace kobble::app {
@@ -16,6 +17,18 @@ public:
     virtual ~WindowRouter() = default;
     virtual void showProfile(const core::Uuid& /*pet*/) {}
     virtual void showWardrobe(const core::Uuid& /*pet*/) {}
+    // The wardrobe for no particular pet.
+    virtual void showWardrobe() {}
+    // "Tomorrow's top 3".
+    virtual void showTop3() {}
+    // The settings on a tab, by its id ("privacy", "integrations").
+    virtual void showSettings(std::string_view /*tab*/) {}
+    // The quick input of a kind ("remind", "focus").
+    virtual void showQuickInput(std::string_view /*kind*/) {}
+    // The tray's panel.
+    virtual void showPanel() {}
+    virtual void showHelperCatalog() {}
+    virtual void showHelperOptions(const std::string& /*helperId*/) {}
     // The phones window, opened on this pet's phone.
     virtual void showPhones(const core::Uuid& /*startPet*/) {}
     virtual void showVisitors() {}

@@ -47,7 +47,7 @@ ShellActions::Done ShellActions::remindMe(std::string_view text, core::Date when
     if (model_.services().helpers.doesNothing()) return notYet(L("Reminders aren't available yet."));
     const auto cleaned = helpers::ZidaLink::clean(text, noteCharacters);
     if (!cleaned) return std::unexpected(L("A reminder needs a few words to remind you of."));
-    if (!model_.services().helpers->addReminder(*cleaned, when))
+    if (!model_.services().helpers->addReminder(*cleaned, when, std::nullopt))
         return std::unexpected(L("Reminders can't be kept while your household can't be saved."));
     return {};
 }

@@ -2,7 +2,11 @@
 
 #include "core/Log.hpp"
 
+#include <QDBusMessage>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QUrl>
 
 #include <gio/gio.h>
@@ -32,6 +36,30 @@ void DesktopShell::openOwnLink(const std::string& url) {
     g_object_unref(handler);
     if (!QDesktopServices::openUrl(link))
         core::log(core::LogLevel::info, "shell", "A " + link.scheme().toStdString() + " link could not be opened");
+}
+
+void DesktopShell::reveal(const std::string& url) {
+    const QUrl file(QString::fromStdString(url), QUrl::StrictMode);
+    if (!file.isValid() || !file.isLocalFile()) {
+        core::log(core::LogLevel::info, "shell", "Only files are shown in the file manager");
+        return;
+    }
+    auto call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                               "org.freedesktop.FileManager1", "ShowItems");
+    call << QStringList{file.toString(QUrl::FullyEncoded)} << QString();
+    // No answer is awaited: a desktop without a file manager on the bus shows nothing, like a
+    // link no browser takes.
+    if (!bus_.send(call)) core::log(core::LogLevel::info, "shell", "The file manager could not be asked");
+}
+
+void DesktopShell::openApplication(const std::vector<std::string>& desktopIds) {
+    for (const auto& id : desktopIds) {
+        const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QString::fromStdString(id));
+        if (entry.isEmpty()) continue;
+        if (!QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), entry}))
+            core::log(core::LogLevel::info, "shell", "The program " + id + " could not be started");
+        return;
+    }
 }
 
 } // namespace kobble::platform

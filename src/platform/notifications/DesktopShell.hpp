@@ -1,25 +1,44 @@
 #pragma once
 
 #include "app/services/AppShell.hpp"
+#include "platform/notifications/NotificationSchedule.hpp"
 #include "platform/notifications/Notifications.hpp"
 
+#include <functional>
 #include <string>
 
 namespace kobble::platform {
 
 // The application shell on this desktop, as far as it is built: notifications through the
-// desktop's notification server, links opened in the user's browser, and the program's own links
-// opened by the program the desktop has for their scheme.
+// desktop's notification server, now or at their time, links opened in the user's browser, the
+// program's own links opened by the program the desktop has for their scheme, files shown in the
+// file manager and the desktop's own programs started.
 class DesktopShell final : public app::AppShell {
 public:
-    explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus()) : notifications_(std::move(bus)) {}
+    explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus(),
+                          std::function<core::Date()> now = &core::Date::now)
+        : bus_(bus), notifications_(std::move(bus)), schedule_(notifications_, std::move(now)) {}
 
     void post(const std::string& title, const std::string& body) override { notifications_.post(title, body); }
+    void schedule(const std::string& id, const std::string& title, const std::string& body, core::Date at) override {
+        schedule_.schedule(id, title, body, at);
+    }
+    void withdraw(const std::string& id) override { schedule_.withdraw(id); }
     void openURL(const std::string& url) override;
     void openOwnLink(const std::string& url) override;
+    // Through the file manager's org.freedesktop.FileManager1; only file URLs.
+    void reveal(const std::string& url) override;
+    // The first entry found in the desktop's application folders, started by `gio launch`.
+    void openApplication(const std::vector<std::string>& desktopIds) override;
+
+    const NotificationSchedule& scheduled() const { return schedule_; }
+    // Shows what is due by now at once, as the schedule's timer would.
+    void deliverDue() { schedule_.deliverDue(); }
 
 private:
+    QDBusConnection bus_;
     Notifications notifications_;
+    NotificationSchedule schedule_; // after the notifications it posts through
 };
 
 } // namespace kobble::platform

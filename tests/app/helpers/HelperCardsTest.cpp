@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
 
@@ -95,7 +97,7 @@ TEST(HelperCards, EveryOtherButtonEndsTheAlertAndDoesItsPart) {
 
 TEST(HelperCards, DoneMarksTheRemindersDone) {
     Cards f;
-    f.helpers->addReminder("water the plants", f.model->clock()->now().adding(60));
+    f.helpers->addReminder("water the plants", f.model->clock()->now().adding(60), std::nullopt);
     ASSERT_EQ(f.helpers->state().reminders.size(), 1U);
     const auto reminder = f.helpers->state().reminders.front().id;
     auto alert = helpers::test::alertOf("remind", "r");
@@ -105,6 +107,16 @@ TEST(HelperCards, DoneMarksTheRemindersDone) {
     const auto pending = f.db->pendingReminders();
     ASSERT_TRUE(pending);
     EXPECT_TRUE(pending->empty());
+}
+
+TEST(HelperCards, QuietEarlierStartsTheQuietHoursAtThisMinute) {
+    Cards f;
+    const double local = f.model->clock()->calendar().localSeconds(f.model->clock()->now());
+    constexpr double sevenPastNine = (21 * 60 + 7) * 60 + 30; // half a minute in
+    f.advance(std::fmod(std::fmod(sevenPastNine - local, 86400) + 86400, 86400));
+    f.send(stage::report::CardAction{helpers::test::alertOf("bedtime", "b"), {"quietEarlier", "Quiet now"}});
+    EXPECT_EQ(f.helpers->preferences().quietFrom, "21:07");
+    EXPECT_EQ(f.helpers->state().quietHours.from, 21 * 60 + 7);
 }
 
 TEST(HelperCards, ACardTheStageCannotShowBecomesANotification) {

@@ -164,7 +164,7 @@ TEST(LiveHelpers, AFocusRunEndsWhenItsTimeIsUpAndPausesStopTheClock) {
 
 TEST(LiveHelpers, RemindersComeBackFromTheDatabase) {
     Centre centre{.db = *persistence::AppDatabase::inMemory()};
-    centre.make()->addReminder("call the vet", at(600));
+    ASSERT_TRUE(centre.make()->addReminder("call the vet", at(600), std::nullopt));
     const auto again = centre.make();
     ASSERT_EQ(again->state().reminders.size(), 1U);
     EXPECT_EQ(again->state().reminders.front().text, "call the vet");

@@ -41,7 +41,7 @@ struct AskedHelpers : Helpers {
     void startFocus(const std::string& task, int minutes) override { focus.emplace_back(task, minutes); }
     void startSitUp(int minutes, bool keepScreen) override { sitUps.emplace_back(minutes, keepScreen); }
     void agentUpdate(const signals::AgentUpdate& update) override { agents.push_back(update); }
-    bool addReminder(const std::string& text, core::Date) override {
+    bool addReminder(const std::string& text, core::Date, const std::optional<std::string>&) override {
         if (keepsReminders) reminders.push_back(text);
         return keepsReminders;
     }

@@ -1,6 +1,8 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/helpers/HelperCards.hpp"
+#include "app/helpers/LiveHelpers.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "helpers/rules/HelperRules.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
@@ -18,16 +20,12 @@ namespace KOBBLE_TEST_UNIT {
 
 constexpr auto serverPath = "/org/freedesktop/Notifications";
 
-// The summaries and bodies of the notifications the mock server was asked to show.
-std::vector<std::pair<QString, QString>> shown(const test::BusMock& server) {
-    std::vector<std::pair<QString, QString>> found;
-    const QDBusMessage answer =
-        server.control(QString::fromLatin1(serverPath), QStringLiteral("GetMethodCalls"), {QStringLiteral("Notify")});
+// The arguments of each call of `method` the mock server had.
+std::vector<QVariantList> callsOf(const test::BusMock& server, const QString& method) {
+    std::vector<QVariantList> found;
+    const QDBusMessage answer = server.control(QString::fromLatin1(serverPath), QStringLiteral("GetMethodCalls"), {method});
     if (answer.type() != QDBusMessage::ReplyMessage) return found;
     const auto calls = qvariant_cast<QDBusArgument>(answer.arguments().front());
-    const auto text = [](const QVariant& v) {
-        return v.canConvert<QDBusVariant>() ? qvariant_cast<QDBusVariant>(v).variant().toString() : v.toString();
-    };
     calls.beginArray();
     while (!calls.atEnd()) {
         quint64 at = 0;
@@ -35,26 +33,45 @@ std::vector<std::pair<QString, QString>> shown(const test::BusMock& server) {
         calls.beginStructure();
         calls >> at >> arguments;
         calls.endStructure();
-        if (arguments.size() > 4) found.emplace_back(text(arguments[3]), text(arguments[4]));
+        found.push_back(std::move(arguments));
     }
     calls.endArray();
     return found;
 }
 
+// The summaries and bodies of the notifications the mock server was asked to show.
+std::vector<std::pair<QString, QString>> shown(const test::BusMock& server) {
+    const auto text = [](const QVariant& v) {
+        return v.canConvert<QDBusVariant>() ? qvariant_cast<QDBusVariant>(v).variant().toString() : v.toString();
+    };
+    std::vector<std::pair<QString, QString>> found;
+    for (const auto& arguments : callsOf(server, QStringLiteral("Notify")))
+        if (arguments.size() > 4) found.emplace_back(text(arguments[3]), text(arguments[4]));
+    return found;
+}
+
+// The mock notification server on a private bus, and a connection of the program's to it.
+struct NotifyBus {
+    NotifyBus() { test::ensureCoreApplication(); }
+    ~NotifyBus() { QDBusConnection::disconnectFromBus(connection); }
+    QDBusConnection connect() { return QDBusConnection::connectToBus(bus.address(), connection); }
+
+    test::PrivateBus bus;
+    test::BusMock server{bus.address(), false, QStringLiteral("org.freedesktop.Notifications"),
+                         {QStringLiteral("--template"), QStringLiteral("notification_daemon")}};
+    const QString connection = QStringLiteral("kobble-helper-cards");
+};
+
 // A card with no display to show it on (the stage's hooks answer with their defaults) reaches the
 // desktop's notification server through the program's own client.
 TEST(HelperCardsNotify, ACardWithNowhereToShowReachesTheNotificationServer) {
-    test::ensureCoreApplication();
-    test::PrivateBus bus;
-    ASSERT_FALSE(bus.address().isEmpty()) << "no private bus";
-    test::BusMock server(bus.address(), false, QStringLiteral("org.freedesktop.Notifications"),
-                         {QStringLiteral("--template"), QStringLiteral("notification_daemon")});
-    ASSERT_TRUE(server.started()) << "dbusmock's notification_daemon template did not start";
-    const QString connection = QStringLiteral("kobble-helper-cards");
+    NotifyBus notify;
+    ASSERT_FALSE(notify.bus.address().isEmpty()) << "no private bus";
+    ASSERT_TRUE(notify.server.started()) << "dbusmock's notification_daemon template did not start";
     {
         app::test::ModelFixture fixture;
         fixture.store(2);
-        fixture.make(app::Services{.shell = std::make_shared<DesktopShell>(QDBusConnection::connectToBus(bus.address(), connection))});
+        fixture.make(app::Services{.shell = std::make_shared<DesktopShell>(notify.connect())});
         fixture.model->start();
         fixture.settle();
         stage::StageHooks hooks;
@@ -66,10 +83,43 @@ TEST(HelperCardsNotify, ACardWithNowhereToShowReachesTheNotificationServer) {
                                                  {.title = "Battery at 12%", .body = "Time to find the charger."}, now,
                                                  now.adding(600)));
         const auto expected = std::pair<QString, QString>("Battery at 12%", "Time to find the charger.");
-        EXPECT_TRUE(test::runUntil([&] { return shown(server) == std::vector{expected}; }))
-            << "the notification server saw " << shown(server).size() << " notifications";
+        EXPECT_TRUE(test::runUntil([&] { return shown(notify.server) == std::vector{expected}; }))
+            << "the notification server saw " << shown(notify.server).size() << " notifications";
     }
-    QDBusConnection::disconnectFromBus(connection);
+}
+
+// A reminder half an hour ahead waits in the program under its id, reaches the desktop's
+// notification server once when due, and is taken off it when the user marks it done.
+TEST(HelperCardsNotify, AReminderIsNotifiedOnceAtItsTimeAndDoneTakesItBack) {
+    NotifyBus notify;
+    ASSERT_FALSE(notify.bus.address().isEmpty()) << "no private bus";
+    ASSERT_TRUE(notify.server.started()) << "dbusmock's notification_daemon template did not start";
+    app::test::ModelFixture fixture;
+    fixture.store(2);
+    core::Date clock;
+    auto shell = std::make_shared<DesktopShell>(notify.connect(), [&clock] { return clock; });
+    fixture.make(app::Services{.shell = shell});
+    fixture.model->start();
+    fixture.settle();
+    clock = fixture.model->clock()->now();
+    app::LiveHelpers helpers(app::LiveHelpers::portOf(*fixture.model), fixture.model->helperCatalog(),
+                             helpers::HelperRules::all());
+
+    ASSERT_TRUE(helpers.addReminder("stretch", clock.adding(1800), std::nullopt));
+    const auto id = helpers.state().reminders.front().id.text();
+    EXPECT_EQ(shell->scheduled().waiting(), std::vector{id});
+    EXPECT_EQ(shell->scheduled().nextDue(), clock.adding(1800));
+
+    clock = clock.adding(1800);
+    shell->deliverDue();
+    EXPECT_TRUE(test::runUntil([&] { return shown(notify.server).size() == 1; }));
+    EXPECT_EQ(shown(notify.server).front().first, "stretch");
+    EXPECT_TRUE(shown(notify.server).front().second.startsWith("You asked me at "));
+    helpers.markReminderDone(helpers.state().reminders.front().id);
+    EXPECT_TRUE(test::runUntil([&] { return callsOf(notify.server, QStringLiteral("CloseNotification")).size() == 1; }))
+        << "done takes the shown notification off the screen";
+    EXPECT_TRUE(shell->scheduled().waiting().empty());
+    EXPECT_EQ(shown(notify.server).size(), 1U);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -11,6 +11,11 @@ namespace kobble::helpers {
 namespace {
 // Fixed, not an option: the last warning before the battery runs out.
 constexpr int lastLevel = 5;
+
+CardContent withoutTime(CardContent card) {
+    card.body = content::L("Time to find the charger.");
+    return card;
+}
 } // namespace
 
 std::vector<HelperAlert> BatteryRule::evaluate(const HelperContext& context) {
@@ -22,18 +27,19 @@ std::vector<HelperAlert> BatteryRule::evaluate(const HelperContext& context) {
         firedFirst_ = firedLast_ = false;
         return {};
     }
-    const TextMap params{{"level", digits(power.level)},
-                         {"minutes", power.minutesLeft ? digits(*power.minutesLeft) : content::L("a few")}};
+    TextMap params{{"level", digits(power.level)}};
+    if (power.minutesLeft) params.emplace("minutes", digits(*power.minutesLeft));
+    // Without an estimate from the power service the card guesses no time.
+    const auto card = power.minutesLeft ? std::nullopt : std::optional(withoutTime(context.card(params)));
     if (context.options.boolean("second") && power.level <= lastLevel && !firedLast_) {
         firedFirst_ = firedLast_ = true;
-        return {context.alert("batt-5-" + cycle_.text(), Urgency::urgent, params, 1800, {},
-                              "helper.batt.urgent")};
+        return {context.alert("batt-5-" + cycle_.text(), Urgency::urgent, params, 1800, card, "helper.batt.urgent")};
     }
     // A level that is not a finite number warns at no level.
     const auto first = context.options.percent("first");
     if (first && power.level <= std::trunc(*first) && !firedFirst_) {
         firedFirst_ = true;
-        return {context.alert("batt-first-" + cycle_.text(), {}, params, 1800)};
+        return {context.alert("batt-first-" + cycle_.text(), {}, params, 1800, card)};
     }
     return {};
 }

@@ -58,7 +58,7 @@ TEST(BatteryThroughHub, TheCentreShowsTheWarningOnceAndWithdrawsItWhenPluggedIn)
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].helper, "batt");
     EXPECT_EQ(shown[0].card.title, "Battery at 20%");
-    EXPECT_EQ(shown[0].params.at("minutes"), "a few");
+    EXPECT_EQ(shown[0].card.body, "Time to find the charger.") << "the feed tells no time left";
     feed->read(19, true);
     EXPECT_TRUE(pass(10).empty()) << "one warning a cycle";
 

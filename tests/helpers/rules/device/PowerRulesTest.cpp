@@ -60,8 +60,9 @@ TEST(BatteryRule, WarnsOnceAtTheLevelAndOnceAtFivePercentInEachCycle) {
     const HelperAlert& last = given[1];
     EXPECT_EQ(last.urgency, Urgency::urgent);
     EXPECT_EQ(last.lineKey, "helper.batt.urgent");
-    EXPECT_EQ(last.params, (TextMap{{"level", "4"}, {"minutes", "a few"}}));
+    EXPECT_EQ(last.params, (TextMap{{"level", "4"}})) << "no time is made up when the power service gives none";
     EXPECT_EQ(last.card.title, "Battery at 4%");
+    EXPECT_EQ(last.card.body, "Time to find the charger.");
 }
 
 TEST(BatteryRule, AFallStraightToFivePercentGivesOnlyTheUrgentWarning) {

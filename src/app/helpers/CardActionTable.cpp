@@ -1,0 +1,218 @@
+#include "app/helpers/CardActionTable.hpp"
+
+#include "app/services/AppShell.hpp"
+#include "app/services/HeldItems.hpp"
+#include "app/services/Helpers.hpp"
+#include "app/services/HouseholdLife.hpp"
+#include "app/services/SignalHub.hpp"
+#include "app/services/StageGlue.hpp"
+#include "app/services/WindowRouter.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "brain/household/Household.hpp"
+#include "content/text/Localization.hpp"
+#include "episodes/record/Episode.hpp"
+#include "helpers/options/LocalDay.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace kobble::app {
+
+namespace {
+
+std::optional<core::Uuid> uuidOf(const helpers::HelperAlert& alert, const std::string& name) {
+    const auto found = alert.params.find(name);
+    return found == alert.params.end() ? std::nullopt : core::Uuid::parse(found->second);
+}
+
+std::optional<std::string> textOf(const helpers::HelperAlert& alert, const std::string& name) {
+    const auto found = alert.params.find(name);
+    return found == alert.params.end() ? std::nullopt : std::optional(found->second);
+}
+
+// The desktop's own programs for what a card offers to open, by desktop entry id, most usual first.
+struct DesktopProgram {
+    std::string_view action;
+    std::vector<std::string> entries;
+};
+
+const std::array<DesktopProgram, 5>& desktopPrograms() {
+    static const std::array<DesktopProgram, 5> programs{{
+        {"activityMonitor",
+         {"org.gnome.SystemMonitor.desktop", "gnome-system-monitor.desktop", "org.kde.plasma-systemmonitor.desktop",
+          "xfce4-taskmanager.desktop"}},
+        {"storageSettings", {"org.gnome.baobab.desktop", "org.kde.filelight.desktop", "gnome-disk-utility.desktop"}},
+        {"wifiSettings", {"gnome-wifi-panel.desktop", "kcm_networkmanagement.desktop", "nm-connection-editor.desktop"}},
+        {"showDay", {"org.gnome.Calendar.desktop", "org.kde.merkuro.calendar.desktop", "org.gnome.Evolution.desktop"}},
+        {"openReminders", {"org.gnome.Todo.desktop", "org.gnome.Evolution.desktop"}},
+    }};
+    return programs;
+}
+
+} // namespace
+
+bool CardActionTable::run(const helpers::HelperAlert& alert, const helpers::CardAction& action) {
+    const std::string_view id = action.id;
+    if (id.starts_with("today.")) {
+        // The comfort flow reads the mood chip after the prefix.
+        port_.life().answerToday(id);
+        return true;
+    }
+    if (id == "tipOn") {
+        if (const auto tip = textOf(alert, "tip")) port_.helpers().startHelperFromTip(*tip, false);
+        return true;
+    }
+    if (id == "reportSent") {
+        reportSent(textOf(alert, "period"), cards_.deliveringPet(alert));
+        return true;
+    }
+    return runWindow(id, alert) || runComfort(id) || runCare(id, alert) || runHeld(id, alert) || runDesktop(id, action);
+}
+
+bool CardActionTable::runWindow(std::string_view id, const helpers::HelperAlert& alert) {
+    auto& router = port_.router();
+    if (id == "write") {
+        router.showTop3();
+    } else if (id == "details") {
+        router.showSettings("privacy");
+    } else if (id == "holdTips") {
+        router.showSettings("integrations");
+    } else if (id == "tryRemind") {
+        router.showQuickInput("remind");
+    } else if (id == "focusNow") {
+        router.showQuickInput("focus");
+    } else if (id == "showHome") {
+        router.showPanel();
+    } else if (id == "showWardrobe") {
+        router.showWardrobe();
+    } else if (id == "showHelpers") {
+        router.showHelperCatalog();
+    } else if (id == "tipSetup") {
+        const auto tip = textOf(alert, "tip");
+        if (tip && port_.helpers().catalog().helper(*tip)) router.showHelperOptions(*tip);
+    } else if (id == "watchEpisode") {
+        if (const auto& episode = port_.lastEpisode()) router.showRecap(*episode);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CardActionTable::runComfort(std::string_view id) {
+    auto& life = port_.life();
+    if (id == "comfort.gentle") {
+        life.startGentleDay();
+    } else if (id == "comfort.breathe") {
+        if (const auto pet = comfortPet()) life.startBreathing(pet->id);
+    } else if (id == "comfort.no" || id == "breathe.done") {
+        life.finishBreathing(false);
+    } else if (id == "breathe.more") {
+        breatheMinutes_ = std::min(breatheMinutes_ + 1, mostBreatheMinutes);
+        if (const auto pet = comfortPet()) life.showBreatheCard(pet->id, breatheMinutes_);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CardActionTable::runCare(std::string_view id, const helpers::HelperAlert& alert) {
+    if (id == "careGood") {
+        answerCare();
+        if (const auto pet = cards_.deliveringPet(alert)) port_.stage().speak(pet->id, "care.good");
+    } else if (id == "careNotReally") {
+        answerCare();
+        const auto followUp = careFollowUp(alert.helper, port_.now());
+        const auto pet = cards_.deliveringPet(followUp);
+        cards_.present(followUp, pet && pet->status.is<brain::PetStatus::Out>() ? pet : std::nullopt);
+    } else if (id == "quietHour") {
+        port_.stage().setQuietUntil(port_.now().adding(quietHourSeconds));
+        if (const auto pet = cards_.deliveringPet(alert)) port_.stage().speak(pet->id, "care.quiet");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CardActionTable::runHeld(std::string_view id, const helpers::HelperAlert& alert) {
+    if (id == "holdNote") {
+        port_.held().askForNote();
+    } else if (id == "heldTake") {
+        if (const auto held = uuidOf(alert, "held")) port_.held().takeBack(*held);
+    } else if (id == "heldLater") {
+        if (const auto held = uuidOf(alert, "held")) port_.held().bringBackLater(*held, port_.now().adding(3600));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CardActionTable::runDesktop(std::string_view id, const helpers::CardAction& action) {
+    if (id == "reveal") {
+        if (action.url) port_.shell().reveal(*action.url);
+        return true;
+    }
+    if (id == "eject") {
+        if (action.url) eject(*action.url);
+        return true;
+    }
+    const auto& programs = desktopPrograms();
+    const auto program = std::ranges::find(programs, id, &DesktopProgram::action);
+    if (program == programs.end()) return false;
+    port_.shell().openApplication(program->entries);
+    return true;
+}
+
+// A volume no longer mounted is left alone; one that will not go is shown in the file manager,
+// where the user can eject it by hand.
+void CardActionTable::eject(const std::string& url) {
+    auto& hub = port_.hub();
+    const auto volumes = hub.snapshot().volumes;
+    const auto volume = std::ranges::find(volumes, url, &signals::VolumeInfo::url);
+    if (volume == volumes.end()) return;
+    if (!hub.eject(*volume)) port_.shell().reveal(url);
+}
+
+// The check-in is not offered again today.
+void CardActionTable::answerCare() {
+    const auto day = helpers::LocalDay::of(port_.now(), port_.calendar());
+    char key[16];
+    std::snprintf(key, sizeof key, "%04d-%02d-%02d", day.year, day.month, day.day);
+    AppSettings settings = port_.settings();
+    settings.careAskedDay = key;
+    port_.setSettings(std::move(settings));
+    port_.helpers().setCareAskedDay(key);
+}
+
+void CardActionTable::reportSent(const std::optional<std::string>& period, const std::optional<brain::Pet>& pet) {
+    if (period) {
+        AppSettings settings = port_.settings();
+        auto& sent = settings.reportsSent;
+        std::erase(sent, *period);
+        sent.push_back(*period);
+        if (sent.size() > reportsKept) sent.erase(sent.begin(), sent.end() - reportsKept);
+        port_.helpers().setReportsSent({sent.begin(), sent.end()});
+        port_.setSettings(std::move(settings));
+    }
+    if (pet) return cards_.reportSent(pet->id);
+    const auto out = port_.household().outZida();
+    cards_.reportSent(out.empty() ? std::nullopt : std::optional(out.front().id));
+}
+
+helpers::HelperAlert CardActionTable::careFollowUp(const std::string& helper, core::Date now) {
+    helpers::CardContent card{.title = content::L("want me to keep things quiet for an hour?"),
+                              .actions = {{.id = "quietHour", .label = "Quiet for an hour"},
+                                          {.id = "take5", .label = "Take 5 with me"}}};
+    return helpers::HelperAlert::make(helper, "care-follow-" + core::Uuid::random().text(), helpers::Urgency::low,
+                                      std::move(card), now, now.adding(600));
+}
+
+std::optional<brain::Pet> CardActionTable::comfortPet() const {
+    const auto& household = port_.household();
+    if (!household.comfortPetID) return std::nullopt;
+    const auto* pet = household.pet(*household.comfortPetID);
+    return pet ? std::optional(*pet) : std::nullopt;
+}
+
+} // namespace kobble::app

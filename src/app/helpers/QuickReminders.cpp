@@ -1,0 +1,127 @@
+#include "app/helpers/QuickReminders.hpp"
+
+#include "content/text/Localization.hpp"
+#include "core/Log.hpp"
+#include "helpers/options/HelperContext.hpp"
+#include "helpers/phrases/ReminderPhrase.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace kobble::app {
+
+namespace {
+
+constexpr std::string_view reminderLog = "helpers";
+
+// Every rule but the two named ones repeats daily; the table knows it by that name.
+std::optional<std::string> repeatRule(const std::optional<std::string>& repeats) {
+    if (!repeats) return std::nullopt;
+    if (*repeats == "weekly" || *repeats == "weekdays") return repeats;
+    return "daily";
+}
+
+} // namespace
+
+QuickReminders::QuickReminders(Port port, std::vector<Reminder>& list) : port_(std::move(port)), list_(list) {}
+
+void QuickReminders::load() {
+    list_.clear();
+    if (!port_.database) return;
+    auto pending = port_.database->pendingReminders();
+    if (!pending) {
+        core::log(core::LogLevel::error, reminderLog, "The reminders could not be read: " + pending.error().describe());
+        return;
+    }
+    for (const auto& record : *pending) {
+        list_.push_back(
+            {.id = record.id, .text = record.text, .dueAt = record.dueAt, .askedAt = record.createdAt, .repeats = record.repeats});
+    }
+}
+
+bool QuickReminders::add(std::string_view phrase) {
+    if (!port_.mayWrite()) return false;
+    const auto parsed = helpers::ReminderPhrase::parse(phrase, port_.now(), port_.calendar(), port_.locale);
+    return parsed && add(parsed->text, parsed->due, std::nullopt);
+}
+
+bool QuickReminders::add(const std::string& text, core::Date due, const std::optional<std::string>& repeats) {
+    if (!port_.mayWrite()) return false;
+    port_.outlets.started();
+    const core::Date now = port_.now();
+    const Reminder reminder{
+        .id = core::Uuid::random(), .text = text, .dueAt = due, .askedAt = now, .repeats = repeatRule(repeats)};
+    list_.push_back(reminder);
+    store(reminder, false);
+    const auto calendar = port_.calendar();
+    const helpers::HelperContext texts{.now = now, .calendar = calendar, .locale = port_.locale};
+    if (due.since(now) > soonest)
+        port_.outlets.schedule(reminder.id.text(), text, content::L("You asked me at {time}", {{"time", texts.time(now)}}), due);
+    if (port_.alsoToTasks()) port_.outlets.copyToTasks(text, due);
+    port_.outlets.confirm(when(due, now, calendar, port_.locale));
+    return true;
+}
+
+void QuickReminders::markDone(const core::Uuid& id) {
+    if (!port_.mayWrite()) return;
+    const auto found = std::ranges::find(list_, id, &Reminder::id);
+    if (found == list_.end()) return;
+    // A copy: `id` may be the one in the list.
+    const Reminder reminder = *found;
+    std::erase_if(list_, [&reminder](const Reminder& r) { return r.id == reminder.id; });
+    store(reminder, true);
+    port_.outlets.withdraw(reminder.id.text());
+}
+
+void QuickReminders::delivered(const std::string& id) {
+    // The pet has told it: the desktop need not tell it again.
+    port_.outlets.withdraw(id);
+    if (const auto reminder = core::Uuid::parse(id)) advance(*reminder);
+}
+
+void QuickReminders::advance(const core::Uuid& id) {
+    if (!port_.mayWrite()) return;
+    const auto found = std::ranges::find(list_, id, &Reminder::id);
+    if (found == list_.end()) return;
+    const auto next = Reminder::next(found->dueAt, found->repeats, port_.now(), port_.calendar());
+    if (!next) return;
+    port_.outlets.later(advanceDelay, [alive = std::weak_ptr(alive_), this, id, next = *next] {
+        if (!alive.expired()) moveOn(id, next);
+    });
+}
+
+void QuickReminders::moveOn(const core::Uuid& id, core::Date next) {
+    if (!port_.mayWrite()) return;
+    const auto found = std::ranges::find(list_, id, &Reminder::id);
+    if (found == list_.end()) return;
+    found->dueAt = next;
+    store(*found, false);
+    if (next.since(port_.now()) > soonest)
+        port_.outlets.schedule(id.text(), found->text, content::L("A reminder you set to repeat"), next);
+}
+
+// A reminder that cannot be stored still comes in this run; the log says it will not come back.
+void QuickReminders::store(const Reminder& reminder, bool done) {
+    if (!port_.database) return;
+    const auto saved = port_.database->saveReminder({.id = reminder.id,
+                                                     .text = reminder.text,
+                                                     .dueAt = reminder.dueAt,
+                                                     .createdAt = reminder.askedAt,
+                                                     .done = done,
+                                                     .repeats = reminder.repeats});
+    if (!saved)
+        core::log(core::LogLevel::error, reminderLog,
+                  std::string(done ? "A reminder done could come again after a restart: "
+                                   : "A reminder is kept for this run only: ") +
+                      saved.error().describe());
+}
+
+std::string QuickReminders::when(core::Date due, core::Date now, const core::Calendar& calendar,
+                                 const std::string& locale) {
+    const helpers::HelperContext texts{.now = now, .calendar = calendar, .locale = locale};
+    if (calendar.startOfDay(due) == calendar.startOfDay(now)) return content::L("at {time}", {{"time", texts.time(due)}});
+    return texts.dateText(due) + " " + texts.time(due);
+}
+
+} // namespace kobble::app

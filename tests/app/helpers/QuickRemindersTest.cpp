@@ -1,0 +1,184 @@
+#include "app/helpers/QuickReminders.hpp"
+#include "helpers/fixtures/CentreFixture.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+using helpers::test::at;
+using helpers::test::utc;
+
+core::Date utcDate(int month, int day, int hour, int minute = 0) { return *utc().date(2026, month, day, hour, minute); }
+
+struct Scheduled {
+    std::string id;
+    std::string title;
+    std::string body;
+    core::Date at;
+    bool operator==(const Scheduled&) const = default;
+};
+
+// The reminders over a clock the test moves, with every outlet written down and the delayed
+// jobs kept until the test runs them.
+struct Desk {
+    std::shared_ptr<persistence::AppDatabase> db = *persistence::AppDatabase::inMemory();
+    core::Date clock = at();
+    bool mayWrite = true;
+    bool alsoToTasks = false;
+    std::vector<helpers::HelperState::QuickReminder> list;
+    std::vector<Scheduled> scheduled;
+    std::vector<std::string> withdrawn;
+    std::vector<std::pair<double, std::function<void()>>> waiting;
+    std::vector<std::string> confirmed;
+    std::vector<std::string> tasks;
+    int starters = 0;
+    std::unique_ptr<QuickReminders> reminders = make();
+
+    std::unique_ptr<QuickReminders> make() {
+        QuickReminders::Outlets outlets{
+            .schedule = [this](const std::string& id, const std::string& title, const std::string& body,
+                               core::Date when) { scheduled.push_back({id, title, body, when}); },
+            .withdraw = [this](const std::string& id) { withdrawn.push_back(id); },
+            .later = [this](double seconds, std::function<void()> job) { waiting.emplace_back(seconds, std::move(job)); },
+            .confirm = [this](const std::string& when) { confirmed.push_back(when); },
+            .started = [this] { ++starters; },
+            .copyToTasks = [this](const std::string& title, core::Date) { tasks.push_back(title); }};
+        return std::make_unique<QuickReminders>(
+            QuickReminders::Port{.database = db,
+                                 .now = [this] { return clock; },
+                                 .calendar = [] { return utc(); },
+                                 .mayWrite = [this] { return mayWrite; },
+                                 .alsoToTasks = [this] { return alsoToTasks; },
+                                 .outlets = std::move(outlets)},
+            list);
+    }
+    void runWaiting() {
+        auto jobs = std::exchange(waiting, {});
+        for (auto& job : jobs) job.second();
+    }
+};
+
+TEST(QuickReminders, ARepeatMovesOnAfterItsDeliveryToTheNextDateAhead) {
+    const struct {
+        const char* name;
+        const char* rule;
+        core::Date due;
+        core::Date delivered;
+        core::Date next;
+    } cases[] = {
+        // Friday 18 December: the missed days are skipped, the time of day kept.
+        {"daily, three days late, time still to come", "daily", utcDate(12, 15, 11), utcDate(12, 18, 10),
+         utcDate(12, 18, 11)},
+        {"daily, three days late, time gone", "every day", utcDate(12, 15, 9), utcDate(12, 18, 10),
+         utcDate(12, 19, 9)},
+        {"weekdays, Friday to Monday", "weekdays", utcDate(12, 18, 9), utcDate(12, 18, 9, 1), utcDate(12, 21, 9)},
+        {"weekly, by whole weeks", "weekly", utcDate(11, 30, 9), utcDate(12, 18, 10), utcDate(12, 21, 9)},
+    };
+    for (const auto& c : cases) {
+        Desk desk;
+        desk.clock = c.due.adding(-3600);
+        ASSERT_TRUE(desk.reminders->add("stretch", c.due, std::string(c.rule))) << c.name;
+        const auto id = desk.list.front().id;
+        desk.scheduled.clear();
+        desk.clock = c.delivered;
+        desk.reminders->delivered(id.text());
+        EXPECT_EQ(desk.withdrawn, std::vector{id.text()}) << c.name << ": the pet has told it";
+        ASSERT_EQ(desk.waiting.size(), 1U) << c.name;
+        EXPECT_EQ(desk.waiting.front().first, 5) << c.name;
+        EXPECT_EQ(desk.list.front().dueAt, c.due) << c.name << ": nothing moves before the wait is over";
+        desk.runWaiting();
+        EXPECT_EQ(desk.list.front().dueAt, c.next) << c.name;
+        EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id.text(), "stretch", "A reminder you set to repeat", c.next}}))
+            << c.name;
+        EXPECT_EQ(desk.db->pendingReminders()->front().dueAt, c.next) << c.name;
+    }
+}
+
+TEST(QuickReminders, AOneOffOrAGoneReminderDoesNotMoveOn) {
+    Desk desk;
+    ASSERT_TRUE(desk.reminders->add("tea", at(600), std::nullopt));
+    const auto once = desk.list.front().id;
+    desk.reminders->delivered(once.text());
+    EXPECT_TRUE(desk.waiting.empty());
+
+    ASSERT_TRUE(desk.reminders->add("walk", at(1200), std::string("daily")));
+    const auto daily = desk.list.back().id;
+    desk.reminders->delivered(daily.text());
+    desk.reminders->markDone(daily);
+    desk.runWaiting();
+    EXPECT_EQ(desk.list.size(), 1U) << "a repeat marked done meanwhile stays gone";
+
+    desk.withdrawn.clear();
+    desk.reminders->delivered("not-an-id");
+    EXPECT_EQ(desk.withdrawn, std::vector<std::string>{"not-an-id"}) << "the notification goes all the same";
+    EXPECT_TRUE(desk.waiting.empty());
+}
+
+TEST(QuickReminders, APetConfirmsWithTheTimeTodayAndTheDateLater) {
+    Desk desk; // Friday 18 December, 10:00
+    ASSERT_TRUE(desk.reminders->add("call the vet", utcDate(12, 18, 16, 30), std::nullopt));
+    ASSERT_TRUE(desk.reminders->add("call the vet", utcDate(12, 19, 9, 5), std::nullopt));
+    EXPECT_EQ(desk.confirmed, (std::vector<std::string>{"at 4:30\u202FPM", "Dec 19, 2026 9:05\u202FAM"}));
+    EXPECT_EQ(desk.starters, 2);
+}
+
+TEST(QuickReminders, NothingIsAddedWhileTheStoreIsRestored) {
+    Desk desk;
+    desk.mayWrite = false;
+    EXPECT_FALSE(desk.reminders->add("in 20 minutes stretch"));
+    EXPECT_FALSE(desk.reminders->add("stretch", at(1200), std::nullopt));
+    EXPECT_TRUE(desk.list.empty());
+    EXPECT_TRUE(desk.db->pendingReminders()->empty());
+    EXPECT_TRUE(desk.scheduled.empty());
+    EXPECT_TRUE(desk.confirmed.empty());
+
+    desk.mayWrite = true;
+    EXPECT_FALSE(desk.reminders->add("whenever stretch")) << "a phrase with no time is refused";
+    EXPECT_TRUE(desk.reminders->add("in 20 minutes stretch"));
+    ASSERT_EQ(desk.list.size(), 1U);
+    EXPECT_EQ(desk.list.front().text, "stretch");
+    EXPECT_EQ(desk.list.front().dueAt, at(1200));
+}
+
+TEST(QuickReminders, ANotificationWaitsForAReminderAheadAndGoesWhenItIsDone) {
+    Desk desk;
+    desk.alsoToTasks = true;
+    ASSERT_TRUE(desk.reminders->add("stretch", at(1800), std::nullopt));
+    ASSERT_TRUE(desk.reminders->add("now", at(1), std::nullopt));
+    const auto id = desk.list.front().id.text();
+    EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id, "stretch", "You asked me at 10:00\u202FAM", at(1800)}}))
+        << "one a second away gets none";
+    EXPECT_EQ(desk.tasks, (std::vector<std::string>{"stretch", "now"}));
+    desk.reminders->markDone(desk.list.front().id);
+    EXPECT_EQ(desk.withdrawn, std::vector{id});
+    EXPECT_EQ(desk.list.size(), 1U);
+}
+
+TEST(QuickReminders, PendingRemindersSurviveARestart) {
+    QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath("zida.sqlite").toStdString();
+    core::Uuid kept;
+    {
+        Desk desk;
+        desk.db = *persistence::AppDatabase::open(file);
+        desk.reminders = desk.make();
+        ASSERT_TRUE(desk.reminders->add("water the plants", at(3600), std::string("each morning")));
+        ASSERT_TRUE(desk.reminders->add("tea", at(600), std::nullopt));
+        kept = desk.list.front().id;
+        desk.reminders->markDone(desk.list.back().id);
+    }
+    Desk again;
+    again.db = *persistence::AppDatabase::open(file);
+    again.reminders = again.make();
+    again.reminders->load();
+    ASSERT_EQ(again.list.size(), 1U);
+    EXPECT_EQ(again.list.front(), (helpers::HelperState::QuickReminder{
+                                      .id = kept, .text = "water the plants", .dueAt = at(3600), .askedAt = at(), .repeats = "daily"}));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app
