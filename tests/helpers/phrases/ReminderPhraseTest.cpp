@@ -29,7 +29,9 @@ void check(const Case& c, core::Date now) {
     }
     ASSERT_TRUE(parsed) << c.phrase;
     EXPECT_EQ(parsed->due.secondsSince1970, c.due->secondsSince1970) << c.phrase;
-    if (c.text) EXPECT_EQ(parsed->text, c.text) << c.phrase;
+    if (c.text) {
+        EXPECT_EQ(parsed->text, c.text) << c.phrase;
+    }
 }
 
 TEST(ReminderPhrase, EnglishAtTen) {

@@ -109,7 +109,9 @@ TEST(LagRule, WarnsWhenTheMiddleOfThreeProbesIsSlow) {
         for (const auto& ms : c.probes) events.push_back(probe(ms));
         const auto alerts = lag.pass(clock(20, 0), events);
         ASSERT_EQ(alerts.size(), c.ms ? 1U : 0U);
-        if (c.ms) EXPECT_EQ(alerts[0].params.at("ms"), *c.ms);
+        if (c.ms) {
+            EXPECT_EQ(alerts[0].params.at("ms"), *c.ms);
+        }
     }
     RuleFixture lag(std::make_unique<LagRule>());
     lag.options = {{"slow", "150 ms"}};
