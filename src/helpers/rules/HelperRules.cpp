@@ -96,7 +96,6 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<DriveRule>,
         newRule<DockRule>,
         newRule<RestartRule>,
-        newRule<VpnRule>,
         // outside
         newRule<OfflineRule>,
         newRule<TimeZonesRule>,
@@ -129,6 +128,7 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<PackRule>,
         newRule<AfterClassRule>,
         // focus
+        newRule<VpnRule>,
         newRule<FocusRule>,
         newRule<FocusGuardRule>,
         // work
