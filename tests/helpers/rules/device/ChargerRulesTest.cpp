@@ -1,4 +1,5 @@
 #include "helpers/fixtures/RuleFixture.hpp"
+#include "helpers/rules/HelperRules.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
 #include "helpers/rules/device/BatteryHealthRule.hpp"
 #include "helpers/rules/device/ChargerRule.hpp"
@@ -123,6 +124,21 @@ TEST(ChargerRule, UpdatesTheOneCardWhenItSaysSomethingNew) {
     ASSERT_EQ(watched.pass(at(), {pluggedIn}).size(), 1U);
     watched.snapshot.power.level = 50;
     EXPECT_TRUE(watched.pass(at(181)).empty()) << "no update after the watch";
+}
+
+TEST(ChargerRule, TheCentreShowsAnUpdateInThePlaceOfTheCardOnScreen) {
+    HelperPreferences preferences = plainPreferences();
+    preferences.update("charger", [](HelperSetting& setting) { setting.on = true; });
+    CentreFixture centre(catalogOf({*bundledCatalog().helper("charger")}), HelperRules::all(), preferences);
+    centre.snapshot.power = adapter(20);
+    const auto first = centre.pass(at(), {pluggedIn});
+    ASSERT_EQ(first.size(), 1U);
+    centre.snapshot.power.minutesToFull = 90;
+    const auto updated = centre.pass(at(20));
+    ASSERT_EQ(updated.size(), 1U);
+    EXPECT_EQ(updated[0].dedupeKey, first[0].dedupeKey + "-u1");
+    EXPECT_EQ(updated[0].params.at("replaces"), first[0].id.text());
+    EXPECT_TRUE(updated[0].card.body.starts_with("About 1.5 to full\n")) << updated[0].card.body;
 }
 
 TEST(ChargerRule, ComposesTheCardFromWhatThePowerSourceKnows) {
