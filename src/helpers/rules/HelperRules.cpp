@@ -10,12 +10,18 @@
 #include "helpers/rules/day/BriefRule.hpp"
 #include "helpers/rules/day/DailyResetRule.hpp"
 #include "helpers/rules/day/RemindRule.hpp"
+#include "helpers/rules/device/AccessoryRule.hpp"
+#include "helpers/rules/device/BatteryHealthRule.hpp"
 #include "helpers/rules/device/BatteryRule.hpp"
+#include "helpers/rules/device/ChargerRule.hpp"
 #include "helpers/rules/device/DiskRule.hpp"
+#include "helpers/rules/device/DockRule.hpp"
 #include "helpers/rules/device/DownloadsRule.hpp"
+#include "helpers/rules/device/DownloadsSizeRule.hpp"
 #include "helpers/rules/device/DriveRule.hpp"
 #include "helpers/rules/device/HotRule.hpp"
 #include "helpers/rules/device/RestartRule.hpp"
+#include "helpers/rules/device/VpnRule.hpp"
 #include "helpers/rules/focus/FocusGuardRule.hpp"
 #include "helpers/rules/focus/FocusRule.hpp"
 #include "helpers/rules/gaming/HotGameRule.hpp"
@@ -32,6 +38,7 @@
 #include "helpers/rules/meetings/RunningOverRule.hpp"
 #include "helpers/rules/meetings/TimeCheckRule.hpp"
 #include "helpers/rules/outside/OfflineRule.hpp"
+#include "helpers/rules/outside/SunsetRule.hpp"
 #include "helpers/rules/outside/TimeZonesRule.hpp"
 #include "helpers/rules/outside/WeatherRule.hpp"
 #include "helpers/rules/planning/AfterClassRule.hpp"
@@ -79,14 +86,20 @@ const std::vector<MakeRule>& ruleMakers() {
     static const std::vector<MakeRule> makers{
         // device
         newRule<BatteryRule>,
+        newRule<ChargerRule>,
+        newRule<BatteryHealthRule>,
+        newRule<AccessoryRule>,
         newRule<HotRule>,
         newRule<DiskRule>,
+        newRule<DownloadsSizeRule>,
         newRule<DownloadsRule>,
         newRule<DriveRule>,
+        newRule<DockRule>,
         newRule<RestartRule>,
         // outside
         newRule<OfflineRule>,
         newRule<TimeZonesRule>,
+        newRule<SunsetRule>,
         newRule<WeatherRule>,
         // day
         newRule<RemindRule>,
@@ -115,6 +128,7 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<PackRule>,
         newRule<AfterClassRule>,
         // focus
+        newRule<VpnRule>,
         newRule<FocusRule>,
         newRule<FocusGuardRule>,
         // work

@@ -105,6 +105,10 @@ signals::PowerState powerStateOf(const ObjectTable& devices, bool powerSaver) {
                                           batteryState == pendingDischarge);
         state.minutesLeft = minutes(*display, QStringLiteral("TimeToEmpty"));
         state.minutesToFull = minutes(*display, QStringLiteral("TimeToFull"));
+        // While charging on the adapter the rate is what flows into the battery. UPower tells
+        // nothing of the adapter's own wattage or of the system's draw.
+        const auto rate = busNumber(*display, QStringLiteral("EnergyRate"));
+        if (state.charging && !state.onBattery && rate && *rate > 0) state.batteryWatts = std::min(*rate, 1e4);
     }
     if (!state.onBattery && !adapter.isEmpty()) state.adapterName = adapter.toStdString();
     if (state.hasBattery && !state.onBattery) {

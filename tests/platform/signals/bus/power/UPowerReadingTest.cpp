@@ -72,6 +72,16 @@ TEST(UPowerReading, PowerStateOfEachKindOfMachine) {
     full.healthPercent = 100;
     full.cycleCount = 312;
 
+    PowerState charging = waiting; // the rate is what flows into the battery
+    charging.level = 60;
+    charging.charging = true;
+    charging.chargeNote.reset();
+    charging.batteryWatts = 27.5;
+    QVariantMap chargingBattery = laptopBattery(1, 60);
+    chargingBattery[QStringLiteral("EnergyRate")] = 27.5;
+    QVariantMap drainingBattery = laptopBattery(2, 41.5);
+    drainingBattery[QStringLiteral("EnergyRate")] = 9.0;
+
     PowerState noMains; // no line-power device: the battery's own state says it discharges
     noMains.hasBattery = true;
     noMains.onBattery = true;
@@ -86,6 +96,9 @@ TEST(UPowerReading, PowerStateOfEachKindOfMachine) {
         {"desktop on mains", devicesOf(QVariantMap{{QStringLiteral("Type"), 0u}}, {mains(true)}), desktop},
         {"laptop unplugged", devicesOf(laptopBattery(2, 41.5), {mains(false), systemBattery(87.6, 0)}), unplugged},
         {"plugged in, waiting to charge", devicesOf(laptopBattery(5, 80), {mains(true)}), waiting},
+        {"plugged in and charging", devicesOf(chargingBattery, {mains(true)}), charging},
+        {"a draining rate is not charging", devicesOf(drainingBattery, {mains(false), systemBattery(87.6, 0)}),
+         unplugged},
         {"plugged in and full", devicesOf(laptopBattery(4, 100), {mains(true), systemBattery(104, 312)}), full},
         {"no line power device", devicesOf(laptopBattery(2, std::numeric_limits<double>::quiet_NaN())), noMains},
     };
