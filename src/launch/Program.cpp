@@ -248,6 +248,13 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     model_.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
         model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
 
+    // The stage and the panel move less as soon as the desktop asks.
+    if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();
+    motion_.watch([this](bool reduce) {
+        if (stage_) stage_->controller().reduceMotion = reduce;
+        panelViews_.theme().refresh();
+    });
+
     keepDamagedHouseholdAside();
     // Before the overlays appear: a compositor may hold the display while it takes in a new
     // window, and the hot keys wait for the display's answers.
