@@ -86,13 +86,15 @@ std::uint64_t secondsSince1970() {
 }
 
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
-                                    std::function<void()> startTicks, std::shared_ptr<app::Dialogue> dialogue,
-                                    std::shared_ptr<app::SignalHub> signals, Program::ServiceParts service) {
+                                    std::function<void()> startTicks, std::function<void()> redrawIcon,
+                                    std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
+                                    Program::ServiceParts service) {
     return {
         .services = {.hub = std::move(signals),
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate),
-                     .shell = std::make_shared<platform::DesktopShell>()},
+                     .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
+                                                                       std::move(redrawIcon))},
         .content = content.bundle,
         .main = &main,
         .backupPassword = std::make_shared<app::FallbackSecretStore>(
@@ -218,12 +220,17 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       dialogue_(content_.bundle, false, secondsSince1970()),
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
+                          [this] { tray_.setMarks(platform::trayMarks(model_)); },
                           std::make_shared<app::DialogueLink>(dialogue_), signals_, service)),
       router_(ui::modelLookups(model_)), panel_(router_),
       panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
                    .quit = [] { QCoreApplication::quit(); },
                    .reduceMotion = [this] { return motion_.reduceMotion(); },
-                   .residentStatus = [this] { return bridge_ ? bridge_->play().residentStatus() : std::string(); }}),
+                   .stage = {.residentStatus = [this] { return bridge_ ? bridge_->play().residentStatus() : std::string(); },
+                             .backAt = [this] { return bridge_ ? bridge_->features().zidaReturn.backAt() : std::nullopt; },
+                             .forgetReturn = [this] {
+                                 if (bridge_) bridge_->features().zidaReturn.forget();
+                             }}}),
       answers_(model_, brain::DisplayLocale::current()) {
     if (stage_) {
         bridge_ = makeBridge();
@@ -240,6 +247,13 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                                          helpers::HelperRules::all()));
     model_.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
         model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
+
+    // The stage and the panel move less as soon as the desktop asks.
+    if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();
+    motion_.watch([this](bool reduce) {
+        if (stage_) stage_->controller().reduceMotion = reduce;
+        panelViews_.theme().refresh();
+    });
 
     keepDamagedHouseholdAside();
     // Before the overlays appear: a compositor may hold the display while it takes in a new

@@ -138,10 +138,16 @@ public:
     // "warm" for tension, "hot" for beef, "cool" otherwise.
     static std::string heat(brain::RelationshipLabel label);
 
-    // Visitors, kept moments, studio mode, the laser pointer and onlookers (StageFeatures.cpp).
+    // Visitors, kept moments, studio mode, the laser pointer, onlookers and the pets' planned
+    // return (StageFeatures.cpp).
     StageFeatures& features() { return *features_; }
     void oppTick() override { features_->opps.oppTick(); }
-    void expireMoment() override { features_->moments.expireMoment(); }
+    // The model's per-second checks of the stage: an old kept moment goes, and pets put away for a
+    // while come back once their time has come.
+    void expireMoment() override {
+        features_->moments.expireMoment();
+        features_->zidaReturn.checkZidaBack();
+    }
 
     void presenceTick() override { dropIns_.presenceTick(); }
 

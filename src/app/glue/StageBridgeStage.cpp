@@ -62,7 +62,10 @@ void StageBridge::stopSounds() { sounds_.stop(); }
 
 bool StageBridge::isPutAway() const { return stage_.isPutAway(); }
 void StageBridge::putAway() { stage_.putAway(); }
-void StageBridge::bringBack() { stage_.bringBack(); }
+void StageBridge::bringBack() {
+    features_->zidaReturn.forget();
+    stage_.bringBack();
+}
 bool StageBridge::nap(const PetID& pet, double seconds) { return hooks_.motion().nap(pet, seconds); }
 
 void StageBridge::sendHomeForAWhile(const PetID& pet, double seconds, bool announce) {

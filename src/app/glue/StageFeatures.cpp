@@ -102,7 +102,13 @@ StageFeatures::StageFeatures(StageBridge& b)
                      b.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                  }),
       cases(std::make_shared<CaseDesk>(roadsOf(b.model_), b.hooks_, b.model_.services().justice,
-                                       [&model = b.model_] { model.services().shell->refreshStatusIcon(); })) {}
+                                       [&model = b.model_] { model.services().shell->refreshStatusIcon(); })),
+      zidaReturn({.now = [&b] { return b.now(); },
+                  .isPutAway = [&b] { return b.isPutAway(); },
+                  .putAway = [&b] { b.putAway(); },
+                  .poofAway = [&b] { b.stage_.poofAway(); },
+                  .bringBack = [&b] { b.bringBack(); },
+                  .refreshIcon = [&model = b.model_] { model.services().shell->refreshStatusIcon(); }}) {}
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {
     switch (action) {
@@ -111,6 +117,12 @@ bool StageFeatures::hotkeyPressed(HotkeyAction action) {
         return true;
     case HotkeyAction::laser:
         laser.laserHeld(true);
+        return true;
+    case HotkeyAction::pause:
+        zidaReturn.togglePutAway();
+        return true;
+    case HotkeyAction::hideAWhile:
+        zidaReturn.hideAWhile();
         return true;
     default:
         return false;

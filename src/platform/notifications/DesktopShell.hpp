@@ -12,18 +12,22 @@ namespace kobble::platform {
 // The application shell on this desktop, as far as it is built: notifications through the
 // desktop's notification server, now or at their time, links opened in the user's browser, the
 // program's own links opened by the program the desktop has for their scheme, files shown in the
-// file manager and the desktop's own programs started.
+// file manager and the desktop's own programs started; the tray icon is redrawn by `redrawIcon`.
 class DesktopShell final : public app::AppShell {
 public:
-    explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus(),
+    explicit DesktopShell(QDBusConnection bus = QDBusConnection::sessionBus(), std::function<void()> redrawIcon = {},
                           std::function<core::Date()> now = &core::Date::now)
-        : bus_(bus), notifications_(std::move(bus)), schedule_(notifications_, std::move(now)) {}
+        : bus_(bus), notifications_(std::move(bus)), schedule_(notifications_, std::move(now)),
+          redrawIcon_(std::move(redrawIcon)) {}
 
     void post(const std::string& title, const std::string& body) override { notifications_.post(title, body); }
     void schedule(const std::string& id, const std::string& title, const std::string& body, core::Date at) override {
         schedule_.schedule(id, title, body, at);
     }
     void withdraw(const std::string& id) override { schedule_.withdraw(id); }
+    void refreshStatusIcon() override {
+        if (redrawIcon_) redrawIcon_();
+    }
     void openURL(const std::string& url) override;
     void openOwnLink(const std::string& url) override;
     // Through the file manager's org.freedesktop.FileManager1; only file URLs.
@@ -39,6 +43,7 @@ private:
     QDBusConnection bus_;
     Notifications notifications_;
     NotificationSchedule schedule_; // after the notifications it posts through
+    std::function<void()> redrawIcon_;
 };
 
 } // namespace kobble::platform

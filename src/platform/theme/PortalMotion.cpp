@@ -3,7 +3,17 @@
 namespace kobble::platform {
 
 PortalMotion::PortalMotion(QDBusConnection bus)
-    : setting_(std::move(bus), QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations")) {}
+    : setting_(std::move(bus), QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations")),
+      reduced_(reduceMotion()) {
+    setting_.watch([this](const QVariant&) {
+        const bool reduced = reduceMotion();
+        if (reduced == reduced_) return;
+        reduced_ = reduced;
+        if (onChange_) onChange_(reduced_);
+    });
+}
+
+void PortalMotion::watch(std::function<void(bool)> onChange) { onChange_ = std::move(onChange); }
 
 bool PortalMotion::reducesMotion(const QVariant& value) {
     const QVariant inner = PortalSetting::unwrapped(value);

@@ -42,12 +42,14 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
 }
 
 PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit,
-                             std::function<std::string()> residentStatus) {
+                             PanelStageReads stage) {
     return {
         .reads = [&model] { return homeReads(model); },
         .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
         .resident = [&model] { return residentOf(model); },
-        .residentStatus = std::move(residentStatus),
+        .residentStatus = std::move(stage.residentStatus),
+        .backAt = std::move(stage.backAt),
+        .forgetReturn = std::move(stage.forgetReturn),
         .storageError = [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
         .saveNow = [&model] { model.save(true); },
         .brb = [&model] { model.act(brain::BrainInput{brain::input::Brb{}}); },
@@ -75,7 +77,7 @@ void PanelViews::registerWith(WindowRouter& router, PanelModel& model, PanelThem
 
 PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()), std::move(parts.reduceMotion)),
-      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit), std::move(parts.residentStatus)),
+      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit), std::move(parts.stage)),
              parts.router) {
     registerWith(parts.router, model_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
     warmUp_.setSingleShot(true);

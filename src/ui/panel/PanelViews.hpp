@@ -21,6 +21,14 @@ namespace kobble::ui {
 
 class WindowRouter;
 
+// What the panel reads of the desktop stage; nothing where no stage runs.
+struct PanelStageReads {
+    std::function<std::string()> residentStatus; // "Miso is napping"
+    // When pets put away for a while come back by themselves, and forgetting it.
+    std::function<std::optional<core::Date>()> backAt;
+    std::function<void()> forgetReturn;
+};
+
 // The tray panel's views, put together: its view model on the application model, the theme and
 // the icons, and the QML of the panel registered with the router as "PanelView". Made once the
 // router and the model exist; lives as long as they do.
@@ -33,7 +41,7 @@ public:
         std::optional<std::string> domain; // of our feedback page
         std::function<void()> quit;
         std::function<bool()> reduceMotion; // the desktop asks for less motion
-        std::function<std::string()> residentStatus; // "Miso is napping", from the stage
+        PanelStageReads stage;
     };
 
     explicit PanelViews(Parts parts);
@@ -57,6 +65,6 @@ private:
 std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view petId);
 // The panel's port on the application model.
 PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit,
-                             std::function<std::string()> residentStatus = {});
+                             PanelStageReads stage = {});
 
 } // namespace kobble::ui

@@ -97,7 +97,7 @@ TEST(HelperCardsNotify, AReminderIsNotifiedOnceAtItsTimeAndDoneTakesItBack) {
     app::test::ModelFixture fixture;
     fixture.store(2);
     core::Date clock;
-    auto shell = std::make_shared<DesktopShell>(notify.connect(), [&clock] { return clock; });
+    auto shell = std::make_shared<DesktopShell>(notify.connect(), nullptr, [&clock] { return clock; });
     fixture.make(app::Services{.shell = shell});
     fixture.model->start();
     fixture.settle();

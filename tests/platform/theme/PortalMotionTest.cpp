@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace kobble::platform {
 using test::PrivateBus;
@@ -63,6 +64,9 @@ TEST(PortalMotion, ReadsAndFollowsTheDesktopsAnimations) {
     {
         PortalMotion reader(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-motion-reader")));
         EXPECT_TRUE(reader.reduceMotion());
+        // What the stage and the panel are told: each change once, other keys not at all.
+        std::vector<bool> told;
+        reader.watch([&](bool reduce) { told.push_back(reduce); });
 
         // Another key first, then the animations back on: the reader ends on the second.
         const auto announce = [&](const char* key, bool value) {
@@ -85,6 +89,7 @@ TEST(PortalMotion, ReadsAndFollowsTheDesktopsAnimations) {
         QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
         loop.exec();
         EXPECT_FALSE(reader.reduceMotion());
+        EXPECT_EQ(told, std::vector<bool>{false});
     }
     server.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
     QDBusConnection::disconnectFromBus(QStringLiteral("kobble-motion-portal"));

@@ -1,3 +1,4 @@
+#include "app/glue/putaway/ZidaReturn.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
 #include "ui/panel/PanelModel.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -136,6 +137,39 @@ TEST(PanelModel, ShowingThePetsByHandForgetsTheirReturn) {
     m.model.togglePutAway();
     EXPECT_TRUE(m.world.putAway);
     EXPECT_EQ(m.world.backAt, std::nullopt);
+}
+
+// The return the hide-a-while key plans, read as the program reads it: from the stage's
+// ZidaReturn, which the panel's "Show the pets" forgets.
+TEST(PanelModel, TheHeaderFollowsThePlannedReturnUntilThePetsAreShown) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    Modelled m;
+    core::Date now = halfPastTwo().adding(-app::ZidaReturn::awhile);
+    int icons = 0;
+    app::ZidaReturn zidaReturn({.now = [&] { return now; },
+                                .isPutAway = [&] { return m.world.putAway; },
+                                .putAway = [&] { m.world.putAway = true; },
+                                .poofAway = [&] { m.world.putAway = true; },
+                                .bringBack = [&] { m.world.putAway = false; },
+                                .refreshIcon = [&] { ++icons; }});
+    PanelModel::Port port = m.world.port();
+    port.residentStatus = [] { return std::string("Biscuit is napping"); };
+    port.backAt = [&] { return zidaReturn.backAt(); };
+    port.forgetReturn = [&] { zidaReturn.forget(); };
+    PanelModel model(std::move(port), m.router);
+
+    zidaReturn.hideAWhile();
+    EXPECT_TRUE(model.putAway());
+    EXPECT_EQ(model.subtitle(), QStringLiteral("Back at 14:30"));
+
+    model.togglePutAway();
+    EXPECT_FALSE(model.putAway());
+    EXPECT_EQ(model.subtitle(), QStringLiteral("Biscuit is napping"));
+    now = halfPastTwo();
+    zidaReturn.checkZidaBack();
+    EXPECT_EQ(icons, 1) << "the forgotten return brings nobody back";
+    QLocale::setDefault(before);
 }
 
 } // namespace KOBBLE_TEST_UNIT
