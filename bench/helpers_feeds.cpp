@@ -13,15 +13,17 @@ namespace {
 const core::Date benchNow = core::Date::fromSeconds(1797595200); // 18 December 2026
 
 // A school's feed of about `bytes`: assignments over the coming months, each with a description
-// folded over several lines, as learning platforms write them.
-std::string schoolFeed(std::size_t bytes) {
+// folded over several lines, as learning platforms write them: in UTC, or in the school's zone as
+// calendar programs write them.
+std::string schoolFeed(std::size_t bytes, bool zoned) {
     std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//School//Feed//EN\r\n";
     const std::string footer = "END:VCALENDAR\r\n";
     for (int i = 0;; ++i) {
-        char start[32];
-        std::snprintf(start, sizeof start, "2027%02d%02dT%02d0000Z", 1 + i % 7, 1 + i % 28, 8 + i % 9);
+        char start[48];
+        std::snprintf(start, sizeof start, zoned ? ";TZID=Europe/Berlin:2027%02d%02dT%02d0000" : ":2027%02d%02dT%02d0000Z",
+                      1 + i % 7, 1 + i % 28, 8 + i % 9);
         std::string event = "BEGIN:VEVENT\r\nUID:event-assignment-" + std::to_string(i) + "\r\nSUMMARY:Worksheet " +
-                std::to_string(i) + " [MATHS " + std::to_string(i % 5) + "]\r\nDTSTART:" + start +
+                std::to_string(i) + " [MATHS " + std::to_string(i % 5) + "]\r\nDTSTART" + start +
                 "\r\nURL:https://lms.example.org/courses/7/assignments/" + std::to_string(i) + "\r\nDESCRIPTION:";
         for (int line = 0; line < 4; ++line) event += std::string(70, 'a' + line) + "\r\n ";
         event += "end\r\nEND:VEVENT\r\n";
@@ -32,7 +34,7 @@ std::string schoolFeed(std::size_t bytes) {
 }
 
 void BM_ParseAndMergeFeed(benchmark::State& state) {
-    const std::string text = schoolFeed(CalendarFeed::maxBytes);
+    const std::string text = schoolFeed(CalendarFeed::maxBytes, state.range(0) != 0);
     const auto calendar = core::Calendar::inTimeZone("Europe/Berlin").value();
     for (auto _ : state) {
         auto parsed = CalendarFeed::parse(text, {}, benchNow, calendar);
@@ -44,7 +46,7 @@ void BM_ParseAndMergeFeed(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
     state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_ParseAndMergeFeed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndMergeFeed)->ArgName("zoned")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kobble::helpers

@@ -19,6 +19,20 @@ std::string offlineText() { return content::L("Calendar links need Online mode (
 std::string notConnectedText() { return content::L("That calendar isn't connected."); }
 std::string notACalendarText() { return CalendarFetchFailure{.reason = CalendarFetchFailure::Reason::notACalendar}.text(); }
 
+// A feed refused whole: the user hears why, and nothing of it reached the plan.
+std::string refusalText(const helpers::CalendarFeed::Refusal& refusal) {
+    using Reason = helpers::CalendarFeed::Refusal::Reason;
+    switch (refusal.reason) {
+    case Reason::tooLarge: return CalendarFetchFailure{.reason = CalendarFetchFailure::Reason::tooBig}.text();
+    case Reason::notCalendar: return notACalendarText();
+    case Reason::brokenDate:
+        return content::L("That calendar has an event whose date can't be read, so nothing was taken from it.");
+    case Reason::absurdRecurrence:
+        return content::L("That calendar has an event that repeats too often to follow, so nothing was taken from it.");
+    }
+    return notACalendarText();
+}
+
 helpers::CalendarFeed::Kind feedKind(CalendarFeedKind kind) {
     return kind == CalendarFeedKind::canvas ? helpers::CalendarFeed::Kind::canvas : helpers::CalendarFeed::Kind::calendar;
 }
@@ -113,7 +127,7 @@ void LivePlanner::connectCalendar(std::string typed, std::optional<std::string> 
 
 void LivePlanner::finishConnect(const std::string& url, std::optional<std::string> name, const Parsed& parsed,
                                 Answer done) {
-    if (!parsed) return done(notACalendarText());
+    if (!parsed) return done(refusalText(parsed.error()));
     if (name && name->empty()) name.reset();
     const CalendarLink made{.id = core::Uuid::random(),
                             .kind = linkKind(parsed->kind),
@@ -162,7 +176,10 @@ void LivePlanner::syncCalendar(const core::Uuid& id, Answer done) {
 }
 
 void LivePlanner::finishSync(const CalendarLink& synced, const Parsed& parsed, Answer done) {
-    if (!parsed) return done(notACalendarText());
+    if (!parsed) {
+        core::log(core::LogLevel::info, logCategory, "Calendar link " + synced.id.text() + " gave a feed that was refused");
+        return done(refusalText(parsed.error()));
+    }
     // Disconnected while it downloaded: its work must not come back under a source nobody owns.
     if (!link(synced.id)) return done(notConnectedText());
     applyCalendar(synced, *parsed);

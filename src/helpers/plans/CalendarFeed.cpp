@@ -7,6 +7,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <map>
 #include <memory>
@@ -109,6 +110,16 @@ private:
     std::map<std::string, std::optional<core::Calendar>, std::less<>> known_;
 };
 
+// Most feeds write their times in UTC, which needs no calendar: a large feed's thousands of
+// starts are read without making a calendar for each.
+std::optional<core::Date> utcStart(const icaltimetype& t) {
+    using namespace std::chrono;
+    const year_month_day day{year{t.year}, month{static_cast<unsigned>(t.month)}, std::chrono::day{static_cast<unsigned>(t.day)}};
+    if (!day.ok()) return std::nullopt;
+    const auto since1970 = sys_days{day}.time_since_epoch() + hours{t.hour} + minutes{t.minute} + seconds{t.second};
+    return core::Date::fromSeconds(static_cast<double>(duration_cast<seconds>(since1970).count()));
+}
+
 // A date alone is due at the end of that day; a time in UTC, in its named zone, or else in the
 // user's zone. None when the start does not name a real moment.
 std::optional<core::Date> startOf(icalproperty* start, Zones& zones) {
@@ -116,6 +127,7 @@ std::optional<core::Date> startOf(icalproperty* start, Zones& zones) {
     if (icaltime_is_null_time(t)) return std::nullopt;
     if (t.is_date) return zones.of(nullptr).date(t.year, t.month, t.day, 23, 59, 0);
     if (t.hour > 23 || t.minute > 59 || t.second > 60) return std::nullopt;
+    if (icaltime_is_utc(t) && t.year >= 1) return utcStart(t);
     const icalparameter* zone = icalproperty_get_first_parameter(start, ICAL_TZID_PARAMETER);
     const char* zoneId = icaltime_is_utc(t) ? "UTC" : zone != nullptr ? icalparameter_get_tzid(zone) : nullptr;
     return zones.of(zoneId).date(t.year, t.month, t.day, t.hour, t.minute, t.second);
@@ -159,18 +171,16 @@ bool cancelled(icalcomponent* event) {
 struct Reading {
     CalendarFeed::Kind kind;
     core::Date now;
-    Zones& zones;
     std::set<std::string, std::less<>> seen;
 };
 
-std::optional<CalendarFeed::Item> itemOf(icalcomponent* event, Reading& reading) {
+// `due` is the event's start as the whole file's check read it.
+std::optional<CalendarFeed::Item> itemOf(icalcomponent* event, std::optional<core::Date> due, Reading& reading) {
     using Kind = CalendarFeed::Kind;
     const std::string uid = uidOf(event);
     if (uid.empty() || uid.size() > maxUidLength) return std::nullopt;
     const char* summary = icalcomponent_get_summary(event);
     if (summary == nullptr) return std::nullopt;
-    auto* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-    const auto due = start != nullptr ? startOf(start, reading.zones) : std::nullopt;
     if (!due) return std::nullopt;
     if (reading.kind == Kind::canvas && !uid.starts_with("event-assignment-")) return std::nullopt;
     if (reading.kind == Kind::calendar &&
@@ -227,7 +237,8 @@ std::expected<CalendarFeed::Parsed, Refusal> CalendarFeed::parse(std::string_vie
                                                                  core::Date now, const core::Calendar& calendar) {
     const Kind resolved = kind.value_or(detect("", text));
     if (text.size() > maxBytes) return std::unexpected(Refusal{Refusal::Reason::tooLarge, {}});
-    if (text.find("BEGIN:VCALENDAR") == std::string_view::npos)
+    // A NUL would end libical's reading there and leave the rest of the file unread.
+    if (text.find("BEGIN:VCALENDAR") == std::string_view::npos || text.find('\0') != std::string_view::npos)
         return std::unexpected(Refusal{Refusal::Reason::notCalendar, {}});
     const Component root(icalparser_parse_string(std::string(text).c_str()));
     if (!root) return std::unexpected(Refusal{Refusal::Reason::notCalendar, {}});
@@ -235,21 +246,22 @@ std::expected<CalendarFeed::Parsed, Refusal> CalendarFeed::parse(std::string_vie
     // The whole file is checked before any item is taken, so a refused file gives nothing.
     const auto events = eventsOf(root.get());
     Zones zones(calendar);
+    std::vector<std::optional<core::Date>> starts; // none for an event without a start
+    starts.reserve(events.size());
     for (auto* event : events) {
         if (droppedProperty(event, "DTSTART")) return std::unexpected(Refusal{Refusal::Reason::brokenDate, uidOf(event)});
         auto* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-        if (start != nullptr && !startOf(start, zones))
+        starts.push_back(start != nullptr ? startOf(start, zones) : std::nullopt);
+        if (start != nullptr && !starts.back())
             return std::unexpected(Refusal{Refusal::Reason::brokenDate, uidOf(event)});
         if (absurdRecurrence(event))
             return std::unexpected(Refusal{Refusal::Reason::absurdRecurrence, uidOf(event)});
     }
 
-    Reading reading{.kind = resolved, .now = now, .zones = zones, .seen = {}};
+    Reading reading{.kind = resolved, .now = now, .seen = {}};
     Parsed parsed{.kind = resolved, .items = {}};
-    for (auto* event : events) {
-        if (auto item = itemOf(event, reading)) parsed.items.push_back(std::move(*item));
-        if (parsed.items.size() == maxItems) break;
-    }
+    for (std::size_t i = 0; i < events.size() && parsed.items.size() < maxItems; ++i)
+        if (auto item = itemOf(events[i], starts[i], reading)) parsed.items.push_back(std::move(*item));
     std::ranges::stable_sort(parsed.items, {}, &Item::due);
     return parsed;
 }

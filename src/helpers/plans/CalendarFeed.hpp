@@ -46,7 +46,7 @@ struct CalendarFeed {
     struct [[nodiscard]] Refusal {
         enum class Reason {
             tooLarge,         // more than maxBytes
-            notCalendar,      // no "BEGIN:VCALENDAR", or nothing libical can read
+            notCalendar,      // no "BEGIN:VCALENDAR", a NUL, or nothing libical can read (a cut-off download)
             brokenDate,       // an event's start cannot be read
             absurdRecurrence, // an unreadable rule, or one repeating more often than hourly
         };

@@ -30,9 +30,21 @@ struct HeldFetch final : CalendarFetch {
     }
 };
 
+struct FeedEvent {
+    std::string uid;
+    std::string title;
+    std::string due;
+};
+
+std::string feedOf(const std::vector<FeedEvent>& events) {
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (const auto& e : events)
+        text += "BEGIN:VEVENT\r\nUID:" + e.uid + "\r\nSUMMARY:" + e.title + "\r\nDTSTART:" + e.due + "\r\nEND:VEVENT\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
 std::string feedWith(const std::string& uid, const std::string& title, const std::string& due) {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:" + uid + "\r\nSUMMARY:" + title +
-           "\r\nDTSTART:" + due + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    return feedOf({{uid, title, due}});
 }
 
 const std::string secretAddress = "https://school.example.org/feed/s3cr3t-t0ken.ics";
@@ -184,6 +196,11 @@ TEST(CalendarLinks, RefusalsChangeNothing) {
          "The calendar answered with an error (302). Try again later."},
         {"https://school.example.org/f.ics", "<html><body>Sign in</body></html>",
          "That link didn't give a calendar. Use the iCal link (it ends in .ics, or starts with webcal://) from your school or calendar app."},
+        {"https://school.example.org/f.ics", feedWith("essay-1", "Essay", "20261318T090000Z"),
+         "That calendar has an event whose date can't be read, so nothing was taken from it."},
+        {"https://school.example.org/f.ics",
+         feedWith("essay-1", "Essay", "20261218T090000Z\r\nRRULE:FREQ=MINUTELY"),
+         "That calendar has an event that repeats too often to follow, so nothing was taken from it."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(p.connect(c.typed, c.fetched), c.said) << c.typed;
@@ -213,13 +230,39 @@ TEST(CalendarLinks, ALinkDisconnectedWhileItDownloadsStaysGone) {
     EXPECT_EQ(*p.rig.vault.store(id)->load(), std::nullopt);
 }
 
+TEST(CalendarLinks, ASyncedFeedRefusedWholeLeavesThePlanAsItWas) {
+    Rigged p;
+    ASSERT_EQ(p.connect(secretAddress, feedOf({{"essay", "Essay", "20261218T090000Z"}, {"quiz", "Quiz", "20261219T090000Z"}})),
+              std::nullopt);
+    const core::Uuid id = p.rig.links.at(0).id;
+    const helpers::SchoolPlan before = p.planner->plan();
+    ASSERT_EQ(before.assignments.size(), 2u);
+
+    // Each keeps the essay with a new title and drops the quiz: merged, it would rename one and
+    // withdraw the other.
+    const FeedEvent renamed{"essay", "Essay, longer", "20261218T090000Z"};
+    const std::string cutOff = feedOf({renamed, {"quiz", "Quiz", "20261219T090000Z"}});
+    const struct {
+        std::string feed;
+        std::string said;
+    } cases[] = {
+        {feedOf({renamed, {"bad", "Bad", "20270230"}}), // no 30 February
+         "That calendar has an event whose date can't be read, so nothing was taken from it."},
+        {cutOff.substr(0, cutOff.find("SUMMARY:Quiz") + 11),
+         "That link didn't give a calendar. Use the iCal link (it ends in .ics, or starts with webcal://) from your school or calendar app."},
+    };
+    p.rig.clock = noon.adding(3600);
+    for (const auto& c : cases) {
+        EXPECT_EQ(p.answered(c.feed, [&](auto done) { p.planner->syncCalendar(id, std::move(done)); }), c.said);
+        EXPECT_EQ(p.planner->plan(), before);
+        EXPECT_EQ(p.rig.links.at(0).syncedAt, noon) << "a refused feed stamps nothing";
+    }
+}
+
 TEST(CalendarLinks, DisconnectingKeepsFinishedAndPastWorkOnlyWhenAsked) {
     for (const bool keepRecord : {true, false}) {
         Rigged p;
-        const std::string feed = "BEGIN:VCALENDAR\r\n"
-                                 "BEGIN:VEVENT\r\nUID:past\r\nSUMMARY:Past\r\nDTSTART:20261215T090000Z\r\nEND:VEVENT\r\n"
-                                 "BEGIN:VEVENT\r\nUID:coming\r\nSUMMARY:Coming\r\nDTSTART:20261220T090000Z\r\nEND:VEVENT\r\n"
-                                 "END:VCALENDAR\r\n";
+        const std::string feed = feedOf({{"past", "Past", "20261215T090000Z"}, {"coming", "Coming", "20261220T090000Z"}});
         ASSERT_EQ(p.connect(secretAddress, feed), std::nullopt);
         const core::Uuid id = p.rig.links.at(0).id;
         p.planner->disconnectCalendar(id, keepRecord);

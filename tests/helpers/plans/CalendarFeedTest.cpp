@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +140,30 @@ TEST(CalendarFeed, CleansTitlesAndFindsTheCourse) {
     EXPECT_EQ(assignment.items[0].title, "Lab report is due");
 }
 
+// A term's homework calendar as a calendar program exports it: a zone definition, a weekly series
+// with one instance moved, an all-day event, a folded title, an alarm, a zone named the way
+// another program names it, a cancelled event, a to-do, and a title hiding a direction override.
+TEST(CalendarFeed, ReadsAnExportedSchoolCalendar) {
+    std::ifstream file(std::string(KOBBLE_SOURCE_DIR) + "/tests/helpers/plans/feeds/school-term.ics", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(text.empty());
+    const auto london = core::Calendar::inTimeZone("Europe/London").value();
+    const auto feed = CalendarFeed::parse(text, {}, now, london);
+    ASSERT_TRUE(feed.has_value());
+    EXPECT_EQ(feed->kind, Kind::calendar);
+    const auto at = [](double seconds) { return core::Date::fromSeconds(seconds); };
+    const std::vector<CalendarFeed::Item> expected{
+        {"quiz-6@riverside.example.org", "Quiz, chapter 2", std::nullopt, at(1797665400), std::nullopt},
+        // The series itself recurs and is passed over; its moved instance is a dated event of its own.
+        {"maths-weekly@riverside.example.org", "Maths worksheet (moved)", std::nullopt, at(1797843600), std::nullopt},
+        {"project-1@riverside.example.org", "Project poster", "ART 7", at(1797983940), std::nullopt}, // 23:59 in London
+        {"essay-3@riverside.example.org", "Essay on the water cycle", "GEO", at(1798012800),
+         "https://riverside.example.org/work/essay-3"}, // 09:00 in Berlin
+        {"lab-4@riverside.example.org", "Lab report", "Chemistry", at(1798120800), std::nullopt}, // an unknown zone: London's
+    };
+    EXPECT_EQ(feed->items, expected);
+}
+
 TEST(CalendarFeed, TakesOnlyHttpsLinks) {
     const auto feed = parsed(calendarOf({
         event("a", ":20261221T100000Z", "URL:https://lms.example.org/a/1\r\n"),
@@ -152,12 +178,19 @@ TEST(CalendarFeed, TakesOnlyHttpsLinks) {
 
 TEST(CalendarFeed, RefusesAWholeFileWithAReason) {
     const std::string good = event("good", ":20261221T100000Z");
+    const std::string whole = calendarOf({good, event("later", ":20261222T100000Z")});
+    // libical would read up to the NUL only: the first calendar, and not the second.
+    const std::string withNul = calendarOf({good}) + std::string(1, '\0') + calendarOf({event("later", ":20261222T100000Z")});
     const struct {
         std::string text;
         Reason reason;
         std::string uid;
     } cases[] = {
         {"BEGIN:VEVENT\r\nEND:VEVENT\r\n", Reason::notCalendar, ""},
+        // A download cut off part way, inside an event or before the calendar's end.
+        {whole.substr(0, whole.find("SUMMARY:Task later")), Reason::notCalendar, ""},
+        {whole.substr(0, whole.find("END:VCALENDAR")), Reason::notCalendar, ""},
+        {withNul, Reason::notCalendar, ""},
         {calendarOf({good, event("short-time", ":20261221T1030")}), Reason::brokenDate, "short-time"},
         {calendarOf({good, event("month-13", ":20261321T103000Z")}), Reason::brokenDate, "month-13"},
         {calendarOf({good, event("day-32", ";VALUE=DATE:20261232")}), Reason::brokenDate, "day-32"},
