@@ -211,23 +211,27 @@ TEST(CalendarLinks, RefusalsChangeNothing) {
     EXPECT_EQ(p.connect("https://school.example.org/f.ics", ""), "Calendar links need Online mode (Settings \u203A Privacy).");
 }
 
-TEST(CalendarLinks, ALinkDisconnectedWhileItDownloadsStaysGone) {
-    Rigged p;
-    ASSERT_EQ(p.connect(secretAddress, feedWith("essay-1", "Essay", "20261218T090000Z")), std::nullopt);
-    const core::Uuid id = p.rig.links.at(0).id;
-    std::optional<std::optional<std::string>> answer;
-    p.planner->syncCalendar(id, [&](std::optional<std::string> said) { answer = std::move(said); });
-    ASSERT_TRUE(p.settle([&] { return p.fetch->waiting.size() == 1; }));
+TEST(CalendarLinks, ALinkDisconnectedWhileItsFeedIsReadStaysGone) {
+    // While the feed downloads, and once it has come while it is parsed on the worker.
+    for (const bool downloaded : {false, true}) {
+        Rigged p;
+        ASSERT_EQ(p.connect(secretAddress, feedWith("essay-1", "Essay", "20261218T090000Z")), std::nullopt);
+        const core::Uuid id = p.rig.links.at(0).id;
+        std::optional<std::optional<std::string>> answer;
+        p.planner->syncCalendar(id, [&](std::optional<std::string> said) { answer = std::move(said); });
+        ASSERT_TRUE(p.settle([&] { return p.fetch->waiting.size() == 1; }));
+        if (downloaded) p.fetch->answer(feedWith("essay-1", "Essay", "20261218T090000Z"));
 
-    p.planner->disconnectCalendar(id, false);
-    const helpers::SchoolPlan afterDisconnect = p.planner->plan();
-    EXPECT_TRUE(afterDisconnect.assignments.empty());
-    p.fetch->answer(feedWith("essay-1", "Essay", "20261218T090000Z") );
-    ASSERT_TRUE(p.settle([&] { return answer.has_value(); }));
-    EXPECT_EQ(*answer, "That calendar isn't connected.");
-    EXPECT_EQ(p.planner->plan(), afterDisconnect);
-    EXPECT_TRUE(p.rig.links.empty()) << "the late answer brings no link back";
-    EXPECT_EQ(*p.rig.vault.store(id)->load(), std::nullopt);
+        p.planner->disconnectCalendar(id, false);
+        const helpers::SchoolPlan afterDisconnect = p.planner->plan();
+        EXPECT_TRUE(afterDisconnect.assignments.empty());
+        if (!downloaded) p.fetch->answer(feedWith("essay-1", "Essay", "20261218T090000Z"));
+        ASSERT_TRUE(p.settle([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, "That calendar isn't connected.") << downloaded;
+        EXPECT_EQ(p.planner->plan(), afterDisconnect) << downloaded;
+        EXPECT_TRUE(p.rig.links.empty()) << "the late answer brings no link back";
+        EXPECT_EQ(*p.rig.vault.store(id)->load(), std::nullopt);
+    }
 }
 
 TEST(CalendarLinks, ASyncedFeedRefusedWholeLeavesThePlanAsItWas) {
