@@ -23,16 +23,48 @@ constexpr std::size_t maxUidLength = 200;
 constexpr int maxTitle = 120;
 constexpr int maxCourse = 60;
 constexpr std::size_t maxAddressLength = 2048;
+constexpr std::size_t maxDepth = 16; // a calendar, an event and its alarm nest three deep
 
 struct FreeComponent {
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
 };
 using Component = std::unique_ptr<icalcomponent, FreeComponent>;
 
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameNoCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, asciiLower, asciiLower); }
+
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::ranges::equal(text.substr(0, prefix.size()), prefix,
-                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+    return text.size() >= prefix.size() && sameNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// libical frees a component tree recursively, so a file nesting components tens of thousands
+// deep could exhaust a worker's stack; no calendar program nests more than a few. An END closes
+// only the component it names, so this never counts shallower than libical nests.
+bool nestsTooDeep(std::string_view text) {
+    std::vector<std::string_view> open;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string_view name = line.substr(0, std::min(line.find(';'), colon));
+        const std::string_view component = withoutBlanks(line.substr(colon + 1));
+        if (sameNoCase(name, "begin")) {
+            open.push_back(component);
+            if (open.size() > maxDepth) return true;
+        } else if (sameNoCase(name, "end") && !open.empty() && sameNoCase(open.back(), component)) {
+            open.pop_back();
+        }
+    }
+    return false;
 }
 
 bool hasLineBreak(std::string_view text) {
@@ -240,6 +272,7 @@ std::expected<CalendarFeed::Parsed, Refusal> CalendarFeed::parse(std::string_vie
     // A NUL would end libical's reading there and leave the rest of the file unread.
     if (text.find("BEGIN:VCALENDAR") == std::string_view::npos || text.find('\0') != std::string_view::npos)
         return std::unexpected(Refusal{Refusal::Reason::notCalendar, {}});
+    if (nestsTooDeep(text)) return std::unexpected(Refusal{Refusal::Reason::notCalendar, {}});
     const Component root(icalparser_parse_string(std::string(text).c_str()));
     if (!root) return std::unexpected(Refusal{Refusal::Reason::notCalendar, {}});
 

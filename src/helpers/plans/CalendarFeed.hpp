@@ -46,7 +46,8 @@ struct CalendarFeed {
     struct [[nodiscard]] Refusal {
         enum class Reason {
             tooLarge,         // more than maxBytes
-            notCalendar,      // no "BEGIN:VCALENDAR", a NUL, or nothing libical can read (a cut-off download)
+            notCalendar,      // no "BEGIN:VCALENDAR", a NUL, nesting no calendar has, or nothing libical
+                              // can read (a cut-off download)
             brokenDate,       // an event's start cannot be read
             absurdRecurrence, // an unreadable rule, or one repeating more often than hourly
         };

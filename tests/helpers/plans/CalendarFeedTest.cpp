@@ -181,6 +181,8 @@ TEST(CalendarFeed, RefusesAWholeFileWithAReason) {
     const std::string whole = calendarOf({good, event("later", ":20261222T100000Z")});
     // libical would read up to the NUL only: the first calendar, and not the second.
     const std::string withNul = calendarOf({good}) + std::string(1, '\0') + calendarOf({event("later", ":20261222T100000Z")});
+    std::string nested;
+    for (int i = 0; i < 20; ++i) nested = "BEGIN:VALARM\r\n" + nested + "END:VALARM\r\n";
     const struct {
         std::string text;
         Reason reason;
@@ -191,6 +193,8 @@ TEST(CalendarFeed, RefusesAWholeFileWithAReason) {
         {whole.substr(0, whole.find("SUMMARY:Task later")), Reason::notCalendar, ""},
         {whole.substr(0, whole.find("END:VCALENDAR")), Reason::notCalendar, ""},
         {withNul, Reason::notCalendar, ""},
+        // Components nested deeper than any calendar program writes them.
+        {calendarOf({good, event("deep", ":20261222T100000Z", nested)}), Reason::notCalendar, ""},
         {calendarOf({good, event("short-time", ":20261221T1030")}), Reason::brokenDate, "short-time"},
         {calendarOf({good, event("month-13", ":20261321T103000Z")}), Reason::brokenDate, "month-13"},
         {calendarOf({good, event("day-32", ";VALUE=DATE:20261232")}), Reason::brokenDate, "day-32"},
