@@ -9,17 +9,29 @@ namespace kobble::core {
 
 struct Calendar::Zone {
     std::unique_ptr<icu::TimeZone> timeZone;
+    // Never used itself, only copied: making a calendar resolves its locale's week data and
+    // costs twenty times a copy, which a feed of thousands of dates pays for each.
+    std::unique_ptr<const icu::GregorianCalendar> prototype;
 };
 
 namespace {
 
-// ICU calendars are not thread-safe, so each question gets its own.
-std::unique_ptr<icu::GregorianCalendar> makeCalendar(const icu::TimeZone& zone, Date date) {
+std::unique_ptr<const icu::GregorianCalendar> prototypeIn(const icu::TimeZone& zone) {
     UErrorCode status = U_ZERO_ERROR;
-    auto calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
+    auto prototype = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
     if (U_FAILURE(status)) return nullptr;
-    calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
-    calendar->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+    prototype->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
+    prototype->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+    return prototype;
+}
+
+// ICU calendars are not thread-safe, so each question gets its own copy; copying is a const use
+// of the prototype, which ICU allows from any thread.
+std::unique_ptr<icu::GregorianCalendar> makeCalendar(const icu::GregorianCalendar* prototype, Date date) {
+    if (prototype == nullptr) return nullptr;
+    std::unique_ptr<icu::GregorianCalendar> calendar(prototype->clone());
+    if (!calendar) return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
     calendar->setTime(date.secondsSince1970 * 1000.0, status);
     return U_SUCCESS(status) ? std::move(calendar) : nullptr;
 }
@@ -40,6 +52,7 @@ int fieldOf(const icu::GregorianCalendar& calendar, UCalendarDateFields field) {
 Calendar Calendar::current() {
     auto zone = std::make_shared<Zone>();
     zone->timeZone.reset(icu::TimeZone::detectHostTimeZone());
+    zone->prototype = prototypeIn(*zone->timeZone);
     return Calendar(std::move(zone));
 }
 
@@ -48,6 +61,7 @@ std::optional<Calendar> Calendar::inTimeZone(const std::string& zoneId) {
     if (!tz || *tz == icu::TimeZone::getUnknown()) return std::nullopt;
     auto zone = std::make_shared<Zone>();
     zone->timeZone = std::move(tz);
+    zone->prototype = prototypeIn(*zone->timeZone);
     return Calendar(std::move(zone));
 }
 
@@ -60,7 +74,7 @@ std::string Calendar::timeZoneId() const {
 }
 
 Date Calendar::startOfDay(Date date) const {
-    auto calendar = makeCalendar(*zone_->timeZone, date);
+    auto calendar = makeCalendar(zone_->prototype.get(), date);
     if (!calendar) return date;
     const int year = fieldOf(*calendar, UCAL_YEAR);
     const int month = fieldOf(*calendar, UCAL_MONTH);
@@ -80,17 +94,17 @@ double Calendar::localSeconds(Date date) const {
 }
 
 int Calendar::hour(Date date) const {
-    auto calendar = makeCalendar(*zone_->timeZone, date);
+    auto calendar = makeCalendar(zone_->prototype.get(), date);
     return calendar ? fieldOf(*calendar, UCAL_HOUR_OF_DAY) : 0;
 }
 
 int Calendar::weekday(Date date) const {
-    auto calendar = makeCalendar(*zone_->timeZone, date);
+    auto calendar = makeCalendar(zone_->prototype.get(), date);
     return calendar ? fieldOf(*calendar, UCAL_DAY_OF_WEEK) : 1;
 }
 
 std::optional<Date> Calendar::addingDays(Date date, int days) const {
-    auto calendar = makeCalendar(*zone_->timeZone, date);
+    auto calendar = makeCalendar(zone_->prototype.get(), date);
     if (!calendar) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     calendar->add(UCAL_DATE, days, status);
@@ -99,14 +113,14 @@ std::optional<Date> Calendar::addingDays(Date date, int days) const {
 }
 
 int Calendar::daysBetween(Date from, Date to) const {
-    auto a = makeCalendar(*zone_->timeZone, from);
-    auto b = makeCalendar(*zone_->timeZone, to);
+    auto a = makeCalendar(zone_->prototype.get(), from);
+    auto b = makeCalendar(zone_->prototype.get(), to);
     if (!a || !b) return 0;
     return fieldOf(*b, UCAL_JULIAN_DAY) - fieldOf(*a, UCAL_JULIAN_DAY);
 }
 
 std::optional<Date> Calendar::atTime(Date day, int hour, int minute, int second) const {
-    auto calendar = makeCalendar(*zone_->timeZone, day);
+    auto calendar = makeCalendar(zone_->prototype.get(), day);
     if (!calendar) return std::nullopt;
     const int year = fieldOf(*calendar, UCAL_YEAR);
     const int month = fieldOf(*calendar, UCAL_MONTH);
@@ -120,7 +134,7 @@ std::optional<Date> Calendar::atTime(Date day, int hour, int minute, int second)
 }
 
 std::optional<Date> Calendar::date(int year, int month, int day, int hour, int minute, int second) const {
-    auto calendar = makeCalendar(*zone_->timeZone, Date{0});
+    auto calendar = makeCalendar(zone_->prototype.get(), Date{0});
     if (!calendar) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     // The day is checked strictly at noon, which no daylight-saving gap holds; the time itself is
