@@ -12,8 +12,19 @@
 
 namespace kobble::platform {
 
-QtHttpTransport::QtHttpTransport(qint64 bodyLimit, QList<QSslCertificate> trusted)
-    : maxBody_(bodyLimit), trusted_(std::move(trusted)) {
+namespace {
+
+// Failures below HTTP (connection, TLS, proxy, a transfer cut short or timed out), as opposed to
+// an answer whose status says no.
+bool brokeOff(QNetworkReply::NetworkError error) {
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ProtocolFailure;
+}
+
+} // namespace
+
+QtHttpTransport::QtHttpTransport(qint64 bodyLimit, QList<QSslCertificate> trusted, QByteArray accept)
+    : maxBody_(bodyLimit), trusted_(std::move(trusted)), accept_(std::move(accept)) {
     network_.setCookieJar(nullptr);
 }
 
@@ -28,6 +39,7 @@ void QtHttpTransport::get(const std::string& url, Done done) {
             request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
             request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
             if (!trusted_.isEmpty()) request.setSslConfiguration(withTrusted(trusted_));
+            if (!accept_.isEmpty()) request.setRawHeader("Accept", accept_);
             QNetworkReply* reply = network_.get(request);
             auto answer = std::make_shared<Done>(std::move(done));
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
@@ -40,7 +52,7 @@ void QtHttpTransport::get(const std::string& url, Done done) {
                 reply->deleteLater();
                 if (!*answer) return;
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                if (!status.isValid()) {
+                if (!status.isValid() || brokeOff(reply->error())) {
                     (*answer)(std::unexpected(Error::unreachable));
                     return;
                 }

@@ -10,14 +10,16 @@
 namespace kobble::platform {
 
 // HTTP through QtNetwork on the main thread: made there, and every answer comes there. Cookies
-// are neither sent nor kept, and a body larger than `maxBody` is cut off as an error.
+// are neither sent nor kept, and a body larger than `maxBody` is cut off as an error. An answer
+// broken off part-way is no answer: it is unreachable, whatever status came first.
 class QtHttpTransport final : public HttpTransport {
 public:
     static constexpr qint64 maxBody = 64 * 1024; // unless another limit is given
     static constexpr int timeoutMs = 30'000;
 
     // `trusted`: certificate authorities trusted besides the system's, for this transport only.
-    explicit QtHttpTransport(qint64 bodyLimit = maxBody, QList<QSslCertificate> trusted = {});
+    // `accept`: the "Accept" header of every request, when given.
+    explicit QtHttpTransport(qint64 bodyLimit = maxBody, QList<QSslCertificate> trusted = {}, QByteArray accept = {});
     ~QtHttpTransport() override;
 
     void get(const std::string& url, Done done) override;
@@ -28,6 +30,7 @@ private:
     QNetworkAccessManager network_;
     qint64 maxBody_;
     QList<QSslCertificate> trusted_;
+    QByteArray accept_;
 };
 
 } // namespace kobble::platform
