@@ -118,9 +118,11 @@ void StatusSource::play(SourceLoop::Ticket ticket, const Playing& playing) {
             s.serviceStatusReachable = true;
         });
     } else if (const auto* timeout = std::get_if<signals::StatusAnswer::Timeout>(&answer)) {
-        later_.start(timeout->seconds, false, [this, writer, unreachable] {
+        later_.start(timeout->seconds, false, [this, writer, unreachable, scenario = playing.scenario] {
             later_.stop();
-            writer.update(unreachable);
+            // A time-out booked just as another choice came is not that choice's.
+            std::scoped_lock hold(lock_);
+            if (playing_ && playing_->scenario == scenario) writer.update(unreachable);
         });
     } else {
         writer.update(unreachable);
