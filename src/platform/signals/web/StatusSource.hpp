@@ -22,6 +22,7 @@ namespace kobble::platform {
 class StatusSource final : public signals::SignalSource {
 public:
     static constexpr double interval = 180; // seconds
+    static constexpr int timeoutMs = 15'000; // for its transport's reads
 
     explicit StatusSource(std::shared_ptr<HttpTransport> transport, TimerClock& clock = TimerClock::shared());
     ~StatusSource() override;

@@ -68,7 +68,8 @@ TEST(HttpsChecks, ANewsFeedIsReadOverHttpsFromATrustedServer) {
     ASSERT_TRUE(server.listening());
     test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
-    auto transport = std::make_shared<QtHttpTransport>(FeedParser::maxBytes, QList{ca.certificate()});
+    auto transport = std::make_shared<QtHttpTransport>(
+        QtHttpTransport::Options{.bodyLimit = FeedParser::maxBytes, .trusted = {ca.certificate()}});
     signals::SignalHub hub({std::make_shared<FeedSource>(transport, clock)}, scheduler);
     auto events = hub.events();
     signals::SourceConfig config;
@@ -116,7 +117,10 @@ TEST(HttpsChecks, TheFeedTransportFollowsSafeRedirectsAndTakesNoBrokenOrOversize
     https.server.answer("/gone", {.status = 404, .headers = {}, .body = "no such feed"});
     https.server.breakOff("/broken", {.status = 200, .headers = {}, .body = kNews});
     https.server.answer("/huge", {.status = 200, .headers = {}, .body = QByteArray(4'000'000, 'x')});
-    QtHttpTransport transport(FeedParser::maxBytes, {https.authority.certificate()}, FeedSource::accepts);
+    QtHttpTransport transport({.bodyLimit = FeedParser::maxBytes,
+                               .timeoutMs = FeedSource::timeoutMs,
+                               .trusted = {https.authority.certificate()},
+                               .accept = FeedSource::accepts});
     struct Case {
         const char* path;
         std::expected<HttpReply, HttpTransport::Error> reply;
@@ -142,6 +146,15 @@ TEST(HttpsChecks, TheFeedTransportFollowsSafeRedirectsAndTakesNoBrokenOrOversize
     EXPECT_TRUE(https.server.lastRequest().contains("\r\nAccept: " + QByteArray(FeedSource::accepts)));
 }
 
+TEST(HttpsChecks, AnAnswerThatNeverEndsIsGivenUpOnTime) {
+    Https https;
+    ASSERT_TRUE(https.server.listening());
+    https.server.hold("/slow.xml");
+    QtHttpTransport transport({.timeoutMs = 300, .trusted = {https.authority.certificate()}});
+    EXPECT_EQ(got(transport, https.url("/slow.xml")), std::unexpected(HttpTransport::Error::unreachable));
+    EXPECT_EQ(https.server.waiting("/slow.xml"), 1);
+}
+
 TEST(HttpsChecks, ASlowFeedHoldsUpNoOtherAndStillCountsWhenItComes) {
     Https https;
     ASSERT_TRUE(https.server.listening());
@@ -150,7 +163,8 @@ TEST(HttpsChecks, ASlowFeedHoldsUpNoOtherAndStillCountsWhenItComes) {
     https.server.answer("/news.xml", {.status = 200, .headers = {}, .body = kNews});
     test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
-    auto transport = std::make_shared<QtHttpTransport>(FeedParser::maxBytes, QList{https.authority.certificate()});
+    auto transport = std::make_shared<QtHttpTransport>(
+        QtHttpTransport::Options{.bodyLimit = FeedParser::maxBytes, .trusted = {https.authority.certificate()}});
     signals::SignalHub hub({std::make_shared<FeedSource>(transport, clock)}, scheduler);
     auto events = hub.events();
     signals::SourceConfig config;
@@ -185,7 +199,7 @@ TEST(HttpsChecks, TheStatusFeedIsReadOverHttpsAndABrokenAnswerOnlyMarksItUnreach
     https.server.answer("/v1/status", {.status = 200, .headers = {{"Content-Type", "application/json"}}, .body = document});
     test::ManualTimerClock clock;
     signals::test::ManualScheduler scheduler;
-    auto transport = std::make_shared<QtHttpTransport>(QtHttpTransport::maxBody, QList{https.authority.certificate()});
+    auto transport = std::make_shared<QtHttpTransport>(QtHttpTransport::Options{.trusted = {https.authority.certificate()}});
     signals::SignalHub hub({std::make_shared<StatusSource>(transport, clock)}, scheduler);
     signals::SourceConfig config;
     config.statusURL = https.url("/v1/status");
