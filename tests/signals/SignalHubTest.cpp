@@ -6,9 +6,11 @@
 #include "signals/fixtures/ManualScheduler.hpp"
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -252,6 +254,86 @@ TEST(SignalHub, DroppingTheHubStopsItsSourcesAndCutsTheirReach) {
     EXPECT_FALSE(f.power->hub.read(read));
     EXPECT_EQ(read.idleSeconds, -1);
     EXPECT_EQ(f.scheduler.waiting(), 0u);
+}
+
+
+// A flag one thread raises and another waits for, at most ten seconds.
+class Gate {
+public:
+    void open() {
+        std::lock_guard guard(lock_);
+        open_ = true;
+        opened_.notify_all();
+    }
+    bool wait() {
+        std::unique_lock guard(lock_);
+        return opened_.wait_for(guard, 10s, [this] { return open_; });
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+// What a writing source leaves behind it.
+struct Teardown {
+    Gate writing;   // its thread is inside a write to the hub
+    Gate release;   // that write may end
+    Gate destroyed; // the source is gone
+    bool onItsOwnThread = false;
+};
+
+// A source that writes to the hub from a thread of its own, as the desktop's sources do, and
+// joins that thread when it goes.
+class ThreadedSource final : public SignalSource {
+public:
+    explicit ThreadedSource(Teardown& teardown) : teardown_(teardown) {}
+    ~ThreadedSource() override {
+        teardown_.release.open();
+        if (writer_.get_id() == std::this_thread::get_id()) {
+            teardown_.onItsOwnThread = true; // joining here would throw "Resource deadlock avoided"
+            writer_.detach();
+        } else if (writer_.joinable()) {
+            writer_.join();
+        }
+        teardown_.destroyed.open();
+    }
+    SignalKinds kinds() const override { return {SignalKind::site}; }
+    void start(HubHandle hub, const SourceConfig&) override { hub_ = hub; }
+    void stop() override {}
+    void reconfigure(const SourceConfig&) override {}
+    void writeFromItsThread() {
+        writer_ = std::thread([hub = hub_] { hub.emit(event::Wake{}); });
+    }
+
+private:
+    Teardown& teardown_;
+    HubHandle hub_;
+    std::thread writer_;
+};
+
+// The hub is dropped while a source's thread is inside a write, so that thread holds the hub's
+// shared state last; the source must still be destroyed on the thread that dropped the hub.
+TEST(SignalHub, ASourceWritingWhileTheHubGoesIsNotDestroyedOnItsOwnThread) {
+    Teardown teardown;
+    test::ManualScheduler scheduler;
+    auto owned = std::make_shared<ThreadedSource>(teardown);
+    ThreadedSource* source = owned.get();
+    auto hub = std::make_unique<SignalHub>(std::vector<std::shared_ptr<SignalSource>>{std::move(owned)}, scheduler);
+    hub->setNeeded({SignalKind::site}, {});
+    auto events = hub->events();
+    events.onArrival([&teardown] {
+        teardown.writing.open();
+        (void)teardown.release.wait(); // a write that never ends is what the gate's limit is for
+    });
+    source->writeFromItsThread();
+    ASSERT_TRUE(teardown.writing.wait());
+
+    hub.reset();
+    teardown.release.open();
+    ASSERT_TRUE(teardown.destroyed.wait());
+    EXPECT_FALSE(teardown.onItsOwnThread);
 }
 
 } // namespace KOBBLE_TEST_UNIT

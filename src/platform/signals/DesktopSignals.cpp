@@ -97,12 +97,16 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
 
 std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::webSources() {
     // A feed larger than the reader takes is cut off while it arrives, not after.
-    const auto feeds = [] { return std::make_shared<QtHttpTransport>(FeedParser::maxBytes); };
+    const auto feeds = [](const char* accepts) {
+        return std::make_shared<QtHttpTransport>(
+            QtHttpTransport::Options{.bodyLimit = FeedParser::maxBytes, .timeoutMs = FeedSource::timeoutMs, .accept = accepts});
+    };
     return {
-        std::make_shared<FeedSource>(feeds()),
-        std::make_shared<FollowSource>(feeds()),
+        std::make_shared<FeedSource>(feeds(FeedSource::accepts)),
+        std::make_shared<FollowSource>(feeds(FollowSource::accepts)),
         std::make_shared<SiteSource>(std::make_shared<QtSiteProbe>()),
-        std::make_shared<StatusSource>(std::make_shared<QtHttpTransport>()),
+        std::make_shared<StatusSource>(
+            std::make_shared<QtHttpTransport>(QtHttpTransport::Options{.timeoutMs = StatusSource::timeoutMs})),
         std::make_shared<LatencySource>(std::make_shared<QtConnectTimer>()),
     };
 }

@@ -64,22 +64,21 @@ void RepeatingTimer::stop() {
 void RepeatingTimer::fire(const std::weak_ptr<State>& weak, std::uint64_t generation) {
     const auto state = weak.lock();
     if (!state) return;
-    std::shared_ptr<const std::function<void()>> handler;
     {
         std::lock_guard guard(state->lock);
         if (generation != state->generation) return;
         state->waiting = state->clock.at(state->clock.now() + state->every,
                                          [weak, generation] { fire(weak, generation); });
-        handler = state->handler;
+        // Handed over under the lock: once `stop` has returned, the owner may drop the queue.
+        if (state->queue) {
+            state->queue->post([weak, generation, handler = state->handler] {
+                const auto alive = weak.lock();
+                if (alive && alive->current(generation)) (*handler)();
+            });
+            return;
+        }
     }
-    if (!state->queue) {
-        runOnClock(*state, generation);
-        return;
-    }
-    state->queue->post([weak, generation, handler] {
-        const auto alive = weak.lock();
-        if (alive && alive->current(generation)) (*handler)();
-    });
+    runOnClock(*state, generation);
 }
 
 void RepeatingTimer::runOnClock(State& state, std::uint64_t generation) {

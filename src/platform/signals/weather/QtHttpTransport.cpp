@@ -6,14 +6,27 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 #include <utility>
 
 namespace kobble::platform {
 
-QtHttpTransport::QtHttpTransport(qint64 bodyLimit, QList<QSslCertificate> trusted)
-    : maxBody_(bodyLimit), trusted_(std::move(trusted)) {
+namespace {
+
+// Failures below HTTP (connection, TLS, proxy, a transfer cut short or timed out), as opposed to
+// an answer whose status says no.
+bool brokeOff(QNetworkReply::NetworkError error) {
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ProtocolFailure;
+}
+
+} // namespace
+
+QtHttpTransport::QtHttpTransport() : QtHttpTransport(Options{}) {}
+
+QtHttpTransport::QtHttpTransport(Options options) : options_(std::move(options)) {
     network_.setCookieJar(nullptr);
 }
 
@@ -24,15 +37,17 @@ void QtHttpTransport::get(const std::string& url, Done done) {
         &mainThread_,
         [this, url, done = std::move(done)]() mutable {
             QNetworkRequest request(QUrl(QString::fromStdString(url)));
-            request.setTransferTimeout(timeoutMs);
             request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
             request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-            if (!trusted_.isEmpty()) request.setSslConfiguration(withTrusted(trusted_));
+            if (!options_.trusted.isEmpty()) request.setSslConfiguration(withTrusted(options_.trusted));
+            if (!options_.accept.isEmpty()) request.setRawHeader("Accept", options_.accept);
             QNetworkReply* reply = network_.get(request);
+            // Aborted, it finishes as broken off.
+            QTimer::singleShot(options_.timeoutMs, reply, [reply] { reply->abort(); });
             auto answer = std::make_shared<Done>(std::move(done));
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                              [this, reply, answer](qint64 received, qint64) {
-                                 if (received <= maxBody_ || !*answer) return;
+                                 if (received <= options_.bodyLimit || !*answer) return;
                                  std::exchange(*answer, nullptr)(std::unexpected(Error::tooLarge));
                                  reply->abort();
                              });
@@ -40,11 +55,11 @@ void QtHttpTransport::get(const std::string& url, Done done) {
                 reply->deleteLater();
                 if (!*answer) return;
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                if (!status.isValid()) {
+                if (!status.isValid() || brokeOff(reply->error())) {
                     (*answer)(std::unexpected(Error::unreachable));
                     return;
                 }
-                (*answer)(HttpReply{status.toInt(), reply->read(maxBody_ + 1).toStdString()});
+                (*answer)(HttpReply{status.toInt(), reply->read(options_.bodyLimit + 1).toStdString()});
             });
         },
         Qt::QueuedConnection);

@@ -10,14 +10,22 @@
 namespace kobble::platform {
 
 // HTTP through QtNetwork on the main thread: made there, and every answer comes there. Cookies
-// are neither sent nor kept, and a body larger than `maxBody` is cut off as an error.
+// are neither sent nor kept, and a body larger than `maxBody` is cut off as an error. An answer
+// broken off part-way is no answer: it is unreachable, whatever status came first.
 class QtHttpTransport final : public HttpTransport {
 public:
     static constexpr qint64 maxBody = 64 * 1024; // unless another limit is given
-    static constexpr int timeoutMs = 30'000;
 
-    // `trusted`: certificate authorities trusted besides the system's, for this transport only.
-    explicit QtHttpTransport(qint64 bodyLimit = maxBody, QList<QSslCertificate> trusted = {});
+    struct Options {
+        qint64 bodyLimit = maxBody;
+        // How long a request may take in all, so a server sending a byte now and then cannot hold it.
+        int timeoutMs = 30'000;
+        QList<QSslCertificate> trusted; // authorities trusted besides the system's, for this transport only
+        QByteArray accept;              // the "Accept" header of every request, when given
+    };
+
+    QtHttpTransport();
+    explicit QtHttpTransport(Options options);
     ~QtHttpTransport() override;
 
     void get(const std::string& url, Done done) override;
@@ -26,8 +34,7 @@ private:
     // Declared first, destroyed last: requests handed over after it is gone are dropped.
     QObject mainThread_;
     QNetworkAccessManager network_;
-    qint64 maxBody_;
-    QList<QSslCertificate> trusted_;
+    Options options_;
 };
 
 } // namespace kobble::platform

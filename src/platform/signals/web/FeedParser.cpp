@@ -31,6 +31,11 @@ bool isDate(QStringView name) {
     return name == u"pubDate" || name == u"published" || name == u"updated" || name == u"dc:date";
 }
 
+// The elements whose text is read; the text of any other (a long description) is never kept.
+bool isRead(QStringView name) {
+    return name == u"title" || name == u"link" || name == u"guid" || name == u"id" || isDate(name);
+}
+
 // An Atom link: its "href" when it is the entry's page ("rel" absent or "alternate").
 void takeLinkAttribute(const QXmlStreamAttributes& attributes, FeedEntry& entry) {
     const QLatin1StringView rel("rel");
@@ -70,23 +75,27 @@ std::optional<FeedReading> readFeed(QByteArrayView document) {
     std::optional<FeedEntry> current;
     QString text;
     int depth = 0;
+    int readOpen = 0; // elements open whose text is read
+
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             return std::nullopt;
         case QXmlStreamReader::StartElement:
             if (++depth > FeedParser::maxDepth) return reading;
-            text.clear();
+            text.resize(0); // keeps its room for the next element's text
+            if (isRead(xml.qualifiedName())) ++readOpen;
             if (isEntry(xml.qualifiedName()))
                 current = FeedEntry{};
             else if (current && xml.qualifiedName() == u"link")
                 takeLinkAttribute(xml.attributes(), *current);
             break;
         case QXmlStreamReader::Characters:
-            text += xml.text();
+            if (readOpen > 0) text += xml.text();
             break;
         case QXmlStreamReader::EndElement:
             --depth;
+            if (isRead(xml.qualifiedName())) --readOpen;
             endElement(xml.qualifiedName(), text, current, reading);
             break;
         default:
@@ -98,6 +107,7 @@ std::optional<FeedReading> readFeed(QByteArrayView document) {
 
 // The first `limit` characters as a reader sees them: a combined emoji counts once.
 std::string firstCharacters(const QString& text, qsizetype limit) {
+    if (text.size() <= limit) return text.toStdString(); // never more characters than code units
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     qsizetype counted = 0;
     while (counted < limit && graphemes.toNextBoundary() != -1)

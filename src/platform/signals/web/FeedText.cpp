@@ -30,20 +30,21 @@ constexpr std::array<Entity, 11> feedEntities{{{u"amp", u'&'},
                                                {u"#8221", u'\u201D'},
                                                {u"nbsp", u' '}}};
 
-// Drops every "<" with one or more characters and a ">" after it, as "<[^>]+>" matches.
+// Drops every "<" with one or more characters and a ">" after it, as "<[^>]+>" matches. Text
+// between tags is copied a run at a time.
 QString withoutTags(QStringView text) {
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'<') {
-            const qsizetype close = text.indexOf(u'>', i + 1);
-            if (close > i + 1) {
-                i = close;
-                continue;
-            }
-        }
-        out.append(text[i]);
+    qsizetype from = 0;
+    for (qsizetype open = text.indexOf(u'<'); open >= 0; open = text.indexOf(u'<', open + 1)) {
+        const qsizetype close = text.indexOf(u'>', open + 1);
+        if (close < 0) break;
+        if (close == open + 1) continue; // "<>" is no tag
+        out.append(text.sliced(from, open - from));
+        from = close + 1;
+        open = close;
     }
+    out.append(text.sliced(from));
     return out;
 }
 
@@ -51,20 +52,18 @@ QString withoutTags(QStringView text) {
 QString withEntitiesDecoded(QStringView text) {
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            const auto rest = text.sliced(i + 1);
-            const auto found = std::ranges::find_if(feedEntities, [&](const Entity& entity) {
-                return rest.startsWith(entity.name) && rest.sliced(entity.name.size()).startsWith(u';');
-            });
-            if (found != feedEntities.end()) {
-                out.append(QChar(found->character));
-                i += found->name.size() + 1;
-                continue;
-            }
-        }
-        out.append(text[i]);
+    qsizetype from = 0;
+    for (qsizetype amp = text.indexOf(u'&'); amp >= 0; amp = text.indexOf(u'&', amp + 1)) {
+        const auto rest = text.sliced(amp + 1);
+        const auto found = std::ranges::find_if(feedEntities, [&](const Entity& entity) {
+            return rest.startsWith(entity.name) && rest.sliced(entity.name.size()).startsWith(u';');
+        });
+        if (found == feedEntities.end()) continue;
+        out.append(text.sliced(from, amp - from)).append(QChar(found->character));
+        amp += found->name.size() + 1;
+        from = amp + 1;
     }
+    out.append(text.sliced(from));
     return out;
 }
 

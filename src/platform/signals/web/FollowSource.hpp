@@ -15,6 +15,10 @@ namespace kobble::platform {
 class FollowSource final : public signals::SignalSource {
 public:
     static constexpr double shortestInterval = 900; // seconds
+    // No read of a feed lasts longer.
+    static constexpr int timeoutMs = 20'000;
+    // What its transport asks for.
+    static constexpr const char* accepts = "application/atom+xml, application/rss+xml, application/xml;q=0.9";
     static constexpr std::size_t mostFeeds = 25;
 
     // The transport should refuse bodies over the feed reader's limit early (see `FeedParser`).

@@ -4,9 +4,6 @@
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
 
-#include <QElapsedTimer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <utility>
 
 namespace kobble::platform {

@@ -8,7 +8,6 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QUrl>
-#include <memory>
 #include <utility>
 
 namespace kobble::platform {
@@ -49,20 +48,28 @@ void QtSiteProbe::web(const std::string& url, bool readCertificate, WebDone done
             // A fresh connection presents the certificate again, so its expiry is read every time.
             if (readCertificate) network_.clearConnectionCache();
             QNetworkReply* reply = network_.get(request);
-            auto expiry = std::make_shared<std::optional<core::Date>>();
             QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
                 if (mayRedirectTo(target))
                     Q_EMIT reply->redirectAllowed();
                 else
                     reply->abort();
             });
-            if (readCertificate)
-                QObject::connect(reply, &QNetworkReply::encrypted, reply,
-                                 [reply, expiry] { *expiry = leafExpiry(*reply); });
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, expiry, done = std::move(done)] {
+            // Each hop's certificate is recorded under the host and port it reached, also when it
+            // is refused: a certificate that has run out is what the check most needs to tell of.
+            if (readCertificate) {
+                const auto record = [this, reply] {
+                    const QUrl at = reply->url();
+                    if (const auto expiry = leafExpiry(*reply)) certificates_.record(at.host(), at.port(443), *expiry);
+                };
+                QObject::connect(reply, &QNetworkReply::encrypted, reply, record);
+                QObject::connect(reply, &QNetworkReply::sslErrors, reply, record);
+            }
+            QObject::connect(reply, &QNetworkReply::finished, reply,
+                             [this, reply, url, readCertificate, done = std::move(done)] {
                 reply->deleteLater();
                 const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                WebCheck check{.certificate = *expiry};
+                WebCheck check;
+                if (readCertificate) check.certificate = certificates_.expiry(QUrl(QString::fromStdString(url)));
                 if (code.isValid()) check.status = code.toInt();
                 check.ok = reply->error() == QNetworkReply::NoError && check.status && *check.status < 400;
                 done(check);

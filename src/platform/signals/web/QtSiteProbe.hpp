@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/signals/web/ConnectTimer.hpp"
+#include "platform/signals/web/SiteCertificate.hpp"
 #include "platform/signals/web/SiteProbe.hpp"
 
 #include <QNetworkAccessManager>
@@ -11,7 +12,8 @@ namespace kobble::platform {
 
 // Site checks through QtNetwork on the main thread. Redirects are followed only where the target
 // itself could point: a plain-HTTP hop must stay on the user's own network, so a site cannot
-// send the check to a public plain-HTTP address. No cookies are sent or kept.
+// send the check to a public plain-HTTP address. No cookies are sent or kept. A certificate's
+// expiry is the one the target's own host and port presented, not that of a host it redirects to.
 class QtSiteProbe final : public SiteProbe {
 public:
     static constexpr int webTimeoutMs = 10'000;
@@ -27,6 +29,7 @@ public:
 private:
     // Declared first, destroyed last: checks handed over after it is gone are dropped.
     QObject mainThread_;
+    CertificateDates certificates_;
     QNetworkAccessManager network_;
     QtConnectTimer connections_;
     QList<QSslCertificate> trusted_;

@@ -17,12 +17,15 @@ feedOf(const std::expected<HttpReply, HttpTransport::Error>& reply) {
     return *std::move(feed);
 }
 
+constexpr double secondRead = 1.5; // seconds after a scenario is chosen
+
 } // namespace
 
 StatusSource::StatusSource(std::shared_ptr<HttpTransport> transport, TimerClock& clock)
-    : transport_(std::move(transport)), loop_("status", clock) {}
+    : transport_(std::move(transport)), loop_("status", clock), later_(loop_.queue(), clock) {}
 
 StatusSource::~StatusSource() {
+    later_.stop();
     loop_.stop();
 }
 
@@ -48,6 +51,7 @@ void StatusSource::reconfigure(const signals::SourceConfig& config) {
 
 void StatusSource::stop() {
     // The run ends first: once it has, no answer of this start lands over the reset.
+    later_.stop();
     loop_.stop();
     hub_.update([](signals::SignalSnapshot& s) {
         s.serviceStatus.reset();
@@ -56,12 +60,37 @@ void StatusSource::stop() {
     });
 }
 
+void StatusSource::use(std::optional<signals::StatusScenario> scenario, std::vector<signals::ServiceReport> services,
+                       std::vector<std::string> followed) {
+    bool readAgain = false;
+    {
+        std::scoped_lock hold(lock_);
+        playing_.reset();
+        if (scenario) {
+            readAgain = std::holds_alternative<signals::ServiceStatusFeed>(
+                signals::scenarioAnswer(*scenario, core::Date::now(), services, followed).answer);
+            playing_ = Playing{*scenario, std::move(services), std::move(followed)};
+        }
+    }
+    later_.stop();
+    loop_.post(ticket_, [this](SourceLoop::Ticket t) { fetch(t); });
+    if (readAgain)
+        later_.start(secondRead, false, [this] {
+            later_.stop();
+            fetch(ticket_);
+        });
+}
+
 void StatusSource::fetch(SourceLoop::Ticket ticket) {
+    if (!loop_.run().isCurrent(ticket)) return;
     std::optional<std::string> address;
+    std::optional<Playing> playing;
     {
         std::scoped_lock hold(lock_);
         address = address_;
+        playing = playing_;
     }
+    if (playing) return play(ticket, *playing);
     if (!address) return;
     // The answer lands only while this start lasts.
     transport_->get(*address, [writer = loop_.run().writer(ticket)](auto reply) {
@@ -74,6 +103,30 @@ void StatusSource::fetch(SourceLoop::Ticket ticket) {
             s.serviceStatusFetched = now;
         });
     });
+}
+
+// The scenario answers in place of the network, on the source's queue.
+void StatusSource::play(SourceLoop::Ticket ticket, const Playing& playing) {
+    const auto now = core::Date::now();
+    const auto answer = signals::scenarioAnswer(playing.scenario, now, playing.services, playing.followed).answer;
+    const auto writer = loop_.run().writer(ticket);
+    const auto unreachable = [](signals::SignalSnapshot& s) { s.serviceStatusReachable = false; };
+    if (const auto* feed = std::get_if<signals::ServiceStatusFeed>(&answer)) {
+        writer.update([&](signals::SignalSnapshot& s) {
+            s.serviceStatus = *feed;
+            s.serviceStatusFetched = now;
+            s.serviceStatusReachable = true;
+        });
+    } else if (const auto* timeout = std::get_if<signals::StatusAnswer::Timeout>(&answer)) {
+        later_.start(timeout->seconds, false, [this, writer, unreachable, scenario = playing.scenario] {
+            later_.stop();
+            // A time-out booked just as another choice came is not that choice's.
+            std::scoped_lock hold(lock_);
+            if (playing_ && playing_->scenario == scenario) writer.update(unreachable);
+        });
+    } else {
+        writer.update(unreachable);
+    }
 }
 
 } // namespace kobble::platform

@@ -28,9 +28,17 @@ const char* const atomFeed = R"(<?xml version="1.0" encoding="utf-8"?>
   <entry><title>v0.9</title><link rel="alternate" href="https://code.example.org/v09"/></entry>
 </feed>)";
 
-const char* const doctypeFeed = R"(<?xml version="1.0"?>
-<!DOCTYPE rss [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]>
-<rss><channel><item><title>&b;</title><link>https://x.example.org/</link></item></channel></rss>)";
+// Ten entities of ten each, nine deep: a billion "lol"s from a few hundred bytes.
+std::string billionLaughs() {
+    std::string document = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [<!ENTITY lol0 \"lol\">";
+    for (int level = 1; level <= 9; ++level) {
+        document += "<!ENTITY lol" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            document += "&lol" + std::to_string(level - 1) + ";";
+        document += "\">";
+    }
+    return document + "]>\n<rss><channel><item><title>&lol9;</title><link>https://x.example.org/</link></item></channel></rss>";
+}
 
 std::string brokenFeed() {
     return "<rss><channel><item><title>Kept</title><link>https://x.example.org/1</link></item>"
@@ -45,11 +53,12 @@ std::string deepFeed() {
     return deep + "</rss>";
 }
 
-std::string hugeFeed() {
-    std::string huge =
-        "<rss><channel><item><title>Big</title><link>https://x.example.org/1</link></item><!--";
-    huge.append(FeedParser::maxBytes, 'x');
-    return huge + "--></channel></rss>";
+// A feed of `bytes` whose one entry comes first, the rest a comment.
+std::string feedOfSize(std::size_t bytes) {
+    std::string huge = "<rss><channel><item><title>Big</title><link>https://x.example.org/1</link></item><!--";
+    const std::string end = "--></channel></rss>";
+    huge.append(bytes - huge.size() - end.size(), 'x');
+    return huge + end;
 }
 
 std::vector<Headline> parsed(std::string_view document, const char* fallback = "news.example.org") {
@@ -102,11 +111,31 @@ TEST(FeedParser, BoundsWhatItReads) {
     }
 }
 
-TEST(FeedParser, RefusesDoctypesAndHugeDocuments) {
-    EXPECT_EQ(FeedParser::parse(doctypeFeed, "x").error(), FeedRefusal::declaresDoctype);
-    const std::string huge = hugeFeed();
-    EXPECT_EQ(FeedParser::parse(QByteArrayView(huge.data(), qsizetype(huge.size())), "x").error(),
-              FeedRefusal::tooLarge);
+TEST(FeedParser, RefusesDoctypesAndDocumentsOverTheLimit) {
+    struct Case {
+        const char* name;
+        std::string document;
+        std::expected<std::size_t, FeedRefusal> read; // how many headlines
+    };
+    const Case cases[] = {
+        {"billion laughs", billionLaughs(), std::unexpected(FeedRefusal::declaresDoctype)},
+        {"an outside entity", "<!DOCTYPE rss [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><rss><item><title>&x;"
+                              "</title><link>https://x.example.org/</link></item></rss>",
+         std::unexpected(FeedRefusal::declaresDoctype)},
+        {"a bare doctype", "<!DOCTYPE rss><rss><item><title>A</title><link>https://x.example.org/</link></item></rss>",
+         std::unexpected(FeedRefusal::declaresDoctype)},
+        {"exactly the limit", feedOfSize(FeedParser::maxBytes), 1u},
+        {"a byte over", feedOfSize(FeedParser::maxBytes + 1), std::unexpected(FeedRefusal::tooLarge)},
+        {"4 MB", feedOfSize(4'000'000), std::unexpected(FeedRefusal::tooLarge)},
+    };
+    for (const auto& c : cases) {
+        const auto read = FeedParser::parse(QByteArrayView(c.document.data(), qsizetype(c.document.size())), "x");
+        ASSERT_EQ(read.has_value(), c.read.has_value()) << c.name;
+        if (read)
+            EXPECT_EQ(read->size(), *c.read) << c.name;
+        else
+            EXPECT_EQ(read.error(), c.read.error()) << c.name;
+    }
 }
 
 TEST(FeedParser, BoundsTitlesAndSourcesInCharactersAReaderSees) {

@@ -67,6 +67,14 @@ TEST(SiteTargetParser, AllowsPlainHttpOnlyOnTheUsersNetwork) {
         {u"example.org"_s, false},   {u"fd.example.org"_s, false},
         {u"8.8.8.8"_s, false},       {u"10.0.0.1.example.org"_s, false},
         {u"192.168.1.300"_s, false},
+        // The edges of each private range.
+        {u"10.255.255.255"_s, true}, {u"11.0.0.0"_s, false},
+        {u"172.15.255.255"_s, false}, {u"169.255.0.1"_s, false},
+        {u"192.169.0.1"_s, false},   {u"0.0.0.0"_s, false},
+        {u"[fe80::1]"_s, true},      {u"[fc00::1]"_s, true},
+        {u"[0:0:0:0:0:0:0:1]"_s, true}, // the loopback written out
+        {u"[fec0::1]"_s, false},     {u"[2001:db8::1]"_s, false},
+        {u"[::ffff:192.168.1.1]"_s, false}, {u"fc00.example.org"_s, false},
     };
     for (const auto& [host, local] : hosts) {
         const auto result = SiteTargetParser::parse(u"HTTP://"_s + host + u"/"_s);

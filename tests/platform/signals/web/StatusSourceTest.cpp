@@ -161,5 +161,72 @@ TEST(StatusSource, AnAnswerThatComesWhileStoppingDoesNotOutliveTheStop) {
     EXPECT_FALSE(stopped.serviceStatusFetched.has_value());
 }
 
+
+const std::vector<signals::ServiceReport> listedServices{
+    {.id = "mail", .name = "Mail", .state = signals::ServiceState::ok},
+    {.id = "chat", .name = "Chat", .state = signals::ServiceState::ok}};
+
+TEST(StatusSource, AScenarioStandsInForTheNetworkAndIsReadAgainShortlyAfter) {
+    StatusFixture f;
+    f.firstRead(HttpReply{200, feedText});
+    f.source->use(signals::StatusScenario::outage, listedServices, {"chat"});
+    ASSERT_TRUE(test::runUntil([&] { return f.hub.snapshot().serviceStatus->report("chat").has_value(); }));
+    const auto first = f.hub.snapshot();
+    EXPECT_EQ(first.serviceStatus->report("chat")->state, signals::ServiceState::major);
+    EXPECT_EQ(first.serviceStatus->updated, first.serviceStatusFetched);
+
+    f.clock.advance(1.4);
+    EXPECT_EQ(f.hub.snapshot().serviceStatusFetched, first.serviceStatusFetched);
+    f.clock.advance(0.1);
+    ASSERT_TRUE(test::runUntil(
+        [&] { return f.hub.snapshot().serviceStatusFetched != first.serviceStatusFetched; }));
+    const auto second = f.hub.snapshot();
+    f.clock.advance(StatusSource::interval);
+    ASSERT_TRUE(test::runUntil(
+        [&] { return f.hub.snapshot().serviceStatusFetched != second.serviceStatusFetched; }));
+    EXPECT_EQ(f.transport->asked(), 1u) << "a scenario never reaches the network";
+
+    // Back to the network: its address is read at once.
+    f.source->use(std::nullopt, {}, {});
+    ASSERT_TRUE(test::runUntil([&] { return f.transport->waiting() == 1; }));
+    f.transport->answer(HttpReply{200, feedText});
+    EXPECT_FALSE(f.hub.snapshot().serviceStatus->report("chat").has_value());
+}
+
+TEST(StatusSource, ScenariosWithoutAFeedOnlyMarkItUnreachable) {
+    StatusFixture f;
+    f.firstRead(HttpReply{200, feedText});
+    const auto read = f.hub.snapshot();
+    f.source->use(signals::StatusScenario::slow, listedServices, {});
+    // Booked beside the three-minute tick once the scenario has played.
+    ASSERT_TRUE(test::runUntil([&] { return f.clock.waiting() == 2; }));
+    f.clock.advance(19.9);
+    EXPECT_TRUE(f.hub.snapshot().serviceStatusReachable) << "a slow answer fails only when it times out";
+    f.clock.advance(0.1);
+    ASSERT_TRUE(test::runUntil([&] { return !f.hub.snapshot().serviceStatusReachable; }));
+    EXPECT_EQ(f.hub.snapshot().serviceStatus, read.serviceStatus);
+    EXPECT_EQ(f.clock.waiting(), 1u) << "a time-out is not read a second time";
+
+    f.source->use(signals::StatusScenario::normal, listedServices, {});
+    ASSERT_TRUE(test::runUntil([&] { return f.hub.snapshot().serviceStatusReachable; }));
+    f.source->use(signals::StatusScenario::providerDown, listedServices, {});
+    ASSERT_TRUE(test::runUntil([&] { return !f.hub.snapshot().serviceStatusReachable; }));
+    EXPECT_EQ(f.hub.snapshot().serviceStatus->services, listedServices);
+    EXPECT_EQ(f.transport->asked(), 1u);
+}
+
+TEST(StatusSource, AScenarioChosenWhileStoppedPlaysAtTheNextStart) {
+    StatusFixture f;
+    f.source->use(signals::StatusScenario::stale, listedServices, {});
+    f.clock.advance(1.5);
+    EXPECT_FALSE(f.hub.snapshot().serviceStatus.has_value()) << "nothing is published while stopped";
+    f.hub.setNeeded({SignalKind::status}, f.config);
+    f.clock.advance(0.1);
+    ASSERT_TRUE(test::runUntil([&] { return f.hub.snapshot().serviceStatus.has_value(); }));
+    const auto read = f.hub.snapshot();
+    EXPECT_EQ(read.serviceStatus->updated, read.serviceStatusFetched->adding(-2700));
+    EXPECT_EQ(f.transport->asked(), 0u);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::platform
