@@ -1,6 +1,7 @@
 #include "platform/signals/travel/FlightSource.hpp"
 #include "platform/signals/travel/ParcelSource.hpp"
 #include "platform/signals/travel/RatesSource.hpp"
+#include "platform/signals/travel/ServiceQuery.hpp"
 
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/centre/HelperCenter.hpp"
@@ -30,6 +31,22 @@ using signals::SignalKind;
 QByteArray recorded(const char* name) {
     QFile file(QString(KOBBLE_SOURCE_DIR "/tests/platform/signals/fixtures/recorded/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ServiceQuery, ReplacesTheQueryAndKeepsEachValueInItsItem) {
+    const struct {
+        std::string endpoint;
+        QueryItems items;
+        std::optional<std::string> url;
+    } cases[] = {
+        {"https://api.example/v1/rates?old=1", {{"base", "USD"}, {"symbols", "EUR,GBP"}},
+         "https://api.example/v1/rates?base=USD&symbols=EUR,GBP"},
+        {"https://api.example/v1/parcels", {{"number", "AB1&carrier=x #2%"}},
+         "https://api.example/v1/parcels?number=AB1%26carrier%3Dx%20%232%25"},
+        {"ftp://api.example/v1/rates", {{"base", "USD"}}, std::nullopt},
+        {"v1/rates", {{"base", "USD"}}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(withQuery(c.endpoint, c.items), c.url) << c.endpoint;
 }
 
 // The program's transport, counting the requests it was handed and the answers it gave back.
