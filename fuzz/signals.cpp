@@ -7,6 +7,7 @@
 #include "signals/calendar/FlightStatus.hpp"
 #include "signals/device/WeatherSummary.hpp"
 #include "signals/web/Headline.hpp"
+#include "signals/web/ParcelAnswer.hpp"
 #include "signals/web/ParcelStatus.hpp"
 #include "signals/web/ScoreGame.hpp"
 #include "signals/web/ServiceStatusFeed.hpp"
@@ -41,5 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readAndKeep<ExchangeRates>(text);
     readAndKeep<WeatherSummary>(text);
     readAndKeep<Headline>(text);
+    // The parcel service's reply, as the lookup reads it: a status it takes is one that reads.
+    const std::string stale = "true";
+    const auto answer = ParcelAnswer::of(200, text, &stale);
+    if (const auto* status = std::get_if<ParcelStatus>(&answer.value))
+        kobble::fuzz::require(status->stale && kobble::core::decodeText<ParcelStatus>(text).has_value(),
+                              "a parcel answer is a status that reads, marked stale");
     return 0;
 }

@@ -96,6 +96,8 @@ signals::SourceConfig LiveHelpers::sourceConfig() const {
     const SourceSettings web = settings();
     web.siteConfig(config);
     web.parcelConfig(config, port_.now(), port_.calendar());
+    web.ratesConfig(config);
+    web.flightConfig(config, port_.now(), port_.calendar(), port_.locale);
     web.statusConfig(config, services());
     web.newsConfig(config);
     web.followConfig(config);
@@ -111,6 +113,10 @@ std::vector<std::string> LiveHelpers::followedServices() const { return settings
 
 void LiveHelpers::setFollowed(const std::string& serviceId, bool follow) {
     setPreferences(settings().settingFollowed(services(), serviceId, follow));
+}
+
+std::optional<std::string> LiveHelpers::serviceNote(std::string_view helperId) const {
+    return settings().serviceNote(helperId);
 }
 
 ServiceNow LiveHelpers::serviceNow(const content::ServiceDefinition& service) const {

@@ -4,6 +4,7 @@
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "content/text/Localization.hpp"
+#include "helpers/inputs/HelperInputs.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/options/LocalDay.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -66,6 +67,41 @@ void SourceSettings::parcelConfig(signals::SourceConfig& config, core::Date now,
     config.parcelsURL = serviceAddress("v1/parcels");
     config.trackedParcels = helpers::ParcelEntry::tracked(options->string("parcels"),
                                                           helpers::LocalDay::of(now, calendar).key(), calendar);
+}
+
+void SourceSettings::ratesConfig(signals::SourceConfig& config) const {
+    // The rules read only the first pairs, so only their currencies are fetched.
+    constexpr std::size_t pairsRead = 4;
+    bool on = false;
+    std::vector<std::string> currencies;
+    for (const std::string_view helper : {"rates", "ratewatch"}) {
+        const auto options = optionsOf(helper, true);
+        if (!options) continue;
+        on = true;
+        auto pairs = helpers::HelperInputs::ratePairs(options->string("pairs"));
+        if (pairs.size() > pairsRead) pairs.resize(pairsRead);
+        for (const auto& [from, to] : pairs)
+            for (const std::string& code : {from, to})
+                if (std::ranges::find(currencies, code) == currencies.end()) currencies.push_back(code);
+    }
+    if (!on) return;
+    config.ratesURL = serviceAddress("v1/rates");
+    config.rateCurrencies = std::move(currencies);
+}
+
+void SourceSettings::flightConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar,
+                                  const std::string& locale) const {
+    const auto options = optionsOf("flight", true);
+    if (!options) return;
+    config.flightsURL = serviceAddress("v1/flights");
+    config.trackedFlights = helpers::HelperInputs::trackedFlights(options->string("trips"), options->string("flights"),
+                                                                  now, calendar, locale);
+}
+
+std::optional<std::string> SourceSettings::serviceNote(std::string_view helperId) const {
+    static constexpr std::string_view served[] = {"rates", "ratewatch", "flight", "parcel", "status"};
+    if (serviceBase_ || std::ranges::find(served, helperId) == std::end(served)) return std::nullopt;
+    return content::L("Needs the Kobble service, which this copy isn't set up with, so it stays quiet.");
 }
 
 void SourceSettings::statusConfig(signals::SourceConfig& config, const content::ServiceCatalog& services) const {

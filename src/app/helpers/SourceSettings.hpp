@@ -43,7 +43,7 @@ struct ServiceNow {
     bool operator==(const ServiceNow&) const = default;
 };
 
-// The helpers' options as the web sources' settings, and the parcel and service lists that the
+// The helpers' options as the web and travel sources' settings, and the parcel and service lists that the
 // option editors read and write. The write operations give new preferences for the caller to
 // apply, which rebuilds the source settings.
 class SourceSettings {
@@ -60,6 +60,15 @@ public:
     // The chosen preset feeds and the user's own https feeds.
     void newsConfig(signals::SourceConfig& config) const;
     void parcelConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar) const;
+    // The currencies of the first pairs of both rate helpers, each once.
+    void ratesConfig(signals::SourceConfig& config) const;
+    // The saved trips and the typed flights; month names are read in `locale` too.
+    void flightConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar,
+                      const std::string& locale) const;
+
+    // What the helper set-up says of a helper that asks the program's service when this copy has
+    // none configured: it is off for that reason, which is no fault. None for other helpers.
+    std::optional<std::string> serviceNote(std::string_view helperId) const;
     void statusConfig(signals::SourceConfig& config, const content::ServiceCatalog& services) const;
 
     // The parcels stored in the parcel helper's setting (not its default).

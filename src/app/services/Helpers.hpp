@@ -41,6 +41,8 @@ public:
     virtual signals::SourceConfig sourceConfig() const { return {}; }
     // Whether the user has the helper with this id switched on.
     virtual bool isOn(std::string_view /*helperId*/) const { return false; }
+    // Why a helper that asks the program's own service stays quiet: none is set up. None otherwise.
+    virtual std::optional<std::string> serviceNote(std::string_view /*helperId*/) const { return std::nullopt; }
     // The helper groups the user picked ("work", "school"), by id.
     virtual std::set<std::string> pickedGroups() const { return {}; }
     // Whether the pets go quiet while the desktop's do-not-disturb is on.

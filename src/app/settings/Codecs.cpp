@@ -1,7 +1,6 @@
 #include "app/settings/CalendarLink.hpp"
 #include "app/settings/LookPassRecord.hpp"
 #include "app/settings/NearbyLookBlocklist.hpp"
-#include "app/settings/ParcelAllowance.hpp"
 #include "app/settings/SavedDeliveryTemplate.hpp"
 #include "app/settings/SentDelivery.hpp"
 #include "core/codec/Json.hpp"
@@ -10,6 +9,5 @@ KOBBLE_CODEC_DEFINE(kobble::app::CalendarLink);
 KOBBLE_CODEC_DEFINE(kobble::app::LookPassRecord);
 KOBBLE_CODEC_DEFINE(kobble::app::NearbyLookBlock);
 KOBBLE_CODEC_DEFINE(kobble::app::NearbyLookBlocklist);
-KOBBLE_CODEC_DEFINE(kobble::app::ParcelAllowance);
 KOBBLE_CODEC_DEFINE(kobble::app::SavedDeliveryTemplate);
 KOBBLE_CODEC_DEFINE(kobble::app::SentDelivery);

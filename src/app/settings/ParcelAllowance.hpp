@@ -1,26 +1,10 @@
 #pragma once
 
-#include "core/codec/Codec.hpp"
-#include "core/codec/Record.hpp"
-
-#include <cstdint>
-#include <string>
+#include "helpers/lists/ParcelAllowance.hpp"
 
 namespace kobble::app {
 
-// Parcels newly followed in one month, for the parcels helper's monthly limit.
-struct ParcelAllowance {
-    std::string month;
-    std::int64_t used = 0;
-
-    bool operator==(const ParcelAllowance&) const = default;
-
-    template <class Self = ParcelAllowance>
-    static constexpr auto fields() {
-        return core::fields(core::field("month", &Self::month), core::field("used", &Self::used));
-    }
-};
+// Kept with the user's settings; the parcel list's own rules count with it.
+using ParcelAllowance = helpers::ParcelAllowance;
 
 } // namespace kobble::app
-
-KOBBLE_CODEC(kobble::app::ParcelAllowance);

@@ -3,9 +3,15 @@
 #include "core/codec/Json.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
+#include "helpers/lists/ParcelCarrier.hpp"
+#include "helpers/options/TextCuts.hpp"
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 KOBBLE_CODEC_DEFINE(kobble::helpers::ParcelEntry);
 
@@ -31,7 +37,70 @@ std::optional<core::Date> dayOfKey(std::string_view key, const core::Calendar& c
     return calendar.date(parts[0], parts[1], parts[2]);
 }
 
+bool isAsciiAlnum(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// The first `limit` user-perceived characters of the text.
+std::string firstGraphemes(std::string_view text, int limit) {
+    const auto whole = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return firstCharacters(text, limit);
+    breaks->setText(whole);
+    std::int32_t end = breaks->first();
+    for (int i = 0; i < limit; ++i) {
+        const std::int32_t next = breaks->next();
+        if (next == icu::BreakIterator::DONE) break;
+        end = next;
+    }
+    std::string cut;
+    return whole.tempSubString(0, end).toUTF8String(cut);
+}
+
 } // namespace
+
+std::optional<std::string> ParcelEntry::normalize(std::string_view typed) {
+    const std::string upper = upperText(typed);
+    const auto whole = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(upper.data(), static_cast<std::int32_t>(upper.size())));
+    std::string number;
+    for (std::int32_t i = 0; i < whole.length(); i = whole.moveIndex32(i, 1)) {
+        const UChar32 c = whole.char32At(i);
+        if (c == '.' || c == '_' || u_isUWhiteSpace(c)) continue;
+        // Anything past ASCII makes it no number; the check below says so.
+        number.push_back(c < 0x80 ? static_cast<char>(c) : '\x80');
+        if (number.size() > 36) return std::nullopt;
+    }
+    if (number.size() < 8) return std::nullopt;
+    if (!std::ranges::all_of(number, [](char c) { return isAsciiAlnum(c) || c == '-'; })) return std::nullopt;
+    if (!std::ranges::any_of(number, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    return number;
+}
+
+std::optional<std::string> ParcelEntry::cleanWho(const std::optional<std::string>& who) {
+    const std::string trimmed = trimWhite(who.value_or(""));
+    if (trimmed.empty()) return std::nullopt;
+    return firstGraphemes(trimmed, whoLimit);
+}
+
+std::expected<ParcelEntry::Added, ParcelEntry::Problem>
+ParcelEntry::adding(std::string_view typed, const std::optional<std::string>& carrier,
+                    const std::optional<std::string>& who, std::string_view today,
+                    const std::vector<ParcelEntry>& entries, const ParcelAllowance& allowance, core::Uuid id) {
+    const auto number = normalize(typed);
+    if (!number) return std::unexpected(Problem::notANumber);
+    if (std::ranges::find(entries, *number, &ParcelEntry::number) != entries.end())
+        return std::unexpected(Problem::alreadyFollowed);
+    if (entries.size() >= limit) return std::unexpected(Problem::listFull);
+    const std::string_view month = today.substr(0, 7);
+    if (allowance.left(month) <= 0) return std::unexpected(Problem::monthFull);
+    Added added{entries, allowance.afterUsing(1, month)};
+    added.entries.push_back({id, *number, carrier && ParcelCarrier::known(*carrier) ? carrier : std::nullopt,
+                             cleanWho(who), std::string(today)});
+    return added;
+}
 
 std::vector<ParcelEntry> ParcelEntry::decode(std::string_view text) {
     return core::decodeText<std::vector<ParcelEntry>>(text).value_or(std::vector<ParcelEntry>{});

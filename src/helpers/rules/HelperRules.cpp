@@ -54,6 +54,11 @@
 #include "helpers/rules/school/ExamRule.hpp"
 #include "helpers/rules/school/HomeworkRule.hpp"
 #include "helpers/rules/school/StudyRule.hpp"
+#include "helpers/rules/travel/AnniversaryRule.hpp"
+#include "helpers/rules/travel/FlightRule.hpp"
+#include "helpers/rules/travel/ParcelRule.hpp"
+#include "helpers/rules/travel/RatesRule.hpp"
+#include "helpers/rules/travel/TravelRule.hpp"
 #include "helpers/rules/web/FactRule.hpp"
 #include "helpers/rules/web/FollowRule.hpp"
 #include "helpers/rules/web/NewsRule.hpp"
@@ -164,6 +169,13 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<FactRule>,
         newRule<FollowRule>,
         newRule<StatusRule>,
+        // travel
+        newRule<AnniversaryRule>,
+        newRule<RatesRule>,
+        newRule<RateWatchRule>,
+        newRule<TravelRule>,
+        newRule<FlightRule>,
+        newRule<ParcelRule>,
     };
     return makers;
 }

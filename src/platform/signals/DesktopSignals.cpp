@@ -21,6 +21,9 @@
 #include "platform/signals/system/NetworkSource.hpp"
 #include "platform/signals/system/ThermalSource.hpp"
 #include "platform/signals/system/UptimeSource.hpp"
+#include "platform/signals/travel/FlightSource.hpp"
+#include "platform/signals/travel/ParcelSource.hpp"
+#include "platform/signals/travel/RatesSource.hpp"
 #include "platform/signals/weather/LocationWeatherSource.hpp"
 #include "platform/signals/weather/PortalLocation.hpp"
 #include "platform/signals/weather/QtHttpTransport.hpp"
@@ -91,6 +94,7 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<FocusStatusSource>(),
         std::make_shared<LocationWeatherSource>(std::move(weather), std::make_shared<PortalLocation>()),
     };
+    std::ranges::move(travelSources(), std::back_inserter(sources));
     std::ranges::move(webSources(), std::back_inserter(sources));
     return sources;
 }
@@ -108,6 +112,14 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::webSources()
         std::make_shared<StatusSource>(
             std::make_shared<QtHttpTransport>(QtHttpTransport::Options{.timeoutMs = StatusSource::timeoutMs})),
         std::make_shared<LatencySource>(std::make_shared<QtConnectTimer>()),
+    };
+}
+
+std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::travelSources() {
+    return {
+        std::make_shared<RatesSource>(std::make_shared<QtHttpTransport>()),
+        std::make_shared<FlightSource>(std::make_shared<QtHttpTransport>()),
+        std::make_shared<ParcelSource>(std::make_shared<ServerParcelLookup>(std::make_shared<QtHttpTransport>())),
     };
 }
 

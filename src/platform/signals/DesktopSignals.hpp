@@ -33,6 +33,8 @@ public:
     static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(std::shared_ptr<WeatherProvider> weather);
     // The sources that read the web: news and followed feeds, site checks, service status, latency.
     static std::vector<std::shared_ptr<signals::SignalSource>> webSources();
+    // The sources that ask the program's own service: exchange rates, flights and parcels.
+    static std::vector<std::shared_ptr<signals::SignalSource>> travelSources();
 
     void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override;
     // Starts the sources needed so far; later calls do nothing.

@@ -100,7 +100,8 @@ HomeTileInfo helperInfo(const HomeReads& reads, const std::string& id, HomeSecti
     info.symbol = symbol != helperSymbols().end() ? std::string(symbol->second) : "bell";
     // Only the helpers that read our own web service can be paused by it.
     info.paused = (id == "news" || id == "weather" || id == "rates") && switchedOff(reads, id);
-    const auto message = info.paused ? switchMessage(reads, id) : std::nullopt;
+    auto message = info.paused ? switchMessage(reads, id) : std::nullopt;
+    if (!message) message = reads.serviceNote(id);
     info.help = message ? *message : (helper ? helper->what : std::string());
     info.off = helper != nullptr && !reads.helperOn(id);
     return info;

@@ -27,6 +27,10 @@ struct HomeReads {
     const app::ServiceSwitches& switches;
     std::function<bool(std::string_view)> helperOn = [](std::string_view) { return false; };
     std::set<std::string> pickedGroups;
+    // Why a helper that needs the program's own service stays quiet, when none is set up.
+    std::function<std::optional<std::string>(std::string_view)> serviceNote = [](std::string_view) {
+        return std::optional<std::string>();
+    };
     bool schoolPlanEmpty = true; // the model keeps no school plan yet
     // What the app tiles show.
     bool focusRunning = false;

@@ -14,6 +14,7 @@ HomeReads homeReads(const app::AppModel& model) {
         .switches = model.serviceSwitches(),
         .helperOn = [helpers](std::string_view id) { return helpers->isOn(id); },
         .pickedGroups = helpers->pickedGroups(),
+        .serviceNote = [helpers](std::string_view id) { return helpers->serviceNote(id); },
         .focusRunning = helpers->focusRunning(),
         .pendingPermissions = static_cast<int>(model.pendingPermissions().size()),
     };

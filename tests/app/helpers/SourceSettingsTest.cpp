@@ -3,6 +3,7 @@
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
+#include "helpers/options/LocalDay.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 #include <fstream>
@@ -132,6 +133,38 @@ TEST(SourceSettings, FillsTheFollowParcelAndStatusFieldsOnlyWhileTheirHelperIsOn
     signals::SourceConfig config;
     unconfigured.settings(std::nullopt).statusConfig(config, shippedServices());
     EXPECT_FALSE(config.statusURL) << "no service, no address";
+}
+
+TEST(SourceSettings, AsksForTheRateHelpersCurrenciesAndTheFollowedFlights) {
+    WebChoices choices;
+    signals::SourceConfig none;
+    choices.settings().ratesConfig(none);
+    choices.settings().flightConfig(none, at(), utc(), "en");
+    EXPECT_FALSE(none.ratesURL || none.flightsURL) << "their helpers are off";
+
+    choices.set("rates", true, {{"pairs", "eur usd\ngbp usd\njpy eur\nchf usd\nsek usd"}});
+    choices.set("ratewatch", true, {{"pairs", "usd cad"}});
+    choices.set("flight", true, {{"trips", R"([{"id":"0D1E4A39-5C3B-4DB1-9B3E-5E2A6C3A1F10","number":"LH123","date":"2026-12-20"}])"},
+                                 {"flights", "ba 9\nlh 123 dec 20"}});
+    signals::SourceConfig config;
+    const SourceSettings web = choices.settings();
+    web.ratesConfig(config);
+    web.flightConfig(config, at(), utc(), "en");
+    EXPECT_EQ(config.ratesURL, "https://api.kobble.example/v1/rates");
+    EXPECT_EQ(config.rateCurrencies, (std::vector<std::string>{"EUR", "USD", "GBP", "JPY", "CHF", "CAD"}))
+        << "the fifth pair is never read";
+    EXPECT_EQ(config.flightsURL, "https://api.kobble.example/v1/flights");
+    EXPECT_EQ(config.trackedFlights, (std::vector<signals::TrackedFlight>{{"LH123", "2026-12-20"},
+                                                                          {"BA9", helpers::LocalDay::of(at(), utc()).key()}}));
+
+    signals::SourceConfig unconfigured;
+    choices.settings(std::nullopt).ratesConfig(unconfigured);
+    EXPECT_FALSE(unconfigured.ratesURL) << "no service, no address";
+    for (const char* helper : {"rates", "ratewatch", "flight", "parcel", "status"}) {
+        EXPECT_TRUE(choices.settings(std::nullopt).serviceNote(helper).has_value()) << helper;
+        EXPECT_FALSE(choices.settings().serviceNote(helper).has_value()) << helper;
+    }
+    EXPECT_FALSE(choices.settings(std::nullopt).serviceNote("news").has_value()) << "reads feeds of its own";
 }
 
 TEST(SourceSettings, LooksUpTheFirstTenParcelsOnceForSixtyDays) {

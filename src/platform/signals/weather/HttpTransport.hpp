@@ -2,6 +2,7 @@
 
 #include <expected>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace kobble::platform {
@@ -10,6 +11,7 @@ namespace kobble::platform {
 struct HttpReply {
     int status = 0;
     std::string body;
+    std::map<std::string, std::string> headers{}; // names in lower case, as HTTP compares them
 };
 
 // How the weather source reaches the web, so it can be tested against any server.

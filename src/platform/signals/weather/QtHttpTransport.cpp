@@ -59,7 +59,10 @@ void QtHttpTransport::get(const std::string& url, Done done) {
                     (*answer)(std::unexpected(Error::unreachable));
                     return;
                 }
-                (*answer)(HttpReply{status.toInt(), reply->read(options_.bodyLimit + 1).toStdString()});
+                HttpReply answered{status.toInt(), reply->read(options_.bodyLimit + 1).toStdString()};
+                for (const auto& [name, value] : reply->rawHeaderPairs())
+                    answered.headers.emplace(name.toLower().toStdString(), value.toStdString());
+                (*answer)(std::move(answered));
             });
         },
         Qt::QueuedConnection);
