@@ -117,6 +117,18 @@ void HelperCards::withdraw(const helpers::HelperAlert& alert) {
     if (up && up->id == alert.id) hooks_.moments().closeCard(stage::CardCloseReason::resolved);
 }
 
+void HelperCards::deliverTip(const helpers::HelperAlert& alert) {
+    if (!port_.mayShow()) return;
+    const auto pet = deliveringPet(alert);
+    const bool out = pet && pet->status.is<brain::PetStatus::Out>();
+    present(alert, pet, std::nullopt,
+            {.pet = out ? std::optional(pet->id) : std::nullopt,
+             .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+             .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+}
+
+bool HelperCards::showsCard() const { return hooks_.moments().cardAlert() != nullptr; }
+
 void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                                  const std::optional<std::string>& line) {
     if (!port_.mayShow()) return;

@@ -85,6 +85,8 @@ public:
     void withdraw(const helpers::HelperAlert& alert) override;
     void deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                         const std::optional<std::string>& line) override;
+    void deliverTip(const helpers::HelperAlert& alert) override;
+    bool showsCard() const override;
 
     // The pet that brings the alert now, if any.
     std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert) const;
