@@ -6,6 +6,7 @@
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 #include "stage/cards/CardDelivery.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -125,6 +126,15 @@ void HelperCards::deliverTip(const helpers::HelperAlert& alert) {
             {.pet = out ? std::optional(pet->id) : std::nullopt,
              .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
              .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+}
+
+std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& /*pet*/) {
+    // Sitting up is asked for on the command line or the bus for now: no window asks how long.
+    if (!port_.helpers().awakeNote()) return {};
+    return {scene::PetMenuItem("awake.stop", content::L("Let the computer sleep"), "moon.zzz",
+                               scene::PetMenuItem::Tone::normal, [this, alive = std::weak_ptr(alive_)] {
+                                   if (!alive.expired()) port_.helpers().letComputerSleep();
+                               })};
 }
 
 bool HelperCards::showsCard() const { return hooks_.moments().cardAlert() != nullptr; }
