@@ -127,9 +127,7 @@ public:
     std::optional<scene::NotchIslandModel> agentIsland(std::optional<render::PetLook> pet);
     const AgentRuns& agentRuns() const { return agents_; }
 
-    void startSitUp(int minutes, bool keepScreen) override {
-        if (sitUp_) sitUp_->start(minutes, keepScreen);
-    }
+    bool startSitUp(int minutes, bool keepScreen) override { return sitUp_ && sitUp_->start(minutes, keepScreen); }
     void awakeTick() override;
     void letComputerSleep() override {
         if (sitUp_) sitUp_->letGo();

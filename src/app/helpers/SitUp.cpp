@@ -57,12 +57,13 @@ void SitUp::tick(const signals::SignalSnapshot& snapshot, core::Date now) {
     refreshNote();
 }
 
-void SitUp::start(int minutes, bool keepScreen) {
+bool SitUp::start(int minutes, bool keepScreen) {
     const core::Date now = port_.now();
     manualUntil_ = now.adding(std::clamp(minutes, 1, maxMinutes) * 60.0);
     manualKeepsScreen_ = keepScreen;
     session_.askedByHand();
     tick(port_.snapshot(), now);
+    return session_.holding() == signals::AwakeKind::manual && lockHeld_;
 }
 
 void SitUp::letGo() {

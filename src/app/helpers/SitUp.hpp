@@ -51,8 +51,9 @@ public:
     SitUp& operator=(const SitUp&) = delete;
 
     void tick(const signals::SignalSnapshot& snapshot, core::Date now);
-    // The user's own hold, 1 to 480 minutes; it starts even after a let-go or a limit stop.
-    void start(int minutes, bool keepScreen);
+    // The user's own hold, 1 to 480 minutes; it starts even after a let-go or a limit stop. False
+    // when the computer does not stay awake: the desktop refused, or a limit forbids it.
+    bool start(int minutes, bool keepScreen);
     // "Let the computer sleep": ends any hold and keeps the same work from starting it again.
     void letGo();
 

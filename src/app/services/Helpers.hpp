@@ -92,8 +92,9 @@ public:
     virtual void focusTick() {}
     // A five-minute break a card offered.
     virtual void startBreak() {}
-    // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`.
-    virtual void startSitUp(int /*minutes*/, bool /*keepScreen*/) {}
+    // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`; false when it
+    // does not stay awake (the desktop refused, or the battery or the heat forbid it).
+    virtual bool startSitUp(int /*minutes*/, bool /*keepScreen*/) { return false; }
     // The keep-awake second: holds start, switch and end as the work and the limits say.
     virtual void awakeTick() {}
     // Once a second: what the top-centre island shows (a run, else an agent at work, else nothing).

@@ -113,7 +113,8 @@ ShellActions::Done ShellActions::holdNote(std::string_view text) {
 
 ShellActions::Done ShellActions::sitUp(int minutes, bool keepScreen) {
     if (!model_.services().helpers->sitsUp()) return notYet(L("Sitting up with the computer isn't available yet."));
-    model_.services().helpers->startSitUp(std::clamp(minutes, 1, maxSitUpMinutes), keepScreen);
+    if (!model_.services().helpers->startSitUp(std::clamp(minutes, 1, maxSitUpMinutes), keepScreen))
+        return std::unexpected(L("The computer can't stay awake right now."));
     return {};
 }
 

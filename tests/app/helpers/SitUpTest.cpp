@@ -133,7 +133,7 @@ TEST(SitUp, StatesAsTheUserSeesThem) {
 
 TEST(SitUp, TheSittingPetIsReplacedWhenItLeavesAndMinutesAreBounded) {
     World w;
-    w.sitUp.start(0, false);
+    EXPECT_TRUE(w.sitUp.start(0, false));
     EXPECT_EQ(w.sitUp.manualUntil(), w.now.adding(60));
     w.sitUp.start(600, false);
     EXPECT_EQ(w.sitUp.manualUntil(), w.now.adding(480 * 60));
@@ -145,6 +145,13 @@ TEST(SitUp, TheSittingPetIsReplacedWhenItLeavesAndMinutesAreBounded) {
     w.sitUp.letGo();
     EXPECT_EQ(w.sittings.back(), "B down");
     EXPECT_EQ(w.lock->holds, 1) << "the switch to a longer request keeps the one lock";
+
+    w.lock->refuses = true;
+    EXPECT_FALSE(w.sitUp.start(30, false)) << "refused";
+    w.sitUp.letGo();
+    w.lock->refuses = false;
+    w.snapshot.thermal = signals::ThermalLevel::critical;
+    EXPECT_FALSE(w.sitUp.start(30, false)) << "too hot";
 }
 
 signals::AgentUpdate update(signals::AgentUpdate::Event event, std::string agent, std::string terminal) {

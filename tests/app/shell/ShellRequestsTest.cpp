@@ -40,7 +40,11 @@ struct AskedHelpers : Helpers {
     std::vector<std::string> reminders;
     bool keepsReminders = true;
     void startFocus(const std::string& task, int minutes) override { focus.emplace_back(task, minutes); }
-    void startSitUp(int minutes, bool keepScreen) override { sitUps.emplace_back(minutes, keepScreen); }
+    bool staysAwake = true;
+    bool startSitUp(int minutes, bool keepScreen) override {
+        sitUps.emplace_back(minutes, keepScreen);
+        return staysAwake;
+    }
     void agentUpdate(const signals::AgentUpdate& update) override { agents.push_back(update); }
     bool addReminder(const std::string& text, core::Date, const std::optional<std::string>&) override {
         if (keepsReminders) reminders.push_back(text);
@@ -191,6 +195,9 @@ TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
                                     std::string(100, 'y')));
     EXPECT_EQ(h.helpers->focus, (std::vector<std::pair<std::string, int>>{{"Focus", 1}, {"Essay", 240}}));
     EXPECT_EQ(h.helpers->sitUps, (std::vector<std::pair<int, bool>>{{1, true}, {480, false}}));
+    h.helpers->staysAwake = false;
+    EXPECT_EQ(actions.sitUp(60, false), std::unexpected(std::string("The computer can't stay awake right now.")))
+        << "a refused sleep lock is never told as done";
     ASSERT_EQ(h.helpers->agents.size(), 2u);
     EXPECT_EQ(h.helpers->agents[0].agent, "My agent");
     EXPECT_EQ(h.helpers->agents[1].agent, std::string(40, 'x'));

@@ -166,7 +166,7 @@ TEST(PowerAssertionLive, SittingUpShowsStayingAwakeOnlyWhileLogindHoldsTheLock) 
                           .yawn = [](const core::Uuid&) {},
                           .oneInThree = [] { return false; },
                           .shortTime = [](core::Date) { return std::string("11:00"); }});
-        sitUp.start(30, false);
+        EXPECT_EQ(sitUp.start(30, false), !refuses);
         EXPECT_EQ(sitUp.lockHeld(), !refuses);
         EXPECT_EQ(sitUp.note(), refuses ? "The computer wouldn't stay awake: the desktop refused"
                                         : "Staying awake until 11:00");
