@@ -1,6 +1,8 @@
 #include "launch/Program.hpp"
 
 #include "app/helpers/LiveHelpers.hpp"
+#include "app/helpers/SitUp.hpp"
+#include "platform/signals/bus/power/PowerAssertion.hpp"
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/links/InstalledApps.hpp"
@@ -243,6 +245,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     auto helpersPort = app::LiveHelpers::portOf(model_);
     helpersPort.readers = platform::webOptionReaders();
     helpersPort.serviceBase = service.serviceBase;
+    helpersPort.sitUp = [this](std::function<int(core::Date)> liveAgents) {
+        return app::SitUp::portOf(model_, std::move(liveAgents), std::make_shared<platform::PowerAssertion>());
+    };
     model_.setHelpers(std::make_shared<app::LiveHelpers>(std::move(helpersPort), model_.helperCatalog(),
                                                          helpers::HelperRules::all()));
     model_.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
@@ -339,6 +344,8 @@ std::expected<void, std::string> Program::open(const QStringList& arguments) {
         const auto link = helpers::ZidaLink::parse(argument.toStdString());
         if (link && std::holds_alternative<helpers::OpenScreen>(link->command)) {
             router_.open(std::get<helpers::OpenScreen>(link->command).screen);
+        } else if (const auto done = link ? actions_.openLink(*link) : std::nullopt) {
+            if (!*done) core::log(core::LogLevel::info, "launch", done->error());
         } else {
             core::log(core::LogLevel::info, "launch", "Asked to open: " + argument.toStdString());
         }

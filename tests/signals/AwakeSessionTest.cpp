@@ -26,6 +26,7 @@ struct Step {
     ThermalLevel thermal = ThermalLevel::nominal;
     bool letGo = false;
     bool automatic = true;
+    bool byHand = false; // the user asked for the manual hold just before this step
 
     Change expected;
 };
@@ -116,6 +117,24 @@ TEST(AwakeSession, HoldsWhileWorkGoesOnWithinItsLimits) {
           {.at = 2, .downloads = 1, .manualUntil = 999, .expected = Unchanged{}},
           {.at = 3, .expected = Unchanged{}},
           {.at = 4, .downloads = 1, .expected = download}}},
+        {"a request by hand starts after a let-go, and the download let go stays let go",
+         {{.at = 0, .downloads = 1, .expected = download},
+          {.letGo = true, .expected = Stopped{AwakeEnd::workEnded}},
+          {.at = 2, .downloads = 1, .manualUntil = 60, .byHand = true, .expected = Started{AwakeKind::manual}},
+          {.at = 3, .downloads = 1, .manualUntil = 60, .expected = Unchanged{}},
+          {.at = 60, .downloads = 1, .expected = Stopped{AwakeEnd::manualEnded}},
+          {.at = 61, .downloads = 1, .expected = Unchanged{}},
+          {.at = 62, .expected = Unchanged{}},
+          {.at = 63, .downloads = 1, .expected = download}}},
+        {"a request by hand starts after a limit stop but not past the limit",
+         {{.at = 0, .downloads = 1, .expected = download},
+          {.at = 1, .downloads = 1, .batteryLevel = 20, .expected = Stopped{AwakeEnd::lowBattery}},
+          {.at = 2, .downloads = 1, .manualUntil = 99, .batteryLevel = 20, .byHand = true,
+           .expected = Started{AwakeKind::manual}},
+          {.letGo = true, .expected = Stopped{AwakeEnd::manualEnded}},
+          {.at = 3, .downloads = 1, .manualUntil = 99, .batteryLevel = 20, .expected = Unchanged{}},
+          {.at = 4, .manualUntil = 99, .batteryLevel = 10, .byHand = true, .expected = Unchanged{}},
+          {.at = 5, .manualUntil = 99, .batteryLevel = 10, .expected = Unchanged{}}}},
         {"letting go of nothing keeps a suppression",
          {{.at = 0, .downloads = 1, .thermal = ThermalLevel::serious, .expected = Unchanged{}},
           {.letGo = true, .expected = Unchanged{}},
@@ -137,6 +156,7 @@ TEST(AwakeSession, HoldsWhileWorkGoesOnWithinItsLimits) {
         AwakeSession session;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const Step& step = c.steps[i];
+            if (step.byHand) session.askedByHand();
             const Change change = step.letGo ? session.letGo() : session.update(inputsOf(step));
             EXPECT_EQ(change, step.expected) << c.name << ", step " << i;
         }

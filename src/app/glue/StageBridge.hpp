@@ -102,6 +102,9 @@ public:
     // The pet's babble of a text.
     void talk(const PetID& pet, const std::string& text);
     bool stageHidden() const override;
+    bool hasNotch() const override;
+    void setIsland(const std::optional<scene::NotchIslandModel>& model) override;
+    std::optional<render::PetLook> look(const PetID& pet) const override;
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
     void setQuietUntil(std::optional<core::Date> until) override { quietUntil_ = until; }

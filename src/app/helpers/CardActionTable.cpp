@@ -9,6 +9,7 @@
 #include "app/services/WindowRouter.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/household/Household.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/record/Episode.hpp"
 #include "helpers/options/LocalDay.hpp"

@@ -1,5 +1,6 @@
 #include "app/helpers/HelperCards.hpp"
 
+#include "app/services/AppShell.hpp"
 #include "app/services/Helpers.hpp"
 #include "core/Log.hpp"
 #include "helpers/centre/HelperCenter.hpp"
@@ -29,7 +30,10 @@ void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::C
         (void)helpers.snooze(alert, id); // a snooze id always snoozes
         return;
     }
-    if (opensLink(id)) {
+    if (alert.helper == "agent" && id == "open") {
+        // The agent's card carries its terminal's installed desktop entry, never an address.
+        if (action.url) port_.table.shell().openApplication({*action.url + ".desktop"});
+    } else if (opensLink(id)) {
         if (action.url) port_.openURL(*action.url);
     } else if (id == "take5") {
         helpers.startBreak();

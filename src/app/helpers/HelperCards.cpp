@@ -6,6 +6,7 @@
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 #include "stage/cards/CardDelivery.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -116,6 +117,27 @@ void HelperCards::withdraw(const helpers::HelperAlert& alert) {
     const auto* up = hooks_.moments().cardAlert();
     if (up && up->id == alert.id) hooks_.moments().closeCard(stage::CardCloseReason::resolved);
 }
+
+void HelperCards::deliverTip(const helpers::HelperAlert& alert) {
+    if (!port_.mayShow()) return;
+    const auto pet = deliveringPet(alert);
+    const bool out = pet && pet->status.is<brain::PetStatus::Out>();
+    present(alert, pet, std::nullopt,
+            {.pet = out ? std::optional(pet->id) : std::nullopt,
+             .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+             .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+}
+
+std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& /*pet*/) {
+    // Sitting up is asked for on the command line or the bus for now: no window asks how long.
+    if (!port_.helpers().awakeNote()) return {};
+    return {scene::PetMenuItem("awake.stop", content::L("Let the computer sleep"), "moon.zzz",
+                               scene::PetMenuItem::Tone::normal, [this, alive = std::weak_ptr(alive_)] {
+                                   if (!alive.expired()) port_.helpers().letComputerSleep();
+                               })};
+}
+
+bool HelperCards::showsCard() const { return hooks_.moments().cardAlert() != nullptr; }
 
 void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                                  const std::optional<std::string>& line) {

@@ -85,6 +85,10 @@ public:
     void withdraw(const helpers::HelperAlert& alert) override;
     void deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                         const std::optional<std::string>& line) override;
+    void deliverTip(const helpers::HelperAlert& alert) override;
+    // While the computer is kept awake, every pet's menu offers to let it sleep.
+    std::vector<scene::PetMenuItem> awakeMenuItems(const core::Uuid& pet) override;
+    bool showsCard() const override;
 
     // The pet that brings the alert now, if any.
     std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert) const;
@@ -107,6 +111,7 @@ private:
     std::shared_ptr<const content::ContentBundle> content_;
     stage::StageHooks& hooks_;
     CardActionTable table_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>(); // menu rows hold it weakly
     std::vector<stage::Hearing> hearings_; // last: let go first
 };
 

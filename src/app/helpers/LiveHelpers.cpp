@@ -1,5 +1,7 @@
 #include "app/helpers/LiveHelpers.hpp"
 
+#include "app/helpers/NotchIsland.hpp"
+
 #include "app/services/SignalHub.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
@@ -32,6 +34,10 @@ LiveHelpers::LiveHelpers(Port port, content::HelperCatalog catalog, helpers::Rul
                   .outlets = port_.reminders},
                  state_.reminders) {
     state_.facts = port_.facts;
+    if (port_.sitUp) {
+        sitUp_ = std::make_unique<SitUp>(port_.sitUp([this](core::Date now) { return agents_.liveCount(now); }));
+    }
+    if (port_.tips) tips_ = std::make_unique<HelperTips>(port_.tips());
     applyQuietHours();
     reminders_.load();
     port_.hub->listen([alive = std::weak_ptr(alive_), this] {
@@ -153,6 +159,41 @@ bool LiveHelpers::snooze(const helpers::HelperAlert& alert, std::string_view act
 bool LiveHelpers::remindersToTasks() const {
     const auto* remind = centre_.catalog().helper("remind");
     return remind && helpers::HelperOptions(*remind, centre_.preferences().setting("remind").options).boolean("alsoReminders");
+}
+
+void LiveHelpers::updateNotchIsland() {
+    const auto& island = port_.island;
+    if (!island.set) return;
+    const auto petOf = [&island](bool forAgent) {
+        return island.pet ? island.pet(forAgent) : std::optional<render::PetLook>();
+    };
+    // Flights and games offer no island yet.
+    island.set(NotchIsland::choose(island.shown && island.shown(), state_.focus, port_.now(),
+                                   [&] { return petOf(false); },
+                                   {.agent = [&] { return agentIsland(petOf(true)); }}));
+}
+
+void LiveHelpers::awakeTick() {
+    if (sitUp_) sitUp_->tick(port_.hub ? port_.hub->snapshot() : signals::SignalSnapshot{}, port_.now());
+}
+
+void LiveHelpers::agentUpdate(const signals::AgentUpdate& update) {
+    signals::AgentUpdate told = update;
+    if (const auto entry = told.desktopId()) {
+        told.appURL = port_.desktopEntry ? port_.desktopEntry(*entry) : std::nullopt;
+    }
+    agents_.take(told, port_.now());
+    if (port_.hub) port_.hub->emit(told);
+}
+
+bool LiveHelpers::helperOption(std::string_view helperId, std::string_view key) const {
+    if (!centre_.catalog().helper(helperId)) return false;
+    return options(helperId).boolean(key);
+}
+
+std::optional<scene::NotchIslandModel> LiveHelpers::agentIsland(std::optional<render::PetLook> pet) {
+    if (!centre_.isOn("agent") || !helperOption("agent", "island")) return std::nullopt;
+    return agents_.island(port_.now(), std::move(pet));
 }
 
 helpers::HelperOptions LiveHelpers::options(std::string_view helperId) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/helpers/AgentRuns.hpp"
 #include "app/helpers/FocusRuns.hpp"
+#include "app/helpers/HelperTips.hpp"
 #include "app/helpers/SourceSettings.hpp"
 #include "app/helpers/QuickReminders.hpp"
+#include "app/helpers/SitUp.hpp"
 #include "app/services/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/centre/HelperCenter.hpp"
@@ -53,6 +56,18 @@ public:
         std::function<const content::ServiceCatalog&()> services;
         std::vector<helpers::HelperState::FactItem> facts; // every fact of the fact catalogue
         QuickReminders::Outlets reminders;
+        // The installed desktop entry of this id, or none: where an agent's "open" goes.
+        std::function<std::optional<std::string>(std::string_view)> desktopEntry;
+        // The pet sitting up with the computer; none: no pet ever sits up.
+        std::function<SitUp::Port(std::function<int(core::Date)> liveAgents)> sitUp;
+        // The top-centre island: whether it shows, the pet beside a run or an agent, its content.
+        struct Island {
+            std::function<bool()> shown;
+            std::function<std::optional<render::PetLook>(bool forAgent)> pet;
+            std::function<void(const std::optional<scene::NotchIslandModel>&)> set;
+        } island;
+        // Tips suggesting helpers; none: no tips.
+        std::function<HelperTips::Port()> tips;
     };
     static Port portOf(AppModel& model);
 
@@ -102,6 +117,33 @@ public:
     void focusTick() override { runs_.update(); }
     void startBreak() override { runs_.startBreak(); }
 
+    // A coding agent's news: the run table follows it, its terminal's installed entry is filled
+    // in (or emptied when not installed), and it goes to the hub for the agent helper.
+    void agentUpdate(const signals::AgentUpdate& update) override;
+    bool followsAgents() const override { return true; }
+    // The yes/no option `key` of a helper as the user set it, else the catalogue's default; false
+    // for a helper or option the catalogue lacks.
+    bool helperOption(std::string_view helperId, std::string_view key) const;
+    // The island of the newest agent at work, while the agent helper and its island are on.
+    std::optional<scene::NotchIslandModel> agentIsland(std::optional<render::PetLook> pet);
+    const AgentRuns& agentRuns() const { return agents_; }
+
+    bool startSitUp(int minutes, bool keepScreen) override { return sitUp_ && sitUp_->start(minutes, keepScreen); }
+    void awakeTick() override;
+    void letComputerSleep() override {
+        if (sitUp_) sitUp_->letGo();
+    }
+    std::optional<std::string> awakeNote() const override { return sitUp_ ? sitUp_->note() : std::nullopt; }
+    bool sitsUp() const override { return sitUp_ != nullptr; }
+    const SitUp* sitUp() const { return sitUp_.get(); }
+    void updateNotchIsland() override;
+    void helperTipTick() override {
+        if (tips_) tips_->tick(port_.now());
+    }
+    void startHelperFromTip(const std::string& helperId, bool setup) override {
+        if (tips_) tips_->startFromTip(helperId, setup, port_.now());
+    }
+
     // What the user is doing, as the centre weighs it, for this snapshot now.
     helpers::HelperCenter::Situation situation(const signals::SignalSnapshot& snapshot) const;
     const helpers::HelperState& state() const { return state_; }
@@ -126,6 +168,9 @@ private:
     FocusRuns runs_;
     mutable std::string toldUnusablePlace_; // the unusable place the log has named, so it says so once
     QuickReminders reminders_;
+    AgentRuns agents_;
+    std::unique_ptr<SitUp> sitUp_;
+    std::unique_ptr<HelperTips> tips_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(); // the hub's listener holds it weakly
 };
 

@@ -1,5 +1,7 @@
 #include "app/helpers/LiveHelpers.hpp"
 
+#include "app/helpers/NotchIsland.hpp"
+#include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -65,7 +67,19 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
             .runs = FocusRuns::portOf(model),
             .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; },
             .facts = factItems(model.content().facts),
-            .reminders = remindersOf(model)};
+            .reminders = remindersOf(model),
+            .desktopEntry = [](std::string_view id) { return installedDesktopEntry(id, xdgDataDirs()); },
+            .island = {.shown = [&model] { return model.settings().useNotch && model.services().stage->hasNotch(); },
+                       .pet = [&model](bool forAgent) -> std::optional<render::PetLook> {
+                           const auto& household = model.engine()->brain.household;
+                           const auto* pet = forAgent ? NotchIsland::agentPet(household) : NotchIsland::runPet(household);
+                           if (pet == nullptr) return std::nullopt;
+                           return model.services().stage->look(pet->id);
+                       },
+                       .set = [&model](const std::optional<scene::NotchIslandModel>& island) {
+                           model.services().stage->setIsland(island);
+                       }},
+            .tips = [&model] { return HelperTips::portOf(model); }};
 }
 
 } // namespace kobble::app

@@ -18,6 +18,8 @@ void AppModel::secondTick() {
     ++tickCount_;
 
     services_.helpers->focusTick();
+    services_.helpers->awakeTick();
+    services_.helpers->updateNotchIsland();
     applyHiding();
     updateActivity(snapshot);
     services_.stage->expireMoment();
@@ -41,6 +43,7 @@ void AppModel::secondTick() {
         usageTick(false);
         recordActivity(snapshot);
         versionChecks_.checkVersionIfDue(now());
+        services_.helpers->helperTipTick();
         if (settingsUnsaved_) storeSettings();
         if (dirty_) save(false);
         const core::Date current = now();

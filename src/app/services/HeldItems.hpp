@@ -23,6 +23,8 @@ public:
     // The pet holding this item hands it back now, or brings it back at `at`.
     virtual void takeBack(const core::Uuid& /*held*/) {}
     virtual void bringBackLater(const core::Uuid& /*held*/, core::Date /*at*/) {}
+    // Whether the pet holds anything for the user.
+    virtual bool holdsSomething(const core::Uuid& /*pet*/) const { return false; }
 };
 
 } // namespace kobble::app

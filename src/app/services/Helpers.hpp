@@ -94,8 +94,19 @@ public:
     virtual void focusTick() {}
     // A five-minute break a card offered.
     virtual void startBreak() {}
-    // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`.
-    virtual void startSitUp(int /*minutes*/, bool /*keepScreen*/) {}
+    // Keeps the computer awake for `minutes`, and its screen too when `keepScreen`; false when it
+    // does not stay awake (the desktop refused, or the battery or the heat forbid it).
+    virtual bool startSitUp(int /*minutes*/, bool /*keepScreen*/) { return false; }
+    // The keep-awake second: holds start, switch and end as the work and the limits say.
+    virtual void awakeTick() {}
+    // Once a second: what the top-centre island shows (a run, else an agent at work, else nothing).
+    virtual void updateNotchIsland() {}
+    // Once a minute: maybe a tip suggesting a helper.
+    virtual void helperTipTick() {}
+    // Ends any hold now; the same work does not start it again until it stops.
+    virtual void letComputerSleep() {}
+    // Why the computer stays awake, or that the desktop refused; none while nothing is held.
+    virtual std::optional<std::string> awakeNote() const { return std::nullopt; }
     // Switches on the helper a tip offered; with `setup`, its options open too.
     virtual void startHelperFromTip(const std::string& /*helperId*/, bool /*setup*/) {}
     // What the rules read of the user's answers: the day the care check-in was answered, the

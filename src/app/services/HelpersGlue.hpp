@@ -23,6 +23,11 @@ public:
     // An alert whose cause went away: its card closes if it is up.
     virtual void withdraw(const helpers::HelperAlert& /*alert*/) {}
     virtual std::vector<scene::PetMenuItem> awakeMenuItems(const core::Uuid&) { return {}; }
+    // A tip card, straight to the stage without the centre's limits, brought by the pet the
+    // helpers pick.
+    virtual void deliverTip(const helpers::HelperAlert& /*alert*/) {}
+    // Whether a helper card is on the desktop now.
+    virtual bool showsCard() const { return false; }
     // The card of an episode, walked in by the pet the helpers pick.
     virtual void deliverEpisodeCard(const episodes::Episode& /*episode*/, const brain::PetNames& /*names*/) {}
     // A card the pet walks in with, saying `line`, dressed in the content's alert styles.

@@ -5,6 +5,8 @@
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/hub/HubHandle.hpp"
+#include "signals/payload/AgentUpdate.hpp"
+#include "signals/payload/CommandFinished.hpp"
 #include "signals/payload/SayRequest.hpp"
 
 #include <functional>
@@ -29,6 +31,9 @@ public:
     virtual void emitWake() {}
     // A pet should say something: the road of `kobble://say` links, the command line and the bus.
     virtual void emit(const signals::SayRequest& /*request*/) {}
+    // A long shell command finished; a coding agent's news, its terminal's entry filled in.
+    virtual void emit(const signals::CommandFinished& /*finished*/) {}
+    virtual void emit(const signals::AgentUpdate& /*update*/) {}
     // Whether an emitted request reaches a pet, so a caller can say when it would go nowhere.
     virtual bool takesSayRequests() const { return false; }
     // `changed` runs on the main thread after the snapshot changed or an event came; one listener,

@@ -7,6 +7,8 @@
 #include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
+#include "render/look/PetLook.hpp"
+#include "scene/views/island/NotchIslandModel.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/types/HideReason.hpp"
 #include "stage/types/StageSettings.hpp"
@@ -59,6 +61,11 @@ public:
     // Rebuilds the stage's pets from the household.
     virtual void refreshStageZida() {}
     virtual bool stageHidden() const { return false; }
+    // The top-centre island: whether a screen shows it, and what it shows between alerts.
+    virtual bool hasNotch() const { return false; }
+    virtual void setIsland(const std::optional<scene::NotchIslandModel>& /*model*/) {}
+    // How the stage draws this pet of the household; none without a stage.
+    virtual std::optional<render::PetLook> look(const core::Uuid& /*pet*/) const { return std::nullopt; }
     virtual void setHidden(bool /*hidden*/, stage::HideReason /*reason*/) {}
     // Asks for the first-run hint over `pet`; the stage decides whether it shows.
     virtual void showHint(const core::Uuid& /*pet*/) {}

@@ -28,10 +28,12 @@ signals::SayRequest ShellActions::sayRequest(std::string_view text, std::optiona
 }
 
 signals::AgentUpdate ShellActions::agentUpdate(std::string_view agent, signals::AgentUpdate::Event status,
-                                               std::optional<std::string_view> task) {
+                                               std::optional<std::string_view> task,
+                                               std::optional<std::string_view> terminal) {
     return signals::AgentUpdate{.event = status,
                                 .agent = helpers::ZidaLink::clean(agent, agentCharacters).value_or(L("My agent")),
-                                .task = helpers::ZidaLink::clean(task, taskCharacters)};
+                                .task = helpers::ZidaLink::clean(task, taskCharacters),
+                                .terminal = helpers::ZidaLink::terminalName(terminal)};
 }
 
 ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
@@ -62,10 +64,39 @@ ShellActions::Done ShellActions::startFocus(std::string_view task, int minutes) 
 void ShellActions::sayBrb() { model_.act(brain::BrainInput(brain::input::Brb{})); }
 
 ShellActions::Done ShellActions::agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
-                                             std::optional<std::string_view> task) {
+                                             std::optional<std::string_view> task,
+                                             std::optional<std::string_view> terminal) {
     if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
-    model_.services().helpers->agentUpdate(agentUpdate(agent, status, task));
+    model_.services().helpers->agentUpdate(agentUpdate(agent, status, task, terminal));
     return {};
+}
+
+ShellActions::Done ShellActions::commandFinished(std::int64_t seconds, std::int64_t status,
+                                                 std::optional<std::string_view> command) {
+    auto& hub = *model_.services().hub;
+    if (!hub.takesSayRequests()) return notYet(L("Finished commands aren't available yet."));
+    if (seconds < 0 || seconds > maxCommandSeconds)
+        return std::unexpected(L("A command runs for 0 seconds or more, and less than a year."));
+    hub.emit(signals::CommandFinished{.seconds = seconds, .status = status,
+                                      .command = helpers::ZidaLink::commandName(command)});
+    return {};
+}
+
+std::optional<ShellActions::Done> ShellActions::openLink(const helpers::ZidaLink& link) {
+    if (const auto* say = std::get_if<signals::SayRequest>(&link.command)) {
+        auto& hub = *model_.services().hub;
+        if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
+        hub.emit(*say);
+        return Done{};
+    }
+    if (const auto* finished = std::get_if<signals::CommandFinished>(&link.command))
+        return commandFinished(finished->seconds, finished->status, finished->command);
+    if (const auto* update = std::get_if<signals::AgentUpdate>(&link.command)) {
+        if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
+        model_.services().helpers->agentUpdate(*update);
+        return Done{};
+    }
+    return std::nullopt;
 }
 
 ShellActions::Done ShellActions::holdCopied() {
@@ -82,7 +113,8 @@ ShellActions::Done ShellActions::holdNote(std::string_view text) {
 
 ShellActions::Done ShellActions::sitUp(int minutes, bool keepScreen) {
     if (!model_.services().helpers->sitsUp()) return notYet(L("Sitting up with the computer isn't available yet."));
-    model_.services().helpers->startSitUp(std::clamp(minutes, 1, maxSitUpMinutes), keepScreen);
+    if (!model_.services().helpers->startSitUp(std::clamp(minutes, 1, maxSitUpMinutes), keepScreen))
+        return std::unexpected(L("The computer can't stay awake right now."));
     return {};
 }
 

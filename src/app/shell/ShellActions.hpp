@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "signals/payload/AgentUpdate.hpp"
+#include "signals/payload/CommandFinished.hpp"
 #include "signals/payload/SayRequest.hpp"
 
 #include <expected>
@@ -9,6 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace kobble::helpers {
+struct ZidaLink;
+}
 
 namespace kobble::app {
 
@@ -28,6 +33,8 @@ public:
     static constexpr int taskCharacters = 60;
     static constexpr int maxFocusMinutes = 240;
     static constexpr int maxSitUpMinutes = 480;
+    // A year: a longer run is not a command that finished.
+    static constexpr std::int64_t maxCommandSeconds = 366LL * 24 * 3600;
     static constexpr std::string_view source = "Shortcuts";
 
     explicit ShellActions(AppModel& model) : model_(model) {}
@@ -40,7 +47,14 @@ public:
     [[nodiscard]] Done startFocus(std::string_view task, int minutes);
     void sayBrb();
     [[nodiscard]] Done agentStatus(std::string_view agent, signals::AgentUpdate::Event status,
-                                   std::optional<std::string_view> task);
+                                   std::optional<std::string_view> task,
+                                   std::optional<std::string_view> terminal = std::nullopt);
+    // A shell command ran `seconds` and ended with `status`; only its name is kept.
+    [[nodiscard]] Done commandFinished(std::int64_t seconds, std::int64_t status,
+                                       std::optional<std::string_view> command);
+    // What a script's `kobble:` link asks: say, cmd and agent links; none for the links the shell
+    // does not answer (friend invitations, screens).
+    [[nodiscard]] std::optional<Done> openLink(const helpers::ZidaLink& link);
     [[nodiscard]] Done holdCopied();
     [[nodiscard]] Done holdNote(std::string_view text);
     [[nodiscard]] Done sitUp(int minutes, bool keepScreen);
@@ -54,7 +68,8 @@ public:
                                           signals::SayRequest::Kind kind,
                                           std::optional<std::string_view> link);
     static signals::AgentUpdate agentUpdate(std::string_view agent, signals::AgentUpdate::Event status,
-                                            std::optional<std::string_view> task);
+                                            std::optional<std::string_view> task,
+                                            std::optional<std::string_view> terminal = std::nullopt);
 
 private:
     // Why no surprise can start now, read from the model's copy of the household.

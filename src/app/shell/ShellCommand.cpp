@@ -1,5 +1,7 @@
 #include "app/shell/ShellCommand.hpp"
 
+#include "app/shell/ShellHook.hpp"
+
 #include "core/codec/EnumIds.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 #include "signals/payload/SayRequest.hpp"
@@ -135,13 +137,34 @@ Result say(const Words& words) {
 }
 
 [[nodiscard]] Result agent(const Words& words) {
-    const auto parts = split(words, {"agent", "status", "task"}, {});
+    const auto parts = split(words, {"agent", "status", "task", "term"}, {});
     if (!parts) return std::unexpected(parts.error());
+    if (!parts->positional.empty()) return std::unexpected("Unexpected " + parts->positional.front() + ".");
     const std::string status = option(*parts, "status", "done");
     if (!core::enumFromId<signals::AgentUpdate::Event>(status)) {
         return std::unexpected("--status is start, waiting, done, failed or stop.");
     }
-    return call("AgentStatus", {option(*parts, "agent"), status, option(*parts, "task")});
+    return call("AgentStatus", {option(*parts, "agent"), status, option(*parts, "task"), option(*parts, "term")});
+}
+
+[[nodiscard]] Result commandFinished(const Words& words) {
+    const auto parts = split(words, {"secs", "status", "command"}, {});
+    if (!parts) return std::unexpected(parts.error());
+    if (!parts->positional.empty()) return std::unexpected("Unexpected " + parts->positional.front() + ".");
+    if (!parts->options.contains("secs")) return std::unexpected("Say how long it ran: --secs SECONDS.");
+    const auto seconds = wholeNumber(option(*parts, "secs"), "--secs");
+    if (!seconds) return std::unexpected(seconds.error());
+    if (*seconds < 0) return std::unexpected("--secs can't be negative.");
+    const auto status = wholeNumber(option(*parts, "status", "0"), "--status");
+    if (!status) return std::unexpected(status.error());
+    return call("CommandFinished", {static_cast<std::int64_t>(*seconds), *status, option(*parts, "command")});
+}
+
+ShellCommand::Parsed hook(const Words& words) {
+    if (words.size() != 1) return std::unexpected("Name the shell: kobble shell-hook bash|zsh.");
+    auto text = shellHook(words.front());
+    if (!text) return std::unexpected("The hook is for bash or zsh.");
+    return ShellCommand::Print{std::move(*text)};
 }
 
 // A launch may carry links to open, such as "kobble://open?screen=settings".
@@ -176,6 +199,8 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "focus") return wrap(minutesCall("StartFocus", rest, 25, true));
     if (verb == "brb") return wrap(bare("SayBrb", rest));
     if (verb == "agent") return wrap(agent(rest));
+    if (verb == "cmd") return wrap(commandFinished(rest));
+    if (verb == "shell-hook") return hook(rest);
     if (verb == "hold-copied") return wrap(bare("HoldCopied", rest));
     if (verb == "hold-note") {
         if (rest.empty()) return Parsed(std::unexpected("Hold which note?"));
@@ -206,7 +231,9 @@ std::string ShellCommand::usage() {
            "  remind TEXT (--in MINUTES | --at HH:MM)\n"
            "  focus [TASK] [--minutes 25]\n"
            "  brb\n"
-           "  agent [--agent NAME] [--status start|waiting|done|failed|stop] [--task TEXT]\n"
+           "  agent [--agent NAME] [--status start|waiting|done|failed|stop] [--task TEXT] [--term TERMINAL]\n"
+           "  cmd --secs SECONDS [--status CODE] [--command NAME]\n"
+           "  shell-hook bash|zsh   lines for your shell's start-up file: long commands are reported\n"
            "  hold-copied\n"
            "  hold-note TEXT\n"
            "  sit-up [--minutes 60] [--keep-screen]\n"

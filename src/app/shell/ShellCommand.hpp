@@ -27,7 +27,11 @@ struct ShellCommand {
 
     struct Help {};
     struct Version {};
-    using Parsed = std::expected<std::variant<ShellCommand, Help, Version>, std::string>;
+    // Text the command line prints itself, without asking the running app (the shell hook).
+    struct Print {
+        std::string text;
+    };
+    using Parsed = std::expected<std::variant<ShellCommand, Help, Version, Print>, std::string>;
 
     // None for a launch (no arguments, or only `kobble:` links); otherwise the call, the request
     // for help or the version, or what is wrong with the arguments (an unknown verb or option

@@ -21,6 +21,10 @@ void LiveHub::emitWake() { hub_.emit(signals::event::Wake{}); }
 
 void LiveHub::emit(const signals::SayRequest& request) { hub_.emit(signals::event::Say{request}); }
 
+void LiveHub::emit(const signals::CommandFinished& finished) { hub_.emit(signals::event::CommandFinished{finished}); }
+
+void LiveHub::emit(const signals::AgentUpdate& update) { hub_.emit(signals::event::Agent{update}); }
+
 void LiveHub::listen(std::function<void()> changed) {
     listener_ = std::make_shared<std::function<void()>>(std::move(changed));
     // Arrivals come on a source's thread or the scheduler's: the listener hears on the scheduler's.

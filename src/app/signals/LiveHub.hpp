@@ -33,6 +33,9 @@ public:
     signals::SignalKinds runningKinds() const override { return hub_.runningKinds(); }
     void emitWake() override;
     void emit(const signals::SayRequest& request) override;
+    void emit(const signals::CommandFinished& finished) override;
+    void emit(const signals::AgentUpdate& update) override;
+    bool takesSayRequests() const override { return true; }
     void listen(std::function<void()> changed) override;
     std::vector<signals::SignalEvent> takeEvents() override;
     void update(const signals::SnapshotMutation& mutation) override { hub_.update(mutation); }

@@ -72,8 +72,7 @@ std::optional<ZidaLink> readCommand(const Query& query) {
     const auto status = lookup(query, "status");
     signals::CommandFinished finished{.seconds = *seconds,
                                       .status = (status ? wholeNumber(*status) : std::nullopt).value_or(0)};
-    if (const auto command = ZidaLink::clean(lookup(query, "cmd"), 40))
-        finished.command = nameFilter(*command);
+    finished.command = ZidaLink::commandName(lookup(query, "cmd"));
     return ZidaLink{std::move(finished)};
 }
 
@@ -84,9 +83,7 @@ std::optional<ZidaLink> readAgent(const Query& query) {
     signals::AgentUpdate update{.event = *event,
                                 .agent = ZidaLink::clean(lookup(query, "agent"), 40).value_or("Your agent")};
     const auto terminalText = query.contains("term") ? lookup(query, "term") : lookup(query, "app");
-    if (const auto terminal = ZidaLink::clean(terminalText, 60)) {
-        if (auto name = nameFilter(*terminal); !name.empty()) update.terminal = std::move(name);
-    }
+    update.terminal = ZidaLink::terminalName(terminalText);
     update.task = ZidaLink::clean(lookup(query, "task"), 60);
     return ZidaLink{std::move(update)};
 }
@@ -202,6 +199,26 @@ std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_vi
     trimmed.truncate(cut);
     if (trimmed.isEmpty()) return std::nullopt;
     return utf8(trimmed);
+}
+
+namespace {
+
+std::optional<std::string> filteredName(std::optional<std::string_view> text, int max) {
+    const auto cleaned = ZidaLink::clean(text, max);
+    if (!cleaned) return std::nullopt;
+    std::string name = nameFilter(*cleaned);
+    if (name.empty()) return std::nullopt;
+    return name;
+}
+
+} // namespace
+
+std::optional<std::string> ZidaLink::terminalName(std::optional<std::string_view> text) {
+    return filteredName(text, 60);
+}
+
+std::optional<std::string> ZidaLink::commandName(std::optional<std::string_view> text) {
+    return filteredName(text, 40);
 }
 
 std::optional<signals::AgentUpdate::Event> ZidaLink::agentEvent(std::optional<std::string_view> word) {

@@ -56,6 +56,12 @@ struct ZidaLink {
     // names is never believed: the source says "a link" and the host of the address it carries.
     static std::string linkSource(const std::optional<std::string>& url);
 
+    // The terminal an agent runs in, as a name fit for a desktop entry id: cleaned, cut to 60
+    // characters, keeping letters, numbers, ".", "_" and "-"; none when nothing is left.
+    static std::optional<std::string> terminalName(std::optional<std::string_view> text);
+    // The name of a finished command, cleaned the same way and cut to 40 characters.
+    static std::optional<std::string> commandName(std::optional<std::string_view> text);
+
     // The agent event a script's word names ("finished", "needs-input", ...), in any letter case.
     static std::optional<signals::AgentUpdate::Event> agentEvent(std::optional<std::string_view> word);
 };

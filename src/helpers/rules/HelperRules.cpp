@@ -1,5 +1,8 @@
 #include "helpers/rules/HelperRules.hpp"
 
+#include "helpers/rules/coding/AgentRule.hpp"
+#include "helpers/rules/coding/BuildRule.hpp"
+#include "helpers/rules/coding/CommandRule.hpp"
 #include "helpers/rules/creating/ExportRule.hpp"
 #include "helpers/rules/creating/LiveRule.hpp"
 #include "helpers/rules/creating/LongLiveRule.hpp"
@@ -156,6 +159,10 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<LagRule>,
         newRule<HotGameRule>,
         newRule<SquadRule>,
+        // coding
+        newRule<BuildRule>,
+        newRule<CommandRule>,
+        newRule<AgentRule>,
         // creating
         newRule<MemoryRule>,
         newRule<ExportRule>,

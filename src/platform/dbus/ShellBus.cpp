@@ -59,12 +59,19 @@ void ShellBus::StartFocus(const QString& task, int minutes) { answer(actions_.st
 
 void ShellBus::SayBrb() { actions_.sayBrb(); }
 
-void ShellBus::AgentStatus(const QString& agent, const QString& status, const QString& task) {
+void ShellBus::AgentStatus(const QString& agent, const QString& status, const QString& task,
+                           const QString& terminal) {
     const auto event =
         core::enumFromId<signals::AgentUpdate::Event>(status.isEmpty() ? "done" : text(status));
     if (!event) return refuse(QStringLiteral("The status is start, waiting, done, failed or stop."));
     const auto taskText = text(task);
-    answer(actions_.agentStatus(text(agent), *event, given(taskText)));
+    const auto terminalText = text(terminal);
+    answer(actions_.agentStatus(text(agent), *event, given(taskText), given(terminalText)));
+}
+
+void ShellBus::CommandFinished(qlonglong seconds, int status, const QString& command) {
+    const auto commandText = text(command);
+    answer(actions_.commandFinished(seconds, status, given(commandText)));
 }
 
 void ShellBus::HoldCopied() { answer(actions_.holdCopied()); }

@@ -50,7 +50,10 @@ public Q_SLOTS:
     Q_SCRIPTABLE void RemindMe(const QString& text, qlonglong when);
     Q_SCRIPTABLE void StartFocus(const QString& task, int minutes);
     Q_SCRIPTABLE void SayBrb();
-    Q_SCRIPTABLE void AgentStatus(const QString& agent, const QString& status, const QString& task);
+    Q_SCRIPTABLE void AgentStatus(const QString& agent, const QString& status, const QString& task,
+                                  const QString& terminal);
+    // What the shell hook reports: a command that ran `seconds` and ended with `status`.
+    Q_SCRIPTABLE void CommandFinished(qlonglong seconds, int status, const QString& command);
     Q_SCRIPTABLE void HoldCopied();
     Q_SCRIPTABLE void HoldNote(const QString& text);
     Q_SCRIPTABLE void SitUp(int minutes, bool keepScreen);

@@ -64,6 +64,10 @@ std::optional<int> ShellClient::runVerb(const std::vector<std::string>& argument
         std::puts("Kobble " KOBBLE_VERSION_TEXT);
         return EXIT_SUCCESS;
     }
+    if (const auto* print = std::get_if<app::ShellCommand::Print>(&**parsed)) {
+        std::fputs(print->text.c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
     static int argc = 1;
     static char name[] = "kobble";
     static char* argv[] = {name, nullptr};

@@ -31,12 +31,11 @@ std::optional<AwakeEnd> AwakeSession::limit(AwakeKind kind, const AwakeInputs& i
 }
 
 AwakeSession::Change AwakeSession::update(const AwakeInputs& inputs) {
-    if (const auto kind = wanted(inputs)) {
-        lastWork_ = inputs.now;
-        if (suppressed_) return Unchanged{};
-        return hold(*kind, inputs);
-    }
+    const auto kind = wanted(inputs);
+    if (kind) lastWork_ = inputs.now;
+    if (kind && (!suppressed_ || (*kind == AwakeKind::manual && askedByHand_))) return hold(*kind, inputs);
     if (holding_ == AwakeKind::manual) return end(AwakeEnd::manualEnded, false);
+    if (kind) return Unchanged{}; // suppressed
     if (!holding_) {
         suppressed_ = false; // a step without work is where a suppression ends
         return Unchanged{};
@@ -72,7 +71,9 @@ AwakeSession::Change AwakeSession::end(AwakeEnd why, bool suppress) {
     holding_.reset();
     since_.reset();
     keepsScreen_ = false;
-    suppressed_ = suppress;
+    // A hold asked for by hand during a suppression leaves it in place.
+    suppressed_ = suppressed_ || suppress;
+    askedByHand_ = false;
     return Stopped{why};
 }
 

@@ -14,7 +14,8 @@ namespace kobble::signals {
 // model applies each change to its SleepBlocking.
 //
 // A hold that a limit (battery, heat, length) or the user ends is suppressed: no new hold starts
-// until a step sees no work at all, so the same work does not start it again at once.
+// until a step sees no work at all, so the same work does not start it again at once; only a
+// request the user makes by hand starts meanwhile.
 class AwakeSession {
 public:
     struct Started {
@@ -45,6 +46,9 @@ public:
     Change update(const AwakeInputs& inputs);
     // The user lets the computer sleep now.
     Change letGo();
+    // The user asked for a hold of their own: it starts at the next step even while a let-go or a
+    // limit suppresses holds. The work that was let go stays suppressed after it.
+    void askedByHand() { askedByHand_ = true; }
 
     // The limit that forbids holding `kind` now, counting its length from `since`.
     static std::optional<AwakeEnd> limit(AwakeKind kind, const AwakeInputs& inputs,
@@ -65,6 +69,7 @@ private:
     std::optional<core::Date> since_;
     std::optional<core::Date> lastWork_; // the last step that wanted a hold
     bool suppressed_ = false;
+    bool askedByHand_ = false;
 };
 
 } // namespace kobble::signals

@@ -6,6 +6,7 @@
 #include "brain/mind/MemoryMoment.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "scene/views/island/NotchIslandModel.hpp"
 #include "stage/actors/ActorMode.hpp"
 #include "stage/cards/CardCloseReason.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -35,6 +36,10 @@ public:
     virtual ~StageMoments() = default;
 
     virtual void refreshIsland() {}
+    // What the island shows between alerts; none hides it.
+    virtual void setIsland(const std::optional<scene::NotchIslandModel>& /*model*/) {}
+    // The island is on and a screen has room for it.
+    virtual bool hasNotch() const { return false; }
     // Keeps the island out of the pointer's way; nothing while no island shows.
     virtual void updateIsland(core::Date /*now*/) {}
     // Pets climbing or swinging at the island let go.

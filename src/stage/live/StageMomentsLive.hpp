@@ -76,6 +76,8 @@ public:
 
     // The island and swinging from it.
     void refreshIsland() override { island_.refreshIsland(); }
+    void setIsland(const std::optional<scene::NotchIslandModel>& model) override { island_.setIsland(model); }
+    bool hasNotch() const override { return island_.hasNotch(); }
     void updateIsland(core::Date now) override { island_.updateIsland(now); }
     void letGoOfNotch() override { swings_.letGoOfNotch(); }
     bool canPlayAtNotch(const PetActor& actor) const override { return swings_.canPlayAtNotch(actor); }

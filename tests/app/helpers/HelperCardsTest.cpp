@@ -1,5 +1,8 @@
 #include "app/fixtures/HelpersFixture.hpp"
+#include "app/shell/ShellActions.hpp"
+#include "helpers/fixtures/RuleFixture.hpp"
 #include "helpers/options/HelperContext.hpp"
+#include "helpers/rules/coding/AgentRule.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <gtest/gtest.h>
@@ -201,6 +204,43 @@ TEST(HelperCards, AnAlertThatAlsoNotifiesIsToldOnceWhereverItShows) {
         EXPECT_EQ(f.hooks.cards.size(), stageShows ? 1U : 0U);
         EXPECT_EQ(f.shell->posted.size(), 1U) << stageShows;
     }
+}
+
+// An agent's news goes from the helpers through the hub to the agent rule and comes back as its
+// card; "Open" starts the terminal's installed entry, never the address a card would open.
+TEST(HelperCards, AnAgentWaitingBringsItsCardWhoseOpenStartsTheTerminal) {
+    const auto catalog = helpers::test::catalogOf({*helpers::test::bundledCatalog().helper("agent")});
+    const auto agentRules = [] {
+        std::vector<std::unique_ptr<helpers::HelperRule>> rules;
+        rules.push_back(std::make_unique<helpers::AgentRule>());
+        return rulesOf(std::move(rules));
+    };
+    HelpersFixture f(3, catalog, agentRules(), {"helper.agent.waiting"});
+    // The same helpers, with a kitty installed.
+    auto port = LiveHelpers::portOf(*f.model);
+    port.desktopEntry = [](std::string_view id) -> std::optional<std::string> {
+        if (id == "kitty") return std::string(id);
+        return std::nullopt;
+    };
+    auto live = std::make_shared<LiveHelpers>(port, catalog, agentRules());
+    f.model->setHelpers(live);
+    auto preferences = helpers::test::plainPreferences();
+    preferences.groups = {"coding"}; // the coding helpers are on for those who pick the group
+    live->setPreferences(preferences);
+
+    ShellActions actions(*f.model);
+    ASSERT_TRUE(actions.agentStatus("Codex", signals::AgentUpdate::Event::waiting, "Allow npm install?", "kitty"));
+    f.publish();
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    EXPECT_EQ(f.hooks.cards.back().model.title, "Codex needs you");
+    EXPECT_EQ(f.hooks.cards.back().model.body, "Allow npm install?");
+    const auto alert = *f.hooks.cardUp;
+    const auto open = std::ranges::find(alert.card.actions, std::string("open"), &helpers::CardAction::id);
+    ASSERT_NE(open, alert.card.actions.end());
+    f.hooks.closeCard(stage::CardCloseReason::action);
+    f.send(stage::report::CardAction{alert, *open});
+    EXPECT_EQ(f.shell->applications, std::vector<std::vector<std::string>>{{"kitty.desktop"}});
+    EXPECT_TRUE(f.shell->opened.empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -213,5 +213,57 @@ TEST(LiveHelpers, TheWeathersPlaceGoesToTheSources) {
     }
 }
 
+struct HeardAgents final : SignalHub {
+    std::vector<signals::AgentUpdate> told;
+    void emit(const signals::AgentUpdate& update) override { told.push_back(update); }
+};
+
+// An agent's news is kept in the run table and passed on with its terminal's installed entry;
+// the island shows the newest run only while the agent helper and its island option are on.
+TEST(LiveHelpers, AgentNewsFillsInTheTerminalKeepsTheRunsAndFeedsTheIsland) {
+    Centre centre;
+    auto heard = std::make_shared<HeardAgents>();
+    auto port = centre.port();
+    port.hub = heard;
+    port.desktopEntry = [](std::string_view id) -> std::optional<std::string> {
+        if (id == "kitty") return std::string(id);
+        return std::nullopt;
+    };
+    auto agent = helpers::test::helperEntry("agent", {{.id = "island", .kind = content::HelperOptionDefinition::Kind::toggle,
+                                                       .defaultValue = content::JSONValue(true)}});
+    LiveHelpers live(port, helpers::test::catalogOf({agent}), helpers::RuleMap{});
+    live.setPreferences(helpers::test::plainPreferences());
+    using Event = signals::AgentUpdate::Event;
+    live.agentUpdate({.event = Event::start, .agent = "Codex", .terminal = "kitty"});
+    live.agentUpdate({.event = Event::waiting, .agent = "Codex", .terminal = "foot", .appURL = "evil.desktop"});
+    live.agentUpdate({.event = Event::start, .agent = "Codex", .terminal = "Some Shell", .appURL = "kept"});
+    ASSERT_EQ(heard->told.size(), 3U);
+    EXPECT_EQ(heard->told[0].appURL, "kitty");
+    EXPECT_EQ(heard->told[1].appURL, std::nullopt) << "a terminal not installed opens nothing";
+    EXPECT_EQ(heard->told[2].appURL, "kept") << "no entry to look up: as it came";
+    EXPECT_EQ(live.agentRuns().runs().size(), 2U) << "waiting opens no run";
+    EXPECT_TRUE(live.helperOption("agent", "island"));
+    EXPECT_FALSE(live.helperOption("agent", "nonesuch"));
+    EXPECT_FALSE(live.helperOption("nonesuch", "island"));
+
+    centre.clock = centre.clock.adding(65);
+    const auto island = live.agentIsland(std::nullopt);
+    ASSERT_TRUE(island);
+    EXPECT_EQ(island->title, "Codex +1 \u00b7 working");
+    EXPECT_EQ(island->detail, "1:05");
+
+    auto preferences = live.preferences();
+    preferences.update("agent", [](helpers::HelperSetting& s) { s.options["island"] = "false"; });
+    live.setPreferences(preferences);
+    EXPECT_EQ(live.agentIsland(std::nullopt), std::nullopt);
+    preferences.update("agent", [](helpers::HelperSetting& s) {
+        s.options.clear();
+        s.on = false;
+    });
+    live.setPreferences(preferences);
+    EXPECT_EQ(live.agentIsland(std::nullopt), std::nullopt);
+    EXPECT_EQ(live.agentRuns().runs().size(), 2U) << "an island not shown tidies nothing";
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app

@@ -28,8 +28,13 @@ TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
         {{"focus"}, {"StartFocus", A{"", 25}}},
         {{"focus", "essay", "--minutes", "50"}, {"StartFocus", A{"essay", 50}}},
         {{"sit-up", "--keep-screen"}, {"SitUp", A{60, true}}},
-        {{"agent", "--agent", "Coder", "--status", "waiting"}, {"AgentStatus", A{"Coder", "waiting", ""}}},
-        {{"agent"}, {"AgentStatus", A{"", "done", ""}}},
+        {{"agent", "--agent", "Coder", "--status", "waiting"}, {"AgentStatus", A{"Coder", "waiting", "", ""}}},
+        {{"agent"}, {"AgentStatus", A{"", "done", "", ""}}},
+        {{"agent", "--status", "start", "--task", "Fix it", "--term", "kitty"},
+         {"AgentStatus", A{"", "start", "Fix it", "kitty"}}},
+        {{"cmd", "--secs", "90", "--status", "2", "--command", "make"},
+         {"CommandFinished", A{std::int64_t{90}, 2, "make"}}},
+        {{"cmd", "--secs", "0"}, {"CommandFinished", A{std::int64_t{0}, 0, ""}}},
         {{"hold-note", "buy", "milk"}, {"HoldNote", A{"buy milk"}}},
         {{"hide-pets"}, {"ShowPets", A{false}}},
         {{"brb"}, {"SayBrb", {}}},
@@ -55,6 +60,10 @@ TEST(ShellCommand, ALaunchWithoutAVerbIsNotOne) {
     EXPECT_TRUE(std::holds_alternative<ShellCommand::Help>(**parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<ShellCommand::Version>(**parse({"--version"})));
     EXPECT_TRUE(std::holds_alternative<ShellCommand::Version>(**parse({"-v"})));
+    for (const char* shell : {"bash", "zsh"}) {
+        const auto hook = std::get<ShellCommand::Print>(**parse({"shell-hook", shell}));
+        EXPECT_TRUE(hook.text.contains("app.kobble.Kobble.Actions.CommandFinished")) << shell;
+    }
 }
 
 TEST(ShellCommand, WrongArgumentsAreExplained) {
@@ -67,6 +76,14 @@ TEST(ShellCommand, WrongArgumentsAreExplained) {
         {{"remind", "tea", "--in", "0"}, "--in takes at least 1 minute."},
         {{"focus", "--minutes", "ten"}, "--minutes must be a whole number."},
         {{"agent", "--status", "bored"}, "--status is start, waiting, done, failed or stop."},
+        {{"agent", "--colour", "red"}, "Unknown option --colour."},
+        {{"agent", "finished"}, "Unexpected finished."},
+        {{"cmd"}, "Say how long it ran: --secs SECONDS."},
+        {{"cmd", "--secs", "-1"}, "--secs can't be negative."},
+        {{"cmd", "--secs", "1e3"}, "--secs must be a whole number."},
+        {{"cmd", "--secs", "5", "--status", "99999999999"}, "--status must be a whole number."},
+        {{"shell-hook"}, "Name the shell: kobble shell-hook bash|zsh."},
+        {{"shell-hook", "fish"}, "The hook is for bash or zsh."},
         {{"treat"}, "Name the pet."},
         {{"brb", "now"}, "Unexpected now."},
         {{"score", "--loud"}, "Unexpected --loud."},

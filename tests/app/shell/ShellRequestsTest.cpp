@@ -4,6 +4,7 @@
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/links/ZidaLink.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,11 @@ struct AskedHelpers : Helpers {
     std::vector<std::string> reminders;
     bool keepsReminders = true;
     void startFocus(const std::string& task, int minutes) override { focus.emplace_back(task, minutes); }
-    void startSitUp(int minutes, bool keepScreen) override { sitUps.emplace_back(minutes, keepScreen); }
+    bool staysAwake = true;
+    bool startSitUp(int minutes, bool keepScreen) override {
+        sitUps.emplace_back(minutes, keepScreen);
+        return staysAwake;
+    }
     void agentUpdate(const signals::AgentUpdate& update) override { agents.push_back(update); }
     bool addReminder(const std::string& text, core::Date, const std::optional<std::string>&) override {
         if (keepsReminders) reminders.push_back(text);
@@ -51,7 +56,9 @@ struct AskedHelpers : Helpers {
 
 struct HeardHub : test::ScriptedHub {
     std::vector<signals::SayRequest> said;
+    std::vector<signals::CommandFinished> finished;
     void emit(const signals::SayRequest& request) override { said.push_back(request); }
+    void emit(const signals::CommandFinished& command) override { finished.push_back(command); }
     bool takesSayRequests() const override { return true; }
 };
 
@@ -188,10 +195,53 @@ TEST(ShellActions, MinutesAreClampedAndAgentNamesBounded) {
                                     std::string(100, 'y')));
     EXPECT_EQ(h.helpers->focus, (std::vector<std::pair<std::string, int>>{{"Focus", 1}, {"Essay", 240}}));
     EXPECT_EQ(h.helpers->sitUps, (std::vector<std::pair<int, bool>>{{1, true}, {480, false}}));
+    h.helpers->staysAwake = false;
+    EXPECT_EQ(actions.sitUp(60, false), std::unexpected(std::string("The computer can't stay awake right now.")))
+        << "a refused sleep lock is never told as done";
     ASSERT_EQ(h.helpers->agents.size(), 2u);
     EXPECT_EQ(h.helpers->agents[0].agent, "My agent");
     EXPECT_EQ(h.helpers->agents[1].agent, std::string(40, 'x'));
     EXPECT_EQ(h.helpers->agents[1].task, std::string(60, 'y'));
+}
+
+TEST(ShellActions, TerminalsAndCommandsAreNamesNeverPaths) {
+    Household h;
+    ShellActions actions(*h.model);
+    EXPECT_TRUE(actions.agentStatus("Co\x1b[2Jdex\u202e", signals::AgentUpdate::Event::waiting, "Allow\r\nit?",
+                                    "/usr/bin/kitty --hold"));
+    EXPECT_TRUE(actions.agentStatus("Codex", signals::AgentUpdate::Event::done, std::nullopt, "\x07"));
+    ASSERT_EQ(h.helpers->agents.size(), 2u);
+    EXPECT_EQ(h.helpers->agents[0].agent, "Co[2Jdex");
+    EXPECT_EQ(h.helpers->agents[0].task, "Allowit?");
+    EXPECT_EQ(h.helpers->agents[0].terminal, "usrbinkitty--hold");
+    EXPECT_EQ(h.helpers->agents[0].appURL, std::nullopt) << "only the helpers fill in the terminal's entry";
+    EXPECT_EQ(h.helpers->agents[1].terminal, std::nullopt);
+
+    EXPECT_TRUE(actions.commandFinished(75, 1, "cargo;rm -rf ~"));
+    EXPECT_TRUE(actions.commandFinished(0, 0, std::nullopt));
+    const std::string refusal = "A command runs for 0 seconds or more, and less than a year.";
+    EXPECT_EQ(actions.commandFinished(-1, 0, "make"), std::unexpected(refusal));
+    EXPECT_EQ(actions.commandFinished(ShellActions::maxCommandSeconds + 1, 0, "make"), std::unexpected(refusal));
+    ASSERT_EQ(h.hub->finished.size(), 2u);
+    EXPECT_EQ(h.hub->finished[0], (signals::CommandFinished{.seconds = 75, .status = 1, .command = "cargorm-rf"}));
+    EXPECT_EQ(h.hub->finished[1].command, std::nullopt);
+}
+
+TEST(ShellActions, ScriptLinksReachTheirFeaturesAndOthersAreLeftToTheLauncher) {
+    Household h;
+    ShellActions actions(*h.model);
+    const auto open = [&](std::string_view url) { return actions.openLink(*helpers::ZidaLink::parse(url)); };
+    EXPECT_EQ(open("kobble://say?text=Deploy%20done&kind=success"), ShellActions::Done{});
+    EXPECT_EQ(open("kobble://cmd?secs=40&status=0&cmd=make"), ShellActions::Done{});
+    EXPECT_EQ(open("kobble://agent?event=failed&agent=Codex&term=foot"), ShellActions::Done{});
+    EXPECT_EQ(open("kobble://open/settings"), std::nullopt);
+    EXPECT_EQ(open("kobble://friend/ABC"), std::nullopt);
+    ASSERT_EQ(h.hub->said.size(), 1u);
+    EXPECT_EQ(h.hub->said[0].source, "a link") << "a link's sender is never believed";
+    ASSERT_EQ(h.hub->finished.size(), 1u);
+    EXPECT_EQ(h.hub->finished[0].seconds, 40);
+    ASSERT_EQ(h.helpers->agents.size(), 1u);
+    EXPECT_EQ(h.helpers->agents[0].terminal, "foot");
 }
 
 // A reminder that is not kept says why, never a quiet success.
@@ -218,6 +268,7 @@ TEST(ShellActions, ActionsOfFeaturesNotBuiltSaySo) {
         {actions.startFocus("Essay", 25), "Focus sessions aren't available yet."},
         {actions.agentStatus("Coder", signals::AgentUpdate::Event::done, std::nullopt),
          "Coding agent updates aren't available yet."},
+        {actions.commandFinished(60, 0, "make"), "Finished commands aren't available yet."},
         {actions.sitUp(60, false), "Sitting up with the computer isn't available yet."},
         {actions.holdCopied(), "Pets holding things isn't available yet."},
         {actions.holdNote("milk"), "Pets holding things isn't available yet."},

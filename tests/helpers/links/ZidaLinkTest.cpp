@@ -82,7 +82,7 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
         {"kobble://cmd?status=1", std::nullopt},
         {"kobble://cmd?secs=+3&status=abc", ZidaLink{signals::CommandFinished{.seconds = 3}}},
         {"kobble://cmd?secs=3&status=-2&cmd=%21%21",
-         ZidaLink{signals::CommandFinished{.seconds = 3, .status = -2, .command = ""}}},
+         ZidaLink{signals::CommandFinished{.seconds = 3, .status = -2}}},
         {"kobble://cmd?secs=3&cmd=rm%20-rf%20%2F%3B%20%24(x)",
          ZidaLink{signals::CommandFinished{.seconds = 3, .command = "rm-rfx"}}},
 
@@ -101,6 +101,17 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
          ZidaLink{signals::AgentUpdate{.event = Event::stop, .agent = "Your agent"}}},
         {"kobble://agent?event=stop&term=%20&app=kitty",
          ZidaLink{signals::AgentUpdate{.event = Event::stop, .agent = "Your agent"}}},
+        // Control and format characters go, names and tasks are cut at whole characters, and
+        // fields the reader does not know are passed over.
+        {"kobble://agent?event=waiting&agent=Co%1B%5B31mdex%E2%80%AE&task=Allow%0D%0Ainstall%3F&colour=red",
+         ZidaLink{signals::AgentUpdate{.event = Event::waiting, .agent = "Co[31mdex", .task = "Allowinstall?"}}},
+        {"kobble://agent?event=done&agent=" + std::string(50, 'a') + "&task=" + std::string(70, 'b'),
+         ZidaLink{signals::AgentUpdate{.event = Event::done, .agent = std::string(40, 'a'), .task = std::string(60, 'b')}}},
+        {"kobble://agent?event=done&agent=%00%07%20", ZidaLink{signals::AgentUpdate{.event = Event::done, .agent = "Your agent"}}},
+        {"kobble://cmd?secs=120&status=130&cmd=%1B%5D0%3Bpwned%07cargo&extra=1",
+         ZidaLink{signals::CommandFinished{.seconds = 120, .status = 130, .command = "0pwnedcargo"}}},
+        {"kobble://cmd?secs=9&cmd=" + std::string(60, 'x'),
+         ZidaLink{signals::CommandFinished{.seconds = 9, .command = std::string(40, 'x')}}},
         // A path or command line in the terminal is reduced to a name; a link never names an app.
         {"kobble://agent?event=stop&app=%2Fusr%2Fbin%2Fxterm%20-e%20sh&appURL=file%3A%2F%2F%2Fbin%2Fsh",
          ZidaLink{signals::AgentUpdate{

@@ -1,5 +1,6 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/shell/ShellActions.hpp"
+#include "app/shell/ShellHook.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "platform/dbus/ShellBus.hpp"
@@ -10,15 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <future>
 
 namespace kobble::platform::KOBBLE_TEST_UNIT {
 
 struct HeardHub : app::test::ScriptedHub {
     std::vector<signals::SayRequest> said;
+    std::vector<signals::CommandFinished> finished;
     void emit(const signals::SayRequest& request) override { said.push_back(request); }
+    void emit(const signals::CommandFinished& command) override { finished.push_back(command); }
     bool takesSayRequests() const override { return true; }
 };
 
@@ -109,7 +115,7 @@ TEST_F(ShellBusLive, ActionsOfFeaturesNotBuiltAreRefused) {
 TEST_F(ShellBusLive, AnUnknownWordIsRefused) {
     const auto refused = call({"say", "hi"}); // a well-formed call first, then a hand-made bad one
     EXPECT_TRUE(refused.has_value());
-    const app::ShellCommand bad{"AgentStatus", {std::string("Coder"), std::string("bored"), std::string()}};
+    const app::ShellCommand bad{"AgentStatus", {std::string("Coder"), std::string("bored"), std::string(), std::string()}};
     auto answer = std::async(std::launch::async, [bad] {
         auto second = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "bad-caller");
         auto result = ShellClient::call(bad, second);
@@ -120,6 +126,45 @@ TEST_F(ShellBusLive, AnUnknownWordIsRefused) {
     const auto result = answer.get();
     ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error(), "The status is start, waiting, done, failed or stop.");
+}
+
+TEST_F(ShellBusLive, CommandsAndAgentsAreCleanedOnTheirWayIn) {
+    EXPECT_EQ(call({"cmd", "--secs", "75", "--status", "1", "--command", "cargo;\x1b]0;x\x07rm -rf ~"}).value(), QString());
+    EXPECT_EQ(call({"agent", "--status", "waiting", "--task", "Allow\r\nit?", "--term", "/usr/bin/kitty"}).error(),
+              "Coding agent updates aren't available yet.") << "the model's helpers here follow no agents";
+    ASSERT_EQ(hub->finished.size(), 1u);
+    EXPECT_EQ(hub->finished[0], (signals::CommandFinished{.seconds = 75, .status = 1, .command = "cargo0xrm-rf"}));
+}
+
+// The hook as a user installs it, in a real interactive bash reading its commands one by one. Its
+// clock is a file the commands themselves move on, so no time passes for real.
+TEST_F(ShellBusLive, TheShellHookReportsLongCommandsFromARealBash) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString();
+    std::ofstream(folder + "/hook.bash") << *app::shellHook("bash");
+    std::ofstream(folder + "/clock") << "1000\n";
+    std::ofstream(folder + "/session") << "source " + folder + "/hook.bash\n"
+                                       << "__kobble_now() { cat " + folder + "/clock; }\n"
+                                       << "KOBBLE_HOOK_OVER=60\n"
+                                       << "fake_build() { echo 1090 > " + folder + "/clock; return 3; }\n"
+                                       << "short_one() { echo 1149 > " + folder + "/clock; }\n"
+                                       << "final_one() { echo 1269 > " + folder + "/clock; }\n"
+                                       << "fake_build\n"
+                                       << "short_one | cat\n"
+                                       << "final_one\n"
+                                       << "exit\n";
+    const std::string shell = "env HISTFILE=/dev/null bash --norc --noprofile -i < " + folder + "/session > " + folder +
+                              "/out 2>&1";
+    auto bash = std::async(std::launch::async, [shell] { return std::system(shell.c_str()); });
+    EXPECT_TRUE(test::runUntil([&] {
+        return bash.wait_for(std::chrono::seconds(0)) == std::future_status::ready && hub->finished.size() >= 2;
+    }));
+    EXPECT_EQ(bash.get(), 0);
+    std::ranges::sort(hub->finished, {}, &signals::CommandFinished::seconds);
+    EXPECT_EQ(hub->finished, (std::vector<signals::CommandFinished>{{.seconds = 90, .status = 3, .command = "fake_build"},
+                                                                    {.seconds = 120, .status = 0, .command = "final_one"}}))
+        << "the 59-second command stays under the threshold";
 }
 
 TEST(ShellClientLive, WithoutARunningKobbleAVerbSaysSo) {

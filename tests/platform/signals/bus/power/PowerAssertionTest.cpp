@@ -1,5 +1,7 @@
 #include "platform/signals/bus/power/PowerAssertion.hpp"
 
+#include "app/helpers/SitUp.hpp"
+
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
@@ -135,6 +137,44 @@ TEST(PowerAssertionLive, ARefusedLockIsNeverReportedAsHeld) {
     EXPECT_NE(held.error().message.find("not now"), std::string::npos);
     EXPECT_FALSE(world.assertion->isHolding());
     EXPECT_EQ(world.screenCalls("Inhibit"), 0);
+}
+
+// A pet sitting up on request: the note says the computer stays awake only while logind really
+// holds the lock, and says it refused when it did.
+TEST(PowerAssertionLive, SittingUpShowsStayingAwakeOnlyWhileLogindHoldsTheLock) {
+    for (const bool refuses : {false, true}) {
+        AwakeWorld world;
+        ASSERT_TRUE(world.logind.started() && world.screenSaver.started());
+        if (refuses) {
+            world.logind.control(logindPath, QStringLiteral("AddMethod"),
+                                 {QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"),
+                                  QStringLiteral("ssss"), QStringLiteral("h"),
+                                  QStringLiteral("raise dbus.exceptions.DBusException('no', "
+                                                 "name='org.freedesktop.DBus.Error.AccessDenied')")});
+        }
+        const core::Date now{1'800'000'000};
+        app::SitUp sitUp({.now = [now] { return now; },
+                          .snapshot = [] { return signals::SignalSnapshot{}; },
+                          .blocker = std::shared_ptr<signals::SleepBlocking>(world.assertion.get(), [](auto*) {}),
+                          .automatic = [] { return true; },
+                          .liveAgents = [](core::Date) { return 0; },
+                          .pickPet = [] { return std::optional<core::Uuid>(); },
+                          .isOut = [](const core::Uuid&) { return false; },
+                          .setSittingUp = [](const core::Uuid&, bool) {},
+                          .quiet = [](const signals::SignalSnapshot&) { return false; },
+                          .speak = [](const core::Uuid&, std::string_view) {},
+                          .yawn = [](const core::Uuid&) {},
+                          .oneInThree = [] { return false; },
+                          .shortTime = [](core::Date) { return std::string("11:00"); }});
+        EXPECT_EQ(sitUp.start(30, false), !refuses);
+        EXPECT_EQ(sitUp.lockHeld(), !refuses);
+        EXPECT_EQ(sitUp.note(), refuses ? "The computer wouldn't stay awake: the desktop refused"
+                                        : "Staying awake until 11:00");
+        EXPECT_EQ(world.inhibitors().size(), refuses ? 0U : 1U);
+        sitUp.letGo();
+        EXPECT_EQ(sitUp.note(), std::nullopt);
+        ASSERT_TRUE(runUntil([&] { return world.inhibitors().empty(); }));
+    }
 }
 
 TEST(PowerAssertionLive, WithoutAScreensaverOnlyTheSleepLockIsHeld) {
