@@ -74,7 +74,9 @@ Mentions::Mentions(const std::vector<std::string>& words) {
     if (words.empty()) return;
     // Each word is matched literally: every character that means something to ICU is escaped.
     constexpr std::string_view special = "\\^$.|?*+()[]{}-&~#/";
-    icu::UnicodeString pattern(u"\\b(?:");
+    // No letter or digit may touch the word at either end; unlike \b this also holds for a word
+    // that begins or ends with a sign ("c++", "q&a").
+    icu::UnicodeString pattern(u"(?<!\\w)(?:");
     for (std::size_t w = 0; w < words.size(); ++w) {
         if (w > 0) pattern.append(u'|');
         const icu::UnicodeString plain = content::unicode(words[w]);
@@ -84,7 +86,7 @@ Mentions::Mentions(const std::vector<std::string>& words) {
             pattern.append(c);
         }
     }
-    pattern.append(u")\\b");
+    pattern.append(u")(?!\\w)");
     UErrorCode status = U_ZERO_ERROR;
     auto regex = std::make_unique<icu::RegexMatcher>(pattern, 0, status);
     if (U_SUCCESS(status)) matcher_ = std::make_unique<Matcher>(Matcher{std::move(regex), {}});

@@ -147,6 +147,10 @@ TEST(ContextQueries, MatchesWholeWordsOnly) {
     EXPECT_TRUE(mentions("Quiz: c++ basics", "quiz"));
     EXPECT_FALSE(mentions("anything", "(["));
     EXPECT_TRUE(mentions("Sync on v1.2 today", "v1.2"));
+    EXPECT_TRUE(mentions("Intro to C++ exam", "c++"));
+    EXPECT_TRUE(mentions("Team q&a", "q&a"));
+    EXPECT_FALSE(mentions("Learn c++x", "c++"));
+    EXPECT_FALSE(mentions("Alpha c++", "a c"));
     EXPECT_FALSE(mentions("Sync on v1x2 today", "v1.2")) << "a dot is only a dot";
     EXPECT_FALSE(mentions("Sync on v1 today", "v1|x")) << "a bar is only a bar";
     // Several words: any one of them, each whole, and the same matcher for title after title.
