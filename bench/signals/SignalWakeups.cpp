@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     long long heard = 0;
     desktop.listen([&heard] { ++heard; });
 
+    wakeups(app, 5); // nor is the program's own start
     const double none = wakeups(app, seconds);
     const double memoryBefore = residentMB();
     signals::SignalKinds every;
