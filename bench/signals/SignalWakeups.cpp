@@ -1,6 +1,7 @@
 // How often the desktop's signal sources wake the program: the context switches of all its
 // threads per second over a window with every source running, against a window with none; also
 // how long starting every source holds the caller's thread, and the resident memory they add.
+// A listener hears the hub as the model does, so the publications' hops to the main thread count.
 // Prints lines for bench/desktop_cost. Needs a display and a session bus, as the program does.
 //   kobble_signal_wakeups [seconds]      (20 unless given)
 
@@ -59,7 +60,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const double seconds = argc > 1 ? std::stod(argv[1]) : 20;
     platform::DesktopSignals desktop;
+    long long heard = 0;
+    desktop.listen([&heard] { ++heard; });
 
+    wakeups(app, 5); // nor is the program's own start
     const double none = wakeups(app, seconds);
     const double memoryBefore = residentMB();
     signals::SignalKinds every;
@@ -68,12 +72,15 @@ int main(int argc, char** argv) {
     desktop.setNeeded(every, signals::SourceConfig{});
     const std::chrono::duration<double, std::milli> started = std::chrono::steady_clock::now() - starting;
     wakeups(app, 5); // the first readings and the threads' start are not the steady cost
+    const long long heardBefore = heard;
     const double running = wakeups(app, seconds);
+    const double heardEach = static_cast<double>(heard - heardBefore) / seconds;
     const double memoryRunning = residentMB();
     desktop.setNeeded({}, signals::SourceConfig{});
 
     std::printf("signal sources, wake-ups/s  %7.2f with every source, %.2f with none   (target: at most 2 more)\n",
                 running, none);
+    std::printf("signal sources, the hub's news heard %.2f times a second\n", heardEach);
     std::printf("signal sources, starting every one holds the caller %.1f ms; resident memory %+.1f MB\n",
                 started.count(), memoryRunning - memoryBefore);
     return 0;

@@ -96,6 +96,13 @@ TEST(SignalHub, EachUpdateChangesTheLiveSnapshotAsTheLastLeftIt) {
     const SignalSnapshot now = f.hub->snapshot();
     EXPECT_EQ(now.idleSeconds, 1);
     EXPECT_EQ(now.uptime, 10);
+    // Updates after ones that changed nothing still start from the live snapshot.
+    setIdle(*f.hub, 1);
+    f.hub->update([](SignalSnapshot& s) { s.uptime += 5; });
+    f.hub->update([](SignalSnapshot& s) { s.uptime += 5; });
+    setIdle(*f.hub, 2);
+    EXPECT_EQ(f.hub->snapshot().uptime, 20);
+    EXPECT_EQ(f.hub->snapshot().idleSeconds, 2);
 }
 
 TEST(SignalHub, WritersOnManyThreadsLoseNothing) {

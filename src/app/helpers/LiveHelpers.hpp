@@ -108,6 +108,12 @@ public:
     }
     void markReminderDone(const core::Uuid& reminder) override { reminders_.markDone(reminder); }
     void reminderDelivered(const std::string& reminder) override { reminders_.delivered(reminder); }
+    // How the user spends the day, as the model tallies it; the rules read it at their next pass.
+    void setLateNights(const std::set<std::string>& days) override { state_.lateNights = days; }
+    void setFullScreenSecondsToday(const std::map<std::string, double>& secondsByApp) override {
+        state_.fullScreenSecondsToday = secondsByApp;
+    }
+    void setUsageToday(const std::vector<std::pair<std::string, double>>& top) override { state_.usageToday = top; }
     void setCareAskedDay(const std::string& dayKey) override { state_.careAskedDay = dayKey; }
     void setReportsSent(std::set<std::string> periods) override { state_.reportsSent = std::move(periods); }
     void startFocus(const std::string& task, int minutes) override { runs_.startFocus(task, minutes); }

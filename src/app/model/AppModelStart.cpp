@@ -66,6 +66,8 @@ void AppModel::startLive() {
     });
     services_.stage->refreshStageZida();
     services_.planner->load();
+    // The late evenings kept from earlier days count toward the helpers' tally from the start.
+    services_.helpers->setLateNights(settings_.lateNights);
     updateSources();
     observeSystem();
     if (startTimer_) startTimer_();

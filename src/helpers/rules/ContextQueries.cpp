@@ -65,32 +65,54 @@ std::set<std::string> appRunning(const HelperContext& context, const std::vector
     return running;
 }
 
-bool mentions(std::string_view title, std::string_view word) {
-    // The word is matched literally: every character that means something to ICU is escaped.
+struct Mentions::Matcher {
+    std::unique_ptr<icu::RegexMatcher> regex;
+    const icu::UnicodeString none; // what the matcher reads between titles
+};
+
+Mentions::Mentions(const std::vector<std::string>& words) {
+    if (words.empty()) return;
+    // Each word is matched literally: every character that means something to ICU is escaped.
     constexpr std::string_view special = "\\^$.|?*+()[]{}-&~#/";
-    icu::UnicodeString pattern(u"\\b");
-    const icu::UnicodeString plain = content::unicode(word);
-    for (std::int32_t i = 0; i < plain.length(); i = plain.moveIndex32(i, 1)) {
-        const UChar32 c = plain.char32At(i);
-        if (c < 0x80 && special.find(static_cast<char>(c)) != std::string_view::npos) pattern.append(u'\\');
-        pattern.append(c);
+    // No letter or digit may touch the word at either end; unlike \b this also holds for a word
+    // that begins or ends with a sign ("c++", "q&a").
+    icu::UnicodeString pattern(u"(?<!\\w)(?:");
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (w > 0) pattern.append(u'|');
+        const icu::UnicodeString plain = content::unicode(words[w]);
+        for (std::int32_t i = 0; i < plain.length(); i = plain.moveIndex32(i, 1)) {
+            const UChar32 c = plain.char32At(i);
+            if (c < 0x80 && special.find(static_cast<char>(c)) != std::string_view::npos) pattern.append(u'\\');
+            pattern.append(c);
+        }
     }
-    pattern.append(u"\\b");
+    pattern.append(u")(?!\\w)");
     UErrorCode status = U_ZERO_ERROR;
+    auto regex = std::make_unique<icu::RegexMatcher>(pattern, 0, status);
+    if (U_SUCCESS(status)) matcher_ = std::make_unique<Matcher>(Matcher{std::move(regex), {}});
+}
+
+Mentions::~Mentions() = default;
+
+bool Mentions::in(std::string_view title) const {
+    if (!matcher_) return false;
     const icu::UnicodeString subject = content::unicode(lowerText(title));
-    icu::RegexMatcher matcher(pattern, subject, 0, status);
-    return U_SUCCESS(status) && matcher.find(status) && U_SUCCESS(status);
+    auto& regex = *matcher_->regex;
+    regex.reset(subject);
+    UErrorCode status = U_ZERO_ERROR;
+    const bool found = regex.find(status) && U_SUCCESS(status);
+    regex.reset(matcher_->none); // no reference to the title is kept once it is gone
+    return found;
 }
 
 std::vector<signals::CalendarEvent> comingMentions(const HelperContext& context, std::string_view keywordsOption,
                                                    double within) {
-    const auto words = keywords(context, keywordsOption);
+    const Mentions wanted(keywords(context, keywordsOption));
     std::vector<signals::CalendarEvent> coming;
     for (const auto& event : context.snapshot.events) {
         const double ahead = event.start.since(context.now);
         if (event.declined || ahead <= 0 || ahead > within) continue;
-        if (std::ranges::any_of(words, [&](const std::string& word) { return mentions(event.title, word); }))
-            coming.push_back(event);
+        if (wanted.in(event.title)) coming.push_back(event);
     }
     return coming;
 }

@@ -2,6 +2,7 @@
 
 #include "signals/calendar/CalendarEvent.hpp"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -29,8 +30,22 @@ std::vector<std::string> keywords(const HelperContext& context, std::string_view
 // Which of the named applications (display names or desktop entry ids) run, by entry id.
 std::set<std::string> appRunning(const HelperContext& context, const std::vector<std::string>& names);
 
-// Whether the title, in lower case, holds the word as a whole word.
-bool mentions(std::string_view title, std::string_view word);
+// Whole-word matches of a few words in many titles. The words make one pattern, compiled once,
+// since a pass asks of every calendar event. One thread at a time.
+class Mentions {
+public:
+    explicit Mentions(const std::vector<std::string>& words);
+    ~Mentions();
+    Mentions(const Mentions&) = delete;
+    Mentions& operator=(const Mentions&) = delete;
+
+    // Whether the title, in lower case, holds one of the words as a whole word.
+    bool in(std::string_view title) const;
+
+private:
+    struct Matcher;
+    std::unique_ptr<Matcher> matcher_; // none without words
+};
 
 // The snapshot's events, declined ones left out, that start after now and at most `within` seconds
 // away, and whose title mentions one of the option's keywords. In snapshot order.

@@ -25,6 +25,7 @@ struct HubState {
     mutable std::mutex lock;
     SignalSnapshot current;
     SignalSnapshot scratch; // the snapshot an update works on before it becomes current
+    bool scratchIsCurrent = false; // an update changed nothing, so the scratch still equals `current`
     std::map<std::uint64_t, std::shared_ptr<StreamBuffer<SignalSnapshot>>> snapshotStreams;
     std::map<std::uint64_t, std::shared_ptr<StreamBuffer<SignalEvent>>> eventStreams;
     std::uint64_t nextStreamId = 0;
@@ -70,10 +71,14 @@ void updateState(const std::shared_ptr<HubState>& state, const SnapshotMutation&
     {
         std::lock_guard guard(state->lock);
         // The mutation works on the scratch copy, whose strings and lists are reused from one
-        // update to the next: most readings change nothing, and then cost no allocation.
-        state->scratch = state->current;
+        // update to the next: most readings change nothing, and then cost no allocation, and
+        // after one the scratch is still a copy, so the next update need not copy again.
+        if (!std::exchange(state->scratchIsCurrent, false)) state->scratch = state->current;
         mutation(state->scratch);
-        if (state->scratch == state->current) return;
+        if (state->scratch == state->current) {
+            state->scratchIsCurrent = true;
+            return;
+        }
         std::swap(state->current, state->scratch);
         // Nobody to publish to: a subscriber that comes later starts from the current snapshot.
         if (state->pendingNotify || state->snapshotStreams.empty()) return;

@@ -162,6 +162,32 @@ TEST(LiveHelpers, AFocusRunEndsWhenItsTimeIsUpAndPausesStopTheClock) {
     EXPECT_FALSE(helpers->focusRunning());
 }
 
+// The rules read the day's tally from the helper state, so what the model hands over must reach
+// them at the next pass.
+TEST(LiveHelpers, TheDaysTallyFromTheModelReachesTheRules) {
+    Centre centre{.db = *persistence::AppDatabase::inMemory()};
+    helpers::HelperState seen;
+    helpers::RuleMap rules;
+    rules.emplace("batt", std::make_unique<helpers::test::ScriptedRule>(
+                              "batt", signals::SignalKinds{signals::SignalKind::clock},
+                              [&seen](const helpers::HelperContext& context) {
+                                  seen = context.state;
+                                  return std::vector<helpers::HelperAlert>{};
+                              }));
+    LiveHelpers helpers(centre.port(), helpers::test::catalogOf({helpers::test::helperEntry("batt")}),
+                        std::move(rules));
+    const std::set<std::string> nights{"2026-12-16", "2026-12-17"};
+    const std::map<std::string, double> fullScreen{{"game.desktop", 1200}};
+    const std::vector<std::pair<std::string, double>> usage{{"Firefox", 3600}, {"Editor", 600}};
+    helpers.setLateNights(nights);
+    helpers.setFullScreenSecondsToday(fullScreen);
+    helpers.setUsageToday(usage);
+    helpers.evaluate();
+    EXPECT_EQ(seen.lateNights, nights);
+    EXPECT_EQ(seen.fullScreenSecondsToday, fullScreen);
+    EXPECT_EQ(seen.usageToday, usage);
+}
+
 TEST(LiveHelpers, RemindersComeBackFromTheDatabase) {
     Centre centre{.db = *persistence::AppDatabase::inMemory()};
     ASSERT_TRUE(centre.make()->addReminder("call the vet", at(600), std::nullopt));

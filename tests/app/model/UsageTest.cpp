@@ -112,6 +112,16 @@ TEST(AppModelUsage, AnActiveLateMinuteMarksTheNightForTheHelpers) {
     EXPECT_EQ(AppSettings::readStored(**f.db->value("settings")).lateNights, nights);
 }
 
+TEST(AppModelUsage, TheStoredLateNightsReachTheHelpersAtStart) {
+    UsageFixture f(utc(3, 12, 10));
+    const std::set<std::string> nights{"2025-03-10", "2025-03-11"};
+    f.setSettings([&](AppSettings& s) { s.lateNights = nights; });
+    EXPECT_TRUE(f.helpers->lateNights.empty());
+    f.model->start();
+    f.settle();
+    EXPECT_EQ(f.helpers->lateNights, nights);
+}
+
 struct PingCase {
     std::string name;
     std::optional<std::string> domain;

@@ -2,6 +2,7 @@
 
 #include "core/executors/SerialQueue.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -35,14 +36,20 @@ RepeatingTimer::RepeatingTimer(TimerClock& clock) : state_(std::make_shared<Stat
 
 RepeatingTimer::~RepeatingTimer() { stop(); }
 
+double RepeatingTimer::leeway(double every) {
+    return std::min(every / 10, longestLeeway);
+}
+
 void RepeatingTimer::start(double every, bool immediately, std::function<void()> handler) {
     std::lock_guard guard(state_->lock);
     if (state_->waiting) state_->clock.cancel(*state_->waiting);
     const std::uint64_t generation = ++state_->generation;
     state_->every = every;
     state_->handler = std::make_shared<const std::function<void()>>(std::move(handler));
-    const double first = state_->clock.now() + (immediately ? firstTickDelay : every);
-    state_->waiting = state_->clock.at(first, [weak = std::weak_ptr(state_), generation] { fire(weak, generation); });
+    auto tick = [weak = std::weak_ptr(state_), generation] { fire(weak, generation); };
+    const double now = state_->clock.now();
+    state_->waiting = immediately ? state_->clock.at(now + firstTickDelay, std::move(tick))
+                                  : state_->clock.atWithin(now + every, leeway(every), std::move(tick));
 }
 
 void RepeatingTimer::stop() {
@@ -67,8 +74,8 @@ void RepeatingTimer::fire(const std::weak_ptr<State>& weak, std::uint64_t genera
     {
         std::lock_guard guard(state->lock);
         if (generation != state->generation) return;
-        state->waiting = state->clock.at(state->clock.now() + state->every,
-                                         [weak, generation] { fire(weak, generation); });
+        state->waiting = state->clock.atWithin(state->clock.now() + state->every, leeway(state->every),
+                                               [weak, generation] { fire(weak, generation); });
         // Handed over under the lock: once `stop` has returned, the owner may drop the queue.
         if (state->queue) {
             state->queue->post([weak, generation, handler = state->handler] {

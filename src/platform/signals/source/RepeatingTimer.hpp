@@ -16,7 +16,9 @@ namespace kobble::platform {
 // time 0.1 s after `start` when asked for at once, on the source's queue, or without one on the
 // clock's own thread (for short reads: a tick then wakes one thread, not two). A stopped or
 // restarted timer runs no tick of its earlier start, even one already handed to the queue; on the
-// clock's thread, `stop` also waits for a tick under way.
+// clock's thread, `stop` also waits for a tick under way. A tick after the first soon one may come
+// a tenth of the interval late (a second at most), so the clock wakes once for ticks due close
+// together.
 class RepeatingTimer {
 public:
     explicit RepeatingTimer(core::SerialQueue& queue, TimerClock& clock = TimerClock::shared());
@@ -31,6 +33,8 @@ public:
     void stop();
 
     static constexpr double firstTickDelay = 0.1;
+    static constexpr double longestLeeway = 1; // seconds
+    static double leeway(double every);
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #include "platform/signals/source/TimerClock.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -28,10 +29,12 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
-    Id at(double at, std::function<void()> fire) override {
+    Id at(double at, std::function<void()> fire) override { return atWithin(at, 0, std::move(fire)); }
+
+    Id atWithin(double at, double leeway, std::function<void()> fire) override {
         std::lock_guard guard(lock_);
         wake_.notify_one();
-        return book_.add(at, std::move(fire));
+        return book_.add(at, std::move(fire), leeway);
     }
 
     void cancel(Id id) override {
@@ -47,15 +50,19 @@ private:
                 wake_.wait(guard);
                 continue;
             }
-            const double wait = book_.earliest() - now();
+            const double wait = book_.wakeAt() - now();
             if (wait > 0) {
                 wake_.wait_for(guard, std::chrono::duration<double>(wait));
                 continue;
             }
-            auto fire = book_.takeEarliest();
-            guard.unlock();
-            fire();
-            guard.lock();
+            // Every call due by now rides on this wake-up; one booked meanwhile waits its turn.
+            const double due = now();
+            while (!book_.empty() && book_.earliest() <= due) {
+                auto fire = book_.takeEarliest();
+                guard.unlock();
+                fire();
+                guard.lock();
+            }
         }
     }
 
@@ -68,10 +75,20 @@ private:
 
 } // namespace
 
-TimerClock::Id TimerBook::add(double at, std::function<void()> fire) {
+TimerClock::Id TimerBook::add(double at, std::function<void()> fire, double leeway) {
     const TimerClock::Id id = ++lastId_;
-    calls_.emplace(std::pair(at, id), std::move(fire));
+    calls_.emplace(std::pair(at, id), Call{std::move(fire), leeway});
     return id;
+}
+
+double TimerBook::wakeAt() const {
+    double wake = calls_.begin()->first.first + calls_.begin()->second.leeway;
+    // In time order: a call due after the wake-up found so far cannot bring it forward.
+    for (const auto& [key, call] : calls_) {
+        if (key.first >= wake) break;
+        wake = std::min(wake, key.first + call.leeway);
+    }
+    return wake;
 }
 
 void TimerBook::remove(TimerClock::Id id) {
@@ -79,7 +96,7 @@ void TimerBook::remove(TimerClock::Id id) {
 }
 
 std::function<void()> TimerBook::takeEarliest() {
-    auto fire = std::move(calls_.begin()->second);
+    auto fire = std::move(calls_.begin()->second.fire);
     calls_.erase(calls_.begin());
     return fire;
 }

@@ -18,6 +18,9 @@ public:
     virtual double now() const = 0;
     // Calls `fire` on the clock's own thread once `at` has come. Never 0.
     virtual Id at(double at, std::function<void()> fire) = 0;
+    // As `at`, but the call may come up to `leeway` seconds late, so that calls due close together
+    // share one wake-up. A clock that does not gather calls makes it at `at`.
+    virtual Id atWithin(double at, double /*leeway*/, std::function<void()> fire) { return this->at(at, std::move(fire)); }
     // Forgets a call that has not fired yet; an unknown id is ignored.
     virtual void cancel(Id id) = 0;
 
@@ -28,16 +31,23 @@ public:
 // The calls a clock has booked, earliest first; the clock guards it with its own lock.
 class TimerBook {
 public:
-    TimerClock::Id add(double at, std::function<void()> fire);
+    TimerClock::Id add(double at, std::function<void()> fire, double leeway = 0);
     void remove(TimerClock::Id id);
     bool empty() const { return calls_.empty(); }
     std::size_t size() const { return calls_.size(); }
     // Only when not empty.
     double earliest() const { return calls_.begin()->first.first; }
+    // The latest time the clock may sleep to: the first of the calls' times plus their leeways.
+    // Only when not empty.
+    double wakeAt() const;
     std::function<void()> takeEarliest();
 
 private:
-    std::map<std::pair<double, TimerClock::Id>, std::function<void()>> calls_;
+    struct Call {
+        std::function<void()> fire;
+        double leeway;
+    };
+    std::map<std::pair<double, TimerClock::Id>, Call> calls_;
     TimerClock::Id lastId_ = 0;
 };
 

@@ -135,6 +135,10 @@ TEST(CramRule, SpeaksOnceANightWhenAnExamIsLessThanADayAway) {
     EXPECT_TRUE(none.pass(clock(1, 0)).empty());
 }
 
+bool mentions(std::string_view title, std::string word) {
+    return Mentions({std::move(word)}).in(title);
+}
+
 TEST(ContextQueries, MatchesWholeWordsOnly) {
     EXPECT_TRUE(mentions("Final rehearsal", "final"));
     EXPECT_FALSE(mentions("Finals week", "final"));
@@ -142,6 +146,20 @@ TEST(ContextQueries, MatchesWholeWordsOnly) {
     EXPECT_TRUE(mentions("C++ test (mock)", "test"));
     EXPECT_TRUE(mentions("Quiz: c++ basics", "quiz"));
     EXPECT_FALSE(mentions("anything", "(["));
+    EXPECT_TRUE(mentions("Sync on v1.2 today", "v1.2"));
+    EXPECT_TRUE(mentions("Intro to C++ exam", "c++"));
+    EXPECT_TRUE(mentions("Team q&a", "q&a"));
+    EXPECT_FALSE(mentions("Learn c++x", "c++"));
+    EXPECT_FALSE(mentions("Alpha c++", "a c"));
+    EXPECT_FALSE(mentions("Sync on v1x2 today", "v1.2")) << "a dot is only a dot";
+    EXPECT_FALSE(mentions("Sync on v1 today", "v1|x")) << "a bar is only a bar";
+    // Several words: any one of them, each whole, and the same matcher for title after title.
+    const Mentions exams({"test", "final", "c++"});
+    EXPECT_TRUE(exams.in("Finals week and a TEST"));
+    EXPECT_FALSE(exams.in("Finals week"));
+    EXPECT_FALSE(exams.in("Retest"));
+    EXPECT_TRUE(exams.in("Final rehearsal"));
+    EXPECT_FALSE(Mentions({}).in("Final test"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -138,7 +138,9 @@ TEST(FollowRule, TellsTwelveADayWithTheAgeOfRecentItems) {
     int told = 0;
     for (int i = 0; i < 14; ++i) {
         const auto alerts = follow.pass(clock(8, 0).adding(600.0 * i), i == 0 ? std::vector{followed(items)} : std::vector<signals::SignalEvent>{});
-        if (i == 0) EXPECT_EQ(alerts.at(0).card.body, "Weekly Builds · 2 h ago");
+        if (i == 0) {
+            EXPECT_EQ(alerts.at(0).card.body, "Weekly Builds · 2 h ago");
+        }
         told += static_cast<int>(alerts.size());
     }
     EXPECT_EQ(told, 12);

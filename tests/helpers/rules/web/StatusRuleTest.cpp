@@ -112,8 +112,9 @@ TEST(StatusRule, WritesTheTitleBodyAndKeyOfEachKindOfTrouble) {
         EXPECT_EQ(alerts[0].card.title, c.title);
         EXPECT_EQ(alerts[0].card.body, c.body);
         EXPECT_EQ(alerts[0].lineKey, c.lineKey);
-        if (c.report.page != "https://status.driftbox.io/")
+        if (c.report.page != "https://status.driftbox.io/") {
             for (const auto& action : alerts[0].card.actions) EXPECT_NE(action.id, "open");
+        }
     }
 }
 

@@ -10,7 +10,9 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
@@ -121,6 +123,41 @@ TEST(RepeatingTimer, WithoutAQueueTicksRunOnTheClockAndStopWaitsForOneUnderWay) 
     clock.advance(10);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(clock.waiting(), 0u);
+}
+
+// The program's clock sleeps until the first call's time plus its leeway, then makes every call
+// due by then: so calls due close together cost one wake-up, and none comes later than allowed.
+TEST(TimerBook, WakesOnceForCallsWithinTheirLeeway) {
+    struct Call {
+        double at, leeway;
+    };
+    struct Case {
+        std::string what;
+        std::vector<Call> calls;
+        double wakeAt;
+        std::size_t dueThen;
+    };
+    const std::vector<Case> cases{
+        {"one call, late by its leeway", {{10, 1}}, 11, 1},
+        {"the program's short ticks apart", {{3, 0.3}, {5, 0.5}, {10, 1}}, 3.3, 1},
+        {"two ticks close together", {{5, 0.5}, {5.2, 0.5}, {10, 1}}, 5.5, 2},
+        {"a later call without leeway comes first", {{10, 1}, {10.5, 0}}, 10.5, 2},
+        {"a far call does not pull the wake-up", {{2, 0}, {1, 1.5}}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        TimerBook book;
+        for (const auto& call : c.calls)
+            (void)book.add(call.at, [] {}, call.leeway);
+        EXPECT_DOUBLE_EQ(book.wakeAt(), c.wakeAt) << c.what;
+        std::size_t due = 0;
+        while (!book.empty() && book.earliest() <= c.wakeAt) {
+            book.takeEarliest();
+            ++due;
+        }
+        EXPECT_EQ(due, c.dueThen) << c.what;
+    }
+    EXPECT_DOUBLE_EQ(RepeatingTimer::leeway(5), 0.5);
+    EXPECT_DOUBLE_EQ(RepeatingTimer::leeway(600), RepeatingTimer::longestLeeway);
 }
 
 } // namespace KOBBLE_TEST_UNIT
