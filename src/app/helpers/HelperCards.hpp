@@ -36,7 +36,8 @@ struct AppSettings;
 // The helper cards on the desktop: each alert the helper centre hands out is brought by the pet
 // the helpers pick, with its card dressed in the content's alert styles and the pet's line; what
 // the stage cannot show (no display, the pets hidden or put away) becomes a desktop notification
-// and never goes silently. The card's buttons come back here: every press first ends the alert
+// and never goes silently. A short peek without buttons shows in the island instead, where the
+// user keeps one. The card's buttons come back here: every press first ends the alert
 // for the centre, then does what the button says. Main thread only.
 class HelperCards final : public HelpersGlue {
 public:
@@ -96,6 +97,8 @@ private:
     // False when it fell back.
     bool present(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,
                  const std::optional<std::string>& eyebrow, const stage::CardDelivery& delivery);
+    // A peek without buttons told in the island; false when it is a card's after all.
+    bool peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void notify(const helpers::HelperAlert& alert);
     void playArrival(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void quietFromNow();

@@ -203,5 +203,56 @@ TEST(HelperCards, AnAlertThatAlsoNotifiesIsToldOnceWhereverItShows) {
     }
 }
 
+TEST(HelperCards, APeekWithoutButtonsShowsInTheIslandWhereTheUserKeepsOne) {
+    struct Case {
+        std::string name;
+        std::function<void(Cards&, helpers::HelperAlert&)> change;
+        bool island;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"a peek without buttons", [](Cards&, helpers::HelperAlert&) {}, true},
+             {"a walk-in", [](Cards&, helpers::HelperAlert& a) { a.delivery = helpers::DeliveryStyle::walkIn; }, false},
+             {"a peek with a button", [](Cards&, helpers::HelperAlert& a) { a.card.actions = {{"ok", "OK"}}; }, false},
+             {"no island wanted",
+              [](Cards& f, helpers::HelperAlert&) {
+                  auto settings = f.model->settings();
+                  settings.useNotch = false;
+                  f.model->setSettings(settings);
+              },
+              false},
+             {"the island refuses", [](Cards& f, helpers::HelperAlert&) { f.hooks.islandShows = false; }, false}}) {
+        Cards f;
+        auto alert = helpers::test::alertOf("batt", "batt-peek", helpers::Urgency::low);
+        alert.delivery = helpers::DeliveryStyle::peek;
+        alert.card = {.title = "Battery at 30%", .body = "Plenty left."};
+        alert.sound = true;
+        c.change(f, alert);
+        f.bridge->helperCards().deliver(alert);
+        ASSERT_EQ(f.hooks.islandAlerts.size(), c.island ? 1U : 0U) << c.name;
+        EXPECT_EQ(f.hooks.cards.size(), c.island ? 0U : 1U) << c.name;
+        const auto history = f.db->history(10);
+        ASSERT_TRUE(history) << c.name;
+        EXPECT_EQ(history->size(), 1U) << c.name;
+        if (!c.island) continue;
+        const auto& [island, seconds] = f.hooks.islandAlerts.front();
+        EXPECT_EQ(island.title, "Battery at 30%");
+        EXPECT_EQ(island.detail, "Plenty left.");
+        EXPECT_EQ(island.symbol, "battery.25percent");
+        EXPECT_TRUE(island.pet) << "the bringer's portrait";
+        EXPECT_EQ(seconds, 8) << "a low alert stays eight seconds";
+        EXPECT_TRUE(f.shell->posted.empty());
+        // The island lets it go by itself, so it holds no place of a card on the desktop.
+        EXPECT_FALSE(f.helpers->centre().showing());
+    }
+}
+
+TEST(HelperCards, ALiveEventEndsTheScenesOnTheStageFirst) {
+    for (const std::string helper : {"site", "status", "scores", "batt"}) {
+        Cards f;
+        f.bridge->helperCards().deliver(helpers::test::alertOf(helper, helper + "-1"));
+        EXPECT_EQ(f.hooks.roomsMade, helper == "batt" ? 0 : 1) << helper;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app::test
