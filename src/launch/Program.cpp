@@ -243,6 +243,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     auto helpersPort = app::LiveHelpers::portOf(model_);
     helpersPort.readers = platform::webOptionReaders();
     helpersPort.serviceBase = service.serviceBase;
+    helpersPort.reminders.copyToTasks = [signals = std::weak_ptr(signals_)](const std::string& title, core::Date due) {
+        if (const auto hub = signals.lock()) hub->addTask(title, due);
+    };
     model_.setHelpers(std::make_shared<app::LiveHelpers>(std::move(helpersPort), model_.helperCatalog(),
                                                          helpers::HelperRules::all()));
     model_.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
