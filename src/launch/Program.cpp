@@ -34,6 +34,7 @@
 #include "persistence/database/KeptAside.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
+#include "ui/router/ModelWindows.hpp"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -240,6 +241,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                                                  app::HelperCards::Options::offstage(),
                                                                  content_.bundle, offstageHooks_, offstageReports_));
     }
+    model_.setRouter(std::make_shared<ui::ModelWindows>(router_));
     auto helpersPort = app::LiveHelpers::portOf(model_);
     helpersPort.readers = platform::webOptionReaders();
     helpersPort.serviceBase = service.serviceBase;
@@ -289,6 +291,8 @@ Program::~Program() {
     }
     model_.stopLive();
     model_.drainBackground();
+    // The router goes before the model: nothing the model does from here opens a window.
+    model_.setRouter(nullptr);
     platform::Diagnostics::shared().quit();
 }
 

@@ -235,6 +235,8 @@ public:
     // The helper centre reads the model's database and the helper cards its stage: both are made
     // after the model, before it starts.
     void setHelpers(std::shared_ptr<Helpers> helpers) { services_.helpers = std::move(helpers); }
+    // The windows are made after the model, by a router that reads it; none: no window opens.
+    void setRouter(std::shared_ptr<WindowRouter> router) { services_.router = std::move(router); }
     void setHelpersGlue(std::shared_ptr<HelpersGlue> glue) { services_.helpersGlue = std::move(glue); }
     // The planner reads the model's database, settings and hub: made after the model, before it starts.
     void setPlanner(std::shared_ptr<Planner> planner) { services_.planner = std::move(planner); }
