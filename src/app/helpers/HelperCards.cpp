@@ -26,6 +26,8 @@ bool isCare(const helpers::HelperAlert& alert) {
     return care != alert.params.end() && care->second == "true";
 }
 
+constexpr double episodeCardSeconds = 600;
+
 // Helpers whose alerts are live events: whatever scene runs on the stage ends to make room.
 constexpr std::array<std::string_view, 5> liveHelpers{"scores", "status", "parcel", "flight", "site"};
 
@@ -151,6 +153,20 @@ void HelperCards::notify(const helpers::HelperAlert& alert) { port_.notify(alert
 void HelperCards::withdraw(const helpers::HelperAlert& alert) {
     const auto* up = hooks_.moments().cardAlert();
     if (up && up->id == alert.id) hooks_.moments().closeCard(stage::CardCloseReason::resolved);
+}
+
+void HelperCards::deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) {
+    if (!port_.mayShow()) return;
+    const core::Date now = port_.now();
+    auto alert = helpers::HelperAlert::make("brief", "episode-" + episode.id.text(), helpers::Urgency::low,
+                                            CardContentFactory::episodeCard(episode, names), now,
+                                            now.adding(episodeCardSeconds));
+    alert.delivery = helpers::DeliveryStyle::walkIn;
+    const auto pet = deliveringPet(alert);
+    (void)present(alert, pet, std::nullopt,
+                  {.pet = pet && pet->status.is<brain::PetStatus::Out>() ? std::optional(pet->id) : std::nullopt,
+                   .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+                   .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
 }
 
 void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,

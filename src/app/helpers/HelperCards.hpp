@@ -86,6 +86,8 @@ public:
     void withdraw(const helpers::HelperAlert& alert) override;
     void deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                         const std::optional<std::string>& line) override;
+    // Brought like a morning brief, outside the helper centre: it is no helper's alert.
+    void deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) override;
 
     // The pet that brings the alert now, if any.
     std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert) const;

@@ -246,6 +246,32 @@ TEST(HelperCards, APeekWithoutButtonsShowsInTheIslandWhereTheUserKeepsOne) {
     }
 }
 
+TEST(HelperCards, AnEpisodeMadeWhileAwayComesAsACardToWatchOrLeave) {
+    Cards f;
+    episodes::Episode episode;
+    episode.id = core::Uuid::random();
+    episode.number = 3;
+    episode.titleTemplate = "The Big Nap";
+    episode.awayFrom = f.model->clock()->now().adding(-5 * 3600);
+    episode.awayTo = f.model->clock()->now();
+    f.bridge->helperCards().deliverEpisodeCard(episode, f.household().names());
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    const auto& card = f.lastCard();
+    EXPECT_EQ(card.model.title, "Episode 3: The Big Nap");
+    EXPECT_EQ(card.model.body, "You were gone 5 hours");
+    EXPECT_EQ(card.model.tag, "WHILE YOU WERE AWAY");
+    ASSERT_EQ(card.model.actions.size(), 2U);
+    EXPECT_EQ(card.model.actions[0].id, "watchEpisode");
+    EXPECT_EQ(card.model.actions[1].label, "Later");
+    EXPECT_EQ(card.alert.dedupeKey, "episode-" + episode.id.text());
+    EXPECT_EQ(card.alert.urgency, helpers::Urgency::low);
+    EXPECT_EQ(card.alert.delivery, helpers::DeliveryStyle::walkIn);
+    EXPECT_TRUE(card.delivery.pet) << "a pet that is out brings it";
+    EXPECT_FALSE(card.delivery.line);
+    // Not the centre's: it holds no place of a helper's card.
+    EXPECT_FALSE(f.helpers->centre().showing());
+}
+
 TEST(HelperCards, ALiveEventEndsTheScenesOnTheStageFirst) {
     for (const std::string helper : {"site", "status", "scores", "batt"}) {
         Cards f;
