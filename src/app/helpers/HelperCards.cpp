@@ -72,6 +72,7 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
             return;
         }
     }
+    port_.delivering();
     if (!alert.params.contains("scene")) port_.record(alert);
     if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
         port_.helpers().reminderDelivered(reminder->second);

@@ -53,6 +53,8 @@ public:
         // The pets are on the desktop: not hidden, not put away.
         std::function<bool()> stageShown;
         std::function<bool()> studio;
+        // An alert is being delivered now (the brain hears when the last one came).
+        std::function<void()> delivering;
         // Notes the delivered alert in the helper history.
         std::function<void(const helpers::HelperAlert&)> record;
         std::function<void(const std::string& title, const std::string& body)> notify;

@@ -220,6 +220,9 @@ public:
     core::Date lastActiveAt() const { return lastActiveAt_; }
     bool screenLocked() const { return screenLocked_; }
     void setScreenLocked(bool locked) { screenLocked_ = locked; }
+    // When a pet last brought a helper alert; the brain's context carries it.
+    const std::optional<core::Date>& lastHelperAlertAt() const { return lastHelperAlertAt_; }
+    void setLastHelperAlertAt(core::Date at) { lastHelperAlertAt_ = at; }
     const std::optional<int>& greetedToday() const { return greetedToday_; }
     bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
@@ -329,6 +332,7 @@ private:
     std::optional<core::Date> owedEpisodeFrom_;
     bool screenLocked_ = false;
     std::optional<brain::BrainContext> lastBrainContext_;
+    std::optional<core::Date> lastHelperAlertAt_;
     std::optional<int> greetedToday_; // the pet day of the last greeting
 
     // usage
