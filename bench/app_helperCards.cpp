@@ -107,15 +107,15 @@ void BatteryToCard(benchmark::State& state) {
     state.counters["total_ms"] = hubMs + passMs + drawnMs + slideMs;
 
     // The walk: from where the bringer stands to under the card at the display's right edge, at
-    // the stage's ordinary walking speed (the tests' pets have no speed of their own); a pet
-    // bringing a card hurries a little more.
+    // the stage's ordinary walking speed (the tests' pets have no speed of their own), hurried
+    // as a pet bringing a card is.
     const auto& card = f.hooks.cards.back();
     const auto* actor = card.delivery.pet ? f.controller->actor(*card.delivery.pet) : nullptr;
     if (actor) {
         const double stand = 1920 - 16 - 0.7 * cardWidth; // a third into the card from its left edge
         const double points = std::abs(actor->position.x() - stand);
         state.counters["walk_pt"] = points;
-        state.counters["walk_s"] = points / stage::StagePet{}.walkSpeed;
+        state.counters["walk_s"] = points / (stage::StagePet{}.walkSpeed * stage::StageCards::bringingPace);
     }
     (void)core::setLogSink(previous);
 }

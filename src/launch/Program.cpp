@@ -36,6 +36,7 @@
 #include "persistence/database/KeptAside.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "ui/router/ModelLookups.hpp"
+#include "ui/router/ModelWindows.hpp"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -242,11 +243,15 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                                                  app::HelperCards::Options::offstage(),
                                                                  content_.bundle, offstageHooks_, offstageReports_));
     }
+    model_.setRouter(std::make_shared<ui::ModelWindows>(router_));
     auto helpersPort = app::LiveHelpers::portOf(model_);
     helpersPort.readers = platform::webOptionReaders();
     helpersPort.serviceBase = service.serviceBase;
     helpersPort.sitUp = [this](std::function<int(core::Date)> liveAgents) {
         return app::SitUp::portOf(model_, std::move(liveAgents), std::make_shared<platform::PowerAssertion>());
+    };
+    helpersPort.reminders.copyToTasks = [signals = std::weak_ptr(signals_)](const std::string& title, core::Date due) {
+        if (const auto hub = signals.lock()) hub->addTask(title, due);
     };
     model_.setHelpers(std::make_shared<app::LiveHelpers>(std::move(helpersPort), model_.helperCatalog(),
                                                          helpers::HelperRules::all()));
@@ -291,6 +296,8 @@ Program::~Program() {
     }
     model_.stopLive();
     model_.drainBackground();
+    // The router goes before the model: nothing the model does from here opens a window.
+    model_.setRouter(nullptr);
     platform::Diagnostics::shared().quit();
 }
 

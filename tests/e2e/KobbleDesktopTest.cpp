@@ -5,11 +5,13 @@
 #include "persistence/database/AppDatabase.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/signals/bus/fixtures/UPowerMock.hpp"
+#include "platform/signals/fixtures/EdsHome.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QImage>
+#include <QStringList>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
@@ -18,11 +20,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kobble::e2e {
@@ -113,6 +117,41 @@ bool xdotool(std::vector<std::string> arguments) {
     return run.waitForExit(startSeconds) == 0;
 }
 
+// The bounds of what is drawn in `area`; none when nothing is.
+std::optional<QRect> drawnBounds(const QImage& shot, const QRect& area) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (screenPets.drawn(shot, {x, y})) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds.isNull() ? std::nullopt : std::optional(bounds);
+}
+
+// The helpers as a user may have set them: no quiet hours, since the test may run at night, and
+// every card walked in.
+helpers::HelperPreferences walkedInCards() {
+    helpers::HelperPreferences preferences;
+    preferences.quietHours = false;
+    preferences.mixedDelivery = false;
+    return preferences;
+}
+
+// Stores the helper set-up in the home's database before Kobble starts.
+::testing::AssertionResult storeHelperPreferences(const Home& home, const helpers::HelperPreferences& preferences) {
+    fs::create_directories(home.data());
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    if (!db) return ::testing::AssertionFailure() << db.error().describe();
+    if (!(*db)->setValue(*preferences.encode(), helpers::HelperPreferences::storeKey))
+        return ::testing::AssertionFailure() << "the helper preferences were not stored";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the diagnostics log says `text`, once it has been written.
+bool logSays(const Home& home, const std::string& text) {
+    return pollUntil([&] { return home.diagnosticsLog().find(text) != std::string::npos; }, startSeconds);
+}
+
 class KobbleDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -158,6 +197,41 @@ protected:
             seconds);
         shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
         return shown;
+    }
+
+    // Cards come in at the top right of a display, where nothing else is drawn.
+    QRect cardStrip() const { return QRect(0, 0, screen().width(), 420); }
+
+    // Waits for a card that has slid and faded in: two screenshots in a row show the same top.
+    // Keeps the last screenshot as `name`.
+    bool stillCard(const std::string& name, QImage& shot) {
+        QImage before;
+        const bool still = pollUntil(
+            [&] {
+                shot = desktop->screenshot();
+                const QImage now = shot.copy(cardStrip());
+                const bool same = drawnPixels(shot, cardStrip()) > 20'000 && now == before;
+                before = now;
+                return same;
+            },
+            2 * startSeconds);
+        shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
+        return still;
+    }
+
+    // Waits for the pet that brings the card in `shot` to stand under it: it walks there from
+    // wherever it was. Keeps the last screenshot as `name`.
+    bool waitForBringer(const std::string& name, const QImage& shot) {
+        const auto card = drawnBounds(shot, cardStrip());
+        if (!card) return false;
+        const QRect under(card->left(), floor().top(), card->width(), floor().height());
+        return waitForScreen(
+            name,
+            [&](const QImage& now) {
+                const auto pet = screenPets.widestFigure(now, under);
+                return pet && pet->width() >= 20 && under.contains(pet->center());
+            },
+            4 * startSeconds);
     }
 
     XDesktop* desktop = nullptr;
@@ -307,17 +381,6 @@ TEST_F(KobbleDesktop, withoutACompositorKobbleSaysWhatIsMissingAndFails) {
     EXPECT_TRUE(desktop->startCompositor());
 }
 
-// The bounds of what is drawn in `area`; none when nothing is.
-std::optional<QRect> drawnBounds(const QImage& shot, const QRect& area) {
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (screenPets.drawn(shot, {x, y})) bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds.isNull() ? std::nullopt : std::optional(bounds);
-}
-
 // The middle of the pixels in `area` near `colour`: a filled button; none when there are few.
 std::optional<QPoint> filledWith(const QImage& shot, const QRect& area, QColor colour) {
     long long sumX = 0, sumY = 0, count = 0;
@@ -340,46 +403,19 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     platform::test::PrivateBus session;
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     Home home;
-    // The helpers as a user may have set them: no quiet hours, since the test may run at night,
-    // and every card walked in.
-    {
-        fs::create_directories(home.data());
-        auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
-        ASSERT_TRUE(db) << db.error().describe();
-        helpers::HelperPreferences preferences;
-        preferences.quietHours = false;
-        preferences.mixedDelivery = false;
-        ASSERT_TRUE((*db)->setValue(*preferences.encode(), helpers::HelperPreferences::storeKey));
-    }
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
     Kobble kobble(home, "helpers", session.address().toStdString(),
                   {"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()});
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     ASSERT_TRUE(waitForScreen("8-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble.session.output();
-    // Cards come in at the top right of a display, where nothing else is drawn.
-    const QRect top(0, 0, screen().width(), 420);
-    const auto cardShown = [&](const QImage& shot) { return drawnPixels(shot, top) > 20'000; };
+    const QRect top = cardStrip();
     ASSERT_EQ(drawnPixels(desktop->screenshot(), top), 0);
-
-    // A card once it has slid and faded in: two screenshots in a row show the same top.
-    const auto stillCard = [&](const std::string& name, QImage& shot) {
-        QImage before;
-        const bool still = pollUntil(
-            [&] {
-                shot = desktop->screenshot();
-                const QImage now = shot.copy(top);
-                const bool same = cardShown(shot) && now == before;
-                before = now;
-                return same;
-            },
-            2 * startSeconds);
-        shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
-        return still;
-    };
 
     power.setOnline(false, 2, 12);
     QImage withCard;
     ASSERT_TRUE(stillCard("9-battery-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(logSays(home, "A card of batt is shown")) << home.diagnosticsLog();
     const auto card = drawnBounds(withCard, top);
     ASSERT_TRUE(card);
     // "Later", the card's one button, is filled with the primary colour.
@@ -393,9 +429,7 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
                waitForScreen("10-battery-later", [&](const QImage& shot) { return drawnPixels(shot, top) == 0; }, 2);
     };
     EXPECT_TRUE(pollUntil(pressLater, startSeconds)) << kobble.session.output();
-    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("\"snooze\" pressed on a card of batt") != std::string::npos; },
-                          startSeconds))
-        << home.diagnosticsLog();
+    EXPECT_TRUE(logSays(home, "\"snooze\" pressed on a card of batt")) << home.diagnosticsLog();
 
     // A reminder due now, asked for on the program's session bus as `kobble remind` asks.
     const QString caller = QStringLiteral("kobble-e2e-remind");
@@ -413,7 +447,77 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     }
     QDBusConnection::disconnectFromBus(caller);
     QImage withReminder;
-    EXPECT_TRUE(stillCard("11-reminder-card", withReminder)) << kobble.session.output();
+    ASSERT_TRUE(stillCard("11-reminder-card", withReminder)) << kobble.session.output();
+    // A reminder runs in and stays until it is answered, so its pet is seen arriving.
+    EXPECT_TRUE(waitForBringer("11-reminder-brought", withReminder)) << "no pet came to the card";
+    EXPECT_TRUE(logSays(home, "A card of remind is shown")) << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// Where Evolution Data Server keeps the home's calendars: its services start on demand on the
+// test's session bus and inherit these folders from it, never the real user's.
+QStringList calendarFolders(const Home& home) {
+    fs::create_directories(home.root / "cache");
+    QStringList folders;
+    for (const std::string& entry : home.environment())
+        if (entry.starts_with("XDG_")) folders << QString::fromStdString(entry);
+    folders << QString::fromStdString("HOME=" + home.root.string())
+            << QString::fromStdString("XDG_CACHE_HOME=" + (home.root / "cache").string())
+            << QStringLiteral("GSETTINGS_BACKEND=memory");
+    return folders;
+}
+
+// Sets variables ("NAME=value") for the test's own process and puts back what was there.
+struct ScopedEnvironment {
+    std::vector<std::pair<std::string, std::optional<std::string>>> previous;
+
+    explicit ScopedEnvironment(const QStringList& entries) {
+        for (const QString& entry : entries) {
+            const std::string text = entry.toStdString();
+            const auto equals = text.find('=');
+            const std::string name = text.substr(0, equals);
+            const char* was = std::getenv(name.c_str());
+            previous.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+            setenv(name.c_str(), text.c_str() + equals + 1, 1);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
+            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
+            else unsetenv(it->first.c_str());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+};
+
+// A meeting in the user's calendar, kept by Evolution Data Server: a few minutes before it starts,
+// its heads-up comes as a card the way the battery's does.
+TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
+    Home home;
+    platform::test::PrivateBus session(platform::test::PrivateBus::Kind::session, calendarFolders(home));
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    // The test writes the meeting as a calendar program would, through the same session bus and
+    // in the same home.
+    QStringList own = calendarFolders(home);
+    own << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + session.address();
+    const ScopedEnvironment asTheUser(own);
+    platform::test::EdsHome calendar;
+    ASSERT_TRUE(calendar.calendar) << "Evolution Data Server did not start";
+    const std::int64_t now = std::time(nullptr);
+    ASSERT_TRUE(platform::test::EdsHome::add(
+        calendar.calendar, platform::test::event("review", now + 240, now + 2040, "SUMMARY:Design review\r\n")));
+
+    auto preferences = walkedInCards();
+    preferences.update("heads", [](helpers::HelperSetting& s) { s.on = true; });
+    ASSERT_TRUE(storeHelperPreferences(home, preferences));
+    Kobble kobble(home, "meeting", session.address().toStdString(),
+                  {"XDG_CACHE_HOME=" + (home.root / "cache").string(), "GSETTINGS_BACKEND=memory"});
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    QImage withCard;
+    ASSERT_TRUE(stillCard("12-meeting-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(waitForBringer("12-meeting-brought", withCard)) << "no pet came to the card";
+    EXPECT_TRUE(logSays(home, "A card of heads is shown")) << home.diagnosticsLog();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

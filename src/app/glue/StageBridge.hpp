@@ -108,6 +108,7 @@ public:
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
     void setQuietUntil(std::optional<core::Date> until) override { quietUntil_ = until; }
+    std::optional<core::Date> quietUntil() const override { return quietUntil_; }
     void emote(const PetID& pet, core::Mood mood, double seconds) override;
     void effect(const PetID& pet, brain::StageEffect effect) override;
 

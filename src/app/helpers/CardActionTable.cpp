@@ -90,6 +90,8 @@ bool CardActionTable::runWindow(std::string_view id, const helpers::HelperAlert&
         router.showWardrobe();
     } else if (id == "showHelpers") {
         router.showHelperCatalog();
+    } else if (id == "siriGuide") {
+        router.showSiriGuide();
     } else if (id == "tipSetup") {
         const auto tip = textOf(alert, "tip");
         if (tip && port_.helpers().catalog().helper(*tip)) router.showHelperOptions(*tip);

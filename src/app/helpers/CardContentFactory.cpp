@@ -2,7 +2,9 @@
 
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
 #include "content/catalogs/pets/MotionCatalog.hpp"
+#include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "episodes/record/Episode.hpp"
 
 namespace kobble::app {
 
@@ -97,6 +99,13 @@ std::optional<stage::AlertLook> CardContentFactory::look(const helpers::HelperAl
     const auto known = core::enumFromId<stage::AlertReaction>(reaction);
     if (!known) return std::nullopt;
     return stage::AlertLook{.reaction = *known, .sign = style->sign, .accent = style->accent};
+}
+
+helpers::CardContent CardContentFactory::episodeCard(const episodes::Episode& episode, const brain::PetNames& names) {
+    return {.title = episode.title(names),
+            .body = episode.awayDescription(),
+            .actions = {{.id = "watchEpisode", .label = content::L("Watch")}, {.id = "dismiss", .label = content::L("Later")}},
+            .tag = content::L("WHILE YOU WERE AWAY")};
 }
 
 } // namespace kobble::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/household/Memory.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "scene/views/cards/DesktopCardModel.hpp"
 #include "stage/cards/AlertLook.hpp"
@@ -12,6 +13,9 @@ namespace kobble::content {
 struct AlertStyleCatalog;
 struct MotionCatalog;
 } // namespace kobble::content
+namespace kobble::episodes {
+struct Episode;
+}
 
 namespace kobble::app {
 
@@ -25,6 +29,8 @@ struct CardContentFactory {
     static std::optional<stage::AlertLook> look(const helpers::HelperAlert& alert,
                                                 const content::AlertStyleCatalog& styles,
                                                 const content::MotionCatalog& motions);
+    // The card that tells of an episode made while the user was away: watch it, or later.
+    static helpers::CardContent episodeCard(const episodes::Episode& episode, const brain::PetNames& names);
     // The icon of each helper whose style names none.
     static const std::map<std::string, std::string, std::less<>>& icons();
 };

@@ -1,12 +1,16 @@
 #include "app/helpers/HelperCards.hpp"
 
 #include "app/helpers/CardContentFactory.hpp"
+#include "app/helpers/ComfortNudge.hpp"
 #include "app/helpers/DeliveringPet.hpp"
 #include "app/services/Helpers.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "core/Log.hpp"
+#include "helpers/alerts/DeliveryStyle.hpp"
+#include "scene/views/island/NotchIslandModel.hpp"
 #include "stage/cards/CardDelivery.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -22,6 +26,11 @@ bool isCare(const helpers::HelperAlert& alert) {
     const auto care = alert.params.find("care");
     return care != alert.params.end() && care->second == "true";
 }
+
+constexpr double episodeCardSeconds = 600;
+
+// Helpers whose alerts are live events: whatever scene runs on the stage ends to make room.
+constexpr std::array<std::string_view, 5> liveHelpers{"scores", "status", "parcel", "flight", "site"};
 
 } // namespace
 
@@ -64,16 +73,23 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
             return;
         }
     }
+    port_.delivering();
     if (!alert.params.contains("scene")) port_.record(alert);
     if (const auto reminder = alert.params.find("reminderID"); reminder != alert.params.end())
         port_.helpers().reminderDelivered(reminder->second);
+    if (std::ranges::find(liveHelpers, alert.helper) != liveHelpers.end()) hooks_.moments().makeRoomForLiveEvent();
 
     const auto pet = deliveringPet(alert);
+    if (peekInIsland(alert, pet)) {
+        if (alert.alsoNotify) notify(alert);
+        return;
+    }
     const bool care = isCare(alert);
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     std::optional<std::string> line;
     if (pet && !care) {
-        brain::LineRequest request{.key = alert.lineKey};
+        const auto nudge = comfortNudgeKey(alert, pet, port_.brain().household, port_.settings().comfortSoftNudges);
+        brain::LineRequest request{.key = nudge.value_or(alert.lineKey)};
         for (const auto name : lineParams) {
             if (const auto value = alert.params.find(std::string(name)); value != alert.params.end())
                 request.params.insert(*value);
@@ -95,12 +111,35 @@ bool HelperCards::present(const helpers::HelperAlert& alert, const std::optional
                           const std::optional<std::string>& eyebrow, const stage::CardDelivery& delivery) {
     const auto model = CardContentFactory::model(alert, eyebrow, &content_->alerts);
     if (!port_.stageShown() || !hooks_.moments().deliverCard(alert, model, delivery)) {
+        core::log(core::LogLevel::info, "helpers", "An alert of " + alert.helper + " is told as a notification");
         notify(alert);
         // Told another way: the centre may hand out the next one.
         port_.helpers().dismissed(alert.id);
         return false;
     }
+    core::log(core::LogLevel::info, "helpers", "A card of " + alert.helper + " is shown");
     playArrival(alert, pet);
+    return true;
+}
+
+bool HelperCards::peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet) {
+    // A card with buttons needs the desktop, where they can be pressed.
+    if (alert.delivery != helpers::DeliveryStyle::peek || !alert.card.actions.empty() || !port_.settings().useNotch ||
+        !port_.stageShown())
+        return false;
+    const auto card = CardContentFactory::model(alert, std::nullopt, &content_->alerts);
+    const scene::NotchIslandModel island{
+        .title = alert.card.title,
+        .detail = alert.card.body.empty() ? std::nullopt : std::optional(alert.card.body),
+        .symbol = card.icon,
+        .pet = pet ? std::optional(options_.stagePet(*pet).look) : std::nullopt,
+        .mood = pet ? pet->mood : core::Mood::neutral,
+        .accent = card.style ? std::optional(card.style->accent) : std::nullopt};
+    const auto seconds = helpers::stays(helpers::DeliveryStyle::peek, alert.urgency);
+    if (!hooks_.moments().notchAlert(island, seconds.value_or(0))) return false;
+    if (alert.sound) options_.sound(audio::SoundEffect::pop);
+    // The island lets it go by itself: the centre may hand out the next one.
+    port_.helpers().dismissed(alert.id);
     return true;
 }
 
@@ -119,13 +158,16 @@ void HelperCards::withdraw(const helpers::HelperAlert& alert) {
 }
 
 void HelperCards::deliverTip(const helpers::HelperAlert& alert) {
-    if (!port_.mayShow()) return;
+    if (port_.mayShow()) bringOutsideCentre(alert);
+}
+
+void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert) {
     const auto pet = deliveringPet(alert);
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
-    present(alert, pet, std::nullopt,
-            {.pet = out ? std::optional(pet->id) : std::nullopt,
-             .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
-             .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+    (void)present(alert, pet, std::nullopt,
+                  {.pet = out ? std::optional(pet->id) : std::nullopt,
+                   .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+                   .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
 }
 
 std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& /*pet*/) {
@@ -138,6 +180,16 @@ std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& /*
 }
 
 bool HelperCards::showsCard() const { return hooks_.moments().cardAlert() != nullptr; }
+
+void HelperCards::deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) {
+    if (!port_.mayShow()) return;
+    const core::Date now = port_.now();
+    auto alert = helpers::HelperAlert::make("brief", "episode-" + episode.id.text(), helpers::Urgency::low,
+                                            CardContentFactory::episodeCard(episode, names), now,
+                                            now.adding(episodeCardSeconds));
+    alert.delivery = helpers::DeliveryStyle::walkIn;
+    bringOutsideCentre(alert);
+}
 
 void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                                  const std::optional<std::string>& line) {

@@ -36,7 +36,8 @@ struct AppSettings;
 // The helper cards on the desktop: each alert the helper centre hands out is brought by the pet
 // the helpers pick, with its card dressed in the content's alert styles and the pet's line; what
 // the stage cannot show (no display, the pets hidden or put away) becomes a desktop notification
-// and never goes silently. The card's buttons come back here: every press first ends the alert
+// and never goes silently. A short peek without buttons shows in the island instead, where the
+// user keeps one. The card's buttons come back here: every press first ends the alert
 // for the centre, then does what the button says. Main thread only.
 class HelperCards final : public HelpersGlue {
 public:
@@ -52,6 +53,8 @@ public:
         // The pets are on the desktop: not hidden, not put away.
         std::function<bool()> stageShown;
         std::function<bool()> studio;
+        // An alert is being delivered now (the brain hears when the last one came).
+        std::function<void()> delivering;
         // Notes the delivered alert in the helper history.
         std::function<void(const helpers::HelperAlert&)> record;
         std::function<void(const std::string& title, const std::string& body)> notify;
@@ -89,6 +92,8 @@ public:
     // While the computer is kept awake, every pet's menu offers to let it sleep.
     std::vector<scene::PetMenuItem> awakeMenuItems(const core::Uuid& pet) override;
     bool showsCard() const override;
+    // Brought like a morning brief, outside the helper centre: it is no helper's alert.
+    void deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) override;
 
     // The pet that brings the alert now, if any.
     std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert) const;
@@ -100,6 +105,11 @@ private:
     // False when it fell back.
     bool present(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,
                  const std::optional<std::string>& eyebrow, const stage::CardDelivery& delivery);
+    // A card that is no helper centre's alert (a tip, an episode), brought by the pet the helpers
+    // would pick.
+    void bringOutsideCentre(const helpers::HelperAlert& alert);
+    // A peek without buttons told in the island; false when it is a card's after all.
+    bool peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void notify(const helpers::HelperAlert& alert);
     void playArrival(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void quietFromNow();

@@ -15,6 +15,7 @@ HelperCards::Port HelperCards::portOf(AppModel& model) {
             .mayShow = [&model] { return !model.headless() && !model.storageRecoveryRequired() && !model.suppressSaves(); },
             .stageShown = [&model] { return !model.services().stage->stageHidden() && !model.services().stage->isPutAway(); },
             .studio = [&model] { return model.services().stageExtras->studioBackdrop().has_value(); },
+            .delivering = [&model] { model.setLastHelperAlertAt(model.clock()->now()); },
             .record =
                 [&model](const helpers::HelperAlert& alert) {
                     const auto& db = model.database();

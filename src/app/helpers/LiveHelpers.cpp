@@ -86,7 +86,13 @@ void LiveHelpers::applyQuietHours() {
     state_.quietHoursOn = centre_.preferences().quietHours;
 }
 
-bool LiveHelpers::inQuietHours() const { return state_.inQuietHours(port_.now(), port_.calendar()); }
+// The quiet the user asked for counts whether or not the quiet hours are switched on.
+bool LiveHelpers::inQuietHours() const {
+    const core::Date now = port_.now();
+    if (state_.inQuietHours(now, port_.calendar())) return true;
+    const auto until = port_.quietUntil ? port_.quietUntil() : std::nullopt;
+    return until && until->since(now) > 0;
+}
 
 SourceSettings LiveHelpers::settings() const {
     return {centre_.catalog(), centre_.preferences(), port_.readers, port_.serviceBase};

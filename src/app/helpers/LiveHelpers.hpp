@@ -43,6 +43,8 @@ public:
         std::function<bool()> mayWrite;
         // The stage is hidden or no pet is out.
         std::function<bool()> zidaHidden;
+        // The user asked the pets to keep quiet until then ("Quiet for an hour").
+        std::function<std::optional<core::Date>()> quietUntil;
         std::function<bool()> studio;
         std::function<void(const helpers::HelperAlert&)> deliver;
         std::function<void(const helpers::HelperAlert&)> withdraw;

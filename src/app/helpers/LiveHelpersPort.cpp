@@ -60,6 +60,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                     return model.services().stage->stageHidden() || model.services().stage->isPutAway() ||
                            model.engine()->brain.household.outZida().empty();
                 },
+            .quietUntil = [&model] { return model.services().stage->quietUntil(); },
             .studio = [&model] { return model.services().stageExtras->studioBackdrop().has_value(); },
             .deliver = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->deliver(alert); },
             .withdraw = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->withdraw(alert); },

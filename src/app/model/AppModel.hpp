@@ -220,6 +220,9 @@ public:
     core::Date lastActiveAt() const { return lastActiveAt_; }
     bool screenLocked() const { return screenLocked_; }
     void setScreenLocked(bool locked) { screenLocked_ = locked; }
+    // When a pet last brought a helper alert; the brain's context carries it.
+    const std::optional<core::Date>& lastHelperAlertAt() const { return lastHelperAlertAt_; }
+    void setLastHelperAlertAt(core::Date at) { lastHelperAlertAt_ = at; }
     const std::optional<int>& greetedToday() const { return greetedToday_; }
     bool aiAvailable() const { return aiAvailable_; }
     const Database& database() const { return db_; }
@@ -235,6 +238,8 @@ public:
     // The helper centre reads the model's database and the helper cards its stage: both are made
     // after the model, before it starts.
     void setHelpers(std::shared_ptr<Helpers> helpers) { services_.helpers = std::move(helpers); }
+    // The windows are made after the model, by a router that reads it; none: no window opens.
+    void setRouter(std::shared_ptr<WindowRouter> router) { services_.router = std::move(router); }
     void setHelpersGlue(std::shared_ptr<HelpersGlue> glue) { services_.helpersGlue = std::move(glue); }
     // The planner reads the model's database, settings and hub: made after the model, before it starts.
     void setPlanner(std::shared_ptr<Planner> planner) { services_.planner = std::move(planner); }
@@ -327,6 +332,7 @@ private:
     std::optional<core::Date> owedEpisodeFrom_;
     bool screenLocked_ = false;
     std::optional<brain::BrainContext> lastBrainContext_;
+    std::optional<core::Date> lastHelperAlertAt_;
     std::optional<int> greetedToday_; // the pet day of the last greeting
 
     // usage

@@ -107,6 +107,7 @@ void AppModel::updateBrainContext(const SignalSnapshot& snapshot) {
     context.blocked = isBlocked;
     context.zidaHidden = hidden;
     context.focusActive = services_.helpers->focusRunning();
+    context.lastHelperAlertAt = lastHelperAlertAt_;
     context.windowCount = snapshot.windowCount;
     context.frontWindowExists = snapshot.frontWindowExists;
     context.userIdleSeconds = snapshot.idleSeconds;

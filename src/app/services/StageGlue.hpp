@@ -47,6 +47,7 @@ public:
     virtual bool soundsAllowedNow() const { return false; }
     // The pets keep quiet until then; none lifts it.
     virtual void setQuietUntil(std::optional<core::Date> /*until*/) {}
+    virtual std::optional<core::Date> quietUntil() const { return std::nullopt; }
     virtual bool allowAmbient(SoundReason /*reason*/) { return false; }
     // The pet shows `mood` for `seconds`, then its own mood again.
     virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}

@@ -29,6 +29,8 @@ public:
     virtual void showPanel() {}
     virtual void showHelperCatalog() {}
     virtual void showHelperOptions(const std::string& /*helperId*/) {}
+    // How to ask for the pets' actions from the command line, a link or the desktop's bus.
+    virtual void showSiriGuide() {}
     // The phones window, opened on this pet's phone.
     virtual void showPhones(const core::Uuid& /*startPet*/) {}
     virtual void showVisitors() {}

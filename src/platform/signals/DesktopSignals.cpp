@@ -48,8 +48,14 @@ constexpr double diskInterval = 120; // seconds
 }
 
 DesktopSignals::DesktopSignals(Start start, std::shared_ptr<WeatherProvider> weather)
-    : LiveHub(desktopSources(std::move(weather)), std::make_unique<MainThreadScheduler>()),
-      begun_(start == Start::atOnce) {}
+    : DesktopSignals(start, std::move(weather), std::make_shared<EventKitSource>()) {}
+
+DesktopSignals::DesktopSignals(Start start, std::shared_ptr<WeatherProvider> weather,
+                               std::shared_ptr<EventKitSource> calendar)
+    : LiveHub(desktopSources(std::move(weather), calendar), std::make_unique<MainThreadScheduler>()),
+      calendar_(std::move(calendar)), begun_(start == Start::atOnce) {}
+
+void DesktopSignals::addTask(const std::string& title, core::Date due) { calendar_->addReminder(title, due); }
 
 void DesktopSignals::setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) {
     if (!begun_) {
@@ -66,7 +72,7 @@ void DesktopSignals::begin() {
 }
 
 std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSources(
-    std::shared_ptr<WeatherProvider> weather) {
+    std::shared_ptr<WeatherProvider> weather, std::shared_ptr<EventKitSource> calendar) {
     // Not here: the screenshots source, whose kind starts nothing in the program.
     std::vector<std::shared_ptr<signals::SignalSource>> sources{
         std::make_shared<PowerSource>(),
@@ -84,7 +90,7 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::desktopSourc
         std::make_shared<VolumesSource>(),
         std::make_shared<DownloadsSource>(),
         std::make_shared<FolderSource>(),
-        std::make_shared<EventKitSource>(),
+        std::move(calendar),
         std::make_shared<ControllerSource>(),
         std::make_shared<AccessorySource>(),
         std::make_shared<DisplaySource>(),

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/signals/LiveHub.hpp"
+#include "core/time/Date.hpp"
 #include "signals/SourceConfig.hpp"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@ class SignalSource;
 
 namespace kobble::platform {
 
+class EventKitSource;
 class WeatherProvider;
 
 // The signal hub over every source this desktop has. A source whose service or file is missing
@@ -29,8 +32,10 @@ public:
     // `weather` null: no weather service is configured, and places are published alone.
     explicit DesktopSignals(Start start = Start::atOnce, std::shared_ptr<WeatherProvider> weather = nullptr);
 
-    // The sources the program registers, in the order the hub starts and stops them.
-    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(std::shared_ptr<WeatherProvider> weather);
+    // The sources the program registers, in the order the hub starts and stops them; `calendar`
+    // reads the calendars and task lists.
+    static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(std::shared_ptr<WeatherProvider> weather,
+                                                                            std::shared_ptr<EventKitSource> calendar);
     // The sources that read the web: news and followed feeds, site checks, service status, latency.
     static std::vector<std::shared_ptr<signals::SignalSource>> webSources();
     // The sources that ask the program's own service: exchange rates, flights and parcels.
@@ -39,8 +44,13 @@ public:
     void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override;
     // Starts the sources needed so far; later calls do nothing.
     void begin();
+    // A quick reminder copied into the desktop's task list; returns at once.
+    void addTask(const std::string& title, core::Date due);
 
 private:
+    DesktopSignals(Start start, std::shared_ptr<WeatherProvider> weather, std::shared_ptr<EventKitSource> calendar);
+
+    std::shared_ptr<EventKitSource> calendar_;
     bool begun_;
     std::optional<std::pair<signals::SignalKinds, signals::SourceConfig>> waiting_;
 };

@@ -30,6 +30,8 @@ public:
     using Delivery = CardDelivery;
     static constexpr double fadeSeconds = 0.2;
     static constexpr double slideSeconds = 0.25;
+    // A pet bringing a card walks this much faster than it strolls.
+    static constexpr double bringingPace = 1.4;
     static constexpr int announcePriority = 90;
 
     StageCards(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, StageArt art,

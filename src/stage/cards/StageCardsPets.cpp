@@ -12,7 +12,6 @@ constexpr double peekZ = 200;
 constexpr double shortestPeek = 4;
 constexpr double longestPeekBubble = 5;
 constexpr double runSpeed = 180;
-constexpr double walkFactor = 1.4;
 constexpr double sitOnArrival = 12;
 constexpr double noNewBehavior = 20;
 
@@ -60,7 +59,7 @@ void StageCards::bringPet(PetActor& actor, double x, const DisplayInfo& display,
         world_.hop(actor, *floor, x, std::move(then));
         return;
     }
-    double speed = actor.pet.walkSpeed * walkFactor;
+    double speed = actor.pet.walkSpeed * bringingPace;
     if (run) {
         speed = runSpeed;
         if (const auto scene = stage_.scene(actor.display)) // the dust of a running start

@@ -22,7 +22,8 @@ struct HelperAlert;
 }
 namespace kobble::scene {
 struct DesktopCardModel;
-}
+struct NotchIslandModel;
+} // namespace kobble::scene
 
 namespace kobble::stage {
 
@@ -63,6 +64,10 @@ public:
     // The alert of the helper card on the desktop; none while no card shows.
     virtual const helpers::HelperAlert* cardAlert() const { return nullptr; }
     virtual void closeCard(CardCloseReason /*reason*/) {}
+    // A timed alert in the island for `seconds` at least; false when no island can show it.
+    virtual bool notchAlert(const scene::NotchIslandModel& /*model*/, double /*seconds*/) { return false; }
+    // Ends the scenes that run, so a live event has the stage to itself.
+    virtual void makeRoomForLiveEvent() {}
     // Plays queued live moments once the stage is free.
     virtual void drainLiveMoments(core::Date /*now*/) {}
     virtual const OverlayItem* momentCardItem() const { return nullptr; }

@@ -63,6 +63,10 @@ public:
         return cards_.card() ? &cards_.card()->alert : nullptr;
     }
     void closeCard(CardCloseReason reason) override { cards_.closeCard(reason); }
+    bool notchAlert(const scene::NotchIslandModel& model, double seconds) override {
+        return island_.notchAlert(model, seconds);
+    }
+    void makeRoomForLiveEvent() override { live_.makeRoomForLiveEvent(); }
     const OverlayItem* momentCardItem() const override { return momentCards_.momentCardItem(); }
     void showMoment(const brain::MemoryMoment& moment, const core::Uuid& pet,
                     const std::optional<std::string>& title,

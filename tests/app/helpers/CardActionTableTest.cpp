@@ -31,6 +31,7 @@ struct LoggedRouter final : WindowRouter {
     void showPanel() override { log.push_back("panel"); }
     void showWardrobe() override { log.push_back("wardrobe"); }
     void showHelperCatalog() override { log.push_back("catalog"); }
+    void showSiriGuide() override { log.push_back("siri guide"); }
     void showHelperOptions(const std::string& id) override { log.push_back("options " + id); }
     void showRecap(const episodes::Episode&) override { log.push_back("recap"); }
 };
@@ -162,6 +163,7 @@ TEST(CardActionTable, EachButtonReachesItsPart) {
         {"showHome", {}, {"panel"}},
         {"showWardrobe", {}, {"wardrobe"}},
         {"showHelpers", {}, {"catalog"}},
+        {"siriGuide", {}, {"siri guide"}},
         {"watchEpisode", {}, {}}, // no episode yet
         {"tipOn", {{"tip", "batt"}}, {"tip batt"}},
         {"tipOn", {}, {}},

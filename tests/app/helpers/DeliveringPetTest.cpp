@@ -1,3 +1,4 @@
+#include "app/helpers/ComfortNudge.hpp"
 #include "app/helpers/DeliveringPet.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
@@ -95,6 +96,37 @@ TEST(DeliveringPet, NobodyWhenEveryPetIsAway) {
     Household h;
     for (const auto& pet : {h.ada, h.bo, h.cy, h.di}) h.set(pet, boxed);
     EXPECT_EQ(h.pick("batt"), std::nullopt);
+}
+
+TEST(ComfortNudge, TheComfortPetSaysSoftNudgesInItsOwnStyle) {
+    Household h;
+    h.f.brain.household.comfortPetID = h.di;
+    h.f.pet(h.di).traits = {"sleepy"};
+    struct Case {
+        std::string helper;
+        std::string care; // the alert's "care" parameter; empty: none
+        bool comfortPet, nudgesOn;
+        std::optional<std::string> key;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"water", "", true, true, "comfort.nudge.water.easygoing"},
+             {"brk", "", true, true, "comfort.nudge.brk.easygoing"},
+             {"bed", "false", true, true, "comfort.nudge.bed.easygoing"},
+             {"eyes", "", true, true, std::nullopt}, // a soft nudge, but not one it words
+             {"water", "true", true, true, std::nullopt},
+             {"water", "", false, true, std::nullopt},
+             {"water", "", true, false, std::nullopt}}) {
+        std::map<std::string, std::string> params;
+        if (!c.care.empty()) params["care"] = c.care;
+        const auto alert = helpers::HelperAlert::make(c.helper, "k", helpers::Urgency::normal, {}, {}, {},
+                                                      std::nullopt, std::move(params));
+        const auto pet = h.f.brain.household.pet(c.comfortPet ? h.di : h.cy);
+        EXPECT_EQ(comfortNudgeKey(alert, *pet, h.f.brain.household, c.nudgesOn), c.key) << c.helper << c.care;
+    }
+    EXPECT_EQ(comfortNudgeKey(helpers::HelperAlert::make("water", "k", helpers::Urgency::normal, {}, {}, {}), std::nullopt,
+                              h.f.brain.household, true),
+              std::nullopt)
+        << "nobody brings it";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -157,9 +157,13 @@ TEST(HelperCards, StudioModeHoldsTheAlertUntilItEnds) {
     f.studio->running = scene::Backdrop{};
     f.setBattery(12);
     EXPECT_TRUE(f.hooks.cards.empty());
+    EXPECT_FALSE(f.model->lastHelperAlertAt()) << "nothing came while it was held";
     f.studio->running.reset();
+    f.advance(30);
     f.helpers->evaluate();
     EXPECT_EQ(f.hooks.cards.size(), 1U);
+    // The brain hears when the last alert came.
+    EXPECT_EQ(f.model->lastHelperAlertAt(), f.model->clock()->now());
 }
 
 TEST(HelperCards, EventsWaitUntilTheModelIsReady) {
@@ -241,6 +245,83 @@ TEST(HelperCards, AnAgentWaitingBringsItsCardWhoseOpenStartsTheTerminal) {
     f.send(stage::report::CardAction{alert, *open});
     EXPECT_EQ(f.shell->applications, std::vector<std::vector<std::string>>{{"kitty.desktop"}});
     EXPECT_TRUE(f.shell->opened.empty());
+}
+
+TEST(HelperCards, APeekWithoutButtonsShowsInTheIslandWhereTheUserKeepsOne) {
+    struct Case {
+        std::string name;
+        std::function<void(Cards&, helpers::HelperAlert&)> change;
+        bool island;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"a peek without buttons", [](Cards&, helpers::HelperAlert&) {}, true},
+             {"a walk-in", [](Cards&, helpers::HelperAlert& a) { a.delivery = helpers::DeliveryStyle::walkIn; }, false},
+             {"a peek with a button", [](Cards&, helpers::HelperAlert& a) { a.card.actions = {{"ok", "OK"}}; }, false},
+             {"no island wanted",
+              [](Cards& f, helpers::HelperAlert&) {
+                  auto settings = f.model->settings();
+                  settings.useNotch = false;
+                  f.model->setSettings(settings);
+              },
+              false},
+             {"the island refuses", [](Cards& f, helpers::HelperAlert&) { f.hooks.islandShows = false; }, false}}) {
+        Cards f;
+        auto alert = helpers::test::alertOf("batt", "batt-peek", helpers::Urgency::low);
+        alert.delivery = helpers::DeliveryStyle::peek;
+        alert.card = {.title = "Battery at 30%", .body = "Plenty left."};
+        alert.sound = true;
+        c.change(f, alert);
+        f.bridge->helperCards().deliver(alert);
+        ASSERT_EQ(f.hooks.islandAlerts.size(), c.island ? 1U : 0U) << c.name;
+        EXPECT_EQ(f.hooks.cards.size(), c.island ? 0U : 1U) << c.name;
+        const auto history = f.db->history(10);
+        ASSERT_TRUE(history) << c.name;
+        EXPECT_EQ(history->size(), 1U) << c.name;
+        if (!c.island) continue;
+        const auto& [island, seconds] = f.hooks.islandAlerts.front();
+        EXPECT_EQ(island.title, "Battery at 30%");
+        EXPECT_EQ(island.detail, "Plenty left.");
+        EXPECT_EQ(island.symbol, "battery.25percent");
+        EXPECT_TRUE(island.pet) << "the bringer's portrait";
+        EXPECT_EQ(seconds, 8) << "a low alert stays eight seconds";
+        EXPECT_TRUE(f.shell->posted.empty());
+        // The island lets it go by itself, so it holds no place of a card on the desktop.
+        EXPECT_FALSE(f.helpers->centre().showing());
+    }
+}
+
+TEST(HelperCards, AnEpisodeMadeWhileAwayComesAsACardToWatchOrLeave) {
+    Cards f;
+    episodes::Episode episode;
+    episode.id = core::Uuid::random();
+    episode.number = 3;
+    episode.titleTemplate = "The Big Nap";
+    episode.awayFrom = f.model->clock()->now().adding(-5 * 3600);
+    episode.awayTo = f.model->clock()->now();
+    f.bridge->helperCards().deliverEpisodeCard(episode, f.household().names());
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    const auto& card = f.lastCard();
+    EXPECT_EQ(card.model.title, "Episode 3: The Big Nap");
+    EXPECT_EQ(card.model.body, "You were gone 5 hours");
+    EXPECT_EQ(card.model.tag, "WHILE YOU WERE AWAY");
+    ASSERT_EQ(card.model.actions.size(), 2U);
+    EXPECT_EQ(card.model.actions[0].id, "watchEpisode");
+    EXPECT_EQ(card.model.actions[1].label, "Later");
+    EXPECT_EQ(card.alert.dedupeKey, "episode-" + episode.id.text());
+    EXPECT_EQ(card.alert.urgency, helpers::Urgency::low);
+    EXPECT_EQ(card.alert.delivery, helpers::DeliveryStyle::walkIn);
+    EXPECT_TRUE(card.delivery.pet) << "a pet that is out brings it";
+    EXPECT_FALSE(card.delivery.line);
+    // Not the centre's: it holds no place of a helper's card.
+    EXPECT_FALSE(f.helpers->centre().showing());
+}
+
+TEST(HelperCards, ALiveEventEndsTheScenesOnTheStageFirst) {
+    for (const std::string helper : {"site", "status", "scores", "batt"}) {
+        Cards f;
+        f.bridge->helperCards().deliver(helpers::test::alertOf(helper, helper + "-1"));
+        EXPECT_EQ(f.hooks.roomsMade, helper == "batt" ? 0 : 1) << helper;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -29,6 +29,7 @@ struct Centre {
     std::shared_ptr<QuietHub> hub = std::make_shared<QuietHub>();
     core::Date clock = at();
     bool hidden = false;
+    std::optional<core::Date> quietUntil;
     int sourceChanges = 0;
     std::vector<helpers::HelperAlert> delivered;
     brain::Household household = brain::Household::make(core::Uuid::random(), at());
@@ -43,6 +44,7 @@ struct Centre {
                 .ready = [] { return true; },
                 .mayWrite = [] { return true; },
                 .zidaHidden = [this] { return hidden; },
+                .quietUntil = [this] { return quietUntil; },
                 .studio = [] { return false; },
                 .deliver = [this](const helpers::HelperAlert& alert) { delivered.push_back(alert); },
                 .withdraw = [](const helpers::HelperAlert&) {},
@@ -134,6 +136,12 @@ TEST(LiveHelpers, TheSituationTheCentreWeighs) {
     preferences.quietHours = false;
     helpers->setPreferences(preferences);
     centre.clock = *utc().date(2026, 12, 18, 23, 30);
+    EXPECT_FALSE(helpers->situation({}).quietHours);
+    // An hour's quiet the user asked for counts even with the quiet hours off, until it is over.
+    centre.quietUntil = centre.clock.adding(3600);
+    EXPECT_TRUE(helpers->situation({}).quietHours);
+    EXPECT_TRUE(helpers->inQuietHours());
+    centre.clock = centre.clock.adding(3600);
     EXPECT_FALSE(helpers->situation({}).quietHours);
 
     SignalSnapshot snapshot;

@@ -77,6 +77,13 @@ TEST(EventKitSourceEdsLive, FillsTheSnapshotAndFollowsChangesWithoutPolling) {
     EXPECT_TRUE(platform::test::runUntil([&] { return titled(f.hub.snapshot().events, "Dinner") != nullptr; }));
     EXPECT_EQ(f.clock.waiting(), 1u); // only the hourly re-read is booked
 
+    // A quick reminder copied into the task list comes back as one of its reminders.
+    f.source->addReminder("Book the vet", core::Date::fromSeconds(double(now + 2 * kDay)));
+    EXPECT_TRUE(platform::test::runUntil([&] {
+        const auto reminders = f.hub.snapshot().reminders;
+        return std::ranges::find(reminders, std::string("Book the vet"), &signals::ReminderItem::title) != reminders.end();
+    }));
+
     // A longer look-ahead reaches further at once.
     signals::SourceConfig longer;
     longer.lookAhead = 30 * kDay;

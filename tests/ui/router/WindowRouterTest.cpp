@@ -1,3 +1,4 @@
+#include "ui/router/ModelWindows.hpp"
 #include "ui/router/PanelHost.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -191,6 +192,33 @@ TEST(WindowRouter, PanelNavigation) {
     routed.router.openApp(PanelApp::settings);
     EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::general);
     EXPECT_NE(routed.router.window("settings"), nullptr);
+}
+
+// What the model asks for by name opens through the router: a settings tab by its id, the quick
+// input by its kind, the panel on its home page.
+TEST(ModelWindows, TheModelsRequestsOpenTheRoutersWindows) {
+    Routed routed;
+    ModelWindows windows(routed.router);
+    windows.showSettings("privacy");
+    EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::privacy);
+    EXPECT_NE(routed.router.window("settings"), nullptr);
+    windows.showSettings("no such tab");
+    EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::general);
+    windows.close("settings");
+    Routed::settle();
+    EXPECT_EQ(routed.router.window("settings"), nullptr);
+
+    windows.showQuickInput("tea");
+    EXPECT_EQ(routed.router.window("quick"), nullptr);
+    windows.showQuickInput("remind");
+    ASSERT_NE(routed.router.window("quick"), nullptr);
+    EXPECT_EQ(routed.router.window("quick")->title(), "Remind me");
+
+    routed.router.openApp(PanelApp::sports);
+    const int shown = routed.panel.shown;
+    windows.showPanel();
+    EXPECT_EQ(routed.panel.shown, shown + 1);
+    EXPECT_EQ(routed.router.state().panelApp(), std::nullopt);
 }
 
 // A picture to look at: the settings window as the router makes it, its view reading the state.

@@ -1,5 +1,6 @@
 #include "platform/signals/calendar/EventKitSource.hpp"
 
+#include "core/Log.hpp"
 #include "core/time/Calendar.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/calendar/VideoLink.hpp"
@@ -155,9 +156,14 @@ std::vector<EdsList> EventKitSource::reminderLists() {
     return onQueue<std::vector<EdsList>>([this] { return calendar() ? calendar_->taskLists() : std::vector<EdsList>{}; });
 }
 
-bool EventKitSource::addReminder(const std::string& title, core::Date due) {
-    return onQueue<bool>([&] {
-        return calendar() && calendar_->addTask(title, static_cast<std::int64_t>(due.secondsSince1970)).has_value();
+void EventKitSource::addReminder(const std::string& title, core::Date due) {
+    loop_.queue().post([this, title, due] {
+        if (!calendar()) {
+            core::log(core::LogLevel::warning, "calendar", "A reminder could not be copied: there is no task list");
+            return;
+        }
+        if (!calendar_->addTask(title, static_cast<std::int64_t>(due.secondsSince1970)))
+            core::log(core::LogLevel::warning, "calendar", "A reminder could not be copied: the task list refused it");
     });
 }
 

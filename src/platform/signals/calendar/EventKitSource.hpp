@@ -48,12 +48,14 @@ public:
     void stop() override;
     void reconfigure(const signals::SourceConfig& config) override;
 
-    // For the application's settings and quick reminders. Each waits for this source's queue.
+    // For the application's settings. Each waits for this source's queue.
     // EDS has no access prompt: true when the registry answers, and then it reads again.
     bool requestAccess();
     std::vector<EdsList> calendars();
     std::vector<EdsList> reminderLists();
-    bool addReminder(const std::string& title, core::Date due);
+    // A quick reminder copied into the default task list. It does not wait: opening EDS may
+    // take a while, and a copy that fails is only logged.
+    void addReminder(const std::string& title, core::Date due);
 
 private:
     void refresh(SourceLoop::Ticket ticket);

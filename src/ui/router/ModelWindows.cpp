@@ -1,0 +1,50 @@
+#include "ui/router/ModelWindows.hpp"
+
+#include "core/codec/EnumIds.hpp"
+#include "ui/router/SettingsTab.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <string>
+
+namespace kobble::ui {
+
+void ModelWindows::showProfile(const core::Uuid& pet) { router_.showProfile(pet); }
+
+void ModelWindows::showWardrobe(const core::Uuid& pet) { router_.showWardrobe(pet); }
+
+void ModelWindows::showWardrobe() { router_.showWardrobe(std::nullopt); }
+
+void ModelWindows::showTop3() { router_.showTop3(); }
+
+void ModelWindows::showSettings(std::string_view tab) {
+    router_.showSettings(core::enumFromId<SettingsTab>(tab).value_or(SettingsTab::general));
+}
+
+void ModelWindows::showQuickInput(std::string_view kind) {
+    if (kind == "focus") router_.showQuickInput(QuickInput::focus);
+    else if (kind == "remind") router_.showQuickInput(QuickInput::remind);
+}
+
+// On its home page: "panel" names no window or app of its own.
+void ModelWindows::showPanel() {
+    router_.goHome();
+    router_.open("panel");
+}
+
+void ModelWindows::showHelperCatalog() { router_.showHelperCatalog(); }
+
+void ModelWindows::showHelperOptions(const std::string& helperId) { router_.showHelperOptions(helperId); }
+
+void ModelWindows::showSiriGuide() { router_.showSiriGuide(); }
+
+void ModelWindows::showVisitors() { router_.showVisitors(); }
+
+void ModelWindows::showRecap(const episodes::Episode& episode) { router_.showRecap(episode); }
+
+void ModelWindows::showLetter(const core::Uuid& pet) { router_.showLetter(pet); }
+
+void ModelWindows::showUpdateRequired() { router_.showUpdateRequired(); }
+
+void ModelWindows::close(std::string_view id) { router_.close(std::string(id)); }
+
+} // namespace kobble::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/services/WindowRouter.hpp"
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The model's door to the application's windows, opened by the router that makes them. The
+// phones window and a kept moment's window are not among the router's yet: asking for them does
+// nothing. Main thread only; the router outlives the model's use of it.
+class ModelWindows final : public app::WindowRouter {
+public:
+    explicit ModelWindows(ui::WindowRouter& router) : router_(router) {}
+
+    void showProfile(const core::Uuid& pet) override;
+    void showWardrobe(const core::Uuid& pet) override;
+    void showWardrobe() override;
+    void showTop3() override;
+    // A tab id the settings do not have opens them on their first tab.
+    void showSettings(std::string_view tab) override;
+    // A kind of input that is neither "focus" nor "remind" opens nothing.
+    void showQuickInput(std::string_view kind) override;
+    void showPanel() override;
+    void showHelperCatalog() override;
+    void showHelperOptions(const std::string& helperId) override;
+    void showSiriGuide() override;
+    void showVisitors() override;
+    void showRecap(const episodes::Episode& episode) override;
+    void showLetter(const core::Uuid& pet) override;
+    void showUpdateRequired() override;
+    void close(std::string_view id) override;
+
+private:
+    ui::WindowRouter& router_;
+};
+
+} // namespace kobble::ui
