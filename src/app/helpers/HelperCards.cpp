@@ -129,4 +129,18 @@ void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::
              .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
 }
 
+void HelperCards::deliverStraight(const helpers::HelperAlert& alert, bool nearPet) {
+    if (!port_.mayShow()) return;
+    const auto pet = deliveringPet(alert);
+    present(alert, pet, std::nullopt,
+            {.pet = pet && pet->status.is<brain::PetStatus::Out>() ? std::optional(pet->id) : std::nullopt,
+             .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+             .nearPet = nearPet,
+             .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+}
+
+bool HelperCards::showingCard() const { return hooks_.moments().cardAlert() != nullptr; }
+
+void HelperCards::closeCard() { hooks_.moments().closeCard(stage::CardCloseReason::resolved); }
+
 } // namespace kobble::app

@@ -85,6 +85,9 @@ public:
     void withdraw(const helpers::HelperAlert& alert) override;
     void deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                         const std::optional<std::string>& line) override;
+    void deliverStraight(const helpers::HelperAlert& alert, bool nearPet) override;
+    bool showingCard() const override;
+    void closeCard() override;
 
     // The pet that brings the alert now, if any.
     std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert) const;

@@ -11,6 +11,9 @@ struct GreatFarewellReport;
 namespace kobble::brain::travel {
 
 bool isAwayOnVisit(const Brain& brain, const core::Uuid& pet);
+// The pet may leave the desktop for a while: it is at home or out, not in a time-out, not keeping
+// apart, not busy on the desktop, and no case or running surprise holds it.
+bool canGoOnVisit(const Brain& brain, const core::Uuid& pet);
 
 BrainEvents beginGreatFarewell(Brain& brain, const core::Uuid& pet);
 BrainEvents endGreatFarewell(Brain& brain, const GreatFarewellReport& report);
