@@ -116,6 +116,7 @@ public:
     void setBreathing(const PetID& pet, bool on) override;
     bool changeClothes(const PetID& pet, std::function<void()> swap) override;
     bool phoneMoment(const PetID& pet, double seconds) override;
+    std::optional<QPointF> petPosition(const PetID& pet) const override;
     void setDesk(const PetID& pet, bool on) override;
     void setDesk(const PetID& pet, stage::StageExtras::DeskMode mode, double progress) override;
     double deskProgress(const PetID& pet) const override;

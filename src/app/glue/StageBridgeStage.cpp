@@ -29,6 +29,8 @@ bool StageBridge::changeClothes(const PetID& pet, std::function<void()> swap) {
 
 bool StageBridge::phoneMoment(const PetID& pet, double seconds) { return hooks_.extras().phoneMoment(pet, seconds); }
 
+std::optional<QPointF> StageBridge::petPosition(const PetID& pet) const { return stage_.position(pet); }
+
 void StageBridge::setDesk(const PetID& pet, bool on) { hooks_.extras().setDesk(pet, on); }
 
 void StageBridge::setDesk(const PetID& pet, stage::StageExtras::DeskMode mode, double progress) {

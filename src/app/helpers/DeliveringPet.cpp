@@ -1,6 +1,7 @@
 #include "app/helpers/DeliveringPet.hpp"
 
 #include "brain/household/Household.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
@@ -18,6 +19,7 @@ namespace {
 using Pets = std::vector<const brain::Pet*>;
 
 constexpr std::array<std::string_view, 6> softNudgeHelpers{"brk", "water", "eyes", "bed", "lunch", "habit"};
+constexpr std::array<std::string_view, 3> comfortNudges{"brk", "water", "bed"};
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -81,6 +83,16 @@ std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert, const
         if (found != pool.end()) return **found;
     }
     return pool.empty() ? std::nullopt : chosen(pool.front());
+}
+
+std::optional<std::string> comfortNudgeKey(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,
+                                           const std::optional<core::Uuid>& comfortPet, bool softNudges) {
+    if (!softNudges || !pet || pet->id != comfortPet) return std::nullopt;
+    if (std::ranges::find(comfortNudges, alert.helper) == comfortNudges.end()) return std::nullopt;
+    if (const auto care = alert.params.find("care"); care != alert.params.end() && care->second == "true")
+        return std::nullopt;
+    return "comfort.nudge." + alert.helper + "." +
+           std::string(core::enumId(brain::comfortStyleOf(pet->traits)));
 }
 
 } // namespace kobble::app

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace kobble::brain {
 struct Household;
@@ -34,5 +35,10 @@ struct PetChoice {
 // the helper's own pet, its species (out first), the resident pet, else the first. Pure: the same
 // household, preferences and alert always give the same pet.
 std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert, const PetChoice& choice);
+
+// The comfort pet says a break, water or bedtime nudge in its own style, while soft nudges are on;
+// none for any other pet or alert, and never on a care card.
+std::optional<std::string> comfortNudgeKey(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,
+                                           const std::optional<core::Uuid>& comfortPet, bool softNudges);
 
 } // namespace kobble::app

@@ -72,7 +72,9 @@ void HelperCards::deliver(const helpers::HelperAlert& alert) {
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     std::optional<std::string> line;
     if (pet && !care) {
-        brain::LineRequest request{.key = alert.lineKey};
+        brain::LineRequest request{.key = comfortNudgeKey(alert, pet, port_.brain().household.comfortPetID,
+                                                          port_.settings().comfortSoftNudges)
+                                              .value_or(alert.lineKey)};
         for (const auto name : lineParams) {
             if (const auto value = alert.params.find(std::string(name)); value != alert.params.end())
                 request.params.insert(*value);

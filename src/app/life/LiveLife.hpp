@@ -88,6 +88,7 @@ public:
         std::function<void(const core::Uuid& pet, bool on)> setDesk;
         std::function<void(const core::Uuid& pet, stage::StageExtras::DeskMode mode, double progress)> deskMode;
         std::function<double(const core::Uuid& pet)> deskProgress;
+        std::function<std::optional<QPointF>(const core::Uuid& pet)> position;
         // The stage's pets afresh from the household, less those away.
         std::function<void()> refreshStageZida;
         // Work for the main thread `seconds` from now, dropped once the model is gone.
@@ -118,6 +119,10 @@ public:
     static constexpr double errandLeavesAfter = 1.2; // seconds: the line has begun
     static constexpr double errandBackLineAfter = 2.5;
     static constexpr int errandEvery = 5; // ticks
+    static constexpr double visitDistance = 300;  // points, when the stage cannot tell
+    static constexpr double slowestWalk = 20;     // points a second
+    static constexpr double visitShortest = 3;    // seconds
+    static constexpr double visitLongest = 14;
     static constexpr double deskAwayAfter = 180;     // idle seconds
     static constexpr double deskWelcomeEvery = 600;  // seconds between welcome-back lines
     static constexpr double deskClearsAfter = 5;     // seconds the finished desk stays
@@ -140,6 +145,10 @@ public:
     void setComfortDrama(brain::ComfortDrama drama) override;
     std::vector<scene::PetMenuItem> comfortMenuItems(const brain::Pet& pet) override;
     void comfortTick(const signals::SignalSnapshot& snapshot);
+    // A simmering pet set off to the comfort pet: once it should have arrived, still in its mood,
+    // the brain hears it was comforted.
+    void comfortVisitStarted(const core::Uuid& visitor, const core::Uuid& comfortPet) override;
+    double comfortVisitWait(const brain::Pet& visitor, const core::Uuid& comfortPet) const;
     void pruneMoodTaps() override;
     void loadMoodWeek();
     std::map<std::string, brain::TodayChip> moodWeek() const override { return moodWeek_; }

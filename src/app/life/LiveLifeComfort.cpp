@@ -1,9 +1,14 @@
 #include "app/life/LiveLife.hpp"
 
+#include "app/glue/cast/PetLooks.hpp"
+
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
 #include "persistence/database/AppDatabase.hpp"
+
+#include <QLineF>
+#include <algorithm>
 
 namespace kobble::app {
 
@@ -47,6 +52,27 @@ std::vector<scene::PetMenuItem> LiveLife::comfortMenuItems(const brain::Pet& pet
     rows.emplace_back("comfort.off", content::L("Not my comfort pet any more"), "heart.slash", Tone::quiet,
                       guarded([this] { setComfortPet(std::nullopt); }));
     return rows;
+}
+
+double LiveLife::comfortVisitWait(const brain::Pet& visitor, const core::Uuid& comfortPet) const {
+    const auto from = port_.position(visitor.id);
+    const auto to = port_.position(comfortPet);
+    const double distance = from && to ? QLineF(*from, *to).length() : visitDistance;
+    const double speed = std::max(PetLooks(content_).walkSpeed(visitor.kind), slowestWalk);
+    return std::clamp(distance / speed + 1, visitShortest, visitLongest);
+}
+
+void LiveLife::comfortVisitStarted(const core::Uuid& visitor, const core::Uuid& comfortPet) {
+    const auto simmering = [this](const core::Uuid& id) {
+        const brain::Pet* pet = port_.roads.brain().household.pet(id);
+        return pet != nullptr && pet->simmer && pet->simmer->until > port_.roads.now() ? pet : nullptr;
+    };
+    const brain::Pet* pet = simmering(visitor);
+    if (pet == nullptr) return;
+    port_.later(comfortVisitWait(*pet, comfortPet), guarded([this, visitor, simmering] {
+                    // Its mood may have passed on the way.
+                    if (simmering(visitor)) port_.roads.act(brain::BrainInput{brain::input::ComfortVisit{visitor}});
+                }));
 }
 
 void LiveLife::comfortTick(const signals::SignalSnapshot& snapshot) {

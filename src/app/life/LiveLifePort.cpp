@@ -52,6 +52,7 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .deskMode = [&model](const core::Uuid& pet, stage::StageExtras::DeskMode mode,
                                  double progress) { model.services().stage->setDesk(pet, mode, progress); },
             .deskProgress = [&model](const core::Uuid& pet) { return model.services().stage->deskProgress(pet); },
+            .position = [&model](const core::Uuid& pet) { return model.services().stage->petPosition(pet); },
             .refreshStageZida = [&model] { model.services().stage->refreshStageZida(); },
             .later = [&model](double seconds, std::function<void()> job) { model.later(seconds, std::move(job)); },
             .draw = UniformDraw()};

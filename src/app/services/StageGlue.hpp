@@ -64,6 +64,8 @@ public:
     virtual void presenceTick() {}
     // Rebuilds the stage's pets from the household.
     virtual void refreshStageZida() {}
+    // Where the pet stands on the stage, in stage points; none when it is not there.
+    virtual std::optional<QPointF> petPosition(const core::Uuid& /*pet*/) const { return std::nullopt; }
     // The pet's desk beside the user: given or taken away, its mode and progress, its progress.
     virtual void setDesk(const core::Uuid& /*pet*/, bool /*on*/) {}
     virtual void setDesk(const core::Uuid& /*pet*/, stage::StageExtras::DeskMode /*mode*/, double /*progress*/) {}
