@@ -17,6 +17,7 @@ LiveLife::LiveLife(Port port, std::shared_ptr<const content::ContentBundle> cont
 }
 
 void LiveLife::secondTick(int tick, const signals::SignalSnapshot& snapshot) {
+    announcePostcardIfDue();
     comfortTick(snapshot);
     if (tick % errandEvery == 0) {
         errandsTick(port_.roads.now());

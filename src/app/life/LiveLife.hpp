@@ -6,6 +6,7 @@
 #include "app/services/HouseholdLife.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/names/SoundEffect.hpp"
+#include "brain/mind/LineRequest.hpp"
 #include "brain/mind/StageEffect.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "core/time/Calendar.hpp"
@@ -75,6 +76,9 @@ public:
         // The pet holds something for the user.
         std::function<bool(const core::Uuid&)> holding;
         std::function<void(const core::Uuid& pet, std::string_view key)> speak;
+        std::function<void(const core::Uuid& pet, const brain::LineRequest& line)> speakLine;
+        // A desktop notification, subject to the user's permission.
+        std::function<void(const std::string& title, const std::string& body)> notify;
         std::function<void(const core::Uuid& pet, brain::StageEffect effect)> effect;
         // A comfort card straight to the stage: brought by the pet its hint names; `nearPet` shows
         // it where the pet stands.
@@ -123,6 +127,7 @@ public:
     static constexpr double slowestWalk = 20;     // points a second
     static constexpr double visitShortest = 3;    // seconds
     static constexpr double visitLongest = 14;
+    static constexpr int missLineOdds = 12; // one behaviour start in this many
     static constexpr double deskAwayAfter = 180;     // idle seconds
     static constexpr double deskWelcomeEvery = 600;  // seconds between welcome-back lines
     static constexpr double deskClearsAfter = 5;     // seconds the finished desk stays
@@ -206,6 +211,12 @@ public:
     void deskTick(const signals::SignalSnapshot& snapshot);
     void stopDesk(bool early) override;
 
+    // --- after a farewell (LiveLifeFarewell.cpp) ---
+    // Now and then a pet that misses a departed housemate says so as it sets about something.
+    void farewellMissLine(const core::Uuid& pet) override;
+    // A due postcard is told as a desktop notification once a run, when the pets may speak.
+    void announcePostcardIfDue();
+
     // --- the starter checklist (LiveLifeStarter.cpp) ---
     void completeStarter(StarterTask task) override;
     void rewardStarter();
@@ -249,6 +260,7 @@ private:
     int breatheMinutes_ = 1;
     std::map<core::Uuid, Errand> errands_;
     std::optional<core::Uuid> deskPet_;
+    std::optional<core::Uuid> postcardAnnounced_;
     bool deskAway_ = false;
     core::Date lastDeskLine_; // the distant past
     core::Date nextClothesChange_;

@@ -39,6 +39,10 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             },
             .holding = [&model](const core::Uuid& pet) { return model.services().heldItems->holds(pet); },
             .speak = [&model](const core::Uuid& pet, std::string_view key) { model.services().stage->speak(pet, key); },
+            .speakLine = [&model](const core::Uuid& pet, const brain::LineRequest& line) {
+                model.services().stage->speak(pet, line, 0, std::nullopt, SoundReason::ambient);
+            },
+            .notify = [&model](const std::string& title, const std::string& body) { model.services().shell->post(title, body); },
             .effect = [&model](const core::Uuid& pet,
                                brain::StageEffect effect) { model.services().stage->effect(pet, effect); },
             .deliverCard = [&model](const helpers::HelperAlert& alert,

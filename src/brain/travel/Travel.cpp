@@ -1,6 +1,7 @@
 // Travel, guests and the great farewell are not built yet: whether a pet is away on a visit or may
-// go on one reads its stored state; every other operation changes nothing and answers no events
-// until that feature fills this file.
+// go on one, its miss note and the postcard due read the stored household; the atlas has no places
+// yet, and every other operation changes nothing and answers no events until that feature fills
+// this file.
 #include "brain/travel/Travel.hpp"
 
 #include "brain/mind/Brain.hpp"
@@ -8,6 +9,28 @@
 #include <algorithm>
 
 namespace kobble::brain::travel {
+
+std::optional<MissNote> missNote(const Brain& brain, const core::Uuid& pet) {
+    const auto& log = brain.household.farewellLog;
+    if (!log) return std::nullopt;
+    const auto found = std::ranges::find_if(log->misses, [&](const MissNote& note) {
+        return note.pet == pet && note.untilDay > brain.household.day;
+    });
+    return found == log->misses.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<Postcard> duePostcard(const Brain& brain) {
+    const auto& log = brain.household.farewellLog;
+    if (!log) return std::nullopt;
+    const auto found = std::ranges::find_if(log->postcards, [&](const Postcard& card) {
+        return !card.shown && card.dueDay <= brain.household.day;
+    });
+    return found == log->postcards.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<std::string> placeName(std::string_view) {
+    return std::nullopt;
+}
 
 bool canGoOnVisit(const Brain& brain, const core::Uuid& petID) {
     const Pet* pet = brain.household.pet(petID);
