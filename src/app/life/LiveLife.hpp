@@ -36,9 +36,11 @@ namespace kobble::app {
 
 class AppModel;
 
-// The household life glue in the program: outfits picked by hand and the comfort pet with its
-// menu rows, its daily "How's today?", the mood week and gentle days. Its state lives on the
-// main thread and is not stored, except what the settings and the mood answers keep.
+// The household life glue in the program: outfits picked by hand; the comfort pet with its menu
+// rows, its daily "How's today?", the mood week, gentle days, breathing together, comfort visits;
+// borrowed belongings on the stage; dressing for what the user is doing; phones; errands; the desk
+// beside the user; the starter reward; miss lines and postcards after a farewell. Its state lives
+// on the main thread and is not stored, except what the settings and the mood answers keep.
 class LiveLife final : public HouseholdLife {
 public:
     // What the glue reads and reaches in the model; each member reads it anew.
