@@ -57,5 +57,24 @@ TEST(LiveLifeInTheModel, TheStarterRewardUnlocksThePartyHatByItsCatalogueName) {
     EXPECT_TRUE(f.model->settings().starterRewarded);
 }
 
+TEST(LiveLifeInTheModel, AGentleDayAndAnErrandReachTheBrainsPictureOfTheDesktop) {
+    LivingModel f;
+    f.life->startGentleDay();
+    f.settle();
+    const auto& context = [&]() -> const brain::BrainContext& { return f.model->engine()->brain.context; };
+    EXPECT_TRUE(context().gentleDay);
+    EXPECT_TRUE(context().blocked) << "as quiet as during a call";
+    EXPECT_FALSE(context().available);
+    f.life->endGentleDay();
+    f.settle();
+    EXPECT_FALSE(context().gentleDay);
+
+    const auto carrier = f.life->startErrand(ErrandKind::note, std::nullopt);
+    ASSERT_EQ(carrier, f.momo().id);
+    f.model->updateBrainContext(f.hub->now);
+    f.settle();
+    EXPECT_TRUE(context().occupied.contains(*carrier)) << "a pet on an errand is busy";
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app::test
