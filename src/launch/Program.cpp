@@ -6,6 +6,7 @@
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/links/InstalledApps.hpp"
+#include "app/life/LiveLife.hpp"
 #include "app/plans/LivePlanner.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
@@ -257,6 +258,8 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                                          helpers::HelperRules::all()));
     model_.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
         model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
+    model_.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model_), content_.bundle,
+                                                   stage_ ? stage_->controller().reports : offstageReports_));
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();

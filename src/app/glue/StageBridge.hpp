@@ -111,10 +111,19 @@ public:
     std::optional<core::Date> quietUntil() const override { return quietUntil_; }
     void emote(const PetID& pet, core::Mood mood, double seconds) override;
     void effect(const PetID& pet, brain::StageEffect effect) override;
+    void recordAndPlay(audio::SoundEffect effect, SoundReason reason) override;
 
     // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
     void start(std::function<void(std::string_view)> onEvent) override;
     void refreshStageZida() override;
+    void setBorrowed(const std::map<PetID, stage::BelongingProp>& borrowed) override;
+    void setBreathing(const PetID& pet, bool on) override;
+    bool changeClothes(const PetID& pet, std::function<void()> swap) override;
+    bool phoneMoment(const PetID& pet, double seconds) override;
+    std::optional<QPointF> petPosition(const PetID& pet) const override;
+    void setDesk(const PetID& pet, bool on) override;
+    void setDesk(const PetID& pet, stage::StageExtras::DeskMode mode, double progress) override;
+    double deskProgress(const PetID& pet) const override;
     void setHidden(bool hidden, stage::HideReason reason) override;
     void showHint(const PetID& pet) override;
     void applySettings(const stage::StageSettings& settings) override;
@@ -183,8 +192,6 @@ private:
                    bool record = true);
     bool voiceTooSoon(const PetID& pet) const;
     bool touchedRecently(const PetID& pet) const;
-    // Records an effect in the replay and plays it when the gates admit `reason`.
-    void recordAndPlay(audio::SoundEffect effect, SoundReason reason);
     // Plays an effect that the replay does not keep.
     void playUnrecorded(audio::SoundEffect effect, SoundReason reason);
     // The dialogue's line for the pet and key, without saying it.

@@ -21,6 +21,28 @@ void StageBridge::start(std::function<void(std::string_view)> onEvent) {
 
 void StageBridge::refreshStageZida() { cast_.refreshStageZida(); }
 
+void StageBridge::setBreathing(const PetID& pet, bool on) { hooks_.extras().setBreathing(pet, on); }
+
+bool StageBridge::changeClothes(const PetID& pet, std::function<void()> swap) {
+    return hooks_.extras().changeClothes(pet, std::move(swap));
+}
+
+bool StageBridge::phoneMoment(const PetID& pet, double seconds) { return hooks_.extras().phoneMoment(pet, seconds); }
+
+std::optional<QPointF> StageBridge::petPosition(const PetID& pet) const { return stage_.position(pet); }
+
+void StageBridge::setDesk(const PetID& pet, bool on) { hooks_.extras().setDesk(pet, on); }
+
+void StageBridge::setDesk(const PetID& pet, stage::StageExtras::DeskMode mode, double progress) {
+    hooks_.extras().setDesk(pet, mode, progress);
+}
+
+double StageBridge::deskProgress(const PetID& pet) const { return hooks_.extras().deskProgress(pet); }
+
+void StageBridge::setBorrowed(const std::map<PetID, stage::BelongingProp>& borrowed) {
+    hooks_.projects().setBorrowed(borrowed);
+}
+
 void StageBridge::setHidden(bool hidden, stage::HideReason reason) { stage_.setHidden(hidden, reason); }
 
 void StageBridge::showHint(const PetID& pet) { hooks_.bubbles().showHint(pet); }

@@ -112,8 +112,7 @@ bool CardActionTable::runComfort(std::string_view id) {
     } else if (id == "comfort.no" || id == "breathe.done") {
         life.finishBreathing(false);
     } else if (id == "breathe.more") {
-        breatheMinutes_ = std::min(breatheMinutes_ + 1, mostBreatheMinutes);
-        if (const auto pet = comfortPet()) life.showBreatheCard(pet->id, breatheMinutes_);
+        life.keepBreathing();
     } else {
         return false;
     }

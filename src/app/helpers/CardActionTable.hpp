@@ -63,7 +63,6 @@ public:
         std::function<void(const std::optional<core::Uuid>& pet)> reportSent;
     };
 
-    static constexpr int mostBreatheMinutes = 5;
     static constexpr std::size_t reportsKept = 60;
     static constexpr double quietHourSeconds = 3600;
 
@@ -74,7 +73,6 @@ public:
 
     // The sent report of `period` becomes the newest; only the last 60 are kept.
     void reportSent(const std::optional<std::string>& period, const std::optional<brain::Pet>& pet);
-    int breatheMinutes() const { return breatheMinutes_; }
 
     // The follow-up of "not really" at the care check-in: quiet for an hour, or a break together.
     static helpers::HelperAlert careFollowUp(const std::string& helper, core::Date now);
@@ -91,7 +89,6 @@ private:
 
     Port port_;
     Cards cards_;
-    int breatheMinutes_ = 1; // of a breathe-together run; lives for this run only
 };
 
 } // namespace kobble::app

@@ -179,8 +179,6 @@ std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& /*
                                })};
 }
 
-bool HelperCards::showsCard() const { return hooks_.moments().cardAlert() != nullptr; }
-
 void HelperCards::deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) {
     if (!port_.mayShow()) return;
     const core::Date now = port_.now();
@@ -202,5 +200,19 @@ void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::
              .line = line,
              .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
 }
+
+void HelperCards::deliverStraight(const helpers::HelperAlert& alert, bool nearPet) {
+    if (!port_.mayShow()) return;
+    const auto pet = deliveringPet(alert);
+    present(alert, pet, std::nullopt,
+            {.pet = pet && pet->status.is<brain::PetStatus::Out>() ? std::optional(pet->id) : std::nullopt,
+             .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+             .nearPet = nearPet,
+             .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+}
+
+bool HelperCards::showingCard() const { return hooks_.moments().cardAlert() != nullptr; }
+
+void HelperCards::closeCard() { hooks_.moments().closeCard(stage::CardCloseReason::resolved); }
 
 } // namespace kobble::app

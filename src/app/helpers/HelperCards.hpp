@@ -91,9 +91,11 @@ public:
     void deliverTip(const helpers::HelperAlert& alert) override;
     // While the computer is kept awake, every pet's menu offers to let it sleep.
     std::vector<scene::PetMenuItem> awakeMenuItems(const core::Uuid& pet) override;
-    bool showsCard() const override;
     // Brought like a morning brief, outside the helper centre: it is no helper's alert.
     void deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) override;
+    void deliverStraight(const helpers::HelperAlert& alert, bool nearPet) override;
+    bool showingCard() const override;
+    void closeCard() override;
 
     // The pet that brings the alert now, if any.
     std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert) const;

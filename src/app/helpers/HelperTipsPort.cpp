@@ -16,7 +16,7 @@ namespace {
 bool userFree(AppModel& model) {
     const auto snapshot = model.services().hub->snapshot();
     return snapshot.idleSeconds < 120 && !model.services().stage->stageHidden() && !model.screenLocked() &&
-           !model.blocked(snapshot) && !model.services().helpersGlue->showsCard() &&
+           !model.blocked(snapshot) && !model.services().helpersGlue->showingCard() &&
            !model.engine()->brain.household.outZida().empty();
 }
 

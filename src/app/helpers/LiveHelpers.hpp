@@ -78,6 +78,7 @@ public:
     LiveHelpers& operator=(const LiveHelpers&) = delete;
 
     bool focusRunning() const override { return state_.focus.has_value(); }
+    std::optional<helpers::HelperState::Focus> focus() const override { return state_.focus; }
     bool inQuietHours() const override;
     bool quietHoursOn() const override { return state_.quietHoursOn; }
     bool quietDuringFocus() const override { return centre_.preferences().quietMacFocus; }

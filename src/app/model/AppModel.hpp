@@ -243,6 +243,8 @@ public:
     void setHelpersGlue(std::shared_ptr<HelpersGlue> glue) { services_.helpersGlue = std::move(glue); }
     // The planner reads the model's database, settings and hub: made after the model, before it starts.
     void setPlanner(std::shared_ptr<Planner> planner) { services_.planner = std::move(planner); }
+    // The household life glue reads the model's brain, settings and database: made after it too.
+    void setLife(std::shared_ptr<HouseholdLife> life) { services_.life = std::move(life); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }

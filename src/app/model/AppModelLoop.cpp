@@ -23,6 +23,7 @@ void AppModel::secondTick() {
     applyHiding();
     updateActivity(snapshot);
     services_.stage->expireMoment();
+    services_.life->secondTick(tickCount_, snapshot);
 
     if (tickCount_ % contextEvery == 0) {
         updateBrainContext(snapshot);

@@ -101,10 +101,15 @@ void AppModel::recordActivity(const SignalSnapshot& snapshot) {
 
 void AppModel::updateBrainContext(const SignalSnapshot& snapshot) {
     const bool hidden = services_.stage->stageHidden();
-    const bool isBlocked = blocked(snapshot);
+    const bool gentle = gentleDayOn();
+    // A gentle day keeps the pets as quiet as a call does.
+    const bool isBlocked = blocked(snapshot) || gentle;
     brain::BrainContext context;
     context.available = snapshot.idleSeconds < availableBelow && !hidden && !screenLocked_ && !isBlocked;
     context.blocked = isBlocked;
+    context.gentleDay = gentle;
+    for (const brain::Pet& pet : engine_->brain.household.zida)
+        if (services_.life->onErrand(pet.id) || services_.heldItems->holds(pet.id)) context.occupied.insert(pet.id);
     context.zidaHidden = hidden;
     context.focusActive = services_.helpers->focusRunning();
     context.lastHelperAlertAt = lastHelperAlertAt_;

@@ -15,6 +15,8 @@ class HeldItems {
 public:
     virtual ~HeldItems() = default;
     virtual std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid&) { return {}; }
+    // Whether the pet holds something for the user.
+    virtual bool holds(const core::Uuid& /*pet*/) const { return false; }
     // A free pet takes what the clipboard holds; with none free, one says its hands are full.
     virtual void holdCopied() {}
     virtual void holdNote(const std::string& /*text*/) {}

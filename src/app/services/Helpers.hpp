@@ -3,6 +3,7 @@
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "helpers/state/HelperState.hpp"
 #include "signals/SignalKinds.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/payload/AgentUpdate.hpp"
@@ -32,6 +33,8 @@ class Helpers {
 public:
     virtual ~Helpers() = default;
     virtual bool focusRunning() const { return false; }
+    // The focus or study run under way, if any.
+    virtual std::optional<helpers::HelperState::Focus> focus() const { return std::nullopt; }
     virtual bool inQuietHours() const { return false; }
     virtual bool quietHoursOn() const { return false; }
     virtual void evaluate() {}

@@ -26,13 +26,20 @@ public:
     // A tip card, straight to the stage without the centre's limits, brought by the pet the
     // helpers pick.
     virtual void deliverTip(const helpers::HelperAlert& /*alert*/) {}
-    // Whether a helper card is on the desktop now.
-    virtual bool showsCard() const { return false; }
+    // The pet sitting up with the computer to keep it awake, if any.
+    virtual std::optional<core::Uuid> awakePet() const { return std::nullopt; }
     // The card of an episode, walked in by the pet the helpers pick.
     virtual void deliverEpisodeCard(const episodes::Episode& /*episode*/, const brain::PetNames& /*names*/) {}
     // A card the pet walks in with, saying `line`, dressed in the content's alert styles.
     virtual void deliverPetCard(const helpers::HelperAlert& /*alert*/, const core::Uuid& /*pet*/,
                                 const std::optional<std::string>& /*line*/) {}
+    // A card handed straight to the stage rather than through the centre, brought without a line
+    // by the pet the alert's hint names whenever that pet can; `nearPet` shows it where the pet
+    // stands.
+    virtual void deliverStraight(const helpers::HelperAlert& /*alert*/, bool /*nearPet*/) {}
+    // A card is up on the stage; it closes as done with.
+    virtual bool showingCard() const { return false; }
+    virtual void closeCard() {}
 };
 
 } // namespace kobble::app

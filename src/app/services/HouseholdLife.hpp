@@ -1,33 +1,78 @@
 #pragma once
 
+#include "brain/household/ComfortDrama.hpp"
+#include "brain/household/TodayChip.hpp"
 #include "brain/life/group/Post.hpp"
+#include "brain/mind/reports/LoanTerms.hpp"
 #include "brain/pets/Pet.hpp"
+#include "content/catalogs/wardrobe/CosmeticCatalog.hpp"
+#include "content/household/Belonging.hpp"
 #include "core/Uuid.hpp"
+#include "core/codec/EnumIds.hpp"
 #include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
+#include "signals/SignalSnapshot.hpp"
 
+#include <array>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace kobble::app {
 
-// The first-run tasks the starter checklist counts.
+// The first-run tasks the starter checklist counts, in the order it shows them.
 enum class StarterTask { pet, toss, surprise, remind, checkin, hold, open, later };
+// What a pet carries off the desktop on an errand.
+enum class ErrandKind { note, treat, delivery };
 
-// The household life glue: the starter checklist, errands, borrowed belongings, the comfort pet
-// farewells, desk sessions and the phone basket. Not built yet: nothing is recorded, nobody is on an
-// errand or at a desk, no comfort run starts and these features add no menu rows or lines.
+// What the checklist says of a task, in the user's language.
+std::string title(StarterTask task);
+std::string detail(StarterTask task);
+
+// The household life glue: outfits picked by hand, the comfort pet, the starter checklist, errands,
+// borrowed belongings, farewells, desk sessions and the phone basket. Where the program passes
+// none: nothing is recorded, nobody is on an errand or at a desk, no comfort run starts and these
+// features add no menu rows or lines.
 class HouseholdLife {
 public:
     virtual ~HouseholdLife() = default;
+    // Once a second from the model's loop: its count of ticks and the signals of this second.
+    virtual void secondTick(int /*tick*/, const signals::SignalSnapshot& /*snapshot*/) {}
+
+    // Outfits picked by hand; each switches the pet's own dressing off. `slot` is a slot's id; no
+    // cosmetic empties that slot.
+    virtual void setOutfit(const core::Uuid& /*pet*/, const std::optional<std::string>& /*cosmetic*/,
+                           std::string_view /*slot*/) {}
+    virtual void clearOutfit(const core::Uuid& /*pet*/) {}
+    virtual void setJobOutfit(const core::Uuid& /*pet*/, const content::JobOutfit& /*job*/, bool /*on*/) {}
+
+    // The comfort pet: chosen or cleared, how much drama it joins, its check-in asked (`fromMenu`:
+    // shown where it stands rather than walked in) and the mood answers of the last seven days.
+    virtual void setComfortPet(const std::optional<core::Uuid>& /*pet*/) {}
+    virtual void setComfortDrama(brain::ComfortDrama /*drama*/) {}
+    virtual void askHowsToday(const brain::Pet& /*pet*/, bool /*fromMenu*/) {}
+    virtual std::map<std::string, brain::TodayChip> moodWeek() const { return {}; }
+    virtual void endGentleDay() {}
     virtual void completeStarter(StarterTask) {}
     // Tells the stage who carries which borrowed belonging.
     virtual void syncBorrowed() {}
+    // The user's answer about a loan, for the brain.
+    virtual void answerLoan(const core::Uuid& /*belonging*/, brain::LoanChoice /*choice*/) {}
+    // How long the lent thing has been away, as its owner says it; none for a thing not lent.
+    virtual std::optional<std::string> loanFact(const content::Belonging& /*belonging*/) const { return std::nullopt; }
     // Forgets the mood taps of days gone by.
     virtual void pruneMoodTaps() {}
     virtual void postedOnPhone(const brain::Post&) {}
     virtual bool onErrand(const core::Uuid& /*pet*/) const { return false; }
+    // A free pet out on the desktop (the preferred one when it is free) carries the errand; none
+    // when nobody can go now.
+    virtual std::optional<core::Uuid> startErrand(ErrandKind /*kind*/, const std::optional<core::Uuid>& /*preferred*/) {
+        return std::nullopt;
+    }
+    // Why the pet cannot be sent anywhere now, in the user's language; none when it is free.
+    virtual std::optional<std::string> unavailableReason(const brain::Pet& /*pet*/) const { return std::nullopt; }
     virtual std::vector<scene::PetMenuItem> comfortMenuItems(const brain::Pet&) { return {}; }
     virtual std::vector<scene::PetMenuItem> farewellMenuItems(const core::Uuid&) { return {}; }
     virtual void comfortVisitStarted(const core::Uuid& /*visitor*/, const core::Uuid& /*comfortPet*/) {}
@@ -45,13 +90,19 @@ public:
     virtual void phonesOutOfTheBasket(core::Date /*since*/) {}
 
     // The comfort flow: a mood chip answered ("today." and the mood), a gentle day asked for, a
-    // breathe-together run with the comfort pet started, lengthened to `minutes` or ended.
+    // breathe-together run with the comfort pet started, lengthened by a minute or ended.
     virtual void answerToday(std::string_view /*actionId*/) {}
     virtual void startGentleDay() {}
     virtual void startBreathing(const core::Uuid& /*comfortPet*/) {}
-    virtual void showBreatheCard(const core::Uuid& /*comfortPet*/, int /*minutes*/) {}
+    virtual void keepBreathing() {}
     // `natural` when the run came to its end by itself.
     virtual void finishBreathing(bool /*natural*/) {}
 };
 
 } // namespace kobble::app
+
+template <>
+struct kobble::core::EnumIds<kobble::app::StarterTask> {
+    static constexpr std::array<std::string_view, 8> ids{"pet",     "toss", "surprise", "remind",
+                                                         "checkin", "hold", "open",     "later"};
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/DisplayChoice.hpp"
+#include "audio/names/SoundEffect.hpp"
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "brain/mind/StageEffect.hpp"
@@ -10,11 +11,14 @@
 #include "render/look/PetLook.hpp"
 #include "scene/views/island/NotchIslandModel.hpp"
 #include "episodes/engine/EngineFwd.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/types/BelongingProp.hpp"
 #include "stage/types/HideReason.hpp"
 #include "stage/types/StageSettings.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +53,8 @@ public:
     virtual void setQuietUntil(std::optional<core::Date> /*until*/) {}
     virtual std::optional<core::Date> quietUntil() const { return std::nullopt; }
     virtual bool allowAmbient(SoundReason /*reason*/) { return false; }
+    // A sound effect kept in the replay, heard when the gates admit `reason`.
+    virtual void recordAndPlay(audio::SoundEffect /*effect*/, SoundReason /*reason*/) {}
     // The pet shows `mood` for `seconds`, then its own mood again.
     virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}
     // An effect over the pet, such as hearts.
@@ -61,6 +67,20 @@ public:
     virtual void presenceTick() {}
     // Rebuilds the stage's pets from the household.
     virtual void refreshStageZida() {}
+    // Where the pet stands on the stage, in stage points; none when it is not there.
+    virtual std::optional<QPointF> petPosition(const core::Uuid& /*pet*/) const { return std::nullopt; }
+    // The pet's desk beside the user: given or taken away, its mode and progress, its progress.
+    virtual void setDesk(const core::Uuid& /*pet*/, bool /*on*/) {}
+    virtual void setDesk(const core::Uuid& /*pet*/, stage::StageExtras::DeskMode /*mode*/, double /*progress*/) {}
+    virtual double deskProgress(const core::Uuid& /*pet*/) const { return 0; }
+    // The pet scrolls its phone for `seconds`; false when the stage judges it cannot now.
+    virtual bool phoneMoment(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
+    // The stage shows a changing screen at the pet and runs `swap` part-way; false when it cannot.
+    virtual bool changeClothes(const core::Uuid& /*pet*/, std::function<void()> /*swap*/) { return false; }
+    // The breathing balloon beside the pet, on or off.
+    virtual void setBreathing(const core::Uuid& /*pet*/, bool /*on*/) {}
+    // Who carries which borrowed belonging, by borrower; replaces what the stage had.
+    virtual void setBorrowed(const std::map<core::Uuid, stage::BelongingProp>& /*borrowed*/) {}
     virtual bool stageHidden() const { return false; }
     // The top-centre island: whether a screen shows it, and what it shows between alerts.
     virtual bool hasNotch() const { return false; }

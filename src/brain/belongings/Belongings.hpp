@@ -87,7 +87,8 @@ BrainEvents lateReturn(Brain& brain, std::size_t index, LoanEnd how);
 
 // Steps of the brain's clock (`tick`), social rhythm (`socialTick`) and night (`dayTick`).
 BrainEvents returnLoansOfAwayZida(Brain& brain);
-// At most one complaint or one report.
+// At most one complaint or, when nobody complained, one report. The caller keeps it to the
+// moments a surprise could start.
 BrainEvents lateLoanTick(Brain& brain);
 BrainEvents tidyBelongings(Brain& brain);
 

@@ -114,8 +114,6 @@ BrainEvents startLoanReport(Brain& brain) {
 }
 
 BrainEvents lateLoanTick(Brain& brain) {
-    // Complaints and reports wait, as surprises do, while a fight or another scene plays.
-    if (brain.household.fight || !brain.activeSurprises.empty()) return {};
     if (std::ranges::none_of(all(brain), &content::Belonging::isOut)) return {};
     BrainEvents events = complainAboutLateLoan(brain);
     if (events.empty()) events = startLoanReport(brain);

@@ -29,6 +29,10 @@ BrainEvents applyTax(Brain&, const std::vector<std::string>&, const std::map<std
 
 void noteInterview(Brain&, const SurpriseInstance&) {}
 
+BrainEvents catchUpFeed(Brain&, core::Date, core::Date) {
+    return {};
+}
+
 BrainEvents phoneTick(Brain&) {
     return {};
 }

@@ -31,6 +31,9 @@ BrainEvents applyTax(Brain& brain, const std::vector<std::string>& tax, const st
                      const std::map<std::string, std::string>& params);
 void noteInterview(Brain& brain, const SurpriseInstance& surprise);
 
+// The posts the pets would have made from `from` to `to`, made now (after a focus run).
+BrainEvents catchUpFeed(Brain& brain, core::Date from, core::Date to);
+
 // Steps of the brain's social step (`socialTick`) and night (`dayTick`).
 BrainEvents phoneTick(Brain& brain);
 BrainEvents tidyPhones(Brain& brain);

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "brain/mind/BrainFwd.hpp"
+#include "brain/life/fame/FarewellLog.hpp"
 #include "core/Uuid.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 // Travel, guests and the great farewell: operations on the brain's state.
 namespace kobble::brain {
@@ -11,6 +16,14 @@ struct GreatFarewellReport;
 namespace kobble::brain::travel {
 
 bool isAwayOnVisit(const Brain& brain, const core::Uuid& pet);
+// The pet may leave the desktop for a while: it is at home or out, not in a time-out, not keeping
+// apart, not busy on the desktop, and no case or running surprise holds it.
+bool canGoOnVisit(const Brain& brain, const core::Uuid& pet);
+// The pet's running note of missing a departed pet, and the first postcard due and not shown.
+std::optional<MissNote> missNote(const Brain& brain, const core::Uuid& pet);
+std::optional<Postcard> duePostcard(const Brain& brain);
+// The display name of an atlas place, in the application's language.
+std::optional<std::string> placeName(std::string_view place);
 
 BrainEvents beginGreatFarewell(Brain& brain, const core::Uuid& pet);
 BrainEvents endGreatFarewell(Brain& brain, const GreatFarewellReport& report);

@@ -1,5 +1,6 @@
-// The surprise, loan and case directors are not built yet: every operation answers "none",
-// changes nothing and makes no events until that feature fills this file.
+// The surprise rolls and the case director are not built yet: every operation here answers "none",
+// changes nothing and makes no events until that feature fills this file. The gate and the loan
+// director are real (SurpriseGate.cpp).
 #include "episodes/engine/SurpriseDirectors.hpp"
 
 namespace kobble::episodes {
@@ -27,10 +28,6 @@ void SurpriseDirector::addBorrowParams(Params&, const std::string&, const Roles&
 void SurpriseDirector::addNewsParams(Params&, const std::string&, const Roles&, brain::Brain&) {}
 
 void SurpriseDirector::addPhoneParams(Params&, const std::string&, const Roles&, brain::Brain&) {}
-
-brain::BrainEvents LoanDirector::tick(brain::Brain&) const {
-    return {};
-}
 
 brain::BrainEvents CaseDirector::tick(brain::Brain&, double) const {
     return {};

@@ -14,7 +14,8 @@ namespace kobble::episodes {
 
 // The directors that roll random surprises, step loans between pets and open police cases on the
 // engine's social rhythm. Stateless: they take the engine's brain and keep everything in it.
-// Not built yet: every operation answers "none" and changes nothing (SurpriseDirectors.cpp).
+// Not built yet: the rolls, picks, parameters and cases answer "none" and change nothing
+// (SurpriseDirectors.cpp); the gate and the loan director are real.
 
 struct SurpriseDirector {
     using Roles = brain::Brain::Roles;
@@ -30,6 +31,9 @@ struct SurpriseDirector {
         std::optional<std::string> rareCoat;
     };
 
+    // Whether anything directed may start now: the desktop is free, nothing plays, and the last
+    // helper alert and the last surprise are far enough behind.
+    static bool allowed(const brain::Brain& brain);
     // Whether a surprise happens now and which; not started.
     std::optional<brain::SurpriseInstance> roll(brain::Brain& brain, const Event& event) const;
     // One eligible surprise, cast; not started.
@@ -48,6 +52,7 @@ struct SurpriseDirector {
                                brain::Brain& brain);
 };
 
+// Lets owners chase late loans on the social rhythm: at most one complaint or one report a tick.
 struct LoanDirector {
     brain::BrainEvents tick(brain::Brain& brain) const;
 };

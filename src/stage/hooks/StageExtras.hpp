@@ -6,6 +6,7 @@
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,18 @@ public:
     virtual bool retreatIfCrowded(PetActor&) { return false; }
     virtual bool deskPost(PetActor&) { return false; }
     virtual bool breathePost(PetActor&) { return false; }
+    // A pet's desk beside the user: given (working, nothing done yet; a desk kept as it is) or
+    // taken away; its mode and progress (0 to 1); its progress, 0 without one.
+    enum class DeskMode { working, waiting, resting, done, tidying };
+    virtual void setDesk(const core::Uuid& /*pet*/, bool /*on*/) {}
+    virtual void setDesk(const core::Uuid& /*pet*/, DeskMode /*mode*/, double /*progress*/) {}
+    virtual double deskProgress(const core::Uuid& /*pet*/) const { return 0; }
+    // The pet scrolls its phone for `seconds`; false when it cannot now (not on the stage yet).
+    virtual bool phoneMoment(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
+    // A changing screen at the pet; `swap` runs part-way. False: not on the stage yet.
+    virtual bool changeClothes(const core::Uuid& /*pet*/, std::function<void()> /*swap*/) { return false; }
+    // The breathing balloon beside the pet, on or off.
+    virtual void setBreathing(const core::Uuid& /*pet*/, bool /*on*/) {}
     // Simmering pets: whom they avoid and how they sulk.
     virtual bool keepsAway(const PetActor&, const PetActor& /*from*/, core::Date) const { return false; }
     virtual void sulk(PetActor&, PetActor* /*awayFrom*/) {}

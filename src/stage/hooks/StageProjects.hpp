@@ -2,9 +2,11 @@
 
 #include "core/Uuid.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
+#include "stage/types/BelongingProp.hpp"
 
 #include <QPointF>
 #include <QRectF>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,8 @@ public:
         return std::nullopt;
     }
     virtual void syncBorrowed(PetActor&) {}
+    // Who carries which borrowed belonging now, by borrower; replaces the last map.
+    virtual void setBorrowed(const std::map<core::Uuid, BelongingProp>& /*borrowed*/) {}
     virtual void updateClaims() {}
     // Each project with the id of the surface it stands on.
     virtual std::vector<std::pair<core::Uuid, std::string>> projectSurfaces() const { return {}; }

@@ -42,7 +42,7 @@ struct LoggedLife final : HouseholdLife {
     void answerToday(std::string_view id) override { log.push_back("today " + std::string(id)); }
     void startGentleDay() override { log.push_back("gentle"); }
     void startBreathing(const core::Uuid&) override { log.push_back("breathe"); }
-    void showBreatheCard(const core::Uuid&, int minutes) override { log.push_back("breathe " + std::to_string(minutes)); }
+    void keepBreathing() override { log.push_back("breathe more"); }
     void finishBreathing(bool natural) override { log.push_back(natural ? "finish natural" : "finish"); }
 };
 
@@ -172,6 +172,7 @@ TEST(CardActionTable, EachButtonReachesItsPart) {
         {"comfort.breathe", {}, {"breathe"}},
         {"comfort.no", {}, {"finish"}},
         {"breathe.done", {}, {"finish"}},
+        {"breathe.more", {}, {"breathe more"}},
         {"careGood", {}, {"care 2026-12-18", "says care.good"}},
         {"quietHour", {}, {"quiet 3600", "says care.quiet"}},
         {"holdNote", {}, {"note"}},
@@ -191,17 +192,6 @@ TEST(CardActionTable, EachButtonReachesItsPart) {
         EXPECT_FALSE(t.press(id)) << id << " is not the table's";
         EXPECT_TRUE(t.log.empty()) << id;
     }
-}
-
-TEST(CardActionTable, BreathingLongerStopsAtFiveMinutes) {
-    Table t;
-    for (int i = 0; i < 6; ++i) t.press("breathe.more");
-    EXPECT_EQ(t.table.breatheMinutes(), 5);
-    EXPECT_EQ(t.log, (Log{"breathe 2", "breathe 3", "breathe 4", "breathe 5", "breathe 5", "breathe 5"}));
-    t.household.comfortPetID.reset();
-    t.log.clear();
-    t.press("breathe.more");
-    EXPECT_TRUE(t.log.empty()) << "no comfort pet, no card";
 }
 
 TEST(CardActionTable, ASentReportMovesToTheEndAndOnlySixtyAreKept) {

@@ -85,6 +85,7 @@ Week playWeek(const core::Uuid& household) {
             break;
         }
         note(week, f.brain, f.brain.socialTick());
+        if (f.brain.activeSurprises.empty()) note(week, f.brain, belongings::lateLoanTick(f.brain));
         for (const content::Belonging& reported : belongings::openReports(f.brain)) {
             const auto choice =
                 std::exchange(extendNext, !extendNext) ? LoanChoice::extend : LoanChoice::askBack;

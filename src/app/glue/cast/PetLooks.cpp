@@ -57,10 +57,14 @@ std::optional<render::OutfitPiece> PetLooks::piece(std::string_view item) const 
     if (!cosmetic) return std::nullopt;
     using Slot = content::CosmeticDefinition::Slot;
     if (cosmetic->slot == Slot::decor || cosmetic->slot == Slot::treat) return std::nullopt; // kept, not worn
-    return render::OutfitPiece{.shape = cosmetic->shape,
-                               .color = cosmetic->color,
-                               .slot = std::string(core::enumId(cosmetic->slot)),
-                               .paths = outfitPaths(*cosmetic)};
+    return pieceOf(*cosmetic);
+}
+
+render::OutfitPiece PetLooks::pieceOf(const content::CosmeticDefinition& cosmetic) {
+    return render::OutfitPiece{.shape = cosmetic.shape,
+                               .color = cosmetic.color,
+                               .slot = std::string(core::enumId(cosmetic.slot)),
+                               .paths = outfitPaths(cosmetic)};
 }
 
 render::PetLook PetLooks::look(core::Kind kind, std::string_view coat, const std::vector<std::string>& outfit) const {

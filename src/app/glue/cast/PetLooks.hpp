@@ -2,6 +2,7 @@
 
 #include "brain/pets/Pet.hpp"
 #include "content/bundle/ContentFwd.hpp"
+#include "content/catalogs/wardrobe/CosmeticDefinition.hpp"
 #include "core/Kind.hpp"
 #include "render/look/PetLook.hpp"
 
@@ -31,6 +32,8 @@ public:
     static core::Kind kindNamed(std::string_view raw);
     // The walking speed of the kind, 55 when the catalog has none.
     double walkSpeed(core::Kind kind) const;
+    // How a cosmetic is drawn when worn; a custom path without an outline flag is outlined.
+    static render::OutfitPiece pieceOf(const content::CosmeticDefinition& cosmetic);
 
 private:
     std::optional<render::OutfitPiece> piece(std::string_view item) const;

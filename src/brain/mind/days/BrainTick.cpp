@@ -188,7 +188,6 @@ BrainEvents Brain::runDayTick(const std::optional<DayActivity>& yesterday) {
 BrainEvents Brain::socialTick() {
     if (!context.available || context.blocked) return {};
     BrainEvents events = checkMoveOut();
-    append(events, belongings::lateLoanTick(*this));
     append(events, phones::phoneTick(*this));
     append(events, travel::tripTick(*this));
     append(events, travel::guestTick(*this));

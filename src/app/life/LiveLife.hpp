@@ -1,0 +1,276 @@
+#pragma once
+
+#include "app/glue/GlueRoads.hpp"
+#include "app/glue/UniformDraw.hpp"
+#include "app/model/BrainActor.hpp"
+#include "app/services/HouseholdLife.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "audio/names/SoundEffect.hpp"
+#include "brain/mind/LineRequest.hpp"
+#include "brain/mind/StageEffect.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
+#include "core/time/Calendar.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
+#include "helpers/state/HelperState.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/reports/StageReports.hpp"
+#include "stage/types/BelongingProp.hpp"
+
+#include <functional>
+#include <set>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::content {
+struct ContentBundle;
+}
+namespace kobble::persistence {
+class AppDatabase;
+}
+
+namespace kobble::app {
+
+class AppModel;
+
+// The household life glue in the program: outfits picked by hand; the comfort pet with its menu
+// rows, its daily "How's today?", the mood week, gentle days, breathing together, comfort visits;
+// borrowed belongings on the stage; dressing for what the user is doing; phones; errands; the desk
+// beside the user; the starter reward; miss lines and postcards after a farewell. Its state lives
+// on the main thread and is not stored, except what the settings and the mood answers keep.
+class LiveLife final : public HouseholdLife {
+public:
+    // What the glue reads and reaches in the model; each member reads it anew.
+    struct Port {
+        GlueRoads roads;
+        std::function<void(BrainActor::Change change, std::function<void(episodes::EngineEvents)> done)> perform;
+        std::function<core::Calendar()> calendar;
+        std::function<const AppSettings&()> settings;
+        // Stores the settings whole and applies what changed.
+        std::function<void(AppSettings)> setSettings;
+        // Today is the gentle day the settings name.
+        std::function<bool()> gentleDayOn;
+        std::function<std::shared_ptr<persistence::AppDatabase>()> database; // none: nothing is stored
+        // A fresh look at the signals, and the brain told of the desktop's situation at once.
+        std::function<signals::SignalSnapshot()> snapshot;
+        std::function<void(const signals::SignalSnapshot&)> updateBrainContext;
+        // Nothing may come up to the user now: the screen is locked, the pets are hidden or they
+        // must keep quiet (a call, full screen, focus, quiet hours).
+        std::function<bool(const signals::SignalSnapshot&)> keepQuiet;
+        std::function<bool()> stageHidden;
+        std::function<bool()> showingCard;
+        std::function<void()> closeCard;
+        std::function<void(const core::Uuid& pet, bool on)> setBreathing;
+        // The helper groups the user chose, and whether a school plan is kept.
+        std::function<std::set<std::string>()> groups;
+        std::function<bool()> schoolPlan;
+        // The stage plays a change of clothes and runs `swap` part-way; false when it cannot.
+        std::function<bool(const core::Uuid& pet, std::function<void()> swap)> changeClothes;
+        // The phones' moments and their basket on the stage; whether the pets are put away.
+        std::function<bool(const core::Uuid& pet, double seconds)> phoneMoment;
+        std::function<void(bool shown)> setPhoneJar;
+        std::function<bool()> putAway;
+        // A sound kept in the replay and heard when the gates let it.
+        std::function<void(audio::SoundEffect effect)> alertSound;
+        // The pet holds something for the user.
+        std::function<bool(const core::Uuid&)> holding;
+        std::function<void(const core::Uuid& pet, std::string_view key)> speak;
+        std::function<void(const core::Uuid& pet, const brain::LineRequest& line)> speakLine;
+        // A desktop notification, subject to the user's permission.
+        std::function<void(const std::string& title, const std::string& body)> notify;
+        std::function<void(const core::Uuid& pet, brain::StageEffect effect)> effect;
+        // A comfort card straight to the stage: brought by the pet its hint names; `nearPet` shows
+        // it where the pet stands.
+        std::function<void(const helpers::HelperAlert& alert, bool nearPet)> deliverCard;
+        // The live parts started: the stage has its pets.
+        std::function<bool()> started;
+        std::function<void(const std::map<core::Uuid, stage::BelongingProp>&)> setBorrowed;
+        // The focus or study run under way; the pet sitting up with the computer, if any.
+        std::function<std::optional<helpers::HelperState::Focus>()> focus;
+        std::function<std::optional<core::Uuid>()> awakePet;
+        std::function<void(const core::Uuid& pet, bool on)> setDesk;
+        std::function<void(const core::Uuid& pet, stage::StageExtras::DeskMode mode, double progress)> deskMode;
+        std::function<double(const core::Uuid& pet)> deskProgress;
+        std::function<std::optional<QPointF>(const core::Uuid& pet)> position;
+        // The stage's pets afresh from the household, less those away.
+        std::function<void()> refreshStageZida;
+        // Work for the main thread `seconds` from now, dropped once the model is gone.
+        std::function<void(double seconds, std::function<void()> job)> later;
+        UniformDraw draw;
+    };
+    static Port portOf(AppModel& model);
+
+    static constexpr std::string_view comfortHelper = "comfort";
+    static constexpr int minuteTicks = 60;
+    // The catalogue name of the starter reward: check-in pieces are unlocked by name, in English.
+    static constexpr std::string_view starterReward = "Party hat";
+    static constexpr int checkInAfter = 90;        // consecutive seconds the user and the comfort pet are free
+    static constexpr double idleLimit = 300;       // seconds
+    static constexpr double cardLife = 600;        // seconds a comfort card stays valid
+    static constexpr double gentleHelpDelay = 3;   // seconds after a rough answer
+    static constexpr int keepMoodDays = 30;
+    static constexpr int weekDays = 7;
+    static constexpr double breatheLead = 2;    // seconds from the opening line to the first breath in
+    static constexpr double breatheIn = 4;      // seconds
+    static constexpr double breatheOut = 6;     // seconds
+    static constexpr int breathsAMinute = 6;
+    static constexpr int mostBreatheMinutes = 5;
+    static constexpr double firstClothesChange = 1200; // seconds after the glue is made
+    static constexpr double clothesEveryLeast = 35 * 60;
+    static constexpr double clothesEveryMost = 80 * 60;
+    static constexpr std::size_t mostErrands = 2;
+    static constexpr double errandLeavesAfter = 1.2; // seconds: the line has begun
+    static constexpr double errandBackLineAfter = 2.5;
+    static constexpr int errandEvery = 5; // ticks
+    static constexpr double visitDistance = 300;  // points, when the stage cannot tell
+    static constexpr double slowestWalk = 20;     // points a second
+    static constexpr double visitShortest = 3;    // seconds
+    static constexpr double visitLongest = 14;
+    static constexpr int missLineOdds = 12; // one behaviour start in this many
+    static constexpr double deskAwayAfter = 180;     // idle seconds
+    static constexpr double deskWelcomeEvery = 600;  // seconds between welcome-back lines
+    static constexpr double deskClearsAfter = 5;     // seconds the finished desk stays
+    static constexpr double phoneSeconds = 6;
+    static constexpr double likeHeartAfter = 3; // seconds
+    static constexpr double occasionSteady = 240; // seconds an occasion holds before the pets dress for it
+
+    // The stage's reports: a closed breathe card ends the run.
+    LiveLife(Port port, std::shared_ptr<const content::ContentBundle> content, stage::StageReports& reports);
+
+    void secondTick(int tick, const signals::SignalSnapshot& snapshot) override;
+
+    // --- outfits (LiveLifeOutfits.cpp) ---
+    void setOutfit(const core::Uuid& pet, const std::optional<std::string>& cosmetic, std::string_view slot) override;
+    void clearOutfit(const core::Uuid& pet) override;
+    void setJobOutfit(const core::Uuid& pet, const content::JobOutfit& job, bool on) override;
+
+    // --- the comfort pet (LiveLifeComfort.cpp) ---
+    void setComfortPet(const std::optional<core::Uuid>& pet) override;
+    void setComfortDrama(brain::ComfortDrama drama) override;
+    std::vector<scene::PetMenuItem> comfortMenuItems(const brain::Pet& pet) override;
+    void comfortTick(const signals::SignalSnapshot& snapshot);
+    // A simmering pet set off to the comfort pet: once it should have arrived, still in its mood,
+    // the brain hears it was comforted.
+    void comfortVisitStarted(const core::Uuid& visitor, const core::Uuid& comfortPet) override;
+    double comfortVisitWait(const brain::Pet& visitor, const core::Uuid& comfortPet) const;
+    void pruneMoodTaps() override;
+    void loadMoodWeek();
+    std::map<std::string, brain::TodayChip> moodWeek() const override { return moodWeek_; }
+    // The last seven calendar days, oldest first, with the day's answer if any.
+    struct MoodDay {
+        std::string key;
+        core::Date date;
+        std::optional<brain::TodayChip> chip;
+        bool operator==(const MoodDay&) const = default;
+    };
+    std::vector<MoodDay> moodWeekDays() const;
+    int comfortReadySeconds() const { return readySeconds_; }
+
+    // --- "How's today?" and gentle days (LiveLifeToday.cpp) ---
+    void askHowsToday(const brain::Pet& pet, bool fromMenu) override;
+    void answerToday(std::string_view actionId) override;
+    void startGentleDay() override;
+    void endGentleDay() override;
+    void offerGentleHelp(const brain::Pet& pet, brain::ComfortStyle style);
+
+    // --- breathing together (LiveLifeBreathing.cpp) ---
+    void startBreathing(const core::Uuid& pet) override;
+    void keepBreathing() override;
+    void finishBreathing(bool natural) override;
+    const std::optional<core::Uuid>& breathingPet() const { return breathingPet_; }
+    int breatheMinutes() const { return breatheMinutes_; }
+    helpers::HelperAlert breatheCard(const brain::Pet& pet) const;
+
+    // --- clothes for the moment (LiveLifeWardrobe.cpp) ---
+    void wardrobeTick();
+    void occasionTick();
+    std::optional<std::string> currentOccasion(const signals::SignalSnapshot& snapshot) const;
+    core::Date nextClothesChange() const { return nextClothesChange_; }
+
+    // --- errands (LiveLifeErrands.cpp) ---
+    struct Errand {
+        core::Uuid pet;
+        ErrandKind kind = ErrandKind::note;
+        core::Date left;
+        core::Date until;
+        bool operator==(const Errand&) const = default;
+    };
+    std::optional<core::Uuid> startErrand(ErrandKind kind, const std::optional<core::Uuid>& preferred) override;
+    std::optional<brain::Pet> errandCarrier(const std::optional<core::Uuid>& preferred) const;
+    std::optional<std::string> unavailableReason(const brain::Pet& pet) const override;
+    bool onErrand(const core::Uuid& pet) const override { return errands_.contains(pet); }
+    void endErrand(const core::Uuid& pet, bool sayBack);
+    void errandsTick(core::Date now);
+    const std::map<core::Uuid, Errand>& errands() const { return errands_; }
+
+    // --- the desk beside the user (LiveLifeDesk.cpp) ---
+    std::optional<core::Uuid> pickDeskPet() const;
+    void beginDesk() override;
+    std::optional<core::Uuid> deskPet() const override { return deskPet_; }
+    void deskTick(const signals::SignalSnapshot& snapshot);
+    void stopDesk(bool early) override;
+
+    // --- after a farewell (LiveLifeFarewell.cpp) ---
+    // Now and then a pet that misses a departed housemate says so as it sets about something.
+    void farewellMissLine(const core::Uuid& pet) override;
+    // A due postcard is told as a desktop notification once a run, when the pets may speak.
+    void announcePostcardIfDue();
+
+    // --- the starter checklist (LiveLifeStarter.cpp) ---
+    void completeStarter(StarterTask task) override;
+    void rewardStarter();
+
+    // --- phones (LiveLifePhones.cpp) ---
+    void postedOnPhone(const brain::Post& post) override;
+    void phonesInTheBasket() override;
+    void phonesOutOfTheBasket(core::Date since) override;
+
+    // --- borrowed belongings (LiveLifeLoans.cpp) ---
+    void syncBorrowed() override;
+    void answerLoan(const core::Uuid& belonging, brain::LoanChoice choice) override;
+    std::optional<std::string> loanFact(const content::Belonging& belonging) const override;
+
+    // The cards, as they are handed to the stage.
+    helpers::HelperAlert checkInCard(const brain::Pet& pet) const;
+    helpers::HelperAlert gentleHelpCard(const brain::Pet& pet, brain::ComfortStyle style) const;
+
+private:
+    // Puts the new outfit on the pet in the engine and lets it stop dressing itself.
+    void changeOutfit(const core::Uuid& pet,
+                      std::function<std::vector<std::string>(const brain::Brain&, std::vector<std::string>)> edit);
+    const brain::Pet* comfortPet() const;
+    const brain::Pet* comfortPetOut() const;
+    std::string dayKey(core::Date date) const;
+    helpers::HelperAlert comfortCard(const brain::Pet& pet, std::string dedupeKey, helpers::CardContent card) const;
+    void changeSettings(const std::function<void(AppSettings&)>& edit);
+    void refreshContext();
+    // One breath of the run `run`, `breaths` done so far.
+    void breathIn(std::uint64_t run, core::Uuid pet, int breaths);
+    void breathOut(std::uint64_t run, core::Uuid pet, int breaths);
+    // The job, run only while this glue lives.
+    std::function<void()> guarded(std::function<void()> job) const;
+
+    Port port_;
+    std::shared_ptr<const content::ContentBundle> content_;
+    int readySeconds_ = 0;
+    std::optional<std::int64_t> prunedDay_;
+    std::map<std::string, brain::TodayChip> moodWeek_;
+    std::optional<core::Uuid> breathingPet_;
+    int breatheMinutes_ = 1;
+    std::map<core::Uuid, Errand> errands_;
+    std::optional<core::Uuid> deskPet_;
+    std::optional<core::Uuid> postcardAnnounced_;
+    bool deskAway_ = false;
+    core::Date lastDeskLine_; // the distant past
+    core::Date nextClothesChange_;
+    std::optional<std::string> pendingOccasion_;
+    core::Date pendingSince_; // the distant past: an occasion left from before goes at the first step
+    std::uint64_t breathingRun_ = 0; // a new run, or an end, leaves the steps of the last one nothing to do
+    std::shared_ptr<char> alive_ = std::make_shared<char>(); // menu rows and delayed cards hold it weakly
+    std::vector<stage::Hearing> hearings_; // last: let go first
+};
+
+} // namespace kobble::app

@@ -1,0 +1,133 @@
+#include "app/life/LiveLife.hpp"
+
+#include "app/glue/cast/PetLooks.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "content/text/Localization.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <QLineF>
+#include <algorithm>
+
+namespace kobble::app {
+
+namespace {
+
+using Tone = scene::PetMenuItem::Tone;
+
+} // namespace
+
+void LiveLife::setComfortPet(const std::optional<core::Uuid>& pet) {
+    port_.roads.act(brain::BrainInput{brain::input::SetComfortPet{pet}});
+}
+
+void LiveLife::setComfortDrama(brain::ComfortDrama drama) {
+    port_.roads.act(brain::BrainInput{brain::input::SetComfortDrama{drama}});
+}
+
+std::vector<scene::PetMenuItem> LiveLife::comfortMenuItems(const brain::Pet& pet) {
+    const core::Uuid id = pet.id;
+    if (port_.roads.brain().household.comfortPetID != id)
+        return {scene::PetMenuItem("comfort.on", content::L("Make {name} my comfort pet", {{"name", pet.name}}),
+                                   "heart.circle", Tone::normal, guarded([this, id] { setComfortPet(id); }))};
+    std::vector<scene::PetMenuItem> rows;
+    rows.emplace_back("comfort.today", content::L("How's today?"), "face.smiling", Tone::normal, guarded([this, id] {
+                          // The pet may have gone since the menu opened.
+                          if (const brain::Pet* asking = port_.roads.brain().household.pet(id))
+                              askHowsToday(*asking, true);
+                      }));
+    if (breathingPet_ == id)
+        rows.emplace_back("comfort.breathe.stop", content::L("Stop breathing together"), "wind", Tone::normal,
+                          guarded([this] { finishBreathing(false); }));
+    else
+        rows.emplace_back("comfort.breathe", content::L("Breathe with {name}", {{"name", pet.name}}), "wind",
+                          Tone::normal, guarded([this, id] { startBreathing(id); }));
+    if (port_.gentleDayOn())
+        rows.emplace_back("comfort.gentle.end", content::L("Back to a normal day"), "sun.max", Tone::normal,
+                          guarded([this] { endGentleDay(); }));
+    else
+        rows.emplace_back("comfort.gentle", content::L("Take it easy today"), "moon", Tone::normal,
+                          guarded([this] { startGentleDay(); }));
+    rows.emplace_back("comfort.off", content::L("Not my comfort pet any more"), "heart.slash", Tone::quiet,
+                      guarded([this] { setComfortPet(std::nullopt); }));
+    return rows;
+}
+
+double LiveLife::comfortVisitWait(const brain::Pet& visitor, const core::Uuid& comfortPet) const {
+    const auto from = port_.position(visitor.id);
+    const auto to = port_.position(comfortPet);
+    const double distance = from && to ? QLineF(*from, *to).length() : visitDistance;
+    const double speed = std::max(PetLooks(content_).walkSpeed(visitor.kind), slowestWalk);
+    return std::clamp(distance / speed + 1, visitShortest, visitLongest);
+}
+
+void LiveLife::comfortVisitStarted(const core::Uuid& visitor, const core::Uuid& comfortPet) {
+    const auto simmering = [this](const core::Uuid& id) {
+        const brain::Pet* pet = port_.roads.brain().household.pet(id);
+        return pet != nullptr && pet->simmer && pet->simmer->until > port_.roads.now() ? pet : nullptr;
+    };
+    const brain::Pet* pet = simmering(visitor);
+    if (pet == nullptr) return;
+    port_.later(comfortVisitWait(*pet, comfortPet), guarded([this, visitor, simmering] {
+                    // Its mood may have passed on the way.
+                    if (simmering(visitor)) port_.roads.act(brain::BrainInput{brain::input::ComfortVisit{visitor}});
+                }));
+}
+
+void LiveLife::comfortTick(const signals::SignalSnapshot& snapshot) {
+    const brain::Household& household = port_.roads.brain().household;
+    if (prunedDay_ != household.day) {
+        prunedDay_ = household.day;
+        pruneMoodTaps();
+    }
+    const AppSettings& settings = port_.settings();
+    const brain::Pet* pet = comfortPetOut();
+    const bool ready = settings.comfortMorningAsk && settings.comfortAskedDay != household.day && household.day >= 2 &&
+                       pet != nullptr && !port_.holding(pet->id) && snapshot.idleSeconds < idleLimit &&
+                       !port_.keepQuiet(snapshot) && !port_.showingCard();
+    if (!ready) {
+        readySeconds_ = 0;
+        return;
+    }
+    if (++readySeconds_ < checkInAfter) return;
+    readySeconds_ = 0;
+    askHowsToday(*pet, false);
+}
+
+void LiveLife::pruneMoodTaps() {
+    const core::Date now = port_.roads.now();
+    const auto cutoff = port_.calendar().addingDays(now, -keepMoodDays);
+    if (const auto database = port_.database()) {
+        // A failed prune keeps old answers a while longer; nothing is lost.
+        (void)database->pruneMoodTaps(cutoff ? dayKey(*cutoff) : std::string());
+    }
+    loadMoodWeek();
+}
+
+void LiveLife::loadMoodWeek() {
+    const auto database = port_.database();
+    if (!database) return;
+    const core::Date now = port_.roads.now();
+    const auto first = port_.calendar().addingDays(now, 1 - weekDays);
+    const auto taps = database->moodTaps(dayKey(first.value_or(now)));
+    moodWeek_.clear();
+    if (!taps) return;
+    for (const auto& [day, chip] : *taps) moodWeek_[day] = chip;
+}
+
+std::vector<LiveLife::MoodDay> LiveLife::moodWeekDays() const {
+    const core::Date now = port_.roads.now();
+    const core::Calendar calendar = port_.calendar();
+    std::vector<MoodDay> days;
+    for (int back = weekDays - 1; back >= 0; --back) {
+        const auto date = calendar.addingDays(now, -back);
+        if (!date) continue;
+        const std::string key = dayKey(*date);
+        const auto found = moodWeek_.find(key);
+        days.push_back({key, *date, found == moodWeek_.end() ? std::nullopt : std::optional(found->second)});
+    }
+    return days;
+}
+
+} // namespace kobble::app

@@ -1,0 +1,84 @@
+#include "app/life/LiveLife.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "brain/travel/Travel.hpp"
+#include "content/text/Localization.hpp"
+#include "helpers/options/HelperContext.hpp"
+
+namespace kobble::app {
+
+namespace {
+
+// Shortest and longest seconds away, by what is carried.
+std::pair<double, double> errandSpan(ErrandKind kind) {
+    switch (kind) {
+    case ErrandKind::note: return {20, 32};
+    case ErrandKind::treat: return {24, 36};
+    case ErrandKind::delivery: return {36, 55};
+    }
+    return {20, 32};
+}
+
+} // namespace
+
+std::optional<brain::Pet> LiveLife::errandCarrier(const std::optional<core::Uuid>& preferred) const {
+    if (errands_.size() >= mostErrands) return std::nullopt;
+    const brain::Brain& brain = port_.roads.brain();
+    std::vector<brain::Pet> candidates;
+    if (preferred)
+        if (const brain::Pet* pet = brain.household.pet(*preferred)) candidates.push_back(*pet);
+    for (brain::Pet& pet : brain.household.outZida()) candidates.push_back(std::move(pet));
+    for (const brain::Pet& pet : candidates) {
+        if (pet.status.is<brain::PetStatus::Out>() && !errands_.contains(pet.id) && !port_.holding(pet.id) &&
+            brain::travel::canGoOnVisit(brain, pet.id))
+            return pet;
+    }
+    return std::nullopt;
+}
+
+std::optional<core::Uuid> LiveLife::startErrand(ErrandKind kind, const std::optional<core::Uuid>& preferred) {
+    if (port_.keepQuiet(port_.snapshot())) return std::nullopt;
+    const auto carrier = errandCarrier(preferred);
+    if (!carrier) return std::nullopt;
+    const core::Date now = port_.roads.now();
+    const auto [shortest, longest] = errandSpan(kind);
+    const core::Uuid id = carrier->id;
+    errands_[id] = {.pet = id, .kind = kind, .left = now, .until = now.adding(port_.draw.between(shortest, longest))};
+    port_.speak(id, "nearby.send");
+    // Off the stage once its line has begun.
+    port_.later(errandLeavesAfter, guarded([this, id] {
+                    if (errands_.contains(id)) port_.refreshStageZida();
+                }));
+    return id;
+}
+
+void LiveLife::endErrand(const core::Uuid& id, bool sayBack) {
+    if (errands_.erase(id) == 0) return;
+    port_.refreshStageZida();
+    if (sayBack) port_.later(errandBackLineAfter, guarded([this, id] { port_.speak(id, "errand.back"); }));
+}
+
+void LiveLife::errandsTick(core::Date now) {
+    if (errands_.empty()) return;
+    // A call or full screen brings everyone back at once, quietly.
+    const bool quiet = port_.keepQuiet(port_.snapshot());
+    std::vector<core::Uuid> due;
+    for (const auto& [id, errand] : errands_)
+        if (errand.until <= now || quiet) due.push_back(id);
+    for (const core::Uuid& id : due) endErrand(id, !quiet);
+}
+
+std::optional<std::string> LiveLife::unavailableReason(const brain::Pet& pet) const {
+    const helpers::HelperContext texts{.now = port_.roads.now(), .calendar = port_.calendar()};
+    if (const auto errand = errands_.find(pet.id); errand != errands_.end())
+        return content::L("Out delivering, back around {time}", {{"time", texts.time(errand->second.until)}});
+    if (const auto* visiting = pet.status.as<brain::PetStatus::Visiting>())
+        return content::L("Away until {time}", {{"time", texts.time(visiting->until)}});
+    if (pet.status.is<brain::PetStatus::InBox>()) return content::L("At home in their box");
+    if (pet.status.is<brain::PetStatus::Vacation>()) return content::L("Resting at home");
+    if (port_.holding(pet.id)) return content::L("Busy holding something");
+    if (!brain::travel::canGoOnVisit(port_.roads.brain(), pet.id)) return content::L("Busy right now");
+    return std::nullopt;
+}
+
+} // namespace kobble::app

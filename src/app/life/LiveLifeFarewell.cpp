@@ -1,0 +1,26 @@
+#include "app/life/LiveLife.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "brain/travel/Travel.hpp"
+#include "content/text/Localization.hpp"
+
+namespace kobble::app {
+
+void LiveLife::farewellMissLine(const core::Uuid& pet) {
+    const auto note = brain::travel::missNote(port_.roads.brain(), pet);
+    if (!note || port_.draw.pick(missLineOdds) != 0) return;
+    port_.speakLine(pet, brain::LineRequest{"farewell.miss", {{"name", note->name}}});
+}
+
+void LiveLife::announcePostcardIfDue() {
+    const auto card = brain::travel::duePostcard(port_.roads.brain());
+    if (!card || postcardAnnounced_ == card->id) return;
+    // Told when the pets may speak again, not lost.
+    if (port_.keepQuiet(port_.snapshot())) return;
+    postcardAnnounced_ = card->id;
+    const std::string place = brain::travel::placeName(card->place).value_or(content::L("far away"));
+    port_.notify(content::L("A postcard from {name}", {{"name", card->name}}),
+                 content::L("It came all the way from {place}.", {{"place", place}}));
+}
+
+} // namespace kobble::app

@@ -1,0 +1,65 @@
+#include "app/life/LiveLife.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "helpers/plans/SchoolPlan.hpp"
+
+namespace kobble::app {
+
+LiveLife::Port LiveLife::portOf(AppModel& model) {
+    return {.roads = roadsOf(model),
+            .perform =
+                [&model](BrainActor::Change change, std::function<void(episodes::EngineEvents)> done) {
+                    model.perform(std::move(change), std::move(done));
+                },
+            .calendar = [&model] { return model.clock()->calendar(); },
+            .settings = [&model]() -> const AppSettings& { return model.settings(); },
+            .setSettings = [&model](AppSettings settings) { model.setSettings(std::move(settings)); },
+            .gentleDayOn = [&model] { return model.gentleDayOn(); },
+            .database = [&model] { return model.database(); },
+            .snapshot = [&model] { return model.services().hub->snapshot(); },
+            .updateBrainContext = [&model](const signals::SignalSnapshot& snapshot) { model.updateBrainContext(snapshot); },
+            .keepQuiet =
+                [&model](const signals::SignalSnapshot& snapshot) {
+                    return model.screenLocked() || model.services().stage->stageHidden() || model.blocked(snapshot);
+                },
+            .stageHidden = [&model] { return model.services().stage->stageHidden(); },
+            .showingCard = [&model] { return model.services().helpersGlue->showingCard(); },
+            .closeCard = [&model] { model.services().helpersGlue->closeCard(); },
+            .setBreathing = [&model](const core::Uuid& pet, bool on) { model.services().stage->setBreathing(pet, on); },
+            .groups = [&model] { return model.services().helpers->preferences().groups; },
+            .schoolPlan = [&model] { return !model.services().planner->plan().isEmpty(); },
+            .changeClothes = [&model](const core::Uuid& pet,
+                                      std::function<void()> swap) { return model.services().stage->changeClothes(pet, std::move(swap)); },
+            .phoneMoment = [&model](const core::Uuid& pet,
+                                    double seconds) { return model.services().stage->phoneMoment(pet, seconds); },
+            .setPhoneJar = [&model](bool shown) { model.services().stage->setPhoneJar(shown); },
+            .putAway = [&model] { return model.services().stage->isPutAway(); },
+            .alertSound = [&model](audio::SoundEffect effect) {
+                model.services().stage->recordAndPlay(effect, SoundReason::alert);
+            },
+            .holding = [&model](const core::Uuid& pet) { return model.services().heldItems->holds(pet); },
+            .speak = [&model](const core::Uuid& pet, std::string_view key) { model.services().stage->speak(pet, key); },
+            .speakLine = [&model](const core::Uuid& pet, const brain::LineRequest& line) {
+                model.services().stage->speak(pet, line, 0, std::nullopt, SoundReason::ambient);
+            },
+            .notify = [&model](const std::string& title, const std::string& body) { model.services().shell->post(title, body); },
+            .effect = [&model](const core::Uuid& pet,
+                               brain::StageEffect effect) { model.services().stage->effect(pet, effect); },
+            .deliverCard = [&model](const helpers::HelperAlert& alert,
+                                    bool nearPet) { model.services().helpersGlue->deliverStraight(alert, nearPet); },
+            .started = [&model] { return model.started(); },
+            .setBorrowed = [&model](const std::map<core::Uuid, stage::BelongingProp>&
+                                        borrowed) { model.services().stage->setBorrowed(borrowed); },
+            .focus = [&model] { return model.services().helpers->focus(); },
+            .awakePet = [&model] { return model.services().helpersGlue->awakePet(); },
+            .setDesk = [&model](const core::Uuid& pet, bool on) { model.services().stage->setDesk(pet, on); },
+            .deskMode = [&model](const core::Uuid& pet, stage::StageExtras::DeskMode mode,
+                                 double progress) { model.services().stage->setDesk(pet, mode, progress); },
+            .deskProgress = [&model](const core::Uuid& pet) { return model.services().stage->deskProgress(pet); },
+            .position = [&model](const core::Uuid& pet) { return model.services().stage->petPosition(pet); },
+            .refreshStageZida = [&model] { model.services().stage->refreshStageZida(); },
+            .later = [&model](double seconds, std::function<void()> job) { model.later(seconds, std::move(job)); },
+            .draw = UniformDraw()};
+}
+
+} // namespace kobble::app

@@ -1,0 +1,112 @@
+#include "app/life/LiveLife.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <array>
+#include <string>
+
+namespace kobble::app {
+
+namespace {
+
+constexpr std::string_view todayPrefix = "today.";
+constexpr std::array chips{brain::TodayChip::good, brain::TodayChip::okay, brain::TodayChip::tired,
+                           brain::TodayChip::busy, brain::TodayChip::rough};
+
+std::string styleKey(std::string_view prefix, brain::ComfortStyle style) {
+    return std::string(prefix) + std::string(core::enumId(style));
+}
+
+const std::vector<content::LineEntry>* poolOf(const content::ContentBundle& content, const std::string& key) {
+    const auto found = content.lines.pools.find(key);
+    return found == content.lines.pools.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+} // namespace
+
+helpers::HelperAlert LiveLife::comfortCard(const brain::Pet& pet, std::string dedupeKey,
+                                           helpers::CardContent card) const {
+    const core::Date now = port_.roads.now();
+    helpers::HelperAlert alert =
+        helpers::HelperAlert::make(std::string(comfortHelper), std::move(dedupeKey), helpers::Urgency::low,
+                                   std::move(card), now, now.adding(cardLife), std::nullopt,
+                                   {{"care", "true"}, {"mood", "true"}}, pet.id.text());
+    alert.delivery = helpers::DeliveryStyle::walkIn;
+    return alert;
+}
+
+helpers::HelperAlert LiveLife::checkInCard(const brain::Pet& pet) const {
+    const auto* pool = poolOf(*content_, styleKey("comfort.ask.", brain::Brain::comfortStyle(pet)));
+    helpers::CardContent card{.title = pool ? (*pool)[port_.draw.pick(pool->size())].text : content::L("how's today?")};
+    for (const brain::TodayChip chip : chips)
+        card.actions.push_back({std::string(todayPrefix) + std::string(core::enumId(chip)), brain::label(chip)});
+    card.actions.push_back({"today.skip", content::L("Not today")});
+    const std::string day = std::to_string(port_.roads.brain().household.day);
+    return comfortCard(pet, "comfort-today-" + day + "-" + core::Uuid::random().text(), std::move(card));
+}
+
+helpers::HelperAlert LiveLife::gentleHelpCard(const brain::Pet& pet, brain::ComfortStyle style) const {
+    // The first line of the pool, always: the offer reads the same each time.
+    const auto* pool = poolOf(*content_, styleKey("comfort.follow.", style));
+    helpers::CardContent card{.title = pool ? pool->front().text : content::L("want a gentle day?"),
+                              .actions = {{"comfort.gentle", content::L("Take it easy")},
+                                          {"comfort.breathe", content::L("Breathe with me")},
+                                          {"comfort.no", content::L("No thanks")}}};
+    return comfortCard(pet, "comfort-follow-" + core::Uuid::random().text(), std::move(card));
+}
+
+void LiveLife::askHowsToday(const brain::Pet& pet, bool fromMenu) {
+    // Every ask stands for the day's own check-in, even one that reaches no stage.
+    const std::int64_t day = port_.roads.brain().household.day;
+    changeSettings([day](AppSettings& settings) { settings.comfortAskedDay = day; });
+    port_.deliverCard(checkInCard(pet), fromMenu);
+}
+
+void LiveLife::answerToday(std::string_view actionId) {
+    if (!actionId.starts_with(todayPrefix)) return;
+    const auto chip = core::enumFromId<brain::TodayChip>(actionId.substr(todayPrefix.size()));
+    if (!chip) return;
+    const core::Date now = port_.roads.now();
+    if (const auto database = port_.database()) {
+        // A failed save loses today's answer only; the pet still answers.
+        (void)database->saveMoodTap(dayKey(now), *chip, now);
+    }
+    loadMoodWeek();
+    const brain::Pet* pet = comfortPetOut();
+    if (pet == nullptr) return;
+    const brain::ComfortStyle style = brain::Brain::comfortStyle(*pet);
+    port_.speak(pet->id, "comfort.mood." + std::string(core::enumId(*chip)) + "." + std::string(core::enumId(style)));
+    port_.effect(pet->id, *chip == brain::TodayChip::good ? brain::StageEffect::sparkle : brain::StageEffect::hearts);
+    if (*chip == brain::TodayChip::rough && !port_.gentleDayOn()) offerGentleHelp(*pet, style);
+}
+
+void LiveLife::startGentleDay() {
+    const std::int64_t day = port_.roads.brain().household.day;
+    changeSettings([day](AppSettings& settings) { settings.gentleDay = day; });
+    refreshContext();
+    if (const brain::Pet* pet = comfortPetOut()) {
+        port_.speak(pet->id, styleKey("comfort.gentle.start.", brain::Brain::comfortStyle(*pet)));
+        port_.effect(pet->id, brain::StageEffect::hearts);
+    }
+}
+
+void LiveLife::endGentleDay() {
+    changeSettings([](AppSettings& settings) { settings.gentleDay = 0; });
+    refreshContext();
+    if (const brain::Pet* pet = comfortPetOut()) port_.speak(pet->id, "comfort.gentle.end");
+}
+
+void LiveLife::offerGentleHelp(const brain::Pet& pet, brain::ComfortStyle style) {
+    port_.later(gentleHelpDelay, guarded([this, id = pet.id, style] {
+                    // Dropped when the pet left the desktop meanwhile.
+                    const brain::Pet* now = port_.roads.brain().household.pet(id);
+                    if (now != nullptr && now->status.is<brain::PetStatus::Out>())
+                        port_.deliverCard(gentleHelpCard(*now, style), true);
+                }));
+}
+
+} // namespace kobble::app

@@ -1,0 +1,110 @@
+#include "app/fixtures/LifeRig.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app::test {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(Errands, EachKindStaysAwayWithinItsSpan) {
+    struct Case {
+        ErrandKind kind;
+        double shortest;
+        double longest;
+    };
+    for (const Case c : {Case{ErrandKind::note, 20, 32}, Case{ErrandKind::treat, 24, 36},
+                         Case{ErrandKind::delivery, 36, 55}}) {
+        for (const double draw : {0.0, 0.999999}) {
+            LifeRig rig;
+            rig.addPet("Momo", false);
+            rig.draw = draw;
+            const auto carrier = rig.life->startErrand(c.kind, std::nullopt);
+            ASSERT_TRUE(carrier);
+            const auto& errand = rig.life->errands().at(*carrier);
+            EXPECT_NEAR(errand.until.since(errand.left), draw == 0 ? c.shortest : c.longest, 0.001);
+        }
+    }
+}
+
+TEST(Errands, TheCarrierSaysSoLeavesAMomentLaterAndIsBackWhenDue) {
+    LifeRig rig;
+    const core::Uuid momo = rig.addPet("Momo", false);
+    ASSERT_EQ(rig.life->startErrand(ErrandKind::note, std::nullopt), momo);
+    const core::Date until = rig.life->errands().at(momo).until;
+    EXPECT_EQ(until.since(rig.f.clock->now()), 20);
+    EXPECT_EQ(rig.spokenKeys(), std::vector<std::string>{"nearby.send"});
+    EXPECT_TRUE(rig.life->onErrand(momo));
+    EXPECT_EQ(rig.delays, std::vector<double>{1.2});
+    rig.runLater();
+    EXPECT_EQ(rig.stageRefreshes, 1) << "off the stage";
+
+    rig.life->errandsTick(until.adding(-1));
+    EXPECT_TRUE(rig.life->onErrand(momo));
+    rig.life->errandsTick(until);
+    EXPECT_FALSE(rig.life->onErrand(momo));
+    EXPECT_EQ(rig.stageRefreshes, 2) << "back on the stage";
+    rig.runLater();
+    EXPECT_EQ(rig.spokenKeys().back(), "errand.back");
+}
+
+TEST(Errands, AQuietSpellBringsEveryCarrierBackSilently) {
+    LifeRig rig;
+    rig.addPet("Momo", false);
+    rig.addPet("Pip", false);
+    rig.life->startErrand(ErrandKind::delivery, std::nullopt);
+    rig.life->startErrand(ErrandKind::delivery, std::nullopt);
+    rig.runLater();
+    rig.busy = true; // a call starts
+    rig.life->errandsTick(rig.f.clock->now());
+    EXPECT_TRUE(rig.life->errands().empty());
+    rig.runAllLater();
+    EXPECT_EQ(std::ranges::count(rig.spokenKeys(), "errand.back"), 0);
+    EXPECT_FALSE(rig.life->startErrand(ErrandKind::note, std::nullopt)) << "nobody leaves while the pets keep quiet";
+}
+
+TEST(Errands, ABusyPreferredPetIsPassedOverAndTwoErrandsAreTheMost) {
+    LifeRig rig;
+    const core::Uuid momo = rig.addPet("Momo", false);
+    const core::Uuid pip = rig.addPet("Pip", false);
+    const core::Uuid bo = rig.addPet("Bo", false);
+    rig.holding.insert(bo);
+    EXPECT_EQ(rig.life->startErrand(ErrandKind::treat, bo), momo) << "holding something: passed over";
+    EXPECT_EQ(rig.life->startErrand(ErrandKind::treat, momo), pip) << "already away: passed over";
+    rig.holding.clear();
+    EXPECT_FALSE(rig.life->startErrand(ErrandKind::treat, bo)) << "two errands already under way";
+}
+
+TEST(Errands, TheReasonAPetCannotGoComesInOrder) {
+    LifeRig rig;
+    const core::Uuid momo = rig.addPet("Momo", false);
+    const core::Uuid pip = rig.addPet("Pip", false);
+    rig.life->startErrand(ErrandKind::note, momo);
+    const std::string reason = rig.life->unavailableReason(rig.f.pet(momo)).value_or("");
+    EXPECT_TRUE(reason.starts_with("Out delivering, back around ")) << reason;
+
+    struct Case {
+        const char* name;
+        brain::PetStatus status;
+        bool holds;
+        std::optional<std::string> reason;
+    };
+    const Case cases[] = {
+        {"free", brain::PetStatus{brain::PetStatus::Out{}}, false, std::nullopt},
+        {"in the box", brain::PetStatus{brain::PetStatus::InBox{}}, false, "At home in their box"},
+        {"on vacation", brain::PetStatus{brain::PetStatus::Vacation{}}, false, "Resting at home"},
+        {"holding", brain::PetStatus{brain::PetStatus::Out{}}, true, "Busy holding something"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.f.pet(pip).status = c.status;
+        rig.holding.clear();
+        if (c.holds) rig.holding.insert(pip);
+        EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), c.reason);
+    }
+    rig.f.pet(pip).status = brain::PetStatus{brain::PetStatus::Out{}};
+    rig.holding.clear();
+    rig.f.brain.context.occupied.insert(pip);
+    EXPECT_EQ(rig.life->unavailableReason(rig.f.pet(pip)), "Busy right now");
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app::test
