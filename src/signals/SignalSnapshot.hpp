@@ -20,7 +20,7 @@
 #include "signals/device/VolumeInfo.hpp"
 #include "signals/device/WeatherSummary.hpp"
 #include "signals/web/ParcelStatus.hpp"
-#include "signals/web/ScoreGame.hpp"
+#include "signals/scores/ScoreGame.hpp"
 #include "signals/web/ServiceStatusFeed.hpp"
 
 #include <cstdint>

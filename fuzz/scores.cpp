@@ -1,0 +1,64 @@
+// The live scores service's answers and stream messages, read as the scores source reads them and
+// merged and compared as it does: a hostile game may be refused, never loop or overflow.
+
+#include "FuzzCheck.hpp"
+#include "signals/scores/LiveScores.hpp"
+#include "signals/scores/ScoresFeed.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace kobble::signals;
+
+// Every team of the games followed, so each game is compared and published.
+LiveScores::Settings following(const std::vector<ScoreGame>& games) {
+    LiveScores::Settings settings{.pollURL = "http://scores.test/v1/scores", .leagues = {"PL"}};
+    for (const ScoreGame& game : games) {
+        settings.followed.insert(game.home.id);
+        settings.followed.insert(game.away.id);
+        settings.names.insert(ScoreDiff::nameKey(game.home.name));
+    }
+    return settings;
+}
+
+void clocks(const std::vector<ScoreGame>& games, double at) {
+    for (const ScoreGame& game : games) {
+        for (const double t : {at, game.start, game.start + 3600, -1e300, 1e300}) {
+            const kobble::core::Date when{t};
+            (void)game.clock(when);
+            (void)game.estimatedClock(when);
+            (void)game.ageMinutes(when);
+            (void)game.phase(when);
+        }
+        (void)game.scoreline();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = kobble::fuzz::textOf(data, size);
+    const auto message = ScoresStreamMessage::read(text);
+    const auto reply = ScoresResponse::read(text);
+    const std::vector<ScoreGame> games = message ? message->games : reply ? reply->games : std::vector<ScoreGame>{};
+    if (games.empty()) return 0;
+
+    // From an empty start to the document's games, then from every game at 0-0 and scheduled.
+    LiveScores live;
+    (void)live.reconfigure(following(games));
+    std::vector<ScoreGame> before = games;
+    for (ScoreGame& game : before) {
+        game.status = ScoreGame::Status::scheduled;
+        game.score = {};
+        game.events.reset();
+    }
+    (void)live.apply(before, true, 1'800'000'000);
+    const auto merged = live.apply(games, !message || message->type != "update", 1'800'000'060);
+    const std::size_t mostPerGame = 2 * static_cast<std::size_t>(ScoreDiff::maxGoalsPerReading) + ScoreBounds::maxEvents + 3;
+    kobble::fuzz::require(merged.moments.size() <= games.size() * mostPerGame, "the moments of a reading are bounded");
+    clocks(merged.games, 1'800'000'120);
+    (void)live.listen(1, text, 1'800'000'180);
+    return 0;
+}
