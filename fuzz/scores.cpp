@@ -1,7 +1,13 @@
 // The live scores service's answers and stream messages, read as the scores source reads them and
-// merged and compared as it does: a hostile game may be refused, never loop or overflow.
+// merged and compared as it does: a hostile game may be refused, never loop or overflow. The same
+// text is read as the league list the service sends and as the followed teams, games and favourite
+// the scores helper keeps in its options.
 
 #include "FuzzCheck.hpp"
+#include "core/codec/Json.hpp"
+#include "helpers/scores/FollowedTeams.hpp"
+#include "helpers/scores/LeagueGrouping.hpp"
+#include "helpers/scores/TeamPalette.hpp"
 #include "signals/scores/LiveScores.hpp"
 #include "signals/scores/ScoresFeed.hpp"
 
@@ -38,8 +44,23 @@ void clocks(const std::vector<ScoreGame>& games, double at) {
 
 } // namespace
 
+// The helper's records of the same text: whatever reads is written again and reads back equal.
+void follows(std::string_view text) {
+    using namespace kobble::helpers;
+    const auto teams = FollowedTeam::decode(text);
+    kobble::fuzz::require(FollowedTeam::decode(FollowedTeam::encode(teams)) == teams, "followed teams read back");
+    for (const FollowedTeam& team : teams) (void)TeamPalette::kit(team.name, team.colors);
+    const auto games = FollowedGame::decode(text);
+    kobble::fuzz::require(FollowedGame::decode(FollowedGame::encode(games)) == games, "followed games read back");
+    if (const auto favorite = FavoriteTeam::decode(std::string(text)))
+        kobble::fuzz::require(FavoriteTeam::decode(favorite->encoded()) == favorite, "the favourite reads back");
+    if (const auto leagues = kobble::core::decodeText<std::vector<ScoreLeague>>(text))
+        for (const ScoreLeague& league : *leagues) (void)LeagueGrouping::groups(*leagues, league.name);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = kobble::fuzz::textOf(data, size);
+    follows(text);
     const auto message = ScoresStreamMessage::read(text);
     const auto reply = ScoresResponse::read(text);
     const std::vector<ScoreGame> games = message ? message->games : reply ? reply->games : std::vector<ScoreGame>{};
