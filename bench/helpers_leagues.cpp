@@ -32,13 +32,10 @@ void keystroke(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(search.groups(typed[i++ % typed.size()]));
     }
-    state.counters["ms_per_keystroke"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(keystroke)->Unit(benchmark::kMillisecond);
 
-// The same keystroke without the folded texts kept: each league folded anew.
+// The same keystroke without the folded texts kept: each league folded anew (for the ratio).
 void keystrokeUncached(benchmark::State& state) {
     const auto leagues = thousandLeagues();
     for (auto _ : state) {

@@ -29,10 +29,13 @@
 #include "platform/signals/web/FollowSource.hpp"
 #include "platform/signals/web/LatencySource.hpp"
 #include "platform/signals/web/QtSiteProbe.hpp"
+#include "platform/signals/web/QtWebSocketTransport.hpp"
+#include "platform/signals/web/ScoresSource.hpp"
 #include "platform/signals/web/SiteSource.hpp"
 #include "platform/signals/web/StatusSource.hpp"
 #include "platform/signals/workspace/FrontAppSource.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
+#include "signals/scores/ScoresFeed.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -104,6 +107,10 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::webSources()
         std::make_shared<SiteSource>(std::make_shared<QtSiteProbe>()),
         std::make_shared<StatusSource>(std::make_shared<QtHttpTransport>()),
         std::make_shared<LatencySource>(std::make_shared<QtConnectTimer>()),
+        std::make_shared<ScoresSource>(
+            std::make_shared<QtHttpTransport>(signals::ScoreBounds::maxBytes, QList<QSslCertificate>{},
+                                              ScoresSource::requestTimeoutMs),
+            std::make_shared<QtWebSocketTransport>(signals::ScoreBounds::maxBytes)),
     };
 }
 

@@ -31,7 +31,8 @@ public:
 
     // The sources the program registers, in the order the hub starts and stops them.
     static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(std::shared_ptr<WeatherProvider> weather);
-    // The sources that read the web: news and followed feeds, site checks, service status, latency.
+    // The sources that read the web: news and followed feeds, site checks, service status, latency,
+    // live scores.
     static std::vector<std::shared_ptr<signals::SignalSource>> webSources();
 
     void setNeeded(signals::SignalKinds kinds, const signals::SourceConfig& config) override;

@@ -31,7 +31,8 @@ LiveScores::Step LiveScores::decide(double now) {
     const bool isBusyNow = busy(busyAhead, now);
     double interval = pollIdle;
     if (socket_) {
-        if (now - lastHeard_ > silenceLimit || (!isBusyNow && !busy(keepStreamAhead, now))) return DropDead{*socket_};
+        if (now - lastHeard_ > silenceLimit || (!isBusyNow && !busy(keepStreamAhead, now)))
+            return DropDead{*std::exchange(socket_, std::nullopt)};
         if (now - lastPing_ >= pingInterval) {
             lastPing_ = now;
             return Ping{*socket_};

@@ -64,7 +64,7 @@ public:
         StreamId stream;
     };
     struct DropDead {
-        StreamId stream;
+        StreamId stream; // no longer read: the caller closes it
     };
     struct Wait {};
     using Step = std::variant<Connect, Poll, Ping, DropDead, Wait>;

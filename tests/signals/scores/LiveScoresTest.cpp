@@ -204,6 +204,8 @@ TEST(LiveScores, PingsAnOpenStreamAndDropsItWhenSilentOrNoLongerNeeded) {
     const auto drop = live.decide(t0 + 111);
     ASSERT_TRUE(std::holds_alternative<LiveScores::DropDead>(drop));
     EXPECT_EQ(std::get<LiveScores::DropDead>(drop).stream, stream);
+    EXPECT_FALSE(live.stream().has_value());
+    EXPECT_FALSE(live.listen(stream, "pong", t0 + 112).current);
 
     // A game 40 minutes away keeps an open stream, polled every 900 s, but opens none.
     LiveScores later;

@@ -12,8 +12,8 @@
 
 namespace kobble::platform {
 
-QtHttpTransport::QtHttpTransport(qint64 bodyLimit, QList<QSslCertificate> trusted)
-    : maxBody_(bodyLimit), trusted_(std::move(trusted)) {
+QtHttpTransport::QtHttpTransport(qint64 bodyLimit, QList<QSslCertificate> trusted, int timeout)
+    : maxBody_(bodyLimit), trusted_(std::move(trusted)), timeout_(timeout) {
     network_.setCookieJar(nullptr);
 }
 
@@ -24,7 +24,7 @@ void QtHttpTransport::get(const std::string& url, Done done) {
         &mainThread_,
         [this, url, done = std::move(done)]() mutable {
             QNetworkRequest request(QUrl(QString::fromStdString(url)));
-            request.setTransferTimeout(timeoutMs);
+            request.setTransferTimeout(timeout_);
             request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
             request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
             if (!trusted_.isEmpty()) request.setSslConfiguration(withTrusted(trusted_));

@@ -17,7 +17,8 @@ public:
     static constexpr int timeoutMs = 30'000;
 
     // `trusted`: certificate authorities trusted besides the system's, for this transport only.
-    explicit QtHttpTransport(qint64 bodyLimit = maxBody, QList<QSslCertificate> trusted = {});
+    explicit QtHttpTransport(qint64 bodyLimit = maxBody, QList<QSslCertificate> trusted = {},
+                             int timeout = timeoutMs);
     ~QtHttpTransport() override;
 
     void get(const std::string& url, Done done) override;
@@ -28,6 +29,7 @@ private:
     QNetworkAccessManager network_;
     qint64 maxBody_;
     QList<QSslCertificate> trusted_;
+    int timeout_;
 };
 
 } // namespace kobble::platform
