@@ -97,6 +97,7 @@ signals::SourceConfig LiveHelpers::sourceConfig() const {
     web.siteConfig(config);
     web.parcelConfig(config, port_.now(), port_.calendar());
     web.statusConfig(config, services());
+    web.scoresConfig(config, port_.now());
     web.newsConfig(config);
     web.followConfig(config);
     placeConfig(config);

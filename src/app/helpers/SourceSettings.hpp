@@ -49,7 +49,7 @@ struct ServiceNow {
 class SourceSettings {
 public:
     // `serviceBase`: the application service's base address; none when no service is configured,
-    // and then the parcel and status sources get no address and fetch nothing.
+    // and then the parcel, status and scores sources get no address and fetch nothing.
     SourceSettings(const content::HelperCatalog& helpers, const helpers::HelperPreferences& preferences,
                    const OptionReaders& readers, std::optional<std::string> serviceBase);
 
@@ -61,6 +61,8 @@ public:
     void newsConfig(signals::SourceConfig& config) const;
     void parcelConfig(signals::SourceConfig& config, core::Date now, const core::Calendar& calendar) const;
     void statusConfig(signals::SourceConfig& config, const content::ServiceCatalog& services) const;
+    // The followed teams and games, their leagues and the service's scores address.
+    void scoresConfig(signals::SourceConfig& config, core::Date now) const;
 
     // The parcels stored in the parcel helper's setting (not its default).
     std::vector<helpers::ParcelEntry> parcelEntries() const;
