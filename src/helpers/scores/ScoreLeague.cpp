@@ -13,17 +13,17 @@ namespace kobble::helpers {
 
 namespace {
 
-struct Served {
+struct ServedNames {
     std::mutex lock;
     std::map<std::string, std::string, std::less<>> names;
 };
 
-Served& served() {
-    static Served learnt;
+ServedNames& servedNames() {
+    static ServedNames learnt;
     return learnt;
 }
 
-const std::map<std::string_view, ScoreLeagues::Place>& regions() {
+const std::map<std::string_view, ScoreLeagues::Place>& leagueRegions() {
     static const std::map<std::string_view, ScoreLeagues::Place> table{
         {"PL", {"England", "England"}},
         {"ELC", {"England", "England"}},
@@ -61,8 +61,8 @@ const std::vector<ScoreLeagues::Row>& ScoreLeagues::all() {
 }
 
 std::optional<ScoreLeagues::Place> ScoreLeagues::bundledRegion(std::string_view code) {
-    const auto found = regions().find(code);
-    if (found == regions().end()) return std::nullopt;
+    const auto found = leagueRegions().find(code);
+    if (found == leagueRegions().end()) return std::nullopt;
     return found->second;
 }
 
@@ -83,7 +83,7 @@ std::vector<ScoreLeague> ScoreLeagues::bundled() {
 std::string ScoreLeagues::name(std::string_view code) {
     std::optional<std::string> learnt;
     {
-        Served& names = served();
+        ServedNames& names = servedNames();
         std::scoped_lock hold(names.lock);
         if (const auto found = names.names.find(code); found != names.names.end()) learnt = found->second;
     }
@@ -95,7 +95,7 @@ std::string ScoreLeagues::name(std::string_view code) {
 void ScoreLeagues::learn(const std::vector<ScoreLeague>& leagues) {
     std::map<std::string, std::string, std::less<>> names;
     for (const ScoreLeague& league : leagues) names.try_emplace(league.code, league.name);
-    Served& learnt = served();
+    ServedNames& learnt = servedNames();
     std::scoped_lock hold(learnt.lock);
     learnt.names = std::move(names);
 }

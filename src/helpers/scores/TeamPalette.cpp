@@ -11,19 +11,17 @@ namespace kobble::helpers {
 
 namespace {
 
-using Entry = TeamPalette::Entry;
-
 constexpr double kGlowLuminance = 0.16;
-constexpr std::string_view kWhite = "#FFFFFF";
-constexpr std::string_view kBlack = "#1B1B1B";
+constexpr std::string_view kKitWhite = "#FFFFFF";
+constexpr std::string_view kKitBlack = "#1B1B1B";
 
-struct Named {
+struct NamedColor {
     std::string_view name;
     std::string_view color;
 };
 
 // Searched in order: a longer name before the shorter one it contains.
-constexpr std::array<Named, 27> kNamed{{
+constexpr std::array<NamedColor, 27> kNamed{{
     {"sky blue", "#6CABDD"}, {"light blue", "#6CABDD"}, {"royal blue", "#1D4FB8"}, {"navy blue", "#1B2A4A"},
     {"navy", "#1B2A4A"},     {"dark blue", "#1B2A4A"},  {"blue", "#1D4FB8"},       {"claret", "#7A263A"},
     {"maroon", "#7A1F2B"},   {"burgundy", "#7A1F2B"},   {"bordeaux", "#6D1A36"},   {"red", "#C8102E"},
@@ -36,7 +34,7 @@ constexpr std::array<Named, 27> kNamed{{
 constexpr std::array<std::string_view, 12> kDroppedWords{"fc", "afc", "cf", "sc",  "ssc", "ud",
                                                          "cd", "rcd", "fk", "bsc", "1",   "ac"};
 
-std::string replaced(std::string text, std::string_view what, std::string_view with) {
+std::string replacedAll(std::string text, std::string_view what, std::string_view with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
     return text;
@@ -52,10 +50,10 @@ std::optional<unsigned> rgbOf(std::string_view color) {
     return value;
 }
 
-const std::map<std::string, TeamPalette::Colors>& table() {
+const std::map<std::string, TeamPalette::Colors>& paletteByName() {
     static const std::map<std::string, TeamPalette::Colors> byName = [] {
         std::map<std::string, TeamPalette::Colors> map;
-        for (const Entry& entry : TeamPalette::entries())
+        for (const TeamPalette::Entry& entry : TeamPalette::entries())
             for (const std::string_view name : entry.names)
                 map[TeamPalette::normalize(name)] = {std::string(entry.primary), std::string(entry.secondary)};
         return map;
@@ -67,7 +65,7 @@ const std::map<std::string, TeamPalette::Colors>& table() {
 
 std::optional<std::string> KitColors::hex(std::string_view text) {
     const std::string lower = lowerText(trimBlanks(text));
-    for (const Named& named : kNamed)
+    for (const NamedColor& named : kNamed)
         if (lower.find(named.name) != std::string::npos) return std::string(named.color);
     return std::nullopt;
 }
@@ -85,14 +83,14 @@ std::optional<std::string> KitColors::kit(const std::optional<std::string>& colo
     if (found.empty()) return std::nullopt;
     const std::string& primary = found.front();
     const auto other = std::ranges::find_if(found, [&](const std::string& color) { return color != primary; });
-    const std::string secondary = other != found.end() ? *other : std::string(primary == kWhite ? kBlack : kWhite);
+    const std::string secondary = other != found.end() ? *other : std::string(primary == kKitWhite ? kKitBlack : kKitWhite);
     return "kit:" + primary + ":" + secondary;
 }
 
 std::string TeamPalette::normalize(std::string_view name) {
-    std::string text = replaced(core::foldText(name), "&", " and ");
+    std::string text = replacedAll(core::foldText(name), "&", " and ");
     for (const char mark : {'-', '.'}) std::ranges::replace(text, mark, ' ');
-    text = replaced(replaced(text, "'", ""), "\u2019", "");
+    text = replacedAll(replacedAll(text, "'", ""), "\u2019", "");
     std::string key;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -109,8 +107,8 @@ std::string TeamPalette::normalize(std::string_view name) {
 
 std::optional<TeamPalette::Colors> TeamPalette::colors(const std::optional<std::string>& name) {
     if (!name) return std::nullopt;
-    const auto found = table().find(normalize(*name));
-    if (found == table().end()) return std::nullopt;
+    const auto found = paletteByName().find(normalize(*name));
+    if (found == paletteByName().end()) return std::nullopt;
     return found->second;
 }
 

@@ -7,8 +7,6 @@
 
 namespace kobble::signals {
 
-using Status = ScoreGame::Status;
-
 std::optional<LiveScores::StreamId> LiveScores::reconfigure(Settings settings) {
     if (settings == settings_) return std::nullopt;
     std::optional<StreamId> closing;
@@ -123,7 +121,7 @@ std::vector<ScoreGame> LiveScores::keepingLive(const std::vector<ScoreGame>& old
     for (const ScoreGame& game : incoming) incomingIds.insert(game.id);
     std::vector<ScoreGame> out = incoming;
     for (const ScoreGame& game : old) {
-        if (game.status != Status::live && game.status != Status::halftime) continue;
+        if (game.status != ScoreGame::Status::live && game.status != ScoreGame::Status::halftime) continue;
         if (incomingIds.contains(game.id)) continue;
         const auto read = readAt.find(game.id);
         if (now - (read == readAt.end() ? 0.0 : read->second) <= keepLiveFor) out.push_back(game);
@@ -137,11 +135,11 @@ bool LiveScores::isBusy(const std::optional<std::vector<ScoreGame>>& games, cons
     return std::ranges::any_of(*games, [&](const ScoreGame& game) {
         if (!ScoreDiff::follows(followed, game, names, skipped)) return false;
         switch (game.status) {
-        case Status::live:
-        case Status::halftime: return true;
-        case Status::scheduled: return game.start - now < ahead && now - game.start < busyAfterKickoff;
-        case Status::final:
-        case Status::postponed: return false;
+        case ScoreGame::Status::live:
+        case ScoreGame::Status::halftime: return true;
+        case ScoreGame::Status::scheduled: return game.start - now < ahead && now - game.start < busyAfterKickoff;
+        case ScoreGame::Status::final:
+        case ScoreGame::Status::postponed: return false;
         }
         return false;
     });

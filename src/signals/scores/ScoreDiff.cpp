@@ -9,11 +9,11 @@ namespace kobble::signals {
 
 namespace {
 
-using Status = ScoreGame::Status;
+using GameStatus = ScoreGame::Status;
 
 bool isClubWord(std::string_view word) { return word == "fc" || word == "afc" || word == "cf" || word == "sc"; }
 
-bool started(Status status) { return status == Status::live || status == Status::halftime; }
+bool started(GameStatus status) { return status == GameStatus::live || status == GameStatus::halftime; }
 
 ScoreMoment momentOf(ScoreMoment::Kind kind, const ScoreGame& game) {
     return ScoreMoment{.kind = kind, .game = game};
@@ -70,7 +70,7 @@ void cards(const ScoreGame& old, const ScoreGame& game, std::vector<ScoreMoment>
 }
 
 void changes(const ScoreGame& old, const ScoreGame& game, std::vector<ScoreMoment>& out) {
-    if (old.status == Status::scheduled && started(game.status)) out.push_back(momentOf(ScoreMoment::Kind::kickoff, game));
+    if (old.status == GameStatus::scheduled && started(game.status)) out.push_back(momentOf(ScoreMoment::Kind::kickoff, game));
     const std::string sport = game.sportName();
     if (sport == "soccer" || sport == "hockey") {
         sideGoals(game, old.score.home, game.score.home, ScoreSide::home, out);
@@ -86,11 +86,11 @@ void changes(const ScoreGame& old, const ScoreGame& game, std::vector<ScoreMomen
             out.push_back(std::move(points));
         }
     }
-    if (old.status == Status::live && game.status == Status::halftime)
+    if (old.status == GameStatus::live && game.status == GameStatus::halftime)
         out.push_back(momentOf(ScoreMoment::Kind::halftime, game));
-    if (old.status == Status::halftime && game.status == Status::live)
+    if (old.status == GameStatus::halftime && game.status == GameStatus::live)
         out.push_back(momentOf(ScoreMoment::Kind::secondHalf, game));
-    if (old.status != Status::final && game.status == Status::final) {
+    if (old.status != GameStatus::final && game.status == GameStatus::final) {
         ScoreMoment final = momentOf(ScoreMoment::Kind::final, game);
         final.side = game.winner();
         out.push_back(std::move(final));

@@ -15,7 +15,7 @@ namespace kobble::helpers {
 
 namespace {
 
-using Kind = signals::ScoreMoment::Kind;
+using MomentKind = signals::ScoreMoment::Kind;
 using signals::ScoreGame;
 using signals::ScoreMoment;
 
@@ -26,36 +26,36 @@ constexpr int kFeedNameLength = 40;
 constexpr std::string_view kDot = " \u00b7 ";
 
 // A name from the feed as it may stand in a card: no control characters, at most 40 characters.
-std::string tidy(const std::string& text) { return ZidaLink::clean(text, kFeedNameLength).value_or(""); }
+std::string tidyName(const std::string& text) { return ZidaLink::clean(text, kFeedNameLength).value_or(""); }
 
-ScoreGame tidied(ScoreGame game) {
+ScoreGame tidiedGame(ScoreGame game) {
     for (signals::ScoreTeam* team : {&game.home, &game.away}) {
-        team->shortName = tidy(team->shortName);
-        team->tla = tidy(team->tla);
+        team->shortName = tidyName(team->shortName);
+        team->tla = tidyName(team->tla);
     }
     if (game.events)
-        for (signals::ScoreEvent& event : *game.events) event.player = tidy(event.player);
+        for (signals::ScoreEvent& event : *game.events) event.player = tidyName(event.player);
     return game;
 }
 
-struct KindText {
+struct MomentText {
     std::string_view show; // the item of the "show" option that lets it through
     Urgency urgency;
 };
 
-KindText kindText(const ScoreMoment& m) {
+MomentText momentText(const ScoreMoment& m) {
     switch (m.kind) {
-    case Kind::kickoff: return {"Kick-off", Urgency::low};
-    case Kind::goal: return {"Goals", Urgency::normal};
-    case Kind::halftime: return {"Half-time", Urgency::low};
-    case Kind::secondHalf: return {"Kick-off", Urgency::low};
-    case Kind::final: return {"Full time", Urgency::normal};
-    case Kind::card: return {"Cards", m.card == "yellow" ? Urgency::low : Urgency::normal};
+    case MomentKind::kickoff: return {"Kick-off", Urgency::low};
+    case MomentKind::goal: return {"Goals", Urgency::normal};
+    case MomentKind::halftime: return {"Half-time", Urgency::low};
+    case MomentKind::secondHalf: return {"Kick-off", Urgency::low};
+    case MomentKind::final: return {"Full time", Urgency::normal};
+    case MomentKind::card: return {"Cards", m.card == "yellow" ? Urgency::low : Urgency::normal};
     }
     return {"", Urgency::low};
 }
 
-std::string cardTitle(const ScoreMoment& m, const ScoreGame& g) {
+std::string cardLine(const ScoreMoment& m, const ScoreGame& g) {
     const signals::ScoreTeam& carded = m.side == signals::ScoreSide::home ? g.home : g.away;
     const content::TextValues values{{"player", m.player.value_or(carded.shortName)},
                                      {"team", carded.tla},
@@ -65,49 +65,49 @@ std::string cardTitle(const ScoreMoment& m, const ScoreGame& g) {
     return content::L("Yellow card: {player} ({team}) {minute}", values);
 }
 
-std::string title(const ScoreMoment& m, const ScoreGame& g, const std::string& sport) {
+std::string momentTitle(const ScoreMoment& m, const ScoreGame& g, const std::string& sport) {
     const std::string score = g.scoreline();
     switch (m.kind) {
-    case Kind::kickoff:
+    case MomentKind::kickoff:
         return content::L("{start}: {home} vs {away}",
                           {{"start", ScoreLeagues::start(sport)}, {"home", g.home.shortName}, {"away", g.away.shortName}});
-    case Kind::goal: return ScoreLeagues::scoreWord(sport, m.points) + " " + score;
-    case Kind::halftime: return content::L("Half-time: {score}", {{"score", score}});
-    case Kind::secondHalf: return content::L("Second half: {score}", {{"score", score}});
-    case Kind::final: return content::L("Full time: {score}", {{"score", score}});
-    case Kind::card: return cardTitle(m, g);
+    case MomentKind::goal: return ScoreLeagues::scoreWord(sport, m.points) + " " + score;
+    case MomentKind::halftime: return content::L("Half-time: {score}", {{"score", score}});
+    case MomentKind::secondHalf: return content::L("Second half: {score}", {{"score", score}});
+    case MomentKind::final: return content::L("Full time: {score}", {{"score", score}});
+    case MomentKind::card: return cardLine(m, g);
     }
     return score;
 }
 
-std::string gameMinute(const ScoreGame& g) { return g.minute ? std::to_string(*g.minute) + "'" : std::string(); }
+std::string reportedMinute(const ScoreGame& g) { return g.minute ? std::to_string(*g.minute) + "'" : std::string(); }
 
-std::string body(const ScoreMoment& m, const ScoreGame& g, const std::string& league) {
+std::string momentBody(const ScoreMoment& m, const ScoreGame& g, const std::string& league) {
     const std::string dot(kDot);
     switch (m.kind) {
-    case Kind::goal: {
+    case MomentKind::goal: {
         if (!m.side) return league;
         const signals::ScoreTeam& side = *m.side == signals::ScoreSide::home ? g.home : g.away;
         const std::string scorer = m.player ? *m.player + " (" + side.tla + ")" : side.shortName;
-        const std::string minute = m.minute ? dot + *m.minute : g.minute ? dot + gameMinute(g) : std::string();
+        const std::string minute = m.minute ? dot + *m.minute : g.minute ? dot + reportedMinute(g) : std::string();
         return scorer + minute + dot + league;
     }
-    case Kind::halftime:
-    case Kind::final: {
+    case MomentKind::halftime:
+    case MomentKind::final: {
         std::string goals;
         const auto scored = g.goals();
         for (std::size_t i = 0; i < std::min(scored.size(), kGoalsListed); ++i)
             goals += (i ? ", " : "") + scored[i].player + " " + scored[i].minuteText();
         return goals.empty() ? league : goals + dot + league;
     }
-    case Kind::card: return g.scoreline() + dot + league;
-    case Kind::kickoff:
-    case Kind::secondHalf: return league;
+    case MomentKind::card: return g.scoreline() + dot + league;
+    case MomentKind::kickoff:
+    case MomentKind::secondHalf: return league;
     }
     return league;
 }
 
-std::string yours(const ScoreGame& g, const ScoresRule::IsYours& isYours) {
+std::string yourSide(const ScoreGame& g, const ScoresRule::IsYours& isYours) {
     if (isYours(g.home)) return "home";
     if (isYours(g.away)) return "away";
     return "";
@@ -144,7 +144,7 @@ std::vector<HelperAlert> ScoresRule::morning(const HelperContext& context, const
         const LocalDay day = LocalDay::of(feed.startDate(), context.calendar);
         if (day.key() != today.key() || feed.startDate() <= context.now) continue;
         if (!fired_.once("morning-" + feed.id)) continue;
-        const ScoreGame g = tidied(feed);
+        const ScoreGame g = tidiedGame(feed);
         const std::string time = context.time(g.startDate());
         const bool home = isYours(g.home);
         const bool away = isYours(g.away);
@@ -177,26 +177,26 @@ std::vector<HelperAlert> ScoresRule::morning(const HelperContext& context, const
 std::optional<HelperAlert> ScoresRule::moment(const HelperContext& context, const ScoreMoment& feedMoment,
                                               const IsYours& isYours) {
     ScoreMoment m = feedMoment;
-    if (m.player) m.player = tidy(*m.player);
-    const ScoreGame g = tidied(m.game);
+    if (m.player) m.player = tidyName(*m.player);
+    const ScoreGame g = tidiedGame(m.game);
     const std::string sport = g.sportName();
-    if (m.kind == Kind::card && m.card == "yellow" && context.options.string("cards") == "Red cards only")
+    if (m.kind == MomentKind::card && m.card == "yellow" && context.options.string("cards") == "Red cards only")
         return std::nullopt;
-    const KindText kind = kindText(m);
+    const MomentText kind = momentText(m);
     const auto show = context.options.list("show");
     if (std::ranges::find(show, kind.show) == show.end()) return std::nullopt;
 
     const std::string league = ScoreLeagues::name(g.league);
-    const std::string text = title(m, g, sport);
+    const std::string text = momentTitle(m, g, sport);
     CardContent card = context.card({{"title", text}, {"league", league}});
     card.title = text;
-    card.body = body(m, g, league);
+    card.body = momentBody(m, g, league);
 
     const std::string kindName(core::enumId(m.kind));
-    const std::string minute = m.minute ? *m.minute : gameMinute(g);
+    const std::string minute = m.minute ? *m.minute : reportedMinute(g);
     TextMap params{{"kind", kindName},
                    {"side", m.side ? std::string(core::enumId(*m.side)) : ""},
-                   {"yours", yours(g, isYours)},
+                   {"yours", yourSide(g, isYours)},
                    {"scoreline", g.scoreline()},
                    {"home", g.home.shortName},
                    {"away", g.away.shortName},
@@ -216,7 +216,7 @@ std::optional<HelperAlert> ScoresRule::moment(const HelperContext& context, cons
     if (m.card) params["card"] = *m.card;
     if (m.detail == "ownGoal") params["ownGoal"] = "true";
 
-    const std::string lineKey = m.kind != Kind::card ? "helper.scores." + kindName
+    const std::string lineKey = m.kind != MomentKind::card ? "helper.scores." + kindName
                                 : m.card == "yellow" ? "helper.scores.card"
                                                      : "helper.scores.card.red";
     const std::string dedupe = "score-" + g.id + kindName + std::to_string(g.score.home) +
