@@ -61,7 +61,12 @@ void QtWebSocketTransport::close(Id id, int code) {
             if (found == sockets_.end()) return;
             QWebSocket* socket = found->second;
             end(id);
-            socket->close(static_cast<QWebSocketProtocol::CloseCode>(code));
+            // A handshake still under way has nobody to say goodbye to.
+            if (socket->state() == QAbstractSocket::ConnectedState) {
+                socket->close(static_cast<QWebSocketProtocol::CloseCode>(code));
+            } else {
+                socket->abort();
+            }
         },
         Qt::QueuedConnection);
 }

@@ -196,6 +196,27 @@ TEST(ScoresSource, FollowsARecordedMatchFromPollToFullTime) {
     f.hub.stopAll();
 }
 
+// The stream is pinged every 25 s; a service that stays silent for over a minute is dropped.
+TEST(ScoresSource, PingsTheStreamAndDropsItWhenTheServiceFallsSilent) {
+    ScoresFixture f;
+    f.server.pongs = false;
+    f.server.answer(200, *core::encodeText(signals::ScoresResponse{{harbourGame(Status::scheduled)}}));
+    f.hub.setNeeded({SignalKind::scores}, f.config());
+    ASSERT_TRUE(test::runUntil([&] { return f.games().size() == 1; }));
+    f.clock.advance(5);
+    ASSERT_TRUE(test::runUntil([&] { return f.server.streaming(); }));
+    f.clock.advance(25);
+    ASSERT_TRUE(test::runUntil([&] { return f.server.received.size() == 1; }));
+    EXPECT_EQ(f.server.received[0], "ping");
+    f.clock.advance(35); // a minute after the stream opened: still kept
+    ASSERT_TRUE(test::runUntil([&] { return f.server.received.size() == 2; }));
+    EXPECT_EQ(f.server.streamsClosed, 0);
+    f.clock.advance(5);
+    ASSERT_TRUE(test::runUntil([&] { return f.server.streamsClosed == 1; }));
+    EXPECT_EQ(f.server.closeCode, 1001);
+    f.hub.stopAll();
+}
+
 // A busy service's 429 and an answer that does not read change nothing; the poll after comes one
 // interval later, not sooner.
 TEST(ScoresSource, WaitsOutBusyAndBrokenAnswers) {
