@@ -84,14 +84,12 @@ void LiveScores::ended(StreamId stream) {
 }
 
 LiveScores::Publication LiveScores::apply(const std::vector<ScoreGame>& games, bool replacing, double at) {
-    const std::vector<ScoreGame> previous = games_.value_or(std::vector<ScoreGame>{});
-    std::vector<ScoreGame> merged =
-        replacing ? keepingLive(previous, games, readAt_, at) : ScoreGame::merged(previous, games);
     Publication out;
     // The first reading after a start or a change of leagues only sets the baseline.
     if (games_)
         out.moments = ScoreDiff::moments(*games_, games, settings_.followed, settings_.names, settings_.skipped);
-    games_ = std::move(merged);
+    std::vector<ScoreGame> previous = games_ ? std::move(*games_) : std::vector<ScoreGame>{};
+    games_ = replacing ? keepingLive(previous, games, readAt_, at) : ScoreGame::merged(std::move(previous), games);
     for (const ScoreGame& game : games) readAt_[game.id] = at;
     out.games = stamped(*games_, at);
     return out;
