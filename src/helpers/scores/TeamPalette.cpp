@@ -3,6 +3,7 @@
 #include "core/text/Folding.hpp"
 #include "helpers/options/TextCuts.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <map>

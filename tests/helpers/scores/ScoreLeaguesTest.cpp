@@ -1,6 +1,7 @@
 #include "helpers/scores/FollowedTeams.hpp"
 #include "helpers/scores/ScoreLeague.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <variant>
 
