@@ -9,7 +9,7 @@
 #include "signals/web/Headline.hpp"
 #include "signals/web/ParcelAnswer.hpp"
 #include "signals/web/ParcelStatus.hpp"
-#include "signals/web/ScoreGame.hpp"
+#include "signals/scores/ScoreGame.hpp"
 #include "signals/web/ServiceStatusFeed.hpp"
 
 #include <string_view>

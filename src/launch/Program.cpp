@@ -8,6 +8,7 @@
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/plans/LivePlanner.hpp"
+#include "app/scores/HubScores.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "content/bundle/AppConfig.hpp"
@@ -94,11 +95,12 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
                                     Program::ServiceParts service) {
     return {
-        .services = {.hub = std::move(signals),
+        .services = {.hub = signals,
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate),
                      .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
-                                                                       std::move(redrawIcon))},
+                                                                       std::move(redrawIcon)),
+                     .scores = std::make_shared<app::HubScores>(signals)},
         .content = content.bundle,
         .main = &main,
         .backupPassword = std::make_shared<app::FallbackSecretStore>(

@@ -7,7 +7,7 @@
 #include "signals/payload/SayRequest.hpp"
 #include "signals/web/FollowedItem.hpp"
 #include "signals/web/Headline.hpp"
-#include "signals/web/ScoreMoment.hpp"
+#include "signals/scores/ScoreMoment.hpp"
 
 #include <cstdint>
 #include <optional>

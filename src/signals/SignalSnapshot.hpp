@@ -20,7 +20,7 @@
 #include "signals/device/VolumeInfo.hpp"
 #include "signals/device/WeatherSummary.hpp"
 #include "signals/web/ParcelStatus.hpp"
-#include "signals/web/ScoreGame.hpp"
+#include "signals/scores/ScoreGame.hpp"
 #include "signals/web/ServiceStatusFeed.hpp"
 
 #include <cstdint>
@@ -83,7 +83,7 @@ struct SignalSnapshot {
     PermissionStatus locationAccess = PermissionStatus::notDetermined;
     PermissionStatus downloadsAccess = PermissionStatus::notDetermined; // granted once the folder is watched
     int downloadsInProgress = 0;                                        // downloads still being written
-    std::vector<ScoreGame> games; // every game of the configured leagues as last read
+    std::vector<ScoreGame> games; // the followed games of the chosen leagues, each stamped with when its data came
     // For each call application, the last time it was in front; entries are never removed.
     std::map<std::string, core::Date> callAppFrontAt;
 

@@ -4,7 +4,7 @@
 #include "signals/device/VolumeInfo.hpp"
 #include "signals/web/FollowedFeed.hpp"
 #include "signals/web/ParcelStatus.hpp"
-#include "signals/web/ScoreGame.hpp"
+#include "signals/scores/ScoreGame.hpp"
 #include "signals/web/ServiceStatusFeed.hpp"
 #include "signals/web/SiteTarget.hpp"
 

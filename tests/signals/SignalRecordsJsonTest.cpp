@@ -13,7 +13,7 @@
 #include "signals/device/WeatherSummary.hpp"
 #include "signals/web/Headline.hpp"
 #include "signals/web/ParcelStatus.hpp"
-#include "signals/web/ScoreGame.hpp"
+#include "signals/scores/ScoreGame.hpp"
 #include "signals/web/ServiceStatusFeed.hpp"
 #include "signals/web/TrackedParcel.hpp"
 

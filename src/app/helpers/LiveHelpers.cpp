@@ -111,6 +111,7 @@ signals::SourceConfig LiveHelpers::sourceConfig() const {
     web.ratesConfig(config);
     web.flightConfig(config, port_.now(), port_.calendar(), port_.locale);
     web.statusConfig(config, services());
+    web.scoresConfig(config, port_.now());
     web.newsConfig(config);
     web.followConfig(config);
     placeConfig(config);

@@ -7,6 +7,7 @@
 #include "helpers/inputs/HelperInputs.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/options/LocalDay.hpp"
+#include "helpers/scores/ScoresFollowing.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
@@ -108,6 +109,11 @@ void SourceSettings::statusConfig(signals::SourceConfig& config, const content::
     // The followed ids stay with the rule: the source reads every service's status.
     if (optionsOf("status", true) && !followedServices(services).empty())
         config.statusURL = serviceAddress("v1/status");
+}
+
+void SourceSettings::scoresConfig(signals::SourceConfig& config, core::Date now) const {
+    if (const auto options = optionsOf("scores", true))
+        helpers::ScoresFollowing::config(*options, serviceAddress("v1/scores"), now, config);
 }
 
 std::vector<helpers::ParcelEntry> SourceSettings::parcelEntries() const {

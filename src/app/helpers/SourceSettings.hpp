@@ -49,7 +49,7 @@ struct ServiceNow {
 class SourceSettings {
 public:
     // `serviceBase`: the application service's base address; none when no service is configured,
-    // and then the parcel and status sources get no address and fetch nothing.
+    // and then the parcel, status and scores sources get no address and fetch nothing.
     SourceSettings(const content::HelperCatalog& helpers, const helpers::HelperPreferences& preferences,
                    const OptionReaders& readers, std::optional<std::string> serviceBase);
 
@@ -70,6 +70,8 @@ public:
     // none configured: it is off for that reason, which is no fault. None for other helpers.
     std::optional<std::string> serviceNote(std::string_view helperId) const;
     void statusConfig(signals::SourceConfig& config, const content::ServiceCatalog& services) const;
+    // The followed teams and games, their leagues and the service's scores address.
+    void scoresConfig(signals::SourceConfig& config, core::Date now) const;
 
     // The parcels stored in the parcel helper's setting (not its default).
     std::vector<helpers::ParcelEntry> parcelEntries() const;

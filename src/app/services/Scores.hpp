@@ -10,7 +10,7 @@ namespace kobble::app {
 
 // A game of the user's teams as the spoken score reads it.
 struct ScoreGame {
-    std::string scoreline; // "Lions 2 – 1 Bears"
+    std::string scoreline; // "LIO 2–1 BEA"
     core::Date start;
     std::string homeName;
     std::string awayName;
@@ -19,7 +19,8 @@ struct ScoreGame {
     bool operator==(const ScoreGame&) const = default;
 };
 
-// Live scores of the user's teams. Not built yet: no game is live or coming up.
+// Live scores of the user's teams. This object stands in where no signal hub runs: no game is
+// live or coming up.
 class Scores {
 public:
     virtual ~Scores() = default;

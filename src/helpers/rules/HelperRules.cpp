@@ -65,6 +65,7 @@
 #include "helpers/rules/web/FactRule.hpp"
 #include "helpers/rules/web/FollowRule.hpp"
 #include "helpers/rules/web/NewsRule.hpp"
+#include "helpers/rules/web/ScoresRule.hpp"
 #include "helpers/rules/web/SiteRule.hpp"
 #include "helpers/rules/web/StatusRule.hpp"
 #include "helpers/rules/wellbeing/BedtimeRule.hpp"
@@ -175,6 +176,7 @@ const std::vector<MakeRule>& ruleMakers() {
         newRule<NewsRule>,
         newRule<FactRule>,
         newRule<FollowRule>,
+        newRule<ScoresRule>,
         newRule<StatusRule>,
         // travel
         newRule<AnniversaryRule>,

@@ -32,10 +32,13 @@
 #include "platform/signals/web/FollowSource.hpp"
 #include "platform/signals/web/LatencySource.hpp"
 #include "platform/signals/web/QtSiteProbe.hpp"
+#include "platform/signals/web/QtWebSocketTransport.hpp"
+#include "platform/signals/web/ScoresSource.hpp"
 #include "platform/signals/web/SiteSource.hpp"
 #include "platform/signals/web/StatusSource.hpp"
 #include "platform/signals/workspace/FrontAppSource.hpp"
 #include "platform/signals/workspace/WindowListSource.hpp"
+#include "signals/scores/ScoresFeed.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -118,6 +121,10 @@ std::vector<std::shared_ptr<signals::SignalSource>> DesktopSignals::webSources()
         std::make_shared<StatusSource>(
             std::make_shared<QtHttpTransport>(QtHttpTransport::Options{.timeoutMs = StatusSource::timeoutMs})),
         std::make_shared<LatencySource>(std::make_shared<QtConnectTimer>()),
+        std::make_shared<ScoresSource>(
+            std::make_shared<QtHttpTransport>(QtHttpTransport::Options{
+                .bodyLimit = signals::ScoreBounds::maxBytes, .timeoutMs = ScoresSource::requestTimeoutMs}),
+            std::make_shared<QtWebSocketTransport>(signals::ScoreBounds::maxBytes)),
     };
 }
 

@@ -36,7 +36,8 @@ public:
     // reads the calendars and task lists.
     static std::vector<std::shared_ptr<signals::SignalSource>> desktopSources(std::shared_ptr<WeatherProvider> weather,
                                                                             std::shared_ptr<EventKitSource> calendar);
-    // The sources that read the web: news and followed feeds, site checks, service status, latency.
+    // The sources that read the web: news and followed feeds, site checks, service status, latency,
+    // live scores.
     static std::vector<std::shared_ptr<signals::SignalSource>> webSources();
     // The sources that ask the program's own service: exchange rates, flights and parcels.
     static std::vector<std::shared_ptr<signals::SignalSource>> travelSources();

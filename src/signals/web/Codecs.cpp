@@ -1,8 +1,6 @@
 #include "core/codec/Json.hpp"
 #include "signals/web/Headline.hpp"
-#include "signals/web/ScoreTeam.hpp"
 #include "signals/web/TrackedParcel.hpp"
 
 KOBBLE_CODEC_DEFINE(kobble::signals::Headline);
-KOBBLE_CODEC_DEFINE(kobble::signals::ScoreTeam);
 KOBBLE_CODEC_DEFINE(kobble::signals::TrackedParcel);

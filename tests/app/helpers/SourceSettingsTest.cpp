@@ -167,6 +167,27 @@ TEST(SourceSettings, AsksForTheRateHelpersCurrenciesAndTheFollowedFlights) {
     EXPECT_FALSE(choices.settings(std::nullopt).serviceNote("news").has_value()) << "reads feeds of its own";
 }
 
+TEST(SourceSettings, GivesTheScoresSourceTheFollowedTeamsWhileTheHelperIsOnAndAServiceIsSet) {
+    const std::string teams = R"([{"id":"57","tla":"ARS","name":"Arsenal FC","league":"PL"}])";
+    WebChoices choices;
+    choices.set("scores", true, {{"teams", teams}});
+    signals::SourceConfig config;
+    choices.settings().scoresConfig(config, at());
+    EXPECT_EQ(config.scoresURL, "https://api.kobble.example/v1/scores");
+    EXPECT_EQ(config.scoreLeagues, std::vector<std::string>{"PL"});
+    EXPECT_EQ(config.followedTeams, std::set<std::string>{"57"});
+    EXPECT_EQ(config.followedNames, std::set<std::string>{"arsenal"});
+
+    signals::SourceConfig unconfigured;
+    choices.settings(std::nullopt).scoresConfig(unconfigured, at());
+    EXPECT_FALSE(unconfigured.scoresURL) << "no service, no address: the source stays off";
+
+    choices.set("scores", false);
+    signals::SourceConfig off;
+    choices.settings().scoresConfig(off, at());
+    EXPECT_EQ(off, signals::SourceConfig{});
+}
+
 TEST(SourceSettings, LooksUpTheFirstTenParcelsOnceForSixtyDays) {
     const auto entry = [](std::string number, std::string added) {
         return helpers::ParcelEntry{core::Uuid::random(), std::move(number), {}, {}, std::move(added)};

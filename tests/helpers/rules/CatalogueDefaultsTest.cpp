@@ -1,5 +1,6 @@
 #include "helpers/fixtures/RuleFixture.hpp"
 #include "helpers/rules/HelperRules.hpp"
+#include "signals/fixtures/Games.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -144,6 +145,12 @@ TEST(CatalogueDefaults, EveryRuleFiresOnItsShippedOptions) {
          },
          {at()}},
         {"post", [](RuleFixture& f) { f.snapshot.reminders = {{.id = "p", .title = "Clip", .due = at()}}; }, {at()}},
+        {"scores",
+         [](RuleFixture& f) {
+             f.snapshot.games = {signals::test::game("g", signals::ScoreGame::Status::scheduled,
+                                                     clock(19, 30).secondsSince1970)};
+         },
+         {clock(10, 0)}},
     };
     for (const auto& c : cases) {
         auto rule = HelperRules::all().extract(c.helper);

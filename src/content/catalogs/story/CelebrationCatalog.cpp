@@ -1,16 +1,11 @@
 #include "content/catalogs/story/CelebrationCatalog.hpp"
 
-#include "content/text/UnicodeText.hpp"
-
 #include "content/catalogs/CatalogLookup.hpp"
 #include "core/codec/Json.hpp"
+#include "core/text/Folding.hpp"
 
 #include <array>
 #include <set>
-#include <unicode/locid.h>
-#include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 namespace kobble::content {
 namespace {
@@ -20,52 +15,6 @@ constexpr std::array<std::string_view, 2> kBigWinChain{"bigWin", "win"};
 constexpr std::array<std::string_view, 3> kDerbyChain{"derby", "bigWin", "win"};
 constexpr std::array<std::string_view, 2> kComebackChain{"comeback", "win"};
 constexpr std::array<std::string_view, 3> kStreakChain{"streak", "bigWin", "win"};
-
-// Case folded, decomposed, without combining marks, lower case.
-icu::UnicodeString folded(std::string_view text) {
-    auto letters = unicode(text);
-    letters.foldCase(U_FOLD_CASE_DEFAULT);
-    UErrorCode status = U_ZERO_ERROR;
-    const auto* nfd = icu::Normalizer2::getNFDInstance(status);
-    if (U_SUCCESS(status)) {
-        auto decomposed = nfd->normalize(letters, status);
-        if (U_SUCCESS(status)) letters = std::move(decomposed);
-    }
-    icu::UnicodeString unmarked;
-    for (int32_t i = 0; i < letters.length();) {
-        const UChar32 c = letters.char32At(i);
-        if ((U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) unmarked.append(c);
-        i += U16_LENGTH(c);
-    }
-    return unmarked.toLower(icu::Locale::getRoot());
-}
-
-bool isWordCharacter(UChar32 c) {
-    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || (U_GET_GC_MASK(c) & U_GC_N_MASK) != 0;
-}
-
-std::vector<std::string> words(const icu::UnicodeString& text) {
-    std::vector<std::string> out;
-    icu::UnicodeString word;
-    const auto flush = [&] {
-        if (word.isEmpty()) return;
-        std::string utf8;
-        word.toUTF8String(utf8);
-        out.push_back(std::move(utf8));
-        word.remove();
-    };
-    for (int32_t i = 0; i < text.length();) {
-        const UChar32 c = text.char32At(i);
-        if (isWordCharacter(c)) {
-            word.append(c);
-        } else {
-            flush();
-        }
-        i += U16_LENGTH(c);
-    }
-    flush();
-    return out;
-}
 
 // A map's piece along the chain; entries that name no piece are passed over.
 const PartyPiece* pieceAlong(const CelebrationCatalog& catalog, const PartyMap& map,
@@ -90,7 +39,7 @@ std::span<const std::string_view> CelebrationCatalog::fallback(std::string_view 
 }
 
 std::string CelebrationCatalog::key(std::string_view text) {
-    const auto all = words(folded(text));
+    const auto all = core::letterRuns(core::foldText(text));
     std::string kept;
     for (const auto& word : all) {
         if (!clubWords.contains(word)) kept += word;

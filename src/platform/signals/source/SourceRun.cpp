@@ -19,6 +19,11 @@ struct SourceRun::State {
         std::lock_guard guard(lock);
         if (currentLocked(ticket)) hub.update(mutation);
     }
+
+    void emit(Ticket ticket, const signals::SignalEvent& event) {
+        std::lock_guard guard(lock);
+        if (currentLocked(ticket)) hub.emit(event);
+    }
 };
 
 SourceRun::SourceRun() : state_(std::make_shared<State>()) {}
@@ -39,10 +44,7 @@ void SourceRun::end() {
 
 void SourceRun::update(Ticket ticket, const signals::SnapshotMutation& mutation) { state_->update(ticket, mutation); }
 
-void SourceRun::emit(Ticket ticket, const signals::SignalEvent& event) {
-    std::lock_guard guard(state_->lock);
-    if (state_->currentLocked(ticket)) state_->hub.emit(event);
-}
+void SourceRun::emit(Ticket ticket, const signals::SignalEvent& event) { state_->emit(ticket, event); }
 
 bool SourceRun::isCurrent(Ticket ticket) const {
     std::lock_guard guard(state_->lock);
@@ -61,6 +63,17 @@ signals::SignalKinds SourceRun::needed(Ticket ticket) const {
 
 void SourceRun::Writer::update(const signals::SnapshotMutation& mutation) const {
     if (const auto state = state_.lock()) state->update(ticket_, mutation);
+}
+
+void SourceRun::Writer::emit(const signals::SignalEvent& event) const {
+    if (const auto state = state_.lock()) state->emit(ticket_, event);
+}
+
+bool SourceRun::Writer::current() const {
+    const auto state = state_.lock();
+    if (!state) return false;
+    std::lock_guard guard(state->lock);
+    return state->currentLocked(ticket_);
 }
 
 } // namespace kobble::platform

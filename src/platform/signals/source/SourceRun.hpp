@@ -38,6 +38,9 @@ public:
     class Writer {
     public:
         void update(const signals::SnapshotMutation& mutation) const;
+        void emit(const signals::SignalEvent& event) const;
+        // The start it writes for still runs.
+        bool current() const;
 
     private:
         friend class SourceRun;

@@ -3,27 +3,18 @@
 #include "helpers/rules/HelperRules.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/signals/DesktopSignals.hpp"
+#include "platform/signals/fixtures/ShippedHelpers.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/fixtures/ManualScheduler.hpp"
 #include "signals/hub/SignalHub.hpp"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
 using signals::SignalKind;
 
-content::HelperCatalog shippedHelpers() {
-    std::ifstream file(KOBBLE_SOURCE_DIR "/content/helpers.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    auto catalog = content::HelperCatalog::decode(text.str());
-    EXPECT_TRUE(catalog.has_value());
-    return catalog.value_or(content::HelperCatalog{});
-}
 
 helpers::HelperPreferences switched(std::string helper, bool on) {
     helpers::HelperPreferences preferences;
@@ -36,7 +27,7 @@ TEST(WebSources, RunOnlyWhileASwitchedOnRuleReadsThem) {
     test::ensureCoreApplication();
     signals::test::ManualScheduler scheduler;
     signals::SignalHub hub(DesktopSignals::webSources(), scheduler);
-    helpers::HelperCenter centre(shippedHelpers(), switched("news", true), helpers::HelperRules::all());
+    helpers::HelperCenter centre(test::shippedHelpers(), switched("news", true), helpers::HelperRules::all());
     const struct {
         std::string helper;
         SignalKind kind;
@@ -45,6 +36,7 @@ TEST(WebSources, RunOnlyWhileASwitchedOnRuleReadsThem) {
         {"follow", SignalKind::follows},
         {"site", SignalKind::site},
         {"status", SignalKind::status},
+        {"scores", SignalKind::scores},
     };
     for (const auto& c : cases) {
         centre.setPreferences(switched(c.helper, true));

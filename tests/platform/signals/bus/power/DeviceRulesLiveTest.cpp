@@ -6,31 +6,20 @@
 #include "platform/signals/bus/fixtures/UPowerMock.hpp"
 #include "platform/signals/bus/power/AccessorySource.hpp"
 #include "platform/signals/bus/power/PowerSource.hpp"
+#include "platform/signals/fixtures/ShippedHelpers.hpp"
 
 #include <QDBusObjectPath>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 // The device helpers' rules over what dbusmock's UPower tells the program's own sources.
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
-const content::HelperCatalog& shippedCatalog() {
-    static const content::HelperCatalog catalog = [] {
-        std::ifstream file(KOBBLE_SOURCE_DIR "/content/helpers.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return content::HelperCatalog::decode(text.str()).value();
-    }();
-    return catalog;
-}
-
 // One pass of the rule over the hub's snapshot, at `seconds` after a fixed moment.
 std::vector<helpers::HelperAlert> passOf(helpers::HelperRule& rule, const signals::SignalSnapshot& snapshot,
                                          std::vector<signals::SignalEvent> events, double seconds,
                                          const std::map<std::string, std::string>& options = {}) {
-    const content::HelperDefinition& definition = *shippedCatalog().helper(rule.id());
+    const content::HelperDefinition& definition = *test::shippedHelpers().helper(rule.id());
     return rule.evaluate(helpers::HelperContext{.now = core::Date::fromSeconds(1'800'000'000 + seconds),
                                                 .calendar = *core::Calendar::inTimeZone("UTC"),
                                                 .snapshot = snapshot,

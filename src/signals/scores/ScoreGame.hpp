@@ -4,8 +4,9 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Record.hpp"
 #include "core/time/Date.hpp"
-#include "signals/web/ScoreEvent.hpp"
-#include "signals/web/ScoreTeam.hpp"
+#include "signals/scores/ScoreEvent.hpp"
+#include "signals/scores/ScoreSide.hpp"
+#include "signals/scores/ScoreTeam.hpp"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace kobble::signals {
 // One game as the scores service reports it. Times are seconds since 1970.
 struct ScoreGame {
     enum class Status { scheduled, live, halftime, final, postponed };
+    // Where the game stands at a moment, the service's status read with the clock.
+    enum class Phase { upcoming, underway, live, halftime, final, postponed, unknown };
 
     // Goals, runs or points of each side.
     struct Score {
@@ -51,6 +54,23 @@ struct ScoreGame {
 
     core::Date startDate() const { return core::Date::fromSeconds(start); }
     std::string sportName() const { return sport.value_or("soccer"); }
+
+    // "ARS 2–1 CHE", with " (4–3 pens)" after a shoot-out.
+    std::string scoreline() const;
+    // The side with more goals, else the shoot-out's winner; none for a draw.
+    std::optional<ScoreSide> winner() const;
+    // The match clock shown at `at`: "HT", "67'", "90+'", a period's own text; none unless live
+    // or at half time. A reported minute runs on by the minutes since the data came.
+    std::optional<std::string> clock(core::Date at) const;
+    // How long a game of its sport usually lasts, in seconds.
+    double usualLength() const;
+    Phase phase(core::Date at) const;
+    // A minute for a soccer game the service still calls scheduled after its kick-off.
+    std::optional<std::string> estimatedClock(core::Date at) const;
+    // Whole minutes since the data came; none when it carries no time.
+    std::optional<std::int64_t> ageMinutes(core::Date at) const;
+    std::vector<ScoreEvent> goals() const;
+    std::vector<ScoreEvent> cards() const;
 
     // `games` with every incoming game put in, in the incoming order: it replaces the first game
     // with its id in place, or is appended when there is none.

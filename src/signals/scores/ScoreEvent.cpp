@@ -1,4 +1,4 @@
-#include "signals/web/ScoreEvent.hpp"
+#include "signals/scores/ScoreEvent.hpp"
 
 #include "core/codec/Json.hpp"
 

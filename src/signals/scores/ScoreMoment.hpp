@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/codec/EnumIds.hpp"
-#include "signals/web/ScoreGame.hpp"
+#include "signals/scores/ScoreGame.hpp"
+#include "signals/scores/ScoreSide.hpp"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace kobble::signals {
 // One change in a followed game worth announcing. It lives only in memory.
 struct ScoreMoment {
     enum class Kind { kickoff, goal, halftime, secondHalf, final, card };
-    enum class Side { home, away };
+    using Side = ScoreSide;
 
     Kind kind = Kind::kickoff;
     ScoreGame game; // as read in the reading that produced the moment
@@ -35,9 +36,4 @@ template <>
 struct kobble::core::EnumIds<kobble::signals::ScoreMoment::Kind> {
     static constexpr std::array<std::string_view, 6> ids{"kickoff",    "goal",  "halftime",
                                                          "secondHalf", "final", "card"};
-};
-
-template <>
-struct kobble::core::EnumIds<kobble::signals::ScoreMoment::Side> {
-    static constexpr std::array<std::string_view, 2> ids{"home", "away"};
 };

@@ -1,4 +1,4 @@
-#include "signals/web/ScoreGame.hpp"
+#include "signals/scores/ScoreGame.hpp"
 
 #include "core/codec/Json.hpp"
 

@@ -1,0 +1,55 @@
+#include "core/text/Folding.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace kobble::core {
+
+std::string foldText(std::string_view text) {
+    auto letters = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    letters.foldCase(U_FOLD_CASE_DEFAULT);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_SUCCESS(status)) {
+        auto decomposed = nfd->normalize(letters, status);
+        if (U_SUCCESS(status)) letters = std::move(decomposed);
+    }
+    icu::UnicodeString unmarked;
+    for (int32_t i = 0; i < letters.length();) {
+        const UChar32 c = letters.char32At(i);
+        if ((U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) unmarked.append(c);
+        i += U16_LENGTH(c);
+    }
+    unmarked.toLower(icu::Locale::getRoot());
+    std::string out;
+    unmarked.toUTF8String(out);
+    return out;
+}
+
+std::vector<std::string> letterRuns(std::string_view text) {
+    const auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    std::vector<std::string> runs;
+    icu::UnicodeString run;
+    const auto close = [&] {
+        if (run.isEmpty()) return;
+        std::string word;
+        run.toUTF8String(word);
+        runs.push_back(std::move(word));
+        run.remove();
+    };
+    for (int32_t i = 0; i < unicode.length();) {
+        const UChar32 c = unicode.char32At(i);
+        if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || (U_GET_GC_MASK(c) & U_GC_N_MASK) != 0) {
+            run.append(c);
+        } else {
+            close();
+        }
+        i += U16_LENGTH(c);
+    }
+    close();
+    return runs;
+}
+
+} // namespace kobble::core
