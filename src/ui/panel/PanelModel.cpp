@@ -165,7 +165,7 @@ void PanelModel::tap(const QString& tileId) {
         if (*app == PanelApp::settings && pendingPermissions() > 0) return router_.showSettings(SettingsTab::privacy);
         return router_.openApp(*app);
     }
-    if (std::holds_alternative<PlanTab>(tile->what)) return router_.openApp(PanelApp::planner);
+    if (const auto* tab = std::get_if<PlanTab>(&tile->what)) return router_.openPlanner(*tab);
     if (const auto* helper = std::get_if<HomeTile::Helper>(&tile->what)) return router_.showHelperOptions(helper->id);
     router_.showHelperScreen(HelperScreen::ofTile(std::get<HelperTile>(tile->what)));
 }
