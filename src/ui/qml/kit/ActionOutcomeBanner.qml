@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../panel"
 
 // An action's outcome as a banner: a round badge, the title and detail, the owner's choices and,
 // once the action has finished, a close button. A success goes by itself after 8 seconds,
@@ -46,11 +47,21 @@ Rectangle {
         height: 30
         radius: 15
         color: banner.badge
-        Text {
+        Icon {
             anchors.centerIn: parent
-            text: banner.kind === "success" ? "✓" : banner.kind === "unsure" ? "?" : banner.kind === "failure" ? "×" : "…"
+            width: 14
+            height: 14
+            name: ({working: "rays", success: "checkmark", unsure: "questionmark", failure: "xmark"})[banner.kind]
             color: "white"
-            font: theme.font(14, "heavy")
+            weight: "heavy"
+            // While working the rays turn, unless the desktop asks for less motion.
+            RotationAnimation on rotation {
+                running: !banner.finished && !theme.reduceMotion
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
+            }
         }
     }
     Column {
@@ -63,6 +74,7 @@ Rectangle {
             width: parent.width
             text: banner.outcome ? banner.outcome.title : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: "#241F2B"
             font: theme.font(15, "semibold")
@@ -72,6 +84,7 @@ Rectangle {
             width: parent.width
             text: banner.outcome && banner.outcome.detail ? banner.outcome.detail : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: "#4A4552"
             font: theme.font(13, "regular")
@@ -104,7 +117,7 @@ Rectangle {
         height: 22
         radius: 11
         color: Qt.rgba(1, 1, 1, 0.7)
-        Text { anchors.centerIn: parent; text: "×"; color: "#4A4552"; font: theme.font(12, "bold") }
+        Icon { anchors.centerIn: parent; width: 10; height: 10; name: "xmark"; color: "#4A4552"; weight: "bold" }
         MouseArea { anchors.fill: parent; onClicked: banner.dismissed() }
         Accessible.role: Accessible.Button
         Accessible.name: panel.text("Close")

@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../panel"
 
 // The one-line notice of a finished action: a success, an unsure result or a failure, with "Try
 // again" where that makes sense and a close button where the result waits for the user. Shows
@@ -34,11 +35,13 @@ Rectangle {
         height: 16
         radius: 8
         color: line.accent
-        Text {
+        Icon {
             anchors.centerIn: parent
-            text: line.kind === "success" ? "✓" : line.kind === "unsure" ? "?" : "×"
+            width: 10
+            height: 10
+            name: ({success: "checkmark", unsure: "questionmark", failure: "xmark"})[line.kind] || ""
             color: "white"
-            font: theme.font(11, "heavy")
+            weight: "heavy"
         }
     }
     Column {
@@ -51,6 +54,7 @@ Rectangle {
             width: parent.width
             text: line.outcome ? line.outcome.title : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: "#241F2B"
             font: theme.font(13, "semibold")
@@ -60,6 +64,7 @@ Rectangle {
             width: parent.width
             text: line.outcome && line.outcome.detail ? line.outcome.detail : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: "#4A4552"
             font: theme.font(12, "regular")
@@ -73,15 +78,17 @@ Rectangle {
             onClicked: line.retry()
         }
     }
-    Text {
+    Icon {
         objectName: "closeOutcome"
         visible: line.kind === "unsure" || line.kind === "failure"
         anchors.right: parent.right
         anchors.rightMargin: 12
-        y: 10
-        text: "×"
+        y: 12
+        width: 12
+        height: 12
+        name: "xmark"
         color: "#4A4552"
-        font: theme.font(14, "bold")
+        weight: "bold"
         Accessible.role: Accessible.Button
         Accessible.name: panel.text("Close")
         MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: line.closed() }

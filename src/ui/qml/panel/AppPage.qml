@@ -31,7 +31,14 @@ Item {
                 x: 9
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 3
-                Text { text: LayoutMirroring.enabled ? "›" : "‹"; color: theme.colors.ink; font: theme.font(15, "bold") }
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 11
+                    height: 11
+                    // Back points the way pages came in from: left, or right when the page reads right to left.
+                    name: LayoutMirroring.enabled ? "chevron.right" : "chevron.left"
+                    weight: "bold"
+                }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: panel.text("Home")
