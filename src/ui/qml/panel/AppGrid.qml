@@ -164,8 +164,11 @@ Column {
                     font: theme.font(11, "medium")
                 }
             }
+            ToolTipText { text: panel.text("Pin to Home"); shown: addPress.containsMouse }
             MouseArea {
+                id: addPress
                 anchors.fill: parent
+                hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
                     let entries = []

@@ -47,7 +47,14 @@ Item {
                     font: theme.font(13, "semibold")
                 }
             }
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: panel.goHome() }
+            MouseArea {
+                id: backPress
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: panel.goHome()
+            }
+            ToolTipText { text: panel.text("Back to the home screen (Esc)"); shown: backPress.containsMouse }
             Accessible.role: Accessible.Button
             Accessible.name: panel.text("Back to the home screen")
             Accessible.onPressAction: panel.goHome()
