@@ -104,6 +104,12 @@ TEST(PanelView, AnAppPageOpensSaysWhatItWillHoldAndGoesBack) {
     ASSERT_TRUE(p.find(QStringLiteral("appPage")));
     p.key(Qt::Key_Escape);
     EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
+
+    // An app of its own window, while that window is not built, says so in the panel too.
+    ASSERT_TRUE(p.click(QStringLiteral("tile-app-phones"), Qt::LeftButton, p.find(QStringLiteral("appGrid"))));
+    EXPECT_EQ(p.router.state().panelApp(), PanelApp::phones);
+    EXPECT_TRUE(p.find(QStringLiteral("appComing")));
+    EXPECT_TRUE(p.panel.shown());
 }
 
 // Where the app page stands and how opaque it is; none while no app page is shown.
@@ -155,6 +161,7 @@ TEST(PanelView, AStorageProblemOffersToSaveAgainUntilASaveClearsIt) {
     p.world.settings.homeLayoutChosen = true;
     p.world.storageError = "Couldn't save your latest changes.";
     ASSERT_TRUE(p.open());
+    p.keep("panel-storage-problem");
     ASSERT_TRUE(p.click(QStringLiteral("saveAgain")));
     EXPECT_EQ(p.world.saves, 1);
     EXPECT_TRUE(p.find(QStringLiteral("storageProblem"))) << "the card never clears the problem itself";
