@@ -4,6 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "core/time/Date.hpp"
 #include "ui/home/FeedbackLink.hpp"
+#include "ui/home/HelperTiles.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QDateTime>
@@ -25,7 +26,9 @@ std::string appViewName(PanelApp app) { return capitalisedId(core::enumId(app)) 
 } // namespace
 
 PanelModel::PanelModel(Port port, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router) {}
+    : QObject(parent), port_(std::move(port)), router_(router) {
+    connect(&router_.state(), &RouterState::helperScreenChanged, this, &PanelModel::refresh);
+}
 
 QString PanelModel::text(const QString& english, const QVariantMap& values) const {
     content::TextValues filled;
@@ -233,6 +236,22 @@ QVariantMap PanelModel::app(const QString& app) const {
             {QStringLiteral("tint"), q(face.tint)},
             {QStringLiteral("view"), router_.hasView(view) ? q(view) : QString()},
             {QStringLiteral("help"), q(homeGrid::appHelp(port_.reads(), *found))}};
+}
+
+QVariantMap PanelModel::inner(const QString& app) const {
+    const auto& screen = router_.state().helperScreen();
+    if (app != q(core::enumId(PanelApp::helpers)) || !screen || !screen->tile) return {};
+    const HomeReads reads = port_.reads();
+    const auto& catalog = reads.catalog;
+    return {{QStringLiteral("title"), q(helperTiles::title(*screen->tile, catalog))},
+            {QStringLiteral("symbol"), q(helperTiles::symbol(*screen->tile))},
+            {QStringLiteral("tint"), q(helperTiles::tint(*screen->tile))},
+            {QStringLiteral("help"), q(helperTiles::summary(*screen->tile, catalog))},
+            {QStringLiteral("backTitle"), q(panelAppFace(PanelApp::helpers).title)}};
+}
+
+void PanelModel::innerBack(const QString& app) {
+    if (app == q(core::enumId(PanelApp::helpers))) router_.state().setHelperScreen(std::nullopt);
 }
 
 void PanelModel::goHome() { router_.goHome(); }

@@ -112,6 +112,11 @@ public:
 
     // An app's page: its title, symbol and tint, and what it will hold while it is not built.
     Q_INVOKABLE QVariantMap app(const QString& app) const;
+    // The sub-screen an app shows inside its page, as `app` maps it with the place its back button
+    // returns to (`backTitle`); empty on the app's own first screen. The helpers app opened on one
+    // of its groups shows that group's.
+    Q_INVOKABLE QVariantMap inner(const QString& app) const;
+    Q_INVOKABLE void innerBack(const QString& app);
     Q_INVOKABLE void goHome();
 
     // The header and the footer.
