@@ -2,6 +2,7 @@
 
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
+#include "core/Log.hpp"
 #include "core/time/Date.hpp"
 #include "ui/home/FeedbackLink.hpp"
 #include "ui/home/HelperTiles.hpp"
@@ -255,6 +256,10 @@ void PanelModel::innerBack(const QString& app) {
 }
 
 void PanelModel::goHome() { router_.goHome(); }
+
+void PanelModel::announce(const QString& text, int priority) const {
+    core::log(core::LogLevel::info, "announce", std::to_string(priority) + " " + s(text));
+}
 
 void PanelModel::brb() { port_.brb(); }
 

@@ -87,6 +87,10 @@ public:
     // The interface text `english` in the application's language, with its {placeholders} filled.
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
 
+    // Tells a screen reader `text`, more urgently as `priority` grows (50 for a success, 90 for a
+    // failure). Qt has no announcement of its own yet: it goes to the log.
+    Q_INVOKABLE void announce(const QString& text, int priority) const;
+
     // The model changed elsewhere: everything reads again.
     Q_INVOKABLE void refresh();
 

@@ -31,13 +31,17 @@ Rectangle {
     border.color: "#241F2B"
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
+    readonly property string announcement: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
+    Accessible.name: announcement
 
-    onIdentityChanged: {
+    onIdentityChanged: showing()
+    Component.onCompleted: showing()
+    // Once per outcome value: a finished one is announced, and a success goes after its wait.
+    function showing() {
         goes.stop()
+        if (finished) panel.announce(announcement, kind === "success" ? 50 : 90)
         if (kind === "success") goes.start()
     }
-    Component.onCompleted: if (kind === "success") goes.start()
     Timer { id: goes; interval: 8000; onTriggered: banner.dismissed() }
 
     Rectangle {
