@@ -14,7 +14,8 @@ namespace KOBBLE_TEST_UNIT {
 
 // The kit's controls in a window of their own, driven through Qt Quick's events.
 struct KitOnScreen : test::PanelOnScreen {
-    explicit KitOnScreen(const QString& file = QStringLiteral("KitHarness")) {
+    explicit KitOnScreen(const QString& file = QStringLiteral("KitHarness"), bool rightToLeft = false)
+        : PanelOnScreen(render::AppearanceChoice::light, rightToLeft) {
         router.registerView(file.toStdString(), QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/kit/") + file + ".qml"));
         harness = router.makeView(file.toStdString());
         if (!harness) return;
@@ -108,6 +109,20 @@ TEST(KitViews, TheBannerClosesOnlyAFinishedActionAndItsChoicesKeepItOpen) {
     EXPECT_EQ(told, (std::vector<std::string>{"90 Not sent. Try later", "50 Sent"}));
     ASSERT_TRUE(k.click(QStringLiteral("closeBanner")));
     EXPECT_EQ(k.harness->property("dismissals").toInt(), 1);
+}
+
+TEST(KitViews, RightToLeftTheControlsStartAtTheRight) {
+    KitOnScreen k(QStringLiteral("KitHarness"), true);
+    ASSERT_TRUE(k.harness);
+    k.harness->setProperty("bannerOutcome", QVariantMap{{"kind", "failure"}, {"title", "Not sent"}, {"detail", "Try later"}});
+    k.settle();
+    const auto x = [&](const char* name) { return k.find(QLatin1String(name))->mapToScene({}).x(); };
+    EXPECT_GT(x("segment-0"), x("segment-2")) << "the first segment at the right";
+    EXPECT_LT(x("closeBanner"), 100) << "the close button at the left";
+    EXPECT_GT(x("toggleLabel"), x("toggleTrack"));
+    ASSERT_TRUE(k.click(QStringLiteral("toggleTrack")));
+    EXPECT_EQ(k.find(QStringLiteral("toggleKnob"))->x(), 3) << "on, at the trailing end";
+    k.keep("kit-rtl");
 }
 
 // How many of the meter's ten steps are drawn in `color`.

@@ -45,7 +45,8 @@ Rectangle {
     Timer { id: goes; interval: 8000; onTriggered: banner.dismissed() }
 
     Rectangle {
-        x: 14
+        anchors.left: parent.left // anchors mirror on a right-to-left page
+        anchors.leftMargin: 14
         y: 14
         width: 30
         height: 30
@@ -70,7 +71,8 @@ Rectangle {
     }
     Column {
         id: texts
-        x: 56
+        anchors.left: parent.left
+        anchors.leftMargin: 56
         y: 14
         width: banner.width - 56 - 14 - (close.visible ? 30 : 0)
         spacing: 4
@@ -94,6 +96,7 @@ Rectangle {
             font: theme.font(13, "regular")
         }
         Row {
+            anchors.left: parent.left
             visible: banner.choices.length > 0
             topPadding: 4
             spacing: 8

@@ -29,7 +29,8 @@ Rectangle {
     Accessible.name: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
 
     Rectangle { // the mark: a tick, a question or a cross in the state's colour
-        x: 10
+        anchors.left: parent.left // anchors mirror on a right-to-left page
+        anchors.leftMargin: 10
         y: 10
         width: 16
         height: 16
@@ -46,7 +47,8 @@ Rectangle {
     }
     Column {
         id: texts
-        x: 34
+        anchors.left: parent.left
+        anchors.leftMargin: 34
         y: 10
         width: line.width - 34 - 34
         spacing: 2
@@ -72,6 +74,7 @@ Rectangle {
         PillButton {
             reduceMotion: theme.reduceMotion
             objectName: "tryAgain"
+            anchors.left: parent.left
             visible: line.kind === "unsure" || (line.kind === "failure" && line.outcome.retryable)
             look: theme.pill("outlined", true)
             text: panel.text("Try again")
