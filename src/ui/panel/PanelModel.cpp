@@ -2,8 +2,10 @@
 
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
+#include "core/Log.hpp"
 #include "core/time/Date.hpp"
 #include "ui/home/FeedbackLink.hpp"
+#include "ui/home/HelperTiles.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QDateTime>
@@ -25,7 +27,9 @@ std::string appViewName(PanelApp app) { return capitalisedId(core::enumId(app)) 
 } // namespace
 
 PanelModel::PanelModel(Port port, WindowRouter& router, QObject* parent)
-    : QObject(parent), port_(std::move(port)), router_(router) {}
+    : QObject(parent), port_(std::move(port)), router_(router) {
+    connect(&router_.state(), &RouterState::helperScreenChanged, this, &PanelModel::refresh);
+}
 
 QString PanelModel::text(const QString& english, const QVariantMap& values) const {
     content::TextValues filled;
@@ -165,7 +169,7 @@ void PanelModel::tap(const QString& tileId) {
         if (*app == PanelApp::settings && pendingPermissions() > 0) return router_.showSettings(SettingsTab::privacy);
         return router_.openApp(*app);
     }
-    if (std::holds_alternative<PlanTab>(tile->what)) return router_.openApp(PanelApp::planner);
+    if (const auto* tab = std::get_if<PlanTab>(&tile->what)) return router_.openPlanner(*tab);
     if (const auto* helper = std::get_if<HomeTile::Helper>(&tile->what)) return router_.showHelperOptions(helper->id);
     router_.showHelperScreen(HelperScreen::ofTile(std::get<HelperTile>(tile->what)));
 }
@@ -235,7 +239,27 @@ QVariantMap PanelModel::app(const QString& app) const {
             {QStringLiteral("help"), q(homeGrid::appHelp(port_.reads(), *found))}};
 }
 
+QVariantMap PanelModel::inner(const QString& app) const {
+    const auto& screen = router_.state().helperScreen();
+    if (app != q(core::enumId(PanelApp::helpers)) || !screen || !screen->tile) return {};
+    const HomeReads reads = port_.reads();
+    const auto& catalog = reads.catalog;
+    return {{QStringLiteral("title"), q(helperTiles::title(*screen->tile, catalog))},
+            {QStringLiteral("symbol"), q(helperTiles::symbol(*screen->tile))},
+            {QStringLiteral("tint"), q(helperTiles::tint(*screen->tile))},
+            {QStringLiteral("help"), q(helperTiles::summary(*screen->tile, catalog))},
+            {QStringLiteral("backTitle"), q(panelAppFace(PanelApp::helpers).title)}};
+}
+
+void PanelModel::innerBack(const QString& app) {
+    if (app == q(core::enumId(PanelApp::helpers))) router_.state().setHelperScreen(std::nullopt);
+}
+
 void PanelModel::goHome() { router_.goHome(); }
+
+void PanelModel::announce(const QString& text, int priority) const {
+    core::log(core::LogLevel::info, "announce", std::to_string(priority) + " " + s(text));
+}
 
 void PanelModel::brb() { port_.brb(); }
 

@@ -87,6 +87,10 @@ public:
     // The interface text `english` in the application's language, with its {placeholders} filled.
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
 
+    // Tells a screen reader `text`, more urgently as `priority` grows (50 for a success, 90 for a
+    // failure). Qt has no announcement of its own yet: it goes to the log.
+    Q_INVOKABLE void announce(const QString& text, int priority) const;
+
     // The model changed elsewhere: everything reads again.
     Q_INVOKABLE void refresh();
 
@@ -112,6 +116,11 @@ public:
 
     // An app's page: its title, symbol and tint, and what it will hold while it is not built.
     Q_INVOKABLE QVariantMap app(const QString& app) const;
+    // The sub-screen an app shows inside its page, as `app` maps it with the place its back button
+    // returns to (`backTitle`); empty on the app's own first screen. The helpers app opened on one
+    // of its groups shows that group's.
+    Q_INVOKABLE QVariantMap inner(const QString& app) const;
+    Q_INVOKABLE void innerBack(const QString& app);
     Q_INVOKABLE void goHome();
 
     // The header and the footer.

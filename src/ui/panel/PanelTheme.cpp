@@ -1,8 +1,10 @@
 #include "ui/panel/PanelTheme.hpp"
 
+#include "core/Mood.hpp"
 #include "render/theme/Icons.hpp"
 #include "render/theme/Theme.hpp"
 #include "ui/PillLook.hpp"
+#include "ui/kit/Components.hpp"
 
 namespace kobble::ui {
 
@@ -61,6 +63,26 @@ QVariantMap PanelTheme::pill(const QString& kind, bool compact) const {
 QString PanelTheme::icon(const QString& name, const QColor& color, const QString& weight) const {
     if (!render::Icons::has(name.toStdString())) return {};
     return QStringLiteral("image://icons/%1/%2/%3").arg(name, color.name(QColor::HexRgb).mid(1), weight);
+}
+
+QVariantMap PanelTheme::mood(const QString& mood) const {
+    const auto known = core::enumFromId<core::Mood>(mood.toStdString());
+    const MoodStyle style = moodStyle(known.value_or(core::Mood::neutral));
+    return {{"feeling", QString::fromStdString(style.feeling)},
+            {"bg", style.chipBG.qColor()},
+            {"fg", style.chipFG.qColor()},
+            {"ring", style.ring.qColor()}};
+}
+
+QVariantMap PanelTheme::relationship(const QString& label) const {
+    const ChipColors colors = relationshipChip(label.toStdString());
+    return {{"bg", colors.bg.qColor()}, {"fg", colors.fg.qColor()}};
+}
+
+QVariantMap PanelTheme::trust(double trust) const {
+    const TrustSteps steps = trustSteps(trust);
+    return {{"filled", steps.filled},
+            {"color", colors_.value(QString::fromUtf8(steps.tone.data(), static_cast<qsizetype>(steps.tone.size())))}};
 }
 
 } // namespace kobble::ui

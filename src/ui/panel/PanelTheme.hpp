@@ -46,6 +46,12 @@ public:
     Q_INVOKABLE QVariantMap pill(const QString& kind, bool compact) const;
     // The image source of our icon `name` in `color`; empty when the set has no such icon.
     Q_INVOKABLE QString icon(const QString& name, const QColor& color, const QString& weight = QStringLiteral("semibold")) const;
+    // The view kit's colours, the same in both appearances: a mood's word, chip pair and ring
+    // ({feeling, bg, fg, ring}, by the mood's id), a relationship chip's pair ({bg, fg}), and a trust's
+    // steps ({filled, color}).
+    Q_INVOKABLE QVariantMap mood(const QString& mood) const;
+    Q_INVOKABLE QVariantMap relationship(const QString& label) const;
+    Q_INVOKABLE QVariantMap trust(double trust) const;
     Q_INVOKABLE void refresh();
 
 Q_SIGNALS:

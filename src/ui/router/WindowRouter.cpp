@@ -245,7 +245,7 @@ void WindowRouter::open(std::string_view screen) {
 
 void WindowRouter::showSettings(SettingsTab tab) {
     state_.setSettingsTab(tab);
-    presentFixed("settings");
+    orInPanel(presentFixed("settings"), PanelApp::settings);
 }
 
 void WindowRouter::showQuickInput(QuickInput kind) {
@@ -263,7 +263,7 @@ void WindowRouter::showPostcard(const core::Uuid& postcard) { presentFixed("post
 void WindowRouter::showHelperOptions(const std::string& helperId) {
     state_.setHelperOptions(helperId);
     auto name = lookups_.helperName ? lookups_.helperName(helperId) : std::nullopt;
-    present(windows::helperOptions(helperId, std::move(name)), {{"helper", qText(helperId)}});
+    orInPanel(present(windows::helperOptions(helperId, std::move(name)), {{"helper", qText(helperId)}}), PanelApp::helpers);
 }
 
 void WindowRouter::showTop3() { presentFixed("top3"); }
@@ -298,22 +298,32 @@ void WindowRouter::showHelperCatalog() { presentFixed("catalog"); }
 
 void WindowRouter::showAdopt() { presentFixed("adopt"); }
 
-void WindowRouter::showWardrobe(std::optional<core::Uuid> pet) { presentFixed("wardrobe", {{"pet", propertyId(pet)}}); }
+void WindowRouter::showWardrobe(std::optional<core::Uuid> pet) {
+    orInPanel(presentFixed("wardrobe", {{"pet", propertyId(pet)}}), PanelApp::wardrobe);
+}
 
-void WindowRouter::showPolice() { presentFixed("police"); }
+void WindowRouter::showPolice() { orInPanel(presentFixed("police"), PanelApp::police); }
 
 void WindowRouter::openApp(PanelApp app) {
     switch (app) {
     case PanelApp::settings: return showSettings(SettingsTab::general);
-    case PanelApp::phones: presentFixed("phones"); return;
-    case PanelApp::household: presentFixed("household"); return;
-    case PanelApp::wardrobe: presentFixed("wardrobe", {{"pet", QVariant()}}); return;
-    case PanelApp::police: presentFixed("police"); return;
-    case PanelApp::planner: presentFixed("planner"); return;
-    default:
-        state_.setPanelApp(app);
-        showPanel();
+    case PanelApp::phones: return orInPanel(presentFixed("phones"), app);
+    case PanelApp::household: return orInPanel(presentFixed("household"), app);
+    case PanelApp::wardrobe: return showWardrobe(std::nullopt);
+    case PanelApp::police: return showPolice();
+    case PanelApp::planner: return openPlanner(PlanTab::week);
+    default: return orInPanel(false, app);
     }
+}
+
+void WindowRouter::openPlanner(PlanTab tab) {
+    orInPanel(presentFixed("planner", {{"tab", qText(std::string(core::enumId(tab)))}}), PanelApp::planner);
+}
+
+void WindowRouter::orInPanel(bool shown, PanelApp app) {
+    if (shown) return;
+    state_.setPanelApp(app);
+    showPanel();
 }
 
 void WindowRouter::goHome() {

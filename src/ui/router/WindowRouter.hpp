@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/home/HomeTile.hpp"
 #include "ui/panel/HelperScreen.hpp"
 #include "ui/panel/PanelApp.hpp"
 #include "ui/router/ApplicationWindows.hpp"
@@ -112,8 +113,11 @@ public:
     void showWardrobe(std::optional<core::Uuid> pet);
     void showPolice();
 
-    // The panel's apps.
+    // The panel's apps. An app whose own window is not in this build yet, the settings and a
+    // helper's options among them, shows its page in the panel instead, which says what it will hold.
     void openApp(PanelApp app);
+    // The school planner's window at one of its tabs.
+    void openPlanner(PlanTab tab);
     void goHome();
     void openSportsGame(const std::string& game);
     void showFriends();
@@ -130,6 +134,8 @@ private:
     void forget(const std::string& id);
     void showPanel();
     bool presentFixed(std::string_view id, const QVariantMap& properties = {});
+    // `app`'s page in the panel when its window could not be shown.
+    void orInPanel(bool shown, PanelApp app);
 
     // Before the components made with it, so that they go first.
     std::unique_ptr<QQmlEngine> engine_;

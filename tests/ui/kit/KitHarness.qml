@@ -6,6 +6,8 @@ Rectangle {
     width: 400
     height: 420
     color: theme.colors.surface
+    LayoutMirroring.enabled: theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property var outcome: null
     property var bannerOutcome: ({kind: "working", title: "Sending…"})
@@ -30,6 +32,7 @@ Rectangle {
             onChosen: (value) => picked = value
         }
         ActionOutcomeBanner {
+            id: banner
             objectName: "banner"
             width: parent.width
             outcome: parent.parent.bannerOutcome

@@ -1,19 +1,25 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 
+#include "core/Log.hpp"
+
 #include <QQmlProperty>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
 // The kit's controls in a window of their own, driven through Qt Quick's events.
 struct KitOnScreen : test::PanelOnScreen {
-    KitOnScreen() {
-        router.registerView("KitHarness", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/kit/KitHarness.qml")));
-        harness = router.makeView("KitHarness");
+    explicit KitOnScreen(const QString& file = QStringLiteral("KitHarness"), bool rightToLeft = false)
+        : PanelOnScreen(render::AppearanceChoice::light, rightToLeft) {
+        router.registerView(file.toStdString(), QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/kit/") + file + ".qml"));
+        harness = router.makeView(file.toStdString());
         if (!harness) return;
-        own.resize(400, 420);
+        own.resize(400, harness->height());
         fillWith(*harness, own);
         own.show();
         window = &own;
@@ -89,10 +95,106 @@ TEST(KitViews, TheBannerClosesOnlyAFinishedActionAndItsChoicesKeepItOpen) {
     EXPECT_EQ(k.harness->property("chosen").toString(), QStringLiteral("Open"));
     EXPECT_EQ(k.harness->property("dismissals").toInt(), 0);
 
-    k.harness->setProperty("bannerOutcome", QVariantMap{{"kind", "failure"}, {"title", "Not sent"}, {"detail", "Try later"}});
+    // A finished outcome is told to the screen reader once, a failure more urgently.
+    std::vector<std::string> told;
+    const core::LogSink before = core::setLogSink([&](core::LogLevel, std::string_view category, std::string_view line) {
+        if (category == "announce") told.emplace_back(line);
+    });
+    const QVariantMap failure{{"kind", "failure"}, {"title", "Not sent"}, {"detail", "Try later"}};
+    k.harness->setProperty("bannerOutcome", failure);
+    k.harness->setProperty("bannerOutcome", failure); // equal: nothing again
     k.keep("kit-banner-failure");
+    k.harness->setProperty("bannerOutcome", QVariantMap{{"kind", "success"}, {"title", "Sent"}});
+    core::setLogSink(before);
+    EXPECT_EQ(told, (std::vector<std::string>{"90 Not sent. Try later", "50 Sent"}));
     ASSERT_TRUE(k.click(QStringLiteral("closeBanner")));
     EXPECT_EQ(k.harness->property("dismissals").toInt(), 1);
+}
+
+TEST(KitViews, RightToLeftTheControlsStartAtTheRight) {
+    KitOnScreen k(QStringLiteral("KitHarness"), true);
+    ASSERT_TRUE(k.harness);
+    k.harness->setProperty("bannerOutcome", QVariantMap{{"kind", "failure"}, {"title", "Not sent"}, {"detail", "Try later"}});
+    k.settle();
+    const auto x = [&](const char* name) { return k.find(QLatin1String(name))->mapToScene({}).x(); };
+    EXPECT_GT(x("segment-0"), x("segment-2")) << "the first segment at the right";
+    EXPECT_LT(x("closeBanner"), 100) << "the close button at the left";
+    EXPECT_GT(x("toggleLabel"), x("toggleTrack"));
+    ASSERT_TRUE(k.click(QStringLiteral("toggleTrack")));
+    EXPECT_EQ(k.find(QStringLiteral("toggleKnob"))->x(), 3) << "on, at the trailing end";
+    k.keep("kit-rtl");
+}
+
+// How many of the meter's ten steps are drawn in `color`.
+int stepsIn(KitOnScreen& k, const QColor& color) {
+    int count = 0;
+    for (int i = 0; i < 10; ++i) count += k.find(QStringLiteral("step-%1").arg(i))->property("color").value<QColor>() == color;
+    return count;
+}
+
+TEST(KitViews, TheTrustMeterFillsRoundedStepsInTheColourOfTheUnroundedTrust) {
+    KitOnScreen k(QStringLiteral("KitParts"));
+    ASSERT_TRUE(k.harness);
+    const auto colour = [&](const char* token) { return k.panelTheme.colors().value(QLatin1String(token)).value<QColor>(); };
+    struct Case {
+        double trust;
+        int filled;
+        const char* tone;
+    };
+    for (const Case& c : {Case{3.5, 4, "danger"}, Case{6.5, 7, "primary"}, Case{7, 7, "toggleOn"}, Case{0.4, 0, "danger"},
+                          Case{12, 10, "toggleOn"}, Case{-1, 0, "danger"}}) {
+        k.harness->setProperty("trust", c.trust);
+        k.settle();
+        EXPECT_EQ(stepsIn(k, colour(c.tone)), c.filled) << c.trust;
+        EXPECT_EQ(stepsIn(k, colour("track")), 10 - c.filled) << c.trust;
+    }
+    EXPECT_EQ(k.find(QStringLiteral("step-0"))->width(), k.find(QStringLiteral("step-9"))->width());
+}
+
+TEST(KitViews, ChipsSectionTitlesCardsAndBoundedScrolls) {
+    KitOnScreen k(QStringLiteral("KitParts"));
+    ASSERT_TRUE(k.harness);
+    QQuickItem* chip = k.find(QStringLiteral("chip"));
+    EXPECT_GT(chip->width(), 200) << "a long chip grows with its text";
+    EXPECT_LT(chip->height(), 30) << "on one line";
+    EXPECT_EQ(k.find(QStringLiteral("unknown"))->property("color").value<QColor>(), QColor(0xF1, 0xEE, 0xF4));
+    EXPECT_EQ(k.find(QStringLiteral("besties"))->property("color").value<QColor>(), QColor(0xDD, 0xF4, 0xF1));
+    EXPECT_EQ(k.find(QStringLiteral("worded"))->property("text").toString(), QStringLiteral("Not speaking"));
+    QQuickItem* card = k.find(QStringLiteral("card"));
+    EXPECT_GT(card->height(), 24 + 13) << "its padding on both sides of the text";
+
+    QQuickItem* bounded = k.find(QStringLiteral("bounded"));
+    EXPECT_EQ(bounded->height(), 120) << "as tall as a short content";
+    k.harness->setProperty("contentHeight", 500);
+    k.settle();
+    EXPECT_EQ(bounded->height(), 300) << "a tall one scrolls";
+    EXPECT_EQ(bounded->property("contentHeight").toDouble(), 500);
+    k.keep("kit-parts");
+}
+
+TEST(KitViews, AnActionLabelFollowsItsOutcomeAndReadsReadyWithoutAResultText) {
+    KitOnScreen k(QStringLiteral("KitParts"));
+    ASSERT_TRUE(k.harness);
+    struct Case {
+        QVariant outcome;
+        QString failedText, shows, mark;
+    };
+    const auto outcome = [](const char* kind) { return QVariant(QVariantMap{{"kind", kind}, {"title", "Whatever"}}); };
+    const Case cases[] = {
+        {{}, {}, "Send", "paperplane"},
+        {outcome("working"), {}, "Sending", "rays"},
+        {outcome("success"), {}, "Sent", "checkmark.circle.fill"},
+        {outcome("unsure"), {}, "Maybe sent", "questionmark"},
+        {outcome("failure"), {}, "Send", "paperplane"},
+        {outcome("failure"), "Not sent", "Not sent", "xmark.circle.fill"},
+    };
+    for (const Case& c : cases) {
+        k.harness->setProperty("failedText", c.failedText);
+        k.harness->setProperty("outcome", c.outcome);
+        k.settle();
+        EXPECT_EQ(k.find(QStringLiteral("actionText"))->property("text").toString(), c.shows);
+        EXPECT_EQ(k.find(QStringLiteral("actionMark"))->property("name").toString(), c.mark) << c.shows.toStdString();
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -58,6 +58,10 @@ TEST(PanelModel, TilesOpenTheirAppsHelpersAndGroups) {
 
     m.model.tap(QStringLiteral("helper-news"));
     EXPECT_EQ(m.router.state().helperOptions(), "news");
+
+    // The planner's window is not in this build: its page in the panel stands in.
+    m.model.tap(QStringLiteral("plan-exams"));
+    EXPECT_EQ(m.router.state().panelApp(), PanelApp::planner);
     m.model.tap(QStringLiteral("not-a-tile"));
 }
 

@@ -104,6 +104,41 @@ TEST(PanelView, AnAppPageOpensSaysWhatItWillHoldAndGoesBack) {
     ASSERT_TRUE(p.find(QStringLiteral("appPage")));
     p.key(Qt::Key_Escape);
     EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
+
+    // An app of its own window, while that window is not built, says so in the panel too.
+    ASSERT_TRUE(p.click(QStringLiteral("tile-app-phones"), Qt::LeftButton, p.find(QStringLiteral("appGrid"))));
+    EXPECT_EQ(p.router.state().panelApp(), PanelApp::phones);
+    EXPECT_TRUE(p.find(QStringLiteral("appComing")));
+    EXPECT_TRUE(p.panel.shown());
+}
+
+// A group tile opens the helpers app on that group: its page names the group, and back (the
+// button, Esc) returns to the helpers app first, then home.
+TEST(PanelView, AGroupsScreenGoesBackToItsAppBeforeHome) {
+    PanelOnScreen p;
+    p.world.settings.homeLayoutChosen = true;
+    ASSERT_TRUE(p.open());
+    p.model.tap(QStringLiteral("helpers-mac")); // as its tile does, far down the page
+    p.settle();
+    EXPECT_EQ(p.router.state().panelApp(), PanelApp::helpers);
+    const auto title = [&] { return p.find(QStringLiteral("pageTitle"))->property("text").toString(); };
+    EXPECT_EQ(title(), QStringLiteral("Your Mac"));
+    EXPECT_EQ(p.find(QStringLiteral("backLabel"))->property("text").toString(), QStringLiteral("Helpers"));
+    p.keep("panel-app-inner");
+
+    ASSERT_TRUE(p.click(QStringLiteral("back")));
+    EXPECT_EQ(p.router.state().panelApp(), PanelApp::helpers) << "back to the app, not home";
+    EXPECT_EQ(p.router.state().helperScreen(), std::nullopt);
+    EXPECT_EQ(title(), QStringLiteral("Helpers"));
+    EXPECT_EQ(p.find(QStringLiteral("backLabel"))->property("text").toString(), QStringLiteral("Home"));
+
+    p.router.showHelperScreen(HelperScreen::ofTile(HelperTile::care));
+    p.settle();
+    EXPECT_EQ(title(), QStringLiteral("Look after you"));
+    p.key(Qt::Key_Escape);
+    EXPECT_EQ(title(), QStringLiteral("Helpers"));
+    p.key(Qt::Key_Escape);
+    EXPECT_EQ(p.router.state().panelApp(), std::nullopt);
 }
 
 // Where the app page stands and how opaque it is; none while no app page is shown.
@@ -155,6 +190,7 @@ TEST(PanelView, AStorageProblemOffersToSaveAgainUntilASaveClearsIt) {
     p.world.settings.homeLayoutChosen = true;
     p.world.storageError = "Couldn't save your latest changes.";
     ASSERT_TRUE(p.open());
+    p.keep("panel-storage-problem");
     ASSERT_TRUE(p.click(QStringLiteral("saveAgain")));
     EXPECT_EQ(p.world.saves, 1);
     EXPECT_TRUE(p.find(QStringLiteral("storageProblem"))) << "the card never clears the problem itself";

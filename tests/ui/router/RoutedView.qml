@@ -5,6 +5,7 @@ Rectangle {
     id: view
     property var pet: null
     property var message: null
+    property var tab: null
     color: "#F6F1EA"
 
     Column {

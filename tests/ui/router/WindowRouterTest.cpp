@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -219,6 +220,40 @@ TEST(ModelWindows, TheModelsRequestsOpenTheRoutersWindows) {
     windows.showPanel();
     EXPECT_EQ(routed.panel.shown, shown + 1);
     EXPECT_EQ(routed.router.state().panelApp(), std::nullopt);
+}
+
+// Until an app's own window is built, its page in the panel says what it will hold; a tap never
+// comes to nothing. The settings' tab and a helper's name are kept for when they come.
+TEST(WindowRouter, AnAppWithoutItsWindowYetShowsItsPageInThePanel) {
+    Routed routed;
+    struct Case {
+        std::function<void(WindowRouter&)> open;
+        PanelApp page;
+    };
+    const Case cases[] = {
+        {[](WindowRouter& r) { r.openApp(PanelApp::phones); }, PanelApp::phones},
+        {[](WindowRouter& r) { r.openApp(PanelApp::wardrobe); }, PanelApp::wardrobe},
+        {[](WindowRouter& r) { r.openPlanner(PlanTab::exams); }, PanelApp::planner},
+        {[](WindowRouter& r) { r.showHelperOptions("news"); }, PanelApp::helpers},
+    };
+    for (const Case& c : cases) {
+        routed.router.goHome();
+        const int shown = routed.panel.shown;
+        c.open(routed.router);
+        EXPECT_EQ(routed.router.state().panelApp(), c.page) << core::enumId(c.page);
+        EXPECT_EQ(routed.panel.shown, shown + 1) << core::enumId(c.page);
+        EXPECT_EQ(routed.panel.closed, 0) << core::enumId(c.page);
+    }
+    EXPECT_EQ(routed.router.state().helperOptions(), "news");
+
+    // Once it is there, the window opens, at the tab asked for, and the panel closes.
+    routed.router.goHome();
+    routed.router.registerView("PlannerView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/RoutedView.qml")));
+    routed.router.openPlanner(PlanTab::exams);
+    ASSERT_NE(routed.router.window("planner"), nullptr);
+    EXPECT_EQ(contentOf(routed.router.window("planner"))->property("tab").toString(), QStringLiteral("exams"));
+    EXPECT_EQ(routed.router.state().panelApp(), std::nullopt);
+    EXPECT_EQ(routed.panel.closed, 1);
 }
 
 // A picture to look at: the settings window as the router makes it, its view reading the state.

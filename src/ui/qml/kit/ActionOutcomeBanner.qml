@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../panel"
 
 // An action's outcome as a banner: a round badge, the title and detail, the owner's choices and,
 // once the action has finished, a close button. A success goes by itself after 8 seconds,
@@ -30,32 +31,48 @@ Rectangle {
     border.color: "#241F2B"
 
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
+    readonly property string announcement: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
+    Accessible.name: announcement
 
-    onIdentityChanged: {
+    onIdentityChanged: showing()
+    Component.onCompleted: showing()
+    // Once per outcome value: a finished one is announced, and a success goes after its wait.
+    function showing() {
         goes.stop()
+        if (finished) panel.announce(announcement, kind === "success" ? 50 : 90)
         if (kind === "success") goes.start()
     }
-    Component.onCompleted: if (kind === "success") goes.start()
     Timer { id: goes; interval: 8000; onTriggered: banner.dismissed() }
 
     Rectangle {
-        x: 14
+        anchors.left: parent.left // anchors mirror on a right-to-left page
+        anchors.leftMargin: 14
         y: 14
         width: 30
         height: 30
         radius: 15
         color: banner.badge
-        Text {
+        Icon {
             anchors.centerIn: parent
-            text: banner.kind === "success" ? "✓" : banner.kind === "unsure" ? "?" : banner.kind === "failure" ? "×" : "…"
+            width: 14
+            height: 14
+            name: ({working: "rays", success: "checkmark", unsure: "questionmark", failure: "xmark"})[banner.kind]
             color: "white"
-            font: theme.font(14, "heavy")
+            weight: "heavy"
+            // While working the rays turn, unless the desktop asks for less motion.
+            RotationAnimation on rotation {
+                running: !banner.finished && !theme.reduceMotion
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
+            }
         }
     }
     Column {
         id: texts
-        x: 56
+        anchors.left: parent.left
+        anchors.leftMargin: 56
         y: 14
         width: banner.width - 56 - 14 - (close.visible ? 30 : 0)
         spacing: 4
@@ -63,6 +80,7 @@ Rectangle {
             width: parent.width
             text: banner.outcome ? banner.outcome.title : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: "#241F2B"
             font: theme.font(15, "semibold")
@@ -72,11 +90,13 @@ Rectangle {
             width: parent.width
             text: banner.outcome && banner.outcome.detail ? banner.outcome.detail : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: "#4A4552"
             font: theme.font(13, "regular")
         }
         Row {
+            anchors.left: parent.left
             visible: banner.choices.length > 0
             topPadding: 4
             spacing: 8
@@ -104,7 +124,7 @@ Rectangle {
         height: 22
         radius: 11
         color: Qt.rgba(1, 1, 1, 0.7)
-        Text { anchors.centerIn: parent; text: "×"; color: "#4A4552"; font: theme.font(12, "bold") }
+        Icon { anchors.centerIn: parent; width: 10; height: 10; name: "xmark"; color: "#4A4552"; weight: "bold" }
         MouseArea { anchors.fill: parent; onClicked: banner.dismissed() }
         Accessible.role: Accessible.Button
         Accessible.name: panel.text("Close")

@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../panel"
 
 // The one-line notice of a finished action: a success, an unsure result or a failure, with "Try
 // again" where that makes sense and a close button where the result waits for the user. Shows
@@ -28,22 +29,26 @@ Rectangle {
     Accessible.name: outcome ? (outcome.detail ? outcome.title + ". " + outcome.detail : outcome.title) : ""
 
     Rectangle { // the mark: a tick, a question or a cross in the state's colour
-        x: 10
+        anchors.left: parent.left // anchors mirror on a right-to-left page
+        anchors.leftMargin: 10
         y: 10
         width: 16
         height: 16
         radius: 8
         color: line.accent
-        Text {
+        Icon {
             anchors.centerIn: parent
-            text: line.kind === "success" ? "✓" : line.kind === "unsure" ? "?" : "×"
+            width: 10
+            height: 10
+            name: ({success: "checkmark", unsure: "questionmark", failure: "xmark"})[line.kind] || ""
             color: "white"
-            font: theme.font(11, "heavy")
+            weight: "heavy"
         }
     }
     Column {
         id: texts
-        x: 34
+        anchors.left: parent.left
+        anchors.leftMargin: 34
         y: 10
         width: line.width - 34 - 34
         spacing: 2
@@ -51,6 +56,7 @@ Rectangle {
             width: parent.width
             text: line.outcome ? line.outcome.title : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: "#241F2B"
             font: theme.font(13, "semibold")
@@ -60,6 +66,7 @@ Rectangle {
             width: parent.width
             text: line.outcome && line.outcome.detail ? line.outcome.detail : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: "#4A4552"
             font: theme.font(12, "regular")
@@ -67,21 +74,24 @@ Rectangle {
         PillButton {
             reduceMotion: theme.reduceMotion
             objectName: "tryAgain"
+            anchors.left: parent.left
             visible: line.kind === "unsure" || (line.kind === "failure" && line.outcome.retryable)
             look: theme.pill("outlined", true)
             text: panel.text("Try again")
             onClicked: line.retry()
         }
     }
-    Text {
+    Icon {
         objectName: "closeOutcome"
         visible: line.kind === "unsure" || line.kind === "failure"
         anchors.right: parent.right
         anchors.rightMargin: 12
-        y: 10
-        text: "×"
+        y: 12
+        width: 12
+        height: 12
+        name: "xmark"
         color: "#4A4552"
-        font: theme.font(14, "bold")
+        weight: "bold"
         Accessible.role: Accessible.Button
         Accessible.name: panel.text("Close")
         MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: line.closed() }

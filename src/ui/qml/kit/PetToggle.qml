@@ -28,6 +28,7 @@ Item {
     Text {
         id: label
         objectName: "toggleLabel"
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: toggle.text
         textFormat: Text.PlainText
@@ -48,7 +49,8 @@ Item {
         Rectangle {
             objectName: "toggleKnob"
             y: 3
-            x: toggle.checked ? parent.width - width - 3 : 3
+            // On, it stands at the trailing end: the left one on a right-to-left page.
+            x: toggle.checked !== LayoutMirroring.enabled ? parent.width - width - 3 : 3
             width: 22
             height: 22
             radius: 11

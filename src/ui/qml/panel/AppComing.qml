@@ -30,6 +30,7 @@ Rectangle {
             width: parent.width
             text: panel.text("{app} is on its way", {app: coming.app.title})
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: theme.colors.ink
             font: theme.font(16, "semibold")
@@ -38,6 +39,7 @@ Rectangle {
             width: parent.width
             text: panel.text("Here you'll find: {what}.", {what: coming.app.help})
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: theme.colors.inkSecondary
             font: theme.font(13, "regular")
@@ -46,6 +48,7 @@ Rectangle {
             width: parent.width
             text: panel.text("It isn't in this version of Kobble yet. The rest of the panel works as usual.")
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: theme.colors.inkSecondary
             font: theme.font(12, "regular")

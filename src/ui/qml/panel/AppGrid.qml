@@ -14,7 +14,7 @@ Column {
     Column {
         width: parent.width
         spacing: 8
-        SectionTitle { text: panel.text("Pinned") }
+        AppSectionTitle { text: panel.text("Pinned") }
         TileGrid {
             objectName: "pinnedRow"
             width: parent.width
@@ -26,6 +26,7 @@ Column {
             width: parent.width
             text: panel.text("Right-click any tile to pin it here, for one tap.")
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: theme.colors.inkSecondary
             font: theme.font(12, "regular")
@@ -35,6 +36,7 @@ Column {
             width: parent.width
             text: panel.text("Ten pins at most. Unpin one to add another.")
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             color: theme.colors.inkSecondary
             font: theme.font(11, "regular")
@@ -44,27 +46,42 @@ Column {
     Row {
         width: parent.width
         spacing: 10
-        SectionTitle { width: implicitWidth; text: panel.text("Your tiles") }
-        Text {
+        AppSectionTitle { width: implicitWidth; text: panel.text("Your tiles") }
+        Item {
             id: layoutButton
             objectName: "layoutMenu"
-            topPadding: 4
-            text: { grid.revision; return layoutTitle(grid.layout) + " ▾" }
-            textFormat: Text.PlainText
-            color: theme.colors.ink
-            font: theme.font(12, "semibold")
+            width: layoutFace.implicitWidth
+            height: layoutFace.implicitHeight
             Accessible.role: Accessible.ButtonMenu
             Accessible.name: panel.text("Layout")
+            Row {
+                id: layoutFace
+                topPadding: 4
+                spacing: 4
+                Icon { anchors.verticalCenter: layoutText.verticalCenter; width: 14; height: 14; name: "rectangle.3.group" }
+                Text {
+                    id: layoutText
+                    text: { grid.revision; return layoutTitle(grid.layout) }
+                    textFormat: Text.PlainText
+                    color: theme.colors.ink
+                    font: theme.font(12, "semibold")
+                }
+                Icon { anchors.verticalCenter: layoutText.verticalCenter; width: 9; height: 9; name: "chevron.down"; weight: "bold" }
+            }
             MouseArea {
+                id: layoutPress
                 anchors.fill: parent
+                hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
                     layoutMenu.entries = panel.layouts().map(l => ({label: l.title, key: l.id, checked: l.id === grid.layout}))
-                    layoutMenu.x = layoutButton.x
-                    layoutMenu.y = layoutButton.y + layoutButton.height + 4
+                    const at = layoutButton.mapToItem(grid, 0, layoutButton.height)
+                    layoutMenu.x = Math.max(0, Math.min(at.x, grid.width - layoutMenu.width))
+                    layoutMenu.y = at.y + 4
                     layoutMenu.open()
                 }
             }
+            ToolTipText { text: panel.text("Choose how your tiles are laid out"); shown: layoutPress.containsMouse }
         }
     }
 
@@ -79,6 +96,7 @@ Column {
         width: parent.width
         text: panel.text("A dimmed tile is a helper that's off. Tap it to see what it does and turn it on.")
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         color: theme.colors.inkSecondary
         font: theme.font(11, "regular")
@@ -113,19 +131,28 @@ Column {
                 id: addColumn
                 width: parent.width
                 spacing: 6
-                Rectangle {
+                Canvas { // a dashed rounded square, drawn inside its edge
+                    id: dashed
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 56
                     height: 56
-                    radius: 15.5
-                    color: "transparent"
-                    border.width: 1.5
-                    border.color: Qt.rgba(theme.colors.inkSecondary.r, theme.colors.inkSecondary.g, theme.colors.inkSecondary.b, 0.55)
-                    Text {
+                    readonly property color ink: theme.colors.inkSecondary
+                    onInkChanged: requestPaint()
+                    onPaint: {
+                        const c = getContext("2d")
+                        c.reset()
+                        c.strokeStyle = Qt.rgba(ink.r, ink.g, ink.b, 0.55)
+                        c.lineWidth = 1.5
+                        c.setLineDash([5 / 1.5, 4 / 1.5]) // in line widths
+                        c.roundedRect(0.75, 0.75, width - 1.5, height - 1.5, 14.75, 14.75)
+                        c.stroke()
+                    }
+                    Icon {
                         anchors.centerIn: parent
-                        text: "+"
+                        width: 20
+                        height: 20
+                        name: "plus"
                         color: theme.colors.inkSecondary
-                        font: theme.font(24, "semibold")
                     }
                 }
                 Text {
@@ -137,8 +164,11 @@ Column {
                     font: theme.font(11, "medium")
                 }
             }
+            ToolTipText { text: panel.text("Pin to Home"); shown: addPress.containsMouse }
             MouseArea {
+                id: addPress
                 anchors.fill: parent
+                hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
                     let entries = []

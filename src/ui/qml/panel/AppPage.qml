@@ -2,12 +2,21 @@ import QtQuick
 import ".."
 
 // The page an app shows inside the panel: a header with the way back, the app's icon and title,
-// and its content. An app whose own view is not in this build says what it will hold.
+// and its content. An app whose own view is not in this build says what it will hold. On a
+// sub-screen of the app the header shows the sub-screen's, and back returns to the app.
 Item {
     id: page
 
     required property string app
     readonly property var info: panel.app(app)
+    readonly property var inner: { panel.revision; return panel.inner(app) }
+    readonly property bool hasInner: inner.title !== undefined
+    readonly property var shown: hasInner ? inner : info
+
+    function goBack() {
+        if (hasInner) panel.innerBack(app)
+        else panel.goHome()
+    }
 
     objectName: "appPage"
 
@@ -31,30 +40,52 @@ Item {
                 x: 9
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 3
-                Text { text: LayoutMirroring.enabled ? "›" : "‹"; color: theme.colors.ink; font: theme.font(15, "bold") }
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 11
+                    height: 11
+                    // Back points the way pages came in from: left, or right when the page reads right to left.
+                    name: LayoutMirroring.enabled ? "chevron.right" : "chevron.left"
+                    weight: "bold"
+                }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: panel.text("Home")
+                    objectName: "backLabel"
+                    text: page.hasInner ? page.inner.backTitle : panel.text("Home")
                     textFormat: Text.PlainText
                     color: theme.colors.ink
                     font: theme.font(13, "semibold")
                 }
             }
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: panel.goHome() }
+            MouseArea {
+                id: backPress
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: page.goBack()
+            }
+            ToolTipText {
+                text: page.hasInner ? panel.text("Back to {backTitle} (Esc)", {backTitle: page.inner.backTitle})
+                                    : panel.text("Back to the home screen (Esc)")
+                shown: backPress.containsMouse
+            }
             Accessible.role: Accessible.Button
-            Accessible.name: panel.text("Back to the home screen")
-            Accessible.onPressAction: panel.goHome()
+            Accessible.name: page.hasInner ? panel.text("Back to {backTitle}", {backTitle: page.inner.backTitle})
+                                           : panel.text("Back to the home screen")
+            Accessible.onPressAction: page.goBack()
         }
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
             size: 30
-            symbol: page.info.symbol
-            tint: page.info.tint
-            fallback: page.info.title
+            objectName: "pageIcon"
+            symbol: page.shown.symbol
+            tint: page.shown.tint
+            fallback: page.shown.title
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: page.info.title
+            objectName: "pageTitle"
+            text: page.shown.title
             textFormat: Text.PlainText
             color: theme.colors.ink
             font: theme.font(20, "semibold")
@@ -63,7 +94,7 @@ Item {
     }
 
     // Esc and Ctrl+[ go back as the button does.
-    Shortcut { sequences: [StandardKey.Cancel, "Ctrl+["]; onActivated: panel.goHome() }
+    Shortcut { sequences: [StandardKey.Cancel, "Ctrl+["]; onActivated: page.goBack() }
 
     Flickable {
         anchors.fill: parent
@@ -90,6 +121,6 @@ Item {
 
     Component {
         id: coming
-        AppComing { app: page.info }
+        AppComing { app: page.shown }
     }
 }

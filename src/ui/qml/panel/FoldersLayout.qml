@@ -12,7 +12,7 @@ Column {
 
     spacing: 8
 
-    SectionTitle { visible: folders.open === ""; text: panel.text("Categories") }
+    AppSectionTitle { visible: folders.open === ""; text: panel.text("Categories") }
     Grid {
         visible: folders.open === ""
         width: parent.width

@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "../kit"
 
 // The panel's home page: the header, the layout chooser until the user is done with it, the
 // storage problem, the home grid and the footer.
@@ -32,9 +33,13 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: header.width - (header.resident.name !== undefined ? 68 : 0) - 3 * 48
             spacing: 4
+            // Aligned to the leading edge on purpose: text aligned by its own direction would stay
+            // left on a right-to-left page.
             Text {
+                width: parent.width
                 text: panel.title
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 color: theme.colors.ink
                 font: theme.font(20, "semibold")
             }
@@ -43,6 +48,7 @@ Column {
                 objectName: "subtitle"
                 text: { home.revision; return panel.subtitle }
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: theme.colors.inkSecondary
@@ -90,39 +96,43 @@ Column {
         visible: active
         width: home.width - 2 * home.padding
         sourceComponent: Component {
-            Rectangle {
+            CardBox {
+                id: storageCard
                 objectName: "storageProblem"
                 readonly property string problem: { home.revision; return panel.storageError }
-                height: storage.implicitHeight + 32
-                radius: 18
-                color: theme.colors.softFill
-                border.width: 1.5
-                border.color: theme.colors.line
-                Column {
-                    id: storage
-                    x: 16
-                    y: 16
-                    width: parent.width - 32
+                fill: theme.colors.softFill
+                stroke: theme.colors.line
+                padding: 16
+                height: implicitHeight
+                Row {
+                    width: parent.width
                     spacing: 8
+                    Icon {
+                        width: 16
+                        height: 16
+                        name: "externaldrive.badge.exclamationmark"
+                        Accessible.ignored: true
+                    }
                     Text {
-                        width: parent.width
-                        text: parent.parent.problem
+                        width: parent.width - 24
+                        text: storageCard.problem
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         color: theme.colors.ink
                         font: theme.font(13, "regular")
                     }
-                    Row {
-                        spacing: 8
-                        PillButton {
-                            reduceMotion: theme.reduceMotion
-                            objectName: "saveAgain"
-                            look: theme.pill("outlined", true)
-                            text: panel.text("Try saving again")
-                            onClicked: panel.saveNow()
-                        }
-                        PillButton { reduceMotion: theme.reduceMotion; look: theme.pill("quiet", true); text: panel.text("Backups"); onClicked: panel.openBackups() }
+                }
+                Row {
+                    spacing: 8
+                    PillButton {
+                        reduceMotion: theme.reduceMotion
+                        objectName: "saveAgain"
+                        look: theme.pill("outlined", true)
+                        text: panel.text("Try saving again")
+                        onClicked: panel.saveNow()
                     }
+                    PillButton { reduceMotion: theme.reduceMotion; look: theme.pill("quiet", true); text: panel.text("Backups"); onClicked: panel.openBackups() }
                 }
             }
         }

@@ -22,22 +22,33 @@ Rectangle {
         width: parent.width - 24
         spacing: 10
 
-        Column {
+        Row {
             width: parent.width
-            spacing: 2
-            Text {
-                text: panel.text("This is your home")
-                textFormat: Text.PlainText
-                color: theme.colors.ink
-                font: theme.font(14, "semibold")
+            spacing: 10
+            Item {
+                width: 22
+                height: 18
+                Icon { anchors.centerIn: parent; width: 16; height: 16; name: "house.fill"; color: theme.colors.primary }
+                Accessible.ignored: true
             }
-            Text {
-                width: parent.width
-                text: panel.text("Everything Kobble does has a tile here. Pick how you'd like them laid out.")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: theme.colors.inkSecondary
-                font: theme.font(12, "regular")
+            Column {
+                width: parent.width - 32
+                spacing: 2
+                Text {
+                    text: panel.text("This is your home")
+                    textFormat: Text.PlainText
+                    color: theme.colors.ink
+                    font: theme.font(14, "semibold")
+                }
+                Text {
+                    width: parent.width
+                    text: panel.text("Everything Kobble does has a tile here. Pick how you'd like them laid out.")
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    color: theme.colors.inkSecondary
+                    font: theme.font(12, "regular")
+                }
             }
         }
         Row {
@@ -83,6 +94,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: { const l = chooser.layouts.find(x => x.id === chooser.current); return l ? l.summary : "" }
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 color: theme.colors.inkSecondary
                 font: theme.font(12, "regular")

@@ -35,12 +35,23 @@ T.Popup {
             height: modelData.header ? 24 : 28
             radius: 6
             color: hover.containsMouse && usable ? theme.colors.segmentTrack : "transparent"
-            Text {
+            Icon {
+                visible: modelData.checked === true
                 anchors.verticalCenter: parent.verticalCenter
                 x: 8
-                width: parent.width - 16
-                text: (modelData.checked ? "✓ " : "") + modelData.label
+                width: 12
+                height: 12
+                name: "checkmark"
+                weight: "bold"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                // Every row leaves room for the tick, so the labels stand in one column.
+                x: modelData.header ? 8 : 26
+                width: parent.width - x - 8
+                text: modelData.label
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 color: modelData.header || !parent.usable ? theme.colors.inkSecondary : theme.colors.ink
                 font: modelData.header ? theme.font(11, "bold", 0.6) : theme.font(13, "medium")

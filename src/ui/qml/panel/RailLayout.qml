@@ -41,6 +41,7 @@ Row {
                         width: parent.width - 24 - 9 * 2 - 20
                         text: parent.parent.modelData.title
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight

@@ -59,7 +59,7 @@ Column {
             required property string modelData
             width: tabs.width
             spacing: 8
-            SectionTitle {
+            AppSectionTitle {
                 visible: tabs.shownSections.length > 1
                 text: { const s = tabs.sections.find(x => x.id === parent.modelData); return s ? s.title : "" }
             }

@@ -21,6 +21,7 @@ Rectangle {
         width: parent.width - 16
         text: tip.text
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         color: theme.colors.surface
         font: theme.font(11, "regular")
         wrapMode: Text.Wrap
