@@ -121,9 +121,8 @@ protected:
 
 TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"say", "hi"}, "Pets saying your messages isn't available yet."},
-        {{"agent", "--status", "start"}, "Coding agent updates aren't available yet."},
-        {{"sit-up"}, "Sitting up with the computer isn't available yet."},
+        // No logind answers on the test's buses, so the computer cannot be kept awake.
+        {{"sit-up"}, "The computer can't stay awake right now."},
         {{"hold-copied"}, "Pets holding things isn't available yet."},
         {{"hold-note", "milk"}, "Pets holding things isn't available yet."},
         {{"surprise"}, "Surprises aren't available yet."},
@@ -144,9 +143,11 @@ TEST_F(RunningKobble, ThePanelOpensFromTheCommandLineAndASecondLaunch) {
     }
 }
 
-TEST_F(RunningKobble, RemindersAndFocusRunsAreTaken) {
+TEST_F(RunningKobble, RemindersFocusRunsMessagesAndAgentsAreTaken) {
     for (const std::vector<std::string>& words : {std::vector<std::string>{"remind", "tea", "--in", "5"},
-                                                  std::vector<std::string>{"focus", "essay"}}) {
+                                                  std::vector<std::string>{"focus", "essay"},
+                                                  std::vector<std::string>{"say", "hi"},
+                                                  std::vector<std::string>{"agent", "--status", "start"}}) {
         const auto ran = run(words);
         EXPECT_EQ(ran.status, 0) << words.front() << ": " << ran.output;
     }
