@@ -1,5 +1,6 @@
 #include "helpers/lists/RuleListReaders.hpp"
 
+#include "helpers/inputs/HelperInputs.hpp"
 #include "helpers/lists/OptionList.hpp"
 #include "helpers/options/TextCuts.hpp"
 #include "helpers/rules/habits/CountdownRule.hpp"
@@ -26,12 +27,32 @@ LineReading checkin(std::string_view line, core::Date, const core::Calendar&) {
     return ReadLine{std::move(id), std::move(habit->name), "", {}, habit->minuteOfDay};
 }
 
+// The first pair of the line, as the rates source asks for it.
+LineReading ratePair(std::string_view line, core::Date, const core::Calendar&) {
+    const auto pairs = HelperInputs::ratePairs(line);
+    if (pairs.empty()) return ListProblemKind::badCurrency;
+    const auto& [from, to] = pairs.front();
+    if (from == to) return ListProblemKind::sameCurrency;
+    std::string pair = from + " " + to;
+    return ReadLine{pair, std::nullopt, pair, {}, {}};
+}
+
+// The flight the line names on its day, as the flights source polls it.
+LineReading flight(std::string_view line, core::Date now, const core::Calendar& calendar) {
+    const auto flights = HelperInputs::trackedFlights(line, now, calendar);
+    if (flights.empty()) return ListProblemKind::badFlightNumber;
+    const auto& first = flights.front();
+    return ReadLine{first.number + " " + first.date, std::nullopt, first.number, {}, {}};
+}
+
 } // namespace
 
 ListReaders ruleListReaders() {
     ListReaders readers;
     readers.countdowns = countdown;
     readers.checkins = checkin;
+    readers.rates = ratePair;
+    readers.flights = flight;
     return readers;
 }
 

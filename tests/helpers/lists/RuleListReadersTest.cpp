@@ -31,6 +31,12 @@ TEST(RuleListReaders, StoredLinesReadAsTheRulesReadThem) {
         {ListFormat::checkins, "Stretch 10:30", "stretch|630", "Stretch"},
         {ListFormat::checkins, "Pills 9pm", "pills|1260", "Pills"},
         {ListFormat::checkins, "Stretch at 10", "", "", Kind::noTime},
+        {ListFormat::rates, "eur to usd", "EUR USD", ""},
+        {ListFormat::rates, "GBP/JPY and more", "GBP JPY", ""},
+        {ListFormat::rates, "euro", "", "", Kind::badCurrency},
+        {ListFormat::flights, "lh 123 dec 20", "LH123 2026-12-20", ""},
+        {ListFormat::flights, "BA9 2027-01-04", "BA9 2027-01-04", ""},
+        {ListFormat::flights, "flight home", "", "", Kind::badFlightNumber},
     };
     for (const auto& c : cases) {
         const auto entry = OptionList::entry(c.line, c.format, now, lisbon, readers);
@@ -41,7 +47,7 @@ TEST(RuleListReaders, StoredLinesReadAsTheRulesReadThem) {
         }
         EXPECT_FALSE(entry.problem) << c.line;
         EXPECT_EQ(entry.id, c.id) << c.line;
-        EXPECT_EQ(entry.name, c.name) << c.line;
+        EXPECT_EQ(entry.name.value_or(""), c.name) << c.line;
     }
     EXPECT_EQ(OptionList::entry("Stretch 10:30", ListFormat::checkins, now, lisbon, readers).minuteOfDay, 630);
     EXPECT_EQ(OptionList::entry("Holiday Dec 25", ListFormat::countdowns, now, lisbon, readers).date,
@@ -74,6 +80,21 @@ TEST(RuleListReaders, TypedItemsAreStoredSoTheRulesReadThemBack) {
     EXPECT_EQ(pills->name, "Pills 9pm");
     EXPECT_EQ(checkins.check({.name = "Water", .minuteOfDay = 1440}, 20, now, lisbon, readers),
               std::unexpected(ListProblem{Kind::noTime}));
+
+    const OptionList rates("eur usd", ListFormat::rates, now, lisbon, readers);
+    const auto yen = rates.check({.value = "gbp", .other = "jpy"}, 5, now, lisbon, readers);
+    ASSERT_TRUE(yen);
+    EXPECT_EQ(yen->line, "GBP JPY");
+    EXPECT_EQ(rates.check({.value = "EUR", .other = "usd"}, 5, now, lisbon, readers),
+              std::unexpected(ListProblem{Kind::duplicate}));
+
+    const OptionList flights("", ListFormat::flights, now, lisbon, readers);
+    const auto lh = flights.check({.value = "lh 123", .date = *lisbon.date(2026, 12, 20, 9)}, 10, now, lisbon, readers);
+    ASSERT_TRUE(lh);
+    EXPECT_EQ(lh->line, "LH123 2026-12-20");
+    EXPECT_EQ(lh->id, "LH123 2026-12-20");
+    EXPECT_EQ(flights.check({.value = "flight 12", .date = now}, 10, now, lisbon, readers),
+              std::unexpected(ListProblem{Kind::badFlightNumber}));
 }
 
 } // namespace KOBBLE_TEST_UNIT
