@@ -16,7 +16,9 @@
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
+#include "platform/launch/LoginItem.hpp"
 #include "platform/launch/QuitSignals.hpp"
+#include "platform/launch/Relaunch.hpp"
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/notifications/DesktopShell.hpp"
@@ -207,12 +209,51 @@ int Program::run() {
     // Before the program is made: a quit asked for while it starts is kept and acted on once the
     // event loop runs, so the household is still closed as usual.
     platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
-    Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
-    program = &composed;
-    const int status = composed.exec();
-    program = nullptr;
+    int status = EXIT_SUCCESS;
+    bool again = false;
+    {
+        Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
+        program = &composed;
+        status = composed.exec();
+        again = composed.relaunching();
+        program = nullptr;
+    }
+    if (again) {
+        // The household closed with the program; the next one takes the lock over.
+        platform::Relaunch::run({.save = [] {},
+                                 .release = [&lock] { const platform::InstanceLock released(std::move(*lock)); },
+                                 .replace = &platform::Relaunch::replaceProcess},
+                                platform::Relaunch::ownProgram(), {});
+    }
     return status;
 }
+
+namespace {
+
+// What the settings window reads of the desktop: the session's autostart entry and the power
+// profile.
+ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
+                                           std::optional<std::string> domain, std::function<void()> relaunch) {
+    const auto configFolder = core::appConfigFolder();
+    const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
+                                                             QCoreApplication::applicationFilePath().toStdString());
+    return {.opensAtLogin = [login] { return login->enabled(); },
+            .setOpensAtLogin = [login](bool open) {
+                // The switch keeps the user's choice; the next opening shows what the session holds.
+                if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
+            },
+            .lowPower = [signals = std::weak_ptr(signals)] {
+                const auto hub = signals.lock();
+                return hub && hub->snapshot().power.lowPowerMode;
+            },
+            .domain = std::move(domain),
+            .language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
+                                                                          desktopLanguages())
+                                     : nullptr,
+            .relaunch = std::move(relaunch)};
+}
+
+} // namespace
 
 Program::Program(platform::LoadedContent content, ServiceParts service,
                  std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
@@ -231,6 +272,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                              .forgetReturn = [this] {
                                  if (bridge_) bridge_->features().zidaReturn.forget();
                              }}}),
+      settingsViews_(router_, model_, settingsDesktop(signals_, service.domain, [this] {
+                                          relaunching_ = true;
+                                          QCoreApplication::quit();
+                                      })),
       answers_(model_, brain::DisplayLocale::current()) {
     if (stage_) {
         bridge_ = makeBridge();

@@ -26,6 +26,7 @@
 #include "stage/reports/StageReports.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
+#include "ui/settings/SettingsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QStringList>
@@ -64,6 +65,8 @@ public:
     // sentence when the panel cannot open.
     std::expected<void, std::string> open(const QStringList& arguments);
     int exec();
+    // The user asked to start again (in another language, say) once this program has closed.
+    bool relaunching() const { return relaunching_; }
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
@@ -71,6 +74,8 @@ private:
     void startSecondTicks();
     void startShell();
     void bindHotkeys();
+
+    bool relaunching_ = false;
 
     platform::LoadedContent content_;
     std::unique_ptr<render::Theme> theme_;
@@ -96,6 +101,7 @@ private:
     ui::StatusPanel panel_;
     platform::PortalMotion motion_;
     ui::PanelViews panelViews_;
+    ui::SettingsViews settingsViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;

@@ -16,10 +16,12 @@ struct Fixed {
     bool resizable;
     bool floating;
     std::string_view view;
+    int leastWidth = 0;
+    int leastHeight = 0;
 };
 
 constexpr Fixed fixedWindows[] = {
-    {"settings", "Settings", 900, 760, true, false, "SettingsView"},
+    {"settings", "Settings", 900, 760, true, false, "SettingsView", 860, 700},
     {"postcard", "A postcard", 704, 380, false, false, "PostcardView"},
     {"top3", "Tomorrow's top 3", 420, 320, false, true, "TopThreeView"},
     {"moment", "Save this moment", 980, 720, false, false, "MomentSheetView"},
@@ -48,7 +50,8 @@ WindowSpec made(const Fixed& fixed) {
             .size = QSize(fixed.width, fixed.height),
             .resizable = fixed.resizable,
             .floating = fixed.floating,
-            .view = std::string(fixed.view)};
+            .view = std::string(fixed.view),
+            .minimum = fixed.leastWidth > 0 ? QSize(fixed.leastWidth, fixed.leastHeight) : QSize()};
 }
 
 } // namespace

@@ -1,0 +1,257 @@
+#include "ui/settings/SettingsModel.hpp"
+
+#include "app/hotkeys/HotkeyTitles.hpp"
+#include "app/language/LanguageOption.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "app/settings/SettingsTexts.hpp"
+#include "brain/household/Household.hpp"
+#include "content/text/Localization.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/settings/Snippets.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace kobble::ui {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+std::string s(const QString& text) { return text.toStdString(); }
+
+// How the window reads and writes one field of the record.
+struct Field {
+    std::function<QVariant(const app::AppSettings&)> read;
+    std::function<bool(app::AppSettings&, const QVariant&)> write;
+    std::function<QVariantList()> options = [] { return QVariantList(); };
+};
+
+Field flag(bool app::AppSettings::*member) {
+    return {.read = [member](const app::AppSettings& settings) { return QVariant(settings.*member); },
+            .write = [member](app::AppSettings& settings, const QVariant& value) {
+                if (value.typeId() != QMetaType::Bool) return false;
+                settings.*member = value.toBool();
+                return true;
+            }};
+}
+
+template <class E>
+Field choice(E app::AppSettings::*member, std::string (*label)(E)) {
+    return {.read = [member](const app::AppSettings& settings) { return QVariant(q(std::string(core::enumId(settings.*member)))); },
+            .write = [member](app::AppSettings& settings, const QVariant& value) {
+                const auto chosen = core::enumFromId<E>(s(value.toString()));
+                if (!chosen) return false;
+                settings.*member = *chosen;
+                return true;
+            },
+            .options = [label] {
+                QVariantList list;
+                for (const auto id : core::EnumIds<E>::ids) {
+                    const E value = *core::enumFromId<E>(id);
+                    list.append(QVariantMap{{"value", q(std::string(id))}, {"label", q(label(value))}});
+                }
+                return list;
+            }};
+}
+
+std::string motionLabel(stage::MotionQuality quality) {
+    using enum stage::MotionQuality;
+    return content::L(quality == light ? "Light" : quality == balanced ? "Balanced" : "Smooth");
+}
+std::string activityLabel(brain::ActivityLevel level) {
+    using enum brain::ActivityLevel;
+    return content::L(level == calm ? "Calm" : level == normal ? "Normal" : "Lively");
+}
+std::string speechLabel(stage::SpeechLevel level) {
+    using enum stage::SpeechLevel;
+    return content::L(level == none ? "None" : level == low ? "Low" : "Default");
+}
+std::string sizeLabel(stage::PetSize size) { return stage::label(size); }
+std::string markLabel(stage::VisitorMarkStyle style) { return app::label(style); }
+
+const std::map<QString, Field>& fields() {
+    using S = app::AppSettings;
+    static const std::map<QString, Field> all{
+        {"petSize", choice(&S::petSize, &sizeLabel)},
+        {"motionQuality", choice(&S::motionQuality, &motionLabel)},
+        {"activity", choice(&S::activity, &activityLabel)},
+        {"speechLevel", choice(&S::speechLevel, &speechLabel)},
+        {"visitorMarks", choice(&S::visitorMarks, &markLabel)},
+        {"onlyMainDisplay", flag(&S::onlyMainDisplay)},
+        {"useNotch", flag(&S::useNotch)},
+        {"soundsOn", flag(&S::soundsOn)},
+        {"talkingSounds", flag(&S::talkingSounds)},
+        {"ambientSounds", flag(&S::ambientSounds)},
+        {"hideDuringCalls", flag(&S::hideDuringCalls)},
+        {"hideInFullScreen", flag(&S::hideInFullScreen)},
+        {"zidaCanTalk", flag(&S::zidaCanTalk)},
+        {"showHints", flag(&S::showHints)},
+        {"volume",
+         {.read = [](const S& settings) { return QVariant(settings.volume); },
+          .write = [](S& settings, const QVariant& value) {
+              bool number = false;
+              const double volume = value.toDouble(&number);
+              if (!number || !std::isfinite(volume) || volume < 0 || volume > 1) return false;
+              settings.volume = volume;
+              return true;
+          }}},
+    };
+    return all;
+}
+
+} // namespace
+
+SettingsModel::SettingsModel(Port port, WindowRouter& router, QObject* parent)
+    : QObject(parent), port_(std::move(port)), router_(router) {}
+
+QString SettingsModel::version() const { return q(port_.version); }
+
+QString SettingsModel::text(const QString& english, const QVariantMap& values) const {
+    content::TextValues filled;
+    for (auto value = values.begin(); value != values.end(); ++value) filled[s(value.key())] = s(value.value().toString());
+    return q(content::L(s(english), filled));
+}
+
+QVariantList SettingsModel::tabs() const {
+    QVariantList list;
+    for (const auto id : core::EnumIds<SettingsTab>::ids) {
+        list.append(QVariantMap{{"value", q(std::string(id))},
+                                {"label", q(settingsTabTitle(*core::enumFromId<SettingsTab>(id)))}});
+    }
+    return list;
+}
+
+void SettingsModel::showTab(const QString& tab) {
+    if (const auto chosen = core::enumFromId<SettingsTab>(s(tab))) router_.showSettings(*chosen);
+}
+
+QVariant SettingsModel::value(const QString& field) const {
+    const auto found = fields().find(field);
+    return found == fields().end() ? QVariant() : found->second.read(port_.settings());
+}
+
+void SettingsModel::set(const QString& field, const QVariant& value) {
+    const auto found = fields().find(field);
+    if (found == fields().end()) return;
+    app::AppSettings settings = port_.settings();
+    if (!found->second.write(settings, value) || settings == port_.settings()) return;
+    port_.store(std::move(settings));
+    refresh();
+}
+
+QVariantList SettingsModel::options(const QString& field) const {
+    const auto found = fields().find(field);
+    return found == fields().end() ? QVariantList() : found->second.options();
+}
+
+QString SettingsModel::detail(const QString& field) const {
+    const app::AppSettings settings = port_.settings();
+    if (field == "motionQuality") {
+        std::string line = app::detail(settings.motionQuality);
+        if (port_.lowPower()) line += " " + content::L("Low Power Mode is on, so pets move lightly for now.");
+        return q(line);
+    }
+    if (field == "activity") return q(app::detail(settings.activity));
+    if (field == "speechLevel") return q(app::detail(settings.speechLevel));
+    if (field == "visitorMarks") return q(app::detail(settings.visitorMarks));
+    if (field == "zidaCanTalk") {
+        return q(content::L(port_.aiAvailable()
+                                ? "Their lines are written on this computer by an on-device model. Nothing is sent anywhere."
+                                : "Needs an on-device language model. Using scripted lines for now."));
+    }
+    if (field == "petsOut") {
+        return q(content::L("Out on the desktop now: {out} of {limit}. Click pets in the panel to bring them out or send them home.",
+                            {{"out", std::to_string(port_.petsOut())}, {"limit", std::to_string(brain::Household::petLimit)}}));
+    }
+    return {};
+}
+
+QString SettingsModel::hotkeySummary() const {
+    const app::AppSettings settings = port_.settings();
+    std::string summary;
+    for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
+        const auto action = *core::enumFromId<app::HotkeyAction>(id);
+        const auto combo = settings.combo(action);
+        if (!combo) continue;
+        if (!summary.empty()) summary += " · ";
+        summary += content::L("{keys} {action}", {{"keys", combo->display()}, {"action", app::shortTitle(action)}});
+    }
+    return q(summary);
+}
+
+QVariantList SettingsModel::hotkeys() const {
+    const app::AppSettings settings = port_.settings();
+    QVariantList list;
+    for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
+        const auto action = *core::enumFromId<app::HotkeyAction>(id);
+        const auto combo = settings.combo(action);
+        list.append(QVariantMap{{"id", q(std::string(id))},
+                                {"title", q(app::title(action))},
+                                {"keys", q(combo ? combo->display() : content::L("Off"))}});
+    }
+    return list;
+}
+
+void SettingsModel::resetHotkey(const QString& action) {
+    const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
+    if (!chosen) return;
+    const std::string id(core::enumId(*chosen));
+    for (const auto& edit : {std::function<void(app::AppSettings&)>([&](auto& settings) { settings.hotkeys.erase(id); }),
+                             std::function<void(app::AppSettings&)>([&](auto& settings) { settings.hotkeysOff.erase(id); })}) {
+        app::AppSettings settings = port_.settings();
+        edit(settings);
+        if (settings != port_.settings()) port_.store(std::move(settings));
+    }
+    refresh();
+}
+
+QVariantList SettingsModel::snippets(const QString& kind) const {
+    QVariantList list;
+    for (const Snippet& snippet : kind == "agent" ? agentSnippets() : shellSnippets()) {
+        list.append(QVariantMap{{"caption", q(snippet.caption)}, {"text", q(snippet.text)}});
+    }
+    return list;
+}
+
+void SettingsModel::copy(const QString& text) const { QGuiApplication::clipboard()->setText(text); }
+
+QString SettingsModel::page(const QString& path) const {
+    if (port_.domain.empty()) return {};
+    return q("https://" + port_.domain + "/") + path;
+}
+
+QVariantList SettingsModel::languages(bool pets) const {
+    QVariantList list{QVariantMap{{"value", QString()}, {"label", q(content::L(pets ? "Same as the app" : "System default"))}}};
+    for (const app::LanguageOption& option : app::languageOptions()) {
+        list.append(QVariantMap{{"value", q(std::string(option.code))},
+                                {"label", q(pets ? app::petLanguageLabel(option) : app::languageLabel(option))}});
+    }
+    return list;
+}
+
+QString SettingsModel::language(bool pets) const { return q((pets ? port_.petLanguage() : port_.appLanguage()).value_or("")); }
+
+bool SettingsModel::chooseLanguage(bool pets, const QString& code) {
+    std::optional<std::string> chosen;
+    if (!code.isEmpty()) {
+        const auto option = app::languageOption(s(code));
+        if (!option || (!pets && option->status == app::LanguageOption::Status::soon)) return false;
+        chosen = std::string(option->code);
+    }
+    (pets ? port_.choosePetLanguage : port_.chooseAppLanguage)(std::move(chosen));
+    refresh();
+    return true;
+}
+
+void SettingsModel::setOpensAtLogin(bool open) { port_.setOpensAtLogin(open); }
+
+void SettingsModel::refresh() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+} // namespace kobble::ui

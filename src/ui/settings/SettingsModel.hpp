@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+struct AppSettings;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The settings window's view model (the context property `settingsModel`): each row reads one
+// field of the settings record by its stored name and writes it back through the port, one
+// change per write, so the application stores and applies it. Bindings name `revision`, which
+// moves on every change. Main thread only.
+class SettingsModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString version READ version CONSTANT)
+
+public:
+    struct Port {
+        std::function<app::AppSettings()> settings;
+        std::function<void(app::AppSettings)> store;
+        std::function<int()> petsOut = [] { return 0; };
+        std::function<bool()> lowPower = [] { return false; };
+        std::function<bool()> aiAvailable = [] { return false; };
+        // The session's autostart entry, the only record of opening at login.
+        std::function<bool()> opensAtLogin = [] { return false; };
+        std::function<void(bool)> setOpensAtLogin = [](bool) {};
+        // The languages chosen for the next start (none follows the desktop, or the app), and
+        // starting again in them.
+        std::function<std::optional<std::string>()> appLanguage = [] { return std::nullopt; };
+        std::function<void(std::optional<std::string>)> chooseAppLanguage = [](std::optional<std::string>) {};
+        std::function<std::optional<std::string>()> petLanguage = [] { return std::nullopt; };
+        std::function<void(std::optional<std::string>)> choosePetLanguage = [](std::optional<std::string>) {};
+        std::function<void()> relaunch = [] {};
+        std::string version;
+        std::string domain; // of our website; empty without a configured service
+    };
+
+    SettingsModel(Port port, WindowRouter& router, QObject* parent = nullptr);
+
+    int revision() const { return revision_; }
+    QString version() const;
+
+    // The interface text `english` in the application's language, with its {placeholders} filled.
+    Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
+    // The tabs in order: {id, label}.
+    Q_INVOKABLE QVariantList tabs() const;
+    Q_INVOKABLE void showTab(const QString& tab);
+
+    // A field by its stored name: a bool, a number, or a choice's id; undefined for a name the
+    // window does not show.
+    Q_INVOKABLE QVariant value(const QString& field) const;
+    // Writes a field; a value of the wrong kind, an unknown choice or a number out of range
+    // changes nothing.
+    Q_INVOKABLE void set(const QString& field, const QVariant& value);
+    // A choice's options in order: {value, label}.
+    Q_INVOKABLE QVariantList options(const QString& field) const;
+    // The line under a row that follows its value ("" when it has none).
+    Q_INVOKABLE QString detail(const QString& field) const;
+    // The hot keys that have a combination, "Ctrl+Alt+P Put the pets away · ...".
+    Q_INVOKABLE QString hotkeySummary() const;
+
+    // Each hot key in order: {id, title, keys}, keys "Off" where it has no combination.
+    Q_INVOKABLE QVariantList hotkeys() const;
+    // Back to the built-in combination, switched on: two changes, the combination first.
+    Q_INVOKABLE void resetHotkey(const QString& action);
+
+    // The snippets of "agent" or "shell": {caption, text}.
+    Q_INVOKABLE QVariantList snippets(const QString& kind) const;
+    Q_INVOKABLE void copy(const QString& text) const;
+    // A page of our website ("support"); empty when no site is configured.
+    Q_INVOKABLE QString page(const QString& path) const;
+
+    // The application's languages (`pets` false) or the pets': the entry that follows ("") and
+    // then every offered language, {value, label}.
+    Q_INVOKABLE QVariantList languages(bool pets) const;
+    Q_INVOKABLE QString language(bool pets) const;
+    // Stores the choice for the next start ("" follows again); false, storing nothing, for a
+    // language not ready to be the application's.
+    Q_INVOKABLE bool chooseLanguage(bool pets, const QString& code);
+    Q_INVOKABLE void relaunch() { port_.relaunch(); }
+
+    Q_INVOKABLE bool opensAtLogin() const { return port_.opensAtLogin(); }
+    Q_INVOKABLE void setOpensAtLogin(bool open);
+
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Port port_;
+    WindowRouter& router_;
+    int revision_ = 0;
+};
+
+} // namespace kobble::ui

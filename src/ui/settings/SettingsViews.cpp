@@ -1,0 +1,56 @@
+#include "ui/settings/SettingsViews.hpp"
+
+#include "app/language/AppLanguage.hpp"
+#include "app/model/AppModel.hpp"
+#include "core/Log.hpp"
+#include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+namespace kobble::ui {
+
+namespace {
+
+void stored(const std::expected<void, std::string>& done) {
+    if (!done) core::log(core::LogLevel::info, "settings", done.error());
+}
+
+} // namespace
+
+SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop) {
+    SettingsModel::Port port{
+        .settings = [&model] { return model.settings(); },
+        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
+        .petsOut = [&model] {
+            const auto& engine = model.engine();
+            return engine ? static_cast<int>(engine->brain.household.outZida().size()) : 0;
+        },
+        .lowPower = std::move(desktop.lowPower),
+        .aiAvailable = [&model] { return model.aiAvailable(); },
+        .opensAtLogin = std::move(desktop.opensAtLogin),
+        .setOpensAtLogin = std::move(desktop.setOpensAtLogin),
+        .version = content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}}),
+        .domain = desktop.domain.value_or(""),
+    };
+    if (const auto language = desktop.language) {
+        port.appLanguage = [language] { return language->chosen(); };
+        port.chooseAppLanguage = [language](std::optional<std::string> code) { stored(language->choose(std::move(code))); };
+        port.petLanguage = [language] { return language->petChosen(); };
+        port.choosePetLanguage = [language](std::optional<std::string> code) { stored(language->chooseZida(std::move(code))); };
+        port.relaunch = std::move(desktop.relaunch);
+    }
+    return port;
+}
+
+void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model) {
+    router.provide(QStringLiteral("settingsModel"), &model);
+    router.registerView("SettingsView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/SettingsView.qml")));
+    router.registerView("UpdateRequiredView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/UpdateRequiredView.qml")));
+}
+
+SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
+    : model_(settingsPortOf(model, std::move(desktop)), router) {
+    registerWith(router, model_);
+}
+
+} // namespace kobble::ui

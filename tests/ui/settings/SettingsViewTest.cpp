@@ -1,0 +1,166 @@
+#include "ui/fixtures/SettingsOnScreen.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::SettingsOnScreen;
+
+struct SettingsWindow : ::testing::Test {
+    SettingsOnScreen settings;
+    QQuickItem* find(const QString& name) const { return settings.screen.find(name); }
+    bool click(const QString& name) { return settings.click(name); }
+};
+
+TEST_F(SettingsWindow, SettingsInThePanelOpensTheWindowOnGeneral) {
+    settings.screen.model.openSettings();
+    QQuickWindow* window = settings.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(900, 760));
+    EXPECT_EQ(window->minimumSize(), QSize(860, 700));
+    settings.screen.window = window;
+    settings.screen.settle();
+    EXPECT_NE(find("pane-general"), nullptr);
+}
+
+TEST_F(SettingsWindow, TabsSwitchThePaneInTheSameWindow) {
+    QQuickWindow* window = settings.show(SettingsTab::general);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(click("segment-1"));
+    EXPECT_NE(find("pane-integrations"), nullptr);
+    EXPECT_EQ(settings.screen.router.state().settingsTab(), SettingsTab::integrations);
+
+    EXPECT_EQ(settings.show(SettingsTab::backups), window) << "asked again, the open window comes forward";
+    EXPECT_NE(find("pane-backups"), nullptr);
+    EXPECT_NE(find("paneComing"), nullptr);
+    EXPECT_EQ(window->size(), QSize(900, 760));
+}
+
+TEST_F(SettingsWindow, RowsChangeTheSettingsRecord) {
+    settings.show(SettingsTab::general);
+    ASSERT_TRUE(click("switch-hideInFullScreen"));
+    EXPECT_FALSE(settings.screen.world.settings.hideInFullScreen);
+    EXPECT_EQ(settings.screen.world.stores, 1);
+
+    QQuickItem* sizes = find("choice-petSize");
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_TRUE(settings.click("segment-2", sizes));
+    EXPECT_EQ(settings.screen.world.settings.petSize, stage::PetSize::large);
+    EXPECT_EQ(sizes->property("selection").toString(), "large") << "the control shows what is stored";
+}
+
+TEST_F(SettingsWindow, TheVisitingPetsMenuStoresThePickedMark) {
+    settings.show(SettingsTab::general);
+    QQuickItem* menu = find("choice-visitorMarks");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(settings.click("menuButton", menu));
+    ASSERT_TRUE(click("menuItem-pin"));
+    EXPECT_EQ(settings.screen.world.settings.visitorMarks, stage::VisitorMarkStyle::pin);
+    EXPECT_EQ(find("menuItem-dots"), nullptr) << "the menu closes";
+}
+
+TEST_F(SettingsWindow, AChangedLanguageOffersToStartAgain) {
+    settings.show(SettingsTab::general);
+    QQuickItem* menu = find("appLanguage");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(find("restartNow"), nullptr);
+    ASSERT_TRUE(settings.click("menuButton", menu));
+    ASSERT_TRUE(click("menuItem-ak"));
+    EXPECT_EQ(settings.appLanguage, std::nullopt) << "Akan is coming soon";
+    EXPECT_EQ(find("restartNow"), nullptr);
+
+    ASSERT_TRUE(settings.click("menuButton", menu));
+    ASSERT_TRUE(click("menuItem-de"));
+    EXPECT_EQ(settings.appLanguage, "de");
+    ASSERT_TRUE(click("restartNow"));
+    EXPECT_EQ(settings.relaunches, 1);
+}
+
+TEST_F(SettingsWindow, SoundsOffDimsAndDisablesTheSoundRowsBelowIt) {
+    settings.show(SettingsTab::general);
+    QQuickItem* talking = find("switch-talkingSounds");
+    ASSERT_NE(talking, nullptr);
+    QQuickItem* row = talking->parentItem()->parentItem();
+    EXPECT_EQ(row->opacity(), 1.0);
+
+    ASSERT_TRUE(click("switch-soundsOn"));
+    EXPECT_EQ(row->opacity(), 0.5);
+    EXPECT_FALSE(row->isEnabled());
+    ASSERT_TRUE(click("switch-talkingSounds"));
+    EXPECT_FALSE(settings.screen.world.settings.talkingSounds) << "a dimmed switch does not flip";
+
+    ASSERT_TRUE(click("switch-soundsOn"));
+    EXPECT_EQ(row->opacity(), 1.0);
+    EXPECT_TRUE(row->isEnabled());
+}
+
+TEST_F(SettingsWindow, OpenAtLoginAsksTheSessionAndKeepsNothingInTheSettings) {
+    settings.show(SettingsTab::general);
+    ASSERT_TRUE(click("switch-openAtLogin"));
+    EXPECT_TRUE(settings.opensAtLogin);
+    EXPECT_EQ(settings.screen.world.stores, 0);
+
+    settings.opensAtLogin = false; // the session refused: the next pane shows it
+    settings.show(SettingsTab::about);
+    settings.show(SettingsTab::general);
+    EXPECT_FALSE(find("switch-openAtLogin")->property("checked").toBool());
+}
+
+TEST_F(SettingsWindow, ChangeOpensTheHotkeysInTheSameWindow) {
+    QQuickWindow* window = settings.show(SettingsTab::general);
+    ASSERT_TRUE(click("changeHotkeys"));
+    EXPECT_EQ(settings.window(), window);
+    EXPECT_NE(find("hotkeysCard"), nullptr);
+}
+
+TEST_F(SettingsWindow, ASnippetCopiesExactlyWhatItShows) {
+    settings.show(SettingsTab::integrations);
+    QQuickItem* shell = find("shellCard");
+    ASSERT_NE(shell, nullptr);
+    QQuickItem* code = settings.screen.find("code", shell);
+    ASSERT_NE(code, nullptr);
+    ASSERT_TRUE(settings.click("copy", shell));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code->property("text").toString());
+    EXPECT_EQ(settings.screen.find("copy", shell)->property("text").toString(), "Copied");
+}
+
+TEST(UpdateRequired, ARetiredVersionShowsThePolicysMessageWhenItHasOne) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        for (const auto& message : {std::optional<std::string>(), std::optional<std::string>("Version 1.2 stops working on 1 May.")}) {
+            SettingsOnScreen settings(look);
+            settings.screen.router.showUpdateRequired(message);
+            QQuickWindow* window = settings.screen.router.window("update");
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->size(), QSize(440, 420));
+            EXPECT_TRUE(window->flags() & Qt::WindowStaysOnTopHint);
+            settings.screen.window = window;
+            settings.screen.settle();
+            EXPECT_EQ(settings.screen.find("policyMessage") != nullptr, message.has_value());
+            EXPECT_NE(settings.screen.find("download"), nullptr);
+            if (message) {
+                settings.screen.keep(std::string("update-required-") + (look == render::AppearanceChoice::dark ? "dark" : "light"));
+            }
+        }
+    }
+}
+
+// Pictures of every tab in both appearances, kept for looking at.
+TEST(SettingsPictures, EveryTabLightAndDark) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        SettingsOnScreen settings(look);
+        settings.petsOut = 3;
+        for (const auto id : core::EnumIds<SettingsTab>::ids) {
+            ASSERT_NE(settings.show(*core::enumFromId<SettingsTab>(id)), nullptr);
+            const QImage shot = settings.screen.keep(std::string("settings-") + std::string(id) +
+                                                     (look == render::AppearanceChoice::dark ? "-dark" : "-light"));
+            EXPECT_EQ(shot.size(), QSize(900, 760));
+        }
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
