@@ -90,11 +90,13 @@ std::uint64_t secondsSince1970() {
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
                                     std::function<void()> startTicks, std::function<void()> redrawIcon,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
+                                    std::shared_ptr<RouterService> router, std::function<void()> registerHotkeys,
                                     Program::ServiceParts service) {
     return {
         .services = {.hub = std::move(signals),
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate),
+                     .router = std::move(router),
                      .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
                                                                        std::move(redrawIcon))},
         .content = content.bundle,
@@ -106,6 +108,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
             QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));
         },
         .systemEvents = std::make_shared<platform::LogindSession>(),
+        .registerHotkeys = std::move(registerHotkeys),
         .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
         .usagePingSender = std::move(service.usagePingSender),
         .serviceDomain = std::move(service.domain),
@@ -233,7 +236,8 @@ namespace {
 // What the settings window reads of the desktop: the session's autostart entry and the power
 // profile.
 ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
-                                           std::optional<std::string> domain, std::function<void()> relaunch) {
+                                           std::optional<std::string> domain, std::function<void()> relaunch,
+                                           std::function<std::set<std::string>()> hotkeysTaken) {
     const auto configFolder = core::appConfigFolder();
     const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
                                                              QCoreApplication::applicationFilePath().toStdString());
@@ -250,7 +254,8 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
             .language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
                                                                           desktopLanguages())
                                      : nullptr,
-            .relaunch = std::move(relaunch)};
+            .relaunch = std::move(relaunch),
+            .hotkeysTaken = std::move(hotkeysTaken)};
 }
 
 } // namespace
@@ -262,7 +267,8 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
                           [this] { tray_.setMarks(platform::trayMarks(model_)); },
-                          std::make_shared<app::DialogueLink>(dialogue_), signals_, service)),
+                          std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
+                          [this] { bindHotkeys(); }, service)),
       router_(ui::modelLookups(model_)), panel_(router_),
       panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
                    .quit = [] { QCoreApplication::quit(); },
@@ -275,8 +281,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       settingsViews_(router_, model_, settingsDesktop(signals_, service.domain, [this] {
                                           relaunching_ = true;
                                           QCoreApplication::quit();
-                                      })),
+                                      }, [this] { return hotkeysTaken_; })),
       answers_(model_, brain::DisplayLocale::current()) {
+    routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
     if (stage_) {
         bridge_ = makeBridge();
         app::StageBridge::install(bridge_);
@@ -323,6 +330,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
 }
 
 Program::~Program() {
+    routerService_->detach(); // the router goes before the model
     secondTicks_.reset();
     if (stage_) {
         stage_->stop();
@@ -414,10 +422,12 @@ void Program::startShell() {
 // Global hot keys; the panel's opens the panel also where no tray shows the icon, and the studio's
 // and the laser's work the stage when there is one.
 void Program::bindHotkeys() {
-    auto opened = platform::Hotkeys::open();
-    if (!opened) return;
-    hotkeys_ = std::move(*opened);
-    hotkeys_->listen();
+    if (!hotkeys_) {
+        auto opened = platform::Hotkeys::open();
+        if (!opened) return;
+        hotkeys_ = std::move(*opened);
+        hotkeys_->listen();
+    }
     const auto perform = [this](app::HotkeyAction action) {
         switch (action) {
         case app::HotkeyAction::panel: return panel_.showPanel();
@@ -440,9 +450,11 @@ void Program::bindHotkeys() {
     const auto laserReleased = [this] {
         if (bridge_) bridge_->features().laserReleased();
     };
-    for (const auto& taken : app::bindHotkeys(model_.settings(), *hotkeys_, perform, laserReleased)) {
+    hotkeysTaken_ = app::bindHotkeys(model_.settings(), *hotkeys_, perform, laserReleased);
+    for (const auto& taken : hotkeysTaken_) {
         core::log(core::LogLevel::info, "hotkeys", "Another program holds the " + taken + " hot key");
     }
+    settingsViews_.model().refresh();
 }
 
 } // namespace kobble

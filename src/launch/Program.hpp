@@ -7,6 +7,7 @@
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "audio/player/SoundPlayer.hpp"
+#include "launch/RouterService.hpp"
 #include "audio/qt/QtAudioOutput.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "platform/clock/QtPlayerClock.hpp"
@@ -33,6 +34,8 @@
 
 #include <expected>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace kobble {
 
@@ -76,6 +79,8 @@ private:
     void bindHotkeys();
 
     bool relaunching_ = false;
+    // The hot keys another program holds, by action id, as the last binding found.
+    std::set<std::string> hotkeysTaken_;
 
     platform::LoadedContent content_;
     std::unique_ptr<render::Theme> theme_;
@@ -95,6 +100,7 @@ private:
     stage::StageReports offstageReports_;
     // Its sources start once the first pet is shown, so they cost start-up nothing.
     std::shared_ptr<platform::DesktopSignals> signals_;
+    std::shared_ptr<RouterService> routerService_ = std::make_shared<RouterService>();
     app::AppModel model_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;

@@ -185,13 +185,15 @@ QString SettingsModel::hotkeySummary() const {
 
 QVariantList SettingsModel::hotkeys() const {
     const app::AppSettings settings = port_.settings();
+    const std::set<std::string> taken = port_.hotkeysTaken();
     QVariantList list;
     for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
         const auto action = *core::enumFromId<app::HotkeyAction>(id);
         const auto combo = settings.combo(action);
         list.append(QVariantMap{{"id", q(std::string(id))},
                                 {"title", q(app::title(action))},
-                                {"keys", q(combo ? combo->display() : content::L("Off"))}});
+                                {"keys", q(combo ? combo->display() : content::L("Off"))},
+                                {"taken", taken.contains(std::string(id))}});
     }
     return list;
 }

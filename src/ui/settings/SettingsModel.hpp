@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace kobble::app {
@@ -37,6 +38,8 @@ public:
         // The session's autostart entry, the only record of opening at login.
         std::function<bool()> opensAtLogin = [] { return false; };
         std::function<void(bool)> setOpensAtLogin = [](bool) {};
+        // The actions whose keys another program holds, by id.
+        std::function<std::set<std::string>()> hotkeysTaken = [] { return std::set<std::string>(); };
         // The languages chosen for the next start (none follows the desktop, or the app), and
         // starting again in them.
         std::function<std::optional<std::string>()> appLanguage = [] { return std::nullopt; };
@@ -72,7 +75,8 @@ public:
     // The hot keys that have a combination, "Ctrl+Alt+P Put the pets away · ...".
     Q_INVOKABLE QString hotkeySummary() const;
 
-    // Each hot key in order: {id, title, keys}, keys "Off" where it has no combination.
+    // Each hot key in order: {id, title, keys, taken}, keys "Off" where it has no combination,
+    // taken when another program holds them.
     Q_INVOKABLE QVariantList hotkeys() const;
     // Back to the built-in combination, switched on: two changes, the combination first.
     Q_INVOKABLE void resetHotkey(const QString& action);

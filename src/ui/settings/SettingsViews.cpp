@@ -29,6 +29,7 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .aiAvailable = [&model] { return model.aiAvailable(); },
         .opensAtLogin = std::move(desktop.opensAtLogin),
         .setOpensAtLogin = std::move(desktop.setOpensAtLogin),
+        .hotkeysTaken = std::move(desktop.hotkeysTaken),
         .version = content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}}),
         .domain = desktop.domain.value_or(""),
     };

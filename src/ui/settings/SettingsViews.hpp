@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace kobble::app {
@@ -32,6 +33,7 @@ public:
         // The languages for the next start; none where the settings folder is missing.
         std::shared_ptr<app::AppLanguage> language;
         std::function<void()> relaunch = [] {};
+        std::function<std::set<std::string>()> hotkeysTaken = [] { return std::set<std::string>(); };
     };
 
     SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -22,6 +23,7 @@ struct Rows : ::testing::Test {
     std::optional<std::string> appLanguage;
     std::optional<std::string> petLanguage;
     int languageWrites = 0;
+    std::set<std::string> taken;
     WindowRouter router{WindowRouter::Lookups{}};
     SettingsModel model{{.settings = [this] { return settings; },
                          .store = [this](app::AppSettings now) {
@@ -30,6 +32,7 @@ struct Rows : ::testing::Test {
                          },
                          .petsOut = [] { return 3; },
                          .lowPower = [this] { return lowPower; },
+                         .hotkeysTaken = [this] { return taken; },
                          .appLanguage = [this] { return appLanguage; },
                          .chooseAppLanguage = [this](std::optional<std::string> code) {
                              appLanguage = std::move(code);
@@ -128,6 +131,10 @@ TEST_F(Rows, ResettingAHotkeyRestoresItsDefaultAndSwitchesItOnInTwoChanges) {
     EXPECT_TRUE(settings.hotkeys.empty());
     EXPECT_TRUE(settings.hotkeysOff.empty());
     EXPECT_EQ(model.hotkeys()[1].toMap()["keys"], "Ctrl+Alt+B");
+
+    taken = {"focus"};
+    EXPECT_TRUE(model.hotkeys()[2].toMap()["taken"].toBool()) << "another program holds them";
+    EXPECT_FALSE(model.hotkeys()[1].toMap()["taken"].toBool());
 
     model.resetHotkey("panel");
     EXPECT_EQ(stores, 2) << "a key with nothing to reset stores nothing";

@@ -29,7 +29,19 @@ Column {
                     font: theme.font(14, "regular")
                     color: theme.colors.ink
                 }
+                Text {
+                    objectName: "taken"
+                    visible: parent.modelData.taken
+                    anchors.right: keysBox.left
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: pane.t("Taken by another app")
+                    textFormat: Text.PlainText
+                    font: theme.font(12, "regular")
+                    color: theme.colors.danger
+                }
                 Rectangle {
+                    id: keysBox
                     anchors.right: reset.left
                     anchors.rightMargin: 8
                     width: 130
