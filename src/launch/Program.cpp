@@ -16,6 +16,7 @@
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
+#include "platform/hotkeys/X11Keys.hpp"
 #include "platform/launch/LoginItem.hpp"
 #include "platform/launch/QuitSignals.hpp"
 #include "platform/launch/Relaunch.hpp"
@@ -255,7 +256,8 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
                                                                           desktopLanguages())
                                      : nullptr,
             .relaunch = std::move(relaunch),
-            .hotkeysTaken = std::move(hotkeysTaken)};
+            .hotkeysTaken = std::move(hotkeysTaken),
+            .storedKey = &platform::storedKeyCode};
 }
 
 } // namespace

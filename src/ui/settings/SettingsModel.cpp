@@ -11,8 +11,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -70,6 +72,39 @@ std::string speechLabel(stage::SpeechLevel level) {
     using enum stage::SpeechLevel;
     return content::L(level == none ? "None" : level == low ? "Low" : "Default");
 }
+// What the recorder shows for a key: the letter, the digit, "F5", an arrow, "Space".
+std::string keyName(int key) {
+    switch (key) {
+    case Qt::Key_Space: return content::L("Space");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return "↩";
+    case Qt::Key_Tab: return "⇥";
+    case Qt::Key_Left: return "←";
+    case Qt::Key_Right: return "→";
+    case Qt::Key_Up: return "↑";
+    case Qt::Key_Down: return "↓";
+    default: return QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+    }
+}
+
+std::uint32_t storedModifiers(int modifiers) {
+    std::uint32_t mask = 0;
+    if (modifiers & Qt::ControlModifier) mask |= app::KeyCombo::control;
+    if (modifiers & Qt::AltModifier) mask |= app::KeyCombo::option;
+    if (modifiers & Qt::ShiftModifier) mask |= app::KeyCombo::shift;
+    if (modifiers & Qt::MetaModifier) mask |= app::KeyCombo::command;
+    return mask;
+}
+
+// Two changes, in this order: each is stored and applied on its own.
+void storeEach(const SettingsModel::Port& port, std::initializer_list<std::function<void(app::AppSettings&)>> edits) {
+    for (const auto& edit : edits) {
+        app::AppSettings settings = port.settings();
+        edit(settings);
+        if (settings != port.settings()) port.store(std::move(settings));
+    }
+}
+
 std::string sizeLabel(stage::PetSize size) { return stage::label(size); }
 std::string markLabel(stage::VisitorMarkStyle style) { return app::label(style); }
 
@@ -202,12 +237,40 @@ void SettingsModel::resetHotkey(const QString& action) {
     const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
     if (!chosen) return;
     const std::string id(core::enumId(*chosen));
-    for (const auto& edit : {std::function<void(app::AppSettings&)>([&](auto& settings) { settings.hotkeys.erase(id); }),
-                             std::function<void(app::AppSettings&)>([&](auto& settings) { settings.hotkeysOff.erase(id); })}) {
-        app::AppSettings settings = port_.settings();
-        edit(settings);
-        if (settings != port_.settings()) port_.store(std::move(settings));
+    storeEach(port_, {[&](app::AppSettings& settings) { settings.hotkeys.erase(id); },
+                      [&](app::AppSettings& settings) { settings.hotkeysOff.erase(id); }});
+    refresh();
+}
+
+QString SettingsModel::recordHotkey(const QString& action, int keysym, int key, int modifiers) {
+    const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
+    if (!chosen) return {};
+    const std::uint32_t mask = storedModifiers(modifiers);
+    if ((mask & (app::KeyCombo::control | app::KeyCombo::option | app::KeyCombo::command)) == 0) {
+        return q(content::L("Hold Ctrl, Alt or Super with the key."));
     }
+    const auto code = keysym > 0 ? port_.storedKey(static_cast<std::uint32_t>(keysym)) : std::nullopt;
+    if (!code) return q(content::L("That key cannot be a hot key."));
+    const app::KeyCombo combo{*code, mask, keyName(key)};
+    const app::AppSettings settings = port_.settings();
+    for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
+        const auto other = *core::enumFromId<app::HotkeyAction>(id);
+        const auto keys = settings.combo(other);
+        if (other != *chosen && keys && keys->keyCode == combo.keyCode && keys->modifiers == combo.modifiers) {
+            return q(content::L("Taken by “{action}”", {{"action", app::shortTitle(other)}}));
+        }
+    }
+    const std::string id(core::enumId(*chosen));
+    storeEach(port_, {[&](app::AppSettings& now) { now.hotkeys[id] = combo; },
+                      [&](app::AppSettings& now) { now.hotkeysOff.erase(id); }});
+    refresh();
+    return {};
+}
+
+void SettingsModel::switchOffHotkey(const QString& action) {
+    const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
+    if (!chosen) return;
+    storeEach(port_, {[&](app::AppSettings& settings) { settings.hotkeysOff.insert(std::string(core::enumId(*chosen))); }});
     refresh();
 }
 

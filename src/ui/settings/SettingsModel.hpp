@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -40,6 +41,10 @@ public:
         std::function<void(bool)> setOpensAtLogin = [](bool) {};
         // The actions whose keys another program holds, by id.
         std::function<std::set<std::string>()> hotkeysTaken = [] { return std::set<std::string>(); };
+        // The stored key code of an X keysym; none for a key a hot key cannot use.
+        std::function<std::optional<std::uint32_t>(std::uint32_t keysym)> storedKey = [](std::uint32_t) {
+            return std::nullopt;
+        };
         // The languages chosen for the next start (none follows the desktop, or the app), and
         // starting again in them.
         std::function<std::optional<std::string>()> appLanguage = [] { return std::nullopt; };
@@ -80,6 +85,11 @@ public:
     Q_INVOKABLE QVariantList hotkeys() const;
     // Back to the built-in combination, switched on: two changes, the combination first.
     Q_INVOKABLE void resetHotkey(const QString& action);
+    // Records the typed keys for `action` (stored, then switched on: two changes); else the
+    // sentence saying why not: no Ctrl, Alt or Super held, a key hot keys cannot use, or keys
+    // another action has.
+    Q_INVOKABLE QString recordHotkey(const QString& action, int keysym, int key, int modifiers);
+    Q_INVOKABLE void switchOffHotkey(const QString& action);
 
     // The snippets of "agent" or "shell": {caption, text}.
     Q_INVOKABLE QVariantList snippets(const QString& kind) const;

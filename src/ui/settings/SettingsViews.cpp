@@ -6,6 +6,9 @@
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/settings/KeyRecorder.hpp"
+
+#include <QQmlEngine>
 
 namespace kobble::ui {
 
@@ -30,6 +33,7 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .opensAtLogin = std::move(desktop.opensAtLogin),
         .setOpensAtLogin = std::move(desktop.setOpensAtLogin),
         .hotkeysTaken = std::move(desktop.hotkeysTaken),
+        .storedKey = std::move(desktop.storedKey),
         .version = content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}}),
         .domain = desktop.domain.value_or(""),
     };
@@ -44,6 +48,7 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
 }
 
 void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model) {
+    qmlRegisterType<KeyRecorder>("Kobble.Settings", 1, 0, "KeyRecorder");
     router.provide(QStringLiteral("settingsModel"), &model);
     router.registerView("SettingsView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/SettingsView.qml")));
     router.registerView("UpdateRequiredView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/UpdateRequiredView.qml")));

@@ -34,6 +34,9 @@ public:
         std::shared_ptr<app::AppLanguage> language;
         std::function<void()> relaunch = [] {};
         std::function<std::set<std::string>()> hotkeysTaken = [] { return std::set<std::string>(); };
+        std::function<std::optional<std::uint32_t>(std::uint32_t keysym)> storedKey = [](std::uint32_t) {
+            return std::nullopt;
+        };
     };
 
     SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop);

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,59 @@ TEST(UpdateRequired, ARetiredVersionShowsThePolicysMessageWhenItHasOne) {
             }
         }
     }
+}
+
+// A key as the X server reports it: Qt's key, the modifiers held and the keysym.
+void press(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 keysym) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, 0, keysym, 0);
+    QCoreApplication::sendEvent(window, &event);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(SettingsWindow, TheRecorderStoresTypedKeysAndRefusesWhatCannotBeAHotKey) {
+    QQuickWindow* window = settings.show(SettingsTab::integrations);
+    QQuickItem* brb = find("hotkey-brb");
+    ASSERT_NE(brb, nullptr);
+    QQuickItem* recorder = settings.screen.find("recorder", brb);
+    ASSERT_TRUE(settings.click("recorder", brb));
+    EXPECT_TRUE(recorder->property("recording").toBool());
+    EXPECT_EQ(settings.screen.find("keys", brb)->property("text").toString(), "Type keys…");
+
+    struct Refused {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 keysym;
+        const char* why;
+    };
+    for (const auto& [key, modifiers, keysym, why] :
+         {Refused{Qt::Key_K, Qt::NoModifier, 0x6b, "Hold Ctrl, Alt or Super with the key."},
+          Refused{Qt::Key_K, Qt::ShiftModifier, 0x4b, "Hold Ctrl, Alt or Super with the key."},
+          Refused{Qt::Key_Q, Qt::ControlModifier, 0x71, "That key cannot be a hot key."},
+          Refused{Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, 0x70, "Taken by “Put the pets away, or bring them back”"}}) {
+        press(window, key, modifiers, keysym);
+        EXPECT_TRUE(recorder->property("recording").toBool()) << why;
+        EXPECT_EQ(settings.screen.find("refusal", brb)->property("text").toString(), why);
+    }
+    EXPECT_EQ(settings.screen.world.stores, 0);
+
+    press(window, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier, 0x6b);
+    EXPECT_FALSE(recorder->property("recording").toBool());
+    EXPECT_EQ(settings.screen.world.settings.hotkeys.at("brb"),
+              (app::KeyCombo{40, app::KeyCombo::control | app::KeyCombo::option, "K"}));
+    brb = find("hotkey-brb");
+    EXPECT_EQ(settings.screen.find("keys", brb)->property("text").toString(), "Ctrl+Alt+K");
+
+    // Backspace switches it off and keeps the keys; Escape leaves everything as it was.
+    ASSERT_TRUE(settings.click("recorder", brb));
+    press(window, Qt::Key_Backspace, Qt::ControlModifier, 0xff08);
+    EXPECT_TRUE(settings.screen.world.settings.hotkeysOff.contains("brb"));
+    EXPECT_TRUE(settings.screen.world.settings.hotkeys.contains("brb"));
+    brb = find("hotkey-brb");
+    ASSERT_TRUE(settings.click("recorder", brb));
+    const int stores = settings.screen.world.stores;
+    press(window, Qt::Key_Escape, Qt::ControlModifier, 0xff1b);
+    EXPECT_EQ(settings.screen.world.stores, stores);
+    EXPECT_FALSE(settings.screen.find("recorder", brb)->property("recording").toBool());
 }
 
 // Pictures of every tab in both appearances, kept for looking at.

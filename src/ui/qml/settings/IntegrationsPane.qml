@@ -1,4 +1,5 @@
 import QtQuick
+import Kobble.Settings
 import ".."
 
 // The Integrations tab: the hot keys, then ready text for coding agents and the shell, then the
@@ -14,11 +15,14 @@ Column {
     Card {
         objectName: "hotkeysCard"
         title: pane.t("Hotkeys")
-        subtitle: pane.t("Work from any app. Each runs with the keys shown; the arrow puts it back to the default.")
+        subtitle: pane.t("Work from any app. Click one and press the new keys (with Ctrl, Alt or Super); Backspace turns it off.")
         Repeater {
-            model: (settingsModel.revision, settingsModel.hotkeys())
+            // Made once: a delegate rebuilt under its own key handler would be gone when it returns.
+            model: settingsModel.hotkeys()
             Item {
                 required property var modelData
+                required property int index
+                readonly property var live: (settingsModel.revision, settingsModel.hotkeys()[index])
                 objectName: "hotkey-" + modelData.id
                 width: parent.width
                 height: 28
@@ -31,7 +35,7 @@ Column {
                 }
                 Text {
                     objectName: "taken"
-                    visible: parent.modelData.taken
+                    visible: parent.live.taken && !refusal.visible
                     anchors.right: keysBox.left
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
@@ -42,21 +46,50 @@ Column {
                 }
                 Rectangle {
                     id: keysBox
+                    readonly property bool off: parent.live.keys === settingsModel.text("Off")
                     anchors.right: reset.left
                     anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 130
                     height: 28
                     radius: 8
-                    color: theme.colors.surface
-                    border.color: theme.colors.line
+                    color: recorder.recording ? Qt.rgba(theme.colors.primary.r, theme.colors.primary.g, theme.colors.primary.b, 0.12)
+                                              : theme.colors.surface
+                    border.color: recorder.recording ? theme.colors.primary : theme.colors.line
                     Text {
                         objectName: "keys"
                         anchors.centerIn: parent
-                        text: parent.parent.modelData.keys
+                        text: recorder.recording ? pane.t("Type keys…") : parent.parent.live.keys
                         textFormat: Text.PlainText
                         font: theme.font(13, "semibold")
-                        color: theme.colors.ink
+                        color: keysBox.off && !recorder.recording ? theme.colors.inkSecondary : theme.colors.ink
                     }
+                    KeyRecorder {
+                        id: recorder
+                        objectName: "recorder"
+                        anchors.fill: parent
+                        Accessible.role: Accessible.Button
+                        Accessible.name: pane.t("Hotkey for {action}", {action: parent.parent.modelData.title})
+                        Accessible.description: parent.parent.live.keys
+                        onRecordingChanged: if (recording) refusal.text = ""
+                        onTyped: (keysym, key, modifiers) => {
+                            const refused = settingsModel.recordHotkey(parent.parent.modelData.id, keysym, key, modifiers)
+                            refusal.text = refused
+                            if (refused === "") recording = false
+                        }
+                        onCleared: settingsModel.switchOffHotkey(parent.parent.modelData.id)
+                    }
+                }
+                Text {
+                    id: refusal
+                    objectName: "refusal"
+                    visible: text.length > 0
+                    anchors.right: keysBox.left
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    font: theme.font(12, "regular")
+                    color: theme.colors.danger
                 }
                 PillButton {
                     id: reset
