@@ -26,6 +26,7 @@ constexpr Fixed fixedWindows[] = {
     {"top3", "Tomorrow's top 3", 420, 320, false, true, "TopThreeView"},
     {"moment", "Save this moment", 980, 720, false, false, "MomentSheetView"},
     {"letter", "A letter", 760, 620, false, false, "LetterView"},
+    {"permissions", "Permissions", 520, 440, true, false, "PermissionsView", 480, 360},
     {"update", "Update required", 440, 420, false, true, "UpdateRequiredView"},
     {"onboarding", "Welcome to Kobble", 720, 600, false, false, "OnboardingView"},
     {"share", "Share", 1100, 720, false, false, "ShareSheetView"},

@@ -235,6 +235,7 @@ void WindowRouter::open(std::string_view screen) {
     if (screen == "settings") return showSettings(SettingsTab::general);
     if (screen == "siri" || screen == "siri-guide") return showSiriGuide();
     if (screen == "backups") return showSettings(SettingsTab::backups);
+    if (screen == "permissions") return showPermissions();
     if (screen == "household") return openApp(PanelApp::household);
     if (screen == "police" || screen == "kpd") return showPolice();
     if (screen == "visitors" || screen == "checkin") return showVisitors();
@@ -290,6 +291,8 @@ void WindowRouter::showLetter(const core::Uuid& pet) { presentFixed("letter", {{
 void WindowRouter::showUpdateRequired(std::optional<std::string> message) {
     presentFixed("update", {{"message", propertyText(message)}});
 }
+
+void WindowRouter::showPermissions() { presentFixed("permissions"); }
 
 void WindowRouter::showOnboarding() { presentFixed("onboarding"); }
 

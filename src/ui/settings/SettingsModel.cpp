@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -105,6 +106,9 @@ void storeEach(const SettingsModel::Port& port, std::initializer_list<std::funct
     }
 }
 
+std::string networkLabel(app::NetworkMode mode) {
+    return content::L(mode == app::NetworkMode::online ? "Online" : "Offline");
+}
 std::string sizeLabel(stage::PetSize size) { return stage::label(size); }
 std::string markLabel(stage::VisitorMarkStyle style) { return app::label(style); }
 
@@ -125,6 +129,8 @@ const std::map<QString, Field>& fields() {
         {"hideInFullScreen", flag(&S::hideInFullScreen)},
         {"zidaCanTalk", flag(&S::zidaCanTalk)},
         {"showHints", flag(&S::showHints)},
+        {"shareUsage", flag(&S::shareUsage)},
+        {"networkMode", choice(&S::networkMode, &networkLabel)},
         {"volume",
          {.read = [](const S& settings) { return QVariant(settings.volume); },
           .write = [](S& settings, const QVariant& value) {
@@ -310,6 +316,42 @@ bool SettingsModel::chooseLanguage(bool pets, const QString& code) {
     (pets ? port_.choosePetLanguage : port_.chooseAppLanguage)(std::move(chosen));
     refresh();
     return true;
+}
+
+QVariantList SettingsModel::permissions(bool pendingOnly) const {
+    const auto states = port_.permissions();
+    std::vector<app::PermissionNeed> shown;
+    if (pendingOnly) {
+        shown = port_.pendingPermissions();
+    } else {
+        for (const auto& [need, status] : states) shown.push_back(need);
+    }
+    QVariantList list;
+    for (const app::PermissionNeed need : shown) {
+        const auto state = std::ranges::find(states, need, &std::pair<app::PermissionNeed, signals::PermissionStatus>::first);
+        const auto status = state == states.end() ? signals::PermissionStatus::notDetermined : state->second;
+        using enum signals::PermissionStatus;
+        const char* said = status == granted ? "Allowed"
+                           : status == denied ? "Not allowed. Helpers that need it stay off."
+                                              : "Asked only when a helper that needs it is turned on.";
+        list.append(QVariantMap{{"id", q(std::string(core::enumId(need)))},
+                                {"title", q(app::title(need))},
+                                {"why", q(app::why(need))},
+                                {"status", q(std::string(core::enumId(status)))},
+                                {"statusText", q(content::L(said))}});
+    }
+    return list;
+}
+
+void SettingsModel::requestPermission(const QString& id) {
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.requestPermission(*need);
+    // After the press: the card that asked may leave the list.
+    QMetaObject::invokeMethod(this, &SettingsModel::refresh, Qt::QueuedConnection);
+}
+
+void SettingsModel::dismissPermission(const QString& id) {
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.dismissPermission(*need);
+    QMetaObject::invokeMethod(this, &SettingsModel::refresh, Qt::QueuedConnection);
 }
 
 void SettingsModel::setOpensAtLogin(bool open) { port_.setOpensAtLogin(open); }

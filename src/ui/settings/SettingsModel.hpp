@@ -7,10 +7,15 @@
 #include <QVariantMap>
 
 #include <cstdint>
+#include "app/permissions/PermissionNeed.hpp"
+#include "signals/device/PermissionStatus.hpp"
+
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kobble::app {
 struct AppSettings;
@@ -52,6 +57,14 @@ public:
         std::function<std::optional<std::string>()> petLanguage = [] { return std::nullopt; };
         std::function<void(std::optional<std::string>)> choosePetLanguage = [](std::optional<std::string>) {};
         std::function<void()> relaunch = [] {};
+        // The system permissions helpers use: each one's state as the signal sources see it,
+        // those the chosen helpers still wait for, asking for one and putting it off.
+        std::function<std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>>()> permissions = [] {
+            return std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>>();
+        };
+        std::function<std::vector<app::PermissionNeed>()> pendingPermissions = [] { return std::vector<app::PermissionNeed>(); };
+        std::function<void(app::PermissionNeed)> requestPermission = [](app::PermissionNeed) {};
+        std::function<void(app::PermissionNeed)> dismissPermission = [](app::PermissionNeed) {};
         std::string version;
         std::string domain; // of our website; empty without a configured service
     };
@@ -105,6 +118,12 @@ public:
     // language not ready to be the application's.
     Q_INVOKABLE bool chooseLanguage(bool pets, const QString& code);
     Q_INVOKABLE void relaunch() { port_.relaunch(); }
+
+    // Every permission (`pendingOnly` false) or those still waited for: {id, title, why,
+    // status, statusText}; status is "notDetermined", "granted" or "denied".
+    Q_INVOKABLE QVariantList permissions(bool pendingOnly) const;
+    Q_INVOKABLE void requestPermission(const QString& id);
+    Q_INVOKABLE void dismissPermission(const QString& id);
 
     Q_INVOKABLE bool opensAtLogin() const { return port_.opensAtLogin(); }
     Q_INVOKABLE void setOpensAtLogin(bool open);

@@ -34,6 +34,17 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .setOpensAtLogin = std::move(desktop.setOpensAtLogin),
         .hotkeysTaken = std::move(desktop.hotkeysTaken),
         .storedKey = std::move(desktop.storedKey),
+        .permissions = [&model] {
+            std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> states;
+            for (const auto id : core::EnumIds<app::PermissionNeed>::ids) {
+                const auto need = *core::enumFromId<app::PermissionNeed>(id);
+                states.emplace_back(need, model.permissionStatus(need));
+            }
+            return states;
+        },
+        .pendingPermissions = [&model] { return model.pendingPermissions(); },
+        .requestPermission = [&model](app::PermissionNeed need) { model.requestPermission(need); },
+        .dismissPermission = [&model](app::PermissionNeed need) { model.dismissPermission(need); },
         .version = content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}}),
         .domain = desktop.domain.value_or(""),
     };
@@ -51,6 +62,7 @@ void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model) {
     qmlRegisterType<KeyRecorder>("Kobble.Settings", 1, 0, "KeyRecorder");
     router.provide(QStringLiteral("settingsModel"), &model);
     router.registerView("SettingsView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/SettingsView.qml")));
+    router.registerView("PermissionsView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/PermissionsView.qml")));
     router.registerView("UpdateRequiredView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/UpdateRequiredView.qml")));
 }
 

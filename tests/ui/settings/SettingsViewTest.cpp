@@ -149,6 +149,54 @@ TEST(UpdateRequired, ARetiredVersionShowsThePolicysMessageWhenItHasOne) {
     }
 }
 
+TEST_F(SettingsWindow, PermissionRowsShowWhatTheSourcesSee) {
+    using enum signals::PermissionStatus;
+    settings.permissions = {{app::PermissionNeed::calendar, granted}, {app::PermissionNeed::location, denied}};
+    settings.show(SettingsTab::privacy);
+    const auto row = [&](const char* id) { return find(QString("permission-") + id); };
+    ASSERT_NE(row("calendar"), nullptr);
+    EXPECT_NE(settings.screen.find("allowed", row("calendar")), nullptr);
+    EXPECT_EQ(settings.screen.find("allowed", row("location")), nullptr);
+    EXPECT_EQ(settings.screen.find("rowSubtitle", row("location"))->property("text").toString(),
+              "Not allowed. Helpers that need it stay off.");
+    EXPECT_EQ(settings.screen.find("rowSubtitle", row("focus"))->property("text").toString(),
+              "Asked only when a helper that needs it is turned on.");
+
+    ASSERT_TRUE(click("switch-shareUsage"));
+    EXPECT_TRUE(settings.screen.world.settings.shareUsage);
+    ASSERT_TRUE(click("toBackups"));
+    EXPECT_NE(find("pane-backups"), nullptr);
+}
+
+TEST_F(SettingsWindow, ThePermissionsWindowEmptiesAsPermissionsArePutOff) {
+    using enum signals::PermissionStatus;
+    settings.pending = {app::PermissionNeed::calendar, app::PermissionNeed::downloads};
+    settings.permissions = {{app::PermissionNeed::calendar, denied}};
+    settings.screen.router.open("permissions");
+    QQuickWindow* window = settings.screen.router.window("permissions");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(520, 440));
+    settings.screen.window = window;
+    settings.screen.settle();
+    EXPECT_EQ(find("allSet"), nullptr);
+    QQuickItem* calendar = find("need-calendar");
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_NE(settings.screen.find("turnedOff", calendar), nullptr);
+    EXPECT_EQ(settings.screen.find("allow", calendar)->property("text").toString(), "Open settings");
+    EXPECT_EQ(settings.screen.find("allow", find("need-downloads"))->property("text").toString(), "Open settings");
+    settings.screen.keep("permissions-window");
+
+    ASSERT_TRUE(settings.screen.click("allow", Qt::LeftButton, calendar));
+    EXPECT_EQ(settings.requested, std::vector{app::PermissionNeed::calendar});
+    ASSERT_TRUE(settings.screen.click("notNow", Qt::LeftButton, find("need-downloads")));
+    settings.screen.settle();
+    EXPECT_EQ(find("need-downloads"), nullptr);
+    settings.pending.clear();
+    settings.model.refresh();
+    settings.screen.settle();
+    EXPECT_NE(find("allSet"), nullptr);
+}
+
 // A key as the X server reports it: Qt's key, the modifiers held and the keysym.
 void press(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 keysym) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, 0, keysym, 0);
