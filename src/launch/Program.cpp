@@ -238,7 +238,8 @@ namespace {
 // profile.
 ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
                                            std::optional<std::string> domain, std::function<void()> relaunch,
-                                           std::function<std::set<std::string>()> hotkeysTaken) {
+                                           std::function<std::set<std::string>()> hotkeysTaken, app::PetSounds& sounds,
+                                           std::function<void(audio::SoundEffect)> recordEffect) {
     const auto configFolder = core::appConfigFolder();
     const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
                                                              QCoreApplication::applicationFilePath().toStdString());
@@ -257,7 +258,10 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
                                      : nullptr,
             .relaunch = std::move(relaunch),
             .hotkeysTaken = std::move(hotkeysTaken),
-            .storedKey = &platform::storedKeyCode};
+            .storedKey = &platform::storedKeyCode,
+            .playTalk = [&sounds](const audio::PetTalk& talk) { sounds.play(talk); },
+            .playEffect = [&sounds](audio::SoundEffect effect) { sounds.play(effect); },
+            .recordEffect = std::move(recordEffect)};
 }
 
 } // namespace
@@ -283,7 +287,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       settingsViews_(router_, model_, settingsDesktop(signals_, service.domain, [this] {
                                           relaunching_ = true;
                                           QCoreApplication::quit();
-                                      }, [this] { return hotkeysTaken_; })),
+                                      }, [this] { return hotkeysTaken_; }, sounds_,
+                                      [this](audio::SoundEffect effect) {
+                                          if (stage_) stage_->hooks().moments().recordSound(effect);
+                                      })),
       answers_(model_, brain::DisplayLocale::current()) {
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
     if (stage_) {

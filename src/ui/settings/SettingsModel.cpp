@@ -354,6 +354,20 @@ void SettingsModel::dismissPermission(const QString& id) {
     QMetaObject::invokeMethod(this, &SettingsModel::refresh, Qt::QueuedConnection);
 }
 
+void SettingsModel::hearIt() {
+    const auto pet = port_.samplePet();
+    // Two decimals, half away from zero, as the pet's own voice is keyed.
+    const double pitch = pet ? std::round(pet->pitch * 100) / 100 : 1.0;
+    const auto voice = audio::PetVoice::fromCall(pet ? pet->kind : core::Kind::cat, audio::VoiceCall::happy, pitch);
+    if (port_.soundsAllowedNow()) port_.playTalk(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
+}
+
+void SettingsModel::volumeReleased() {
+    if (!port_.settings().soundsOn) return;
+    port_.recordEffect(audio::SoundEffect::pop);
+    if (port_.soundsAllowedNow()) port_.playEffect(audio::SoundEffect::pop);
+}
+
 void SettingsModel::setOpensAtLogin(bool open) { port_.setOpensAtLogin(open); }
 
 void SettingsModel::refresh() {

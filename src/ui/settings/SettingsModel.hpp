@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include "app/permissions/PermissionNeed.hpp"
+#include "audio/names/SoundEffect.hpp"
+#include "audio/pets/PetTalk.hpp"
+#include "core/Kind.hpp"
 #include "signals/device/PermissionStatus.hpp"
 
 #include <functional>
@@ -35,6 +38,10 @@ class SettingsModel final : public QObject {
     Q_PROPERTY(QString version READ version CONSTANT)
 
 public:
+    struct SamplePet {
+        core::Kind kind;
+        double pitch;
+    };
     struct Port {
         std::function<app::AppSettings()> settings;
         std::function<void(app::AppSettings)> store;
@@ -65,6 +72,14 @@ public:
         std::function<std::vector<app::PermissionNeed>()> pendingPermissions = [] { return std::vector<app::PermissionNeed>(); };
         std::function<void(app::PermissionNeed)> requestPermission = [](app::PermissionNeed) {};
         std::function<void(app::PermissionNeed)> dismissPermission = [](app::PermissionNeed) {};
+        // The sound previews: whether sounds may play now (no call, no full screen, no quiet
+        // hours), the first pet out or at home (its kind and pitch), and playing.
+        std::function<bool()> soundsAllowedNow = [] { return false; };
+        std::function<std::optional<SamplePet>()> samplePet = [] { return std::nullopt; };
+        std::function<void(const audio::PetTalk&)> playTalk = [](const audio::PetTalk&) {};
+        std::function<void(audio::SoundEffect)> playEffect = [](audio::SoundEffect) {};
+        // Into the stage's replay, whether or not it plays.
+        std::function<void(audio::SoundEffect)> recordEffect = [](audio::SoundEffect) {};
         std::string version;
         std::string domain; // of our website; empty without a configured service
     };
@@ -124,6 +139,11 @@ public:
     Q_INVOKABLE QVariantList permissions(bool pendingOnly) const;
     Q_INVOKABLE void requestPermission(const QString& id);
     Q_INVOKABLE void dismissPermission(const QString& id);
+
+    // "Hear it": the sample pet's voice babbling a greeting, talking sounds on or not.
+    Q_INVOKABLE void hearIt();
+    // The volume slider was let go: a pop at the new volume, only while sounds are on.
+    Q_INVOKABLE void volumeReleased();
 
     Q_INVOKABLE bool opensAtLogin() const { return port_.opensAtLogin(); }
     Q_INVOKABLE void setOpensAtLogin(bool open);

@@ -45,6 +45,20 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .pendingPermissions = [&model] { return model.pendingPermissions(); },
         .requestPermission = [&model](app::PermissionNeed need) { model.requestPermission(need); },
         .dismissPermission = [&model](app::PermissionNeed need) { model.dismissPermission(need); },
+        .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
+        .samplePet = [&model]() -> std::optional<SettingsModel::SamplePet> {
+            const auto& engine = model.engine();
+            if (!engine) return std::nullopt;
+            const brain::Household& household = engine->brain.household;
+            const auto out = household.outZida();
+            const brain::Pet* pet = !out.empty() ? household.pet(out.front().id)
+                                    : !household.zida.empty() ? &household.zida.front() : nullptr;
+            if (pet == nullptr) return std::nullopt;
+            return SettingsModel::SamplePet{pet->kind, audio::PetVoice::pitchFor(pet->id)};
+        },
+        .playTalk = std::move(desktop.playTalk),
+        .playEffect = std::move(desktop.playEffect),
+        .recordEffect = std::move(desktop.recordEffect),
         .version = content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}}),
         .domain = desktop.domain.value_or(""),
     };

@@ -37,6 +37,9 @@ public:
         std::function<std::optional<std::uint32_t>(std::uint32_t keysym)> storedKey = [](std::uint32_t) {
             return std::nullopt;
         };
+        std::function<void(const audio::PetTalk&)> playTalk = [](const audio::PetTalk&) {};
+        std::function<void(audio::SoundEffect)> playEffect = [](audio::SoundEffect) {};
+        std::function<void(audio::SoundEffect)> recordEffect = [](audio::SoundEffect) {};
     };
 
     SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop);

@@ -24,6 +24,10 @@ struct Rows : ::testing::Test {
     std::optional<std::string> petLanguage;
     int languageWrites = 0;
     std::set<std::string> taken;
+    bool allowed = true;
+    std::optional<SettingsModel::SamplePet> pet;
+    std::vector<audio::PetTalk> talks;
+    std::vector<std::string> effects; // "played pop", "recorded pop"
     WindowRouter router{WindowRouter::Lookups{}};
     SettingsModel model{{.settings = [this] { return settings; },
                          .store = [this](app::AppSettings now) {
@@ -42,7 +46,12 @@ struct Rows : ::testing::Test {
                          .choosePetLanguage = [this](std::optional<std::string> code) {
                              petLanguage = std::move(code);
                              ++languageWrites;
-                         }},
+                         },
+                         .soundsAllowedNow = [this] { return allowed; },
+                         .samplePet = [this] { return pet; },
+                         .playTalk = [this](const audio::PetTalk& talk) { talks.push_back(talk); },
+                         .playEffect = [this](audio::SoundEffect e) { effects.push_back("played " + std::string(core::enumId(e))); },
+                         .recordEffect = [this](audio::SoundEffect e) { effects.push_back("recorded " + std::string(core::enumId(e))); }},
                         router};
 };
 
@@ -150,6 +159,32 @@ TEST_F(Rows, LinesUnderTheRowsFollowTheirValuesAndTheDesktop) {
     EXPECT_EQ(model.detail("petsOut"),
               "Out on the desktop now: 3 of 10. Click pets in the panel to bring them out or send them home.");
     EXPECT_NE(model.detail("activity"), model.detail("speechLevel"));
+}
+
+TEST_F(Rows, HearItBabblesTheSamplePetsVoiceOnlyWhileSoundsMayPlay) {
+    model.hearIt();
+    ASSERT_EQ(talks.size(), 1u);
+    EXPECT_EQ(talks[0].voice, audio::PetVoice::fromCall(core::Kind::cat, audio::VoiceCall::happy, 1.0)) << "no pets: a cat";
+    EXPECT_EQ(talks[0].text, "hi there! it's me, your pet!");
+
+    pet = SettingsModel::SamplePet{core::Kind::dog, 1.0449};
+    settings.talkingSounds = false; // the preview plays whatever that says
+    model.hearIt();
+    ASSERT_EQ(talks.size(), 2u);
+    EXPECT_EQ(talks[1].voice, audio::PetVoice::fromCall(core::Kind::dog, audio::VoiceCall::happy, 1.04));
+
+    allowed = false; // a call, say
+    model.hearIt();
+    EXPECT_EQ(talks.size(), 2u);
+}
+
+TEST_F(Rows, LettingGoOfTheVolumePopsOnceAndTheReplayKeepsIt) {
+    model.volumeReleased();
+    allowed = false;
+    model.volumeReleased();
+    settings.soundsOn = false;
+    model.volumeReleased();
+    EXPECT_EQ(effects, (std::vector<std::string>{"recorded pop", "played pop", "recorded pop"}));
 }
 
 TEST_F(Rows, ALanguageComingSoonCannotBeTheAppsButCanBeThePets) {

@@ -85,7 +85,7 @@ TEST_F(SettingsWindow, SoundsOffDimsAndDisablesTheSoundRowsBelowIt) {
     settings.show(SettingsTab::general);
     QQuickItem* talking = find("switch-talkingSounds");
     ASSERT_NE(talking, nullptr);
-    QQuickItem* row = talking->parentItem()->parentItem();
+    QQuickItem* row = talking->parentItem()->parentItem()->parentItem(); // its row, the trailing part, the row
     EXPECT_EQ(row->opacity(), 1.0);
 
     ASSERT_TRUE(click("switch-soundsOn"));

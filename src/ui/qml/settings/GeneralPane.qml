@@ -75,15 +75,33 @@ Column {
         VolumeSlider {
             value: (settingsModel.revision, settingsModel.value("volume"))
             onMoved: (volume) => settingsModel.set("volume", volume)
+            onReleased: settingsModel.volumeReleased()
         }
     }
     Divider {}
-    SwitchRow {
+    SettingsRow {
         title: pane.t("Talking sounds")
         subtitle: pane.t("Zida blip in their own voice over what they say. Soft, short and quiet, off until you turn them on, and only while Sounds are on.")
-        field: "talkingSounds"
         opacity: pane.soundsOn ? 1 : 0.5
         enabled: pane.soundsOn
+        Row {
+            spacing: 12
+            PillButton {
+                objectName: "hearIt"
+                anchors.verticalCenter: parent.verticalCenter
+                look: theme.pill("outlined", false)
+                reduceMotion: theme.reduceMotion
+                text: pane.t("Hear it")
+                onClicked: settingsModel.hearIt()
+            }
+            PetToggle {
+                objectName: "switch-talkingSounds"
+                anchors.verticalCenter: parent.verticalCenter
+                checked: (settingsModel.revision, settingsModel.value("talkingSounds") === true)
+                Accessible.name: pane.t("Talking sounds")
+                onToggled: (on) => settingsModel.set("talkingSounds", on)
+            }
+        }
     }
     Divider {}
     SwitchRow {

@@ -7,6 +7,7 @@ Row {
 
     property alias value: slider.value
     signal moved(real value)
+    signal released()
 
     T.Slider {
         id: slider
@@ -18,6 +19,7 @@ Row {
         Accessible.name: settingsModel.text("Pet volume")
         Accessible.description: Math.round(value * 100) + " %"
         onMoved: group.moved(value)
+        onPressedChanged: if (!pressed) group.released()
         background: Rectangle {
             x: slider.leftPadding
             y: slider.topPadding + slider.availableHeight / 2 - height / 2
