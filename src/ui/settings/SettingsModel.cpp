@@ -131,6 +131,14 @@ const std::map<QString, Field>& fields() {
         {"showHints", flag(&S::showHints)},
         {"shareUsage", flag(&S::shareUsage)},
         {"networkMode", choice(&S::networkMode, &networkLabel)},
+        {"homeDisplay",
+         {.read = [](const S& settings) { return QVariant(q(settings.homeDisplay.value_or(""))); },
+          .write = [](S& settings, const QVariant& value) {
+              if (value.typeId() != QMetaType::QString) return false;
+              const std::string display = s(value.toString());
+              settings.homeDisplay = display.empty() ? std::nullopt : std::optional(display);
+              return true;
+          }}},
         {"volume",
          {.read = [](const S& settings) { return QVariant(settings.volume); },
           .write = [](S& settings, const QVariant& value) {
@@ -366,6 +374,39 @@ void SettingsModel::volumeReleased() {
     if (!port_.settings().soundsOn) return;
     port_.recordEffect(audio::SoundEffect::pop);
     if (port_.soundsAllowedNow()) port_.playEffect(audio::SoundEffect::pop);
+}
+
+bool SettingsModel::showsHomeDisplays() const {
+    return port_.displays().size() >= 2 && !port_.settings().onlyMainDisplay;
+}
+
+QVariantList SettingsModel::displays() const {
+    QVariantList list{QVariantMap{{"value", QString()}, {"label", q(content::L("Every display"))}}};
+    for (const auto& [id, name] : port_.displays()) list.append(QVariantMap{{"value", q(id)}, {"label", q(name)}});
+    return list;
+}
+
+QVariantList SettingsModel::petHomes() const {
+    const app::AppSettings settings = port_.settings();
+    QVariantList list;
+    for (const auto& [id, name] : port_.pets()) {
+        const auto choice = settings.petHomeDisplays.find(id);
+        list.append(QVariantMap{{"id", q(id)}, {"name", q(name)},
+                                {"choice", choice == settings.petHomeDisplays.end() ? QString() : q(choice->second)}});
+    }
+    return list;
+}
+
+QVariantList SettingsModel::petHomeOptions() const {
+    QVariantList list{QVariantMap{{"value", QString()}, {"label", q(content::L("Same as everyone"))}},
+                      QVariantMap{{"value", QStringLiteral("*")}, {"label", q(content::L("Every display"))}}};
+    for (const auto& [id, name] : port_.displays()) list.append(QVariantMap{{"value", q(id)}, {"label", q(name)}});
+    return list;
+}
+
+void SettingsModel::setPetHome(const QString& pet, const QString& choice) {
+    port_.setPetHome(s(pet), choice.isEmpty() ? std::nullopt : std::optional(s(choice)));
+    refresh();
 }
 
 void SettingsModel::setOpensAtLogin(bool open) { port_.setOpensAtLogin(open); }

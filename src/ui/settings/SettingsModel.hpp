@@ -80,6 +80,16 @@ public:
         std::function<void(audio::SoundEffect)> playEffect = [](audio::SoundEffect) {};
         // Into the stage's replay, whether or not it plays.
         std::function<void(audio::SoundEffect)> recordEffect = [](audio::SoundEffect) {};
+        // Home displays: the connected displays {id, name}, the household's pets that are not
+        // strays {id, name}, and each pet's own choice (none follows everyone's).
+        std::function<std::vector<std::pair<std::string, std::string>>()> displays = [] {
+            return std::vector<std::pair<std::string, std::string>>();
+        };
+        std::function<std::vector<std::pair<std::string, std::string>>()> pets = [] {
+            return std::vector<std::pair<std::string, std::string>>();
+        };
+        std::function<void(const std::string& pet, std::optional<std::string> display)> setPetHome =
+            [](const std::string&, std::optional<std::string>) {};
         std::string version;
         std::string domain; // of our website; empty without a configured service
     };
@@ -144,6 +154,15 @@ public:
     Q_INVOKABLE void hearIt();
     // The volume slider was let go: a pop at the new volume, only while sounds are on.
     Q_INVOKABLE void volumeReleased();
+
+    // Whether to show the home display section: two displays or more, pets not kept on the main one.
+    Q_INVOKABLE bool showsHomeDisplays() const;
+    // For everyone's home ("homeDisplay"): "" for every display, then each display.
+    Q_INVOKABLE QVariantList displays() const;
+    // Each pet {id, name, choice}: choice "" follows everyone's, "*" every display, else a display.
+    Q_INVOKABLE QVariantList petHomes() const;
+    Q_INVOKABLE QVariantList petHomeOptions() const;
+    Q_INVOKABLE void setPetHome(const QString& pet, const QString& choice);
 
     Q_INVOKABLE bool opensAtLogin() const { return port_.opensAtLogin(); }
     Q_INVOKABLE void setOpensAtLogin(bool open);

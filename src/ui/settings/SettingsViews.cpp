@@ -59,6 +59,25 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .playTalk = std::move(desktop.playTalk),
         .playEffect = std::move(desktop.playEffect),
         .recordEffect = std::move(desktop.recordEffect),
+        .displays = [&model] {
+            std::vector<std::pair<std::string, std::string>> displays;
+            for (const auto& display : model.connectedDisplays()) {
+                if (!display.id.empty()) displays.emplace_back(display.id, display.name);
+            }
+            return displays;
+        },
+        .pets = [&model] {
+            std::vector<std::pair<std::string, std::string>> pets;
+            if (const auto& engine = model.engine()) {
+                for (const brain::Pet& pet : engine->brain.household.zida) {
+                    if (!pet.isStray) pets.emplace_back(pet.id.text(), pet.name);
+                }
+            }
+            return pets;
+        },
+        .setPetHome = [&model](const std::string& pet, std::optional<std::string> display) {
+            if (const auto id = core::Uuid::parse(pet)) model.setHomeChoice(std::move(display), *id);
+        },
         .version = content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}}),
         .domain = desktop.domain.value_or(""),
     };

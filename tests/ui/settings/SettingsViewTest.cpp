@@ -81,6 +81,38 @@ TEST_F(SettingsWindow, AChangedLanguageOffersToStartAgain) {
     EXPECT_EQ(settings.relaunches, 1);
 }
 
+TEST_F(SettingsWindow, HomeDisplaysShowWithTwoDisplaysAndStoreEveryonesAndEachPetsHome) {
+    settings.displays = {{"D1", "Built-in screen"}};
+    settings.pets = {{"P1", "Momo"}, {"P2", "Pip"}};
+    settings.show(SettingsTab::general);
+    EXPECT_EQ(find("homeDisplays"), nullptr) << "one display: nothing to choose";
+
+    settings.displays.emplace_back("D2", "Dell U2720");
+    settings.show(SettingsTab::general);
+    QQuickItem* everyone = find("homeDisplay");
+    ASSERT_NE(everyone, nullptr);
+    ASSERT_TRUE(settings.click("menuButton", everyone));
+    ASSERT_TRUE(click("menuItem-D2"));
+    EXPECT_EQ(settings.screen.world.settings.homeDisplay, "D2");
+    ASSERT_TRUE(settings.click("menuButton", everyone));
+    ASSERT_TRUE(click("menuItem-"));
+    EXPECT_EQ(settings.screen.world.settings.homeDisplay, std::nullopt) << "every display";
+
+    EXPECT_EQ(find("petHome-Pip"), nullptr) << "the list starts folded";
+    ASSERT_TRUE(click("perPet"));
+    QQuickItem* pip = find("petHome-Pip");
+    ASSERT_NE(pip, nullptr);
+    ASSERT_TRUE(settings.click("menuButton", pip));
+    ASSERT_TRUE(click("menuItem-*"));
+    EXPECT_EQ(settings.screen.world.settings.petHomeDisplays, (std::map<std::string, std::string>{{"P2", "*"}}));
+    ASSERT_TRUE(settings.click("menuButton", pip));
+    ASSERT_TRUE(click("menuItem-"));
+    EXPECT_TRUE(settings.screen.world.settings.petHomeDisplays.empty()) << "same as everyone";
+
+    ASSERT_TRUE(click("switch-onlyMainDisplay"));
+    EXPECT_EQ(find("homeDisplays"), nullptr);
+}
+
 TEST_F(SettingsWindow, SoundsOffDimsAndDisablesTheSoundRowsBelowIt) {
     settings.show(SettingsTab::general);
     QQuickItem* talking = find("switch-talkingSounds");
@@ -255,6 +287,8 @@ TEST(SettingsPictures, EveryTabLightAndDark) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         SettingsOnScreen settings(look);
         settings.petsOut = 3;
+        settings.displays = {{"D1", "Built-in screen"}, {"D2", "Dell U2720"}};
+        settings.permissions = {{app::PermissionNeed::calendar, signals::PermissionStatus::granted}};
         for (const auto id : core::EnumIds<SettingsTab>::ids) {
             ASSERT_NE(settings.show(*core::enumFromId<SettingsTab>(id)), nullptr);
             const QImage shot = settings.screen.keep(std::string("settings-") + std::string(id) +

@@ -61,6 +61,50 @@ Column {
     Divider {}
     SwitchRow { title: pane.t("Only on my main display"); subtitle: pane.t("Otherwise pets roam all your displays."); field: "onlyMainDisplay" }
     Divider {}
+    Column {
+        id: homes
+        objectName: "homeDisplays"
+        property bool perPet: false
+        visible: (settingsModel.revision, settingsModel.showsHomeDisplays())
+        width: parent.width
+        topPadding: 10
+        bottomPadding: 10
+        spacing: 10
+        SettingsRow {
+            title: pane.t("Home display")
+            subtitle: pane.t("Where the pets walk in and spend most of their time. They still look around your other displays now and then.")
+            ChoiceMenu {
+                objectName: "homeDisplay"
+                options: settingsModel.displays()
+                selection: (settingsModel.revision, settingsModel.value("homeDisplay"))
+                onChosen: (value) => settingsModel.set("homeDisplay", value)
+            }
+        }
+        Text {
+            objectName: "perPet"
+            text: pane.t(homes.perPet ? "Hide the pets' own homes" : "Choose per pet")
+            textFormat: Text.PlainText
+            font: theme.font(13, "medium")
+            color: theme.colors.ink
+            MouseArea { anchors.fill: parent; onClicked: homes.perPet = !homes.perPet }
+        }
+        Repeater {
+            model: homes.perPet ? settingsModel.petHomes() : []
+            SettingsRow {
+                required property var modelData
+                objectName: "petHome-" + modelData.name
+                title: modelData.name
+                ChoiceMenu {
+                    objectName: "petHomeMenu"
+                    Accessible.name: pane.t("Home display for {name}", {name: parent.parent.modelData.name})
+                    options: settingsModel.petHomeOptions()
+                    selection: (settingsModel.revision, settingsModel.petHomes().find(p => p.id === parent.parent.modelData.id).choice)
+                    onChosen: (value) => settingsModel.setPetHome(parent.parent.modelData.id, value)
+                }
+            }
+        }
+    }
+    Divider { visible: homes.visible }
     SwitchRow {
         title: pane.t("Sounds")
         subtitle: pane.t("Each pet has its own little voice when you pet or toss it, and alerts can chime. Never during calls, full-screen apps or quiet hours, and never the only way something is said.")
