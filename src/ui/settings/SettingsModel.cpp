@@ -362,6 +362,10 @@ void SettingsModel::dismissPermission(const QString& id) {
     QMetaObject::invokeMethod(this, &SettingsModel::refresh, Qt::QueuedConnection);
 }
 
+void SettingsModel::openPermissionSettings(const QString& id) {
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.openPermissionSettings(*need);
+}
+
 void SettingsModel::hearIt() {
     const auto pet = port_.samplePet();
     // Two decimals, half away from zero, as the pet's own voice is keyed.

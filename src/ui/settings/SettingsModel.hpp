@@ -72,6 +72,8 @@ public:
         std::function<std::vector<app::PermissionNeed>()> pendingPermissions = [] { return std::vector<app::PermissionNeed>(); };
         std::function<void(app::PermissionNeed)> requestPermission = [](app::PermissionNeed) {};
         std::function<void(app::PermissionNeed)> dismissPermission = [](app::PermissionNeed) {};
+        // The desktop's own page for a permission; only location has one here.
+        std::function<void(app::PermissionNeed)> openPermissionSettings = [](app::PermissionNeed) {};
         // The sound previews: whether sounds may play now (no call, no full screen, no quiet
         // hours), the first pet out or at home (its kind and pitch), and playing.
         std::function<bool()> soundsAllowedNow = [] { return false; };
@@ -149,6 +151,7 @@ public:
     Q_INVOKABLE QVariantList permissions(bool pendingOnly) const;
     Q_INVOKABLE void requestPermission(const QString& id);
     Q_INVOKABLE void dismissPermission(const QString& id);
+    Q_INVOKABLE void openPermissionSettings(const QString& id);
 
     // "Hear it": the sample pet's voice babbling a greeting, talking sounds on or not.
     Q_INVOKABLE void hearIt();

@@ -45,6 +45,7 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .pendingPermissions = [&model] { return model.pendingPermissions(); },
         .requestPermission = [&model](app::PermissionNeed need) { model.requestPermission(need); },
         .dismissPermission = [&model](app::PermissionNeed need) { model.dismissPermission(need); },
+        .openPermissionSettings = [&model](app::PermissionNeed need) { model.openPrivacySettings(need); },
         .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
         .samplePet = [&model]() -> std::optional<SettingsModel::SamplePet> {
             const auto& engine = model.engine();

@@ -189,6 +189,8 @@ TEST_F(SettingsWindow, PermissionRowsShowWhatTheSourcesSee) {
     ASSERT_NE(row("calendar"), nullptr);
     EXPECT_NE(settings.screen.find("allowed", row("calendar")), nullptr);
     EXPECT_EQ(settings.screen.find("allowed", row("location")), nullptr);
+    EXPECT_NE(settings.screen.find("openSettings", row("location")), nullptr);
+    EXPECT_EQ(settings.screen.find("openSettings", row("calendar")), nullptr);
     EXPECT_EQ(settings.screen.find("rowSubtitle", row("location"))->property("text").toString(),
               "Not allowed. Helpers that need it stay off.");
     EXPECT_EQ(settings.screen.find("rowSubtitle", row("focus"))->property("text").toString(),

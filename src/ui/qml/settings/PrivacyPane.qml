@@ -48,6 +48,15 @@ Column {
                 objectName: "permission-" + modelData.id
                 title: modelData.title
                 subtitle: modelData.statusText
+                PillButton {
+                    objectName: "openSettings"
+                    // The desktop has a page of its own for location only.
+                    visible: parent.parent.modelData.status !== "granted" && parent.parent.modelData.id === "location"
+                    look: theme.pill("outlined", true)
+                    reduceMotion: theme.reduceMotion
+                    text: pane.t("Open settings")
+                    onClicked: settingsModel.openPermissionSettings(parent.parent.modelData.id)
+                }
                 Text {
                     objectName: "allowed"
                     visible: parent.parent.modelData.status === "granted"
