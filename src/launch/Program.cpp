@@ -20,7 +20,10 @@
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
+#include "platform/hotkeys/X11Keys.hpp"
+#include "platform/launch/LoginItem.hpp"
 #include "platform/launch/QuitSignals.hpp"
+#include "platform/launch/Relaunch.hpp"
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/notifications/DesktopShell.hpp"
@@ -93,11 +96,13 @@ std::uint64_t secondsSince1970() {
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
                                     std::function<void()> startTicks, std::function<void()> redrawIcon,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
+                                    std::shared_ptr<RouterService> router, std::function<void()> registerHotkeys,
                                     Program::ServiceParts service) {
     return {
         .services = {.hub = signals,
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate),
+                     .router = std::move(router),
                      .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
                                                                        std::move(redrawIcon)),
                      .scores = std::make_shared<app::HubScores>(signals)},
@@ -110,6 +115,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
             QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));
         },
         .systemEvents = std::make_shared<platform::LogindSession>(),
+        .registerHotkeys = std::move(registerHotkeys),
         .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
         .usagePingSender = std::move(service.usagePingSender),
         .serviceDomain = std::move(service.domain),
@@ -213,12 +219,58 @@ int Program::run() {
     // Before the program is made: a quit asked for while it starts is kept and acted on once the
     // event loop runs, so the household is still closed as usual.
     platform::QuitSignals quitSignals([] { QCoreApplication::quit(); });
-    Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
-    program = &composed;
-    const int status = composed.exec();
-    program = nullptr;
+    int status = EXIT_SUCCESS;
+    bool again = false;
+    {
+        Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
+        program = &composed;
+        status = composed.exec();
+        again = composed.relaunching();
+        program = nullptr;
+    }
+    if (again) {
+        // The household closed with the program; the next one takes the lock over.
+        platform::Relaunch::run({.save = [] {},
+                                 .release = [&lock] { const platform::InstanceLock released(std::move(*lock)); },
+                                 .replace = &platform::Relaunch::replaceProcess},
+                                platform::Relaunch::ownProgram(), {});
+    }
     return status;
 }
+
+namespace {
+
+// What the settings window reads of the desktop: the session's autostart entry and the power
+// profile.
+ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
+                                           std::optional<std::string> domain, std::function<void()> relaunch,
+                                           std::function<std::set<std::string>()> hotkeysTaken, app::PetSounds& sounds,
+                                           std::function<void(audio::SoundEffect)> recordEffect) {
+    const auto configFolder = core::appConfigFolder();
+    const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
+                                                             QCoreApplication::applicationFilePath().toStdString());
+    return {.opensAtLogin = [login] { return login->enabled(); },
+            .setOpensAtLogin = [login](bool open) {
+                // The switch keeps the user's choice; the next opening shows what the session holds.
+                if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
+            },
+            .lowPower = [signals = std::weak_ptr(signals)] {
+                const auto hub = signals.lock();
+                return hub && hub->snapshot().power.lowPowerMode;
+            },
+            .domain = std::move(domain),
+            .language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
+                                                                          desktopLanguages())
+                                     : nullptr,
+            .relaunch = std::move(relaunch),
+            .hotkeysTaken = std::move(hotkeysTaken),
+            .storedKey = &platform::storedKeyCode,
+            .playTalk = [&sounds](const audio::PetTalk& talk) { sounds.play(talk); },
+            .playEffect = [&sounds](audio::SoundEffect effect) { sounds.play(effect); },
+            .recordEffect = std::move(recordEffect)};
+}
+
+} // namespace
 
 Program::Program(platform::LoadedContent content, ServiceParts service,
                  std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
@@ -227,7 +279,8 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
                           [this] { tray_.setMarks(platform::trayMarks(model_)); },
-                          std::make_shared<app::DialogueLink>(dialogue_), signals_, service)),
+                          std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
+                          [this] { bindHotkeys(); }, service)),
       router_(ui::modelLookups(model_)), panel_(router_),
       panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
                    .quit = [] { QCoreApplication::quit(); },
@@ -237,7 +290,15 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                              .forgetReturn = [this] {
                                  if (bridge_) bridge_->features().zidaReturn.forget();
                              }}}),
+      settingsViews_(router_, model_, settingsDesktop(signals_, service.domain, [this] {
+                                          relaunching_ = true;
+                                          QCoreApplication::quit();
+                                      }, [this] { return hotkeysTaken_; }, sounds_,
+                                      [this](audio::SoundEffect effect) {
+                                          if (stage_) stage_->hooks().moments().recordSound(effect);
+                                      })),
       answers_(model_, brain::DisplayLocale::current()) {
+    routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
     if (stage_) {
         bridge_ = makeBridge();
         app::StageBridge::install(bridge_);
@@ -293,6 +354,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
 }
 
 Program::~Program() {
+    routerService_->detach(); // the router goes before the model
     secondTicks_.reset();
     if (stage_) {
         stage_->stop();
@@ -388,10 +450,12 @@ void Program::startShell() {
 // Global hot keys; the panel's opens the panel also where no tray shows the icon, and the studio's
 // and the laser's work the stage when there is one.
 void Program::bindHotkeys() {
-    auto opened = platform::Hotkeys::open();
-    if (!opened) return;
-    hotkeys_ = std::move(*opened);
-    hotkeys_->listen();
+    if (!hotkeys_) {
+        auto opened = platform::Hotkeys::open();
+        if (!opened) return;
+        hotkeys_ = std::move(*opened);
+        hotkeys_->listen();
+    }
     const auto perform = [this](app::HotkeyAction action) {
         switch (action) {
         case app::HotkeyAction::panel: return panel_.showPanel();
@@ -414,9 +478,11 @@ void Program::bindHotkeys() {
     const auto laserReleased = [this] {
         if (bridge_) bridge_->features().laserReleased();
     };
-    for (const auto& taken : app::bindHotkeys(model_.settings(), *hotkeys_, perform, laserReleased)) {
+    hotkeysTaken_ = app::bindHotkeys(model_.settings(), *hotkeys_, perform, laserReleased);
+    for (const auto& taken : hotkeysTaken_) {
         core::log(core::LogLevel::info, "hotkeys", "Another program holds the " + taken + " hot key");
     }
+    settingsViews_.model().refresh();
 }
 
 } // namespace kobble

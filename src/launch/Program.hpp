@@ -7,6 +7,7 @@
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "audio/player/SoundPlayer.hpp"
+#include "launch/RouterService.hpp"
 #include "audio/qt/QtAudioOutput.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "platform/clock/QtPlayerClock.hpp"
@@ -26,12 +27,15 @@
 #include "stage/reports/StageReports.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
+#include "ui/settings/SettingsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QStringList>
 
 #include <expected>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace kobble {
 
@@ -64,6 +68,8 @@ public:
     // sentence when the panel cannot open.
     std::expected<void, std::string> open(const QStringList& arguments);
     int exec();
+    // The user asked to start again (in another language, say) once this program has closed.
+    bool relaunching() const { return relaunching_; }
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
@@ -71,6 +77,10 @@ private:
     void startSecondTicks();
     void startShell();
     void bindHotkeys();
+
+    bool relaunching_ = false;
+    // The hot keys another program holds, by action id, as the last binding found.
+    std::set<std::string> hotkeysTaken_;
 
     platform::LoadedContent content_;
     std::unique_ptr<render::Theme> theme_;
@@ -90,12 +100,14 @@ private:
     stage::StageReports offstageReports_;
     // Its sources start once the first pet is shown, so they cost start-up nothing.
     std::shared_ptr<platform::DesktopSignals> signals_;
+    std::shared_ptr<RouterService> routerService_ = std::make_shared<RouterService>();
     app::AppModel model_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
     platform::PortalMotion motion_;
     ui::PanelViews panelViews_;
+    ui::SettingsViews settingsViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;

@@ -16,14 +16,17 @@ struct Fixed {
     bool resizable;
     bool floating;
     std::string_view view;
+    int leastWidth = 0;
+    int leastHeight = 0;
 };
 
 constexpr Fixed fixedWindows[] = {
-    {"settings", "Settings", 900, 760, true, false, "SettingsView"},
+    {"settings", "Settings", 900, 760, true, false, "SettingsView", 860, 700},
     {"postcard", "A postcard", 704, 380, false, false, "PostcardView"},
     {"top3", "Tomorrow's top 3", 420, 320, false, true, "TopThreeView"},
     {"moment", "Save this moment", 980, 720, false, false, "MomentSheetView"},
     {"letter", "A letter", 760, 620, false, false, "LetterView"},
+    {"permissions", "Permissions", 520, 440, true, false, "PermissionsView", 480, 360},
     {"update", "Update required", 440, 420, false, true, "UpdateRequiredView"},
     {"onboarding", "Welcome to Kobble", 720, 600, false, false, "OnboardingView"},
     {"share", "Share", 1100, 720, false, false, "ShareSheetView"},
@@ -48,7 +51,8 @@ WindowSpec made(const Fixed& fixed) {
             .size = QSize(fixed.width, fixed.height),
             .resizable = fixed.resizable,
             .floating = fixed.floating,
-            .view = std::string(fixed.view)};
+            .view = std::string(fixed.view),
+            .minimum = fixed.leastWidth > 0 ? QSize(fixed.leastWidth, fixed.leastHeight) : QSize()};
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 namespace kobble::ui {
 
 // One window of the application as the router makes it: its id (one id, one window), its title,
-// its content size in points, whether the user may resize it, whether it floats above other
+// its content size in points (and the least, for a resizable one), whether the user may resize it, whether it floats above other
 // windows, and the view it shows, by name.
 struct WindowSpec {
     std::string id;
@@ -20,6 +20,7 @@ struct WindowSpec {
     bool resizable = false;
     bool floating = false;
     std::string view;
+    QSize minimum; // how small the user may make a resizable window; none when invalid
 };
 
 namespace windows {

@@ -154,7 +154,12 @@ void WindowRouter::prepare(const std::string& view) {
 bool WindowRouter::fill(Window& window, QQmlComponent& view, const QVariantMap& properties) {
     QQuickItem* item = make(view, properties);
     if (item == nullptr) return false;
-    delete window.content;
+    if (window.content != nullptr) {
+        // Later, not now: the old view may be the one asking, inside its own click handler.
+        window.content->setVisible(false);
+        window.content->setParentItem(nullptr);
+        window.content->deleteLater();
+    }
     window.content = item;
     fillWith(*item, window);
     return true;
@@ -185,6 +190,8 @@ bool WindowRouter::present(const WindowSpec& spec, const QVariantMap& properties
         if (!spec.resizable) {
             made->setMinimumSize(spec.size);
             made->setMaximumSize(spec.size);
+        } else if (spec.minimum.isValid()) {
+            made->setMinimumSize(spec.minimum);
         }
         if (const QScreen* screen = made->screen()) {
             const QRect room = screen->availableGeometry();
@@ -228,6 +235,7 @@ void WindowRouter::open(std::string_view screen) {
     if (screen == "settings") return showSettings(SettingsTab::general);
     if (screen == "siri" || screen == "siri-guide") return showSiriGuide();
     if (screen == "backups") return showSettings(SettingsTab::backups);
+    if (screen == "permissions") return showPermissions();
     if (screen == "household") return openApp(PanelApp::household);
     if (screen == "police" || screen == "kpd") return showPolice();
     if (screen == "visitors" || screen == "checkin") return showVisitors();
@@ -283,6 +291,8 @@ void WindowRouter::showLetter(const core::Uuid& pet) { presentFixed("letter", {{
 void WindowRouter::showUpdateRequired(std::optional<std::string> message) {
     presentFixed("update", {{"message", propertyText(message)}});
 }
+
+void WindowRouter::showPermissions() { presentFixed("permissions"); }
 
 void WindowRouter::showOnboarding() { presentFixed("onboarding"); }
 

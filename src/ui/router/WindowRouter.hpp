@@ -103,6 +103,8 @@ public:
     void showProfile(const core::Uuid& pet);
     void showLetter(const core::Uuid& pet);
     void showUpdateRequired(std::optional<std::string> message = {});
+    // The permissions the chosen helpers still wait for.
+    void showPermissions();
     void showOnboarding();
     void showShare(std::optional<core::Uuid> episode);
     void showTalk();

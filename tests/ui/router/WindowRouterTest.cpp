@@ -70,18 +70,19 @@ TEST(WindowRouter, ReusesAnOpenWindowAsTheUserLeftItWithNewContent) {
     EXPECT_EQ(settings->title(), "Settings");
     QQuickItem* firstContent = contentOf(settings);
 
-    settings->resize(700, 500); // the user's doing
+    EXPECT_EQ(settings->minimumSize(), QSize(860, 700));
+    settings->resize(1000, 800); // the user's doing
     settings->setPosition(40, 30);
     settings->setTitle("Left as it was");
     routed.router.showSettings(SettingsTab::privacy);
 
     EXPECT_EQ(routed.router.window("settings"), settings);
-    EXPECT_EQ(settings->size(), QSize(700, 500));
+    EXPECT_EQ(settings->size(), QSize(1000, 800));
     EXPECT_EQ(settings->position(), QPoint(40, 30));
     EXPECT_EQ(settings->title(), "Left as it was");
     EXPECT_EQ(settings->contentItem()->childItems().size(), 1);
     EXPECT_NE(contentOf(settings), firstContent);
-    EXPECT_EQ(contentOf(settings)->size(), QSizeF(700, 500)); // the new content fills it
+    EXPECT_EQ(contentOf(settings)->size(), QSizeF(1000, 800)); // the new content fills it
     EXPECT_EQ(routed.router.state().settingsTab(), SettingsTab::privacy);
 }
 

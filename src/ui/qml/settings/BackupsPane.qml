@@ -1,0 +1,3 @@
+import QtQuick
+
+PaneComing { title: settingsModel.text("Backups") }

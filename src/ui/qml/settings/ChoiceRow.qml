@@ -1,0 +1,18 @@
+import QtQuick
+import "../kit"
+
+// A row whose control is pill segments over one choice of the settings, its options in order.
+SettingsRow {
+    id: row
+
+    required property string field
+
+    PillSegments {
+        objectName: "choice-" + row.field
+        width: 300
+        selection: (settingsModel.revision, settingsModel.value(row.field))
+        options: settingsModel.options(row.field).map(o => ({value: o.value, label: o.label,
+                                                             bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
+        onChosen: (value) => settingsModel.set(row.field, value)
+    }
+}

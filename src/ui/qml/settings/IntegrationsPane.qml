@@ -1,0 +1,131 @@
+import QtQuick
+import Kobble.Settings
+import ".."
+
+// The Integrations tab: the hot keys, then ready text for coding agents and the shell, then the
+// links other launchers can open.
+Column {
+    id: pane
+
+    function t(english, values) { return settingsModel.text(english, values) }
+
+    topPadding: 8
+    spacing: 22
+
+    Card {
+        objectName: "hotkeysCard"
+        title: pane.t("Hotkeys")
+        subtitle: pane.t("Work from any app. Click one and press the new keys (with Ctrl, Alt or Super); Backspace turns it off.")
+        Repeater {
+            // Made once: a delegate rebuilt under its own key handler would be gone when it returns.
+            model: settingsModel.hotkeys()
+            Item {
+                required property var modelData
+                required property int index
+                readonly property var live: (settingsModel.revision, settingsModel.hotkeys()[index])
+                objectName: "hotkey-" + modelData.id
+                width: parent.width
+                height: 28
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData.title
+                    textFormat: Text.PlainText
+                    font: theme.font(14, "regular")
+                    color: theme.colors.ink
+                }
+                Text {
+                    objectName: "taken"
+                    visible: parent.live.taken && !refusal.visible
+                    anchors.right: keysBox.left
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: pane.t("Taken by another app")
+                    textFormat: Text.PlainText
+                    font: theme.font(12, "regular")
+                    color: theme.colors.danger
+                }
+                Rectangle {
+                    id: keysBox
+                    readonly property bool off: parent.live.keys === settingsModel.text("Off")
+                    anchors.right: reset.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 130
+                    height: 28
+                    radius: 8
+                    color: recorder.recording ? Qt.rgba(theme.colors.primary.r, theme.colors.primary.g, theme.colors.primary.b, 0.12)
+                                              : theme.colors.surface
+                    border.color: recorder.recording ? theme.colors.primary : theme.colors.line
+                    Text {
+                        objectName: "keys"
+                        anchors.centerIn: parent
+                        text: recorder.recording ? pane.t("Type keys…") : parent.parent.live.keys
+                        textFormat: Text.PlainText
+                        font: theme.font(13, "semibold")
+                        color: keysBox.off && !recorder.recording ? theme.colors.inkSecondary : theme.colors.ink
+                    }
+                    KeyRecorder {
+                        id: recorder
+                        objectName: "recorder"
+                        anchors.fill: parent
+                        Accessible.role: Accessible.Button
+                        Accessible.name: pane.t("Hotkey for {action}", {action: parent.parent.modelData.title})
+                        Accessible.description: parent.parent.live.keys
+                        onRecordingChanged: if (recording) refusal.text = ""
+                        onTyped: (keysym, key, modifiers) => {
+                            const refused = settingsModel.recordHotkey(parent.parent.modelData.id, keysym, key, modifiers)
+                            refusal.text = refused
+                            if (refused === "") recording = false
+                        }
+                        onCleared: settingsModel.switchOffHotkey(parent.parent.modelData.id)
+                    }
+                }
+                Text {
+                    id: refusal
+                    objectName: "refusal"
+                    visible: text.length > 0
+                    anchors.right: keysBox.left
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    font: theme.font(12, "regular")
+                    color: theme.colors.danger
+                }
+                PillButton {
+                    id: reset
+                    objectName: "reset"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    look: theme.pill("quiet", true)
+                    reduceMotion: theme.reduceMotion
+                    text: "↺"
+                    Accessible.name: pane.t("Reset {action}", {action: parent.modelData.title})
+                    onClicked: settingsModel.resetHotkey(parent.modelData.id)
+                }
+            }
+        }
+    }
+    Card {
+        objectName: "agentCard"
+        title: pane.t("AI agent")
+        subtitle: pane.t("Your agent tells the pets when it needs you, finishes or fails. Paste one of these into your agent's settings; Kobble never edits other apps' files.")
+        Repeater {
+            model: settingsModel.snippets("agent")
+            CodeBox { required property var modelData; caption: modelData.caption; code: modelData.text }
+        }
+    }
+    Card {
+        objectName: "shellCard"
+        title: pane.t("Terminal and scripts")
+        subtitle: pane.t("A pet tells you when a long command finishes, or says what your script tells it to.")
+        Repeater {
+            model: settingsModel.snippets("shell")
+            CodeBox { required property var modelData; caption: modelData.caption; code: modelData.text }
+        }
+    }
+    Card {
+        title: pane.t("Other apps")
+        // Not translated: it names the link scheme and other programs.
+        subtitle: "Launchers, keyboard tools and Stream Deck can all run the kobble command or open kobble:// links, so a button or a script can make a pet speak, start focus or hide the pets."
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import ".."
+
+// The Privacy tab: what the pets can and cannot see, the connection, each permission as the
+// signal sources see it, the daily usage count, and the way to backups.
+Column {
+    id: pane
+
+    function t(english, values) { return settingsModel.text(english, values) }
+
+    topPadding: 8
+    spacing: 18
+
+    Rectangle {
+        width: parent.width
+        height: promise.implicitHeight + 32
+        radius: 14
+        color: theme.colors.softFill
+        Text {
+            id: promise
+            x: 16
+            y: 16
+            width: parent.width - 32
+            wrapMode: Text.Wrap
+            text: pane.t("Zida can't read your messages, email or other apps' notifications. Calendar details and app usage stay on this computer. No ads or advertising trackers.")
+            textFormat: Text.PlainText
+            font: theme.font(15, "regular")
+            color: theme.colors.ink
+        }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 8
+        Text { text: pane.t("Connection"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        ChoiceRow { title: pane.t("Kobble goes online"); field: "networkMode" }
+    }
+
+    Column {
+        objectName: "permissionRows"
+        width: parent.width
+        spacing: 2
+        Text { text: pane.t("Permissions"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        Repeater {
+            model: (settingsModel.revision, settingsModel.permissions(false))
+            SettingsRow {
+                required property var modelData
+                objectName: "permission-" + modelData.id
+                title: modelData.title
+                subtitle: modelData.statusText
+                PillButton {
+                    objectName: "openSettings"
+                    // The desktop has a page of its own for location only.
+                    visible: parent.parent.modelData.status !== "granted" && parent.parent.modelData.id === "location"
+                    look: theme.pill("outlined", true)
+                    reduceMotion: theme.reduceMotion
+                    text: pane.t("Open settings")
+                    onClicked: settingsModel.openPermissionSettings(parent.parent.modelData.id)
+                }
+                Text {
+                    objectName: "allowed"
+                    visible: parent.parent.modelData.status === "granted"
+                    text: "✓"
+                    font: theme.font(18, "bold")
+                    color: theme.colors.toggleOn
+                }
+            }
+        }
+        Text {
+            width: parent.width
+            topPadding: 6
+            wrapMode: Text.Wrap
+            text: pane.t("Kobble never asks to record the screen, read other programs' keys or see all your files.")
+            textFormat: Text.PlainText
+            font: theme.font(13, "regular")
+            color: theme.colors.inkSecondary
+        }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 4
+        Text { text: pane.t("Usage counts"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        SwitchRow {
+            title: pane.t("Share daily usage counts")
+            subtitle: pane.t("Off unless you turn it on. Once a day it sends a random number that changes every month, how Kobble was installed, the versions of Kobble and of your system, Kobble's language, and whether it is the first count from this computer. It tells us how many people use Kobble, nothing about what you do.")
+            field: "shareUsage"
+        }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 8
+        Text { text: pane.t("Your data and backups"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        Text {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: pane.t("Everything your pets remember lives on this computer. Backups, Export my data and moving to a new computer have their own tab.")
+            textFormat: Text.PlainText
+            font: theme.font(14, "regular")
+            color: theme.colors.inkSecondary
+        }
+        PillButton {
+            objectName: "toBackups"
+            look: theme.pill("outlined", true)
+            reduceMotion: theme.reduceMotion
+            text: pane.t("Backups & moving computers")
+            onClicked: settingsModel.showTab("backups")
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import "../kit"
+
+// The settings window: pill tabs across the top and the chosen tab's pane below them, scrolled.
+// The pane is made anew whenever its tab is chosen, so its passing state starts over.
+Rectangle {
+    id: view
+
+    color: theme.colors.surface
+    implicitWidth: 900
+    implicitHeight: 760
+
+    readonly property string tab: routerState.settingsTab
+    readonly property var panes: ({
+        general: "GeneralPane.qml",
+        integrations: "IntegrationsPane.qml",
+        privacy: "PrivacyPane.qml",
+        backups: "BackupsPane.qml",
+        about: "AboutPane.qml"
+    })
+
+    PillSegments {
+        id: tabBar
+        objectName: "settingsTabs"
+        x: 28
+        y: 20
+        width: Math.min(720, view.width - 56)
+        options: settingsModel.tabs().map(t => ({value: t.value, label: t.label,
+                                                 bg: theme.colors.segmentThumb, fg: theme.colors.ink}))
+        selection: view.tab
+        onChosen: (value) => routerState.settingsTab = value
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "settingsScroll"
+        anchors.top: tabBar.bottom
+        anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        contentWidth: width
+        contentHeight: pane.height + 28
+        boundsBehavior: Flickable.StopAtBounds
+
+        Loader {
+            id: pane
+            objectName: "pane-" + view.tab
+            x: 28
+            width: scroller.width - 56
+            source: view.panes[view.tab]
+            onLoaded: scroller.contentY = 0
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import ".."
+
+// Shown while this version is retired: the pets wait at home until the user updates. The
+// window closes by itself when a later check allows the version again.
+Rectangle {
+    id: view
+
+    // The version policy's own words, when it has some.
+    property var message
+
+    function t(english, values) { return settingsModel.text(english, values) }
+
+    implicitWidth: 440
+    implicitHeight: 420
+    color: theme.colors.background
+    Accessible.role: Accessible.Pane
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 14
+
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.t("Time to update")
+            textFormat: Text.PlainText
+            font: theme.font(24, "semibold")
+            color: theme.colors.ink
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: view.t("This version of {app} has been retired, so your pets are waiting at home. Update to bring them back. Everything they remember is kept.", {app: "Kobble"})
+            textFormat: Text.PlainText
+            font: theme.font(14, "regular")
+            color: theme.colors.inkSecondary
+        }
+        Rectangle {
+            objectName: "policyMessage"
+            visible: typeof view.message === "string" && view.message.length > 0
+            width: parent.width
+            height: messageText.implicitHeight + 20
+            radius: 10
+            color: theme.colors.infoFill
+            Text {
+                id: messageText
+                x: 10
+                y: 10
+                width: parent.width - 20
+                wrapMode: Text.Wrap
+                text: typeof view.message === "string" ? view.message : ""
+                textFormat: Text.PlainText
+                font: theme.font(13, "regular")
+                color: theme.colors.ink
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 10
+            PillButton {
+                objectName: "quit"
+                look: theme.pill("secondary", false)
+                reduceMotion: theme.reduceMotion
+                text: view.t("Quit")
+                onClicked: panel.quit()
+            }
+            PillButton {
+                objectName: "download"
+                visible: settingsModel.page("download").length > 0
+                look: theme.pill("secondary", false)
+                reduceMotion: theme.reduceMotion
+                text: view.t("Download")
+                onClicked: Qt.openUrlExternally(settingsModel.page("download"))
+            }
+        }
+    }
+}

@@ -1,0 +1,423 @@
+#include "ui/settings/SettingsModel.hpp"
+
+#include "app/hotkeys/HotkeyTitles.hpp"
+#include "app/language/LanguageOption.hpp"
+#include "app/settings/AppSettings.hpp"
+#include "app/settings/SettingsTexts.hpp"
+#include "brain/household/Household.hpp"
+#include "content/text/Localization.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/settings/Snippets.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+namespace kobble::ui {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+std::string s(const QString& text) { return text.toStdString(); }
+
+// How the window reads and writes one field of the record.
+struct Field {
+    std::function<QVariant(const app::AppSettings&)> read;
+    std::function<bool(app::AppSettings&, const QVariant&)> write;
+    std::function<QVariantList()> options = [] { return QVariantList(); };
+};
+
+Field flag(bool app::AppSettings::*member) {
+    return {.read = [member](const app::AppSettings& settings) { return QVariant(settings.*member); },
+            .write = [member](app::AppSettings& settings, const QVariant& value) {
+                if (value.typeId() != QMetaType::Bool) return false;
+                settings.*member = value.toBool();
+                return true;
+            }};
+}
+
+template <class E>
+Field choice(E app::AppSettings::*member, std::string (*label)(E)) {
+    return {.read = [member](const app::AppSettings& settings) { return QVariant(q(std::string(core::enumId(settings.*member)))); },
+            .write = [member](app::AppSettings& settings, const QVariant& value) {
+                const auto chosen = core::enumFromId<E>(s(value.toString()));
+                if (!chosen) return false;
+                settings.*member = *chosen;
+                return true;
+            },
+            .options = [label] {
+                QVariantList list;
+                for (const auto id : core::EnumIds<E>::ids) {
+                    const E value = *core::enumFromId<E>(id);
+                    list.append(QVariantMap{{"value", q(std::string(id))}, {"label", q(label(value))}});
+                }
+                return list;
+            }};
+}
+
+std::string motionLabel(stage::MotionQuality quality) {
+    using enum stage::MotionQuality;
+    return content::L(quality == light ? "Light" : quality == balanced ? "Balanced" : "Smooth");
+}
+std::string activityLabel(brain::ActivityLevel level) {
+    using enum brain::ActivityLevel;
+    return content::L(level == calm ? "Calm" : level == normal ? "Normal" : "Lively");
+}
+std::string speechLabel(stage::SpeechLevel level) {
+    using enum stage::SpeechLevel;
+    return content::L(level == none ? "None" : level == low ? "Low" : "Default");
+}
+// What the recorder shows for a key: the letter, the digit, "F5", an arrow, "Space".
+std::string keyName(int key) {
+    switch (key) {
+    case Qt::Key_Space: return content::L("Space");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return "↩";
+    case Qt::Key_Tab: return "⇥";
+    case Qt::Key_Left: return "←";
+    case Qt::Key_Right: return "→";
+    case Qt::Key_Up: return "↑";
+    case Qt::Key_Down: return "↓";
+    default: return QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+    }
+}
+
+std::uint32_t storedModifiers(int modifiers) {
+    std::uint32_t mask = 0;
+    if (modifiers & Qt::ControlModifier) mask |= app::KeyCombo::control;
+    if (modifiers & Qt::AltModifier) mask |= app::KeyCombo::option;
+    if (modifiers & Qt::ShiftModifier) mask |= app::KeyCombo::shift;
+    if (modifiers & Qt::MetaModifier) mask |= app::KeyCombo::command;
+    return mask;
+}
+
+// Two changes, in this order: each is stored and applied on its own.
+void storeEach(const SettingsModel::Port& port, std::initializer_list<std::function<void(app::AppSettings&)>> edits) {
+    for (const auto& edit : edits) {
+        app::AppSettings settings = port.settings();
+        edit(settings);
+        if (settings != port.settings()) port.store(std::move(settings));
+    }
+}
+
+std::string networkLabel(app::NetworkMode mode) {
+    return content::L(mode == app::NetworkMode::online ? "Online" : "Offline");
+}
+std::string sizeLabel(stage::PetSize size) { return stage::label(size); }
+std::string markLabel(stage::VisitorMarkStyle style) { return app::label(style); }
+
+const std::map<QString, Field>& fields() {
+    using S = app::AppSettings;
+    static const std::map<QString, Field> all{
+        {"petSize", choice(&S::petSize, &sizeLabel)},
+        {"motionQuality", choice(&S::motionQuality, &motionLabel)},
+        {"activity", choice(&S::activity, &activityLabel)},
+        {"speechLevel", choice(&S::speechLevel, &speechLabel)},
+        {"visitorMarks", choice(&S::visitorMarks, &markLabel)},
+        {"onlyMainDisplay", flag(&S::onlyMainDisplay)},
+        {"useNotch", flag(&S::useNotch)},
+        {"soundsOn", flag(&S::soundsOn)},
+        {"talkingSounds", flag(&S::talkingSounds)},
+        {"ambientSounds", flag(&S::ambientSounds)},
+        {"hideDuringCalls", flag(&S::hideDuringCalls)},
+        {"hideInFullScreen", flag(&S::hideInFullScreen)},
+        {"zidaCanTalk", flag(&S::zidaCanTalk)},
+        {"showHints", flag(&S::showHints)},
+        {"shareUsage", flag(&S::shareUsage)},
+        {"networkMode", choice(&S::networkMode, &networkLabel)},
+        {"homeDisplay",
+         {.read = [](const S& settings) { return QVariant(q(settings.homeDisplay.value_or(""))); },
+          .write = [](S& settings, const QVariant& value) {
+              if (value.typeId() != QMetaType::QString) return false;
+              const std::string display = s(value.toString());
+              settings.homeDisplay = display.empty() ? std::nullopt : std::optional(display);
+              return true;
+          }}},
+        {"volume",
+         {.read = [](const S& settings) { return QVariant(settings.volume); },
+          .write = [](S& settings, const QVariant& value) {
+              bool number = false;
+              const double volume = value.toDouble(&number);
+              if (!number || !std::isfinite(volume) || volume < 0 || volume > 1) return false;
+              settings.volume = volume;
+              return true;
+          }}},
+    };
+    return all;
+}
+
+} // namespace
+
+SettingsModel::SettingsModel(Port port, WindowRouter& router, QObject* parent)
+    : QObject(parent), port_(std::move(port)), router_(router) {}
+
+QString SettingsModel::version() const { return q(port_.version); }
+
+QString SettingsModel::text(const QString& english, const QVariantMap& values) const {
+    content::TextValues filled;
+    for (auto value = values.begin(); value != values.end(); ++value) filled[s(value.key())] = s(value.value().toString());
+    return q(content::L(s(english), filled));
+}
+
+QVariantList SettingsModel::tabs() const {
+    QVariantList list;
+    for (const auto id : core::EnumIds<SettingsTab>::ids) {
+        list.append(QVariantMap{{"value", q(std::string(id))},
+                                {"label", q(settingsTabTitle(*core::enumFromId<SettingsTab>(id)))}});
+    }
+    return list;
+}
+
+void SettingsModel::showTab(const QString& tab) {
+    if (const auto chosen = core::enumFromId<SettingsTab>(s(tab))) router_.showSettings(*chosen);
+}
+
+QVariant SettingsModel::value(const QString& field) const {
+    const auto found = fields().find(field);
+    return found == fields().end() ? QVariant() : found->second.read(port_.settings());
+}
+
+void SettingsModel::set(const QString& field, const QVariant& value) {
+    const auto found = fields().find(field);
+    if (found == fields().end()) return;
+    app::AppSettings settings = port_.settings();
+    if (!found->second.write(settings, value) || settings == port_.settings()) return;
+    port_.store(std::move(settings));
+    refresh();
+}
+
+QVariantList SettingsModel::options(const QString& field) const {
+    const auto found = fields().find(field);
+    return found == fields().end() ? QVariantList() : found->second.options();
+}
+
+QString SettingsModel::detail(const QString& field) const {
+    const app::AppSettings settings = port_.settings();
+    if (field == "motionQuality") {
+        std::string line = app::detail(settings.motionQuality);
+        if (port_.lowPower()) line += " " + content::L("Low Power Mode is on, so pets move lightly for now.");
+        return q(line);
+    }
+    if (field == "activity") return q(app::detail(settings.activity));
+    if (field == "speechLevel") return q(app::detail(settings.speechLevel));
+    if (field == "visitorMarks") return q(app::detail(settings.visitorMarks));
+    if (field == "zidaCanTalk") {
+        return q(content::L(port_.aiAvailable()
+                                ? "Their lines are written on this computer by an on-device model. Nothing is sent anywhere."
+                                : "Needs an on-device language model. Using scripted lines for now."));
+    }
+    if (field == "petsOut") {
+        return q(content::L("Out on the desktop now: {out} of {limit}. Click pets in the panel to bring them out or send them home.",
+                            {{"out", std::to_string(port_.petsOut())}, {"limit", std::to_string(brain::Household::petLimit)}}));
+    }
+    return {};
+}
+
+QString SettingsModel::hotkeySummary() const {
+    const app::AppSettings settings = port_.settings();
+    std::string summary;
+    for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
+        const auto action = *core::enumFromId<app::HotkeyAction>(id);
+        const auto combo = settings.combo(action);
+        if (!combo) continue;
+        if (!summary.empty()) summary += " · ";
+        summary += content::L("{keys} {action}", {{"keys", combo->display()}, {"action", app::shortTitle(action)}});
+    }
+    return q(summary);
+}
+
+QVariantList SettingsModel::hotkeys() const {
+    const app::AppSettings settings = port_.settings();
+    const std::set<std::string> taken = port_.hotkeysTaken();
+    QVariantList list;
+    for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
+        const auto action = *core::enumFromId<app::HotkeyAction>(id);
+        const auto combo = settings.combo(action);
+        list.append(QVariantMap{{"id", q(std::string(id))},
+                                {"title", q(app::title(action))},
+                                {"keys", q(combo ? combo->display() : content::L("Off"))},
+                                {"taken", taken.contains(std::string(id))}});
+    }
+    return list;
+}
+
+void SettingsModel::resetHotkey(const QString& action) {
+    const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
+    if (!chosen) return;
+    const std::string id(core::enumId(*chosen));
+    storeEach(port_, {[&](app::AppSettings& settings) { settings.hotkeys.erase(id); },
+                      [&](app::AppSettings& settings) { settings.hotkeysOff.erase(id); }});
+    refresh();
+}
+
+QString SettingsModel::recordHotkey(const QString& action, int keysym, int key, int modifiers) {
+    const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
+    if (!chosen) return {};
+    const std::uint32_t mask = storedModifiers(modifiers);
+    if ((mask & (app::KeyCombo::control | app::KeyCombo::option | app::KeyCombo::command)) == 0) {
+        return q(content::L("Hold Ctrl, Alt or Super with the key."));
+    }
+    const auto code = keysym > 0 ? port_.storedKey(static_cast<std::uint32_t>(keysym)) : std::nullopt;
+    if (!code) return q(content::L("That key cannot be a hot key."));
+    const app::KeyCombo combo{*code, mask, keyName(key)};
+    const app::AppSettings settings = port_.settings();
+    for (const auto id : core::EnumIds<app::HotkeyAction>::ids) {
+        const auto other = *core::enumFromId<app::HotkeyAction>(id);
+        const auto keys = settings.combo(other);
+        if (other != *chosen && keys && keys->keyCode == combo.keyCode && keys->modifiers == combo.modifiers) {
+            return q(content::L("Taken by “{action}”", {{"action", app::shortTitle(other)}}));
+        }
+    }
+    const std::string id(core::enumId(*chosen));
+    storeEach(port_, {[&](app::AppSettings& now) { now.hotkeys[id] = combo; },
+                      [&](app::AppSettings& now) { now.hotkeysOff.erase(id); }});
+    refresh();
+    return {};
+}
+
+void SettingsModel::switchOffHotkey(const QString& action) {
+    const auto chosen = core::enumFromId<app::HotkeyAction>(s(action));
+    if (!chosen) return;
+    storeEach(port_, {[&](app::AppSettings& settings) { settings.hotkeysOff.insert(std::string(core::enumId(*chosen))); }});
+    refresh();
+}
+
+QVariantList SettingsModel::snippets(const QString& kind) const {
+    QVariantList list;
+    for (const Snippet& snippet : kind == "agent" ? agentSnippets() : shellSnippets()) {
+        list.append(QVariantMap{{"caption", q(snippet.caption)}, {"text", q(snippet.text)}});
+    }
+    return list;
+}
+
+void SettingsModel::copy(const QString& text) const { QGuiApplication::clipboard()->setText(text); }
+
+QString SettingsModel::page(const QString& path) const {
+    if (port_.domain.empty()) return {};
+    return q("https://" + port_.domain + "/") + path;
+}
+
+QVariantList SettingsModel::languages(bool pets) const {
+    QVariantList list{QVariantMap{{"value", QString()}, {"label", q(content::L(pets ? "Same as the app" : "System default"))}}};
+    for (const app::LanguageOption& option : app::languageOptions()) {
+        list.append(QVariantMap{{"value", q(std::string(option.code))},
+                                {"label", q(pets ? app::petLanguageLabel(option) : app::languageLabel(option))}});
+    }
+    return list;
+}
+
+QString SettingsModel::language(bool pets) const { return q((pets ? port_.petLanguage() : port_.appLanguage()).value_or("")); }
+
+bool SettingsModel::chooseLanguage(bool pets, const QString& code) {
+    std::optional<std::string> chosen;
+    if (!code.isEmpty()) {
+        const auto option = app::languageOption(s(code));
+        if (!option || (!pets && option->status == app::LanguageOption::Status::soon)) return false;
+        chosen = std::string(option->code);
+    }
+    (pets ? port_.choosePetLanguage : port_.chooseAppLanguage)(std::move(chosen));
+    refresh();
+    return true;
+}
+
+QVariantList SettingsModel::permissions(bool pendingOnly) const {
+    const auto states = port_.permissions();
+    std::vector<app::PermissionNeed> shown;
+    if (pendingOnly) {
+        shown = port_.pendingPermissions();
+    } else {
+        for (const auto& [need, status] : states) shown.push_back(need);
+    }
+    QVariantList list;
+    for (const app::PermissionNeed need : shown) {
+        const auto state = std::ranges::find(states, need, &std::pair<app::PermissionNeed, signals::PermissionStatus>::first);
+        const auto status = state == states.end() ? signals::PermissionStatus::notDetermined : state->second;
+        using enum signals::PermissionStatus;
+        const char* said = status == granted ? "Allowed"
+                           : status == denied ? "Not allowed. Helpers that need it stay off."
+                                              : "Asked only when a helper that needs it is turned on.";
+        list.append(QVariantMap{{"id", q(std::string(core::enumId(need)))},
+                                {"title", q(app::title(need))},
+                                {"why", q(app::why(need))},
+                                {"status", q(std::string(core::enumId(status)))},
+                                {"statusText", q(content::L(said))}});
+    }
+    return list;
+}
+
+void SettingsModel::requestPermission(const QString& id) {
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.requestPermission(*need);
+    // After the press: the card that asked may leave the list.
+    QMetaObject::invokeMethod(this, &SettingsModel::refresh, Qt::QueuedConnection);
+}
+
+void SettingsModel::dismissPermission(const QString& id) {
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.dismissPermission(*need);
+    QMetaObject::invokeMethod(this, &SettingsModel::refresh, Qt::QueuedConnection);
+}
+
+void SettingsModel::openPermissionSettings(const QString& id) {
+    if (const auto need = core::enumFromId<app::PermissionNeed>(s(id))) port_.openPermissionSettings(*need);
+}
+
+void SettingsModel::hearIt() {
+    const auto pet = port_.samplePet();
+    // Two decimals, half away from zero, as the pet's own voice is keyed.
+    const double pitch = pet ? std::round(pet->pitch * 100) / 100 : 1.0;
+    const auto voice = audio::PetVoice::fromCall(pet ? pet->kind : core::Kind::cat, audio::VoiceCall::happy, pitch);
+    if (port_.soundsAllowedNow()) port_.playTalk(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
+}
+
+void SettingsModel::volumeReleased() {
+    if (!port_.settings().soundsOn) return;
+    port_.recordEffect(audio::SoundEffect::pop);
+    if (port_.soundsAllowedNow()) port_.playEffect(audio::SoundEffect::pop);
+}
+
+bool SettingsModel::showsHomeDisplays() const {
+    return port_.displays().size() >= 2 && !port_.settings().onlyMainDisplay;
+}
+
+QVariantList SettingsModel::displays() const {
+    QVariantList list{QVariantMap{{"value", QString()}, {"label", q(content::L("Every display"))}}};
+    for (const auto& [id, name] : port_.displays()) list.append(QVariantMap{{"value", q(id)}, {"label", q(name)}});
+    return list;
+}
+
+QVariantList SettingsModel::petHomes() const {
+    const app::AppSettings settings = port_.settings();
+    QVariantList list;
+    for (const auto& [id, name] : port_.pets()) {
+        const auto choice = settings.petHomeDisplays.find(id);
+        list.append(QVariantMap{{"id", q(id)}, {"name", q(name)},
+                                {"choice", choice == settings.petHomeDisplays.end() ? QString() : q(choice->second)}});
+    }
+    return list;
+}
+
+QVariantList SettingsModel::petHomeOptions() const {
+    QVariantList list{QVariantMap{{"value", QString()}, {"label", q(content::L("Same as everyone"))}},
+                      QVariantMap{{"value", QStringLiteral("*")}, {"label", q(content::L("Every display"))}}};
+    for (const auto& [id, name] : port_.displays()) list.append(QVariantMap{{"value", q(id)}, {"label", q(name)}});
+    return list;
+}
+
+void SettingsModel::setPetHome(const QString& pet, const QString& choice) {
+    port_.setPetHome(s(pet), choice.isEmpty() ? std::nullopt : std::optional(s(choice)));
+    refresh();
+}
+
+void SettingsModel::setOpensAtLogin(bool open) { port_.setOpensAtLogin(open); }
+
+void SettingsModel::refresh() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+} // namespace kobble::ui

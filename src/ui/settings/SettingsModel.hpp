@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <cstdint>
+#include "app/permissions/PermissionNeed.hpp"
+#include "audio/names/SoundEffect.hpp"
+#include "audio/pets/PetTalk.hpp"
+#include "core/Kind.hpp"
+#include "signals/device/PermissionStatus.hpp"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kobble::app {
+struct AppSettings;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The settings window's view model (the context property `settingsModel`): each row reads one
+// field of the settings record by its stored name and writes it back through the port, one
+// change per write, so the application stores and applies it. Bindings name `revision`, which
+// moves on every change. Main thread only.
+class SettingsModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString version READ version CONSTANT)
+
+public:
+    struct SamplePet {
+        core::Kind kind;
+        double pitch;
+    };
+    struct Port {
+        std::function<app::AppSettings()> settings;
+        std::function<void(app::AppSettings)> store;
+        std::function<int()> petsOut = [] { return 0; };
+        std::function<bool()> lowPower = [] { return false; };
+        std::function<bool()> aiAvailable = [] { return false; };
+        // The session's autostart entry, the only record of opening at login.
+        std::function<bool()> opensAtLogin = [] { return false; };
+        std::function<void(bool)> setOpensAtLogin = [](bool) {};
+        // The actions whose keys another program holds, by id.
+        std::function<std::set<std::string>()> hotkeysTaken = [] { return std::set<std::string>(); };
+        // The stored key code of an X keysym; none for a key a hot key cannot use.
+        std::function<std::optional<std::uint32_t>(std::uint32_t keysym)> storedKey = [](std::uint32_t) {
+            return std::nullopt;
+        };
+        // The languages chosen for the next start (none follows the desktop, or the app), and
+        // starting again in them.
+        std::function<std::optional<std::string>()> appLanguage = [] { return std::nullopt; };
+        std::function<void(std::optional<std::string>)> chooseAppLanguage = [](std::optional<std::string>) {};
+        std::function<std::optional<std::string>()> petLanguage = [] { return std::nullopt; };
+        std::function<void(std::optional<std::string>)> choosePetLanguage = [](std::optional<std::string>) {};
+        std::function<void()> relaunch = [] {};
+        // The system permissions helpers use: each one's state as the signal sources see it,
+        // those the chosen helpers still wait for, asking for one and putting it off.
+        std::function<std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>>()> permissions = [] {
+            return std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>>();
+        };
+        std::function<std::vector<app::PermissionNeed>()> pendingPermissions = [] { return std::vector<app::PermissionNeed>(); };
+        std::function<void(app::PermissionNeed)> requestPermission = [](app::PermissionNeed) {};
+        std::function<void(app::PermissionNeed)> dismissPermission = [](app::PermissionNeed) {};
+        // The desktop's own page for a permission; only location has one here.
+        std::function<void(app::PermissionNeed)> openPermissionSettings = [](app::PermissionNeed) {};
+        // The sound previews: whether sounds may play now (no call, no full screen, no quiet
+        // hours), the first pet out or at home (its kind and pitch), and playing.
+        std::function<bool()> soundsAllowedNow = [] { return false; };
+        std::function<std::optional<SamplePet>()> samplePet = [] { return std::nullopt; };
+        std::function<void(const audio::PetTalk&)> playTalk = [](const audio::PetTalk&) {};
+        std::function<void(audio::SoundEffect)> playEffect = [](audio::SoundEffect) {};
+        // Into the stage's replay, whether or not it plays.
+        std::function<void(audio::SoundEffect)> recordEffect = [](audio::SoundEffect) {};
+        // Home displays: the connected displays {id, name}, the household's pets that are not
+        // strays {id, name}, and each pet's own choice (none follows everyone's).
+        std::function<std::vector<std::pair<std::string, std::string>>()> displays = [] {
+            return std::vector<std::pair<std::string, std::string>>();
+        };
+        std::function<std::vector<std::pair<std::string, std::string>>()> pets = [] {
+            return std::vector<std::pair<std::string, std::string>>();
+        };
+        std::function<void(const std::string& pet, std::optional<std::string> display)> setPetHome =
+            [](const std::string&, std::optional<std::string>) {};
+        std::string version;
+        std::string domain; // of our website; empty without a configured service
+    };
+
+    SettingsModel(Port port, WindowRouter& router, QObject* parent = nullptr);
+
+    int revision() const { return revision_; }
+    QString version() const;
+
+    // The interface text `english` in the application's language, with its {placeholders} filled.
+    Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
+    // The tabs in order: {id, label}.
+    Q_INVOKABLE QVariantList tabs() const;
+    Q_INVOKABLE void showTab(const QString& tab);
+
+    // A field by its stored name: a bool, a number, or a choice's id; undefined for a name the
+    // window does not show.
+    Q_INVOKABLE QVariant value(const QString& field) const;
+    // Writes a field; a value of the wrong kind, an unknown choice or a number out of range
+    // changes nothing.
+    Q_INVOKABLE void set(const QString& field, const QVariant& value);
+    // A choice's options in order: {value, label}.
+    Q_INVOKABLE QVariantList options(const QString& field) const;
+    // The line under a row that follows its value ("" when it has none).
+    Q_INVOKABLE QString detail(const QString& field) const;
+    // The hot keys that have a combination, "Ctrl+Alt+P Put the pets away · ...".
+    Q_INVOKABLE QString hotkeySummary() const;
+
+    // Each hot key in order: {id, title, keys, taken}, keys "Off" where it has no combination,
+    // taken when another program holds them.
+    Q_INVOKABLE QVariantList hotkeys() const;
+    // Back to the built-in combination, switched on: two changes, the combination first.
+    Q_INVOKABLE void resetHotkey(const QString& action);
+    // Records the typed keys for `action` (stored, then switched on: two changes); else the
+    // sentence saying why not: no Ctrl, Alt or Super held, a key hot keys cannot use, or keys
+    // another action has.
+    Q_INVOKABLE QString recordHotkey(const QString& action, int keysym, int key, int modifiers);
+    Q_INVOKABLE void switchOffHotkey(const QString& action);
+
+    // The snippets of "agent" or "shell": {caption, text}.
+    Q_INVOKABLE QVariantList snippets(const QString& kind) const;
+    Q_INVOKABLE void copy(const QString& text) const;
+    // A page of our website ("support"); empty when no site is configured.
+    Q_INVOKABLE QString page(const QString& path) const;
+
+    // The application's languages (`pets` false) or the pets': the entry that follows ("") and
+    // then every offered language, {value, label}.
+    Q_INVOKABLE QVariantList languages(bool pets) const;
+    Q_INVOKABLE QString language(bool pets) const;
+    // Stores the choice for the next start ("" follows again); false, storing nothing, for a
+    // language not ready to be the application's.
+    Q_INVOKABLE bool chooseLanguage(bool pets, const QString& code);
+    Q_INVOKABLE void relaunch() { port_.relaunch(); }
+
+    // Every permission (`pendingOnly` false) or those still waited for: {id, title, why,
+    // status, statusText}; status is "notDetermined", "granted" or "denied".
+    Q_INVOKABLE QVariantList permissions(bool pendingOnly) const;
+    Q_INVOKABLE void requestPermission(const QString& id);
+    Q_INVOKABLE void dismissPermission(const QString& id);
+    Q_INVOKABLE void openPermissionSettings(const QString& id);
+
+    // "Hear it": the sample pet's voice babbling a greeting, talking sounds on or not.
+    Q_INVOKABLE void hearIt();
+    // The volume slider was let go: a pop at the new volume, only while sounds are on.
+    Q_INVOKABLE void volumeReleased();
+
+    // Whether to show the home display section: two displays or more, pets not kept on the main one.
+    Q_INVOKABLE bool showsHomeDisplays() const;
+    // For everyone's home ("homeDisplay"): "" for every display, then each display.
+    Q_INVOKABLE QVariantList displays() const;
+    // Each pet {id, name, choice}: choice "" follows everyone's, "*" every display, else a display.
+    Q_INVOKABLE QVariantList petHomes() const;
+    Q_INVOKABLE QVariantList petHomeOptions() const;
+    Q_INVOKABLE void setPetHome(const QString& pet, const QString& choice);
+
+    Q_INVOKABLE bool opensAtLogin() const { return port_.opensAtLogin(); }
+    Q_INVOKABLE void setOpensAtLogin(bool open);
+
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Port port_;
+    WindowRouter& router_;
+    int revision_ = 0;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,108 @@
+#include "ui/settings/SettingsViews.hpp"
+
+#include "app/language/AppLanguage.hpp"
+#include "app/model/AppModel.hpp"
+#include "core/Log.hpp"
+#include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/settings/KeyRecorder.hpp"
+
+#include <QQmlEngine>
+
+namespace kobble::ui {
+
+namespace {
+
+void stored(const std::expected<void, std::string>& done) {
+    if (!done) core::log(core::LogLevel::info, "settings", done.error());
+}
+
+} // namespace
+
+SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop) {
+    SettingsModel::Port port{
+        .settings = [&model] { return model.settings(); },
+        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
+        .petsOut = [&model] {
+            const auto& engine = model.engine();
+            return engine ? static_cast<int>(engine->brain.household.outZida().size()) : 0;
+        },
+        .lowPower = std::move(desktop.lowPower),
+        .aiAvailable = [&model] { return model.aiAvailable(); },
+        .opensAtLogin = std::move(desktop.opensAtLogin),
+        .setOpensAtLogin = std::move(desktop.setOpensAtLogin),
+        .hotkeysTaken = std::move(desktop.hotkeysTaken),
+        .storedKey = std::move(desktop.storedKey),
+        .permissions = [&model] {
+            std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> states;
+            for (const auto id : core::EnumIds<app::PermissionNeed>::ids) {
+                const auto need = *core::enumFromId<app::PermissionNeed>(id);
+                states.emplace_back(need, model.permissionStatus(need));
+            }
+            return states;
+        },
+        .pendingPermissions = [&model] { return model.pendingPermissions(); },
+        .requestPermission = [&model](app::PermissionNeed need) { model.requestPermission(need); },
+        .dismissPermission = [&model](app::PermissionNeed need) { model.dismissPermission(need); },
+        .openPermissionSettings = [&model](app::PermissionNeed need) { model.openPrivacySettings(need); },
+        .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
+        .samplePet = [&model]() -> std::optional<SettingsModel::SamplePet> {
+            const auto& engine = model.engine();
+            if (!engine) return std::nullopt;
+            const brain::Household& household = engine->brain.household;
+            const auto out = household.outZida();
+            const brain::Pet* pet = !out.empty() ? household.pet(out.front().id)
+                                    : !household.zida.empty() ? &household.zida.front() : nullptr;
+            if (pet == nullptr) return std::nullopt;
+            return SettingsModel::SamplePet{pet->kind, audio::PetVoice::pitchFor(pet->id)};
+        },
+        .playTalk = std::move(desktop.playTalk),
+        .playEffect = std::move(desktop.playEffect),
+        .recordEffect = std::move(desktop.recordEffect),
+        .displays = [&model] {
+            std::vector<std::pair<std::string, std::string>> displays;
+            for (const auto& display : model.connectedDisplays()) {
+                if (!display.id.empty()) displays.emplace_back(display.id, display.name);
+            }
+            return displays;
+        },
+        .pets = [&model] {
+            std::vector<std::pair<std::string, std::string>> pets;
+            if (const auto& engine = model.engine()) {
+                for (const brain::Pet& pet : engine->brain.household.zida) {
+                    if (!pet.isStray) pets.emplace_back(pet.id.text(), pet.name);
+                }
+            }
+            return pets;
+        },
+        .setPetHome = [&model](const std::string& pet, std::optional<std::string> display) {
+            if (const auto id = core::Uuid::parse(pet)) model.setHomeChoice(std::move(display), *id);
+        },
+        .version = content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}}),
+        .domain = desktop.domain.value_or(""),
+    };
+    if (const auto language = desktop.language) {
+        port.appLanguage = [language] { return language->chosen(); };
+        port.chooseAppLanguage = [language](std::optional<std::string> code) { stored(language->choose(std::move(code))); };
+        port.petLanguage = [language] { return language->petChosen(); };
+        port.choosePetLanguage = [language](std::optional<std::string> code) { stored(language->chooseZida(std::move(code))); };
+        port.relaunch = std::move(desktop.relaunch);
+    }
+    return port;
+}
+
+void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model) {
+    qmlRegisterType<KeyRecorder>("Kobble.Settings", 1, 0, "KeyRecorder");
+    router.provide(QStringLiteral("settingsModel"), &model);
+    router.registerView("SettingsView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/SettingsView.qml")));
+    router.registerView("PermissionsView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/PermissionsView.qml")));
+    router.registerView("UpdateRequiredView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/UpdateRequiredView.qml")));
+}
+
+SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
+    : model_(settingsPortOf(model, std::move(desktop)), router) {
+    registerWith(router, model_);
+}
+
+} // namespace kobble::ui

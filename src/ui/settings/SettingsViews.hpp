@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/settings/SettingsModel.hpp"
+
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace kobble::app {
+class AppLanguage;
+class AppModel;
+} // namespace kobble::app
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The settings window's views: its view model on the application model, and its QML registered
+// with the router as "SettingsView", with the window shown while this version is retired
+// ("UpdateRequiredView"). Made once the router and the model exist; lives as long as
+// they do.
+class SettingsViews {
+public:
+    // What the window reads outside the model: the session's autostart entry, Low Power Mode.
+    struct Desktop {
+        std::function<bool()> opensAtLogin = [] { return false; };
+        std::function<void(bool)> setOpensAtLogin = [](bool) {};
+        std::function<bool()> lowPower = [] { return false; };
+        std::optional<std::string> domain; // of our website
+        // The languages for the next start; none where the settings folder is missing.
+        std::shared_ptr<app::AppLanguage> language;
+        std::function<void()> relaunch = [] {};
+        std::function<std::set<std::string>()> hotkeysTaken = [] { return std::set<std::string>(); };
+        std::function<std::optional<std::uint32_t>(std::uint32_t keysym)> storedKey = [](std::uint32_t) {
+            return std::nullopt;
+        };
+        std::function<void(const audio::PetTalk&)> playTalk = [](const audio::PetTalk&) {};
+        std::function<void(audio::SoundEffect)> playEffect = [](audio::SoundEffect) {};
+        std::function<void(audio::SoundEffect)> recordEffect = [](audio::SoundEffect) {};
+    };
+
+    SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop);
+
+    SettingsModel& model() { return model_; }
+
+    // Registers the window's views and its view model with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, SettingsModel& model);
+
+private:
+    SettingsModel model_;
+};
+
+// The window's port on the application model.
+SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop);
+
+} // namespace kobble::ui

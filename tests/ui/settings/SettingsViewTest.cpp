@@ -1,0 +1,304 @@
+#include "ui/fixtures/SettingsOnScreen.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::SettingsOnScreen;
+
+struct SettingsWindow : ::testing::Test {
+    SettingsOnScreen settings;
+    QQuickItem* find(const QString& name) const { return settings.screen.find(name); }
+    bool click(const QString& name) { return settings.click(name); }
+};
+
+TEST_F(SettingsWindow, SettingsInThePanelOpensTheWindowOnGeneral) {
+    settings.screen.model.openSettings();
+    QQuickWindow* window = settings.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(900, 760));
+    EXPECT_EQ(window->minimumSize(), QSize(860, 700));
+    settings.screen.window = window;
+    settings.screen.settle();
+    EXPECT_NE(find("pane-general"), nullptr);
+}
+
+TEST_F(SettingsWindow, TabsSwitchThePaneInTheSameWindow) {
+    QQuickWindow* window = settings.show(SettingsTab::general);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(click("segment-1"));
+    EXPECT_NE(find("pane-integrations"), nullptr);
+    EXPECT_EQ(settings.screen.router.state().settingsTab(), SettingsTab::integrations);
+
+    EXPECT_EQ(settings.show(SettingsTab::backups), window) << "asked again, the open window comes forward";
+    EXPECT_NE(find("pane-backups"), nullptr);
+    EXPECT_NE(find("paneComing"), nullptr);
+    EXPECT_EQ(window->size(), QSize(900, 760));
+}
+
+TEST_F(SettingsWindow, RowsChangeTheSettingsRecord) {
+    settings.show(SettingsTab::general);
+    ASSERT_TRUE(click("switch-hideInFullScreen"));
+    EXPECT_FALSE(settings.screen.world.settings.hideInFullScreen);
+    EXPECT_EQ(settings.screen.world.stores, 1);
+
+    QQuickItem* sizes = find("choice-petSize");
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_TRUE(settings.click("segment-2", sizes));
+    EXPECT_EQ(settings.screen.world.settings.petSize, stage::PetSize::large);
+    EXPECT_EQ(sizes->property("selection").toString(), "large") << "the control shows what is stored";
+}
+
+TEST_F(SettingsWindow, TheVisitingPetsMenuStoresThePickedMark) {
+    settings.show(SettingsTab::general);
+    QQuickItem* menu = find("choice-visitorMarks");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(settings.click("menuButton", menu));
+    ASSERT_TRUE(click("menuItem-pin"));
+    EXPECT_EQ(settings.screen.world.settings.visitorMarks, stage::VisitorMarkStyle::pin);
+    EXPECT_EQ(find("menuItem-dots"), nullptr) << "the menu closes";
+}
+
+TEST_F(SettingsWindow, AChangedLanguageOffersToStartAgain) {
+    settings.show(SettingsTab::general);
+    QQuickItem* menu = find("appLanguage");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(find("restartNow"), nullptr);
+    ASSERT_TRUE(settings.click("menuButton", menu));
+    ASSERT_TRUE(click("menuItem-ak"));
+    EXPECT_EQ(settings.appLanguage, std::nullopt) << "Akan is coming soon";
+    EXPECT_EQ(find("restartNow"), nullptr);
+
+    ASSERT_TRUE(settings.click("menuButton", menu));
+    ASSERT_TRUE(click("menuItem-de"));
+    EXPECT_EQ(settings.appLanguage, "de");
+    ASSERT_TRUE(click("restartNow"));
+    EXPECT_EQ(settings.relaunches, 1);
+}
+
+TEST_F(SettingsWindow, HomeDisplaysShowWithTwoDisplaysAndStoreEveryonesAndEachPetsHome) {
+    settings.displays = {{"D1", "Built-in screen"}};
+    settings.pets = {{"P1", "Momo"}, {"P2", "Pip"}};
+    settings.show(SettingsTab::general);
+    EXPECT_EQ(find("homeDisplays"), nullptr) << "one display: nothing to choose";
+
+    settings.displays.emplace_back("D2", "Dell U2720");
+    settings.show(SettingsTab::general);
+    QQuickItem* everyone = find("homeDisplay");
+    ASSERT_NE(everyone, nullptr);
+    ASSERT_TRUE(settings.click("menuButton", everyone));
+    ASSERT_TRUE(click("menuItem-D2"));
+    EXPECT_EQ(settings.screen.world.settings.homeDisplay, "D2");
+    ASSERT_TRUE(settings.click("menuButton", everyone));
+    ASSERT_TRUE(click("menuItem-"));
+    EXPECT_EQ(settings.screen.world.settings.homeDisplay, std::nullopt) << "every display";
+
+    EXPECT_EQ(find("petHome-Pip"), nullptr) << "the list starts folded";
+    ASSERT_TRUE(click("perPet"));
+    QQuickItem* pip = find("petHome-Pip");
+    ASSERT_NE(pip, nullptr);
+    ASSERT_TRUE(settings.click("menuButton", pip));
+    ASSERT_TRUE(click("menuItem-*"));
+    EXPECT_EQ(settings.screen.world.settings.petHomeDisplays, (std::map<std::string, std::string>{{"P2", "*"}}));
+    ASSERT_TRUE(settings.click("menuButton", pip));
+    ASSERT_TRUE(click("menuItem-"));
+    EXPECT_TRUE(settings.screen.world.settings.petHomeDisplays.empty()) << "same as everyone";
+
+    ASSERT_TRUE(click("switch-onlyMainDisplay"));
+    EXPECT_EQ(find("homeDisplays"), nullptr);
+}
+
+TEST_F(SettingsWindow, SoundsOffDimsAndDisablesTheSoundRowsBelowIt) {
+    settings.show(SettingsTab::general);
+    QQuickItem* talking = find("switch-talkingSounds");
+    ASSERT_NE(talking, nullptr);
+    QQuickItem* row = talking->parentItem()->parentItem()->parentItem(); // its row, the trailing part, the row
+    EXPECT_EQ(row->opacity(), 1.0);
+
+    ASSERT_TRUE(click("switch-soundsOn"));
+    EXPECT_EQ(row->opacity(), 0.5);
+    EXPECT_FALSE(row->isEnabled());
+    ASSERT_TRUE(click("switch-talkingSounds"));
+    EXPECT_FALSE(settings.screen.world.settings.talkingSounds) << "a dimmed switch does not flip";
+
+    ASSERT_TRUE(click("switch-soundsOn"));
+    EXPECT_EQ(row->opacity(), 1.0);
+    EXPECT_TRUE(row->isEnabled());
+}
+
+TEST_F(SettingsWindow, OpenAtLoginAsksTheSessionAndKeepsNothingInTheSettings) {
+    settings.show(SettingsTab::general);
+    ASSERT_TRUE(click("switch-openAtLogin"));
+    EXPECT_TRUE(settings.opensAtLogin);
+    EXPECT_EQ(settings.screen.world.stores, 0);
+
+    settings.opensAtLogin = false; // the session refused: the next pane shows it
+    settings.show(SettingsTab::about);
+    settings.show(SettingsTab::general);
+    EXPECT_FALSE(find("switch-openAtLogin")->property("checked").toBool());
+}
+
+TEST_F(SettingsWindow, ChangeOpensTheHotkeysInTheSameWindow) {
+    QQuickWindow* window = settings.show(SettingsTab::general);
+    ASSERT_TRUE(click("changeHotkeys"));
+    EXPECT_EQ(settings.window(), window);
+    EXPECT_NE(find("hotkeysCard"), nullptr);
+}
+
+TEST_F(SettingsWindow, ASnippetCopiesExactlyWhatItShows) {
+    settings.show(SettingsTab::integrations);
+    QQuickItem* shell = find("shellCard");
+    ASSERT_NE(shell, nullptr);
+    QQuickItem* code = settings.screen.find("code", shell);
+    ASSERT_NE(code, nullptr);
+    ASSERT_TRUE(settings.click("copy", shell));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code->property("text").toString());
+    EXPECT_EQ(settings.screen.find("copy", shell)->property("text").toString(), "Copied");
+}
+
+TEST(UpdateRequired, ARetiredVersionShowsThePolicysMessageWhenItHasOne) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        for (const auto& message : {std::optional<std::string>(), std::optional<std::string>("Version 1.2 stops working on 1 May.")}) {
+            SettingsOnScreen settings(look);
+            settings.screen.router.showUpdateRequired(message);
+            QQuickWindow* window = settings.screen.router.window("update");
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->size(), QSize(440, 420));
+            EXPECT_TRUE(window->flags() & Qt::WindowStaysOnTopHint);
+            settings.screen.window = window;
+            settings.screen.settle();
+            EXPECT_EQ(settings.screen.find("policyMessage") != nullptr, message.has_value());
+            EXPECT_NE(settings.screen.find("download"), nullptr);
+            if (message) {
+                settings.screen.keep(std::string("update-required-") + (look == render::AppearanceChoice::dark ? "dark" : "light"));
+            }
+        }
+    }
+}
+
+TEST_F(SettingsWindow, PermissionRowsShowWhatTheSourcesSee) {
+    using enum signals::PermissionStatus;
+    settings.permissions = {{app::PermissionNeed::calendar, granted}, {app::PermissionNeed::location, denied}};
+    settings.show(SettingsTab::privacy);
+    const auto row = [&](const char* id) { return find(QString("permission-") + id); };
+    ASSERT_NE(row("calendar"), nullptr);
+    EXPECT_NE(settings.screen.find("allowed", row("calendar")), nullptr);
+    EXPECT_EQ(settings.screen.find("allowed", row("location")), nullptr);
+    EXPECT_NE(settings.screen.find("openSettings", row("location")), nullptr);
+    EXPECT_EQ(settings.screen.find("openSettings", row("calendar")), nullptr);
+    EXPECT_EQ(settings.screen.find("rowSubtitle", row("location"))->property("text").toString(),
+              "Not allowed. Helpers that need it stay off.");
+    EXPECT_EQ(settings.screen.find("rowSubtitle", row("focus"))->property("text").toString(),
+              "Asked only when a helper that needs it is turned on.");
+
+    ASSERT_TRUE(click("switch-shareUsage"));
+    EXPECT_TRUE(settings.screen.world.settings.shareUsage);
+    ASSERT_TRUE(click("toBackups"));
+    EXPECT_NE(find("pane-backups"), nullptr);
+}
+
+TEST_F(SettingsWindow, ThePermissionsWindowEmptiesAsPermissionsArePutOff) {
+    using enum signals::PermissionStatus;
+    settings.pending = {app::PermissionNeed::calendar, app::PermissionNeed::downloads};
+    settings.permissions = {{app::PermissionNeed::calendar, denied}};
+    settings.screen.router.open("permissions");
+    QQuickWindow* window = settings.screen.router.window("permissions");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(520, 440));
+    settings.screen.window = window;
+    settings.screen.settle();
+    EXPECT_EQ(find("allSet"), nullptr);
+    QQuickItem* calendar = find("need-calendar");
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_NE(settings.screen.find("turnedOff", calendar), nullptr);
+    EXPECT_EQ(settings.screen.find("allow", calendar)->property("text").toString(), "Open settings");
+    EXPECT_EQ(settings.screen.find("allow", find("need-downloads"))->property("text").toString(), "Open settings");
+    settings.screen.keep("permissions-window");
+
+    ASSERT_TRUE(settings.screen.click("allow", Qt::LeftButton, calendar));
+    EXPECT_EQ(settings.requested, std::vector{app::PermissionNeed::calendar});
+    ASSERT_TRUE(settings.screen.click("notNow", Qt::LeftButton, find("need-downloads")));
+    settings.screen.settle();
+    EXPECT_EQ(find("need-downloads"), nullptr);
+    settings.pending.clear();
+    settings.model.refresh();
+    settings.screen.settle();
+    EXPECT_NE(find("allSet"), nullptr);
+}
+
+// A key as the X server reports it: Qt's key, the modifiers held and the keysym.
+void press(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 keysym) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, 0, keysym, 0);
+    QCoreApplication::sendEvent(window, &event);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(SettingsWindow, TheRecorderStoresTypedKeysAndRefusesWhatCannotBeAHotKey) {
+    QQuickWindow* window = settings.show(SettingsTab::integrations);
+    QQuickItem* brb = find("hotkey-brb");
+    ASSERT_NE(brb, nullptr);
+    QQuickItem* recorder = settings.screen.find("recorder", brb);
+    ASSERT_TRUE(settings.click("recorder", brb));
+    EXPECT_TRUE(recorder->property("recording").toBool());
+    EXPECT_EQ(settings.screen.find("keys", brb)->property("text").toString(), "Type keys…");
+
+    struct Refused {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 keysym;
+        const char* why;
+    };
+    for (const auto& [key, modifiers, keysym, why] :
+         {Refused{Qt::Key_K, Qt::NoModifier, 0x6b, "Hold Ctrl, Alt or Super with the key."},
+          Refused{Qt::Key_K, Qt::ShiftModifier, 0x4b, "Hold Ctrl, Alt or Super with the key."},
+          Refused{Qt::Key_Q, Qt::ControlModifier, 0x71, "That key cannot be a hot key."},
+          Refused{Qt::Key_P, Qt::ControlModifier | Qt::AltModifier, 0x70, "Taken by “Put the pets away, or bring them back”"}}) {
+        press(window, key, modifiers, keysym);
+        EXPECT_TRUE(recorder->property("recording").toBool()) << why;
+        EXPECT_EQ(settings.screen.find("refusal", brb)->property("text").toString(), why);
+    }
+    EXPECT_EQ(settings.screen.world.stores, 0);
+
+    press(window, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier, 0x6b);
+    EXPECT_FALSE(recorder->property("recording").toBool());
+    EXPECT_EQ(settings.screen.world.settings.hotkeys.at("brb"),
+              (app::KeyCombo{40, app::KeyCombo::control | app::KeyCombo::option, "K"}));
+    brb = find("hotkey-brb");
+    EXPECT_EQ(settings.screen.find("keys", brb)->property("text").toString(), "Ctrl+Alt+K");
+
+    // Backspace switches it off and keeps the keys; Escape leaves everything as it was.
+    ASSERT_TRUE(settings.click("recorder", brb));
+    press(window, Qt::Key_Backspace, Qt::ControlModifier, 0xff08);
+    EXPECT_TRUE(settings.screen.world.settings.hotkeysOff.contains("brb"));
+    EXPECT_TRUE(settings.screen.world.settings.hotkeys.contains("brb"));
+    brb = find("hotkey-brb");
+    ASSERT_TRUE(settings.click("recorder", brb));
+    const int stores = settings.screen.world.stores;
+    press(window, Qt::Key_Escape, Qt::ControlModifier, 0xff1b);
+    EXPECT_EQ(settings.screen.world.stores, stores);
+    EXPECT_FALSE(settings.screen.find("recorder", brb)->property("recording").toBool());
+}
+
+// Pictures of every tab in both appearances, kept for looking at.
+TEST(SettingsPictures, EveryTabLightAndDark) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        SettingsOnScreen settings(look);
+        settings.petsOut = 3;
+        settings.displays = {{"D1", "Built-in screen"}, {"D2", "Dell U2720"}};
+        settings.permissions = {{app::PermissionNeed::calendar, signals::PermissionStatus::granted}};
+        for (const auto id : core::EnumIds<SettingsTab>::ids) {
+            ASSERT_NE(settings.show(*core::enumFromId<SettingsTab>(id)), nullptr);
+            const QImage shot = settings.screen.keep(std::string("settings-") + std::string(id) +
+                                                     (look == render::AppearanceChoice::dark ? "-dark" : "-light"));
+            EXPECT_EQ(shot.size(), QSize(900, 760));
+        }
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
