@@ -34,21 +34,11 @@ std::vector<Snippet> agentSnippets() {
 }
 
 std::vector<Snippet> shellSnippets() {
+    // The hook itself is what `kobble shell-hook` prints, so the one the program ships is the one
+    // users run.
     return {
-        {content::L("zsh: add to ~/.zshrc"),
-         "# Kobble: tell a pet when a long command finishes\n"
-         "zmodload zsh/datetime\n"
-         "autoload -Uz add-zsh-hook\n"
-         "_kl_start() { _kl_t=$EPOCHSECONDS; _kl_c=${${1%% *}//[^A-Za-z0-9._-]/} }\n"
-         "_kl_end() {\n"
-         "  local s=$?\n"
-         "  [[ -n $_kl_t ]] || return\n"
-         "  local d=$(( EPOCHSECONDS - _kl_t )); unset _kl_t\n"
-         // In the background and disowned, so the prompt never waits on the pets.
-         "  (( d >= 30 )) && kobble \"kobble://cmd?secs=$d&status=$s&cmd=$_kl_c\" &!\n"
-         "}\n"
-         "add-zsh-hook preexec _kl_start\n"
-         "add-zsh-hook precmd _kl_end"},
+        {content::L("zsh: add to ~/.zshrc"), R"sh(eval "$(kobble shell-hook zsh)")sh"},
+        {content::L("bash: add to ~/.bashrc"), R"sh(eval "$(kobble shell-hook bash)")sh"},
         {content::L("Any script, CI job or build phase:"), R"(kobble say "Deploy finished" --kind success)"},
     };
 }

@@ -19,7 +19,8 @@ struct Snippet {
 std::string agentHooks();
 // For coding agents: the hook settings, a one-line notify setting, and the bare command.
 std::vector<Snippet> agentSnippets();
-// For the shell: a zsh hook that reports commands of 30 s or more, and a line for any script.
+// For the shell: the lines that load the hook `kobble shell-hook` prints into zsh and bash, and a
+// line for any script.
 std::vector<Snippet> shellSnippets();
 
 } // namespace kobble::ui

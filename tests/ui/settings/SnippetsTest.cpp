@@ -1,11 +1,10 @@
 #include "ui/settings/Snippets.hpp"
 
 #include "app/shell/ShellCommand.hpp"
+#include "app/shell/ShellHook.hpp"
 #include "core/time/Calendar.hpp"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -24,20 +23,12 @@ TEST(Snippets, TheAgentHooksReportStartWaitingAndDoneInThatOrder) {
     EXPECT_EQ(agents[2].text, R"(kobble agent --agent "My Agent" --status done)");
 }
 
-TEST(Snippets, TheShellHookEndsWithoutALineFeedAndReportsOnlyLongCommands) {
+TEST(Snippets, TheShellLinesLoadTheHookTheCommandPrints) {
     const auto shell = shellSnippets();
-    ASSERT_EQ(shell.size(), 2u);
-    const std::string& zsh = shell[0].text;
-    EXPECT_NE(zsh.back(), '\n') << "no line feed after the last line";
-    std::istringstream lines(zsh);
-    std::vector<std::string> read;
-    for (std::string line; std::getline(lines, line);) read.push_back(line);
-    ASSERT_EQ(read.size(), 12u);
-    EXPECT_EQ(read[0], "# Kobble: tell a pet when a long command finishes");
-    EXPECT_EQ(read[3], "_kl_start() { _kl_t=$EPOCHSECONDS; _kl_c=${${1%% *}//[^A-Za-z0-9._-]/} }");
-    EXPECT_EQ(read[8], "  (( d >= 30 )) && kobble \"kobble://cmd?secs=$d&status=$s&cmd=$_kl_c\" &!");
-    EXPECT_EQ(read[11], "add-zsh-hook precmd _kl_end");
-    EXPECT_EQ(shell[1].text, R"(kobble say "Deploy finished" --kind success)");
+    ASSERT_EQ(shell.size(), 3u);
+    EXPECT_EQ(shell[0].text, R"sh(eval "$(kobble shell-hook zsh)")sh");
+    EXPECT_EQ(shell[1].text, R"sh(eval "$(kobble shell-hook bash)")sh");
+    EXPECT_EQ(shell[2].text, R"(kobble say "Deploy finished" --kind success)");
 }
 
 // What the snippets run must be what the command line understands, word for word as the shell
@@ -57,8 +48,14 @@ TEST(Snippets, EveryCommandIsOneTheKobbleCommandLineTakes) {
         ASSERT_TRUE(parsed && *parsed) << words.front() << ": " << (parsed ? parsed->error() : "a launch");
         EXPECT_TRUE(std::holds_alternative<app::ShellCommand>(**parsed));
     }
-    EXPECT_FALSE(app::ShellCommand::parse({"kobble://cmd?secs=31&status=0&cmd=git"}, now, calendar))
-        << "a link alone is a launch that hands the link to the running program";
+    // The shell lines print the program's own hook.
+    for (const std::string shell : {"zsh", "bash"}) {
+        const auto parsed = app::ShellCommand::parse({"shell-hook", shell}, now, calendar);
+        ASSERT_TRUE(parsed && *parsed) << shell;
+        const auto* printed = std::get_if<app::ShellCommand::Print>(&**parsed);
+        ASSERT_NE(printed, nullptr) << shell;
+        EXPECT_EQ(printed->text, app::shellHook(shell)) << shell;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
