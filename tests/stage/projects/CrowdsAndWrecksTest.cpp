@@ -1,0 +1,68 @@
+#include "stage/projects/ProjectRules.hpp"
+#include "stage/projects/ProjectsFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage::test {
+namespace KOBBLE_TEST_UNIT {
+
+struct FinishedProject : ProjectsFixture {
+    PetActor& builder = place(1, "floor-1", 600);
+    PetActor& fan = place(2, "floor-1", 1300);
+    PetActor& other = place(3, "floor-1", 200);
+    PetActor& hater = place(4, "floor-1", 1700);
+    core::Uuid id;
+
+    FinishedProject() {
+        if (!projects.startProject(builder, "rocket", 1)) throw std::runtime_error("no project");
+        clock.advance(4.1);
+        id = only().id;
+    }
+};
+
+TEST(ProjectCrowds, AdmirersWalkOverAndEachVisitIsReported) {
+    FinishedProject f;
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id, f.other.pet.id}, std::nullopt);
+    EXPECT_TRUE(f.only().visited);
+    f.clock.advance(20);
+    ASSERT_EQ(f.visited.size(), 2u);
+    for (const auto& visit : f.visited) {
+        EXPECT_EQ(visit.builder, f.builder.pet.id);
+        EXPECT_FALSE(visit.wrecked);
+        EXPECT_TRUE(isAtProject(*f.stage.actor(visit.visitor), f.only(), 1.2, f.s()));
+    }
+    // A second crowd to the same project is turned away.
+    f.projects.projectCrowdArrives(f.id, {f.hater.pet.id}, std::nullopt);
+    f.clock.advance(20);
+    EXPECT_EQ(f.visited.size(), 2u);
+}
+
+TEST(ProjectCrowds, AHaterAmongThemWrecksItAndItGoes) {
+    FinishedProject f;
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id}, f.hater.pet.id);
+    f.clock.advance(40); // the hater comes from the far end of the floor
+    ASSERT_EQ(f.visited.size(), 2u);
+    EXPECT_FALSE(f.visited[0].wrecked);
+    EXPECT_TRUE(f.visited[1].wrecked);
+    EXPECT_EQ(f.visited[1].visitor, f.hater.pet.id);
+    EXPECT_NE(std::ranges::find(f.app.spoken, "project.wrecked"), f.app.spoken.end());
+    EXPECT_TRUE(f.projects.runs().empty()); // gone a few seconds after the wreck
+}
+
+TEST(ProjectCrowds, AWreckedProjectGrowsNoFurther) {
+    ProjectsFixture f;
+    PetActor& builder = f.place(1, "floor-1", 600);
+    PetActor& hater = f.place(4, "floor-1", 700);
+    ASSERT_TRUE(f.projects.startProject(builder, "tower", 10));
+    f.clock.advance(20.1);
+    ASSERT_EQ(f.only().step, 2);
+    f.projects.projectCrowdArrives(f.only().id, {}, hater.pet.id);
+    f.clock.advance(6 + 3); // the hater walks over and knocks it down
+    ASSERT_FALSE(f.projects.runs().empty());
+    EXPECT_TRUE(f.only().wrecked);
+    f.clock.advance(20);
+    EXPECT_TRUE(f.finished.empty());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage::test
