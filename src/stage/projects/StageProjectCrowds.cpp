@@ -16,6 +16,8 @@ constexpr double crowdSeconds = 20;   // the project is busy while its crowd loo
 constexpr double haterDelay = 6;      // the hater sneaks up once the admirers stand there
 constexpr double wreckedSeconds = 3;  // the pieces lie there before the project goes
 constexpr double reach = 1.2;         // in pet sizes, from the project's middle
+constexpr double chaseReach = 2.5;    // fans this close to the wreck join the chase
+constexpr double faceOffSeconds = 1;
 
 } // namespace
 
@@ -103,6 +105,18 @@ void StageProjectsLive::wreck(const core::Uuid& project, const core::Uuid& hater
     controller_.reports.send(report::ProjectVisited{run.builder, hater, run.kind, true});
     run.busyUntil = now().adding(wreckedSeconds);
     later(wreckedSeconds, [project](StageProjectsLive& self) { self.removeProject(project); });
+
+    // The builder and the fans still standing there go after the vandal once they have faced it.
+    std::vector<core::Uuid> chasers;
+    PetActor* builder = controller_.actor(run.builder);
+    if (builder && canJoinProject(*builder, now())) chasers.push_back(run.builder);
+    for (const auto& [id, actor] : controller_.actors())
+        if (id != hater && id != run.builder && canJoinProject(*actor, now()) &&
+            isAtProject(*actor, run, chaseReach, s))
+            chasers.push_back(id);
+    later(faceOffSeconds, [hater, chasers, wreck = Wreck{run.id, run.builder, run.kind, run.x}](StageProjectsLive& self) {
+        self.startWreckChase(hater, chasers, wreck);
+    });
 }
 
 } // namespace kobble::stage

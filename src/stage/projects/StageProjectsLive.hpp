@@ -74,6 +74,16 @@ private:
     void sneakUp(const core::Uuid& project, const core::Uuid& hater);
     void wreck(const core::Uuid& project, const core::Uuid& hater);
     void chaseOff(PetActor& owner, PetActor& visitor, const Surface& surface);
+    // What a chase after a wreck keeps of the project, which may be gone before the chase ends.
+    struct Wreck {
+        core::Uuid project;
+        core::Uuid builder;
+        std::string kind;
+        double x = 0;
+    };
+    void startWreckChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck);
+    void scuffle(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck);
+    void endChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck, bool caught);
 
     StageController& controller_;
     StageWorld& world_;

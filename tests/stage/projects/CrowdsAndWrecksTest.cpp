@@ -1,6 +1,8 @@
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/projects/ProjectsFixture.hpp"
 
+#include "stage/hooks/StageChases.hpp"
+
 #include <gtest/gtest.h>
 
 namespace kobble::stage::test {
@@ -62,6 +64,43 @@ TEST(ProjectCrowds, AWreckedProjectGrowsNoFurther) {
     EXPECT_TRUE(f.only().wrecked);
     f.clock.advance(20);
     EXPECT_TRUE(f.finished.empty());
+}
+
+// A chase on the stage that runs until the test says how it ended.
+struct HeldChases final : StageChases {
+    std::vector<std::pair<core::Uuid, core::Uuid>> started;
+    bool startChase(const core::Uuid& chaser, const core::Uuid& target) override {
+        started.emplace_back(chaser, target);
+        return true;
+    }
+};
+
+TEST(WreckChases, TheVandalGetsAwayAndTheFanComfortsTheBuilder) {
+    FinishedProject f;
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id}, f.hater.pet.id);
+    f.clock.advance(40);
+    for (const char* line : {"project.flee", "project.lost", "project.after", "project.comfort"})
+        EXPECT_NE(std::ranges::find(f.app.spoken, line), f.app.spoken.end()) << line;
+    EXPECT_TRUE(f.defended.empty());
+}
+
+TEST(WreckChases, ACaughtVandalScufflesAndTheDefenceIsReported) {
+    HeldChases chases; // outlives the stage
+    FinishedProject f;
+    f.stageHooks.install(chases);
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id}, f.hater.pet.id);
+    f.clock.advance(40);
+    ASSERT_EQ(chases.started.size(), 1u);
+    EXPECT_EQ(chases.started[0], std::pair(f.builder.pet.id, f.hater.pet.id)); // the builder leads
+    ASSERT_TRUE(f.builder.chaseEnd);
+    f.builder.chaseEnd(true);
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(f.hater.mode)); // in the scuffle
+    f.clock.advance(3);
+    ASSERT_EQ(f.projectDefences.size(), 1u);
+    EXPECT_EQ(f.projectDefences[0].vandal, f.hater.pet.id);
+    EXPECT_EQ(f.projectDefences[0].defenders, std::vector{f.fan.pet.id});
+    EXPECT_EQ(f.projectDefences[0].kind, "rocket");
+    EXPECT_NE(std::ranges::find(f.app.sounds, audio::SoundEffect::boop), f.app.sounds.end());
 }
 
 } // namespace KOBBLE_TEST_UNIT

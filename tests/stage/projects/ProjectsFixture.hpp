@@ -14,6 +14,7 @@ struct ProjectsFixture : WorldFixture {
     std::vector<report::ProjectFinished> finished;
     std::vector<report::ProjectVisited> visited;
     std::vector<report::WindowDefended> defended;
+    std::vector<report::ProjectDefended> projectDefences;
     std::vector<int> counts;
     std::vector<Hearing> hearings;
 
@@ -22,6 +23,8 @@ struct ProjectsFixture : WorldFixture {
         hearings.push_back(stage.reports.on<report::ProjectFinished>([this](const auto& r) { finished.push_back(r); }));
         hearings.push_back(stage.reports.on<report::ProjectVisited>([this](const auto& r) { visited.push_back(r); }));
         hearings.push_back(stage.reports.on<report::WindowDefended>([this](const auto& r) { defended.push_back(r); }));
+        hearings.push_back(
+            stage.reports.on<report::ProjectDefended>([this](const auto& r) { projectDefences.push_back(r); }));
         hearings.push_back(
             stage.reports.on<report::ProjectsChanged>([this](const auto& r) { counts.push_back(r.remaining); }));
     }
