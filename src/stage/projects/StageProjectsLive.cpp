@@ -79,7 +79,7 @@ std::vector<std::pair<core::Uuid, std::string>> StageProjectsLive::projectSurfac
     return all;
 }
 
-std::string StageProjectsLive::refusalLine(PetActor& actor, const std::optional<Surface>& surface) const {
+std::string StageProjectsLive::refusalLine(const PetActor& actor, const std::optional<Surface>& surface) const {
     std::vector<std::string> ids;
     for (const auto& s : controller_.surfaces()) ids.push_back(s.id);
     std::ranges::sort(ids);
@@ -87,11 +87,11 @@ std::string StageProjectsLive::refusalLine(PetActor& actor, const std::optional<
     std::vector<std::string> hidden;
     for (const HideReason reason : core::allCases<HideReason>())
         if (controller_.isHidden(reason)) hidden.emplace_back(core::enumId(reason));
-    (void)actor;
-    return fmt::format("builds {}, hidden [{}], surprise {}, surface {} {} pt of [{}], zone false",
+    const bool zone = world_.clearZone(actor.position, actor.display, actor.pet.id).has_value();
+    return fmt::format("builds {}, hidden [{}], surprise {}, surface {} {} pt of [{}], zone {}",
                        projects_.size(), fmt::join(hidden, ", "), hooks_.surprises().surpriseRunning(),
                        surface ? surface->id : "none",
-                       surface ? static_cast<long>(std::trunc(surface->width())) : -1L, fmt::join(ids, ", "));
+                       surface ? static_cast<long>(std::trunc(surface->width())) : -1L, fmt::join(ids, ", "), zone);
 }
 
 void StageProjectsLive::refuse(PetActor& actor, std::string why) {
@@ -104,7 +104,8 @@ bool StageProjectsLive::startProject(PetActor& actor, const std::optional<std::s
     const auto surface = controller_.surface(actor);
     const auto scene = controller_.scene(actor.display);
     const bool refused = projects_.size() >= mostProjects || controller_.isHidden() ||
-                         hooks_.surprises().surpriseRunning() || !surface || surface->width() <= 3.2 * s || !scene;
+                         hooks_.surprises().surpriseRunning() || !surface || surface->width() <= 3.2 * s ||
+                         world_.clearZone(actor.position, actor.display, actor.pet.id) || !scene;
     if (refused) {
         refuse(actor, refusalLine(actor, surface));
         return false;

@@ -66,7 +66,7 @@ private:
     double size() const;
     core::Date now() const;
     void refuse(PetActor& actor, std::string why);
-    std::string refusalLine(PetActor& actor, const std::optional<Surface>& surface) const;
+    std::string refusalLine(const PetActor& actor, const std::optional<Surface>& surface) const;
     void takeStep(const core::Uuid& id, int step);
     void expire(const core::Uuid& id, double after);
     void later(double seconds, std::function<void(StageProjectsLive&)> body);
