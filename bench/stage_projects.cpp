@@ -1,3 +1,4 @@
+#include "SceneBenchTheme.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
@@ -17,6 +18,7 @@ using namespace kobble::stage;
 // world tick, the scene's actions and the repaint of what changed. With projects, that many
 // finished ones stand among the pets and move as they came alive (the most lively kinds).
 void StageFrame10Pets(benchmark::State& state) {
+    (void)scene::bench::theme(); // the effects' labels need fonts
     test::FakeDesktop desktop;
     desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
     test::ManualStageClock clock;
@@ -40,7 +42,7 @@ void StageFrame10Pets(benchmark::State& state) {
         actor.nextBehavior = clock.now().adding(1e9);
         stage.attach(actor);
     }
-    const char* kinds[] = {"ferrisWheel", "robot", "rocket"};
+    const char* kinds[] = {"ferrisWheel", "robot", "rocket"}; // the turning wheel costs the most
     int started = 0;
     for (int i = 0; i < state.range(0); ++i)
         started += projects.startProject(*stage.actor(pets[static_cast<std::size_t>(3 * i)].id), kinds[i], 0.01);
