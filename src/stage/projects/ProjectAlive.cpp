@@ -24,7 +24,7 @@ void loop(scene::Node& node, std::vector<Action> steps) {
 } // namespace
 
 void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
-               const std::function<double(double lo, double hi)>& uniform) {
+               const std::function<double(double lo, double hi)>& uniform, const ProjectFlourishes& flourishes) {
     if (reduceMotion) return;
     constexpr double turn = 2 * std::numbers::pi;
     forEachBelow(*run.node, [&](scene::Node& node) {
@@ -47,11 +47,16 @@ void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
         } else if (name == "sun") {
             loop(node, {Action::scaleTo(1.12, 0.8), Action::scaleTo(1, 0.8)});
         } else if (name == "rocket") {
-            loop(node, {Action::wait(1.3), Action::moveBy(0.02 * size, 0, 0.05), Action::moveBy(-0.04 * size, 0, 0.1),
-                        Action::moveBy(0.02 * size, 0, 0.05)});
+            const auto puff = Action::perform([smoke = flourishes.smoke, uniform, size](scene::Node& rocket) {
+                if (smoke) smoke(rocket.position() + QPointF(uniform(-0.15 * size, 0.15 * size), 0.05 * size));
+            });
+            loop(node, {Action::wait(1.3), puff, Action::moveBy(0.02 * size, 0, 0.05),
+                        Action::moveBy(-0.04 * size, 0, 0.1), Action::moveBy(0.02 * size, 0, 0.05)});
         }
     });
     if (run.kind == "tower") loop(*run.node, {Action::rotateTo(0.03, 0.9), Action::rotateTo(-0.03, 0.9)});
+    if (run.kind == "trophy" && flourishes.sparkle)
+        loop(*run.node, {Action::wait(2.6), Action::perform([sparkle = flourishes.sparkle](scene::Node&) { sparkle(); })});
 }
 
 } // namespace kobble::stage

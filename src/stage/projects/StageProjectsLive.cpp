@@ -155,7 +155,8 @@ void StageProjectsLive::takeStep(const core::Uuid& id, int step) {
     if (step == 4) {
         run.finished = true;
         if (scene) (void)scene::Effects::sparkle(at + QPointF(0, s), scene->effects(), s, controller_.reduceMotion, 1.2);
-        comeAlive(run, s, controller_.reduceMotion, [this](double lo, double hi) { return random_.uniform(lo, hi); });
+        comeAlive(run, s, controller_.reduceMotion, [this](double lo, double hi) { return random_.uniform(lo, hi); },
+                  flourishes(run.id));
         controller_.reports.send(report::ProjectFinished{run.id, run.builder, run.kind});
     }
     PetActor* builder = controller_.actor(run.builder);
@@ -166,6 +167,30 @@ void StageProjectsLive::takeStep(const core::Uuid& id, int step) {
     controller_.emote(builder->pet.id, core::Mood::happy, 4);
     builder->mode = mode::Sitting{now().adding(15)};
     speak(controller_, builder->pet.id, "project.done");
+}
+
+ProjectFlourishes StageProjectsLive::flourishes(const core::Uuid& id) {
+    std::weak_ptr<int> alive = alive_;
+    // The effects layer of the project's display, with the project there and standing.
+    const auto around = [this, alive, id]() -> std::pair<const ProjectRun*, std::shared_ptr<scene::StageScene>> {
+        if (alive.expired()) return {};
+        const auto found = projects_.find(id);
+        if (found == projects_.end() || found->second.wrecked) return {};
+        return {&found->second, controller_.scene(found->second.display)};
+    };
+    return {.smoke =
+                [this, around](QPointF at) {
+                    const auto [run, scene] = around();
+                    if (run && scene)
+                        scene::Effects::puff(run->node->position() + at, scene->effects(), 0.35 * size(), "#EDE7DD");
+                },
+            .sparkle =
+                [this, around] {
+                    const auto [run, scene] = around();
+                    if (run && scene)
+                        (void)scene::Effects::sparkle(run->node->position() + QPointF(0, 0.55 * size()),
+                                                      scene->effects(), 0.7 * size(), controller_.reduceMotion, 1.0);
+                }};
 }
 
 void StageProjectsLive::expire(const core::Uuid& id, double after) {

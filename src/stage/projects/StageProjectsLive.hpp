@@ -2,6 +2,7 @@
 
 #include "brain/life/visits/WindowWelcome.hpp"
 #include "stage/hooks/StageProjects.hpp"
+#include "stage/projects/ProjectPainter.hpp"
 #include "stage/projects/ProjectRun.hpp"
 #include "stage/projects/WindowClaim.hpp"
 
@@ -68,6 +69,7 @@ private:
     void refuse(PetActor& actor, std::string why);
     std::string refusalLine(const PetActor& actor, const std::optional<Surface>& surface) const;
     void takeStep(const core::Uuid& id, int step);
+    ProjectFlourishes flourishes(const core::Uuid& id);
     void expire(const core::Uuid& id, double after);
     void later(double seconds, std::function<void(StageProjectsLive&)> body);
     void admire(const core::Uuid& project, const core::Uuid& admirer);

@@ -66,6 +66,28 @@ TEST(ProjectCrowds, AWreckedProjectGrowsNoFurther) {
     EXPECT_TRUE(f.finished.empty());
 }
 
+TEST(ProjectCrowds, AFinishedRocketPuffsSmokeUntilItIsWrecked) {
+    FinishedProject f;
+    scene::Node& effects = f.stage.scene(1)->effects();
+    // Whether something new shows in the effects layer within a rumble's time.
+    const auto puffs = [&] {
+        bool more = false;
+        for (int i = 0; i < 15; ++i) {
+            const std::size_t before = effects.children().size();
+            f.stage.scene(1)->advanceActions(0.1);
+            more = more || effects.children().size() > before;
+        }
+        return more;
+    };
+    EXPECT_TRUE(puffs());
+    f.projects.projectCrowdArrives(f.id, {}, f.hater.pet.id);
+    f.clock.advance(40);
+    ASSERT_FALSE(f.visited.empty());
+    EXPECT_TRUE(f.visited.back().wrecked);
+    for (int i = 0; i < 50; ++i) f.stage.scene(1)->advanceActions(0.1); // the old effects run out
+    EXPECT_FALSE(puffs());
+}
+
 // A chase on the stage that runs until the test says how it ended.
 struct HeldChases final : StageChases {
     std::vector<std::pair<core::Uuid, core::Uuid>> started;
