@@ -73,8 +73,10 @@ private:
     void expire(const core::Uuid& id, double after);
     void later(double seconds, std::function<void(StageProjectsLive&)> body);
     void admire(const core::Uuid& project, const core::Uuid& admirer);
-    void sneakUp(const core::Uuid& project, const core::Uuid& hater);
-    void wreck(const core::Uuid& project, const core::Uuid& hater);
+    void sneakUp(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
+    void haterArrives(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
+    void wreck(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
+    void knockOver(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
     void chaseOff(PetActor& owner, PetActor& visitor, const Surface& surface);
     // What a chase after a wreck keeps of the project, which may be gone before the chase ends.
     struct Wreck {

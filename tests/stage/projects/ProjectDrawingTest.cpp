@@ -5,6 +5,7 @@
 #include "stage/projects/ProjectKinds.hpp"
 #include "stage/projects/ProjectPainter.hpp"
 #include "stage/projects/ProjectRun.hpp"
+#include "stage/projects/ProjectWreckArt.hpp"
 
 #include <QImage>
 #include <filesystem>
@@ -74,6 +75,31 @@ TEST(ProjectDrawing, AFinishedProjectComesAliveUnlessMotionIsReduced) {
     ProjectRun dominoes = drawn("dominoes", 4);
     comeAlive(dominoes, s, false, uniform);
     EXPECT_FALSE(dominoes.node->childNamed("domino")->hasActions());
+}
+
+TEST(ProjectWreck, DominoesToppleInARowAwayFromTheVandal) {
+    for (const bool vandalOnLeft : {true, false}) {
+        ProjectRun run = drawn("dominoes", 4);
+        ProjectWreckArt{.size = s, .vandalOnLeft = vandalOnLeft, .uniform = [](double lo, double) { return lo; }}
+            .breakApart(run);
+        run.node->advanceActions(0.15); // the first has fallen, the last waits its turn
+        const auto& tiles = run.node->children();
+        const auto& first = vandalOnLeft ? tiles.front() : tiles.back();
+        const auto& last = vandalOnLeft ? tiles.back() : tiles.front();
+        EXPECT_NEAR(first->rotation(), vandalOnLeft ? -1.35 : 1.35, 1e-9);
+        EXPECT_DOUBLE_EQ(last->rotation(), 0);
+    }
+}
+
+TEST(ProjectWreck, ARocketTakesOffAndLeavesThePadBehind) {
+    ProjectRun run = drawn("rocket", 4);
+    int launched = 0;
+    ProjectWreckArt{.size = s, .uniform = [](double lo, double) { return lo; }, .rocketOff = [&] { ++launched; }}
+        .breakApart(run);
+    EXPECT_EQ(launched, 1);
+    for (int i = 0; i < 12; ++i) run.node->advanceActions(0.1);
+    EXPECT_EQ(run.node->childNamed("rocket"), nullptr);
+    EXPECT_EQ(run.node->children().size(), 3u); // the pad and its struts, scattered
 }
 
 // Every kind at every step, for a person to look at.
