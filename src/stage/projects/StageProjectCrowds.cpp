@@ -1,6 +1,7 @@
 #include "scene/graph/Action.hpp"
 #include "stage/controller/StageController.hpp"
 #include "scene/effects/Effects.hpp"
+#include "scene/graph/ShapeNode.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/projects/ProjectWreckArt.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
@@ -15,14 +16,16 @@ namespace kobble::stage {
 
 namespace {
 
-constexpr double crowdSeconds = 20;   // the project is busy while its crowd looks
-constexpr double haterDelay = 6;      // the hater sneaks up once the admirers stand there
-constexpr double reach = 1.2;         // in pet sizes, from the project's middle
+constexpr double heldWithHater = 45;   // the project is busy while its crowd looks
+constexpr double heldWithoutHater = 12;
 constexpr double haterBusySeconds = 40;
 constexpr double windUpSeconds = 0.45;
 constexpr double wreckedBusySeconds = 30;
 constexpr double removalSeconds = 3.2; // the pieces lie there before the project goes
 constexpr double faceOffSeconds = 1.2;
+
+// How far from the middle admirers stand, and reach, in pet sizes.
+double spreadFactor(std::string_view kind) { return kind == "dominoes" || kind == "ferrisWheel" ? 2.2 : 1.55; }
 
 // How far from the middle the hater stands, and reaches, in pet sizes.
 double haterFactor(std::string_view kind) { return kind == "dominoes" || kind == "ferrisWheel" ? 1.45 : 0.85; }
@@ -32,40 +35,77 @@ double haterFactor(std::string_view kind) { return kind == "dominoes" || kind ==
 void StageProjectsLive::projectCrowdArrives(const core::Uuid& project, const std::vector<core::Uuid>& admirers,
                                             const std::optional<core::Uuid>& hater) {
     const auto found = projects_.find(project);
-    if (found == projects_.end() || found->second.wrecked || found->second.visited) return;
+    if (found == projects_.end() || found->second.wrecked || found->second.visited || !found->second.finished) return;
     ProjectRun& run = found->second;
     const Surface* surface = controller_.surfaceByID(run.surfaceID);
     if (!surface) return;
+    const auto at = now();
+    std::vector<core::Uuid> crowd;
+    for (const auto& id : admirers)
+        if (const PetActor* pet = controller_.actor(id);
+            pet && id != run.builder && id != hater && canJoinProject(*pet, at))
+            crowd.push_back(id);
+    std::optional<core::Uuid> vandal;
+    if (const PetActor* pet = hater ? controller_.actor(*hater) : nullptr;
+        pet && *hater != run.builder && canJoinProject(*pet, at))
+        vandal = hater;
+    if (crowd.empty() && !vandal) return;
+
     run.visited = true;
-    run.busyUntil = now().adding(crowdSeconds);
+    const double hold = vandal ? heldWithHater : heldWithoutHater;
+    run.busyUntil = at.adding(hold);
+    if (PetActor* builder = controller_.actor(run.builder)) builder->nextBehavior = at.adding(hold);
     const double s = size();
-    int placed = 0;
-    for (const auto& id : admirers) {
-        PetActor* admirer = controller_.actor(id);
-        if (!admirer || id == run.builder || !canJoinProject(*admirer, now())) continue;
-        const double side = placed % 2 == 0 ? -1 : 1;
-        const double x = surface->clamp(run.x + side * (0.9 + 0.5 * (placed / 2)) * s, 0.4 * s);
-        ++placed;
-        std::weak_ptr<int> alive = alive_;
-        world_.go(*admirer, *surface, x, std::nullopt, [this, alive, project, id] {
-            if (!alive.expired()) admire(project, id);
+    const double spread = spreadFactor(run.kind);
+    const double firstSide = crowd.empty() || run.x > controller_.actor(crowd.front())->position.x() ? -1 : 1;
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        controller_.actor(crowd[i])->nextBehavior = at.adding(hold);
+        const double x = run.x + (i % 2 == 0 ? firstSide : -firstSide) * s * spread;
+        later(1.3 * static_cast<double>(i), [project, id = crowd[i], target = *surface, x, i](StageProjectsLive& self) {
+            const auto still = self.projects_.find(project);
+            PetActor* pet = self.controller_.actor(id);
+            if (still == self.projects_.end() || still->second.wrecked || !pet || !canJoinProject(*pet, self.now()))
+                return;
+            std::weak_ptr<int> alive = self.alive_;
+            self.world_.go(*pet, target, x, std::nullopt, [&self, alive, project, id, i] {
+                if (!alive.expired()) self.admire(project, id, i == 0);
+            });
         });
     }
-    if (hater && *hater != run.builder)
-        later(haterDelay, [project, id = *hater, admirers](StageProjectsLive& self) { self.sneakUp(project, id, admirers); });
+    if (vandal) {
+        controller_.actor(*vandal)->nextBehavior = at.adding(heldWithHater);
+        const double delay = crowd.empty() ? 0.8 : 5 + 1.3 * static_cast<double>(crowd.size() - 1);
+        later(delay, [project, id = *vandal, crowd](StageProjectsLive& self) { self.sneakUp(project, id, crowd); });
+    }
 }
 
-void StageProjectsLive::admire(const core::Uuid& project, const core::Uuid& admirer) {
+void StageProjectsLive::admire(const core::Uuid& project, const core::Uuid& admirer, bool first) {
     const auto found = projects_.find(project);
     PetActor* pet = controller_.actor(admirer);
-    if (found == projects_.end() || found->second.wrecked || !pet ||
-        !isAtProject(*pet, found->second, reach, size()))
-        return;
-    pet->face(found->second.x);
+    if (found == projects_.end() || found->second.wrecked || !pet) return;
+    const ProjectRun& run = found->second;
+    const double s = size();
+    if (!isAtProject(*pet, run, spreadFactor(run.kind), s)) return;
+    pet->face(run.x);
     pet->setPose(core::Pose::clap, now());
-    controller_.emote(admirer, core::Mood::love, 3);
     pet->mode = mode::Sitting{now().adding(6)};
-    controller_.reports.send(report::ProjectVisited{found->second.builder, admirer, found->second.kind, false});
+    controller_.emote(admirer, core::Mood::love, 4);
+    if (const auto scene = controller_.scene(run.display)) {
+        const QPointF at = run.node->position();
+        scene::Effects::hearts(at + QPointF(0, 1.3 * s), scene->effects(), s, controller_.reduceMotion);
+        if (first && !controller_.reduceMotion) {
+            auto flash = scene::ShapeNode::circle(0.5 * s, {.fill = QColor(Qt::white)});
+            flash->setAlpha(0);
+            flash->setPosition(at + QPointF(0, 0.6 * s));
+            scene->effects().addChild(flash);
+            flash->run(scene::Action::sequence({scene::Action::fadeAlphaTo(0.85, 0.05), scene::Action::fadeOut(0.35),
+                                                scene::Action::removeFromParent()}));
+            controller_.reports.send(report::Sound{audio::SoundEffect::ding});
+        }
+    }
+    controller_.reports.send(report::Speak{admirer, brain::LineRequest{.key = "project.admire"}});
+    if (controller_.actor(run.builder)) controller_.emote(run.builder, core::Mood::happy, 4);
+    controller_.reports.send(report::ProjectVisited{run.builder, admirer, run.kind, false});
 }
 
 void StageProjectsLive::sneakUp(const core::Uuid& project, const core::Uuid& hater,

@@ -72,7 +72,7 @@ private:
     ProjectFlourishes flourishes(const core::Uuid& id);
     void expire(const core::Uuid& id, double after);
     void later(double seconds, std::function<void(StageProjectsLive&)> body);
-    void admire(const core::Uuid& project, const core::Uuid& admirer);
+    void admire(const core::Uuid& project, const core::Uuid& admirer, bool first);
     void sneakUp(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
     void haterArrives(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
     void wreck(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);

@@ -31,8 +31,10 @@ TEST(ProjectCrowds, AdmirersWalkOverAndEachVisitIsReported) {
     for (const auto& visit : f.visited) {
         EXPECT_EQ(visit.builder, f.builder.pet.id);
         EXPECT_FALSE(visit.wrecked);
-        EXPECT_TRUE(isAtProject(*f.stage.actor(visit.visitor), f.only(), 1.2, f.s()));
+        EXPECT_TRUE(isAtProject(*f.stage.actor(visit.visitor), f.only(), 1.55, f.s()));
     }
+    EXPECT_EQ(std::ranges::count(f.app.spoken, "project.admire"), 2);
+    EXPECT_EQ(std::ranges::count(f.app.sounds, audio::SoundEffect::ding), 1); // for the first only
     // A second crowd to the same project is turned away.
     f.projects.projectCrowdArrives(f.id, {f.hater.pet.id}, std::nullopt);
     f.clock.advance(20);
@@ -51,18 +53,21 @@ TEST(ProjectCrowds, AHaterAmongThemWrecksItAndItGoes) {
     EXPECT_TRUE(f.projects.runs().empty()); // gone a few seconds after the wreck
 }
 
-TEST(ProjectCrowds, AWreckedProjectGrowsNoFurther) {
+TEST(ProjectCrowds, OnlyAFinishedProjectDrawsACrowdAndAWreckedOneGrowsNoFurther) {
     ProjectsFixture f;
     PetActor& builder = f.place(1, "floor-1", 600);
-    PetActor& hater = f.place(4, "floor-1", 700);
+    PetActor& fan = f.place(2, "floor-1", 900);
     ASSERT_TRUE(f.projects.startProject(builder, "tower", 10));
     f.clock.advance(20.1);
     ASSERT_EQ(f.only().step, 2);
-    f.projects.projectCrowdArrives(f.only().id, {}, hater.pet.id);
-    f.clock.advance(6 + 3); // the hater walks over and knocks it down
-    ASSERT_FALSE(f.projects.runs().empty());
-    EXPECT_TRUE(f.only().wrecked);
+    f.projects.projectCrowdArrives(f.only().id, {fan.pet.id}, std::nullopt);
+    EXPECT_FALSE(f.only().visited);
+
+    const_cast<ProjectRun&>(f.only()).wrecked = true;
+    const std::size_t pops = f.app.sounds.size();
     f.clock.advance(20);
+    EXPECT_EQ(f.only().step, 2);
+    EXPECT_EQ(f.app.sounds.size(), pops);
     EXPECT_TRUE(f.finished.empty());
 }
 
