@@ -170,7 +170,13 @@ void StageProjectsLive::chaseOff(PetActor& owner, PetActor& visitor, const Surfa
         if (!v || v->hidden) return;
         self.controller_.emote(visitorID, core::Mood::sad, 4);
         self.controller_.reports.send(report::Speak{visitorID, brain::LineRequest{.key = "window.leave"}});
-        if (const auto floor = self.controller_.floor(v->display)) {
+        // Down onto the floor piece under it (a panel's side piece, say), else the display's floor.
+        const auto& displays = self.controller_.displays();
+        const auto display = std::ranges::find(displays, v->display, &DisplayInfo::id);
+        const Surface* under =
+            display == displays.end() ? nullptr : self.controller_.surfaceByID(display->floorID(v->position.x()));
+        const auto floor = under ? std::optional(*under) : self.controller_.floor(v->display);
+        if (floor) {
             v->nextBehavior = self.now().adding(8);
             self.world_.hop(*v, *floor, v->position.x());
         }

@@ -241,15 +241,19 @@ TEST(DesktopStage, aPetBuildsOnAWindowTopAndTheProjectGoesWithTheWindow) {
     const auto frame = stage.projects().projectFrame(stage.projects().runs().begin()->first);
     ASSERT_TRUE(frame);
     const QRect area = onScreen(*frame);
-    const QColor windowTone = windowColour;
-    const auto drawnOver = [&](const QImage& shot) {
-        int changed = 0;
-        for (int py = area.top(); py <= area.bottom(); py += 2)
-            for (int px = area.left(); px <= area.right(); px += 2) changed += shot.pixelColor(px, py) != windowTone;
-        return changed;
+    // The finished robot shows on the desktop: its green eyes are drawn at the last step only.
+    const QColor eyes("#3DB36B");
+    const auto showsEyes = [&](const QImage& shot) {
+        for (int py = 0; py < shot.height(); ++py)
+            for (int px = 0; px < shot.width(); ++px) {
+                const QColor c = shot.pixelColor(px, py);
+                if (std::abs(c.red() - eyes.red()) + std::abs(c.green() - eyes.green()) +
+                        std::abs(c.blue() - eyes.blue()) < 12)
+                    return true;
+            }
+        return false;
     };
-    // Above the window's top the desktop shows; the project stands between that and the window.
-    ASSERT_TRUE(desktop->waitFor([&] { return drawnOver(desktop->screenshot()) > 100; }));
+    ASSERT_TRUE(desktop->waitFor([&] { return showsEyes(desktop->screenshot(area)); }));
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
     EXPECT_TRUE(desktop->screenshot().save(KOBBLE_TEST_OUTPUT_DIR "/platform/project-on-window.png"));
     const QImage withProject = desktop->screenshot(area);
@@ -266,6 +270,7 @@ TEST(DesktopStage, aPetBuildsOnAWindowTopAndTheProjectGoesWithTheWindow) {
         return true;
     };
     EXPECT_TRUE(desktop->waitFor([&] { return bare(desktop->screenshot(area)); }));
+    EXPECT_FALSE(showsEyes(desktop->screenshot(area)));
     EXPECT_NE(desktop->screenshot(area), withProject);
     EXPECT_TRUE(desktop->screenshot().save(KOBBLE_TEST_OUTPUT_DIR "/platform/project-window-closed.png"));
     stage.stop();
