@@ -16,6 +16,8 @@
 #include "stage/island/SceneIslandViews.hpp"
 #include "stage/live/StageMomentsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
+#include "stage/projects/ProjectDebug.hpp"
+#include "stage/projects/StageProjectsLive.hpp"
 #include "stage/replay/SceneToastViews.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 #include "stage/speech/StageSpeech.hpp"
@@ -60,6 +62,8 @@ public:
     stage::StagePointing& pointing() { return *pointing_; }
     // The cards, the island, live moments and the replay.
     stage::StageMomentsLive& moments() { return *moments_; }
+    stage::StageProjectsLive& projects() { return *projects_; }
+    stage::ProjectDebug& projectDebug() { return *projectDebug_; }
     // For the application's stage glue.
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -117,6 +121,8 @@ private:
     std::unique_ptr<stage::StagePointing> pointing_;
     std::unique_ptr<stage::StageSpeech> speech_;
     std::unique_ptr<stage::StageMomentsLive> moments_;
+    std::unique_ptr<stage::StageProjectsLive> projects_;
+    std::unique_ptr<stage::ProjectDebug> projectDebug_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

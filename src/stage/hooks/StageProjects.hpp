@@ -2,6 +2,7 @@
 
 #include "core/Uuid.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
+#include "stage/projects/ProjectKinds.hpp"
 #include "stage/types/BelongingProp.hpp"
 
 #include <QPointF>
@@ -36,14 +37,7 @@ public:
     virtual std::optional<QRectF> projectFrame(const core::Uuid&) const { return std::nullopt; }
     // The English name of a kind of project; none for a kind the table lacks.
     virtual std::optional<std::string> projectKindName(std::string_view kind) const {
-        static constexpr std::pair<std::string_view, std::string_view> names[] = {
-            {"blockHouse", "block house"}, {"painting", "painting"},         {"snowman", "snowman"},
-            {"sandcastle", "sandcastle"},  {"tower", "tower"},               {"rocket", "rocket"},
-            {"robot", "robot"},            {"ferrisWheel", "Ferris wheel"},  {"lemonadeStand", "lemonade stand"},
-            {"dominoes", "domino run"},    {"fort", "pillow fort"},          {"trophy", "giant trophy"}};
-        for (const auto& [id, name] : names)
-            if (id == kind) return std::string(name);
-        return std::nullopt;
+        return projectKinds::name(kind);
     }
     virtual void syncBorrowed(PetActor&) {}
     // Who carries which borrowed belonging now, by borrower; replaces the last map.

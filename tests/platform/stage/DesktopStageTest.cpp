@@ -4,6 +4,7 @@
 #include "render/rig/Fur.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "stage/geometry/Rect.hpp"
+#include "stage/reports/NeighbourReports.hpp"
 #include "stage/reports/PetReports.hpp"
 
 #include <QAccessible>
@@ -73,6 +74,20 @@ int lowestChangedRow(const QImage& shot, const QImage& background) {
     return -1;
 }
 
+// Shows the window at `geometry` once the window manager framed it, marked as another process's:
+// the stage leaves its own process's windows out.
+bool showAsOtherApplication(XDesktop& desktop, QWindow& window, const QRect& geometry) {
+    XcbConnection& x = desktop.connection();
+    window.setGeometry(geometry);
+    window.show();
+    const auto id = xcb_window_t(window.winId());
+    if (!desktop.waitForServer([&] { return words(x, id, x.atoms().frameExtents).size() == 4; })) return false;
+    const std::uint32_t otherProcess = getppid();
+    xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, id, x.atoms().wmPid, XCB_ATOM_CARDINAL, 32, 1, &otherProcess);
+    xcb_flush(x.get());
+    return true;
+}
+
 TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     XDesktop* desktop = XDesktop::shared();
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
@@ -80,14 +95,8 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     XcbConnection& x = desktop->connection();
 
     TestWindow window;
-    window.setGeometry(600, 500, 640, 360);
-    window.show();
+    ASSERT_TRUE(showAsOtherApplication(*desktop, window, QRect(600, 500, 640, 360)));
     const auto id = xcb_window_t(window.winId());
-    ASSERT_TRUE(desktop->waitForServer([&] { return words(x, id, x.atoms().frameExtents).size() == 4; }));
-    // The stage leaves its own process's windows out: this one says it belongs to another.
-    const std::uint32_t otherProcess = getppid();
-    xcb_change_property(x.get(), XCB_PROP_MODE_REPLACE, id, x.atoms().wmPid, XCB_ATOM_CARDINAL, 32, 1, &otherProcess);
-    xcb_flush(x.get());
 
     auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme(), .seed = 3});
     ASSERT_TRUE(opened) << opened.error();
@@ -189,6 +198,81 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
         }
         return stage.frames() >= quietSince + 4;
     }));
+    stage.stop();
+}
+
+TEST(DesktopStage, aPetBuildsOnAWindowTopAndTheProjectGoesWithTheWindow) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+
+    auto window = std::make_unique<TestWindow>();
+    ASSERT_TRUE(showAsOtherApplication(*desktop, *window, QRect(500, 500, 800, 300)));
+    const auto id = xcb_window_t(window->winId());
+
+    auto opened = DesktopStage::open({.display = desktop->display(), .theme = theme(), .seed = 5});
+    ASSERT_TRUE(opened) << opened.error();
+    DesktopStage& stage = **opened;
+    stage::StageController& controller = stage.controller();
+    std::vector<std::string> finished;
+    const auto hearing = controller.reports.on<stage::report::ProjectFinished>(
+        [&](const stage::report::ProjectFinished& r) { finished.push_back(r.kind); });
+    stage.start();
+    const stage::Surface* top = nullptr;
+    ASSERT_TRUE(desktop->waitFor([&] { return (top = windowTop(controller, id)) != nullptr; }));
+    const std::string ledge = top->id;
+    const double ledgeY = top->y, middle = (top->minX + top->maxX) / 2;
+
+    const stage::StagePet pet = cat();
+    controller.setZida({pet});
+    stage::PetActor* actor = controller.actor(pet.id);
+    ASSERT_TRUE(actor);
+    actor->position = {middle - 150, ledgeY + 100};
+    actor->nextBehavior = core::Date::now().adding(3600);
+    controller.drop(*actor);
+    ASSERT_TRUE(desktop->waitFor([&] {
+        return actor->surfaceID == ledge && !std::holds_alternative<stage::mode::Falling>(actor->mode);
+    }));
+    actor->mode = stage::mode::Idle{};
+
+    // The pet builds a robot beside itself on the window's top, quickly.
+    ASSERT_TRUE(stage.projects().startProject(*actor, "robot", 0.4)) << stage.projects().projectRefusal();
+    ASSERT_TRUE(desktop->waitFor([&] { return finished == std::vector<std::string>{"robot"}; }));
+    const auto frame = stage.projects().projectFrame(stage.projects().runs().begin()->first);
+    ASSERT_TRUE(frame);
+    const QRect area = onScreen(*frame);
+    // The finished robot shows on the desktop: its green eyes are drawn at the last step only.
+    const QColor eyes("#3DB36B");
+    const auto showsEyes = [&](const QImage& shot) {
+        for (int py = 0; py < shot.height(); ++py)
+            for (int px = 0; px < shot.width(); ++px) {
+                const QColor c = shot.pixelColor(px, py);
+                if (std::abs(c.red() - eyes.red()) + std::abs(c.green() - eyes.green()) +
+                        std::abs(c.blue() - eyes.blue()) < 12)
+                    return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(desktop->waitFor([&] { return showsEyes(desktop->screenshot(area)); }));
+    QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
+    EXPECT_TRUE(desktop->screenshot().save(KOBBLE_TEST_OUTPUT_DIR "/platform/project-on-window.png"));
+    const QImage withProject = desktop->screenshot(area);
+
+    // The window closes: the project fades away with it, leaving the bare desktop.
+    const auto node = stage.projects().runs().begin()->second.node;
+    window.reset();
+    ASSERT_TRUE(desktop->waitFor([&] { return stage.projects().runs().empty(); }));
+    EXPECT_TRUE(desktop->waitFor([&] { return node->parent() == nullptr; }));
+    const auto bare = [](const QImage& shot) {
+        for (int py = 0; py < shot.height(); ++py)
+            for (int px = 0; px < shot.width(); ++px)
+                if (shot.pixel(px, py) != shot.pixel(0, 0)) return false;
+        return true;
+    };
+    EXPECT_TRUE(desktop->waitFor([&] { return bare(desktop->screenshot(area)); }));
+    EXPECT_FALSE(showsEyes(desktop->screenshot(area)));
+    EXPECT_NE(desktop->screenshot(area), withProject);
+    EXPECT_TRUE(desktop->screenshot().save(KOBBLE_TEST_OUTPUT_DIR "/platform/project-window-closed.png"));
     stage.stop();
 }
 

@@ -1,0 +1,62 @@
+#include "scene/graph/Action.hpp"
+#include "stage/projects/ProjectPainter.hpp"
+#include "stage/projects/ProjectRun.hpp"
+
+#include <numbers>
+
+namespace kobble::stage {
+
+namespace {
+
+using scene::Action;
+
+void forEachBelow(scene::Node& node, const std::function<void(scene::Node&)>& body) {
+    for (const auto& child : node.children()) {
+        body(*child);
+        forEachBelow(*child, body);
+    }
+}
+
+void loop(scene::Node& node, std::vector<Action> steps) {
+    node.run(Action::repeatForever(Action::sequence(std::move(steps))), "alive");
+}
+
+} // namespace
+
+void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
+               const std::function<double(double lo, double hi)>& uniform, const ProjectFlourishes& flourishes) {
+    if (reduceMotion) return;
+    constexpr double turn = 2 * std::numbers::pi;
+    forEachBelow(*run.node, [&](scene::Node& node) {
+        const std::string& name = node.name();
+        if (name == "wheel") {
+            loop(node, {Action::rotateBy(-turn, 9)});
+            // The cabins turn back as the wheel turns, so they stay upright.
+            for (const auto& cabin : node.children())
+                if (cabin->name() == "cabin") loop(*cabin, {Action::rotateBy(turn, 9)});
+        } else if (name == "eye") {
+            loop(node, {Action::wait(uniform(2.0, 3.5)), Action::scaleTo(1, 0.15, 0.07), Action::scaleTo(1, 1, 0.09)});
+        } else if (name == "light") {
+            loop(node, {Action::fadeAlphaTo(0.3, 0.5), Action::fadeAlphaTo(1, 0.5)});
+        } else if (name == "arm") {
+            loop(node, {Action::moveBy(0, 0.05 * size, 0.4), Action::moveBy(0, -0.05 * size, 0.4)});
+        } else if (name == "pennant") {
+            loop(node, {Action::scaleXTo(0.75, 0.35), Action::scaleXTo(1, 0.35)});
+        } else if (name == "sign") {
+            loop(node, {Action::rotateTo(0.1, 0.7), Action::rotateTo(-0.1, 0.7)});
+        } else if (name == "sun") {
+            loop(node, {Action::scaleTo(1.12, 0.8), Action::scaleTo(1, 0.8)});
+        } else if (name == "rocket") {
+            const auto puff = Action::perform([smoke = flourishes.smoke, uniform, size](scene::Node& rocket) {
+                if (smoke) smoke(rocket.position() + QPointF(uniform(-0.15 * size, 0.15 * size), 0.05 * size));
+            });
+            loop(node, {Action::wait(1.3), puff, Action::moveBy(0.02 * size, 0, 0.05),
+                        Action::moveBy(-0.04 * size, 0, 0.1), Action::moveBy(0.02 * size, 0, 0.05)});
+        }
+    });
+    if (run.kind == "tower") loop(*run.node, {Action::rotateTo(0.03, 0.9), Action::rotateTo(-0.03, 0.9)});
+    if (run.kind == "trophy" && flourishes.sparkle)
+        loop(*run.node, {Action::wait(2.6), Action::perform([sparkle = flourishes.sparkle](scene::Node&) { sparkle(); })});
+}
+
+} // namespace kobble::stage

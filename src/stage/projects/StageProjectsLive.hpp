@@ -1,0 +1,103 @@
+#pragma once
+
+#include "brain/life/visits/WindowWelcome.hpp"
+#include "stage/hooks/StageProjects.hpp"
+#include "stage/projects/ProjectPainter.hpp"
+#include "stage/projects/ProjectRun.hpp"
+#include "stage/projects/WindowClaim.hpp"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace kobble::stage {
+
+class StageController;
+class StageHooks;
+class StageClock;
+class StageWorld;
+class WorldRandom;
+
+// Window projects on a running stage: pets build them beside themselves step by step, crowds
+// come to look, haters knock them over, and they fade after a while; pets also claim window tops
+// with a flag. Main thread only; delayed steps do nothing once the stage is gone.
+class StageProjectsLive final : public StageProjects {
+public:
+    static constexpr int mostProjects = 2;
+    static constexpr double claimSeconds = 600;
+
+    StageProjectsLive(StageController& controller, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                      WorldRandom& random);
+    StageProjectsLive(const StageProjectsLive&) = delete;
+    StageProjectsLive& operator=(const StageProjectsLive&) = delete;
+
+    std::vector<Project> projects() const override;
+    std::optional<QRectF> projectFrame(const core::Uuid& id) const override;
+    std::vector<std::pair<core::Uuid, std::string>> projectSurfaces() const override;
+    void removeProject(const core::Uuid& id) override;
+    void clearAllProjects() override { (void)clearAll(); } // the count matters to the menu only
+    // Packs every project away, the first by the user; answers how many there were.
+    int clearAll();
+    std::optional<DisplayID> hoverProjects(QPointF point) override;
+    std::optional<core::Uuid> project(QPointF point) const override;
+    void packAwayProject(const core::Uuid& id, bool byYou) override;
+    bool startProject(PetActor& actor, double stepSeconds) override {
+        return startProject(actor, std::nullopt, stepSeconds);
+    }
+    bool startProject(PetActor& actor, const std::optional<std::string>& kind, double stepSeconds);
+    bool startBuildNow() override;
+    void projectCrowdArrives(const core::Uuid& project, const std::vector<core::Uuid>& admirers,
+                             const std::optional<core::Uuid>& hater) override;
+
+    void claimWindow(PetActor& actor) override;
+    void plantFlag(PetActor& actor, const Surface& surface);
+    void updateClaims() override;
+    void checkWindowClaim(PetActor& visitor) override { checkWindowClaim(visitor, std::nullopt); }
+    void checkWindowClaim(PetActor& visitor, std::optional<brain::WindowWelcome> forced);
+
+    const std::map<core::Uuid, ProjectRun>& runs() const { return projects_; }
+    const std::map<WindowID, WindowClaim>& claims() const { return claims_; }
+    // Why the last start was refused; empty once a start got through.
+    const std::string& projectRefusal() const { return refusal_; }
+    void noteRefusal(std::string why) { refusal_ = std::move(why); }
+    // The menu of a project: its titles, each with what choosing it does.
+    std::vector<std::pair<std::string, std::function<void()>>> projectMenu(const core::Uuid& id);
+
+private:
+    double size() const;
+    core::Date now() const;
+    void refuse(PetActor& actor, std::string why);
+    std::string refusalLine(const PetActor& actor, const std::optional<Surface>& surface) const;
+    void takeStep(const core::Uuid& id, int step);
+    ProjectFlourishes flourishes(const core::Uuid& id);
+    void expire(const core::Uuid& id, double after);
+    void later(double seconds, std::function<void(StageProjectsLive&)> body);
+    void admire(const core::Uuid& project, const core::Uuid& admirer, bool first);
+    void sneakUp(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
+    void haterArrives(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
+    void wreck(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
+    void knockOver(const core::Uuid& project, const core::Uuid& hater, const std::vector<core::Uuid>& fans);
+    void chaseOff(PetActor& owner, PetActor& visitor, const Surface& surface);
+    // What a chase after a wreck keeps of the project, which may be gone before the chase ends.
+    struct Wreck {
+        core::Uuid project;
+        core::Uuid builder;
+        std::string kind;
+        double x = 0;
+    };
+    void startWreckChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck);
+    void scuffle(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck);
+    void endChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck, bool caught);
+
+    StageController& controller_;
+    StageWorld& world_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    WorldRandom& random_;
+    std::map<core::Uuid, ProjectRun> projects_;
+    std::map<WindowID, WindowClaim> claims_;
+    std::string refusal_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::stage

@@ -1,0 +1,149 @@
+#include "scene/effects/Effects.hpp"
+#include "scene/graph/Action.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/projects/ProjectRules.hpp"
+#include "stage/projects/StageProjectsLive.hpp"
+#include "stage/reports/NeighbourReports.hpp"
+#include "stage/reports/PetReports.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double scuffleSeconds = 2.6;
+constexpr int mostScufflers = 3; // chasers, besides the vandal
+
+void say(StageController& stage, const core::Uuid& pet, std::string key) {
+    stage.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
+}
+
+} // namespace
+
+void StageProjectsLive::startWreckChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers,
+                                        const Wreck& wreck) {
+    PetActor* runner = controller_.actor(vandal);
+    PetActor* lead = chasers.empty() ? nullptr : controller_.actor(chasers.front());
+    if (!runner || !lead || runner->hidden || lead->hidden) {
+        endChase(vandal, chasers, wreck, false);
+        return;
+    }
+    say(controller_, vandal, "project.flee");
+    std::weak_ptr<int> alive = alive_;
+    lead->chaseEnd = [this, alive, vandal, chasers, wreck](bool caught) {
+        if (alive.expired()) return;
+        if (caught)
+            scuffle(vandal, chasers, wreck);
+        else
+            endChase(vandal, chasers, wreck, false);
+    };
+    // Without a chase on the stage the vandal simply gets away.
+    if (hooks_.chases().startChase(lead->pet.id, vandal)) return;
+    lead->chaseEnd = nullptr;
+    endChase(vandal, chasers, wreck, false);
+}
+
+void StageProjectsLive::scuffle(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck) {
+    PetActor* runner = controller_.actor(vandal);
+    if (!runner) {
+        endChase(vandal, chasers, wreck, true);
+        return;
+    }
+    const double s = size();
+    std::vector<PetActor*> scufflers{runner};
+    for (const auto& id : chasers) {
+        PetActor* chaser = controller_.actor(id);
+        if (chaser && !chaser->hidden && chaser->surfaceID == runner->surfaceID &&
+            std::abs(chaser->position.x() - runner->position.x()) < 3.5 * s &&
+            static_cast<int>(scufflers.size()) <= mostScufflers)
+            scufflers.push_back(chaser);
+    }
+    const auto [lo, hi] = std::ranges::minmax(scufflers, {}, [](const PetActor* p) { return p->position.x(); });
+    const QPointF centre((lo->position.x() + hi->position.x()) / 2, runner->position.y());
+    for (PetActor* pet : scufflers) {
+        pet->mode = mode::Scripted{};
+        if (std::abs(pet->position.x() - centre.x()) > 2) pet->face(centre.x());
+        pet->setPose(core::Pose::fight, now());
+    }
+    std::shared_ptr<scene::Node> cloud;
+    if (const auto scene = controller_.scene(runner->display); scene && !controller_.reduceMotion) {
+        cloud = scene::Effects::dustCloud(controller_.localPoint(centre, runner->display),
+                                          s * (0.2 * static_cast<double>(scufflers.size()) + 1.3), false);
+        scene->effects().addChild(cloud);
+        for (PetActor* pet : scufflers) pet->sprite->setAlpha(0.15);
+        for (const double at : {0.0, 0.45, 0.9, 1.35, 1.8})
+            later(at, [n = static_cast<int>(at / 0.45)](StageProjectsLive& self) {
+                self.controller_.reports.send(
+                    report::Sound{n % 2 == 0 ? audio::SoundEffect::thump : audio::SoundEffect::boop});
+            });
+    }
+    controller_.reports.send(report::Warning{wreck.builder});
+    std::vector<core::Uuid> ids;
+    for (PetActor* pet : scufflers) ids.push_back(pet->pet.id);
+    later(scuffleSeconds, [cloud, ids, vandal, chasers, wreck](StageProjectsLive& self) {
+        if (cloud) cloud->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
+        for (const auto& id : ids)
+            if (PetActor* pet = self.controller_.actor(id)) pet->sprite->setAlpha(self.controller_.isHidden() ? 0 : 1);
+        self.endChase(vandal, chasers, wreck, true);
+    });
+}
+
+void StageProjectsLive::endChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers,
+                                 const Wreck& wreck, bool caught) {
+    const double s = size();
+    for (const auto& id : chasers)
+        if (PetActor* chaser = controller_.actor(id)) chaser->pursuit.reset();
+    if (PetActor* runner = controller_.actor(vandal)) {
+        runner->escaping = false;
+        runner->setPose(caught ? core::Pose::dizzy : core::Pose::sit, now());
+        runner->mode = mode::Sitting{now().adding(2.5)};
+        controller_.emote(vandal, caught ? core::Mood::sad : core::Mood::happy, caught ? 480 : 240);
+        later(caught ? 1.6 : 0.2, [vandal, wreck, s](StageProjectsLive& self) {
+            PetActor* pet = self.controller_.actor(vandal);
+            if (!pet) return;
+            const auto surface = self.controller_.surface(*pet);
+            if (!surface) return;
+            say(self.controller_, vandal, "project.lost");
+            const double away = wreck.x < pet->position.x() ? pet->position.x() + 3 * s : pet->position.x() - 3 * s;
+            pet->nextBehavior = self.now().adding(20);
+            self.world_.walk(*pet, surface->clamp(away, 0.4 * s), pet->pet.walkSpeed);
+        });
+    }
+    const bool builderChased = std::ranges::find(chasers, wreck.builder) != chasers.end();
+    std::vector<core::Uuid> fans;
+    for (const auto& id : chasers)
+        if (id != wreck.builder) fans.push_back(id);
+    if (PetActor* builder = builderChased ? controller_.actor(wreck.builder) : nullptr) {
+        builder->setPose(core::Pose::sit, now());
+        builder->mode = mode::Sitting{now().adding(8)};
+        builder->nextBehavior = now().adding(10);
+        controller_.emote(wreck.builder, core::Mood::angry, 480);
+        later(1.2, [id = wreck.builder](StageProjectsLive& self) {
+            if (self.controller_.actor(id)) say(self.controller_, id, "project.after");
+        });
+        for (std::size_t i = 0; i < fans.size(); ++i) {
+            PetActor* fan = controller_.actor(fans[i]);
+            if (!fan) continue;
+            fan->setPose(core::Pose::sit, now());
+            fan->mode = mode::Sitting{now().adding(2)};
+            later(0.8 + 0.6 * static_cast<double>(i), [id = fans[i], i, wreck, s](StageProjectsLive& self) {
+                PetActor* walker = self.controller_.actor(id);
+                PetActor* friendOf = self.controller_.actor(wreck.builder);
+                if (!walker || !friendOf) return;
+                const double side = i % 2 == 0 ? -0.8 : 0.8;
+                self.world_.walk(*walker, friendOf->position.x() + side * s, walker->pet.walkSpeed, [&self, id, i] {
+                    self.controller_.emote(id, core::Mood::love, 4);
+                    if (PetActor* arrived = self.controller_.actor(id)) arrived->nextBehavior = self.now().adding(6);
+                    if (i == 0) say(self.controller_, id, "project.comfort");
+                });
+            });
+        }
+    }
+    if (caught) controller_.reports.send(report::ProjectDefended{wreck.builder, fans, vandal, wreck.kind});
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,134 @@
+#include "stage/projects/ProjectRules.hpp"
+#include "stage/projects/ProjectsFixture.hpp"
+
+#include "stage/hooks/StageChases.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage::test {
+namespace KOBBLE_TEST_UNIT {
+
+struct FinishedProject : ProjectsFixture {
+    PetActor& builder = place(1, "floor-1", 600);
+    PetActor& fan = place(2, "floor-1", 1300);
+    PetActor& other = place(3, "floor-1", 200);
+    PetActor& hater = place(4, "floor-1", 1700);
+    core::Uuid id;
+
+    FinishedProject() {
+        if (!projects.startProject(builder, "rocket", 1)) throw std::runtime_error("no project");
+        clock.advance(4.1);
+        id = only().id;
+    }
+};
+
+TEST(ProjectCrowds, AdmirersWalkOverAndEachVisitIsReported) {
+    FinishedProject f;
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id, f.other.pet.id}, std::nullopt);
+    EXPECT_TRUE(f.only().visited);
+    f.clock.advance(20);
+    ASSERT_EQ(f.visited.size(), 2u);
+    for (const auto& visit : f.visited) {
+        EXPECT_EQ(visit.builder, f.builder.pet.id);
+        EXPECT_FALSE(visit.wrecked);
+        EXPECT_TRUE(isAtProject(*f.stage.actor(visit.visitor), f.only(), 1.55, f.s()));
+    }
+    EXPECT_EQ(std::ranges::count(f.app.spoken, "project.admire"), 2);
+    EXPECT_EQ(std::ranges::count(f.app.sounds, audio::SoundEffect::ding), 1); // for the first only
+    // A second crowd to the same project is turned away.
+    f.projects.projectCrowdArrives(f.id, {f.hater.pet.id}, std::nullopt);
+    f.clock.advance(20);
+    EXPECT_EQ(f.visited.size(), 2u);
+}
+
+TEST(ProjectCrowds, AHaterAmongThemWrecksItAndItGoes) {
+    FinishedProject f;
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id}, f.hater.pet.id);
+    f.clock.advance(40); // the hater comes from the far end of the floor
+    ASSERT_EQ(f.visited.size(), 2u);
+    EXPECT_FALSE(f.visited[0].wrecked);
+    EXPECT_TRUE(f.visited[1].wrecked);
+    EXPECT_EQ(f.visited[1].visitor, f.hater.pet.id);
+    EXPECT_NE(std::ranges::find(f.app.spoken, "project.wrecked"), f.app.spoken.end());
+    EXPECT_TRUE(f.projects.runs().empty()); // gone a few seconds after the wreck
+}
+
+TEST(ProjectCrowds, OnlyAFinishedProjectDrawsACrowdAndAWreckedOneGrowsNoFurther) {
+    ProjectsFixture f;
+    PetActor& builder = f.place(1, "floor-1", 600);
+    PetActor& fan = f.place(2, "floor-1", 900);
+    ASSERT_TRUE(f.projects.startProject(builder, "tower", 10));
+    f.clock.advance(20.1);
+    ASSERT_EQ(f.only().step, 2);
+    f.projects.projectCrowdArrives(f.only().id, {fan.pet.id}, std::nullopt);
+    EXPECT_FALSE(f.only().visited);
+
+    const_cast<ProjectRun&>(f.only()).wrecked = true;
+    const std::size_t pops = f.app.sounds.size();
+    f.clock.advance(20);
+    EXPECT_EQ(f.only().step, 2);
+    EXPECT_EQ(f.app.sounds.size(), pops);
+    EXPECT_TRUE(f.finished.empty());
+}
+
+TEST(ProjectCrowds, AFinishedRocketPuffsSmokeUntilItIsWrecked) {
+    FinishedProject f;
+    scene::Node& effects = f.stage.scene(1)->effects();
+    // Whether something new shows in the effects layer within a rumble's time.
+    const auto puffs = [&] {
+        bool more = false;
+        for (int i = 0; i < 15; ++i) {
+            const std::size_t before = effects.children().size();
+            f.stage.scene(1)->advanceActions(0.1);
+            more = more || effects.children().size() > before;
+        }
+        return more;
+    };
+    EXPECT_TRUE(puffs());
+    f.projects.projectCrowdArrives(f.id, {}, f.hater.pet.id);
+    f.clock.advance(40);
+    ASSERT_FALSE(f.visited.empty());
+    EXPECT_TRUE(f.visited.back().wrecked);
+    for (int i = 0; i < 50; ++i) f.stage.scene(1)->advanceActions(0.1); // the old effects run out
+    EXPECT_FALSE(puffs());
+}
+
+// A chase on the stage that runs until the test says how it ended.
+struct HeldChases final : StageChases {
+    std::vector<std::pair<core::Uuid, core::Uuid>> started;
+    bool startChase(const core::Uuid& chaser, const core::Uuid& target) override {
+        started.emplace_back(chaser, target);
+        return true;
+    }
+};
+
+TEST(WreckChases, TheVandalGetsAwayAndTheFanComfortsTheBuilder) {
+    FinishedProject f;
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id}, f.hater.pet.id);
+    f.clock.advance(40);
+    for (const char* line : {"project.flee", "project.lost", "project.after", "project.comfort"})
+        EXPECT_NE(std::ranges::find(f.app.spoken, line), f.app.spoken.end()) << line;
+    EXPECT_TRUE(f.defended.empty());
+}
+
+TEST(WreckChases, ACaughtVandalScufflesAndTheDefenceIsReported) {
+    HeldChases chases; // outlives the stage
+    FinishedProject f;
+    f.stageHooks.install(chases);
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id}, f.hater.pet.id);
+    f.clock.advance(40);
+    ASSERT_EQ(chases.started.size(), 1u);
+    EXPECT_EQ(chases.started[0], std::pair(f.builder.pet.id, f.hater.pet.id)); // the builder leads
+    ASSERT_TRUE(f.builder.chaseEnd);
+    f.builder.chaseEnd(true);
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(f.hater.mode)); // in the scuffle
+    f.clock.advance(3);
+    ASSERT_EQ(f.projectDefences.size(), 1u);
+    EXPECT_EQ(f.projectDefences[0].vandal, f.hater.pet.id);
+    EXPECT_EQ(f.projectDefences[0].defenders, std::vector{f.fan.pet.id});
+    EXPECT_EQ(f.projectDefences[0].kind, "rocket");
+    EXPECT_NE(std::ranges::find(f.app.sounds, audio::SoundEffect::boop), f.app.sounds.end());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage::test
