@@ -4,6 +4,7 @@
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "app/links/InstalledApps.hpp"
+#include "app/held/LiveHeldItems.hpp"
 #include "app/plans/LivePlanner.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
@@ -20,6 +21,8 @@
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/notifications/DesktopShell.hpp"
+#include "platform/held/HeldItemSecrets.hpp"
+#include "platform/held/QtHeldClipboard.hpp"
 #include "platform/plans/CalendarLinkSecrets.hpp"
 #include "platform/plans/QtCalendarFetch.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
@@ -247,6 +250,8 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                                          helpers::HelperRules::all()));
     model_.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
         model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
+    model_.setHeldItems(std::make_shared<app::LiveHeldItems>(app::LiveHeldItems::portOf(
+        model_, std::make_shared<platform::QtHeldClipboard>(), platform::heldItemSecrets())));
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();

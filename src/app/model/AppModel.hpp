@@ -238,6 +238,8 @@ public:
     void setHelpersGlue(std::shared_ptr<HelpersGlue> glue) { services_.helpersGlue = std::move(glue); }
     // The planner reads the model's database, settings and hub: made after the model, before it starts.
     void setPlanner(std::shared_ptr<Planner> planner) { services_.planner = std::move(planner); }
+    // The held items read the model's household, database and stage: made after the model, before it starts.
+    void setHeldItems(std::shared_ptr<HeldItems> held) { services_.heldItems = std::move(held); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }

@@ -65,6 +65,7 @@ void AppModel::startLive() {
         if (trail) trail(line);
     });
     services_.stage->refreshStageZida();
+    services_.heldItems->syncHeld();
     services_.planner->load();
     updateSources();
     observeSystem();

@@ -23,6 +23,10 @@ public:
     // The pet holding this item hands it back now, or brings it back at `at`.
     virtual void takeBack(const core::Uuid& /*held*/) {}
     virtual void bringBackLater(const core::Uuid& /*held*/, core::Date /*at*/) {}
+    // Reads what the pets held when the program last ran and hands it to the stage.
+    virtual void syncHeld() {}
+    // Once a minute: the loads strain their pets, who complain as they get heavy.
+    virtual void heldTick(core::Date /*now*/) {}
 };
 
 } // namespace kobble::app
