@@ -94,11 +94,13 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         stage::StageMomentsLive::Stage{*controller_, *world_, *speech_, hooks_, clock_, random_,
                                        stage::StageArt{textures_, artist_}},
         stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_}, announce);
+    held_ = std::make_unique<stage::HeldStage>(*controller_, clock_);
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
     hooks_.install(*speech_);
     hooks_.install(*moments_);
+    hooks_.install(*held_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };

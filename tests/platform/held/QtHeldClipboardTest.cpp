@@ -2,6 +2,7 @@
 
 #include "platform/x11/fixtures/XDesktop.hpp"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -29,11 +30,12 @@ struct Peer {
     }
 };
 
-// What the peer reads from the clipboard: "concealed" or "plain", then the text.
-QString readByPeer() {
+// What the peer reads from the clipboard: "concealed" or "plain", then the text. Our event loop
+// runs meanwhile, to answer the peer's requests for what we own.
+QString readByPeer(XDesktop& desktop) {
     QProcess reader;
     reader.start(KOBBLE_CLIPBOARD_PEER, {"read"});
-    EXPECT_TRUE(reader.waitForFinished(10'000));
+    EXPECT_TRUE(desktop.waitFor([&] { return reader.state() == QProcess::NotRunning; }));
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
@@ -45,6 +47,8 @@ TEST(QtHeldClipboard, ReadsWhatAnotherProgramCopied) {
     {
         Peer peer({"copy", "Buy oat milk"});
         ASSERT_TRUE(peer.ready());
+        // Qt learns of a new owner from the server's events.
+        ASSERT_TRUE(desktop->waitFor([&] { return clipboard.read().text == "Buy oat milk"; }));
         const auto content = clipboard.read();
         EXPECT_FALSE(content.concealed);
         EXPECT_EQ(content.text, "Buy oat milk");
@@ -52,6 +56,7 @@ TEST(QtHeldClipboard, ReadsWhatAnotherProgramCopied) {
     {
         Peer peer({"copy", "--concealed", "Tr0ub4dor&3"});
         ASSERT_TRUE(peer.ready());
+        ASSERT_TRUE(desktop->waitFor([&] { return clipboard.read().concealed; }));
         const auto content = clipboard.read();
         EXPECT_TRUE(content.concealed) << "a password manager's copy is recognised by its hint";
         EXPECT_EQ(content.text, std::nullopt) << "and not read at all";
@@ -63,10 +68,12 @@ TEST(QtHeldClipboard, GivesASecretBackWithThePasswordManagersHint) {
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
     desktop->startQt();
     QtHeldClipboard clipboard;
+    // Our own events first: taking the clipboard needs the server's time of its last owner.
+    QCoreApplication::processEvents();
     clipboard.writeText("Tr0ub4dor&3", true);
-    EXPECT_EQ(readByPeer(), "concealed\nTr0ub4dor&3");
+    EXPECT_EQ(readByPeer(*desktop), "concealed\nTr0ub4dor&3");
     clipboard.writeText("plain words", false);
-    EXPECT_EQ(readByPeer(), "plain\nplain words");
+    EXPECT_EQ(readByPeer(*desktop), "plain\nplain words");
 
     clipboard.writeFiles({"/tmp/a file.txt", "/tmp/b.txt"});
     const auto files = clipboard.read();
