@@ -51,10 +51,24 @@ std::string HeldItem::spokenName() const {
     return tag();
 }
 
-std::optional<stage::HeldBadge> HeldItem::badge() const {
-    if (kind == Kind::image) return stage::HeldBadge{"IMG", "#2E9E6B"};
-    if (kind == Kind::link) return stage::HeldBadge{"URL", "#2F6FDB"};
+std::optional<stage::HeldFileClass> HeldItem::fileClass() const {
+    const std::string& path = paths.empty() ? title : paths.front();
+    if (kind == Kind::file) return stage::classifyPath(path, false);
+    if (kind == Kind::folder) return stage::classifyPath(path, true);
+    if (kind == Kind::image) return stage::HeldFileClass::image;
     return std::nullopt;
+}
+
+std::optional<stage::HeldBadge> HeldItem::badge() const {
+    if (kind == Kind::link) return stage::HeldBadge{"URL", "#2F6FDB"};
+    const auto found = fileClass();
+    if (!found) return std::nullopt;
+    if (kind == Kind::image) return stage::badge(*found, "");
+    const std::string& path = paths.empty() ? title : paths.front();
+    const auto slash = path.find_last_of('/');
+    const auto name = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    const auto dot = name.find_last_of('.');
+    return stage::badge(*found, dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
 }
 
 bool HeldItem::scheduled() const { return returnAt || returnApp || returnOnFocusEnd.value_or(false); }

@@ -5,6 +5,7 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/time/Date.hpp"
+#include "stage/held/HeldFileClass.hpp"
 #include "stage/held/HeldProp.hpp"
 
 #include <cstdint>
@@ -74,6 +75,8 @@ struct HeldItem {
     // The name the pets' lines use.
     std::string spokenName() const;
     bool isFile() const { return kind == Kind::file || kind == Kind::folder || kind == Kind::files; }
+    // The class of a single file, folder or image; none for the other kinds.
+    std::optional<stage::HeldFileClass> fileClass() const;
     std::optional<stage::HeldBadge> badge() const;
     // A bring-back rule is set.
     bool scheduled() const;

@@ -126,6 +126,31 @@ TEST(HeldItem, BadgesLinksAndImagesOnly) {
     EXPECT_EQ(files.prop(files.since).count, 3);
 }
 
+TEST(HeldItem, ClassifiesFilesByTheirExtension) {
+    using stage::HeldFileClass;
+    struct Case {
+        std::string_view extension;
+        bool directory;
+        HeldFileClass fileClass;
+    };
+    const std::vector<Case> cases{
+        {".PNG ", false, HeldFileClass::image}, {"TS", false, HeldFileClass::code},   {"mts", false, HeldFileClass::video},
+        {"", true, HeldFileClass::folder},      {"", false, HeldFileClass::other},    {"app", true, HeldFileClass::app},
+        {"qqqzz", false, HeldFileClass::other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stage::classifyExtension(c.extension, c.directory), c.fileClass) << c.extension;
+    EXPECT_EQ(stage::classifyPath("/a/b/archive.tar.gz", false), HeldFileClass::archive);
+
+    auto file = item(Kind::file, 10, "main.rs");
+    file.paths = {"/src/main.rs"};
+    EXPECT_EQ(file.badge(), (stage::HeldBadge{"RS", "#35495E"}));
+    file.paths = {"/tmp/notes.backup"};
+    EXPECT_EQ(file.badge(), (stage::HeldBadge{"FILE", "#6B7280"}));
+    auto folder = item(Kind::folder, 0, "Photos");
+    EXPECT_EQ(folder.badge(), std::nullopt);
+}
+
 TEST(HeldItem, IsScheduledOnlyByAReturnRule) {
     auto held = item(Kind::text, 5);
     EXPECT_FALSE(held.scheduled());
