@@ -187,7 +187,8 @@ Reading read(const ClipboardContent& content, const core::Uuid& pet, core::Date 
     if (!content.files.empty()) return fileItem(content.files, pet, now);
     if (content.png && !content.png->empty()) return imageItem(*content.png, pet, now);
     if (!content.text) return Empty{};
-    const auto trimmed = helpers::trimWhite(*content.text);
+    // Far more than the longest text kept, so a huge copy costs no more than that.
+    const auto trimmed = helpers::trimWhite(std::string_view(*content.text).substr(0, longestTextBytes));
     if (trimmed.empty()) return Empty{};
     return textItem(content::firstGraphemes(trimmed, longestText), pet, now);
 }

@@ -23,6 +23,7 @@ struct Empty {
 using Reading = std::variant<HeldItem, Concealed, Empty>;
 
 inline constexpr std::int64_t longestText = 20'000; // characters
+inline constexpr std::size_t longestTextBytes = 4 * 1024 * 1024; // read of a copied text
 inline constexpr std::size_t largestImage = 8'000'000; // bytes kept to give back
 inline constexpr std::int64_t textTitleCharacters = 40;
 

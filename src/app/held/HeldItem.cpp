@@ -2,7 +2,10 @@
 
 #include "content/text/Localization.hpp"
 #include "content/text/TextMeasure.hpp"
+#include "core/Log.hpp"
 #include "core/codec/Json.hpp"
+
+#include <fmt/format.h>
 
 KOBBLE_CODEC_DEFINE(kobble::app::HeldPreview);
 KOBBLE_CODEC_DEFINE(kobble::app::HeldItem);
@@ -106,6 +109,25 @@ stage::HeldProp HeldItem::prop(core::Date now) const {
         made.badge = badge();
     }
     return made;
+}
+
+std::vector<HeldItem> decodeHeldItems(std::string_view text) {
+    const auto warn = [](const std::string& message) { core::log(core::LogLevel::warning, "held", message); };
+    std::vector<HeldItem> items;
+    auto parsed = core::parseJson(text);
+    if (!parsed || !parsed->is_array()) {
+        warn("The held items are not a list; nothing is held");
+        return items;
+    }
+    for (std::size_t i = 0; i < parsed->size(); ++i) {
+        auto item = core::decode<HeldItem>((*parsed)[i]);
+        if (!item) {
+            warn(fmt::format("Held item {} could not be read and was dropped: {}", i, item.error().describe()));
+            continue;
+        }
+        items.push_back(*std::move(item));
+    }
+    return items;
 }
 
 } // namespace kobble::app

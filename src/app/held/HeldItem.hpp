@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::app {
@@ -103,6 +104,10 @@ struct HeldItem {
             field("returnOnFocusEnd", &Self::returnOnFocusEnd));
     }
 };
+
+// The items of a stored list's text; an entry that cannot be read is dropped alone and said in
+// the log, and a text that is no list gives none.
+std::vector<HeldItem> decodeHeldItems(std::string_view text);
 
 } // namespace kobble::app
 

@@ -7,8 +7,6 @@
 #include "core/codec/Json.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
-#include <fmt/format.h>
-
 namespace kobble::app {
 
 namespace {
@@ -29,28 +27,16 @@ std::vector<HeldItem> HeldItemsStore::load() {
         return items;
     }
     if (!*text) return items;
-    auto parsed = core::parseJson(**text);
-    if (!parsed || !parsed->is_array()) {
-        warn("The held items are not a list; nothing is held");
-        return items;
-    }
-    for (std::size_t i = 0; i < parsed->size(); ++i) {
-        auto item = core::decode<HeldItem>((*parsed)[i]);
-        if (!item) {
-            warn(fmt::format("Held item {} could not be read and was dropped: {}", i, item.error().describe()));
-            continue;
+    items = decodeHeldItems(**text);
+    for (auto& item : items) {
+        if (!item.secret) continue;
+        storedSecrets_.insert(item.id);
+        if (item.text || !secrets_) continue;
+        if (auto kept = secrets_(item.id)->load(); kept && *kept) {
+            item.text = **kept;
+        } else if (!kept) {
+            warn("The text of a private held item could not be read: " + kept.error().reason);
         }
-        if (item->secret) {
-            storedSecrets_.insert(item->id);
-            if (!item->text && secrets_) {
-                if (auto kept = secrets_(item->id)->load(); kept && *kept) {
-                    item->text = **kept;
-                } else if (!kept) {
-                    warn("The text of a private held item could not be read: " + kept.error().reason);
-                }
-            }
-        }
-        items.push_back(*std::move(item));
     }
     return items;
 }
