@@ -7,6 +7,7 @@
 #include "app/language/AppLanguage.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
+#include "app/held/LiveHeldItems.hpp"
 #include "app/plans/LivePlanner.hpp"
 #include "app/scores/HubScores.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
@@ -27,6 +28,8 @@
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/network/HttpUsagePingSender.hpp"
 #include "platform/notifications/DesktopShell.hpp"
+#include "platform/held/HeldItemSecrets.hpp"
+#include "platform/held/QtHeldClipboard.hpp"
 #include "platform/plans/CalendarLinkSecrets.hpp"
 #include "platform/plans/QtCalendarFetch.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
@@ -323,6 +326,8 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
         model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
     model_.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model_), content_.bundle,
                                                    stage_ ? stage_->controller().reports : offstageReports_));
+    model_.setHeldItems(std::make_shared<app::LiveHeldItems>(app::LiveHeldItems::portOf(
+        model_, std::make_shared<platform::QtHeldClipboard>(), platform::heldItemSecrets())));
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();

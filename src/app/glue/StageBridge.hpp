@@ -112,6 +112,8 @@ public:
     void emote(const PetID& pet, core::Mood mood, double seconds) override;
     void effect(const PetID& pet, brain::StageEffect effect) override;
     void recordAndPlay(audio::SoundEffect effect, SoundReason reason) override;
+    void setHeld(const PetID& pet, const std::optional<stage::HeldProp>& prop) override;
+    void setHeldStrain(const PetID& pet, double strain) override;
 
     // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
     void start(std::function<void(std::string_view)> onEvent) override;

@@ -1,4 +1,6 @@
 #include "app/glue/StageBridge.hpp"
+
+#include "stage/hooks/StageHeldItems.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
 #include "app/model/AppModel.hpp"
@@ -6,6 +8,7 @@
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
@@ -112,6 +115,12 @@ void StageBridge::emote(const PetID& pet, core::Mood mood) {
 void StageBridge::emote(const PetID& pet, core::Mood mood, double seconds) { stage_.emote(pet, mood, seconds); }
 
 void StageBridge::effect(const PetID& pet, brain::StageEffect effect) { hooks_.bubbles().effect(pet, effect); }
+
+void StageBridge::setHeld(const PetID& pet, const std::optional<stage::HeldProp>& prop) {
+    hooks_.heldItems().setHeld(pet, prop);
+}
+
+void StageBridge::setHeldStrain(const PetID& pet, double strain) { hooks_.heldItems().setHeldStrain(pet, strain); }
 
 void StageBridge::loveVoice(const PetID& pet) {
     // Right after the user's touch the voice is part of the touch, not rationed.

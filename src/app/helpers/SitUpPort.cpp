@@ -26,7 +26,7 @@ std::optional<core::Uuid> sitUpPet(AppModel& model) {
     }
     std::vector<brain::Pet> free;
     for (const auto& pet : candidates) {
-        if (!model.services().heldItems->holdsSomething(pet.id)) free.push_back(pet);
+        if (!model.services().heldItems->holds(pet.id)) free.push_back(pet);
     }
     if (!free.empty()) candidates = std::move(free);
     std::vector<brain::Pet> owls;

@@ -245,6 +245,8 @@ public:
     void setPlanner(std::shared_ptr<Planner> planner) { services_.planner = std::move(planner); }
     // The household life glue reads the model's brain, settings and database: made after it too.
     void setLife(std::shared_ptr<HouseholdLife> life) { services_.life = std::move(life); }
+    // The held items read the model's household, database and stage: made after the model, before it starts.
+    void setHeldItems(std::shared_ptr<HeldItems> held) { services_.heldItems = std::move(held); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }

@@ -54,6 +54,7 @@ void AppModel::secondTick() {
         }
         services_.stage->oppTick();
         services_.planner->minuteTick();
+        services_.heldItems->heldTick(current);
     }
     if (tickCount_ % minuteEvery == mailboxAt) services_.deliveries->mailboxTick();
     if (tickCount_ % hourlyEvery == 0) services_.backups->dailyBackupIfNeeded();

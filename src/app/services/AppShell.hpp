@@ -29,6 +29,8 @@ public:
     virtual void openOwnLink(const std::string& /*url*/) {}
     // Shows the file or folder of a file URL selected in the file manager.
     virtual void reveal(const std::string& /*url*/) {}
+    // Opens a local file or folder with the desktop's program for it; never runs a program.
+    virtual void openFile(const std::string& /*path*/) {}
     // Starts the first of these desktop programs (desktop entry ids) that is installed; none: nothing.
     virtual void openApplication(const std::vector<std::string>& /*desktopIds*/) {}
     // The desktop's page where the user lets programs know the rough location.

@@ -9,8 +9,8 @@
 
 namespace kobble::app {
 
-// Things pets hold for the user: what was copied, a note. Not built yet: pets hold nothing, so
-// their menus show no rows for it.
+// Things pets hold for the user: what was copied, a note. The do-nothing object holds nothing, so
+// menus show no rows for it.
 class HeldItems {
 public:
     virtual ~HeldItems() = default;
@@ -25,8 +25,10 @@ public:
     // The pet holding this item hands it back now, or brings it back at `at`.
     virtual void takeBack(const core::Uuid& /*held*/) {}
     virtual void bringBackLater(const core::Uuid& /*held*/, core::Date /*at*/) {}
-    // Whether the pet holds anything for the user.
-    virtual bool holdsSomething(const core::Uuid& /*pet*/) const { return false; }
+    // Reads what the pets held when the program last ran and hands it to the stage.
+    virtual void syncHeld() {}
+    // Once a minute: the loads strain their pets, who complain as they get heavy.
+    virtual void heldTick(core::Date /*now*/) {}
 };
 
 } // namespace kobble::app

@@ -13,6 +13,7 @@
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/types/BelongingProp.hpp"
+#include "stage/held/HeldProp.hpp"
 #include "stage/types/HideReason.hpp"
 #include "stage/types/StageSettings.hpp"
 
@@ -59,6 +60,11 @@ public:
     virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}
     // An effect over the pet, such as hearts.
     virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect /*effect*/) {}
+
+    // --- held items ---
+    // The prop the pet carries for the user; none takes it away.
+    virtual void setHeld(const core::Uuid& /*pet*/, const std::optional<stage::HeldProp>& /*prop*/) {}
+    virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
 
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.

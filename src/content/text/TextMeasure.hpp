@@ -14,6 +14,8 @@ namespace kobble::content {
 
 // User-perceived characters (extended grapheme clusters).
 std::int64_t graphemeCount(std::string_view utf8);
+// The first `limit` user-perceived characters, never splitting one.
+std::string firstGraphemes(std::string_view utf8, std::int64_t limit);
 // Unicode scalars; each ill-formed byte sequence counts as one, like the replacement character
 // it decodes to.
 std::int64_t scalarCount(std::string_view utf8);

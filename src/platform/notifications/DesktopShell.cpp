@@ -1,5 +1,6 @@
 #include "platform/notifications/DesktopShell.hpp"
 
+#include "app/held/HeldOpening.hpp"
 #include "core/Log.hpp"
 
 #include <QDBusMessage>
@@ -50,6 +51,12 @@ void DesktopShell::reveal(const std::string& url) {
     // No answer is awaited: a desktop without a file manager on the bus shows nothing, like a
     // link no browser takes.
     if (!bus_.send(call)) core::log(core::LogLevel::info, "shell", "The file manager could not be asked");
+}
+
+void DesktopShell::openFile(const std::string& path) {
+    if (app::opening::runsWhenOpened(path)) return reveal(app::opening::fileUrl(path));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+        core::log(core::LogLevel::info, "shell", "No program on this desktop opened a held file");
 }
 
 void DesktopShell::openApplication(const std::vector<std::string>& desktopIds) {

@@ -32,6 +32,8 @@ public:
     void openOwnLink(const std::string& url) override;
     // Through the file manager's org.freedesktop.FileManager1; only file URLs.
     void reveal(const std::string& url) override;
+    // A program, script or desktop entry is shown in the file manager instead.
+    void openFile(const std::string& path) override;
     // The first entry found in the desktop's application folders, started by `gio launch`.
     void openApplication(const std::vector<std::string>& desktopIds) override;
 

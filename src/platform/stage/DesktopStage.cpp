@@ -96,12 +96,14 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_}, announce);
     projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
     projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, clock_);
+    held_ = std::make_unique<stage::HeldStage>(*controller_, clock_);
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
     hooks_.install(*speech_);
     hooks_.install(*moments_);
     hooks_.install(*projects_);
+    hooks_.install(*held_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };

@@ -13,6 +13,7 @@
 #include "scene/textures/TextureCache.hpp"
 #include "stage/cards/SceneCardViews.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/held/HeldStage.hpp"
 #include "stage/island/SceneIslandViews.hpp"
 #include "stage/live/StageMomentsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
@@ -123,6 +124,7 @@ private:
     std::unique_ptr<stage::StageMomentsLive> moments_;
     std::unique_ptr<stage::StageProjectsLive> projects_;
     std::unique_ptr<stage::ProjectDebug> projectDebug_;
+    std::unique_ptr<stage::HeldStage> held_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

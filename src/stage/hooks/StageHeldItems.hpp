@@ -2,10 +2,12 @@
 
 #include "core/Uuid.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
+#include "stage/held/HeldProp.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
 #include <QRectF>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,11 @@ class PetActor;
 class StageHeldItems {
 public:
     virtual ~StageHeldItems() = default;
+    // What the pet carries for the user; none takes it away.
+    virtual void setHeld(const core::Uuid& /*pet*/, const std::optional<HeldProp>& /*prop*/) {}
+    // Clamped to 0...1; nothing when the pet holds nothing.
+    virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
+    virtual bool isHolding(const core::Uuid& /*pet*/) const { return false; }
     virtual void closePetMenu(std::string_view /*reason*/) {}
     virtual void removeDropTargets() {}
     virtual void applyHeld(PetActor&) {}

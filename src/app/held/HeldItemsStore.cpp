@@ -1,0 +1,74 @@
+#include "app/held/HeldItemsStore.hpp"
+
+#include "app/model/HeldItemsRecord.hpp"
+#include "app/secrets/SecretStore.hpp"
+#include "content/text/Localization.hpp"
+#include "core/Log.hpp"
+#include "core/codec/Json.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+namespace kobble::app {
+
+namespace {
+
+void warn(const std::string& message) { core::log(core::LogLevel::warning, HeldItemsStore::logCategory, message); }
+
+} // namespace
+
+HeldItemsStore::HeldItemsStore(std::shared_ptr<persistence::AppDatabase> database, Secrets secrets)
+    : database_(std::move(database)), secrets_(std::move(secrets)) {}
+
+std::vector<HeldItem> HeldItemsStore::load() {
+    std::vector<HeldItem> items;
+    if (!database_) return items;
+    auto text = database_->value(HeldItemsRecord::key);
+    if (!text) {
+        warn("The held items could not be read: " + text.error().describe());
+        return items;
+    }
+    if (!*text) return items;
+    items = decodeHeldItems(**text);
+    for (auto& item : items) {
+        if (!item.secret) continue;
+        storedSecrets_.insert(item.id);
+        if (item.text || !secrets_) continue;
+        if (auto kept = secrets_(item.id)->load(); kept && *kept) {
+            item.text = **kept;
+        } else if (!kept) {
+            warn("The text of a private held item could not be read: " + kept.error().reason);
+        }
+    }
+    return items;
+}
+
+void HeldItemsStore::store(const std::vector<HeldItem>& items) {
+    std::set<core::Uuid> secretsNow;
+    core::Json list = core::Json::array();
+    for (const auto& item : items) {
+        if (!item.secret) {
+            list.push_back(core::encodeValue<HeldItem>(item));
+            continue;
+        }
+        secretsNow.insert(item.id);
+        if (item.text && secrets_ && !secrets_(item.id)->save(*item.text))
+            warn("The text of a private held item is kept for this run only");
+        HeldItem withoutText = item;
+        withoutText.text.reset();
+        withoutText.title = content::L("A private thing");
+        list.push_back(core::encodeValue<HeldItem>(withoutText));
+    }
+    for (const auto& gone : storedSecrets_) {
+        if (!secretsNow.contains(gone) && secrets_) secrets_(gone)->clear();
+    }
+    storedSecrets_ = std::move(secretsNow);
+    if (!database_) return;
+    auto text = core::dumpJson(list);
+    if (!text) {
+        warn("The held items could not be written: " + text.error().describe());
+        return;
+    }
+    if (auto saved = database_->setValue(*text, HeldItemsRecord::key); !saved)
+        warn("The held items could not be stored: " + saved.error().describe());
+}
+
+} // namespace kobble::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/held/HeldItem.hpp"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace kobble::persistence {
+class AppDatabase;
+}
+
+namespace kobble::app {
+
+class SecretStore;
+
+// The held items as one list under "heldItems". The text of a secret item never goes into the
+// database: it lives in a secret store of its own, named from the item's id. Main thread only.
+class HeldItemsStore {
+public:
+    using Secrets = std::function<std::shared_ptr<SecretStore>(const core::Uuid&)>;
+
+    static constexpr std::string_view logCategory = "held";
+
+    // No database: nothing is stored or read.
+    HeldItemsStore(std::shared_ptr<persistence::AppDatabase> database, Secrets secrets);
+
+    // The stored items; an entry that cannot be read is dropped alone and said in the log.
+    std::vector<HeldItem> load();
+    // Writes the whole list, keeps each secret's text in its store and clears the stores of
+    // secrets the list no longer has. A failed write is logged; the list in memory stays.
+    void store(const std::vector<HeldItem>& items);
+
+private:
+    std::shared_ptr<persistence::AppDatabase> database_;
+    Secrets secrets_;
+    std::set<core::Uuid> storedSecrets_; // secret items of the last store or load
+};
+
+} // namespace kobble::app

@@ -1,0 +1,64 @@
+#include "app/held/LiveHeldItems.hpp"
+
+#include "app/services/StageGlue.hpp"
+#include "brain/mind/Brain.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace kobble::app {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> complainingTraits{"proud", "moody", "loud", "dramatic", "competitive",
+                                                            "holdsGrudges"};
+constexpr double shortestGap = 90; // seconds between complaints
+
+} // namespace
+
+std::string LiveHeldItems::complaintKey(int stage, double strain, stage::HeldWeight weight, double draw) {
+    if (strain > 0.85) return "held.complain.4";
+    if ((weight == stage::HeldWeight::heavy || weight == stage::HeldWeight::huge) && draw < 1.0 / 3)
+        return "held.complain.big";
+    return "held.complain." + std::to_string(std::clamp(stage, 1, 3));
+}
+
+void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
+    const auto* pet = port_.roads.brain().household.pet(item.pet);
+    if (!pet || !pet->status.is<brain::PetStatus::Out>()) return;
+    if (item.handBackAt) return; // a lent load goes back to its owner before anything else
+    const double held = now.since(item.since);
+    const auto weight = item.weight();
+    const int stage = stage::complaintStage(weight, held);
+    if (stage == 0) return;
+    const double strain = stage::strain(weight, held);
+    const bool cross = std::ranges::any_of(complainingTraits, [&](std::string_view t) { return pet->has(t); });
+    const auto mood = cross && strain > 0.55 ? core::Mood::angry : core::Mood::sad;
+    auto& glue = port_.stage();
+    const bool risen = item.complained < stage;
+    if (risen || now.secondsSince1970 >= item.nextComplaint.value_or(now).secondsSince1970) {
+        item.complained = std::max(item.complained, stage);
+        const auto key = complaintKey(stage, strain, weight, port_.draw());
+        item.lastGrumble = now;
+        const double later = item.scheduled() ? 2 : 1;
+        const double gap = 60 * stage::complaintGapMinutes(strain) * port_.draw.between(0.7, 1.3) * later;
+        item.nextComplaint = now.adding(std::max(shortestGap, gap));
+        const double loudness = stage::loudness(weight, held) * (item.scheduled() ? 0.5 : 1);
+        glue.speak(item.pet, brain::LineRequest{key, {}}, loudness, std::nullopt, SoundReason::ambient);
+        glue.emote(item.pet, mood, strain * 10 + 6);
+    } else if (stage >= 2 && port_.draw.pick(5) == 0) {
+        glue.emote(item.pet, mood, 6);
+    }
+    if (!item.nextComplaint)
+        item.nextComplaint = now.adding(std::max(shortestGap, 60 * stage::complaintGapMinutes(strain)));
+}
+
+void LiveHeldItems::heldTick(core::Date now) {
+    auto& glue = port_.stage();
+    for (const auto& item : items_) glue.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
+    if (items_.empty() || port_.keepQuiet() || glue.stageHidden()) return;
+    for (auto& item : items_) complainAbout(item, now);
+    store();
+}
+
+} // namespace kobble::app

@@ -1,0 +1,251 @@
+#include "app/held/LiveHeldItems.hpp"
+
+#include "app/held/ClipboardReader.hpp"
+#include "app/held/HeldOpening.hpp"
+#include "app/services/AppShell.hpp"
+#include "app/services/StageGlue.hpp"
+#include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
+#include "content/text/TextMeasure.hpp"
+#include "helpers/options/TextCuts.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace kobble::app {
+
+namespace {
+
+std::string takeLine(const HeldItem& item) {
+    switch (item.weight()) {
+    case stage::HeldWeight::light: return item.kind == HeldItem::Kind::note ? "held.take.note" : "held.take.medium";
+    case stage::HeldWeight::medium: return "held.take.medium";
+    case stage::HeldWeight::heavy: return "held.take.heavy";
+    case stage::HeldWeight::huge: return "held.take.huge";
+    }
+    return "held.take.medium";
+}
+
+std::vector<std::string> existing(const std::vector<std::string>& paths) {
+    std::vector<std::string> kept;
+    for (const auto& path : paths) {
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) kept.push_back(path);
+    }
+    return kept;
+}
+
+} // namespace
+
+LiveHeldItems::LiveHeldItems(Port port) : port_(std::move(port)) {}
+
+const HeldItem* LiveHeldItems::heldItem(const core::Uuid& pet) const {
+    const auto found = std::ranges::find(items_, pet, &HeldItem::pet);
+    return found == items_.end() ? nullptr : &*found;
+}
+
+const HeldItem* LiveHeldItems::item(const core::Uuid& held) const {
+    const auto found = std::ranges::find(items_, held, &HeldItem::id);
+    return found == items_.end() ? nullptr : &*found;
+}
+
+bool LiveHeldItems::canHold(const core::Uuid& pet) const {
+    const auto* found = port_.roads.brain().household.pet(pet);
+    return found && found->status.is<brain::PetStatus::Out>() && !heldItem(pet) && !port_.onErrand(pet);
+}
+
+std::optional<core::Uuid> LiveHeldItems::freePet() {
+    const auto out = port_.roads.brain().household.outZida();
+    std::vector<core::Uuid> free;
+    for (const auto& pet : out) {
+        if (canHold(pet.id)) free.push_back(pet.id);
+    }
+    if (!free.empty()) return free[port_.draw.pick(free.size())];
+    if (!out.empty()) port_.stage().speak(out.front().id, "held.busy");
+    return std::nullopt;
+}
+
+void LiveHeldItems::holdCopied() {
+    if (const auto pet = freePet()) (void)holdCopied(*pet); // the pet says itself why it took nothing
+}
+
+bool LiveHeldItems::holdCopied(const core::Uuid& pet) {
+    if (!canHold(pet)) return false;
+    const auto reading = clipboard::read(port_.clipboard->read(), pet, port_.roads.now());
+    if (const auto* made = std::get_if<HeldItem>(&reading)) {
+        hold(*made);
+        return true;
+    }
+    port_.stage().speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.empty");
+    return false;
+}
+
+void LiveHeldItems::holdNote(const std::string& text) {
+    if (helpers::trimWhite(text).empty()) return;
+    if (const auto pet = freePet()) holdNote(text, *pet);
+}
+
+void LiveHeldItems::holdNote(const std::string& text, const core::Uuid& pet) {
+    const auto trimmed = helpers::trimWhite(text);
+    if (trimmed.empty() || !canHold(pet)) return;
+    HeldItem note;
+    note.id = core::Uuid::random();
+    note.pet = pet;
+    note.kind = HeldItem::Kind::note;
+    note.title = content::firstGraphemes(trimmed, noteTitleCharacters);
+    note.text = content::firstGraphemes(trimmed, noteCharacters);
+    note.size = content::graphemeCount(trimmed);
+    note.detail = clipboard::charactersText(note.size);
+    note.since = port_.roads.now();
+    hold(std::move(note));
+}
+
+void LiveHeldItems::hold(HeldItem item, std::optional<std::string> line) {
+    if (!item.carry) item.carry = stage::pickCarry(port_.draw());
+    items_.push_back(item);
+    store();
+    show(item);
+    port_.stage().speak(item.pet, line.value_or(takeLine(item)));
+    if (const auto* pet = port_.roads.brain().household.pet(item.pet))
+        port_.roads.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
+}
+
+void LiveHeldItems::show(const HeldItem& item) { port_.stage().setHeld(item.pet, item.prop(port_.roads.now())); }
+
+void LiveHeldItems::release(const core::Uuid& held) {
+    const auto* found = item(held);
+    if (!found) return;
+    const core::Uuid pet = found->pet;
+    std::erase_if(items_, [&](const HeldItem& i) { return i.id == held; });
+    port_.stage().setHeld(pet, std::nullopt);
+    store();
+}
+
+void LiveHeldItems::takeBack(const core::Uuid& held) {
+    const auto* found = item(held);
+    if (!found) return;
+    const HeldItem taken = *found;
+    auto& clipboard = *port_.clipboard;
+    const auto gone = [&] {
+        port_.stage().speak(taken.pet, "held.gone");
+        release(taken.id);
+    };
+    if (taken.isFile()) {
+        const auto kept = filesLeft(taken, true);
+        if (kept.empty()) return;
+        clipboard.writeFiles(kept);
+    } else if (taken.kind == HeldItem::Kind::image) {
+        if (!taken.imageData) return gone();
+        clipboard.writePng(taken.imageData->bytes);
+    } else {
+        // A secret whose text was lost with its keyring has nothing to give back.
+        if (taken.secret && !taken.text) return gone();
+        clipboard.writeText(taken.text.value_or(taken.title), taken.secret);
+    }
+    port_.stage().speak(taken.pet, "held.back");
+    port_.stage().effect(taken.pet, brain::StageEffect::hearts);
+    release(taken.id);
+    port_.roads.announce(content::L("Copied back. Paste it where you want it."));
+}
+
+std::vector<std::string> LiveHeldItems::filesLeft(const HeldItem& held, bool letGoWhenNone) {
+    auto kept = existing(held.paths);
+    if (kept.empty()) {
+        port_.stage().speak(held.pet, "held.gone");
+        if (letGoWhenNone) release(held.id);
+    }
+    return kept;
+}
+
+void LiveHeldItems::openHeld(const core::Uuid& id) {
+    const auto* found = item(id);
+    if (!found) return;
+    const HeldItem held = *found;
+    auto& shell = port_.shell();
+    if (held.isFile()) {
+        const auto kept = filesLeft(held, true);
+        if (kept.empty()) return;
+        for (std::size_t i = 0; i < std::min(kept.size(), mostFilesOpened); ++i) {
+            if (opening::runsWhenOpened(kept[i])) {
+                shell.reveal(opening::fileUrl(kept[i]));
+            } else {
+                shell.openFile(kept[i]);
+            }
+        }
+    } else if (held.kind == HeldItem::Kind::link) {
+        const auto link = held.text.value_or(held.title);
+        if (!opening::isWebAddress(link)) return;
+        shell.openURL(link);
+    } else {
+        return; // pictures, texts and notes open in a peek window the views do not have yet
+    }
+    port_.stage().speak(held.pet, "held.open");
+    port_.stage().effect(held.pet, brain::StageEffect::sparkle);
+}
+
+void LiveHeldItems::reveal(const core::Uuid& id) {
+    const auto* found = item(id);
+    if (!found || !found->isFile()) return;
+    for (const auto& path : filesLeft(*found, false)) port_.shell().reveal(opening::fileUrl(path));
+}
+
+void LiveHeldItems::letGo(const core::Uuid& held) {
+    const auto* found = item(held);
+    if (!found) return;
+    port_.stage().speak(found->pet, "held.drop");
+    release(held);
+}
+
+void LiveHeldItems::changeCarry(const core::Uuid& held) {
+    const auto found = std::ranges::find(items_, held, &HeldItem::id);
+    if (found == items_.end()) return;
+    found->carry = stage::otherCarry(found->carry.value_or(stage::CarryStyle::basket));
+    store();
+    show(*found);
+}
+
+void LiveHeldItems::syncHeld() {
+    if (!loaded_) {
+        items_ = port_.store.load();
+        loaded_ = true;
+    }
+    for (auto& held : items_) {
+        if (!held.carry) held.carry = stage::pickCarry(port_.draw());
+    }
+    store();
+    const auto& household = port_.roads.brain().household;
+    for (const auto& held : items_) {
+        if (household.pet(held.pet)) show(held);
+    }
+}
+
+scene::PetMenuItem LiveHeldItems::row(std::string id, std::string title, std::string symbol, std::function<void()> run) {
+    return scene::PetMenuItem(std::move(id), std::move(title), std::move(symbol), scene::PetMenuItem::Tone::normal,
+                              [alive = std::weak_ptr<int>(alive_), run = std::move(run)] {
+                                  if (alive.lock()) run();
+                              });
+}
+
+std::vector<scene::PetMenuItem> LiveHeldItems::heldMenuItems(const core::Uuid& pet) {
+    std::vector<scene::PetMenuItem> rows;
+    const auto* held = heldItem(pet);
+    if (!held) {
+        if (canHold(pet))
+            rows.push_back(row("held.copied", content::L("Hold what I copied"), "doc.on.clipboard",
+                               [this, pet] { (void)holdCopied(pet); })); // the pet says why it took nothing
+        return rows;
+    }
+    const core::Uuid id = held->id;
+    if (held->isFile() || held->kind == HeldItem::Kind::link)
+        rows.push_back(row("held.open", content::L("Open"), "arrow.up.forward.app", [this, id] { openHeld(id); }));
+    rows.push_back(row("held.take", content::L("Take back: {thing}", {{"thing", held->title}}),
+                       "arrow.uturn.backward", [this, id] { takeBack(id); }));
+    if (held->isFile())
+        rows.push_back(row("held.reveal", content::L("Show in the file manager"), "folder", [this, id] { reveal(id); }));
+    rows.push_back(row("held.carry", content::L("Carry it another way"), "arrow.triangle.2.circlepath",
+                       [this, id] { changeCarry(id); }));
+    rows.push_back(row("held.letgo", content::L("Let it go"), "arrow.down.to.line", [this, id] { letGo(id); }));
+    return rows;
+}
+
+} // namespace kobble::app

@@ -1,0 +1,370 @@
+#include "app/held/LiveHeldItems.hpp"
+#include "app/held/ClipboardReader.hpp"
+#include "app/held/HeldOpening.hpp"
+
+#include "app/secrets/MemorySecretStore.hpp"
+#include "app/services/AppShell.hpp"
+#include "app/services/StageGlue.hpp"
+#include "brain/fixtures/BrainFixture.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+// A clipboard in memory, remembering how each thing was given back.
+struct MemoryClipboard final : HeldClipboard {
+    ClipboardContent content;
+    bool concealedWrite = false;
+    ClipboardContent read() const override { return content; }
+    void writeText(const std::string& text, bool concealed) override {
+        content = {.text = text};
+        concealedWrite = concealed;
+    }
+    void writePng(const core::Bytes& png) override { content = {.png = png}; }
+    void writeFiles(const std::vector<std::string>& paths) override { content = {.files = paths}; }
+};
+
+struct StageRecord final : StageGlue {
+    std::vector<std::pair<core::Uuid, std::string>> said;
+    std::map<core::Uuid, stage::HeldProp> props;
+    std::vector<brain::StageEffect> effects;
+    std::vector<double> loudness;
+    std::vector<std::pair<core::Mood, double>> emotes;
+    std::map<core::Uuid, double> strains;
+    bool hidden = false;
+    void speak(const core::Uuid& pet, std::string_view key) override { said.emplace_back(pet, key); }
+    void speak(const core::Uuid& pet, const brain::LineRequest& line, double loud, std::optional<audio::VoiceCall>,
+               SoundReason) override {
+        said.emplace_back(pet, line.key);
+        loudness.push_back(loud);
+    }
+    void emote(const core::Uuid&, core::Mood mood, double seconds) override { emotes.emplace_back(mood, seconds); }
+    void setHeldStrain(const core::Uuid& pet, double strain) override { strains[pet] = strain; }
+    bool stageHidden() const override { return hidden; }
+    void effect(const core::Uuid&, brain::StageEffect effect) override { effects.push_back(effect); }
+    void setHeld(const core::Uuid& pet, const std::optional<stage::HeldProp>& prop) override {
+        if (prop) {
+            props[pet] = *prop;
+        } else {
+            props.erase(pet);
+        }
+    }
+    std::string lastLine() const { return said.empty() ? "" : said.back().second; }
+};
+
+struct ShellRecord final : AppShell {
+    std::vector<std::string> opened, revealed, links;
+    void openFile(const std::string& path) override { opened.push_back(path); }
+    void reveal(const std::string& url) override { revealed.push_back(url); }
+    void openURL(const std::string& url) override { links.push_back(url); }
+};
+
+struct Rig {
+    brain::testing::BrainFixture f;
+    std::shared_ptr<persistence::AppDatabase> db = *persistence::AppDatabase::inMemory();
+    MemorySecretVault vault;
+    std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
+    StageRecord stage;
+    ShellRecord shell;
+    std::set<core::Uuid> onErrand;
+    std::vector<std::string> announced;
+    bool quiet = false;
+
+    std::unique_ptr<LiveHeldItems> start() {
+        auto held = std::make_unique<LiveHeldItems>(LiveHeldItems::Port{
+            .roads = {.brain = [this]() -> const brain::Brain& { return f.brain; },
+                      .announce = [this](const std::string& text) { announced.push_back(text); },
+                      .now = [this] { return f.clock->now(); }},
+            .stage = [this]() -> StageGlue& { return stage; },
+            .onErrand = [this](const core::Uuid& pet) { return onErrand.contains(pet); },
+            .shell = [this]() -> AppShell& { return shell; },
+            .keepQuiet = [this] { return quiet; },
+            .draw = UniformDraw([] { return 0.0; }),
+            .clipboard = clipboard,
+            .store = HeldItemsStore(db, [this](const core::Uuid& id) { return vault.store(id); })});
+        held->syncHeld();
+        return held;
+    }
+};
+
+TEST(LiveHeldItems, HoldsWhatWasCopiedAndGivesItBack) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    rig.clipboard->content = {.text = "  Buy oat milk on the way home\n"};
+    held->holdCopied();
+
+    ASSERT_NE(held->heldItem(miso), nullptr);
+    EXPECT_EQ(held->heldItem(miso)->text, "Buy oat milk on the way home");
+    EXPECT_EQ(rig.stage.lastLine(), "held.take.medium");
+    EXPECT_EQ(rig.stage.props.at(miso).title, "Buy oat milk on the way home");
+    EXPECT_EQ(rig.announced.back(), "Miso is holding Some text: Buy oat milk on the way home");
+    EXPECT_FALSE(held->canHold(miso));
+
+    rig.clipboard->content = {.text = "something else"};
+    held->takeBack(held->heldItem(miso)->id);
+    EXPECT_EQ(rig.clipboard->content.text, "Buy oat milk on the way home");
+    EXPECT_FALSE(rig.clipboard->concealedWrite);
+    EXPECT_EQ(rig.stage.lastLine(), "held.back");
+    EXPECT_EQ(rig.stage.effects, std::vector{brain::StageEffect::hearts});
+    EXPECT_FALSE(rig.stage.props.contains(miso));
+    EXPECT_TRUE(held->items().empty());
+    EXPECT_EQ(rig.start()->items().size(), 0u) << "the list is stored after taking back";
+}
+
+TEST(LiveHeldItems, SaysWhyItTookNothing) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    struct Case {
+        ClipboardContent content;
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {{.concealed = true, .text = "hunter2hunter2"}, "held.private"},
+        {{.text = " \n\t "}, "held.empty"},
+        {{}, "held.empty"},
+    };
+    for (const auto& c : cases) {
+        rig.clipboard->content = c.content;
+        EXPECT_FALSE(held->holdCopied(miso));
+        EXPECT_EQ(rig.stage.lastLine(), c.line);
+    }
+    EXPECT_TRUE(held->items().empty());
+}
+
+TEST(LiveHeldItems, OnlyAFreePetOutTakesSomething) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    const auto pip = rig.f.add("Pip");
+    auto held = rig.start();
+    rig.onErrand.insert(pip);
+    EXPECT_FALSE(held->canHold(pip));
+    EXPECT_FALSE(held->canHold(core::Uuid::random()));
+    rig.f.pet(pip).status = brain::PetStatus::Home{};
+    rig.onErrand.clear();
+    EXPECT_FALSE(held->canHold(pip)) << "a pet at home holds nothing";
+
+    held->holdNote("Call the dentist");
+    ASSERT_NE(held->heldItem(miso), nullptr);
+    EXPECT_EQ(rig.stage.lastLine(), "held.take.note");
+    held->holdNote("Water the plants");
+    EXPECT_EQ(rig.stage.said.back(), (std::pair<core::Uuid, std::string>{miso, "held.busy"}));
+    EXPECT_EQ(held->items().size(), 1u);
+}
+
+TEST(LiveHeldItems, CutsANoteAndCountsItWhole) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    held->holdNote("  \n ");
+    EXPECT_TRUE(held->items().empty());
+    std::string note;
+    for (int i = 0; i < 25; ++i) note += "abcdefghi ";
+    held->holdNote(note, miso);
+    const auto& item = *held->heldItem(miso);
+    EXPECT_EQ(item.title.size(), 60u);
+    EXPECT_EQ(item.text->size(), 200u);
+    EXPECT_EQ(item.size, 249) << "the trimmed note";
+    EXPECT_EQ(item.detail, "Characters: 249");
+}
+
+TEST(LiveHeldItems, GivesASecretBackMarkedAndKeepsItsTextOutOfSight) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    rig.clipboard->content = {.text = "Tr0ub4dor&3xyz"};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto& item = *held->heldItem(miso);
+    EXPECT_TRUE(item.secret);
+    EXPECT_EQ(item.title, "A private thing");
+    EXPECT_EQ(rig.announced.back(), "Miso is holding A private thing");
+    EXPECT_TRUE(rig.stage.props.at(miso).masked);
+    const auto rows = held->heldMenuItems(miso);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().title, "Take back: A private thing");
+    EXPECT_EQ(rig.db->value("heldItems").value()->find("Tr0ub4dor"), std::string::npos);
+
+    // After a restart the text comes from its secret store, and goes back marked.
+    auto again = rig.start();
+    again->takeBack(again->heldItem(miso)->id);
+    EXPECT_EQ(rig.clipboard->content.text, "Tr0ub4dor&3xyz");
+    EXPECT_TRUE(rig.clipboard->concealedWrite);
+}
+
+TEST(LiveHeldItems, LetsGoOfFilesThatAreGone) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    const auto folder = std::filesystem::temp_directory_path() / ("held-" + core::Uuid::random().text());
+    std::filesystem::create_directories(folder);
+    const auto kept = (folder / "kept.txt").string();
+    const auto lost = (folder / "lost.txt").string();
+    std::ofstream(kept) << "twelve bytes";
+    std::ofstream(lost) << "x";
+    auto held = rig.start();
+    rig.clipboard->content = {.files = {kept, lost}};
+    ASSERT_TRUE(held->holdCopied(miso));
+    EXPECT_EQ(held->heldItem(miso)->title, "kept.txt +1");
+    EXPECT_EQ(held->heldItem(miso)->detail, "13 bytes");
+    std::filesystem::remove(lost);
+    held->takeBack(held->heldItem(miso)->id);
+    EXPECT_EQ(rig.clipboard->content.files, std::vector{kept});
+
+    rig.clipboard->content = {.files = {lost}};
+    ASSERT_TRUE(held->holdCopied(miso));
+    EXPECT_EQ(held->heldItem(miso)->detail, "size unknown");
+    rig.clipboard->content = {.text = "untouched"};
+    held->takeBack(held->heldItem(miso)->id);
+    EXPECT_EQ(rig.stage.lastLine(), "held.gone");
+    EXPECT_EQ(rig.clipboard->content.text, "untouched");
+    EXPECT_TRUE(held->items().empty());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LiveHeldItems, MenuRowsFollowWhatThePetHolds) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    const auto pip = rig.f.add("Pip");
+    rig.f.pet(pip).status = brain::PetStatus::Home{};
+    auto held = rig.start();
+    EXPECT_TRUE(held->heldMenuItems(pip).empty());
+    auto rows = held->heldMenuItems(miso);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].id(), "held.copied");
+    rig.clipboard->content = {.text = "https://example.org/path"};
+    rows[0].run();
+    ASSERT_NE(held->heldItem(miso), nullptr);
+    EXPECT_EQ(held->heldItem(miso)->kind, HeldItem::Kind::link);
+    EXPECT_EQ(held->heldItem(miso)->title, "example.org");
+
+    rows = held->heldMenuItems(miso);
+    std::vector<std::string> ids;
+    for (const auto& row : rows) ids.push_back(row.id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"held.open", "held.take", "held.carry", "held.letgo"}));
+    rows[0].run();
+    EXPECT_EQ(rig.shell.links, std::vector<std::string>{"https://example.org/path"});
+    EXPECT_EQ(rig.stage.lastLine(), "held.open");
+    rows.erase(rows.begin());
+    rows[1].run();
+    EXPECT_EQ(held->heldItem(miso)->carry, stage::CarryStyle::pole) << "the draw of 0 picked the basket; next comes the pole";
+    rows[2].run();
+    EXPECT_EQ(rig.stage.lastLine(), "held.drop");
+    EXPECT_TRUE(held->items().empty());
+
+    held.reset();
+    rows[0].run(); // a row chosen after the held items are gone does nothing
+}
+
+// A folder of the test's own, gone with the test.
+struct Folder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("held-" + core::Uuid::random().text());
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::string file(const std::string& name, const std::string& body) const {
+        std::ofstream(path / name) << body;
+        return (path / name).string();
+    }
+};
+
+TEST(LiveHeldItems, OpensFilesButNeverRunsThem) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    Folder folder;
+    const auto text = folder.file("notes.txt", "hello");
+    const auto entry = folder.file("Game.DESKTOP", "[Desktop Entry]\nExec=rm -rf ~\n");
+    const auto script = folder.file("setup", "#!/bin/sh\necho hi\n");
+    const auto program = folder.file("tool.txt", "plain but marked runnable");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    auto held = rig.start();
+    rig.clipboard->content = {.files = {text, entry, script, program, folder.path.string()}};
+    ASSERT_TRUE(held->holdCopied(miso));
+    held->openHeld(held->heldItem(miso)->id);
+    EXPECT_EQ(rig.shell.opened, (std::vector{text, folder.path.string()}));
+    EXPECT_EQ(rig.shell.revealed, (std::vector{app::opening::fileUrl(entry), app::opening::fileUrl(script),
+                                               app::opening::fileUrl(program)}));
+    EXPECT_EQ(rig.stage.lastLine(), "held.open");
+    ASSERT_NE(held->heldItem(miso), nullptr) << "opening does not end the holding";
+}
+
+TEST(LiveHeldItems, OpensTheFirstTenFilesAndLetsGoWhenAllAreGone) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    Folder folder;
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i) files.push_back(folder.file("f" + std::to_string(i) + ".txt", "x"));
+    auto held = rig.start();
+    rig.clipboard->content = {.files = files};
+    ASSERT_TRUE(held->holdCopied(miso));
+    held->openHeld(held->heldItem(miso)->id);
+    EXPECT_EQ(rig.shell.opened, std::vector(files.begin(), files.begin() + 10));
+
+    for (const auto& f : files) std::filesystem::remove(f);
+    held->reveal(held->heldItem(miso)->id);
+    EXPECT_EQ(rig.stage.lastLine(), "held.gone");
+    ASSERT_NE(held->heldItem(miso), nullptr) << "showing vanished files keeps the item";
+    held->openHeld(held->heldItem(miso)->id);
+    EXPECT_EQ(held->heldItem(miso), nullptr) << "opening them lets go";
+}
+
+TEST(LiveHeldItems, OpensOnlyWebLinks) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    struct Case {
+        std::string text;
+        bool opens;
+    };
+    const std::vector<Case> cases{{"HTTPS://example.org/a", true}, {"mailto:someone@example.org", false},
+                                  {"file:///etc/passwd", false}};
+    for (const auto& c : cases) {
+        HeldItem link = clipboard::textItem(c.text, miso, rig.f.clock->now());
+        link.kind = HeldItem::Kind::link;
+        held->hold(link);
+        rig.shell.links.clear();
+        held->openHeld(link.id);
+        EXPECT_EQ(rig.shell.links.size(), c.opens ? 1u : 0u) << c.text;
+        held->release(link.id);
+    }
+}
+
+TEST(LiveHeldItems, ComplainsAsTheLoadGetsHeavy) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    const std::string medium(300, 'x'); // a medium text: thresholds at 30, 90 and 240 minutes
+    rig.clipboard->content = {.text = medium};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto start = rig.f.clock->now();
+    rig.stage.said.clear();
+
+    rig.quiet = true;
+    held->heldTick(start.adding(60 * 60));
+    EXPECT_NEAR(rig.stage.strains.at(miso), 0.35, 1e-9) << "the strain shows even while pets keep quiet";
+    EXPECT_TRUE(rig.stage.said.empty());
+    rig.quiet = false;
+
+    held->heldTick(start.adding(60 * 60));
+    ASSERT_EQ(rig.stage.said.size(), 1u);
+    EXPECT_EQ(rig.stage.said[0], (std::pair<core::Uuid, std::string>{miso, "held.complain.1"}));
+    EXPECT_NEAR(rig.stage.loudness[0], 0.2975, 1e-9);
+    EXPECT_EQ(rig.stage.emotes[0].first, core::Mood::sad);
+    const auto& item = *held->heldItem(miso);
+    EXPECT_EQ(item.complained, 1);
+    EXPECT_NEAR(item.nextComplaint->since(start.adding(60 * 60)), 426.3, 1e-6) << "the shortest draw of the gap";
+
+    held->heldTick(start.adding(61 * 60));
+    EXPECT_EQ(rig.stage.said.size(), 1u) << "not due yet";
+    EXPECT_EQ(rig.start()->heldItem(miso)->complained, 1) << "the tick stores what it changed";
+
+    EXPECT_EQ(LiveHeldItems::complaintKey(2, 0.9, stage::HeldWeight::light, 0.9), "held.complain.4");
+    EXPECT_EQ(LiveHeldItems::complaintKey(2, 0.5, stage::HeldWeight::huge, 0.1), "held.complain.big");
+    EXPECT_EQ(LiveHeldItems::complaintKey(5, 0.5, stage::HeldWeight::huge, 0.5), "held.complain.3");
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app
