@@ -99,6 +99,15 @@ TEST(FeedParser, BoundsWhatItReads) {
     const Case cases[] = {
         {"broken part-way keeps the entries before", brokenFeed(), {"Kept"}},
         {"too deep keeps the entries before", deepFeed(), {"Before"}},
+        {"cut off after an entry keeps it",
+         "<rss><channel><item><title>Kept</title><link>https://x.example.org/1</link></item > <!-- a </rss> --></channel>",
+         {"Kept"}},
+        {"cut off inside an entry's end tag drops it",
+         "<rss><channel><item><title>Lost</title><link>https://x.example.org/1</link></item", {}},
+        {"a second root is no part of the feed",
+         "<rss><item><title>A</title><link>https://x.example.org/1</link></item></rss>"
+         "<rss><item><title>B</title><link>https://x.example.org/2</link></item></rss>",
+         {"A"}},
         {"not a feed", "<html><body><p>Hello</p></body></html>", {}},
         {"not XML", "{\"title\": \"x\"}", {}},
         {"empty", "", {}},
@@ -123,6 +132,9 @@ TEST(FeedParser, RefusesDoctypesAndDocumentsOverTheLimit) {
                               "</title><link>https://x.example.org/</link></item></rss>",
          std::unexpected(FeedRefusal::declaresDoctype)},
         {"a bare doctype", "<!DOCTYPE rss><rss><item><title>A</title><link>https://x.example.org/</link></item></rss>",
+         std::unexpected(FeedRefusal::declaresDoctype)},
+        {"a doctype inside the feed", "<rss><item><title>A</title><link>https://x.example.org/1</link></item>"
+                                      "<!DOCTYPE rss [<!ENTITY x \"y\">]></rss>",
          std::unexpected(FeedRefusal::declaresDoctype)},
         {"exactly the limit", feedOfSize(FeedParser::maxBytes), 1u},
         {"a byte over", feedOfSize(FeedParser::maxBytes + 1), std::unexpected(FeedRefusal::tooLarge)},
