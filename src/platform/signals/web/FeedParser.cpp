@@ -1,7 +1,9 @@
 #include "platform/signals/web/FeedParser.hpp"
 
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <pugixml.hpp>
@@ -142,8 +144,34 @@ pugi::xml_node innermostOpen(std::string_view document, const pugi::xml_node& ro
     return {};
 }
 
+// The encoding the XML declaration names, empty when it names none.
+QByteArrayView declaredEncoding(QByteArrayView document) {
+    if (!document.startsWith("<?xml")) return {};
+    const QByteArrayView declaration = document.first(std::max<qsizetype>(document.indexOf("?>"), 0));
+    const qsizetype name = declaration.indexOf("encoding");
+    if (name < 0) return {};
+    const qsizetype open = declaration.indexOf('=', name) + 1;
+    const auto rest = declaration.sliced(open).trimmed();
+    if (rest.isEmpty() || (rest[0] != '"' && rest[0] != '\'')) return {};
+    const qsizetype close = rest.indexOf(rest[0], 1);
+    return close < 0 ? QByteArrayView() : rest.sliced(1, close - 1);
+}
+
+// pugixml reads UTF-8, UTF-16, UTF-32 and Latin-1 itself; a feed in another encoding Qt knows
+// (windows-1252) is read as UTF-8 Qt converted it to.
+std::optional<QByteArray> convertedToUtf8(QByteArrayView document) {
+    const QByteArray encoding = declaredEncoding(document).toByteArray().toLower();
+    if (encoding.isEmpty() || encoding.startsWith("utf") || encoding == "iso-8859-1" || encoding == "latin1")
+        return std::nullopt;
+    QStringDecoder decoder(encoding.constData());
+    if (!decoder.isValid()) return std::nullopt;
+    return QString(decoder.decode(document)).toUtf8();
+}
+
 // Reads to the end, the first error, a DTD or the nesting bound; none when a DTD came.
-std::optional<FeedReading> readFeed(QByteArrayView document) {
+std::optional<FeedReading> readFeed(QByteArrayView original) {
+    const std::optional<QByteArray> converted = convertedToUtf8(original);
+    const QByteArrayView document = converted ? QByteArrayView(*converted) : original;
     // Parsed in place in one copy: names and texts stay in it, no node holds its own string.
     std::unique_ptr<char[]> buffer(new char[std::size_t(document.size())]);
     std::memcpy(buffer.get(), document.data(), std::size_t(document.size()));
@@ -151,7 +179,8 @@ std::optional<FeedReading> readFeed(QByteArrayView document) {
     // Whitespace is text as any other; entities beyond XML's own are left for `clean`.
     const auto options = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata;
     const pugi::xml_parse_result result =
-        xml.load_buffer_inplace(buffer.get(), std::size_t(document.size()), options, pugi::encoding_auto);
+        xml.load_buffer_inplace(buffer.get(), std::size_t(document.size()), options,
+                                converted ? pugi::encoding_utf8 : pugi::encoding_auto);
     // A DTD anywhere, even one the parser stopped at, refuses the document.
     if (result.status == pugi::status_bad_doctype) return std::nullopt;
     for (const pugi::xml_node& node : xml.children())

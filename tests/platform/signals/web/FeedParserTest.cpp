@@ -90,6 +90,26 @@ TEST(FeedParser, ReadsAtomEntriesByTheirPageLink) {
     EXPECT_EQ(headlines[1].published, std::nullopt);
 }
 
+TEST(FeedParser, ReadsAFeedInTheEncodingItDeclares) {
+    struct Case {
+        const char* encoding;
+        std::string creme; // "Crème" and a right quote as the encoding writes them
+    };
+    const Case cases[] = {
+        {"windows-1252", "Cr\xE8me\x92s"},
+        {"ISO-8859-1", "Cr\xE8me's"},
+        {"UTF-8", "Cr\xC3\xA8me\xE2\x80\x99s"},
+    };
+    for (const auto& c : cases) {
+        const std::string feed = std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?><rss><item><title>" +
+                                 c.creme + "</title><link>https://x.example.org/1</link></item></rss>";
+        const auto headlines = parsed(feed);
+        ASSERT_EQ(headlines.size(), 1u) << c.encoding;
+        EXPECT_EQ(headlines[0].title, std::string(c.encoding) == "ISO-8859-1" ? "Cr\xC3\xA8me's" : "Cr\xC3\xA8me\xE2\x80\x99s")
+            << c.encoding;
+    }
+}
+
 TEST(FeedParser, BoundsWhatItReads) {
     struct Case {
         const char* name;
