@@ -90,6 +90,26 @@ TEST(FeedParser, ReadsAtomEntriesByTheirPageLink) {
     EXPECT_EQ(headlines[1].published, std::nullopt);
 }
 
+TEST(FeedParser, ReadsAFeedInTheEncodingItDeclares) {
+    struct Case {
+        const char* encoding;
+        std::string creme; // "Crème" and a right quote as the encoding writes them
+    };
+    const Case cases[] = {
+        {"windows-1252", "Cr\xE8me\x92s"},
+        {"ISO-8859-1", "Cr\xE8me's"},
+        {"UTF-8", "Cr\xC3\xA8me\xE2\x80\x99s"},
+    };
+    for (const auto& c : cases) {
+        const std::string feed = std::string("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?><rss><item><title>" +
+                                 c.creme + "</title><link>https://x.example.org/1</link></item></rss>";
+        const auto headlines = parsed(feed);
+        ASSERT_EQ(headlines.size(), 1u) << c.encoding;
+        EXPECT_EQ(headlines[0].title, std::string(c.encoding) == "ISO-8859-1" ? "Cr\xC3\xA8me's" : "Cr\xC3\xA8me\xE2\x80\x99s")
+            << c.encoding;
+    }
+}
+
 TEST(FeedParser, BoundsWhatItReads) {
     struct Case {
         const char* name;
@@ -99,6 +119,15 @@ TEST(FeedParser, BoundsWhatItReads) {
     const Case cases[] = {
         {"broken part-way keeps the entries before", brokenFeed(), {"Kept"}},
         {"too deep keeps the entries before", deepFeed(), {"Before"}},
+        {"cut off after an entry keeps it",
+         "<rss><channel><item><title>Kept</title><link>https://x.example.org/1</link></item > <!-- a </rss> --></channel>",
+         {"Kept"}},
+        {"cut off inside an entry's end tag drops it",
+         "<rss><channel><item><title>Lost</title><link>https://x.example.org/1</link></item", {}},
+        {"a second root is no part of the feed",
+         "<rss><item><title>A</title><link>https://x.example.org/1</link></item></rss>"
+         "<rss><item><title>B</title><link>https://x.example.org/2</link></item></rss>",
+         {"A"}},
         {"not a feed", "<html><body><p>Hello</p></body></html>", {}},
         {"not XML", "{\"title\": \"x\"}", {}},
         {"empty", "", {}},
@@ -123,6 +152,9 @@ TEST(FeedParser, RefusesDoctypesAndDocumentsOverTheLimit) {
                               "</title><link>https://x.example.org/</link></item></rss>",
          std::unexpected(FeedRefusal::declaresDoctype)},
         {"a bare doctype", "<!DOCTYPE rss><rss><item><title>A</title><link>https://x.example.org/</link></item></rss>",
+         std::unexpected(FeedRefusal::declaresDoctype)},
+        {"a doctype inside the feed", "<rss><item><title>A</title><link>https://x.example.org/1</link></item>"
+                                      "<!DOCTYPE rss [<!ENTITY x \"y\">]></rss>",
          std::unexpected(FeedRefusal::declaresDoctype)},
         {"exactly the limit", feedOfSize(FeedParser::maxBytes), 1u},
         {"a byte over", feedOfSize(FeedParser::maxBytes + 1), std::unexpected(FeedRefusal::tooLarge)},
