@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/life/visits/WindowWelcome.hpp"
+#include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/projects/ProjectPainter.hpp"
 #include "stage/projects/ProjectRun.hpp"

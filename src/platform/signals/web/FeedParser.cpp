@@ -265,6 +265,8 @@ std::optional<signals::Headline> headlineOf(const FeedEntry& entry, const std::s
 std::expected<std::vector<signals::Headline>, FeedRefusal> FeedParser::parse(QByteArrayView document,
                                                                              const QString& fallbackSource) {
     if (document.size() > maxBytes) return std::unexpected(FeedRefusal::tooLarge);
+    if (std::count(document.begin(), document.end(), '<') > maxElements)
+        return std::unexpected(FeedRefusal::tooManyElements);
     const auto reading = readFeed(document);
     if (!reading) return std::unexpected(FeedRefusal::declaresDoctype);
     const QString title = reading->feedTitle ? clean(*reading->feedTitle) : QString();

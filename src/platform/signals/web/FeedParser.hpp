@@ -16,12 +16,17 @@ namespace kobble::platform {
 enum class FeedRefusal {
     tooLarge,        // over `FeedParser::maxBytes`
     declaresDoctype, // a DTD could declare entities that expand without bound
+    tooManyElements, // over `FeedParser::maxElements`: the document's tree would not stay small
 };
 
 // The one RSS 2.0 and Atom reader of the news and followed-feed sources. Everything that reaches a
 // headline is cleaned to plain text and bounded here.
 struct FeedParser {
     static constexpr qsizetype maxBytes = 3'000'000;
+    // Markup starts ('<') a document may hold. Its whole tree is built before it is read, and tiny
+    // elements cost far more than their bytes: 3 MB of `<a/>` would make a tree of about 90 MB. A
+    // busy 3 MB feed holds some 30,000.
+    static constexpr qsizetype maxElements = 200'000;
     // Feeds nest a handful of levels; a deeper document ends the reading where it goes deeper.
     static constexpr int maxDepth = 32;
 

@@ -140,6 +140,13 @@ TEST(FeedParser, BoundsWhatItReads) {
     }
 }
 
+// A feed of `count` empty elements inside its root.
+std::string tinyElements(qsizetype count) {
+    std::string document = "<rss>";
+    for (qsizetype i = 0; i < count; ++i) document += "<a/>";
+    return document + "</rss>";
+}
+
 TEST(FeedParser, RefusesDoctypesAndDocumentsOverTheLimit) {
     struct Case {
         const char* name;
@@ -159,6 +166,8 @@ TEST(FeedParser, RefusesDoctypesAndDocumentsOverTheLimit) {
         {"exactly the limit", feedOfSize(FeedParser::maxBytes), 1u},
         {"a byte over", feedOfSize(FeedParser::maxBytes + 1), std::unexpected(FeedRefusal::tooLarge)},
         {"4 MB", feedOfSize(4'000'000), std::unexpected(FeedRefusal::tooLarge)},
+        {"under a megabyte of tiny elements", tinyElements(FeedParser::maxElements),
+         std::unexpected(FeedRefusal::tooManyElements)},
     };
     for (const auto& c : cases) {
         const auto read = FeedParser::parse(QByteArrayView(c.document.data(), qsizetype(c.document.size())), "x");
