@@ -123,8 +123,6 @@ TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         // No logind answers on the test's buses, so the computer cannot be kept awake.
         {{"sit-up"}, "The computer can't stay awake right now."},
-        {{"hold-copied"}, "Pets holding things isn't available yet."},
-        {{"hold-note", "milk"}, "Pets holding things isn't available yet."},
         {{"surprise"}, "Surprises aren't available yet."},
         {{"pat", "Nobody"}, "That pet isn't in your household."},
     };
@@ -143,11 +141,13 @@ TEST_F(RunningKobble, ThePanelOpensFromTheCommandLineAndASecondLaunch) {
     }
 }
 
-TEST_F(RunningKobble, RemindersFocusRunsMessagesAndAgentsAreTaken) {
+TEST_F(RunningKobble, RemindersFocusRunsMessagesAgentsAndThingsToHoldAreTaken) {
     for (const std::vector<std::string>& words : {std::vector<std::string>{"remind", "tea", "--in", "5"},
                                                   std::vector<std::string>{"focus", "essay"},
                                                   std::vector<std::string>{"say", "hi"},
-                                                  std::vector<std::string>{"agent", "--status", "start"}}) {
+                                                  std::vector<std::string>{"agent", "--status", "start"},
+                                                  std::vector<std::string>{"hold-copied"},
+                                                  std::vector<std::string>{"hold-note", "milk"}}) {
         const auto ran = run(words);
         EXPECT_EQ(ran.status, 0) << words.front() << ": " << ran.output;
     }

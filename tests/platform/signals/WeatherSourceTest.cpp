@@ -131,6 +131,9 @@ TEST(LocationWeatherSource, PublishesThePlaceAndItsWeatherWhileTheWeatherIsNeede
     EXPECT_EQ(f.hub.snapshot().locationAccess, signals::PermissionStatus::granted);
     EXPECT_EQ(f.provider->asked, 0);
     EXPECT_EQ(f.reader->asked, 0) << "the user's place wins";
+    // The first read has published the place; it ends before the weather is wanted, or it would
+    // fetch the weather too.
+    f.source->drain();
 
     f.hub.setNeeded({SignalKind::location, SignalKind::weather}, f.given); // same source: nothing restarts
     f.clock.advance(LocationWeatherSource::readEvery);

@@ -30,6 +30,8 @@ public:
     signals::SignalKinds kinds() const override;
     void start(signals::HubHandle hub, const signals::SourceConfig& config) override;
     void stop() override;
+    // Returns once the work queued so far has run, for callers that must see its requests.
+    void drain() { loop_.queue().drain(); }
     // A new place from the user is read at once.
     void reconfigure(const signals::SourceConfig& config) override;
 
