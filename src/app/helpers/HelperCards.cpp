@@ -161,12 +161,13 @@ void HelperCards::deliverTip(const helpers::HelperAlert& alert) {
     if (port_.mayShow()) bringOutsideCentre(alert);
 }
 
-void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert) {
+void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert, bool nearPet) {
     const auto pet = deliveringPet(alert);
     const bool out = pet && pet->status.is<brain::PetStatus::Out>();
     (void)present(alert, pet, std::nullopt,
                   {.pet = out ? std::optional(pet->id) : std::nullopt,
                    .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
+                   .nearPet = nearPet,
                    .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
 }
 
@@ -202,13 +203,7 @@ void HelperCards::deliverPetCard(const helpers::HelperAlert& alert, const core::
 }
 
 void HelperCards::deliverStraight(const helpers::HelperAlert& alert, bool nearPet) {
-    if (!port_.mayShow()) return;
-    const auto pet = deliveringPet(alert);
-    present(alert, pet, std::nullopt,
-            {.pet = pet && pet->status.is<brain::PetStatus::Out>() ? std::optional(pet->id) : std::nullopt,
-             .peekLook = pet ? std::optional(options_.stagePet(*pet)) : std::nullopt,
-             .nearPet = nearPet,
-             .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
+    if (port_.mayShow()) bringOutsideCentre(alert, nearPet);
 }
 
 bool HelperCards::showingCard() const { return hooks_.moments().cardAlert() != nullptr; }

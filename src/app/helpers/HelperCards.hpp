@@ -107,9 +107,9 @@ private:
     // False when it fell back.
     bool present(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet,
                  const std::optional<std::string>& eyebrow, const stage::CardDelivery& delivery);
-    // A card that is no helper centre's alert (a tip, an episode), brought by the pet the helpers
-    // would pick.
-    void bringOutsideCentre(const helpers::HelperAlert& alert);
+    // A card that is no helper centre's alert (a tip, an episode, a card of the household's life),
+    // brought by the pet the helpers would pick; `nearPet` shows it where that pet stands.
+    void bringOutsideCentre(const helpers::HelperAlert& alert, bool nearPet = false);
     // A peek without buttons told in the island; false when it is a card's after all.
     bool peekInIsland(const helpers::HelperAlert& alert, const std::optional<brain::Pet>& pet);
     void notify(const helpers::HelperAlert& alert);
