@@ -131,6 +131,10 @@ public:
     // shown like a failed save. An unchanged record is stored and applied too.
     void setSettings(AppSettings settings);
 
+    // Told after every change of the settings, wherever it came from (a window, the command line,
+    // a card's button), so an open view shows it; a watcher that is gone is dropped.
+    void watchSettings(std::weak_ptr<const std::function<void()>> watcher);
+
     // --- settings changes (AppModelSettings.cpp) ---
     void settingsChanged(const AppSettings& old);
     // Hands the sources the signal kinds the helpers and the settings need.
@@ -172,6 +176,8 @@ public:
     // Sends the daily usage ping when one is due; `force` skips the domain and once-a-day tests.
     void usageTick(bool force);
     const UsageTracker& usage() const { return usage_; }
+    // Forgets the time recap's history: the stored application times and today's.
+    void clearTimeRecap();
 
     // --- network mode and service switches (AppModelNetwork.cpp) ---
     void networkModeChanged();
@@ -296,6 +302,7 @@ private:
 
     Database db_;
     AppSettings settings_;
+    std::vector<std::weak_ptr<const std::function<void()>>> settingsWatchers_;
     bool storageRecoveryRequired_ = false;
     bool suppressSaves_ = false;
     std::optional<std::string> storageError_;

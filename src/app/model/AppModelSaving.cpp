@@ -4,6 +4,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <utility>
+#include <vector>
 
 namespace kobble::app {
 
@@ -71,6 +72,16 @@ void AppModel::setSettings(AppSettings settings) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const AppSettings old = std::exchange(settings_, std::move(settings));
     settingsChanged(old);
+    std::erase_if(settingsWatchers_, [](const auto& watcher) { return watcher.expired(); });
+    // A copy: a watcher may add another.
+    for (const auto watchers = settingsWatchers_; const auto& watcher : watchers) {
+        if (const auto told = watcher.lock()) (*told)();
+    }
+}
+
+void AppModel::watchSettings(std::weak_ptr<const std::function<void()>> watcher) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    settingsWatchers_.push_back(std::move(watcher));
 }
 
 void AppModel::storeSettings() {

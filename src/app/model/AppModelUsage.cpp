@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "brain/mind/days/ActivitySample.hpp"
+#include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <string>
@@ -45,6 +46,18 @@ void AppModel::trackUsage(const SignalSnapshot& snapshot) {
     std::vector<std::pair<std::string, double>> named;
     for (auto& [id, seconds] : usage_.topApps()) named.emplace_back(appName_ ? appName_(id) : id, seconds);
     helpers.setUsageToday(named);
+}
+
+void AppModel::clearTimeRecap() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    // The history is gone from view whatever the database says; a failure is only logged.
+    if (db_) {
+        if (const auto cleared = db_->clearUsage(); !cleared) {
+            core::log(core::LogLevel::error, logCategory, "The time recap could not be cleared: " + cleared.error().describe());
+        }
+    }
+    usage_.clearAppTimes();
+    services_.helpers->setUsageToday({});
 }
 
 void AppModel::usageTick(bool force) {

@@ -3,6 +3,7 @@
 #include "app/services/AppShell.hpp"
 #include "app/services/Backups.hpp"
 #include "app/services/Cases.hpp"
+#include "app/services/ContentPacks.hpp"
 #include "app/services/Deliveries.hpp"
 #include "app/services/Dialogue.hpp"
 #include "app/services/Friends.hpp"
@@ -57,6 +58,7 @@ struct Services {
     Service<StageExtras> stageExtras;
     Service<StageChases> stageChases;
     Service<Planner> planner;
+    Service<ContentPacks> contentPacks;
 };
 
 // Stands for any Service<T> in an initializer of Services.

@@ -112,6 +112,30 @@ TEST(AppModelSettings, MomentsOffDropTheSavedMomentAndSoundsOnPlayNothing) {
               (Calls{"soundsOn=on", "volume=0.35"}));
 }
 
+TEST(AppModelSettings, WatchersAreToldOfEveryChangeUntilTheyAreGone) {
+    ModelFixture f;
+    f.make();
+    int first = 0;
+    int second = 0;
+    auto one = std::make_shared<const std::function<void()>>([&] { ++first; });
+    auto two = std::make_shared<const std::function<void()>>([&] {
+        ++second;
+        EXPECT_FALSE(f.model->settings().showHints) << "told after the change is in";
+    });
+    f.model->watchSettings(one);
+    f.model->watchSettings(two);
+    AppSettings changed = f.model->settings();
+    changed.showHints = false;
+    f.model->setSettings(changed);
+    f.model->setSettings(changed);
+    EXPECT_EQ(first, 2) << "an unchanged record is a change too";
+    EXPECT_EQ(second, 2);
+    two.reset();
+    f.model->setSettings(changed);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 2);
+}
+
 TEST(AppModelSettings, AnUnchangedRecordIsStoredAgain) {
     ModelFixture f;
     f.store(1);

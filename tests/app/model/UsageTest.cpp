@@ -63,6 +63,22 @@ TEST(AppModelUsage, TheFirstMinuteAfterMidnightStartsANewDay) {
     EXPECT_EQ(f.helpers->usageToday, (Top{{"Firefox", 60}}));
 }
 
+TEST(AppModelUsage, ClearingTheRecapForgetsStoredAndTodaysTimes) {
+    UsageFixture f(utc(3, 10, 10));
+    f.helpers->on = {"recap"};
+    f.minute("firefox");
+    f.minute("firefox");
+    ASSERT_EQ(f.storedToday("firefox"), 120);
+    ASSERT_FALSE(f.helpers->usageToday.empty());
+
+    f.model->clearTimeRecap();
+    EXPECT_EQ(f.storedToday("firefox"), 0);
+    EXPECT_TRUE(f.model->usage().usageToday().empty());
+    EXPECT_TRUE(f.helpers->usageToday.empty());
+    f.minute("firefox");
+    EXPECT_EQ(f.storedToday("firefox"), 60) << "counting starts again from nothing";
+}
+
 TEST(AppModelUsage, IdleMinutesCountNowhere) {
     UsageFixture f(utc(3, 10, 12));
     f.helpers->on = {"recap"};
