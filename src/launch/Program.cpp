@@ -46,9 +46,12 @@
 #include "ui/router/ModelLookups.hpp"
 #include "ui/router/ModelWindows.hpp"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTimer>
+#include <QUrl>
+#include <QUtf8StringView>
 
 #include <chrono>
 #include <cmath>
@@ -248,7 +251,9 @@ namespace {
 ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
                                            std::optional<std::string> domain, std::function<void()> relaunch,
                                            std::function<std::set<std::string>()> hotkeysTaken, app::PetSounds& sounds,
-                                           std::function<void(audio::SoundEffect)> recordEffect) {
+                                           std::function<void(audio::SoundEffect)> recordEffect,
+                                           const std::filesystem::path& contentFolder,
+                                           std::function<void(const std::string& fileUrl)> reveal) {
     const auto configFolder = core::appConfigFolder();
     const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
                                                              QCoreApplication::applicationFilePath().toStdString());
@@ -270,7 +275,32 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
             .storedKey = &platform::storedKeyCode,
             .playTalk = [&sounds](const audio::PetTalk& talk) { sounds.play(talk); },
             .playEffect = [&sounds](audio::SoundEffect effect) { sounds.play(effect); },
-            .recordEffect = std::move(recordEffect)};
+            .recordEffect = std::move(recordEffect),
+            .licences = [file = contentFolder / "LICENSES.md"]() -> std::optional<std::string> {
+                QFile notices(QString::fromStdString(file.string()));
+                if (!notices.open(QIODevice::ReadOnly)) return std::nullopt;
+                const QByteArray bytes = notices.read(1 << 20);
+                // Shown only when it reads as UTF-8 text.
+                if (!QUtf8StringView(bytes).isValidUtf8()) return std::nullopt;
+                return bytes.toStdString();
+            },
+            .unexpectedTrail = []() -> std::optional<std::vector<std::string>> {
+                const auto unexpected = platform::Diagnostics::shared().unexpected();
+                if (!unexpected) return std::nullopt;
+                return unexpected->trail;
+            },
+            .exportDiagnostics = [reveal] {
+                auto& diagnostics = platform::Diagnostics::shared();
+                const auto target = ui::freshDocument("Kobble diagnostics", ".zip");
+                if (const auto written = diagnostics.exportArchive(target); !written) {
+                    core::log(core::LogLevel::info, "diagnostics", written.error());
+                    return content::L("Couldn't export the diagnostics.");
+                }
+                reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
+                return content::L("Saved “{file}” in {folder}.",
+                                  {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
+            },
+            .showDiagnostics = [] { platform::Diagnostics::shared().showInFileManager(); }};
 }
 
 } // namespace
@@ -299,6 +329,8 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                       }, [this] { return hotkeysTaken_; }, sounds_,
                                       [this](audio::SoundEffect effect) {
                                           if (stage_) stage_->hooks().moments().recordSound(effect);
+                                      }, content_.folder, [this](const std::string& url) {
+                                          model_.services().shell->reveal(url);
                                       })),
       answers_(model_, brain::DisplayLocale::current()) {
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });

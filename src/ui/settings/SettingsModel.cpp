@@ -130,6 +130,7 @@ const std::map<QString, Field>& fields() {
         {"zidaCanTalk", flag(&S::zidaCanTalk)},
         {"showHints", flag(&S::showHints)},
         {"shareUsage", flag(&S::shareUsage)},
+        {"dailyBackups", flag(&S::dailyBackups)},
         {"networkMode", choice(&S::networkMode, &networkLabel)},
         {"homeDisplay",
          {.read = [](const S& settings) { return QVariant(q(settings.homeDisplay.value_or(""))); },
@@ -211,6 +212,10 @@ QString SettingsModel::detail(const QString& field) const {
         return q(content::L(port_.aiAvailable()
                                 ? "Their lines are written on this computer by an on-device model. Nothing is sent anywhere."
                                 : "Needs an on-device language model. Using scripted lines for now."));
+    }
+    if (field == "recapKeepDays") {
+        return q(content::L("When Time recap is on, time per app (app names only) is kept on this computer for {days} days.",
+                            {{"days", std::to_string(settings.recapKeepDays)}}));
     }
     if (field == "petsOut") {
         return q(content::L("Out on the desktop now: {out} of {limit}. Click pets in the panel to bring them out or send them home.",
@@ -412,6 +417,52 @@ void SettingsModel::setPetHome(const QString& pet, const QString& choice) {
     port_.setPetHome(s(pet), choice.isEmpty() ? std::nullopt : std::optional(s(choice)));
     refresh();
 }
+
+QStringList SettingsModel::actionNames() const {
+    QStringList names;
+    for (const char* name : {"Have a pet say", "Remind me", "Start focus", "Say brb", "Show or hide the pets", "Surprise me",
+                             "Agent status", "Hold what I copied", "Hold a note", "Sit up with the computer"}) {
+        names.append(q(content::L(name)));
+    }
+    return names;
+}
+
+QString SettingsModel::holdKeys() const {
+    const auto combo = port_.settings().combo(app::HotkeyAction::holdCopied);
+    return combo ? q(combo->display()) : QString();
+}
+
+void SettingsModel::agentOptions() { router_.showHelperOptions("agent"); }
+
+QString SettingsModel::packsLine() const {
+    std::string line;
+    for (const std::string& pack : port_.appliedPacks()) line += (line.empty() ? "" : " · ") + pack;
+    return q(line);
+}
+
+QString SettingsModel::licences() const { return q(port_.licences().value_or("")); }
+
+std::string SettingsModel::trailEvent(std::string_view line) {
+    // Blanks at the start would make an empty first piece, which does not count.
+    const auto start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::string(line);
+    const auto blank = line.find(' ', start);
+    if (blank == std::string_view::npos) return std::string(line);
+    const auto event = line.find_first_not_of(' ', blank);
+    return event == std::string_view::npos ? std::string(line) : std::string(line.substr(event));
+}
+
+QString SettingsModel::unexpectedNotice() const {
+    const auto trail = port_.unexpectedTrail();
+    if (!trail) return {};
+    const std::string during =
+        trail->empty() ? std::string() : content::L(", while: {event}", {{"event", trailEvent(trail->back())}});
+    return q(content::L("Kobble closed unexpectedly last time{during}. Export diagnostics and attach the file to an email to "
+                        "support if it keeps happening.",
+                        {{"during", during}}));
+}
+
+void SettingsModel::openFriends() { router_.openApp(PanelApp::friends); }
 
 void SettingsModel::setOpensAtLogin(bool open) { port_.setOpensAtLogin(open); }
 

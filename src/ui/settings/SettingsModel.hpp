@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -92,6 +93,24 @@ public:
         };
         std::function<void(const std::string& pet, std::optional<std::string> display)> setPetHome =
             [](const std::string&, std::optional<std::string>) {};
+        // About: the content packs applied at this start and whether others wait for the next,
+        // the notices of what the program is built from, and the diagnostics: the trail of a run
+        // that ended unexpectedly (none when the last run quit), exporting them (the sentence
+        // saying where they went) and showing them in the file manager.
+        std::function<std::vector<std::string>()> appliedPacks = [] { return std::vector<std::string>(); };
+        std::function<bool()> packsChanged = [] { return false; };
+        std::function<std::optional<std::string>()> licences = [] { return std::nullopt; };
+        std::function<std::optional<std::vector<std::string>>()> unexpectedTrail = [] {
+            return std::optional<std::vector<std::string>>();
+        };
+        std::function<std::string()> exportDiagnostics = [] { return std::string(); };
+        std::function<void()> showDiagnostics = [] {};
+        // Integrations: a waiting update from a made-up agent, handed on as an agent's link is,
+        // and the desktop's keyboard settings, where a key can be bound to a kobble verb.
+        std::function<void()> sendAgentTest = [] {};
+        std::function<void()> openKeyboardSettings = [] {};
+        // Forgets the time recap's history, stored and today's.
+        std::function<void()> clearTimeRecap = [] {};
         std::string version;
         std::string domain; // of our website; empty without a configured service
     };
@@ -166,6 +185,30 @@ public:
     Q_INVOKABLE QVariantList petHomes() const;
     Q_INVOKABLE QVariantList petHomeOptions() const;
     Q_INVOKABLE void setPetHome(const QString& pet, const QString& choice);
+
+    // Integrations: the names of the ready-made actions, the keys of "Hold what I copied" ("" when
+    // it has none), the agent test and the agent helper's options.
+    Q_INVOKABLE QStringList actionNames() const;
+    Q_INVOKABLE QString holdKeys() const;
+    Q_INVOKABLE void sendAgentTest() { port_.sendAgentTest(); }
+    Q_INVOKABLE void agentOptions();
+    Q_INVOKABLE void openKeyboardSettings() { port_.openKeyboardSettings(); }
+
+    // About: the packs applied ("" for none) joined by " · ", whether others wait for a restart,
+    // the notices ("" when they cannot be read) and the note of a run that ended unexpectedly ("").
+    Q_INVOKABLE QString packsLine() const;
+    Q_INVOKABLE bool packsChanged() const { return port_.packsChanged(); }
+    Q_INVOKABLE QString licences() const;
+    Q_INVOKABLE QString unexpectedNotice() const;
+    Q_INVOKABLE QString exportDiagnostics() { return QString::fromStdString(port_.exportDiagnostics()); }
+    Q_INVOKABLE void showDiagnostics() { port_.showDiagnostics(); }
+    // The event of a trail line, "2026-12-19T07:42:06Z chase started" giving "chase started": the
+    // text after the first blank; a line without one is the event whole.
+    static std::string trailEvent(std::string_view line);
+
+    // Privacy's ways on: the Friends app in the panel, and forgetting the time recap.
+    Q_INVOKABLE void openFriends();
+    Q_INVOKABLE void clearTimeRecap() { port_.clearTimeRecap(); }
 
     Q_INVOKABLE bool opensAtLogin() const { return port_.opensAtLogin(); }
     Q_INVOKABLE void setOpensAtLogin(bool open);

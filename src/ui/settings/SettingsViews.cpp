@@ -1,7 +1,9 @@
 #include "ui/settings/SettingsViews.hpp"
 
 #include "app/language/AppLanguage.hpp"
+#include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
+#include "signals/payload/AgentUpdate.hpp"
 #include "core/Log.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -34,6 +36,7 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .setOpensAtLogin = std::move(desktop.setOpensAtLogin),
         .hotkeysTaken = std::move(desktop.hotkeysTaken),
         .storedKey = std::move(desktop.storedKey),
+        .relaunch = desktop.relaunch,
         .permissions = [&model] {
             std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> states;
             for (const auto id : core::EnumIds<app::PermissionNeed>::ids) {
@@ -79,6 +82,23 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .setPetHome = [&model](const std::string& pet, std::optional<std::string> display) {
             if (const auto id = core::Uuid::parse(pet)) model.setHomeChoice(std::move(display), *id);
         },
+        .appliedPacks = [&model] { return model.services().contentPacks->applied(); },
+        .packsChanged = [&model] { return model.services().contentPacks->changedSinceStart(); },
+        .licences = std::move(desktop.licences),
+        .unexpectedTrail = std::move(desktop.unexpectedTrail),
+        .exportDiagnostics = std::move(desktop.exportDiagnostics),
+        .showDiagnostics = std::move(desktop.showDiagnostics),
+        .sendAgentTest = [&model] {
+            model.services().helpers->agentUpdate(signals::AgentUpdate{.event = signals::AgentUpdate::Event::waiting,
+                                                                       .agent = content::L("Test agent"),
+                                                                       .task = content::L("Wants a yes or a no")});
+        },
+        .openKeyboardSettings = [&model] {
+            // GNOME's, KDE's, Xfce's and MATE's keyboard settings, the first one installed.
+            model.services().shell->openApplication({"gnome-keyboard-panel.desktop", "kcm_keys.desktop",
+                                                     "xfce-keyboard-settings.desktop", "mate-keybinding.desktop"});
+        },
+        .clearTimeRecap = [&model] { model.clearTimeRecap(); },
         .version = content::L("Version {version} (build {build})", {{"version", KOBBLE_VERSION}, {"build", KOBBLE_BUILD}}),
         .domain = desktop.domain.value_or(""),
     };
@@ -87,22 +107,34 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         port.chooseAppLanguage = [language](std::optional<std::string> code) { stored(language->choose(std::move(code))); };
         port.petLanguage = [language] { return language->petChosen(); };
         port.choosePetLanguage = [language](std::optional<std::string> code) { stored(language->chooseZida(std::move(code))); };
-        port.relaunch = std::move(desktop.relaunch);
     }
     return port;
 }
 
-void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model) {
+void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model, BackupsModel& backups,
+                                 UpdatePortrait::FirstOut firstOut) {
     qmlRegisterType<KeyRecorder>("Kobble.Settings", 1, 0, "KeyRecorder");
     router.provide(QStringLiteral("settingsModel"), &model);
+    router.provide(QStringLiteral("backupsModel"), &backups);
+    router.provideImages(QLatin1String(UpdatePortrait::id), new UpdatePortrait(std::move(firstOut)));
     router.registerView("SettingsView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/SettingsView.qml")));
     router.registerView("PermissionsView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/PermissionsView.qml")));
     router.registerView("UpdateRequiredView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/UpdateRequiredView.qml")));
 }
 
 SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
-    : model_(settingsPortOf(model, std::move(desktop)), router) {
-    registerWith(router, model_);
+    : model_(settingsPortOf(model, desktop), router), backups_(backupsPortOf(model, desktop.relaunch)) {
+    registerWith(router, model_, backups_, [&model]() -> std::optional<render::PetLook> {
+        const auto& engine = model.engine();
+        if (!engine) return std::nullopt;
+        const auto out = engine->brain.household.outZida();
+        if (out.empty()) return std::nullopt;
+        // The model outlives the window: its content is borrowed, not shared.
+        const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
+        return looks.look(out.front(), false);
+    });
+    settingsWatch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    model.watchSettings(settingsWatch_);
 }
 
 } // namespace kobble::ui

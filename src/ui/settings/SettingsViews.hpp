@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ui/settings/BackupsModel.hpp"
 #include "ui/settings/SettingsModel.hpp"
+#include "ui/settings/UpdatePortrait.hpp"
 
 #include <QUrl>
+
+#include <filesystem>
 
 #include <memory>
 #include <optional>
@@ -40,20 +44,38 @@ public:
         std::function<void(const audio::PetTalk&)> playTalk = [](const audio::PetTalk&) {};
         std::function<void(audio::SoundEffect)> playEffect = [](audio::SoundEffect) {};
         std::function<void(audio::SoundEffect)> recordEffect = [](audio::SoundEffect) {};
+        // About's notices and the diagnostics folder.
+        std::function<std::optional<std::string>()> licences = [] { return std::nullopt; };
+        std::function<std::optional<std::vector<std::string>>()> unexpectedTrail = [] {
+            return std::optional<std::vector<std::string>>();
+        };
+        std::function<std::string()> exportDiagnostics = [] { return std::string(); };
+        std::function<void()> showDiagnostics = [] {};
     };
 
     SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop);
 
     SettingsModel& model() { return model_; }
 
-    // Registers the window's views and its view model with `router`; tests do the same.
-    static void registerWith(WindowRouter& router, SettingsModel& model);
+    // Registers the window's views and their view models with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, SettingsModel& model, BackupsModel& backups,
+                             UpdatePortrait::FirstOut firstOut);
 
 private:
     SettingsModel model_;
+    BackupsModel backups_;
+    // A change made elsewhere (the command line, the panel, a card) redraws the open window.
+    std::shared_ptr<const std::function<void()>> settingsWatch_;
 };
 
 // The window's port on the application model.
 SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop);
+// The Backups tab's port: the household's database and backup folder; `relaunch` starts again
+// once a restore or an import waits for the next start.
+BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> relaunch);
+
+// Where a file the user asked for goes: the documents folder (home without one), under `stem`
+// and today's date, numbered rather than written over an existing file.
+std::filesystem::path freshDocument(const std::string& stem, const std::string& extension);
 
 } // namespace kobble::ui

@@ -28,6 +28,8 @@ struct Rows : ::testing::Test {
     std::optional<SettingsModel::SamplePet> pet;
     std::vector<audio::PetTalk> talks;
     std::vector<std::string> effects; // "played pop", "recorded pop"
+    std::vector<std::string> packs;
+    std::optional<std::vector<std::string>> trail;
     WindowRouter router{WindowRouter::Lookups{}};
     SettingsModel model{{.settings = [this] { return settings; },
                          .store = [this](app::AppSettings now) {
@@ -51,7 +53,9 @@ struct Rows : ::testing::Test {
                          .samplePet = [this] { return pet; },
                          .playTalk = [this](const audio::PetTalk& talk) { talks.push_back(talk); },
                          .playEffect = [this](audio::SoundEffect e) { effects.push_back("played " + std::string(core::enumId(e))); },
-                         .recordEffect = [this](audio::SoundEffect e) { effects.push_back("recorded " + std::string(core::enumId(e))); }},
+                         .recordEffect = [this](audio::SoundEffect e) { effects.push_back("recorded " + std::string(core::enumId(e))); },
+                         .appliedPacks = [this] { return packs; },
+                         .unexpectedTrail = [this] { return trail; }},
                         router};
 };
 
@@ -208,6 +212,28 @@ TEST_F(Rows, ALanguageComingSoonCannotBeTheAppsButCanBeThePets) {
     EXPECT_EQ(petLanguage, "ak");
     EXPECT_TRUE(model.chooseLanguage(true, ""));
     EXPECT_EQ(petLanguage, std::nullopt) << "the pets speak the app's language again";
+}
+
+TEST(AboutTrail, TheEventIsWhatFollowsTheFirstBlank) {
+    for (const auto& [line, event] : {std::pair{"2026-12-19T07:42:06Z chase started", "chase started"},
+                                      {"2026-12-19T07:42:06Z", "2026-12-19T07:42:06Z"},
+                                      {"12:00 said \"hi  there\"", "said \"hi  there\""},
+                                      {"", ""}}) {
+        EXPECT_EQ(SettingsModel::trailEvent(line), event) << line;
+    }
+}
+
+TEST_F(Rows, AboutJoinsThePacksAndTellsOfAnUnexpectedEnd) {
+    EXPECT_EQ(model.packsLine(), "");
+    packs = {"Winter coats 2", "Sea pets 1"};
+    EXPECT_EQ(model.packsLine(), "Winter coats 2 · Sea pets 1");
+
+    EXPECT_EQ(model.unexpectedNotice(), "") << "the last run quit";
+    const QString advice = ". Export diagnostics and attach the file to an email to support if it keeps happening.";
+    trail = std::vector<std::string>{};
+    EXPECT_EQ(model.unexpectedNotice(), "Kobble closed unexpectedly last time" + advice);
+    trail = std::vector<std::string>{"07:40:01 woke", "07:42:06 chase started"};
+    EXPECT_EQ(model.unexpectedNotice(), "Kobble closed unexpectedly last time, while: chase started" + advice);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,4 +1,5 @@
 #include "ui/fixtures/SettingsOnScreen.hpp"
+#include "ui/settings/UpdatePortrait.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,7 +38,7 @@ TEST_F(SettingsWindow, TabsSwitchThePaneInTheSameWindow) {
 
     EXPECT_EQ(settings.show(SettingsTab::backups), window) << "asked again, the open window comes forward";
     EXPECT_NE(find("pane-backups"), nullptr);
-    EXPECT_NE(find("paneComing"), nullptr);
+    EXPECT_NE(find("backupNow"), nullptr);
     EXPECT_EQ(window->size(), QSize(900, 760));
 }
 
@@ -174,11 +175,38 @@ TEST(UpdateRequired, ARetiredVersionShowsThePolicysMessageWhenItHasOne) {
             settings.screen.settle();
             EXPECT_EQ(settings.screen.find("policyMessage") != nullptr, message.has_value());
             EXPECT_NE(settings.screen.find("download"), nullptr);
+            QQuickItem* portrait = settings.screen.find("portrait");
+            ASSERT_NE(portrait, nullptr);
+            EXPECT_EQ(portrait->property("status").toInt(), 1) << "the image is ready";
             if (message) {
                 settings.screen.keep(std::string("update-required-") + (look == render::AppearanceChoice::dark ? "dark" : "light"));
             }
         }
     }
+}
+
+// Transparent pixels are none of the pet.
+int drawnPixels(const QImage& image) {
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+    return drawn;
+}
+
+TEST(UpdatePortrait, TheFirstPetOutSitsForItElseTheOrangeCat) {
+    const render::PetLook cat{.kind = core::Kind::cat, .fur = "#F2994A"};
+    EXPECT_EQ(UpdatePortrait::sitter(std::nullopt), cat);
+    const render::PetLook dog{.kind = core::Kind::dog, .fur = "#5B8DEF"};
+    EXPECT_EQ(UpdatePortrait::sitter(dog), dog);
+
+    UpdatePortrait nobodyOut([] { return std::nullopt; });
+    QSize size;
+    const QImage alone = nobodyOut.requestImage("1", &size, QSize(88, 88));
+    EXPECT_EQ(size, QSize(88, 88));
+    EXPECT_EQ(alone, UpdatePortrait::portrait(cat, 88));
+    EXPECT_GT(drawnPixels(alone), 88 * 88 / 8) << "a pet fills a good part of the square";
+    UpdatePortrait dogOut([&] { return std::optional(dog); });
+    EXPECT_NE(dogOut.requestImage("2", &size, QSize(88, 88)), alone);
 }
 
 TEST_F(SettingsWindow, PermissionRowsShowWhatTheSourcesSee) {
@@ -229,6 +257,115 @@ TEST_F(SettingsWindow, ThePermissionsWindowEmptiesAsPermissionsArePutOff) {
     settings.model.refresh();
     settings.screen.settle();
     EXPECT_NE(find("allSet"), nullptr);
+}
+
+TEST_F(SettingsWindow, TheAgentTestSaysSentAndSendsAgainAndOptionsOpenTheAgentHelper) {
+    settings.show(SettingsTab::integrations);
+    EXPECT_EQ(find("actionChips")->childItems().size(), 11) << "ten chips and their repeater";
+    EXPECT_TRUE(find("holdCard")->property("subtitle").toString().contains("Ctrl+Alt+C"));
+    QQuickItem* send = find("sendTest");
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->property("text").toString(), "Send a test");
+    ASSERT_TRUE(click("sendTest"));
+    EXPECT_EQ(send->property("text").toString(), "Sent");
+    ASSERT_TRUE(click("sendTest"));
+    EXPECT_EQ(settings.agentTests, 2);
+
+    ASSERT_TRUE(click("agentOptions"));
+    EXPECT_EQ(settings.screen.router.state().helperOptions(), "agent");
+    settings.show(SettingsTab::integrations);
+    EXPECT_EQ(find("sendTest")->property("text").toString(), "Send a test") << "the tab shown again starts over";
+}
+
+TEST_F(SettingsWindow, PrivacyClearsTheRecapAndOpensFriends) {
+    settings.screen.world.settings.recapKeepDays = 14;
+    settings.show(SettingsTab::privacy);
+    EXPECT_EQ(find("recapKept")->property("text").toString(),
+              "When Time recap is on, time per app (app names only) is kept on this computer for 14 days.");
+    EXPECT_EQ(find("privacyMessage"), nullptr);
+    ASSERT_TRUE(click("clearRecap"));
+    EXPECT_EQ(settings.recapsCleared, 1);
+    EXPECT_EQ(find("privacyMessage")->property("text").toString(), "Cleared.");
+    settings.show(SettingsTab::about);
+    settings.show(SettingsTab::privacy);
+    EXPECT_EQ(find("privacyMessage"), nullptr) << "the note goes with the tab";
+
+    ASSERT_TRUE(click("openFriends"));
+    EXPECT_EQ(settings.screen.router.state().panelApp(), PanelApp::friends);
+}
+
+TEST_F(SettingsWindow, AboutShowsPacksNoticesAndDiagnosticsOnlyWhenThereIsSomething) {
+    settings.show(SettingsTab::about);
+    EXPECT_EQ(find("packsSection"), nullptr) << "no packs, none waiting";
+    EXPECT_EQ(find("unexpectedEnd"), nullptr);
+    EXPECT_EQ(find("licenceText"), nullptr);
+    ASSERT_TRUE(click("licences"));
+    ASSERT_NE(find("licenceText"), nullptr);
+    EXPECT_TRUE(find("licenceText")->property("text").toString().startsWith("Qt 6"));
+    ASSERT_TRUE(click("licences"));
+    EXPECT_EQ(find("licenceText"), nullptr) << "a second press folds it away";
+    ASSERT_TRUE(click("exportDiagnostics"));
+    EXPECT_EQ(settings.diagnosticsExported, 1);
+    EXPECT_EQ(find("diagnosticsNote")->property("text").toString(), "Saved “Kobble diagnostics.zip” in Documents.");
+
+    settings.packsWaiting = true;
+    settings.trail = std::vector<std::string>{"07:42:06 chase started"};
+    settings.show(SettingsTab::about);
+    ASSERT_NE(find("packsSection"), nullptr);
+    EXPECT_EQ(find("packsLine"), nullptr) << "only the restart row";
+    ASSERT_TRUE(click("packsRestart"));
+    EXPECT_EQ(settings.relaunches, 1);
+    EXPECT_TRUE(find("unexpectedEnd")->property("text").toString().contains(", while: chase started."));
+}
+
+TEST_F(SettingsWindow, BackupsAreMadeListedAndRestoredAfterAYes) {
+    settings.show(SettingsTab::backups);
+    EXPECT_NE(find("noBackups"), nullptr);
+    ASSERT_TRUE(click("backupNow"));
+    settings.screen.settle();
+    EXPECT_EQ(find("noBackups"), nullptr);
+    EXPECT_EQ(find("backupsMessage")->property("text").toString(), "Backed up.");
+    ASSERT_NE(find("backup-0"), nullptr);
+
+    settings.backupFiles.push_back({.url = "/backups/older.sqlite", .bytes = 2048});
+    settings.show(SettingsTab::backups);
+    EXPECT_EQ(find("backupsMessage"), nullptr) << "shown again, the tab starts over";
+    ASSERT_TRUE(settings.click("restore", find("backup-1")));
+    settings.screen.settle();
+    ASSERT_NE(find("confirmYes"), nullptr) << "asked first";
+    ASSERT_TRUE(click("confirmCancel"));
+    settings.screen.settle();
+    EXPECT_TRUE(settings.replacedFrom.empty());
+
+    ASSERT_TRUE(settings.click("restore", find("backup-1")));
+    settings.screen.settle();
+    EXPECT_EQ(settings.backups.confirming(), "restore");
+    ASSERT_NE(find("confirmYes"), nullptr);
+    ASSERT_TRUE(click("confirmYes"));
+    settings.screen.settle();
+    EXPECT_EQ(settings.replacedFrom, std::vector<std::filesystem::path>{"/backups/older.sqlite"});
+    EXPECT_EQ(settings.relaunches, 1);
+    EXPECT_FALSE(settings.screen.find("restore", find("backup-0"))->isEnabled()) << "nothing more while the household is replaced";
+
+    ASSERT_TRUE(click("switch-dailyBackups"));
+    EXPECT_FALSE(settings.screen.world.settings.dailyBackups);
+}
+
+TEST_F(SettingsWindow, AnExportFoundInDocumentsIsImportedAfterAYes) {
+    settings.show(SettingsTab::backups);
+    ASSERT_TRUE(click("importHousehold"));
+    settings.screen.settle();
+    EXPECT_NE(find("noExports"), nullptr);
+    settings.screen.key(Qt::Key_Escape);
+
+    settings.exports = {"/home/u/Documents/Kobble export 2026-12-19.json"};
+    ASSERT_TRUE(click("importHousehold"));
+    settings.screen.settle();
+    ASSERT_TRUE(settings.screen.click("exportFile-0"));
+    settings.screen.settle();
+    ASSERT_TRUE(click("confirmYes"));
+    EXPECT_EQ(settings.replacedFrom, settings.exports);
+    EXPECT_EQ(settings.relaunches, 1);
 }
 
 // A key as the X server reports it: Qt's key, the modifiers held and the keysym.
@@ -291,11 +428,24 @@ TEST(SettingsPictures, EveryTabLightAndDark) {
         settings.petsOut = 3;
         settings.displays = {{"D1", "Built-in screen"}, {"D2", "Dell U2720"}};
         settings.permissions = {{app::PermissionNeed::calendar, signals::PermissionStatus::granted}};
+        settings.backupFiles = {{.url = "/b/zida-2026-12-19-0930.sqlite", .date = core::Date::fromSeconds(1797672600), .bytes = 5'400'000},
+                                {.url = "/b/zida-2026-12-18.kobblebak", .date = core::Date::fromSeconds(1797552000), .bytes = 5'100'000, .encrypted = true}};
+        settings.packs = {"Winter coats 2", "Sea pets 1"};
+        settings.packsWaiting = true;
+        settings.trail = std::vector<std::string>{"2026-12-18T21:04:11Z chase started"};
+        const std::string appearance = look == render::AppearanceChoice::dark ? "-dark" : "-light";
         for (const auto id : core::EnumIds<SettingsTab>::ids) {
             ASSERT_NE(settings.show(*core::enumFromId<SettingsTab>(id)), nullptr);
-            const QImage shot = settings.screen.keep(std::string("settings-") + std::string(id) +
-                                                     (look == render::AppearanceChoice::dark ? "-dark" : "-light"));
+            const QImage shot = settings.screen.keep(std::string("settings-") + std::string(id) + appearance);
             EXPECT_EQ(shot.size(), QSize(900, 760));
+            // The middle and the foot of the pane as well, with About's notices unfolded.
+            if (std::string_view(id) == "about") ASSERT_TRUE(settings.click("licences"));
+            QQuickItem* scroll = settings.screen.find("settingsScroll");
+            const double room = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
+            for (const auto& [part, at] : {std::pair{"-mid", 0.5}, {"-end", 1.0}}) {
+                scroll->setProperty("contentY", room * at);
+                settings.screen.keep(std::string("settings-") + std::string(id) + part + appearance);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Kobble.Settings
+import "../kit"
 import ".."
 
 // The Integrations tab: the hot keys, then ready text for coding agents and the shell, then the
@@ -8,6 +9,9 @@ Column {
     id: pane
 
     function t(english, values) { return settingsModel.text(english, values) }
+
+    // "Send a test" was pressed while the tab is shown.
+    property bool tested: false
 
     topPadding: 8
     spacing: 22
@@ -106,12 +110,62 @@ Column {
         }
     }
     Card {
+        objectName: "actionsCard"
+        title: pane.t("Ready-made actions")
+        subtitle: pane.t("These actions are ready with no setup. Run them as kobble verbs from a terminal, a launcher or a keyboard shortcut of your desktop, or through Kobble's D-Bus interface.")
+        Flow {
+            objectName: "actionChips"
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: settingsModel.actionNames()
+                Chip { required property string modelData; text: modelData; bg: theme.colors.surface; size: 14 }
+            }
+        }
+        CodeBox { caption: pane.t("Every verb and its options:"); code: "kobble help" }
+    }
+    Card {
+        objectName: "holdCard"
+        title: pane.t("Hold what you copied")
+        subtitle: (settingsModel.revision, settingsModel.holdKeys().length > 0
+                   ? pane.t("Copy text or a file in any app, then press {keys} or run kobble hold-copied, and a free pet holds it. To bind it to other keys, add a shortcut in your desktop's keyboard settings that runs that command.", {keys: settingsModel.holdKeys()})
+                   : pane.t("Copy text or a file in any app, then run kobble hold-copied, and a free pet holds it. To bind it to keys, add a shortcut in your desktop's keyboard settings that runs that command."))
+        PillButton {
+            objectName: "keyboardSettings"
+            look: theme.pill("secondary", true)
+            reduceMotion: theme.reduceMotion
+            text: pane.t("Open keyboard settings")
+            onClicked: settingsModel.openKeyboardSettings()
+        }
+    }
+    Card {
         objectName: "agentCard"
         title: pane.t("AI agent")
         subtitle: pane.t("Your agent tells the pets when it needs you, finishes or fails. Paste one of these into your agent's settings; Kobble never edits other apps' files.")
         Repeater {
             model: settingsModel.snippets("agent")
             CodeBox { required property var modelData; caption: modelData.caption; code: modelData.text }
+        }
+        Row {
+            spacing: 10
+            PillButton {
+                objectName: "sendTest"
+                look: theme.pill("secondary", true)
+                reduceMotion: theme.reduceMotion
+                // It stays pressable: each press sends the test again.
+                text: pane.tested ? pane.t("Sent") : pane.t("Send a test")
+                onClicked: {
+                    settingsModel.sendAgentTest()
+                    pane.tested = true
+                }
+            }
+            PillButton {
+                objectName: "agentOptions"
+                look: theme.pill("secondary", true)
+                reduceMotion: theme.reduceMotion
+                text: pane.t("Options…")
+                onClicked: settingsModel.agentOptions()
+            }
         }
     }
     Card {

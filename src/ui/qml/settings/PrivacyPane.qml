@@ -7,6 +7,8 @@ Column {
     id: pane
 
     function t(english, values) { return settingsModel.text(english, values) }
+    // The result of the last action, shown at the foot; it starts over with the tab.
+    property string message: ""
 
     topPadding: 8
     spacing: 18
@@ -91,6 +93,63 @@ Column {
     Column {
         width: parent.width
         spacing: 8
+        Text { text: pane.t("Friends"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        Item {
+            width: parent.width
+            height: Math.max(friendsText.implicitHeight, openFriends.height)
+            Text {
+                id: friendsText
+                anchors.left: parent.left
+                anchors.right: openFriends.left
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
+                text: pane.t("What Friends shares, special deliveries and leaving Friends are in the Friends app.")
+                textFormat: Text.PlainText
+                font: theme.font(14, "regular")
+                color: theme.colors.inkSecondary
+            }
+            PillButton {
+                id: openFriends
+                objectName: "openFriends"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                look: theme.pill("outlined", true)
+                reduceMotion: theme.reduceMotion
+                text: pane.t("Open Friends")
+                onClicked: settingsModel.openFriends()
+            }
+        }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 8
+        Text { text: pane.t("Time recap"); font: theme.font(17, "semibold"); color: theme.colors.ink }
+        Text {
+            objectName: "recapKept"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: (settingsModel.revision, settingsModel.detail("recapKeepDays"))
+            textFormat: Text.PlainText
+            font: theme.font(14, "regular")
+            color: theme.colors.inkSecondary
+        }
+        PillButton {
+            objectName: "clearRecap"
+            look: theme.pill("outlined", true)
+            reduceMotion: theme.reduceMotion
+            text: pane.t("Clear Time recap history")
+            onClicked: {
+                settingsModel.clearTimeRecap()
+                pane.message = pane.t("Cleared.")
+            }
+        }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 8
         Text { text: pane.t("Your data and backups"); font: theme.font(17, "semibold"); color: theme.colors.ink }
         Text {
             width: parent.width
@@ -107,5 +166,14 @@ Column {
             text: pane.t("Backups & moving computers")
             onClicked: settingsModel.showTab("backups")
         }
+    }
+
+    Text {
+        objectName: "privacyMessage"
+        visible: pane.message.length > 0
+        text: pane.message
+        textFormat: Text.PlainText
+        font: theme.font(13, "regular")
+        color: theme.colors.inkSecondary
     }
 }

@@ -21,6 +21,17 @@ Rectangle {
         width: parent.width - 48
         spacing: 14
 
+        Image {
+            objectName: "portrait"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 88
+            height: 88
+            sourceSize: Qt.size(88 * Screen.devicePixelRatio, 88 * Screen.devicePixelRatio)
+            // Asked again whenever the household may have changed.
+            source: "image://portrait/" + settingsModel.revision
+            cache: false
+            Accessible.ignored: true
+        }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -1,0 +1,115 @@
+#include "ui/settings/BackupsModel.hpp"
+
+#include "content/text/Localization.hpp"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
+
+namespace kobble::ui {
+
+namespace {
+
+QString shownDate(core::Date date) {
+    const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(date.secondsSince1970 * 1000)));
+    // The locale's short date and its time to the minute.
+    const QLocale locale;
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    time.remove(QStringLiteral(":ss"));
+    return locale.toString(when.toLocalTime().date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+           locale.toString(when.toLocalTime().time(), time);
+}
+
+} // namespace
+
+BackupsModel::BackupsModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
+
+QString BackupsModel::confirming() const {
+    if (restoring_) return QStringLiteral("restore");
+    if (importing_) return QStringLiteral("import");
+    return {};
+}
+
+void BackupsModel::reset() {
+    restoring_.reset();
+    importing_.reset();
+    message_.clear();
+    listed_ = port_.backups();
+    update();
+}
+
+QVariantList BackupsModel::backups() const {
+    QVariantList list;
+    for (std::size_t i = 0; i < listed_.size() && i < shownBackups; ++i) {
+        const persistence::BackupFile& backup = listed_[i];
+        list.append(QVariantMap{{"index", static_cast<int>(i)},
+                                {"date", shownDate(backup.date)},
+                                {"size", QLocale().formattedDataSize(backup.bytes)},
+                                {"inCloud", backup.inICloud},
+                                {"encrypted", backup.encrypted}});
+    }
+    return list;
+}
+
+void BackupsModel::backupNow() {
+    const bool made = port_.backupNow();
+    message_ = QString::fromStdString(content::L(made ? "Backed up." : "Couldn't make a backup."));
+    listed_ = port_.backups();
+    update();
+}
+
+void BackupsModel::askRestore(int index) {
+    if (replacing_ || index < 0 || index >= static_cast<int>(listed_.size()) || index >= shownBackups) return;
+    importing_.reset();
+    restoring_ = listed_[static_cast<std::size_t>(index)];
+    update();
+}
+
+void BackupsModel::exportData() {
+    message_ = QString::fromStdString(port_.exportData());
+    update();
+}
+
+QVariantList BackupsModel::importChoices() const {
+    QVariantList list;
+    for (const auto& file : port_.importFiles()) {
+        list.append(QVariantMap{{"value", QString::fromStdString(file.string())},
+                                {"label", QString::fromStdString(file.filename().string())}});
+    }
+    return list;
+}
+
+void BackupsModel::askImport(const QString& file) {
+    if (replacing_ || file.isEmpty()) return;
+    // Only a file the tab offered: the view hands back one of its choices.
+    const std::filesystem::path chosen = file.toStdString();
+    const auto offered = port_.importFiles();
+    if (std::find(offered.begin(), offered.end(), chosen) == offered.end()) return;
+    restoring_.reset();
+    importing_ = chosen;
+    update();
+}
+
+void BackupsModel::answer(bool yes) {
+    const auto backup = std::exchange(restoring_, std::nullopt);
+    const auto file = std::exchange(importing_, std::nullopt);
+    if (yes && !replacing_) {
+        // The household is replaced at the next start; until the program quits nothing more may start.
+        std::optional<std::string> refused;
+        if (backup) refused = port_.restore(*backup);
+        else if (file) refused = port_.importHousehold(*file);
+        if (backup || file) {
+            if (refused) message_ = QString::fromStdString(*refused);
+            else replacing_ = true;
+        }
+    }
+    update();
+}
+
+void BackupsModel::update() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+} // namespace kobble::ui

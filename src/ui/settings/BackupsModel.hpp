@@ -1,0 +1,86 @@
+#pragma once
+
+// moc cannot read the standard concepts header the dates pull in; it needs none of these types.
+#ifndef Q_MOC_RUN
+#include "persistence/backups/BackupFile.hpp"
+#endif
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::ui {
+
+// The Backups tab's view model (the context property `backupsModel`): the backup list, making a
+// backup, restoring one or importing an export after a confirmation, and exporting the household.
+// It keeps the tab's passing state (the last result, the step waiting for a yes), which starts
+// over each time the tab is shown. Main thread only.
+class BackupsModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    // "restore", "import" or "" while nothing waits for a yes.
+    Q_PROPERTY(QString confirming READ confirming NOTIFY changed)
+    Q_PROPERTY(bool replacing READ replacing NOTIFY changed)
+
+public:
+    struct Port {
+        // Newest first, those on this computer and any cloud copies.
+        std::function<std::vector<persistence::BackupFile>()> backups = [] { return std::vector<persistence::BackupFile>(); };
+        std::function<bool()> backupNow = [] { return false; };
+        // Restores at the next start and starts again; else the sentence saying why not.
+        std::function<std::optional<std::string>(const persistence::BackupFile&)> restore =
+            [](const persistence::BackupFile&) { return std::optional<std::string>(); };
+        // Writes the export and says where it went, or why it could not.
+        std::function<std::string()> exportData = [] { return std::string(); };
+        // The export files the user may import, newest first.
+        std::function<std::vector<std::filesystem::path>()> importFiles = [] { return std::vector<std::filesystem::path>(); };
+        // Imports at the next start and starts again; else the sentence saying why not.
+        std::function<std::optional<std::string>(const std::filesystem::path&)> importHousehold =
+            [](const std::filesystem::path&) { return std::optional<std::string>(); };
+    };
+
+    static constexpr int shownBackups = 14;
+
+    explicit BackupsModel(Port port, QObject* parent = nullptr);
+
+    int revision() const { return revision_; }
+    QString message() const { return message_; }
+    QString confirming() const;
+    bool replacing() const { return replacing_; }
+
+    // The tab is shown: its state starts over and the list is read again.
+    Q_INVOKABLE void reset();
+    // The first 14 backups: {index, date, size, inCloud, encrypted}.
+    Q_INVOKABLE QVariantList backups() const;
+    Q_INVOKABLE void backupNow();
+    Q_INVOKABLE void askRestore(int index);
+    Q_INVOKABLE void exportData();
+    // The export files found, {value, label}; empty when there are none.
+    Q_INVOKABLE QVariantList importChoices() const;
+    Q_INVOKABLE void askImport(const QString& file);
+    // The answer to the waiting question: yes restores or imports, no forgets it.
+    Q_INVOKABLE void answer(bool yes);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void update();
+
+    Port port_;
+    std::vector<persistence::BackupFile> listed_;
+    std::optional<persistence::BackupFile> restoring_;
+    std::optional<std::filesystem::path> importing_;
+    QString message_;
+    bool replacing_ = false;
+    int revision_ = 0;
+};
+
+} // namespace kobble::ui

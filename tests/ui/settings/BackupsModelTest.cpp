@@ -1,0 +1,122 @@
+#include "ui/settings/BackupsModel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+
+// A folder of backups as the tab sees it, with what the tab asked to be replaced.
+struct Folder {
+    std::vector<persistence::BackupFile> files;
+    std::vector<fs::path> exports;
+    std::vector<fs::path> restored;
+    std::vector<fs::path> imported;
+    bool makes = true;
+    std::optional<std::string> refusal;
+
+    BackupsModel model() {
+        return BackupsModel({.backups = [this] { return files; },
+                             .backupNow = [this] { return makes; },
+                             .restore = [this](const persistence::BackupFile& backup) {
+                                 restored.push_back(backup.url);
+                                 return refusal;
+                             },
+                             .exportData = [] { return std::string("Saved “Kobble export.json” in Documents."); },
+                             .importFiles = [this] { return exports; },
+                             .importHousehold = [this](const fs::path& file) {
+                                 imported.push_back(file);
+                                 return refusal;
+                             }});
+    }
+};
+
+std::vector<persistence::BackupFile> backups(int count) {
+    std::vector<persistence::BackupFile> files;
+    for (int i = 0; i < count; ++i) {
+        files.push_back({.url = "/b/zida-" + std::to_string(i) + ".sqlite", .bytes = 1000 * (i + 1), .encrypted = i == 1});
+    }
+    return files;
+}
+
+TEST(BackupsModel, ListsAtMostFourteenInTheFoldersOrder) {
+    for (const auto& [count, shown] : {std::pair{0, 0}, {1, 1}, {14, 14}, {20, 14}}) {
+        Folder folder{.files = backups(count)};
+        auto model = folder.model();
+        model.reset();
+        const QVariantList rows = model.backups();
+        ASSERT_EQ(rows.size(), shown) << count << " backups";
+        for (int i = 0; i < shown; ++i) EXPECT_EQ(rows[i].toMap()["index"].toInt(), i);
+        if (count > 1) EXPECT_TRUE(rows[1].toMap()["encrypted"].toBool());
+    }
+}
+
+TEST(BackupsModel, ARestoreWaitsForAYesAndAskingTwiceKeepsTheLatest) {
+    Folder folder{.files = backups(3)};
+    auto model = folder.model();
+    model.reset();
+    model.askRestore(2);
+    EXPECT_EQ(model.confirming(), "restore");
+    model.answer(false);
+    EXPECT_EQ(model.confirming(), "");
+    EXPECT_TRUE(folder.restored.empty()) << "no restores nothing";
+
+    model.askRestore(0);
+    model.askRestore(1);
+    model.answer(true);
+    EXPECT_EQ(folder.restored, std::vector<fs::path>{"/b/zida-1.sqlite"});
+    EXPECT_TRUE(model.replacing());
+    EXPECT_EQ(model.message(), "");
+
+    // Once a replacement waits for the next start, nothing more is asked for.
+    model.askRestore(0);
+    EXPECT_EQ(model.confirming(), "");
+    model.answer(true);
+    EXPECT_EQ(folder.restored.size(), 1u);
+}
+
+TEST(BackupsModel, RowsOutsideTheListAndFilesNotOfferedAreIgnored) {
+    Folder folder{.files = backups(20), .exports = {"/home/u/Documents/Kobble export.json"}};
+    auto model = folder.model();
+    model.reset();
+    for (const int index : {-1, 14, 20}) {
+        model.askRestore(index);
+        EXPECT_EQ(model.confirming(), "") << index;
+    }
+    model.askImport("/etc/passwd");
+    EXPECT_EQ(model.confirming(), "");
+    model.askImport("/home/u/Documents/Kobble export.json");
+    EXPECT_EQ(model.confirming(), "import");
+    model.answer(true);
+    EXPECT_EQ(folder.imported, std::vector<fs::path>{"/home/u/Documents/Kobble export.json"});
+    EXPECT_TRUE(folder.restored.empty());
+}
+
+TEST(BackupsModel, RefusalsAndResultsShowAsTheLastNote) {
+    Folder folder{.files = backups(1), .exports = {"/d/e.json"}, .makes = false,
+                  .refusal = "This backup can't be restored: it doesn't hold a household Kobble can open."};
+    auto model = folder.model();
+    model.reset();
+    model.backupNow();
+    EXPECT_EQ(model.message(), "Couldn't make a backup.");
+    folder.makes = true;
+    model.backupNow();
+    EXPECT_EQ(model.message(), "Backed up.");
+
+    model.askRestore(0);
+    model.answer(true);
+    EXPECT_EQ(model.message(), QString::fromStdString(*folder.refusal));
+    EXPECT_FALSE(model.replacing()) << "a refused restore leaves the tab usable";
+
+    model.exportData();
+    EXPECT_EQ(model.message(), "Saved “Kobble export.json” in Documents.");
+    model.reset();
+    EXPECT_EQ(model.message(), "") << "the tab shown again starts over";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
