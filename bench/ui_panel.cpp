@@ -1,3 +1,4 @@
+#include "FirstFrame.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 
 #include <QCoreApplication>
@@ -22,13 +23,7 @@ double clickToFirstFrame(PanelOnScreen& p) {
     QElapsedTimer clock;
     clock.start();
     p.panel.toggle(QPoint(1850, 12));
-    QQuickWindow* window = p.panel.window();
-    if (!window) return -1;
-    bool drawn = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    while (!drawn && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-    return drawn ? double(clock.nsecsElapsed()) / 1e6 : -1;
+    return kobble::bench::untilNextFrame(p.panel.window(), clock);
 }
 
 double residentMegabytes() {

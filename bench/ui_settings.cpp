@@ -1,0 +1,75 @@
+#include "FirstFrame.hpp"
+#include "ui/fixtures/SettingsOnScreen.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using kobble::ui::SettingsTab;
+using kobble::ui::test::SettingsOnScreen;
+
+// Milliseconds from asking for the settings window on `tab` to its first frame on the screen.
+double askToFirstFrame(SettingsOnScreen& s, SettingsTab tab) {
+    QElapsedTimer clock;
+    clock.start();
+    s.screen.router.showSettings(tab);
+    return kobble::bench::untilNextFrame(s.window(), clock);
+}
+
+void closeWindow(SettingsOnScreen& s) {
+    s.screen.router.close("settings");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+SettingsOnScreen& world() {
+    static auto settings = std::make_unique<SettingsOnScreen>();
+    return *settings;
+}
+
+// The first window of the process pays for the QML engine and the window's components; in the
+// program the panel has usually loaded Qt Quick first. The aim is 150 ms.
+void BM_SettingsFirstFrame(benchmark::State& state) {
+    static const double first = askToFirstFrame(world(), SettingsTab::general);
+    closeWindow(world());
+    for (auto _ : state) benchmark::DoNotOptimize(first);
+    state.counters["first_frame_ms"] = first;
+    if (first < 0) state.SkipWithError("the settings window never drew a frame");
+}
+BENCHMARK(BM_SettingsFirstFrame)->Iterations(1);
+
+// The first settings window of a program that has prepared its panel while idle, as it does a
+// few seconds after start: Qt Quick and the shared pieces (pills, segments) are loaded, the
+// window's own components are not. The aim is 150 ms.
+void BM_SettingsFirstFrameAfterPanel(benchmark::State& state) {
+    world(); // Qt Quick loaded, as in the running program
+    SettingsOnScreen fresh;
+    fresh.screen.router.prepare("PanelView");
+    const double first = askToFirstFrame(fresh, SettingsTab::general);
+    closeWindow(fresh);
+    for (auto _ : state) benchmark::DoNotOptimize(first);
+    state.counters["first_frame_ms"] = first;
+}
+BENCHMARK(BM_SettingsFirstFrameAfterPanel)->Iterations(1);
+
+// A window made anew on each tab, with Qt Quick and the window's components loaded.
+void BM_SettingsReopen(benchmark::State& state) {
+    SettingsOnScreen& s = world();
+    const auto tab = static_cast<SettingsTab>(state.range(0));
+    closeWindow(s);
+    double total = 0;
+    for (auto _ : state) {
+        const double ms = askToFirstFrame(s, tab);
+        state.PauseTiming();
+        total += ms;
+        closeWindow(s);
+        state.ResumeTiming();
+    }
+    state.counters["first_frame_ms"] = total / double(state.iterations());
+}
+BENCHMARK(BM_SettingsReopen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
