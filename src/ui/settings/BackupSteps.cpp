@@ -1,0 +1,123 @@
+#include "ui/settings/BackupSteps.hpp"
+
+#include "content/text/Localization.hpp"
+#include "core/Log.hpp"
+#include "core/Uuid.hpp"
+#include "persistence/backups/Backups.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace kobble::ui::backupSteps {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void logged(const std::string& what, const persistence::StoreError& error) {
+    core::log(core::LogLevel::info, "backups", what + ": " + error.describe());
+}
+
+// An export read whole, within the size an export may have.
+std::optional<std::string> readExport(const fs::path& file) {
+    constexpr auto limit = persistence::AppDatabase::maximumExportBytes;
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error || size > limit) return std::nullopt;
+    QFile in(QString::fromStdString(file.string()));
+    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+    // The file may have grown since its size was read.
+    const QByteArray bytes = in.read(static_cast<qint64>(limit) + 1);
+    if (static_cast<std::size_t>(bytes.size()) > limit) return std::nullopt;
+    return bytes.toStdString();
+}
+
+} // namespace
+
+bool backUp(persistence::AppDatabase& db, const fs::path& folder, core::Date now, const std::optional<std::string>& password) {
+    const auto target = folder / persistence::Backups::name(now, true, password.has_value());
+    const auto made = password ? db.sealedSnapshot(target, *password) : db.snapshot(target);
+    if (!made) {
+        logged("A backup could not be made", made.error());
+        return false;
+    }
+    persistence::Backups::prune(folder, persistence::Backups::keep);
+    return true;
+}
+
+std::optional<std::string> restoreAtNextStart(const persistence::BackupFile& backup) {
+    if (backup.encrypted) {
+        return content::L("This backup is locked with a password. Restoring a locked backup is not in this version yet.");
+    }
+    if (const auto valid = persistence::Backups::validateBackup(backup.url); !valid) {
+        logged("A backup was refused", valid.error());
+        return content::L("This backup can't be restored: it doesn't hold a household Kobble can open.");
+    }
+    if (const auto asked = persistence::Backups::requestRestore(backup.url); !asked) {
+        logged("The restore could not be asked for", asked.error());
+        return content::L("Couldn't restore this backup.");
+    }
+    return std::nullopt;
+}
+
+bool exportTo(persistence::AppDatabase& db, const fs::path& target) {
+    const auto document = db.exportJSON();
+    if (!document) {
+        logged("The household could not be exported", document.error());
+        return false;
+    }
+    std::error_code error;
+    if (fs::exists(target, error)) return false;
+    QSaveFile out(QString::fromStdString(target.string()));
+    const auto size = static_cast<qint64>(document->size());
+    return out.open(QIODevice::WriteOnly) && out.write(document->data(), size) == size && out.commit();
+}
+
+std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
+    constexpr std::size_t looked = 40;
+    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    for (const fs::path& folder : folders) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            std::error_code ignored;
+            if (entry.path().extension() != ".json" || !entry.is_regular_file(ignored)) continue;
+            found.emplace_back(entry.last_write_time(ignored), entry.path());
+        }
+    }
+    std::ranges::sort(found, std::greater<>());
+    if (found.size() > looked) found.resize(looked);
+    std::vector<fs::path> exports;
+    for (const auto& [when, file] : found) {
+        if (const auto document = readExport(file); document && persistence::AppDatabase::isExport(*document)) {
+            exports.push_back(file);
+        }
+    }
+    return exports;
+}
+
+std::optional<std::string> importAtNextStart(const fs::path& file) {
+    const auto document = readExport(file);
+    if (!document || !persistence::AppDatabase::isExport(*document)) {
+        return content::L("This file isn't a household export Kobble can read.");
+    }
+    const auto folder = persistence::Backups::appFolder();
+    if (!folder) return content::L("Couldn't import this household.");
+    const fs::path staged = *folder / (std::string(persistence::Backups::stagingPrefix) + core::Uuid::random().text() +
+                                       "." + std::string(persistence::Backups::plainExtension));
+    if (const auto built = persistence::Backups::importHousehold(*document, staged); !built) {
+        logged("An export was refused", built.error());
+        persistence::Backups::discardStaged(staged);
+        return content::L("This file isn't a household export Kobble can read.");
+    }
+    if (const auto asked = persistence::Backups::requestRestore(staged); !asked) {
+        logged("The import could not be asked for", asked.error());
+        persistence::Backups::discardStaged(staged);
+        return content::L("Couldn't import this household.");
+    }
+    return std::nullopt;
+}
+
+} // namespace kobble::ui::backupSteps

@@ -1,0 +1,109 @@
+#include "ui/settings/BackupSteps.hpp"
+
+#include "persistence/backups/Backups.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+
+// Real files in a folder of the test's own, which is also the application's data folder.
+struct Files : ::testing::Test {
+    QTemporaryDir home;
+    fs::path root = home.path().toStdString();
+    std::optional<std::string> saved = std::getenv("XDG_DATA_HOME") ? std::optional<std::string>(std::getenv("XDG_DATA_HOME"))
+                                                                     : std::nullopt;
+    std::shared_ptr<persistence::AppDatabase> db;
+
+    Files() {
+        ::setenv("XDG_DATA_HOME", home.path().toUtf8().constData(), 1);
+        db = *persistence::AppDatabase::open(root / "zida.sqlite");
+    }
+    ~Files() override {
+        db.reset();
+        if (saved) ::setenv("XDG_DATA_HOME", saved->c_str(), 1);
+        else ::unsetenv("XDG_DATA_HOME");
+    }
+    fs::path write(const fs::path& file, const std::string& text) const {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file;
+    }
+};
+
+TEST_F(Files, ABackupIsListedAndTheFolderKeepsTheNewestSeven) {
+    const fs::path folder = root / "Backups";
+    fs::create_directories(folder);
+    for (int day = 1; day <= 9; ++day) {
+        ASSERT_TRUE(backupSteps::backUp(*db, folder, core::Date::fromSeconds(1797000000 + day * 86400.0), std::nullopt));
+    }
+    const auto listed = persistence::Backups::list(folder, false);
+    ASSERT_EQ(listed.size(), persistence::Backups::keep);
+    EXPECT_FALSE(listed.front().encrypted);
+    EXPECT_GT(listed.front().bytes, 0);
+
+    ASSERT_TRUE(backupSteps::backUp(*db, folder, core::Date::fromSeconds(1797900000), std::string("correct horse")));
+    const auto sealed = persistence::Backups::list(folder, false);
+    EXPECT_TRUE(std::ranges::any_of(sealed, &persistence::BackupFile::encrypted)) << "a protected household is backed up sealed";
+    EXPECT_FALSE(backupSteps::backUp(*db, root / "missing", core::Date::fromSeconds(1797900000), std::nullopt));
+}
+
+TEST_F(Files, WhatIsNoHouseholdIsNeverAskedForAtTheNextStart) {
+    struct Case {
+        const char* what;
+        persistence::BackupFile backup;
+        const char* refusal;
+    };
+    const fs::path garbage = write(root / "Backups" / "zida-2026-12-01.sqlite", "not a database");
+    const fs::path empty = root / "Backups" / "zida-2026-12-02.sqlite";
+    ASSERT_TRUE(db->snapshot(empty));
+    for (const auto& [what, backup, refusal] :
+         {Case{"not a database", {.url = garbage}, "This backup can't be restored: it doesn't hold a household Kobble can open."},
+          Case{"a database without pets", {.url = empty}, "This backup can't be restored: it doesn't hold a household Kobble can open."},
+          Case{"a sealed backup", {.url = root / "Backups" / "zida-2026-12-03.kobblebak", .encrypted = true},
+               "This backup is locked with a password. Restoring a locked backup is not in this version yet."}}) {
+        EXPECT_EQ(backupSteps::restoreAtNextStart(backup), refusal) << what;
+        EXPECT_FALSE(persistence::Backups::hasPendingRestore()) << what;
+    }
+}
+
+TEST_F(Files, ExportsAreFoundByTheirContentsAndAnExportIsNeverWrittenOver) {
+    const fs::path documents = root / "Documents";
+    const fs::path downloads = root / "Downloads";
+    const fs::path exported = documents / "Kobble export 2026-12-19.json";
+    fs::create_directories(documents);
+    ASSERT_TRUE(backupSteps::exportTo(*db, exported));
+    std::ifstream in(exported);
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(document.find("\"Kobble\""), std::string::npos) << document.substr(0, 200);
+    EXPECT_FALSE(backupSteps::exportTo(*db, exported)) << "an existing file stays as it is";
+
+    // An export's outline with a household row that no household passes.
+    const fs::path outline = write(downloads / "from the old laptop.json",
+                                   R"({"app": "Kobble", "format": 1, "household": [{"id": "nobody"}]})");
+    write(downloads / "notes.json", R"({"list": [1, 2, 3]})");
+    write(downloads / "broken.json", "{\"household\": [");
+    write(documents / "export.txt", R"({"app": "Kobble", "format": 1, "household": [{"id": "x"}]})");
+    EXPECT_EQ(backupSteps::findExports({documents, downloads, root / "missing"}), std::vector<fs::path>{outline})
+        << "an export of a household without pets is none";
+
+    EXPECT_EQ(backupSteps::importAtNextStart(downloads / "notes.json"), "This file isn't a household export Kobble can read.");
+    EXPECT_EQ(backupSteps::importAtNextStart(outline), "This file isn't a household export Kobble can read.");
+    EXPECT_FALSE(persistence::Backups::hasPendingRestore());
+    for (const auto& entry : fs::directory_iterator(root)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(persistence::Backups::stagingPrefix))
+            << "a refused import leaves no staged household";
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
