@@ -236,6 +236,8 @@ Column {
         textFormat: Text.PlainText
         font: theme.font(13, "regular")
         color: theme.colors.inkSecondary
+        // Read out when it changes: the same note twice is told once.
+        onTextChanged: if (text.length > 0) panel.announce(text, 90)
     }
 
     Confirm {
