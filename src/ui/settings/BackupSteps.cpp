@@ -35,6 +35,13 @@ std::optional<std::string> readExport(const fs::path& file) {
     return bytes.toStdString();
 }
 
+// Our exports name the program in their first line ("app" is the first key): a file that does
+// not is never read whole, however large it is.
+bool mayBeExport(const fs::path& file) {
+    QFile in(QString::fromStdString(file.string()));
+    return in.open(QIODevice::ReadOnly) && in.read(4096).contains("\"Kobble\"");
+}
+
 } // namespace
 
 bool backUp(persistence::AppDatabase& db, const fs::path& folder, core::Date now, const std::optional<std::string>& password) {
@@ -91,6 +98,7 @@ std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
     if (found.size() > looked) found.resize(looked);
     std::vector<fs::path> exports;
     for (const auto& [when, file] : found) {
+        if (!mayBeExport(file)) continue;
         if (const auto document = readExport(file); document && persistence::AppDatabase::isExport(*document)) {
             exports.push_back(file);
         }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kobble::ui {
@@ -32,6 +33,7 @@ QString BackupsModel::confirming() const {
 }
 
 void BackupsModel::reset() {
+    offered_.clear();
     restoring_.reset();
     importing_.reset();
     message_.clear();
@@ -71,9 +73,10 @@ void BackupsModel::exportData() {
     update();
 }
 
-QVariantList BackupsModel::importChoices() const {
+QVariantList BackupsModel::importChoices() {
+    offered_ = port_.importFiles();
     QVariantList list;
-    for (const auto& file : port_.importFiles()) {
+    for (const auto& file : offered_) {
         list.append(QVariantMap{{"value", QString::fromStdString(file.string())},
                                 {"label", QString::fromStdString(file.filename().string())}});
     }
@@ -84,8 +87,7 @@ void BackupsModel::askImport(const QString& file) {
     if (replacing_ || file.isEmpty()) return;
     // Only a file the tab offered: the view hands back one of its choices.
     const std::filesystem::path chosen = file.toStdString();
-    const auto offered = port_.importFiles();
-    if (std::find(offered.begin(), offered.end(), chosen) == offered.end()) return;
+    if (std::ranges::find(offered_, chosen) == offered_.end()) return;
     restoring_.reset();
     importing_ = chosen;
     update();

@@ -62,8 +62,8 @@ public:
     Q_INVOKABLE void backupNow();
     Q_INVOKABLE void askRestore(int index);
     Q_INVOKABLE void exportData();
-    // The export files found, {value, label}; empty when there are none.
-    Q_INVOKABLE QVariantList importChoices() const;
+    // Looks for export files: {value, label} of each; empty when there are none.
+    Q_INVOKABLE QVariantList importChoices();
     Q_INVOKABLE void askImport(const QString& file);
     // The answer to the waiting question: yes restores or imports, no forgets it.
     Q_INVOKABLE void answer(bool yes);
@@ -78,6 +78,7 @@ private:
     std::vector<persistence::BackupFile> listed_;
     std::optional<persistence::BackupFile> restoring_;
     std::optional<std::filesystem::path> importing_;
+    std::vector<std::filesystem::path> offered_; // the export files the tab last listed
     QString message_;
     bool replacing_ = false;
     int revision_ = 0;

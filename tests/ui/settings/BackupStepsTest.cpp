@@ -93,6 +93,8 @@ TEST_F(Files, ExportsAreFoundByTheirContentsAndAnExportIsNeverWrittenOver) {
     write(downloads / "notes.json", R"({"list": [1, 2, 3]})");
     write(downloads / "broken.json", "{\"household\": [");
     write(documents / "export.txt", R"({"app": "Kobble", "format": 1, "household": [{"id": "x"}]})");
+    // Our program's name only after the first 4 KiB: never read whole.
+    write(downloads / "late.json", R"({"list": ")" + std::string(5000, 'x') + R"(", "app": "Kobble", "format": 1, "household": [{"id": "y"}]})");
     EXPECT_EQ(backupSteps::findExports({documents, downloads, root / "missing"}), std::vector<fs::path>{outline})
         << "an export of a household without pets is none";
 

@@ -87,6 +87,9 @@ TEST(BackupsModel, RowsOutsideTheListAndFilesNotOfferedAreIgnored) {
         model.askRestore(index);
         EXPECT_EQ(model.confirming(), "") << index;
     }
+    model.askImport("/home/u/Documents/Kobble export.json");
+    EXPECT_EQ(model.confirming(), "") << "not offered yet";
+    EXPECT_EQ(model.importChoices().size(), 1);
     model.askImport("/etc/passwd");
     EXPECT_EQ(model.confirming(), "");
     model.askImport("/home/u/Documents/Kobble export.json");
