@@ -55,6 +55,28 @@ TEST_F(SettingsWindow, RowsChangeTheSettingsRecord) {
     EXPECT_EQ(sizes->property("selection").toString(), "large") << "the control shows what is stored";
 }
 
+// What the program does when the command line or the panel changes a setting: the open pane
+// follows without being opened again.
+TEST_F(SettingsWindow, AnOpenPaneFollowsASettingChangedElsewhere) {
+    settings.show(SettingsTab::general);
+    QQuickItem* sizes = find("choice-petSize");
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_TRUE(find("switch-showHints")->property("checked").toBool());
+    settings.screen.world.settings.showHints = false;
+    settings.screen.world.settings.petSize = stage::PetSize::small;
+    settings.model.refresh();
+    settings.screen.settle();
+    EXPECT_FALSE(find("switch-showHints")->property("checked").toBool());
+    EXPECT_EQ(sizes->property("selection").toString(), "small");
+
+    settings.show(SettingsTab::backups);
+    EXPECT_TRUE(find("switch-dailyBackups")->property("checked").toBool());
+    settings.screen.world.settings.dailyBackups = false;
+    settings.model.refresh();
+    settings.screen.settle();
+    EXPECT_FALSE(find("switch-dailyBackups")->property("checked").toBool());
+}
+
 TEST_F(SettingsWindow, TheVisitingPetsMenuStoresThePickedMark) {
     settings.show(SettingsTab::general);
     QQuickItem* menu = find("choice-visitorMarks");
