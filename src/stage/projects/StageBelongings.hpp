@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/Uuid.hpp"
+#include "scene/graph/Node.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
+#include "stage/types/BelongingProp.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace kobble::stage {
+
+class PetActor;
+class StageClock;
+class StageController;
+class StageHooks;
+
+// How a pet shows a belonging. Held and parked are drawn alike; riding has the rider's layers.
+enum class BelongingMode { held, riding, parked };
+
+// What one pet shows now.
+struct BelongingState {
+    std::shared_ptr<scene::Node> node;             // the art (the front layer when ridden)
+    std::shared_ptr<scene::Node> back;             // behind the rider, only while riding a ride
+    BelongingProp prop;
+    BelongingMode mode = BelongingMode::held;
+    bool facingLeft = false; // the facing the art was last placed for
+};
+
+// A ride parked on the floor beside its pet; `x` is its centre in stage points.
+struct ParkedVehicle {
+    std::shared_ptr<scene::Node> node;
+    BelongingProp prop;
+    double x = 0;
+    DisplayID display = 0;
+    bool facingLeft = false;
+};
+
+// Borrowed things on the stage: a carried or pulled thing on its borrower, a borrowed ride
+// parked on the floor beside it, and the trip back to the owner when a loan is asked back.
+// Main thread only; delayed steps do nothing once the stage is gone.
+class StageBelongings {
+public:
+    StageBelongings(StageController& controller, StageHooks& hooks, StageClock& clock);
+    StageBelongings(const StageBelongings&) = delete;
+    StageBelongings& operator=(const StageBelongings&) = delete;
+
+    // Stores the loans by borrower and brings every pet and parked ride in line with them.
+    void setBorrowed(const std::map<core::Uuid, BelongingProp>& borrowed);
+    void syncBorrowed(PetActor& actor);
+    // Without a prop, removes what the pet shows.
+    void applyBelonging(PetActor& actor, const std::optional<BelongingProp>& prop, BelongingMode mode);
+    double belongingSize(const BelongingProp& prop) const;
+    void placeBelonging(PetActor& actor, bool force);
+    void startMoving(PetActor& actor);
+    void stopMoving(PetActor& actor);
+    // The riding figure and stride for a pet shown riding a ride.
+    void ridePose(PetActor& actor);
+    void tickBelonging(PetActor& actor);
+    // The thing goes back from the borrower to its owner; the next loans push settles the map.
+    void returnBorrowed(const core::Uuid& borrower, const core::Uuid& owner);
+    void rollParkedAway(const core::Uuid& pet, double toX);
+    // The thing flies (carried) or rolls (anything else) from one pet to the other.
+    void pass(const BelongingProp& prop, const PetActor& from, const PetActor& to, std::function<void()> then);
+
+    static bool isVehicle(const BelongingProp& prop);
+    // Parks the ride on the floor of the pet's display beside it, toward the floor's middle,
+    // rolling in from `rollFrom` when given.
+    void parkNear(const PetActor& actor, const BelongingProp& prop, std::optional<double> rollFrom);
+    void removeParked(const core::Uuid& pet, bool fade);
+
+    const std::map<core::Uuid, BelongingProp>& borrowed() const { return borrowed_; }
+    const std::map<core::Uuid, ParkedVehicle>& parked() const { return parked_; }
+    const BelongingState* shown(const core::Uuid& pet) const;
+
+private:
+    double petPoints() const;
+    void parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display, double x, bool mirrored,
+                     std::optional<double> rollFrom);
+    void keepParkedShown(const core::Uuid& pet);
+    void later(double seconds, std::function<void(StageBelongings&)> body);
+
+    StageController& controller_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    std::map<core::Uuid, BelongingProp> borrowed_;
+    std::map<core::Uuid, BelongingState> shown_;
+    std::map<core::Uuid, ParkedVehicle> parked_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::stage
