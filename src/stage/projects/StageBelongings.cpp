@@ -68,6 +68,9 @@ const BelongingState* StageBelongings::shown(const core::Uuid& pet) const {
 }
 
 double StageBelongings::belongingSize(const BelongingProp& prop) const {
+    if (const auto* item = catalog_ ? catalog_->item(prop.item) : nullptr)
+        if (const auto points = item->sizes.points(core::enumId(controller_.settings().petSize)); points && *points > 0)
+            return *points;
     return BelongingArt::size(prop.prop) * petPoints();
 }
 

@@ -47,6 +47,10 @@ public:
     StageBelongings(const StageBelongings&) = delete;
     StageBelongings& operator=(const StageBelongings&) = delete;
 
+    // Where the sizes of things come from; without it, or for a thing it lacks, the art's scale.
+    void setCatalog(std::shared_ptr<const content::BelongingCatalog> catalog) { catalog_ = std::move(catalog); }
+    const content::BelongingCatalog* catalog() const { return catalog_.get(); }
+
     // Stores the loans by borrower and brings every pet and parked ride in line with them.
     void setBorrowed(const std::map<core::Uuid, BelongingProp>& borrowed);
     void syncBorrowed(PetActor& actor);
@@ -85,6 +89,7 @@ private:
     StageController& controller_;
     StageHooks& hooks_;
     StageClock& clock_;
+    std::shared_ptr<const content::BelongingCatalog> catalog_;
     std::map<core::Uuid, BelongingProp> borrowed_;
     std::map<core::Uuid, BelongingState> shown_;
     std::map<core::Uuid, ParkedVehicle> parked_;

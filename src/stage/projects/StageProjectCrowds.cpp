@@ -259,4 +259,25 @@ void StageProjectsLive::knockOver(const core::Uuid& project, const core::Uuid& h
     });
 }
 
+void StageProjectsLive::debugCrowd(int admirers, bool hater) {
+    const ProjectRun* chosen = nullptr;
+    for (const auto& [id, run] : projects_)
+        if (run.finished && !run.wrecked && !run.visited && (!chosen || run.step > chosen->step)) chosen = &run;
+    if (!chosen) return;
+    const auto at = now();
+    std::vector<const PetActor*> pool;
+    for (const auto& [id, actor] : controller_.actors())
+        if (id != chosen->builder && actor->surfaceID && canJoinProject(*actor, at)) pool.push_back(actor.get());
+    std::ranges::sort(pool, {}, [](const PetActor* a) { return a->pet.name; });
+    std::optional<core::Uuid> vandal;
+    if (hater && !pool.empty()) {
+        vandal = pool.back()->pet.id;
+        pool.pop_back();
+    }
+    std::vector<core::Uuid> fans;
+    for (const PetActor* pet : pool)
+        if (static_cast<int>(fans.size()) < admirers) fans.push_back(pet->pet.id);
+    projectCrowdArrives(chosen->id, fans, vandal);
+}
+
 } // namespace kobble::stage

@@ -49,11 +49,15 @@ public:
     }
     bool startProject(PetActor& actor, const std::optional<std::string>& kind, double stepSeconds);
     bool startBuildNow() override;
+    void debugCrowd(int admirers, bool hater) override;
     void projectCrowdArrives(const core::Uuid& project, const std::vector<core::Uuid>& admirers,
                              const std::optional<core::Uuid>& hater) override;
 
     void setBorrowed(const std::map<core::Uuid, BelongingProp>& borrowed) override { belongings_.setBorrowed(borrowed); }
     void syncBorrowed(PetActor& actor) override { belongings_.syncBorrowed(actor); }
+    void setBelongingCatalog(std::shared_ptr<const content::BelongingCatalog> catalog) override {
+        belongings_.setCatalog(std::move(catalog));
+    }
     void tickBelonging(PetActor& actor) override { belongings_.tickBelonging(actor); }
     void returnBorrowed(const core::Uuid& from, const core::Uuid& to) override { belongings_.returnBorrowed(from, to); }
     StageBelongings& belongings() { return belongings_; }

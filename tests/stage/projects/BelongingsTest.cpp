@@ -256,7 +256,7 @@ TEST(Belongings, AGuitarPlayedWithSwaysUntilStopped) {
 TEST(Belongings, ContactSheet) {
     ensureGui();
     BelongingsFixture f;
-    ProjectDebug debug(f.stage, f.projects, f.world, f.clock);
+    ProjectDebug debug(f.stage, f.projects, f.world, f.stageHooks, f.clock);
     const std::vector<std::pair<BelongingProp, BelongingMode>> shown{
         {thing("kite"), BelongingMode::parked},      {thing("guitar"), BelongingMode::parked},
         {thing("backpack"), BelongingMode::parked},  {thing("camera"), BelongingMode::parked},
