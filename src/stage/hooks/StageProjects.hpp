@@ -41,6 +41,8 @@ public:
         return projectKinds::name(kind);
     }
     virtual void syncBorrowed(PetActor&) {}
+    // Draws shown and parked belongings again at the new pet size.
+    virtual void belongingsResized() {}
     // The belongings catalogue the stage sizes borrowed things by.
     virtual void setBelongingCatalog(std::shared_ptr<const content::BelongingCatalog>) {}
     // Who carries which borrowed belonging now, by borrower; replaces the last map.

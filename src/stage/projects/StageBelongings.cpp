@@ -47,8 +47,9 @@ Action curve(QPointF from, QPointF control, QPointF to, double seconds) {
 
 } // namespace
 
-StageBelongings::StageBelongings(StageController& controller, StageHooks& hooks, StageClock& clock)
-    : controller_(controller), hooks_(hooks), clock_(clock) {}
+StageBelongings::StageBelongings(StageController& controller, StageWorld& world, StageHooks& hooks,
+                                 StageClock& clock)
+    : controller_(controller), world_(world), hooks_(hooks), clock_(clock) {}
 
 double StageBelongings::petPoints() const { return controller_.pointSize(); }
 
@@ -76,10 +77,11 @@ double StageBelongings::belongingSize(const BelongingProp& prop) const {
 
 void StageBelongings::setBorrowed(const std::map<core::Uuid, BelongingProp>& borrowed) {
     borrowed_ = borrowed;
-    for (const auto& [id, actor] : controller_.actors()) syncBorrowed(*actor);
+    for (const auto& [id, actor] : controller_.actors())
+        if (!inBorrowScene(id)) syncBorrowed(*actor);
     std::vector<core::Uuid> gone;
     for (const auto& [pet, ride] : parked_)
-        if (!borrowed_.contains(pet)) gone.push_back(pet);
+        if (!borrowed_.contains(pet) && !inBorrowScene(pet)) gone.push_back(pet);
     for (const auto& pet : gone) removeParked(pet, true);
 }
 

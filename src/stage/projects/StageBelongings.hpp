@@ -4,6 +4,7 @@
 #include "scene/graph/Node.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/types/BelongingProp.hpp"
+#include "stage/types/DriveRun.hpp"
 
 #include <functional>
 #include <map>
@@ -16,6 +17,8 @@ class PetActor;
 class StageClock;
 class StageController;
 class StageHooks;
+class StageWorld;
+struct SurpriseRun;
 
 // How a pet shows a belonging. Held and parked are drawn alike; riding has the rider's layers.
 enum class BelongingMode { held, riding, parked };
@@ -43,7 +46,7 @@ struct ParkedVehicle {
 // Main thread only; delayed steps do nothing once the stage is gone.
 class StageBelongings {
 public:
-    StageBelongings(StageController& controller, StageHooks& hooks, StageClock& clock);
+    StageBelongings(StageController& controller, StageWorld& world, StageHooks& hooks, StageClock& clock);
     StageBelongings(const StageBelongings&) = delete;
     StageBelongings& operator=(const StageBelongings&) = delete;
 
@@ -63,11 +66,25 @@ public:
     // The riding figure and stride for a pet shown riding a ride.
     void ridePose(PetActor& actor);
     void tickBelonging(PetActor& actor);
+    // Draws every shown and parked thing again at the current pet size, where it was.
+    void resized();
     // The thing goes back from the borrower to its owner; the next loans push settles the map.
     void returnBorrowed(const core::Uuid& borrower, const core::Uuid& owner);
     void rollParkedAway(const core::Uuid& pet, double toX);
     // The thing flies (carried) or rolls (anything else) from one pet to the other.
     void pass(const BelongingProp& prop, const PetActor& from, const PetActor& to, std::function<void()> then);
+
+    // The steps of a surprise about a belonging: one pet lends it, the borrower rides or plays with
+    // it and may crash it, then gives it back or keeps it. Each step sets the run's waits; none
+    // fails. While such a scene runs, pushed loans leave its cast alone.
+    std::optional<BelongingProp> sceneThing(const SurpriseRun& run) const;
+    void lendBelonging(PetActor& owner, PetActor& borrower, const std::shared_ptr<SurpriseRun>& run);
+    void rideBelonging(PetActor& actor, double seconds, const std::shared_ptr<SurpriseRun>& run);
+    void crashBelonging(PetActor& actor, const std::shared_ptr<SurpriseRun>& run);
+    void giveBelongingBack(PetActor& borrower, PetActor& owner, const std::shared_ptr<SurpriseRun>& run);
+    void keepBelonging(PetActor& borrower, PetActor* owner, const std::shared_ptr<SurpriseRun>& run);
+    // Clears the scene's props and brings its cast back in line with the loans.
+    void endBelongingScene(const std::shared_ptr<SurpriseRun>& run);
 
     static bool isVehicle(const BelongingProp& prop);
     // Parks the ride on the floor of the pet's display beside it, toward the floor's middle,
@@ -84,15 +101,23 @@ private:
     void parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display, double x, bool mirrored,
                      std::optional<double> rollFrom);
     void keepParkedShown(const core::Uuid& pet);
+    bool inBorrowScene(const core::Uuid& pet) const;
+    void noteScene(const std::shared_ptr<SurpriseRun>& run);
+    // Walks the pet to its parked ride and hands it to the drive; `then` runs when it is over.
+    void driveParked(PetActor& actor, DriveRun drive);
+    void rideLap(PetActor& actor, const BelongingProp& prop, double seconds, std::function<bool()> interrupted,
+                 std::function<void()> then);
     void later(double seconds, std::function<void(StageBelongings&)> body);
 
     StageController& controller_;
+    StageWorld& world_;
     StageHooks& hooks_;
     StageClock& clock_;
     std::shared_ptr<const content::BelongingCatalog> catalog_;
     std::map<core::Uuid, BelongingProp> borrowed_;
     std::map<core::Uuid, BelongingState> shown_;
     std::map<core::Uuid, ParkedVehicle> parked_;
+    std::weak_ptr<SurpriseRun> scene_; // the belonging scene playing, if any
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

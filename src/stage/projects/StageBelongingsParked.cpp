@@ -94,4 +94,14 @@ void StageBelongings::keepParkedShown(const core::Uuid& pet) {
     scene->zida().addChild(ride.node);
 }
 
+void StageBelongings::resized() {
+    for (const auto& [id, actor] : controller_.actors())
+        if (const auto found = shown_.find(id); found != shown_.end()) {
+            const BelongingState state = found->second;
+            applyBelonging(*actor, state.prop, state.mode);
+        }
+    const auto rides = parked_;
+    for (const auto& [pet, ride] : rides) parkVehicle(pet, ride.prop, ride.display, ride.x, ride.facingLeft, std::nullopt);
+}
+
 } // namespace kobble::stage

@@ -59,6 +59,7 @@ public:
         belongings_.setCatalog(std::move(catalog));
     }
     void tickBelonging(PetActor& actor) override { belongings_.tickBelonging(actor); }
+    void belongingsResized() override { belongings_.resized(); }
     void returnBorrowed(const core::Uuid& from, const core::Uuid& to) override { belongings_.returnBorrowed(from, to); }
     StageBelongings& belongings() { return belongings_; }
     const StageBelongings& belongings() const { return belongings_; }
@@ -111,7 +112,7 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     WorldRandom& random_;
-    StageBelongings belongings_{controller_, hooks_, clock_};
+    StageBelongings belongings_{controller_, world_, hooks_, clock_};
     std::map<core::Uuid, ProjectRun> projects_;
     std::map<WindowID, WindowClaim> claims_;
     std::string refusal_;

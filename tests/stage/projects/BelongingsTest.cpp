@@ -253,6 +253,25 @@ TEST(Belongings, AGuitarPlayedWithSwaysUntilStopped) {
     EXPECT_EQ(node->rotation(), 0);
 }
 
+TEST(Belongings, ResizedPetsGetTheirThingsDrawnAgainAtTheNewSize) {
+    BelongingsFixture f;
+    PetActor& duck = f.place(1, "floor-1", 300);
+    PetActor& penguin = f.place(2, "floor-1", 1500);
+    f.belongings().setBorrowed({{duck.pet.id, thing("kite")}, {penguin.pet.id, thing("bike", How::ridden)}});
+    const double x = f.belongings().parked().at(penguin.pet.id).x;
+    StageSettings settings = f.stage.settings();
+    settings.petSize = PetSize::large;
+    f.stage.apply(settings);
+    f.stage.resizeZida();
+    const auto kite = f.container(duck);
+    ASSERT_TRUE(kite);
+    EXPECT_NEAR(kite->position().y(), 0.85 * 80, 1e-9);
+    const ParkedVehicle& bike = f.belongings().parked().at(penguin.pet.id);
+    EXPECT_EQ(bike.x, x);
+    EXPECT_TRUE(bike.node->parent());
+    EXPECT_EQ(f.stage.scene(1)->zida().children().size(), std::size_t(3)); // two pets and one ride
+}
+
 TEST(Belongings, ContactSheet) {
     ensureGui();
     BelongingsFixture f;
