@@ -23,18 +23,23 @@ namespace {
 using render::BelongingArt;
 using scene::Action;
 
-bool isBorrowScene(const SurpriseRun& run) { return run.instance.type.starts_with("borrow."); }
+bool isBorrowScene(const SurpriseRun& run) {
+    return run.instance.type.starts_with("borrow.");
+}
 
 bool isLive(const std::weak_ptr<SurpriseRun>& run) {
     const auto held = run.lock();
     return held && !held->ended;
 }
 
-void waitFor(SurpriseRun& run, const StageClock& clock, double seconds) { run.waitUntil = clock.now().adding(seconds); }
+void waitFor(SurpriseRun& run, const StageClock& clock, double seconds) {
+    run.waitUntil = clock.now().adding(seconds);
+}
 
 // Where a pet gets on a ride parked at `parkedX`: just behind it on the pet's side, kept off the
 // floor's ends; the floor's middle on a floor too short for that.
-double boardingX(double petX, double parkedX, double size, const render::Ride& ride, double half, const Surface& floor) {
+double boardingX(double petX, double parkedX, double size, const render::Ride& ride, double half,
+                 const Surface& floor) {
     if (floor.width() <= 2 * half) return (floor.minX + floor.maxX) / 2;
     const double off = ride.halfLength * size / 100 * 0.45 + half;
     return std::clamp(petX <= parkedX ? parkedX - off : parkedX + off, floor.minX + half, floor.maxX - half);
@@ -56,7 +61,9 @@ bool StageBelongings::inBorrowScene(const core::Uuid& pet) const {
     return std::ranges::any_of(run->instance.roles, [&](const auto& role) { return role.second == pet; });
 }
 
-void StageBelongings::noteScene(const std::shared_ptr<SurpriseRun>& run) { scene_ = run; }
+void StageBelongings::noteScene(const std::shared_ptr<SurpriseRun>& run) {
+    scene_ = run;
+}
 
 std::optional<BelongingProp> StageBelongings::sceneThing(const SurpriseRun& run) const {
     const auto& params = run.instance.params;
@@ -65,22 +72,29 @@ std::optional<BelongingProp> StageBelongings::sceneThing(const SurpriseRun& run)
     if (const auto prop = params.find("prop"); prop != params.end()) {
         id = prop->second;
     } else if (const auto name = params.find("item"); name != params.end()) {
-        const auto found = std::ranges::find(catalog_->items, name->second, &content::BelongingDefinition::name);
+        const auto found =
+            std::ranges::find(catalog_->items, name->second, &content::BelongingDefinition::name);
         if (found == catalog_->items.end()) return std::nullopt;
         id = found->id;
     } else {
         return std::nullopt;
     }
     const auto given = params.find("condition");
-    const auto condition =
-        core::enumFromId<content::BelongingCondition>(given == params.end() ? "fine" : std::string_view(given->second));
+    const auto condition = core::enumFromId<content::BelongingCondition>(
+        given == params.end() ? "fine" : std::string_view(given->second));
     const auto* item = catalog_->item(id);
     if (!condition || !item) return std::nullopt;
-    return BelongingProp{.item = id, .prop = item->prop, .how = item->how, .color = item->color,
-                         .color2 = item->color2, .condition = *condition, .nitro = item->nitro.value_or(false)};
+    return BelongingProp{.item = id,
+                         .prop = item->prop,
+                         .how = item->how,
+                         .color = item->color,
+                         .color2 = item->color2,
+                         .condition = *condition,
+                         .nitro = item->nitro.value_or(false)};
 }
 
-void StageBelongings::lendBelonging(PetActor& owner, PetActor& borrower, const std::shared_ptr<SurpriseRun>& run) {
+void StageBelongings::lendBelonging(PetActor& owner, PetActor& borrower,
+                                    const std::shared_ptr<SurpriseRun>& run) {
     noteScene(run);
     const auto thing = sceneThing(*run);
     if (!thing) {
@@ -94,7 +108,8 @@ void StageBelongings::lendBelonging(PetActor& owner, PetActor& borrower, const s
         std::weak_ptr<SurpriseRun> weak = run;
         pass(*thing, owner, borrower, [this, weak, pet = borrower.pet.id, prop = *thing] {
             PetActor* actor = controller_.actor(pet);
-            if (actor && isLive(weak) && scene_.lock() == weak.lock()) applyBelonging(*actor, prop, BelongingMode::held);
+            if (actor && isLive(weak) && scene_.lock() == weak.lock())
+                applyBelonging(*actor, prop, BelongingMode::held);
         });
     }
     waitFor(*run, clock_, 1.7);
@@ -108,8 +123,8 @@ void StageBelongings::driveParked(PetActor& actor, DriveRun drive) {
         if (drive.then) drive.then();
         return;
     }
-    const double x = boardingX(actor.position.x(), ride->second.x, belongingSize(ride->second.prop), *geometry,
-                               petPoints() / 2, *floor);
+    const double x = boardingX(actor.position.x(), ride->second.x, belongingSize(ride->second.prop),
+                               *geometry, petPoints() / 2, *floor);
     drive.homeX = ride->second.x;
     actor.mode = mode::Scripted{};
     actor.arrive = nullptr;
@@ -142,7 +157,8 @@ void StageBelongings::rideLap(PetActor& actor, const BelongingProp& prop, double
     const double P = petPoints();
     const double calm = world_.calmSpeed(actor);
     const double v = controller_.reduceMotion ? calm : calm * BelongingArt::walkingSpeed;
-    const double distance = controller_.reduceMotion ? 2.5 * P : std::min(6 * P, std::max(3 * P, seconds * v * 0.5));
+    const double distance =
+        controller_.reduceMotion ? 2.5 * P : std::min(6 * P, std::max(3 * P, seconds * v * 0.5));
     const double home = actor.position.x();
     const double target = awayOnSurface(home, distance, *surface, P);
     world_.walk(actor, target, v, [this, pet = actor.pet.id, home, v, interrupted, finish] {
@@ -156,7 +172,8 @@ void StageBelongings::rideLap(PetActor& actor, const BelongingProp& prop, double
     });
 }
 
-void StageBelongings::rideBelonging(PetActor& actor, double seconds, const std::shared_ptr<SurpriseRun>& run) {
+void StageBelongings::rideBelonging(PetActor& actor, double seconds,
+                                    const std::shared_ptr<SurpriseRun>& run) {
     noteScene(run);
     if (!run->belonging) {
         waitFor(*run, clock_, 1);
@@ -171,8 +188,11 @@ void StageBelongings::rideBelonging(PetActor& actor, double seconds, const std::
     const BelongingProp thing = *run->belonging;
     if (isVehicle(thing)) {
         const bool damaged = run->instance.type.starts_with("borrow.damaged");
-        DriveRun drive{.seconds = seconds, .returnHome = true, .nitroChance = thing.nitro && !damaged ? 0.5 : 0,
-                       .interrupted = interrupted, .then = done};
+        DriveRun drive{.seconds = seconds,
+                       .returnHome = true,
+                       .nitroChance = thing.nitro && !damaged ? 0.5 : 0,
+                       .interrupted = interrupted,
+                       .then = done};
         if (damaged)
             drive.crashAtEnd = [this, weak, pet = actor.pet.id] {
                 const auto held = weak.lock();
@@ -204,11 +224,11 @@ void StageBelongings::crashBelonging(PetActor& actor, const std::shared_ptr<Surp
     run->crashed = true;
     using Condition = content::BelongingCondition;
     const auto after = run->instance.params.find("after");
-    const auto named = after == run->instance.params.end() ? std::nullopt
-                                                           : core::enumFromId<Condition>(after->second);
+    const auto named =
+        after == run->instance.params.end() ? std::nullopt : core::enumFromId<Condition>(after->second);
     const Condition was = run->belonging->condition;
-    run->belonging->condition = named.value_or(was == Condition::dented || was == Condition::wrecked ? Condition::wrecked
-                                                                                                     : Condition::dented);
+    run->belonging->condition = named.value_or(
+        was == Condition::dented || was == Condition::wrecked ? Condition::wrecked : Condition::dented);
     const BelongingProp& thing = *run->belonging;
     const double P = petPoints();
     const double size = belongingSize(thing);
@@ -244,17 +264,20 @@ void StageBelongings::crashBelonging(PetActor& actor, const std::shared_ptr<Surp
         {Action::group({Action::custom(0.5,
                                        [start, control, landing](scene::Node& node, double elapsed) {
                                            const double t = std::clamp(elapsed / 0.5, 0.0, 1.0), u = 1 - t;
-                                           node.setPosition(u * u * start + 2 * u * t * control + t * t * landing);
+                                           node.setPosition(u * u * start + 2 * u * t * control +
+                                                            t * t * landing);
                                        }),
                         Action::rotateBy(-4 * std::numbers::pi * dir, 0.5)}),
          Action::moveBy(0.15 * P * dir, 0.12 * P, 0.1), Action::moveBy(0.1 * P * dir, -0.12 * P, 0.1)}));
     actor.setPose(core::Pose::jump, clock_.now());
     std::weak_ptr<int> stage = controller_.lifetime();
+    std::weak_ptr<int> alive = alive_;
     actor.sprite->run(Action::sequence(
-        {Action::group({Action::moveBy(0.5 * P * dir, 0.6 * P, 0.25), Action::rotateBy(-2 * std::numbers::pi * dir, 0.25)}),
+        {Action::group({Action::moveBy(0.5 * P * dir, 0.6 * P, 0.25),
+                        Action::rotateBy(-2 * std::numbers::pi * dir, 0.25)}),
          Action::moveBy(0.25 * P * dir, -0.6 * P, 0.2),
-         Action::perform([this, stage, pet = actor.pet.id](scene::Node&) {
-             PetActor* landed = stage.expired() ? nullptr : controller_.actor(pet);
+         Action::perform([this, stage, alive, pet = actor.pet.id](scene::Node&) {
+             PetActor* landed = stage.expired() || alive.expired() ? nullptr : controller_.actor(pet);
              if (!landed) return;
              landed->sprite->setRotation(0);
              landed->mode = mode::Scripted{};
@@ -264,7 +287,8 @@ void StageBelongings::crashBelonging(PetActor& actor, const std::shared_ptr<Surp
     waitFor(*run, clock_, 1.6);
 }
 
-void StageBelongings::giveBelongingBack(PetActor& borrower, PetActor& owner, const std::shared_ptr<SurpriseRun>& run) {
+void StageBelongings::giveBelongingBack(PetActor& borrower, PetActor& owner,
+                                        const std::shared_ptr<SurpriseRun>& run) {
     noteScene(run);
     std::optional<BelongingProp> thing = run->belonging;
     if (!thing)
@@ -280,12 +304,15 @@ void StageBelongings::giveBelongingBack(PetActor& borrower, PetActor& owner, con
         applyBelonging(borrower, std::nullopt, BelongingMode::held);
         pass(*thing, borrower, owner, {});
     }
-    later(1.2, [pet = owner.pet.id](StageBelongings& self) { self.hooks_.bubbles().effect(pet, brain::StageEffect::sparkle); });
+    later(1.2, [pet = owner.pet.id](StageBelongings& self) {
+        self.hooks_.bubbles().effect(pet, brain::StageEffect::sparkle);
+    });
     run->belonging.reset();
     waitFor(*run, clock_, 1.5);
 }
 
-void StageBelongings::keepBelonging(PetActor& borrower, PetActor* owner, const std::shared_ptr<SurpriseRun>& run) {
+void StageBelongings::keepBelonging(PetActor& borrower, PetActor* owner,
+                                    const std::shared_ptr<SurpriseRun>& run) {
     noteScene(run);
     const auto surface = controller_.surface(borrower);
     if (!run->belonging || !surface) {
@@ -298,16 +325,18 @@ void StageBelongings::keepBelonging(PetActor& borrower, PetActor* owner, const s
     };
     run->waitingForArrival = true;
     if (isVehicle(*run->belonging)) {
-        driveParked(borrower, DriveRun{.seconds = 6, .returnHome = false, .interrupted = [weak] { return !isLive(weak); },
+        driveParked(borrower, DriveRun{.seconds = 6,
+                                       .returnHome = false,
+                                       .interrupted = [weak] { return !isLive(weak); },
                                        .then = done});
         return;
     }
     applyBelonging(borrower, run->belonging, BelongingMode::parked);
     const double P = petPoints();
     const double dir = owner && borrower.position.x() < owner->position.x() ? -1 : 1;
-    const double x = surface->width() <= P
-                         ? (surface->minX + surface->maxX) / 2
-                         : std::clamp(borrower.position.x() + 3 * P * dir, surface->minX + 0.5 * P, surface->maxX - 0.5 * P);
+    const double x = surface->width() <= P ? (surface->minX + surface->maxX) / 2
+                                           : std::clamp(borrower.position.x() + 3 * P * dir,
+                                                        surface->minX + 0.5 * P, surface->maxX - 0.5 * P);
     world_.walk(borrower, x, world_.calmSpeed(borrower) * 1.3, [this, pet = borrower.pet.id, done] {
         if (PetActor* walked = controller_.actor(pet)) walked->mode = mode::Scripted{};
         done();

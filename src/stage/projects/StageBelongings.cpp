@@ -26,10 +26,13 @@ constexpr std::string_view nodeName = "belonging";
 constexpr std::string_view movingKey = "moving";
 constexpr double rollSpeed = 160; // points per second when a ride or wagon rolls on its own
 
-double rollSeconds(double distance) { return std::clamp(std::abs(distance) / rollSpeed, 0.5, 1.6); }
+double rollSeconds(double distance) {
+    return std::clamp(std::abs(distance) / rollSpeed, 0.5, 1.6);
+}
 
 void removeBelongingNodes(scene::Node& sprite) {
-    while (const auto old = sprite.childNamed(nodeName)) old->removeFromParent();
+    while (const auto old = sprite.childNamed(nodeName))
+        old->removeFromParent();
 }
 
 std::shared_ptr<scene::Node> artNode(const BelongingProp& prop, double size) {
@@ -51,7 +54,9 @@ StageBelongings::StageBelongings(StageController& controller, StageWorld& world,
                                  StageClock& clock)
     : controller_(controller), world_(world), hooks_(hooks), clock_(clock) {}
 
-double StageBelongings::petPoints() const { return controller_.pointSize(); }
+double StageBelongings::petPoints() const {
+    return controller_.pointSize();
+}
 
 void StageBelongings::later(double seconds, std::function<void(StageBelongings&)> body) {
     std::weak_ptr<int> alive = alive_;
@@ -61,7 +66,9 @@ void StageBelongings::later(double seconds, std::function<void(StageBelongings&)
     });
 }
 
-bool StageBelongings::isVehicle(const BelongingProp& prop) { return BelongingArt::ride(prop.prop).has_value(); }
+bool StageBelongings::isVehicle(const BelongingProp& prop) {
+    return BelongingArt::ride(prop.prop).has_value();
+}
 
 const BelongingState* StageBelongings::shown(const core::Uuid& pet) const {
     const auto found = shown_.find(pet);
@@ -70,7 +77,8 @@ const BelongingState* StageBelongings::shown(const core::Uuid& pet) const {
 
 double StageBelongings::belongingSize(const BelongingProp& prop) const {
     if (const auto* item = catalog_ ? catalog_->item(prop.item) : nullptr)
-        if (const auto points = item->sizes.points(core::enumId(controller_.settings().petSize)); points && *points > 0)
+        if (const auto points = item->sizes.points(core::enumId(controller_.settings().petSize));
+            points && *points > 0)
             return *points;
     return BelongingArt::size(prop.prop) * petPoints();
 }
@@ -82,7 +90,8 @@ void StageBelongings::setBorrowed(const std::map<core::Uuid, BelongingProp>& bor
     std::vector<core::Uuid> gone;
     for (const auto& [pet, ride] : parked_)
         if (!borrowed_.contains(pet) && !inBorrowScene(pet)) gone.push_back(pet);
-    for (const auto& pet : gone) removeParked(pet, true);
+    for (const auto& pet : gone)
+        removeParked(pet, true);
 }
 
 void StageBelongings::syncBorrowed(PetActor& actor) {
@@ -106,7 +115,8 @@ void StageBelongings::syncBorrowed(PetActor& actor) {
         applyBelonging(actor, prop, BelongingMode::parked);
 }
 
-void StageBelongings::applyBelonging(PetActor& actor, const std::optional<BelongingProp>& prop, BelongingMode mode) {
+void StageBelongings::applyBelonging(PetActor& actor, const std::optional<BelongingProp>& prop,
+                                     BelongingMode mode) {
     removeBelongingNodes(*actor.sprite);
     shown_.erase(actor.pet.id);
     actor.rideLift = 0;
@@ -197,9 +207,12 @@ void StageBelongings::startMoving(PetActor& actor) {
         moving = Action::sequence({Action::scaleTo(1, 1.06, 0.2), Action::scaleTo(1, 0.97, 0.2)});
     } else if (art == "camera") {
         std::weak_ptr<int> stage = controller_.lifetime();
-        moving = Action::sequence({Action::wait(1.4), Action::perform([this, stage, pet = actor.pet.id](scene::Node&) {
-                                       if (!stage.expired()) hooks_.bubbles().effect(pet, brain::StageEffect::sparkle);
-                                   })});
+        std::weak_ptr<int> alive = alive_;
+        moving = Action::sequence(
+            {Action::wait(1.4), Action::perform([this, stage, alive, pet = actor.pet.id](scene::Node&) {
+                 if (!stage.expired() && !alive.expired())
+                     hooks_.bubbles().effect(pet, brain::StageEffect::sparkle);
+             })});
     }
     if (moving) state.node->run(Action::repeatForever(*moving), std::string(movingKey));
     BelongingNodes::startSpinning(*state.node);
@@ -234,7 +247,8 @@ void StageBelongings::ridePose(PetActor& actor) {
     auto look = actor.sprite->look();
     look.ride = *style;
     actor.sprite->setLook(look);
-    actor.rideStride = ride->cycles * ride->wheel * 2 * std::numbers::pi * belongingSize(found->second.prop) / 100;
+    actor.rideStride =
+        ride->cycles * ride->wheel * 2 * std::numbers::pi * belongingSize(found->second.prop) / 100;
     actor.setPose(core::Pose::walk, clock_.now());
 }
 
@@ -252,8 +266,8 @@ void StageBelongings::tickBelonging(PetActor& actor) {
     if (state.prop.prop == "pogo") {
         // Four bounces a second, on top of the pogo's own lift.
         const double t = clock_.now().secondsSince1970;
-        actor.rideLift =
-            std::abs(std::sin(4 * std::numbers::pi * t)) * 0.28 * petPoints() + ride->lift * belongingSize(state.prop) / 100;
+        actor.rideLift = std::abs(std::sin(4 * std::numbers::pi * t)) * 0.28 * petPoints() +
+                         ride->lift * belongingSize(state.prop) / 100;
     }
 }
 
@@ -262,9 +276,12 @@ void StageBelongings::returnBorrowed(const core::Uuid& borrower, const core::Uui
     PetActor* to = controller_.actor(owner);
     if (!from || !to || from->hidden || to->hidden) return;
     std::optional<BelongingProp> thing;
-    if (const auto* now = shown(borrower)) thing = now->prop;
-    else if (const auto ride = parked_.find(borrower); ride != parked_.end()) thing = ride->second.prop;
-    else if (const auto loan = borrowed_.find(borrower); loan != borrowed_.end()) thing = loan->second;
+    if (const auto* now = shown(borrower))
+        thing = now->prop;
+    else if (const auto ride = parked_.find(borrower); ride != parked_.end())
+        thing = ride->second.prop;
+    else if (const auto loan = borrowed_.find(borrower); loan != borrowed_.end())
+        thing = loan->second;
     if (!thing) return;
     if (isVehicle(*thing)) {
         rollParkedAway(borrower, to->position.x());
@@ -273,7 +290,9 @@ void StageBelongings::returnBorrowed(const core::Uuid& borrower, const core::Uui
         applyBelonging(*from, std::nullopt, BelongingMode::held);
         pass(*thing, *from, *to, {});
     }
-    later(1.3, [owner](StageBelongings& self) { self.hooks_.bubbles().effect(owner, brain::StageEffect::sparkle); });
+    later(1.3, [owner](StageBelongings& self) {
+        self.hooks_.bubbles().effect(owner, brain::StageEffect::sparkle);
+    });
 }
 
 void StageBelongings::rollParkedAway(const core::Uuid& pet, double toX) {
@@ -289,8 +308,9 @@ void StageBelongings::rollParkedAway(const core::Uuid& pet, double toX) {
     const QPointF target = controller_.localPoint({toX, floor ? floor->y : 0}, ride.display);
     BelongingNodes::startSpinning(*ride.node->children().front());
     BelongingNodes::setRollingSpeed(*ride.node->children().front(), rollSpeed);
-    ride.node->run(Action::sequence({Action::moveTo(target.x(), target.y(), rollSeconds(target.x() - ride.node->position().x())),
-                                     Action::wait(0.2), Action::fadeOut(0.2), Action::removeFromParent()}));
+    ride.node->run(Action::sequence(
+        {Action::moveTo(target.x(), target.y(), rollSeconds(target.x() - ride.node->position().x())),
+         Action::wait(0.2), Action::fadeOut(0.2), Action::removeFromParent()}));
 }
 
 void StageBelongings::pass(const BelongingProp& prop, const PetActor& from, const PetActor& to,
@@ -314,7 +334,9 @@ void StageBelongings::pass(const BelongingProp& prop, const PetActor& from, cons
         end.ry() += 0.3 * P;
     } else {
         const auto ride = BelongingArt::ride(prop.prop);
-        const double half = ride ? ride->halfLength : prop.how == content::BelongingDefinition::How::pulled ? 48 : 20;
+        const double half = ride                                                    ? ride->halfLength
+                            : prop.how == content::BelongingDefinition::How::pulled ? 48
+                                                                                    : 20;
         const double off = (0.55 * P + size * half / 100) * dir;
         start.rx() += off;
         end.rx() -= off;
@@ -328,11 +350,13 @@ void StageBelongings::pass(const BelongingProp& prop, const PetActor& from, cons
         steps.push_back(Action::moveTo(end.x(), end.y(), 0));
     } else if (carried) {
         const QPointF control((start.x() + end.x()) / 2, std::max(start.y(), end.y()) + 0.9 * P);
-        steps.push_back(Action::group({curve(start, control, end, 0.7), Action::rotateBy(-2 * std::numbers::pi * dir, 0.7)}));
+        steps.push_back(Action::group(
+            {curve(start, control, end, 0.7), Action::rotateBy(-2 * std::numbers::pi * dir, 0.7)}));
     } else {
         BelongingNodes::startSpinning(*node);
         BelongingNodes::setRollingSpeed(*node, rollSpeed);
-        steps.push_back(Action::moveTo(end.x(), end.y(), rollSeconds(std::hypot(end.x() - start.x(), end.y() - start.y()))));
+        steps.push_back(Action::moveTo(end.x(), end.y(),
+                                       rollSeconds(std::hypot(end.x() - start.x(), end.y() - start.y()))));
     }
     steps.push_back(Action::wait(0.25));
     std::weak_ptr<int> alive = alive_;

@@ -25,8 +25,8 @@ enum class BelongingMode { held, riding, parked };
 
 // What one pet shows now.
 struct BelongingState {
-    std::shared_ptr<scene::Node> node;             // the art (the front layer when ridden)
-    std::shared_ptr<scene::Node> back;             // behind the rider, only while riding a ride
+    std::shared_ptr<scene::Node> node; // the art (the front layer when ridden)
+    std::shared_ptr<scene::Node> back; // behind the rider, only while riding a ride
     BelongingProp prop;
     BelongingMode mode = BelongingMode::held;
     bool facingLeft = false; // the facing the art was last placed for
@@ -51,7 +51,9 @@ public:
     StageBelongings& operator=(const StageBelongings&) = delete;
 
     // Where the sizes of things come from; without it, or for a thing it lacks, the art's scale.
-    void setCatalog(std::shared_ptr<const content::BelongingCatalog> catalog) { catalog_ = std::move(catalog); }
+    void setCatalog(std::shared_ptr<const content::BelongingCatalog> catalog) {
+        catalog_ = std::move(catalog);
+    }
     const content::BelongingCatalog* catalog() const { return catalog_.get(); }
 
     // Stores the loans by borrower and brings every pet and parked ride in line with them.
@@ -72,7 +74,8 @@ public:
     void returnBorrowed(const core::Uuid& borrower, const core::Uuid& owner);
     void rollParkedAway(const core::Uuid& pet, double toX);
     // The thing flies (carried) or rolls (anything else) from one pet to the other.
-    void pass(const BelongingProp& prop, const PetActor& from, const PetActor& to, std::function<void()> then);
+    void pass(const BelongingProp& prop, const PetActor& from, const PetActor& to,
+              std::function<void()> then);
 
     // The steps of a surprise about a belonging: one pet lends it, the borrower rides or plays with
     // it and may crash it, then gives it back or keeps it. Each step sets the run's waits; none
@@ -98,15 +101,15 @@ public:
 
 private:
     double petPoints() const;
-    void parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display, double x, bool mirrored,
-                     std::optional<double> rollFrom);
+    void parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display, double x,
+                     bool mirrored, std::optional<double> rollFrom);
     void keepParkedShown(const core::Uuid& pet);
     bool inBorrowScene(const core::Uuid& pet) const;
     void noteScene(const std::shared_ptr<SurpriseRun>& run);
     // Walks the pet to its parked ride and hands it to the drive; `then` runs when it is over.
     void driveParked(PetActor& actor, DriveRun drive);
-    void rideLap(PetActor& actor, const BelongingProp& prop, double seconds, std::function<bool()> interrupted,
-                 std::function<void()> then);
+    void rideLap(PetActor& actor, const BelongingProp& prop, double seconds,
+                 std::function<bool()> interrupted, std::function<void()> then);
     void later(double seconds, std::function<void(StageBelongings&)> body);
 
     StageController& controller_;

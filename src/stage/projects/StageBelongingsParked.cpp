@@ -11,35 +11,38 @@ namespace kobble::stage {
 
 namespace {
 
-constexpr double clearance = 0.7;  // pet sizes between a pet and its parked ride
+constexpr double clearance = 0.7;    // pet sizes between a pet and its parked ride
 constexpr double parkedDepth = -0.3; // behind the pets
 
 } // namespace
 
-void StageBelongings::parkNear(const PetActor& actor, const BelongingProp& prop, std::optional<double> rollFrom) {
+void StageBelongings::parkNear(const PetActor& actor, const BelongingProp& prop,
+                               std::optional<double> rollFrom) {
     const auto floor = controller_.floor(actor.display);
     if (!floor) return;
     const auto ride = render::BelongingArt::ride(prop.prop);
-    const double distance = belongingSize(prop) * (ride ? ride->halfLength : 40) / 100 + clearance * petPoints();
+    const double distance =
+        belongingSize(prop) * (ride ? ride->halfLength : 40) / 100 + clearance * petPoints();
     const double margin = 0.6 * distance;
     const double middle = (floor->minX + floor->maxX) / 2;
     double x = middle;
     if (floor->width() > 2 * margin) {
         const double x0 = actor.position.x();
-        x = std::clamp(x0 < middle ? x0 + distance : x0 - distance, floor->minX + margin, floor->maxX - margin);
+        x = std::clamp(x0 < middle ? x0 + distance : x0 - distance, floor->minX + margin,
+                       floor->maxX - margin);
     }
     parkVehicle(actor.pet.id, prop, actor.display, x, x > middle, rollFrom);
 }
 
-void StageBelongings::parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display, double x,
-                                  bool mirrored, std::optional<double> rollFrom) {
+void StageBelongings::parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display,
+                                  double x, bool mirrored, std::optional<double> rollFrom) {
     if (const auto old = parked_.find(pet); old != parked_.end()) {
         old->second.node->removeFromParent();
         parked_.erase(old);
     }
     auto container = scene::Node::make();
-    container->addChild(scene::BelongingNodes::node(prop.prop, prop.color, prop.color2, prop.condition,
-                                                    belongingSize(prop)));
+    container->addChild(
+        scene::BelongingNodes::node(prop.prop, prop.color, prop.color2, prop.condition, belongingSize(prop)));
     container->setXScale(mirrored ? -1 : 1);
     container->setZPosition(parkedDepth);
     const auto floor = controller_.floor(display);
@@ -55,11 +58,12 @@ void StageBelongings::parkVehicle(const core::Uuid& pet, const BelongingProp& pr
             scene::BelongingNodes::startSpinning(art);
             scene::BelongingNodes::setRollingSpeed(art, 160);
             const double seconds = std::clamp(std::abs(*rollFrom - x) / 160, 0.5, 1.6);
-            container->run(scene::Action::sequence(
-                {scene::Action::moveTo(target.x(), target.y(), seconds),
-                 scene::Action::perform([](scene::Node& node) {
-                     if (!node.children().empty()) scene::BelongingNodes::stopSpinning(*node.children().front());
-                 })}));
+            container->run(scene::Action::sequence({scene::Action::moveTo(target.x(), target.y(), seconds),
+                                                    scene::Action::perform([](scene::Node& node) {
+                                                        if (!node.children().empty())
+                                                            scene::BelongingNodes::stopSpinning(
+                                                                *node.children().front());
+                                                    })}));
         }
     }
     parked_.insert_or_assign(pet, ParkedVehicle{container, prop, x, display, mirrored});
@@ -101,7 +105,8 @@ void StageBelongings::resized() {
             applyBelonging(*actor, state.prop, state.mode);
         }
     const auto rides = parked_;
-    for (const auto& [pet, ride] : rides) parkVehicle(pet, ride.prop, ride.display, ride.x, ride.facingLeft, std::nullopt);
+    for (const auto& [pet, ride] : rides)
+        parkVehicle(pet, ride.prop, ride.display, ride.x, ride.facingLeft, std::nullopt);
 }
 
 } // namespace kobble::stage

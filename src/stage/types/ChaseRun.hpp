@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 
 #include <vector>
 

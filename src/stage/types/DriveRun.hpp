@@ -12,9 +12,9 @@ struct DriveRun {
     double seconds = 0;
     bool returnHome = true;
     double nitroChance = 0;
-    std::function<void()> crashAtEnd;   // empty: no crash
-    std::function<bool()> interrupted;  // asked before and after the drive out
-    std::function<void()> then;         // once the drive is over
+    std::function<void()> crashAtEnd;  // empty: no crash
+    std::function<bool()> interrupted; // asked before and after the drive out
+    std::function<void()> then;        // once the drive is over
 };
 
 } // namespace kobble::stage

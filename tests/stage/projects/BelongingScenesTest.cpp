@@ -12,12 +12,12 @@ using Condition = content::BelongingCondition;
 std::shared_ptr<const content::BelongingCatalog> sceneCatalog() {
     auto made = std::make_shared<content::BelongingCatalog>();
     made->items = {
-        content::BelongingDefinition::make("kite1", "Kite", std::nullopt, How::carried, "kite", "#5B8DEF", "#F6C445",
-                                           std::nullopt, 0.1, {30, 40, 50}),
-        content::BelongingDefinition::make("guitar1", "Guitar", std::nullopt, How::carried, "guitar", "#B07A45",
-                                           "#241F2B", std::nullopt, 0.1, {40, 52, 64}),
-        content::BelongingDefinition::make("bike1", "Bike", std::nullopt, How::ridden, "bike", "#E5484D", "#241F2B",
-                                           std::nullopt, 0.2, {46, 61, 76}, true),
+        content::BelongingDefinition::make("kite1", "Kite", std::nullopt, How::carried, "kite", "#5B8DEF",
+                                           "#F6C445", std::nullopt, 0.1, {30, 40, 50}),
+        content::BelongingDefinition::make("guitar1", "Guitar", std::nullopt, How::carried, "guitar",
+                                           "#B07A45", "#241F2B", std::nullopt, 0.1, {40, 52, 64}),
+        content::BelongingDefinition::make("bike1", "Bike", std::nullopt, How::ridden, "bike", "#E5484D",
+                                           "#241F2B", std::nullopt, 0.2, {46, 61, 76}, true),
     };
     return made;
 }
@@ -116,7 +116,8 @@ TEST(BelongingScenes, ACrashDamagesTheThingOnceAndThrowsIt) {
                          Case{Condition::dented, std::nullopt, Condition::wrecked},
                          Case{Condition::fine, "shiny", Condition::shiny}}) {
         SceneFixture f;
-        std::map<std::string, std::string> params{{"prop", "bike1"}, {"condition", std::string(core::enumId(c.was))}};
+        std::map<std::string, std::string> params{{"prop", "bike1"},
+                                                  {"condition", std::string(core::enumId(c.was))}};
         if (c.after) params["after"] = *c.after;
         const auto run = f.run("borrow.damaged", params);
         run->belonging = f.belongings().sceneThing(*run);
@@ -141,7 +142,8 @@ TEST(BelongingScenes, UnderReducedMotionACrashShowsTheThingWhereItLandsAndADizzy
     EXPECT_NEAR(f.waited(*run), 1.2, 1e-5);
     EXPECT_EQ(f.borrower.pose(), core::Pose::dizzy);
     // A kite has no ride, so it lands 30 prop units of its 40 points and 0.6 pets ahead.
-    const QPointF landing = f.stage.localPoint({900 + (30 * 40.0 / 100 + 0.6 * f.s()), f.borrower.position.y()}, 1);
+    const QPointF landing =
+        f.stage.localPoint({900 + (30 * 40.0 / 100 + 0.6 * f.s()), f.borrower.position.y()}, 1);
     EXPECT_EQ(run->props.front()->position(), landing);
 }
 
@@ -171,7 +173,8 @@ TEST(BelongingScenes, ARideWithoutDrivingOnTheStageEndsAtItsBoardingPoint) {
     ASSERT_TRUE(f.belongings().parked().contains(f.borrower.pet.id));
     f.belongings().rideBelonging(f.borrower, 8, run);
     EXPECT_TRUE(run->waitingForArrival);
-    for (int i = 0; i < 100 && run->waitingForArrival; ++i) f.clock.advance(0.1);
+    for (int i = 0; i < 100 && run->waitingForArrival; ++i)
+        f.clock.advance(0.1);
     EXPECT_FALSE(run->waitingForArrival);
 }
 

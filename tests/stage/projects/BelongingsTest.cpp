@@ -18,7 +18,9 @@ BelongingProp thing(std::string prop, How how = How::carried) {
 // Stage effects played at pets, by pet.
 struct EffectsSeen final : StageBubbles {
     std::vector<std::pair<core::Uuid, brain::StageEffect>> played;
-    void effect(const core::Uuid& pet, brain::StageEffect effect) override { played.emplace_back(pet, effect); }
+    void effect(const core::Uuid& pet, brain::StageEffect effect) override {
+        played.emplace_back(pet, effect);
+    }
 };
 
 struct BelongingsFixture : ProjectsFixture {
@@ -105,7 +107,8 @@ TEST(Belongings, LoansPushedToTheStageAreShownCarriedOrParkedAndTakenAwayWhenThe
     BelongingsFixture f;
     PetActor& duck = f.place(1, "floor-1", 300);
     PetActor& penguin = f.place(2, "floor-1", 1500);
-    f.belongings().setBorrowed({{duck.pet.id, thing("guitar")}, {penguin.pet.id, thing("bike", How::ridden)}});
+    f.belongings().setBorrowed(
+        {{duck.pet.id, thing("guitar")}, {penguin.pet.id, thing("bike", How::ridden)}});
 
     const auto* guitar = f.belongings().shown(duck.pet.id);
     ASSERT_TRUE(guitar);
@@ -114,7 +117,7 @@ TEST(Belongings, LoansPushedToTheStageAreShownCarriedOrParkedAndTakenAwayWhenThe
     ASSERT_TRUE(f.belongings().parked().contains(penguin.pet.id));
     const ParkedVehicle& bike = f.belongings().parked().at(penguin.pet.id);
     EXPECT_TRUE(bike.node->parent());
-    EXPECT_LT(bike.x, 1500); // toward the floor's middle
+    EXPECT_LT(bike.x, 1500);      // toward the floor's middle
     EXPECT_TRUE(bike.facingLeft); // right of the middle, it points there
 
     // The same map again changes nothing.
@@ -158,8 +161,10 @@ TEST(Belongings, ARideParksTowardTheFloorsMiddleKeptOffItsEnds) {
         double petX, x;
         bool mirrored;
     };
-    for (const Case c : {Case{200, 200 + distance, false}, Case{floor.maxX - 20, floor.maxX - 20 - distance, true},
-                         Case{floor.minX + 1, floor.minX + 1 + distance, false}, Case{middle + 5, middle + 5 - distance, false}}) {
+    for (const Case c :
+         {Case{200, 200 + distance, false}, Case{floor.maxX - 20, floor.maxX - 20 - distance, true},
+          Case{floor.minX + 1, floor.minX + 1 + distance, false},
+          Case{middle + 5, middle + 5 - distance, false}}) {
         PetActor& duck = f.place(1, "floor-1", c.petX);
         f.belongings().parkNear(duck, thing("bike", How::ridden), std::nullopt);
         const ParkedVehicle& ride = f.belongings().parked().at(duck.pet.id);
@@ -277,10 +282,14 @@ TEST(Belongings, ContactSheet) {
     BelongingsFixture f;
     ProjectDebug debug(f.stage, f.projects, f.world, f.stageHooks, f.clock);
     const std::vector<std::pair<BelongingProp, BelongingMode>> shown{
-        {thing("kite"), BelongingMode::parked},      {thing("guitar"), BelongingMode::parked},
-        {thing("backpack"), BelongingMode::parked},  {thing("camera"), BelongingMode::parked},
-        {thing("boombox"), BelongingMode::parked},   {thing("wagon", How::pulled), BelongingMode::parked},
-        {thing("bike", How::ridden), BelongingMode::riding}, {thing("scooter", How::ridden), BelongingMode::riding},
+        {thing("kite"), BelongingMode::parked},
+        {thing("guitar"), BelongingMode::parked},
+        {thing("backpack"), BelongingMode::parked},
+        {thing("camera"), BelongingMode::parked},
+        {thing("boombox"), BelongingMode::parked},
+        {thing("wagon", How::pulled), BelongingMode::parked},
+        {thing("bike", How::ridden), BelongingMode::riding},
+        {thing("scooter", How::ridden), BelongingMode::riding},
     };
     for (std::size_t i = 0; i < shown.size(); ++i) {
         PetActor& pet = f.place(static_cast<int>(i) + 1, "floor-1", 180 + 200 * static_cast<double>(i));
