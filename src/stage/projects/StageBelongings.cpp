@@ -97,6 +97,10 @@ void StageBelongings::setBorrowed(const std::map<core::Uuid, BelongingProp>& bor
 void StageBelongings::syncBorrowed(PetActor& actor) {
     const core::Uuid& id = actor.pet.id;
     const auto entry = borrowed_.find(id);
+    // A pet that left and came back has a new sprite: what the old one showed went with it.
+    if (const auto* was = shown(id);
+        was && (!was->node->parent() || was->node->parent()->parent() != actor.sprite.get()))
+        shown_.erase(id);
     const BelongingState* now = shown(id);
     if (entry == borrowed_.end()) {
         if (now) applyBelonging(actor, std::nullopt, BelongingMode::held);

@@ -142,6 +142,18 @@ TEST(Belongings, LoansPushedToTheStageAreShownCarriedOrParkedAndTakenAwayWhenThe
     EXPECT_FALSE(bikeNode->parent());
 }
 
+TEST(Belongings, APetThatLeftAndCameBackShowsItsThingAgain) {
+    BelongingsFixture f;
+    PetActor& duck = f.place(1, "floor-1", 300);
+    f.belongings().setBorrowed({{duck.pet.id, thing("kite")}});
+    const StagePet pet = duck.pet;
+    f.stage.remove(duck);
+    f.stage.add(pet);
+    PetActor* back = f.stage.actor(pet.id);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(f.container(*back));
+}
+
 TEST(Belongings, APetRidingItsBorrowedRideDoesNotGetItParkedBesideItToo) {
     BelongingsFixture f;
     PetActor& duck = f.place(1, "floor-1", 300);
