@@ -53,18 +53,22 @@ void StageFrame10Pets(benchmark::State& state) {
     QImage image = renderer.blankImage(*scene);
     renderer.drawAll(*scene, image);
     double time = 0;
-    for (auto _ : state) {
+    const auto frame = [&] {
         clock.advance(1.0 / 60);
         world.tick();
         time += 1.0 / 60;
         scene->advance(time);
-        benchmark::DoNotOptimize(renderer.drawChanges(*scene, image));
-    }
+        return renderer.drawChanges(*scene, image);
+    };
+    // The puffs and sparkles of the last step fade within three seconds; what is timed is the
+    // cost of projects standing among the pets.
+    for (int i = 0; i < 180; ++i) (void)frame();
+    for (auto _ : state) benchmark::DoNotOptimize(frame());
     hooks.clear();
     state.counters["projects"] = static_cast<double>(projects.runs().size());
     state.counters["started"] = started;
 }
 // The stage lets at most two projects stand at once: a third start is refused, and the counters show it.
-BENCHMARK(StageFrame10Pets)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(StageFrame10Pets)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

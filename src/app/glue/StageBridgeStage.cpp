@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -40,10 +41,16 @@ void StageBridge::setDesk(const PetID& pet, stage::StageExtras::DeskMode mode, d
 double StageBridge::deskProgress(const PetID& pet) const { return hooks_.extras().deskProgress(pet); }
 
 void StageBridge::setBorrowed(const std::map<PetID, stage::BelongingProp>& borrowed) {
+    // Sized by the catalogue the loans came from; shares the bundle's lifetime.
+    if (content_)
+        hooks_.projects().setBelongingCatalog(
+            std::shared_ptr<const content::BelongingCatalog>(content_, &content_->belongings));
     hooks_.projects().setBorrowed(borrowed);
 }
 
-void StageBridge::setHidden(bool hidden, stage::HideReason reason) { stage_.setHidden(hidden, reason); }
+void StageBridge::setHidden(bool hidden, stage::HideReason reason) {
+    stage_.setHidden(hidden, reason);
+}
 
 void StageBridge::showHint(const PetID& pet) { hooks_.bubbles().showHint(pet); }
 

@@ -95,7 +95,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
                                        stage::StageArt{textures_, artist_}},
         stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_}, announce);
     projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
-    projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, clock_);
+    projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, hooks_, clock_);
     held_ = std::make_unique<stage::HeldStage>(*controller_, clock_);
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);

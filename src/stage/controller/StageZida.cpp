@@ -237,6 +237,7 @@ void StageController::resizeZida() {
     for (auto& [id, actor] : actors_)
         actor->sprite->setPointSize(pointSize());
     hooks_.extras().redrawParked();
+    hooks_.projects().belongingsResized();
     hooks_.cases().redrawPolice();
     pollSurfaces();
 }

@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "stage/types/ChaseRun.hpp"
 
 namespace kobble::stage {
 
@@ -15,6 +16,9 @@ public:
     virtual void startInstinctChase(PetActor& /*chaser*/, const core::Uuid& /*target*/) {}
     // True when both pets are on the stage and free, and the chase started.
     virtual bool startChase(const core::Uuid& /*chaser*/, const core::Uuid& /*target*/) { return false; }
+    // Runs a chase the caller set up; at its end the chaser's `chaseEnd` is cleared and called once
+    // with whether the runner was caught. False when it cannot run: `chaseEnd` is then not called.
+    virtual bool runChase(PetActor& /*chaser*/, PetActor& /*runner*/, const ChaseRun&) { return false; }
     virtual bool laserRunning() const { return false; }
     virtual bool isLaserChaser(const core::Uuid&) const { return false; }
     virtual void laserTick(core::Date) {}

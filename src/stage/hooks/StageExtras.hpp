@@ -3,6 +3,7 @@
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/actors/ActorMode.hpp"
+#include "stage/types/DriveRun.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
@@ -58,6 +59,9 @@ public:
     virtual bool keepsAway(const PetActor&, const PetActor& /*from*/, core::Date) const { return false; }
     virtual void sulk(PetActor&, PetActor* /*awayFrom*/) {}
     virtual std::vector<PetActor*> rivals(const PetActor&) const { return {}; }
+    // Mounts the pet on its parked ride at the boarding point and drives; false when it cannot, and
+    // the drive's `then` is not called.
+    virtual bool drive(PetActor&, const DriveRun&) { return false; }
     // None: the pet's own walking speed.
     virtual std::optional<double> calmSpeed(const PetActor&) const { return std::nullopt; }
     // Window edges: false when the pet does not teeter (it falls instead).

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ public:
         return projectKinds::name(kind);
     }
     virtual void syncBorrowed(PetActor&) {}
+    // Draws shown and parked belongings again at the new pet size.
+    virtual void belongingsResized() {}
+    // The belongings catalogue the stage sizes borrowed things by.
+    virtual void setBelongingCatalog(std::shared_ptr<const content::BelongingCatalog>) {}
     // Who carries which borrowed belonging now, by borrower; replaces the last map.
     virtual void setBorrowed(const std::map<core::Uuid, BelongingProp>& /*borrowed*/) {}
     virtual void updateClaims() {}
@@ -63,6 +68,9 @@ public:
     // Starts a project now with some free pet; false when none is free.
     virtual bool startBuildNow() { return false; }
     // Brings the crowd to a finished project; ignored when the project is gone, wrecked or visited.
+    // A crowd of that many admirers, and a hater or not, from the free pets, to the finished project
+    // that has grown most and had no visit yet; nothing without one.
+    virtual void debugCrowd(int /*admirers*/, bool /*hater*/) {}
     virtual void projectCrowdArrives(const core::Uuid& /*project*/, const std::vector<core::Uuid>& /*admirers*/,
                                      const std::optional<core::Uuid>& /*hater*/) {}
 };

@@ -36,6 +36,8 @@ public:
     virtual bool surpriseClicked(const core::Uuid&) { return false; }
     virtual const OverlayItem* choiceCardItem() const { return nullptr; }
     virtual bool surpriseRunning() const { return false; }
+    // The pet that plays that part in the running surprise.
+    virtual std::optional<core::Uuid> surpriseRolePet(std::string_view /*role*/) const { return std::nullopt; }
     virtual void runSurprise(core::Date) {}
     virtual bool sportsSceneRunning() const { return false; }
     // In the cast of a running, unfinished sports scene.

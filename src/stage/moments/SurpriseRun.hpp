@@ -5,6 +5,7 @@
 #include "core/time/Date.hpp"
 #include "scene/graph/Node.hpp"
 #include "scene/pets/PetSprite.hpp"
+#include "stage/types/BelongingProp.hpp"
 
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ struct SurpriseRun {
     std::optional<core::Uuid> fightID;
     std::vector<core::Uuid> standoff;
     std::vector<std::shared_ptr<scene::Node>> props;
+    std::optional<BelongingProp> belonging; // the thing a belonging scene plays with
     bool crashed = false;
     core::Date deadline;
 

@@ -2,7 +2,10 @@
 #include "stage/projects/ProjectPainter.hpp"
 #include "stage/projects/ProjectRun.hpp"
 
+#include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -21,6 +24,41 @@ void loop(scene::Node& node, std::vector<Action> steps) {
     node.run(Action::repeatForever(Action::sequence(std::move(steps))), "alive");
 }
 
+// The spokes turn once in nine seconds and the cabins are carried round the rim with them,
+// moved but never turned. The wheel steps on when its rim has moved a point, not every frame:
+// the same motion, with the frames between left as they were.
+void turnWheel(scene::Node& wheel, double size) {
+    constexpr double turn = 2 * std::numbers::pi;
+    constexpr double period = 9;
+    struct Cabin {
+        std::weak_ptr<scene::Node> node;
+        double radius, angle;
+    };
+    std::vector<Cabin> cabins;
+    std::weak_ptr<scene::Node> spokes;
+    for (const auto& child : wheel.children()) {
+        if (child->name() == "spokes") spokes = child;
+        if (child->name() == "cabin") {
+            const QPointF at = child->position();
+            cabins.push_back({child, std::hypot(at.x(), at.y()), std::atan2(at.y(), at.x())});
+        }
+    }
+    const double steps = std::max(8.0, std::round(turn * wheelRadius * size)); // a point of rim each
+    wheel.run(Action::custom(std::numeric_limits<double>::infinity(),
+                             [cabins = std::move(cabins), spokes, steps, last = -1.0](scene::Node&, double elapsed) mutable {
+                                 const double step = std::floor(std::fmod(elapsed, period) / period * steps);
+                                 if (step == last) return;
+                                 last = step;
+                                 const double by = -turn * step / steps;
+                                 if (const auto node = spokes.lock()) node->setRotation(by);
+                                 for (const Cabin& cabin : cabins)
+                                     if (const auto node = cabin.node.lock())
+                                         node->setPosition({cabin.radius * std::cos(cabin.angle + by),
+                                                            cabin.radius * std::sin(cabin.angle + by)});
+                             }),
+              "alive");
+}
+
 } // namespace
 
 void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
@@ -30,10 +68,7 @@ void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
     forEachBelow(*run.node, [&](scene::Node& node) {
         const std::string& name = node.name();
         if (name == "wheel") {
-            loop(node, {Action::rotateBy(-turn, 9)});
-            // The cabins turn back as the wheel turns, so they stay upright.
-            for (const auto& cabin : node.children())
-                if (cabin->name() == "cabin") loop(*cabin, {Action::rotateBy(turn, 9)});
+            turnWheel(node, size);
         } else if (name == "eye") {
             loop(node, {Action::wait(uniform(2.0, 3.5)), Action::scaleTo(1, 0.15, 0.07), Action::scaleTo(1, 1, 0.09)});
         } else if (name == "light") {

@@ -2,6 +2,8 @@
 
 #include "scene/graph/SceneRenderer.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
 #include "stage/world/StageWorld.hpp"
@@ -46,8 +48,8 @@ std::string_view modeName(const ActorMode& mode) {
 } // namespace
 
 ProjectDebug::ProjectDebug(StageController& controller, StageProjectsLive& projects, StageWorld& world,
-                           StageClock& clock)
-    : controller_(controller), projects_(projects), world_(world), clock_(clock) {}
+                           StageHooks& hooks, StageClock& clock)
+    : controller_(controller), projects_(projects), world_(world), hooks_(hooks), clock_(clock) {}
 
 ProjectDebug::~ProjectDebug() = default;
 
@@ -94,27 +96,6 @@ void ProjectDebug::startProject(const std::optional<std::string>& kind, bool fas
     projects_.noteRefusal(fmt::format("no pet free to build: {}", fmt::join(entries, ", ")));
 }
 
-void ProjectDebug::crowd(int admirers, bool hater) {
-    const ProjectRun* chosen = nullptr;
-    for (const auto& [id, run] : projects_.runs())
-        if (run.finished && !run.wrecked && !run.visited && (!chosen || run.step > chosen->step)) chosen = &run;
-    if (!chosen) return;
-    const auto at = clock_.now();
-    std::vector<const PetActor*> pool;
-    for (const auto& [id, actor] : controller_.actors())
-        if (id != chosen->builder && actor->surfaceID && canJoinProject(*actor, at)) pool.push_back(actor.get());
-    std::ranges::sort(pool, {}, [](const PetActor* a) { return a->pet.name; });
-    std::optional<core::Uuid> vandal;
-    if (hater && !pool.empty()) {
-        vandal = pool.back()->pet.id;
-        pool.pop_back();
-    }
-    std::vector<core::Uuid> fans;
-    for (const PetActor* pet : pool)
-        if (static_cast<int>(fans.size()) < admirers) fans.push_back(pet->pet.id);
-    projects_.projectCrowdArrives(chosen->id, fans, vandal);
-}
-
 void ProjectDebug::claimWindow() {
     const auto at = clock_.now();
     for (const auto& [id, actor] : controller_.actors()) {
@@ -154,6 +135,58 @@ void ProjectDebug::intrude(brain::WindowWelcome outcome) {
         if (stage.expired()) return;
         if (PetActor* arrived = controller_.actor(pet)) projects_.checkWindowClaim(*arrived, outcome);
     });
+}
+
+std::optional<StagePoint> ProjectDebug::presentBelonging(std::string_view item, bool riding) {
+    PetActor* pet = nullptr;
+    for (const auto& [id, actor] : controller_.actors())
+        if (!actor->hidden) {
+            pet = actor.get();
+            break;
+        }
+    StageBelongings& belongings = projects_.belongings();
+    const auto* found = belongings.catalog() ? belongings.catalog()->item(item) : nullptr;
+    if (!pet || !found) return std::nullopt;
+    const BelongingProp prop{.item = std::string(item), .prop = found->prop, .how = found->how,
+                             .color = found->color, .color2 = found->color2,
+                             .condition = content::BelongingCondition::fine, .nitro = found->nitro.value_or(false)};
+    for (const auto& [id, actor] : controller_.actors())
+        if (actor.get() != pet) actor->sprite->setAlpha(0);
+    pet->mode = mode::Scripted{};
+    pet->arrive = nullptr;
+    pet->facingLeft = false;
+    if (pet->sprite->facingLeft()) {
+        pet->sprite->setFacingLeft(false);
+        pet->sprite->refresh();
+    }
+    pet->sprite->setAlpha(1);
+    belongings.setBorrowed({});
+    std::vector<core::Uuid> parked;
+    for (const auto& [id, ride] : belongings.parked()) parked.push_back(id);
+    for (const auto& id : parked) belongings.removeParked(id, false);
+    belongings.stopMoving(*pet);
+    belongings.applyBelonging(*pet, std::nullopt, BelongingMode::held);
+    if (riding) {
+        belongings.applyBelonging(*pet, prop, BelongingMode::riding);
+        belongings.ridePose(*pet);
+    } else {
+        if (StageBelongings::isVehicle(prop))
+            belongings.parkNear(*pet, prop, std::nullopt);
+        else
+            belongings.applyBelonging(*pet, prop, BelongingMode::parked);
+        pet->setPose(core::Pose::sit, clock_.now());
+    }
+    controller_.attach(*pet);
+    return StagePoint{pet->position, pet->display};
+}
+
+std::optional<StagePoint> ProjectDebug::sceneCenter() const {
+    if (!hooks_.surprises().surpriseRunning()) return std::nullopt;
+    if (const auto lead = hooks_.surprises().surpriseRolePet("a"))
+        if (const PetActor* actor = controller_.actor(*lead)) return StagePoint{actor->position, actor->display};
+    for (const auto& [id, actor] : controller_.actors())
+        if (!actor->hidden) return StagePoint{actor->position, actor->display};
+    return std::nullopt;
 }
 
 std::string ProjectDebug::status() const {

@@ -13,8 +13,16 @@
 
 namespace kobble::stage {
 
+// A point on the stage (stage space) and the display it lies on.
+struct StagePoint {
+    QPointF at;
+    DisplayID display = 0;
+    bool operator==(const StagePoint&) const = default;
+};
+
 class StageController;
 class StageClock;
+class StageHooks;
 class StageProjectsLive;
 class StageWorld;
 
@@ -25,16 +33,22 @@ class ProjectDebug {
 public:
     enum class [[nodiscard]] FrameError { badName, noFolder, noImage, writeFailed };
 
-    ProjectDebug(StageController& controller, StageProjectsLive& projects, StageWorld& world, StageClock& clock);
+    ProjectDebug(StageController& controller, StageProjectsLive& projects, StageWorld& world, StageHooks& hooks,
+                 StageClock& clock);
     ~ProjectDebug();
     ProjectDebug(const ProjectDebug&) = delete;
     ProjectDebug& operator=(const ProjectDebug&) = delete;
 
     void startProject(const std::optional<std::string>& kind, bool fast);
-    void crowd(int admirers, bool hater);
     void claimWindow();
     void intrude(brain::WindowWelcome outcome);
     std::string status() const;
+    // The first pet out alone with the catalogue's thing (`riding` it, or else beside it), facing
+    // right, every other pet made invisible and every loan and parked ride taken off the stage;
+    // where it stands. None without a pet out or for a thing the catalogue lacks.
+    std::optional<StagePoint> presentBelonging(std::string_view item, bool riding);
+    // Where the running surprise plays: at its pet in the part "a", else at the first pet out.
+    std::optional<StagePoint> sceneCenter() const;
 
     // The stage around a point (stage space), `width` by `height` pet sizes, over a pale sky.
     std::optional<QImage> frameImage(QPointF around, DisplayID display, double width, double height) const;
@@ -55,6 +69,7 @@ private:
     StageController& controller_;
     StageProjectsLive& projects_;
     StageWorld& world_;
+    StageHooks& hooks_;
     StageClock& clock_;
     std::optional<std::filesystem::path> folder_;
 };

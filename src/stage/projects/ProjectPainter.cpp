@@ -194,26 +194,33 @@ void ferrisWheel(ProjectPainter& p, int step) {
         p.poly({{0.6, 0}, {0.48, 0}, {-0.03, 0.8}, {0.03, 0.8}}, "#B07A45");
     }
     if (step >= 2) {
+        // Only the spokes turn; the round rim and hub look the same at any angle and the cabins
+        // ride round upright, so their drawings are kept as pixels while the wheel goes round.
         ProjectPainter wheel = p.group("wheel", {0, 0.8});
         const double s = p.size();
         const auto rim = [&](std::string_view colour, double width) {
             QPainterPath circle;
-            circle.addEllipse(QPointF(), 0.56 * s, 0.56 * s);
+            circle.addEllipse(QPointF(), wheelRadius * s, wheelRadius * s);
             auto node = wheel.shape(circle, colour);
             node->setStyle({.stroke = scene::hexColour(colour), .lineWidth = width});
         };
+        QPainterPath spokes;
+        for (int k = 0; k < 4; ++k) {
+            const double theta = k * std::numbers::pi / 4;
+            const QPointF end(wheelRadius * s * std::cos(theta), wheelRadius * s * std::sin(theta));
+            spokes.moveTo(-end);
+            spokes.lineTo(end);
+        }
+        auto turning = wheel.shape(spokes, lineInk, "spokes");
+        turning->setStyle({.stroke = scene::hexColour(lineInk), .lineWidth = 2, .cap = Qt::RoundCap});
         rim(ink, 6);
         rim("#E5484D", 3);
-        for (int k = 0; k < 8; ++k) {
-            const double theta = k * std::numbers::pi / 4;
-            wheel.line({}, {0.56 * std::cos(theta), 0.56 * std::sin(theta)});
-        }
         if (step >= 3) {
             constexpr std::array<std::string_view, 6> cars{"#5B8DEF", "#F6C445", "#3DB36B",
                                                            "#F7A8C4", "#8E6CC9", "#FF8A3D"};
             for (int k = 0; k < 6; ++k) {
                 const double theta = (30.0 + k * 60.0) * std::numbers::pi / 180.0;
-                ProjectPainter cabin = wheel.group("cabin", {0.56 * std::cos(theta), 0.56 * std::sin(theta)});
+                ProjectPainter cabin = wheel.group("cabin", {wheelRadius * std::cos(theta), wheelRadius * std::sin(theta)});
                 cabin.rect(-0.09, -0.16, 0.18, 0.14, cars[static_cast<std::size_t>(k)]);
                 cabin.line({}, {0, -0.02});
             }

@@ -13,6 +13,9 @@ namespace kobble::stage {
 
 struct ProjectRun;
 
+// The Ferris wheel's rim radius, in pet sizes.
+inline constexpr double wheelRadius = 0.56;
+
 // Draws into one node in units of the pet size: flat shapes in fixed colours outlined in ink.
 class ProjectPainter {
 public:

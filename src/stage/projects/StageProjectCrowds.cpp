@@ -1,7 +1,8 @@
-#include "scene/graph/Action.hpp"
-#include "stage/controller/StageController.hpp"
 #include "scene/effects/Effects.hpp"
+#include "scene/graph/Action.hpp"
 #include "scene/graph/ShapeNode.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageTrouble.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/projects/ProjectWreckArt.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
@@ -23,6 +24,7 @@ constexpr double windUpSeconds = 0.45;
 constexpr double wreckedBusySeconds = 30;
 constexpr double removalSeconds = 3.2; // the pieces lie there before the project goes
 constexpr double faceOffSeconds = 1.2;
+constexpr double quietTroubleSeconds = 4; // with nobody to chase the vandal
 
 // How far from the middle admirers stand, and reach, in pet sizes.
 double spreadFactor(std::string_view kind) { return kind == "dominoes" || kind == "ferrisWheel" ? 2.2 : 1.55; }
@@ -227,17 +229,55 @@ void StageProjectsLive::knockOver(const core::Uuid& project, const core::Uuid& h
         later(0.6, [id = *shout](StageProjectsLive& self) {
             self.controller_.reports.send(report::Speak{id, brain::LineRequest{.key = "project.chase"}});
         });
+    std::vector<core::Uuid> cast{hater};
+    cast.insert(cast.end(), chasers.begin(), chasers.end());
+    (void)hooks_.trouble().beginTrouble(
+        brain::Trouble{.kind = brain::TroubleKind::wreck, .culprit = hater, .victim = run.builder,
+                       .project = projectKinds::name(run.kind)},
+        pet ? pet->display : run.display, cast, chasers.empty() ? std::nullopt : std::optional(chasers.front()), hater,
+        false, std::nullopt); // onlookers may come or not; the wreck goes on alike
     if (chasers.empty() || !controller_.surfaceByID(run.surfaceID)) {
         if (pet) pet->mode = mode::Idle{};
         run.busyUntil = now();
         for (const auto& id : fans)
             if (PetActor* fan = controller_.actor(id)) fan->nextBehavior = now().adding(4);
+        later(quietTroubleSeconds, [](StageProjectsLive& self) { self.hooks_.trouble().endTrouble(); });
         return;
     }
     // The lead faces the vandal down before they run.
-    later(0.5 + faceOffSeconds, [hater, chasers, wreck = Wreck{run.id, run.builder, run.kind, run.x}](StageProjectsLive& self) {
-        self.startWreckChase(hater, chasers, wreck);
+    later(0.5, [hater, chasers, wreck = Wreck{run.id, run.builder, run.kind, run.x}](StageProjectsLive& self) {
+        PetActor* lead = self.controller_.actor(chasers.front());
+        PetActor* vandal = self.controller_.actor(hater);
+        if (!lead || !vandal) {
+            self.startWreckChase(hater, chasers, wreck);
+            return;
+        }
+        std::weak_ptr<int> alive = self.alive_;
+        self.world_.faceOff(*lead, *vandal, faceOffSeconds, [&self, alive, hater, chasers, wreck] {
+            if (!alive.expired()) self.startWreckChase(hater, chasers, wreck);
+        });
     });
+}
+
+void StageProjectsLive::debugCrowd(int admirers, bool hater) {
+    const ProjectRun* chosen = nullptr;
+    for (const auto& [id, run] : projects_)
+        if (run.finished && !run.wrecked && !run.visited && (!chosen || run.step > chosen->step)) chosen = &run;
+    if (!chosen) return;
+    const auto at = now();
+    std::vector<const PetActor*> pool;
+    for (const auto& [id, actor] : controller_.actors())
+        if (id != chosen->builder && actor->surfaceID && canJoinProject(*actor, at)) pool.push_back(actor.get());
+    std::ranges::sort(pool, {}, [](const PetActor* a) { return a->pet.name; });
+    std::optional<core::Uuid> vandal;
+    if (hater && !pool.empty()) {
+        vandal = pool.back()->pet.id;
+        pool.pop_back();
+    }
+    std::vector<core::Uuid> fans;
+    for (const PetActor* pet : pool)
+        if (static_cast<int>(fans.size()) < admirers) fans.push_back(pet->pet.id);
+    projectCrowdArrives(chosen->id, fans, vandal);
 }
 
 } // namespace kobble::stage

@@ -5,7 +5,9 @@
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/projects/ProjectPainter.hpp"
 #include "stage/projects/ProjectRun.hpp"
+#include "stage/projects/StageBelongings.hpp"
 #include "stage/projects/WindowClaim.hpp"
+#include "stage/types/ChaseRun.hpp"
 
 #include <functional>
 #include <map>
@@ -47,8 +49,20 @@ public:
     }
     bool startProject(PetActor& actor, const std::optional<std::string>& kind, double stepSeconds);
     bool startBuildNow() override;
+    void debugCrowd(int admirers, bool hater) override;
     void projectCrowdArrives(const core::Uuid& project, const std::vector<core::Uuid>& admirers,
                              const std::optional<core::Uuid>& hater) override;
+
+    void setBorrowed(const std::map<core::Uuid, BelongingProp>& borrowed) override { belongings_.setBorrowed(borrowed); }
+    void syncBorrowed(PetActor& actor) override { belongings_.syncBorrowed(actor); }
+    void setBelongingCatalog(std::shared_ptr<const content::BelongingCatalog> catalog) override {
+        belongings_.setCatalog(std::move(catalog));
+    }
+    void tickBelonging(PetActor& actor) override { belongings_.tickBelonging(actor); }
+    void belongingsResized() override { belongings_.resized(); }
+    void returnBorrowed(const core::Uuid& from, const core::Uuid& to) override { belongings_.returnBorrowed(from, to); }
+    StageBelongings& belongings() { return belongings_; }
+    const StageBelongings& belongings() const { return belongings_; }
 
     void claimWindow(PetActor& actor) override;
     void plantFlag(PetActor& actor, const Surface& surface);
@@ -87,6 +101,9 @@ private:
         double x = 0;
     };
     void startWreckChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck);
+    void armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& chase);
+    // Ends the chase the chaser leads with that token, once; a later call finds no token.
+    void finishChase(const core::Uuid& chaser, const core::Uuid& token, bool caught);
     void scuffle(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck);
     void endChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck, bool caught);
 
@@ -95,6 +112,7 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     WorldRandom& random_;
+    StageBelongings belongings_{controller_, world_, hooks_, clock_};
     std::map<core::Uuid, ProjectRun> projects_;
     std::map<WindowID, WindowClaim> claims_;
     std::string refusal_;

@@ -2,6 +2,7 @@
 #include "scene/graph/Action.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageTrouble.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
 #include "stage/reports/NeighbourReports.hpp"
@@ -16,6 +17,11 @@ namespace kobble::stage {
 namespace {
 
 constexpr double scuffleSeconds = 2.6;
+constexpr double minChaseSeconds = 12;
+constexpr double maxChaseSeconds = 17;
+constexpr double busyAfterChase = 16; // the project is kept till this long after the chase's deadline
+constexpr double watchdogSeconds = 14;
+constexpr double troubleAfterChase = 3;
 constexpr int mostScufflers = 3; // chasers, besides the vandal
 
 void say(StageController& stage, const core::Uuid& pet, std::string key) {
@@ -32,7 +38,16 @@ void StageProjectsLive::startWreckChase(const core::Uuid& vandal, const std::vec
         endChase(vandal, chasers, wreck, false);
         return;
     }
-    say(controller_, vandal, "project.flee");
+    const core::Uuid token = core::Uuid::random();
+    lead->chaseToken = token;
+    ChaseRun chase(token, random_.uniform(minChaseSeconds, maxChaseSeconds), 0, now());
+    for (std::size_t i = 1; i < chasers.size(); ++i)
+        if (PetActor* follower = controller_.actor(chasers[i]); follower && !follower->hidden)
+            chase.followers.push_back(chasers[i]);
+    chase.determined = true;
+    hooks_.trouble().attachChase(chase, lead->pet.id, vandal);
+    if (const auto found = projects_.find(wreck.project); found != projects_.end())
+        found->second.busyUntil = chase.deadline().adding(busyAfterChase);
     std::weak_ptr<int> alive = alive_;
     lead->chaseEnd = [this, alive, vandal, chasers, wreck](bool caught) {
         if (alive.expired()) return;
@@ -41,10 +56,30 @@ void StageProjectsLive::startWreckChase(const core::Uuid& vandal, const std::vec
         else
             endChase(vandal, chasers, wreck, false);
     };
-    // Without a chase on the stage the vandal simply gets away.
-    if (hooks_.chases().startChase(lead->pet.id, vandal)) return;
+    say(controller_, vandal, "project.flee");
+    armChaseWatchdog(lead->pet.id, vandal, chase);
+    // Without chase moves on the stage the vandal simply gets away.
+    if (!hooks_.chases().runChase(*lead, *runner, chase)) finishChase(lead->pet.id, token, false);
+}
+
+void StageProjectsLive::armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& chase) {
+    later(chase.deadline().since(now()) + watchdogSeconds, [chaser, runner, token = chase.token](StageProjectsLive& self) {
+        PetActor* lead = self.controller_.actor(chaser);
+        if (!lead || lead->chaseToken != token) return;
+        lead->pursuit.reset();
+        if (PetActor* fleeing = self.controller_.actor(runner)) fleeing->escaping = false;
+        self.finishChase(chaser, token, false);
+    });
+}
+
+void StageProjectsLive::finishChase(const core::Uuid& chaser, const core::Uuid& token, bool caught) {
+    PetActor* lead = controller_.actor(chaser);
+    if (!lead || lead->chaseToken != token) return;
+    lead->chaseToken.reset();
+    // Cleared before the call, so the ending runs once whoever finishes the chase.
+    auto end = std::move(lead->chaseEnd);
     lead->chaseEnd = nullptr;
-    endChase(vandal, chasers, wreck, false);
+    if (end) end(caught);
 }
 
 void StageProjectsLive::scuffle(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers, const Wreck& wreck) {
@@ -95,8 +130,10 @@ void StageProjectsLive::scuffle(const core::Uuid& vandal, const std::vector<core
 void StageProjectsLive::endChase(const core::Uuid& vandal, const std::vector<core::Uuid>& chasers,
                                  const Wreck& wreck, bool caught) {
     const double s = size();
+    if (const auto found = projects_.find(wreck.project); found != projects_.end()) found->second.busyUntil = now();
     for (const auto& id : chasers)
         if (PetActor* chaser = controller_.actor(id)) chaser->pursuit.reset();
+    later(troubleAfterChase, [](StageProjectsLive& self) { self.hooks_.trouble().endTrouble(); });
     if (PetActor* runner = controller_.actor(vandal)) {
         runner->escaping = false;
         runner->setPose(caught ? core::Pose::dizzy : core::Pose::sit, now());

@@ -2,6 +2,7 @@
 #include "stage/projects/ProjectsFixture.hpp"
 
 #include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageTrouble.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,11 +97,107 @@ TEST(ProjectCrowds, AFinishedRocketPuffsSmokeUntilItIsWrecked) {
 // A chase on the stage that runs until the test says how it ended.
 struct HeldChases final : StageChases {
     std::vector<std::pair<core::Uuid, core::Uuid>> started;
-    bool startChase(const core::Uuid& chaser, const core::Uuid& target) override {
-        started.emplace_back(chaser, target);
+    std::vector<ChaseRun> runs;
+    bool runChase(PetActor& chaser, PetActor& runner, const ChaseRun& run) override {
+        started.emplace_back(chaser.pet.id, runner.pet.id);
+        runs.push_back(run);
         return true;
     }
 };
+
+// Onlookers of a trouble, noted as the stage tells of them.
+struct NotedTrouble final : StageTrouble {
+    std::vector<std::pair<brain::Trouble, std::vector<core::Uuid>>> begun; // with the cast
+    std::vector<ChaseRun> attached;
+    std::vector<core::Date> ended;
+    const ManualStageClock* clock = nullptr;
+    bool beginTrouble(const brain::Trouble& trouble, DisplayID, const std::vector<core::Uuid>& cast,
+                      const std::optional<core::Uuid>&, const std::optional<core::Uuid>&, bool,
+                      const std::optional<std::string>&) override {
+        begun.emplace_back(trouble, cast);
+        return true;
+    }
+    void attachChase(const ChaseRun& run, const core::Uuid&, const core::Uuid&) override { attached.push_back(run); }
+    void endTrouble() override { ended.push_back(clock->now()); }
+};
+
+TEST(WreckChases, TheChaseIsSetUpWithItsLengthFollowersAndAWatchdog) {
+    HeldChases chases;
+    NotedTrouble trouble;
+    FinishedProject f;
+    trouble.clock = &f.clock;
+    f.stageHooks.install(chases);
+    f.stageHooks.install(trouble);
+    f.random.fallback = 0.6; // a chase of 15 s
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id, f.other.pet.id}, f.hater.pet.id);
+    for (int i = 0; i < 400 && chases.runs.empty(); ++i) f.clock.advance(0.1);
+    ASSERT_EQ(chases.runs.size(), 1u);
+    const ChaseRun& run = chases.runs[0];
+    EXPECT_NEAR(run.length, 15, 1e-9);
+    EXPECT_LE(run.start.since(f.clock.now()), 0);
+    EXPECT_TRUE(run.determined);
+    EXPECT_EQ(run.followers, (std::vector{f.fan.pet.id, f.other.pet.id}));
+    EXPECT_EQ(f.builder.chaseToken, run.token);
+    EXPECT_EQ(trouble.attached, std::vector{run});
+    ASSERT_EQ(trouble.begun.size(), 1u);
+    EXPECT_EQ(trouble.begun[0].first, (brain::Trouble{brain::TroubleKind::wreck, f.hater.pet.id, f.builder.pet.id, "rocket"}));
+    EXPECT_EQ(trouble.begun[0].second, (std::vector{f.hater.pet.id, f.builder.pet.id, f.fan.pet.id, f.other.pet.id}));
+    EXPECT_EQ(std::ranges::count(f.app.spoken, "project.flee"), 1);
+
+    // Nobody ends the chase: 14 s past its deadline the watchdog lets the vandal go.
+    const core::Date watchdog = run.deadline().adding(14);
+    f.clock.advance(watchdog.since(f.clock.now()) - 0.05);
+    EXPECT_TRUE(f.builder.chaseEnd);
+    EXPECT_EQ(std::ranges::count(f.app.spoken, "project.lost"), 0);
+    f.clock.advance(0.1);
+    EXPECT_FALSE(f.builder.chaseEnd);
+    EXPECT_FALSE(f.builder.chaseToken);
+    EXPECT_EQ(f.hater.mode, ActorMode(mode::Sitting{watchdog.adding(2.5)}));
+    f.clock.advance(4);
+    EXPECT_EQ(std::ranges::count(f.app.spoken, "project.lost"), 1);
+    ASSERT_FALSE(trouble.ended.empty());
+    EXPECT_EQ(trouble.ended.back(), watchdog.adding(3));
+    EXPECT_TRUE(f.projectDefences.empty());
+}
+
+TEST(WreckChases, AChaseEndedByTheMachineryIsNotEndedAgainByTheWatchdog) {
+    HeldChases chases;
+    FinishedProject f;
+    f.stageHooks.install(chases);
+    f.random.fallback = 0;
+    f.projects.projectCrowdArrives(f.id, {f.fan.pet.id}, f.hater.pet.id);
+    for (int i = 0; i < 400 && chases.runs.empty(); ++i) f.clock.advance(0.1);
+    ASSERT_EQ(chases.runs.size(), 1u);
+    // The project stays busy till 16 s past the chase's deadline.
+    ASSERT_EQ(f.projects.runs().size(), 1u);
+    EXPECT_EQ(f.only().busyUntil, chases.runs[0].deadline().adding(16));
+    // As the chase machinery ends it: the token and the callback are taken first.
+    f.builder.chaseToken.reset();
+    auto end = std::move(f.builder.chaseEnd);
+    f.builder.chaseEnd = nullptr;
+    end(false);
+    f.clock.advance(40);
+    EXPECT_EQ(std::ranges::count(f.app.spoken, "project.lost"), 1);
+    EXPECT_EQ(std::ranges::count(f.app.spoken, "project.after"), 1);
+}
+
+TEST(WreckChases, WithNobodyToChaseTheTroubleEndsFourSecondsAfterTheWreck) {
+    NotedTrouble trouble;
+    FinishedProject f;
+    trouble.clock = &f.clock;
+    f.stageHooks.install(trouble);
+    f.builder.hidden = true;
+    f.projects.projectCrowdArrives(f.id, {}, f.hater.pet.id);
+    for (int i = 0; i < 400 && trouble.begun.empty(); ++i) f.clock.advance(0.1);
+    ASSERT_EQ(trouble.begun.size(), 1u);
+    EXPECT_EQ(trouble.begun[0].second, std::vector{f.hater.pet.id});
+    const core::Date wrecked = f.clock.now();
+    f.clock.advance(3.9);
+    EXPECT_TRUE(trouble.ended.empty());
+    f.clock.advance(0.2);
+    ASSERT_EQ(trouble.ended.size(), 1u);
+    EXPECT_NEAR(trouble.ended[0].since(wrecked), 4, 0.11);
+}
 
 TEST(WreckChases, TheVandalGetsAwayAndTheFanComfortsTheBuilder) {
     FinishedProject f;
@@ -120,6 +217,7 @@ TEST(WreckChases, ACaughtVandalScufflesAndTheDefenceIsReported) {
     ASSERT_EQ(chases.started.size(), 1u);
     EXPECT_EQ(chases.started[0], std::pair(f.builder.pet.id, f.hater.pet.id)); // the builder leads
     ASSERT_TRUE(f.builder.chaseEnd);
+    f.builder.chaseToken.reset();
     f.builder.chaseEnd(true);
     EXPECT_TRUE(std::holds_alternative<mode::Scripted>(f.hater.mode)); // in the scuffle
     f.clock.advance(3);

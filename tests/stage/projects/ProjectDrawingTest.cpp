@@ -8,7 +8,9 @@
 #include "stage/projects/ProjectWreckArt.hpp"
 
 #include <QImage>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <gtest/gtest.h>
 
 namespace kobble::stage::test {
@@ -75,6 +77,33 @@ TEST(ProjectDrawing, AFinishedProjectComesAliveUnlessMotionIsReduced) {
     ProjectRun dominoes = drawn("dominoes", 4);
     comeAlive(dominoes, s, false, uniform);
     EXPECT_FALSE(dominoes.node->childNamed("domino")->hasActions());
+}
+
+TEST(ProjectDrawing, TheWheelTurnsItsSpokesAndCarriesItsCabinsUprightAPointAtATime) {
+    ProjectRun run = drawn("ferrisWheel", 4);
+    comeAlive(run, s, false, [](double lo, double) { return lo; });
+    const auto wheel = run.node->childNamed("wheel");
+    const auto spokes = wheel->childNamed("spokes");
+    const auto cabin = wheel->childNamed("cabin");
+    const double r = wheelRadius * s;
+    const QPointF start = cabin->position();
+    EXPECT_NEAR(std::hypot(start.x(), start.y()), r, 1e-9);
+    // A point of rim is 1 / r of a turn: not reached after a frame, reached after a few.
+    const double pointSeconds = 9 / (2 * std::numbers::pi * r);
+    run.node->advanceActions(0.5 * pointSeconds);
+    EXPECT_EQ(spokes->rotation(), 0);
+    run.node->advanceActions(0.6 * pointSeconds);
+    EXPECT_LT(spokes->rotation(), 0); // clockwise
+    EXPECT_NE(cabin->position(), start);
+    // A quarter turn later every cabin is a quarter round the rim, still upright, and the rim
+    // itself never turns.
+    run.node->advanceActions(9.0 / 4);
+    EXPECT_NEAR(spokes->rotation(), -std::numbers::pi / 2, 2 * std::numbers::pi / 225);
+    const double moved = std::atan2(cabin->position().y(), cabin->position().x()) - std::atan2(start.y(), start.x());
+    EXPECT_NEAR(std::remainder(moved, 2 * std::numbers::pi), spokes->rotation(), 1e-9);
+    EXPECT_NEAR(std::hypot(cabin->position().x(), cabin->position().y()), r, 1e-9);
+    EXPECT_EQ(cabin->rotation(), 0);
+    EXPECT_EQ(wheel->rotation(), 0);
 }
 
 TEST(ProjectWreck, DominoesToppleInARowAwayFromTheVandal) {

@@ -36,6 +36,13 @@ std::string WindowProjects::projectName(const std::string& kind) const {
 }
 
 void WindowProjects::stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string&) {
+    if (const auto asked = std::exchange(debugCrowd_, std::nullopt)) {
+        std::weak_ptr<int> alive = alive_;
+        clock_.after(debugCrowdDelay, [this, alive, crowd = *asked] {
+            if (!alive.expired()) hooks_.projects().debugCrowd(crowd.admirers, crowd.hater);
+        });
+        return;
+    }
     if (reads_.blocked()) return;
     std::vector<core::Uuid> among;
     for (const auto& pet : cast_.onStageZida())

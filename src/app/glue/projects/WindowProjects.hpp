@@ -11,8 +11,10 @@
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/StageReports.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,13 @@ public:
                    StageCast& cast, DropIns& dropIns, core::PCG32& behaviorRNG,
                    UniformDraw draw = UniformDraw());
 
+    static constexpr double debugCrowdDelay = 1.5;
+
     void stageProjectFinished(const core::Uuid& project, const core::Uuid& builder, const std::string& kind);
+    // The next project to finish gets this crowd, picked by the stage from the pets out, in place
+    // of the household's: a scene brought about on demand.
+    void requestDebugCrowd(int admirers, bool hater) { debugCrowd_ = DebugCrowd{std::max(0, admirers), hater}; }
+    bool debugCrowdRequested() const { return debugCrowd_.has_value(); }
     void sendProjectCrowd(const core::Uuid& project, const core::Uuid& builder, const std::vector<core::Uuid>& among,
                           double delay);
     void stageProjectVisited(const core::Uuid& builder, const core::Uuid& visitor, const std::string& kind,
@@ -67,6 +75,11 @@ private:
     DropIns& dropIns_;
     core::PCG32& behaviorRNG_;
     UniformDraw draw_;
+    struct DebugCrowd {
+        int admirers = 0;
+        bool hater = false;
+    };
+    std::optional<DebugCrowd> debugCrowd_;
     int buildCount_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<stage::Hearing> hearings_; // last: let go first

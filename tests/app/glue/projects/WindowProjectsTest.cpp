@@ -1,5 +1,6 @@
 #include "app/fixtures/GlueFixture.hpp"
 #include "app/glue/projects/WindowProjects.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,31 @@ TEST(WindowProjects, ALoneBuilderFetchesAPetFromHomeUnlessBusyOrOff) {
     off.setSettings([](AppSettings& s) { s.dropIns = AppSettings::DropInRate::off; });
     off.projects.stageProjectFinished(core::Uuid::random(), off.id(0), "snowman");
     EXPECT_TRUE(off.cast->dropIns.empty());
+}
+
+// The stage's projects, noting the debug crowds asked of them.
+struct DebugCrowds final : stage::StageProjects {
+    std::vector<std::pair<int, bool>> asked;
+    void debugCrowd(int admirers, bool hater) override { asked.emplace_back(admirers, hater); }
+};
+
+TEST(WindowProjects, ARequestedDebugCrowdComesToTheNextFinishedProjectOnly) {
+    DebugCrowds crowds;
+    Projects f;
+    f.stageHooks.install(crowds);
+    f.projects.requestDebugCrowd(3, true);
+    f.projects.stageProjectFinished(core::Uuid::random(), f.id(0), "snowman");
+    EXPECT_FALSE(f.projects.debugCrowdRequested());
+    EXPECT_TRUE(f.cast->dropIns.empty()); // in place of the household's crowd
+    f.stageClock.advance(1.4);
+    EXPECT_TRUE(crowds.asked.empty());
+    f.stageClock.advance(0.1);
+    EXPECT_EQ(crowds.asked, (std::vector{std::pair{3, true}}));
+
+    f.projects.stageProjectFinished(core::Uuid::random(), f.id(0), "snowman");
+    f.stageClock.advance(10);
+    EXPECT_EQ(crowds.asked.size(), 1u);
+    EXPECT_TRUE(f.cast->dropIns.contains(f.id(1)));
 }
 
 TEST(WindowProjects, KindsReachTheBrainByNameAndUnknownOnesByTheirId) {
