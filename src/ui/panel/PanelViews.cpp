@@ -96,6 +96,17 @@ HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage
     return port;
 }
 
+HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router) {
+    return {.items = [&model] { return model.services().heldItems->heldItems(); },
+            .petName = [&model](const core::Uuid& pet) {
+                const auto& engine = model.engine();
+                const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
+                return found ? found->name : std::string();
+            },
+            .takeBack = [&model](const core::Uuid& held) { model.services().heldItems->takeBack(held); },
+            .close = [&router] { router.close(std::string(HeldPeekModel::window)); }};
+}
+
 QUrl PanelViews::view(const QString& file) { return QUrl(QStringLiteral("qrc:/kobble/qml/") + file); }
 
 void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCardsModel& cards, PanelTheme& theme,
@@ -111,9 +122,13 @@ void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCards
 PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()), std::move(parts.reduceMotion)),
       model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit), parts.stage), parts.router),
-      cards_(homeCardsPortOf(parts.model, std::move(parts.stage)), parts.router) {
-    // The cards read again whenever the page does.
+      cards_(homeCardsPortOf(parts.model, std::move(parts.stage)), parts.router),
+      peek_(heldPeekPortOf(parts.model, parts.router)) {
+    // The cards read again whenever the page does, and the peek with them.
     QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);
+    QObject::connect(&cards_, &HomeCardsModel::changed, &peek_, &HeldPeekModel::refresh);
+    parts.router.provide(QStringLiteral("heldPeek"), &peek_);
+    parts.router.registerView("HeldPeekView", view(QStringLiteral("panel/HeldPeek.qml")));
     registerWith(parts.router, model_, cards_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
     warmUp_.setSingleShot(true);
     QObject::connect(&warmUp_, &QTimer::timeout, [&router = parts.router] { router.prepare("PanelView"); });

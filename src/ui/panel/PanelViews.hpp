@@ -2,6 +2,7 @@
 
 #include "ui/home/cards/HomeCardReadsOf.hpp"
 #include "ui/home/cards/HomeCardsModel.hpp"
+#include "ui/panel/HeldPeekModel.hpp"
 #include "ui/panel/PanelModel.hpp"
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/panel/PetAvatars.hpp"
@@ -60,6 +61,8 @@ public:
 
     PanelModel& model() { return model_; }
     HomeCardsModel& cards() { return cards_; }
+    // The peek window at one held item ("HeldPeekView", window "heldpeek").
+    HeldPeekModel& peek() { return peek_; }
     PanelTheme& theme() { return theme_; }
 
     // The panel's QML, as registered; tests load the same files.
@@ -72,6 +75,7 @@ private:
     PanelTheme theme_;
     PanelModel model_;
     HomeCardsModel cards_;
+    HeldPeekModel peek_;
     // Compiles the panel once the program has settled, so that the first click opens it quickly.
     QTimer warmUp_;
 };
@@ -81,6 +85,8 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
 // The panel's port on the application model.
 PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit,
                              PanelStageReads stage = {});
+// The held-item peek's port on the application model.
+HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router);
 // The home cards' port on the application model.
 HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage = {});
 

@@ -50,7 +50,8 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
-                    minimumPointSize: 7.7
+                    minimumPointSize: 8
+                    minimumPixelSize: 8
                     color: tile.selected ? theme.colors.onPrimary : theme.colors.ink
                     font: theme.font(11, "semibold")
                 }
