@@ -43,6 +43,7 @@ Column {
             height: Math.max(permissionsText.height, finish.height, 22)
             Rectangle {
                 id: badge
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: 22; height: 22; radius: 11
                 color: theme.colors.primary
@@ -57,7 +58,8 @@ Column {
             }
             Column {
                 id: permissionsText
-                x: 32
+                anchors.left: parent.left
+                anchors.leftMargin: 32
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 32 - finish.width - 10
                 spacing: 1

@@ -18,8 +18,10 @@ Item {
     implicitHeight: Math.max(texts.implicitHeight, buttons.implicitHeight)
     height: implicitHeight
 
+    // Anchored, not placed, so that a right-to-left page mirrors the row.
     Icon {
         visible: cardRow.symbol !== ""
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: 16
         height: 16
@@ -29,7 +31,8 @@ Item {
     }
     Column {
         id: texts
-        x: cardRow.lead
+        anchors.left: parent.left
+        anchors.leftMargin: cardRow.lead
         anchors.verticalCenter: parent.verticalCenter
         width: cardRow.width - cardRow.lead - buttons.implicitWidth - 10
         spacing: 2

@@ -38,6 +38,7 @@ Column {
                 height: Math.max(column.implicitHeight, 34)
                 Image {
                     id: avatar
+                    anchors.left: parent.left
                     visible: item.modelData.pet !== ""
                     width: 34
                     height: 34
@@ -47,8 +48,9 @@ Column {
                 }
                 Column {
                     id: column
-                    x: avatar.visible ? 44 : 0
-                    width: parent.width - x
+                    anchors.left: parent.left
+                    anchors.leftMargin: avatar.visible ? 44 : 0
+                    width: parent.width - anchors.leftMargin
                     spacing: 3
                     CardText { width: parent.width; text: item.modelData.title; size: 14; weight: "semibold"; maximumLineCount: 2; elide: Text.ElideRight }
                     CardText { width: parent.width; text: item.modelData.detail; size: 12; secondary: true; maximumLineCount: 1; elide: Text.ElideRight; wrapMode: Text.NoWrap }

@@ -187,6 +187,7 @@ Column {
             width: parent.width
             height: quit.height
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.text("Everything else lives in its app.")
                 textFormat: Text.PlainText

@@ -58,7 +58,8 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: entry.modelData.label
                     Icon {
-                        x: 3
+                        anchors.left: parent.left
+                        anchors.leftMargin: 3
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16
                         height: 16
@@ -67,7 +68,8 @@ Rectangle {
                     }
                     Column {
                         id: texts
-                        x: 32
+                        anchors.left: parent.left
+                        anchors.leftMargin: 32
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 32 - badge.width - 30
                         spacing: 1

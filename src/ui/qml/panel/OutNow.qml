@@ -14,6 +14,8 @@ Column {
         width: parent.width
         height: 38
     Row {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         Repeater {
             model: out.o.out || []

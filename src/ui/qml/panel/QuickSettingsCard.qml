@@ -73,6 +73,7 @@ Rectangle {
             Rectangle {
                 id: mute
                 objectName: "mute"
+                anchors.left: parent.left
                 width: 30
                 height: 30
                 radius: 15
@@ -92,7 +93,8 @@ Rectangle {
             }
             CardText {
                 id: volumeTitle
-                x: 40
+                anchors.left: mute.right
+                anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.text("Pet volume")
                 weight: "semibold"
@@ -102,8 +104,9 @@ Rectangle {
             T.Slider {
                 id: slider
                 objectName: "volume"
-                x: volumeTitle.x + volumeTitle.width + 10
-                width: parent.width - x - 48
+                anchors.left: volumeTitle.right
+                anchors.leftMargin: 10
+                width: parent.width - 40 - volumeTitle.width - 10 - 48
                 height: 24
                 anchors.verticalCenter: parent.verticalCenter
                 from: 0
@@ -122,7 +125,8 @@ Rectangle {
                     height: 4
                     radius: 2
                     color: theme.colors.track
-                    Rectangle { width: slider.visualPosition * parent.width; height: parent.height; radius: 2; color: theme.colors.primary }
+                    // From the reading start, so it grows from the right on a right-to-left page.
+                    Rectangle { anchors.left: parent.left; width: slider.position * parent.width; height: parent.height; radius: 2; color: theme.colors.primary }
                 }
                 handle: Rectangle {
                     x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)

@@ -85,7 +85,8 @@ Rectangle {
                 Accessible.name: modelData.label
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: 2
+                    anchors.left: parent.left
+                    anchors.leftMargin: 2
                     width: 17
                     height: 17
                     name: task.modelData.symbol
@@ -94,7 +95,8 @@ Rectangle {
                 }
                 Column {
                     id: taskTexts
-                    x: 32
+                    anchors.left: parent.left
+                    anchors.leftMargin: 32
                     width: parent.width - 32
                     Text {
                         width: parent.width

@@ -31,7 +31,8 @@ Rectangle {
                 Accessible.role: modelData.app !== "" ? Accessible.Button : Accessible.StaticText
                 Accessible.name: modelData.title + ", " + modelData.detail
                 Icon {
-                    x: 3
+                    anchors.left: parent.left
+                    anchors.leftMargin: 3
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
@@ -40,7 +41,8 @@ Rectangle {
                 }
                 Column {
                     id: texts
-                    x: 32
+                    anchors.left: parent.left
+                    anchors.leftMargin: 32
                     width: parent.width - 32 - 20
                     spacing: 1
                     CardText { width: parent.width; text: entry.modelData.title; size: 14; weight: "semibold"; maximumLineCount: 1; elide: Text.ElideRight; wrapMode: Text.NoWrap }
