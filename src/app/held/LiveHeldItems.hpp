@@ -32,6 +32,8 @@ public:
         UniformDraw draw;
         std::shared_ptr<HeldClipboard> clipboard;
         HeldItemsStore store;
+        // The window in which the user looks at a held picture, text or note.
+        std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
     };
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);
 

@@ -8,19 +8,15 @@ namespace kobble::ui {
 
 HeldPeekModel::HeldPeekModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
 
-void HeldPeekModel::show(const core::Uuid& item) {
-    item_ = item;
-    refresh();
-}
-
 void HeldPeekModel::refresh() {
     ++revision_;
     Q_EMIT changed();
 }
 
-QVariantMap HeldPeekModel::view() const {
-    if (!item_) return {{QStringLiteral("found"), false}};
-    const HeldPeek peek = heldPeek(port_.items(), *item_, port_.petName);
+QVariantMap HeldPeekModel::view(const QString& item) const {
+    const auto id = core::Uuid::parse(item.toStdString());
+    if (!id) return {{QStringLiteral("found"), false}};
+    const HeldPeek peek = heldPeek(port_.items(), *id, port_.petName);
     if (!peek.found) return {{QStringLiteral("found"), false}};
     static constexpr const char* contents[] = {"secret", "image", "text"};
     QVariantMap map{{QStringLiteral("found"), true},
@@ -36,8 +32,8 @@ QVariantMap HeldPeekModel::view() const {
     return map;
 }
 
-void HeldPeekModel::copyBack() {
-    if (item_) port_.takeBack(*item_);
+void HeldPeekModel::copyBack(const QString& item) {
+    if (const auto id = core::Uuid::parse(item.toStdString())) port_.takeBack(*id);
     port_.close();
 }
 

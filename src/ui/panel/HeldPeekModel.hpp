@@ -12,7 +12,7 @@
 
 namespace kobble::ui {
 
-// The peek window's view model (the context property `heldPeek`): the one held item it shows,
+// The peek window's view model (the context property `heldPeek`): the held item the window names,
 // followed live, so the window turns to "It's not held any more." once the item goes. "Copy it
 // back" hands the item back and closes the window; "Done" only closes it. Main thread only.
 class HeldPeekModel final : public QObject {
@@ -31,13 +31,12 @@ public:
     explicit HeldPeekModel(Port port, QObject* parent = nullptr);
 
     int revision() const { return revision_; }
-    void show(const core::Uuid& item);
     // The held items changed: the view reads again.
     Q_INVOKABLE void refresh();
 
     // {found, holder, content ("secret", "image" or "text"), text, detail, image (a data address), imageTitle}.
-    Q_INVOKABLE QVariantMap view() const;
-    Q_INVOKABLE void copyBack();
+    Q_INVOKABLE QVariantMap view(const QString& item) const;
+    Q_INVOKABLE void copyBack(const QString& item);
     Q_INVOKABLE void done();
 
 Q_SIGNALS:
@@ -45,7 +44,6 @@ Q_SIGNALS:
 
 private:
     Port port_;
-    std::optional<core::Uuid> item_;
     int revision_ = 0;
 };
 

@@ -7,7 +7,9 @@ import ".."
 Rectangle {
     id: peek
 
-    readonly property var v: { heldPeek.revision; return heldPeek.view() }
+    // The held item's id, as the router opens the window.
+    property string item
+    readonly property var v: { heldPeek.revision; return heldPeek.view(item) }
 
     objectName: "heldPeek"
     width: 420
@@ -81,7 +83,7 @@ Rectangle {
                     reduceMotion: theme.reduceMotion
                     look: theme.pill("primary", false)
                     text: panel.text("Copy it back")
-                    onClicked: heldPeek.copyBack()
+                    onClicked: heldPeek.copyBack(peek.item)
                 }
                 PillButton {
                     objectName: "peekDone"
