@@ -90,6 +90,19 @@ TEST(KitMoreViews, WithLessMotionNothingMovesAndEverythingShowsAtOnce) {
     EXPECT_DOUBLE_EQ(chip->opacity(), 0.75);
 }
 
+TEST(KitMoreViews, WithMotionTheDotPulsesAndALateItemWaitsItsTurn) {
+    KitOnScreen k(QStringLiteral("KitMore"));
+    ASSERT_TRUE(k.harness);
+    k.reduceMotion = false; // the desktop's animations are on again
+    k.panelTheme.refresh();
+    k.settle();
+    EXPECT_TRUE(k.find(QStringLiteral("halo")));
+    QQuickItem* reveal = k.find(QStringLiteral("reveal"));
+    EXPECT_EQ(reveal->property("delay").toInt(), 210) << "no item waits longer than the seventh";
+    QQuickItem* chip = k.find(QStringLiteral("chip-0"), k.find(QStringLiteral("skeletonChips")));
+    EXPECT_GT(chip->opacity(), 0.75) << "breathing from 0.95";
+}
+
 TEST(KitMoreViews, TheHomeDisplayPickerChoosesAndClears) {
     KitOnScreen k(QStringLiteral("KitMore"));
     ASSERT_TRUE(k.harness);
