@@ -7,9 +7,14 @@ Rectangle {
 
     readonly property var card: { cards.revision; return cards.upNext() }
 
+    readonly property bool shown: card.rows !== undefined
+
     objectName: "upNext"
-    visible: card.rows !== undefined
-    height: visible ? column.implicitHeight + 24 : 0
+    // It fades in and out as it comes and goes; at once when the desktop asks for less motion.
+    opacity: shown ? 1 : 0
+    visible: opacity > 0
+    height: shown ? column.implicitHeight + 24 : 0
+    Behavior on opacity { enabled: !theme.reduceMotion; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
     radius: 16
     color: theme.colors.softFill
     Accessible.role: Accessible.Grouping
