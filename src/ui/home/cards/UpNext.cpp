@@ -17,18 +17,26 @@ std::optional<UpNextRow> nextUp(const UpNextReads& reads, core::Date now, const 
     const auto offer = [&](core::Date at, const char* symbol, const std::string& title) {
         if (!pick || at.secondsSince1970 < pick->at.secondsSince1970) pick = Candidate{at, symbol, title};
     };
+    // Today is asked of the clock once; a date more than 25 hours away is never today, and one no
+    // earlier than the pick cannot win, so neither is looked up in the calendar.
+    const auto today = clock.day(now);
+    const auto isToday = [&](core::Date at) {
+        if (std::abs(at.since(now)) > 90000) return false; // 25 hours: a day that changes the clocks
+        if (pick && !(at.secondsSince1970 < pick->at.secondsSince1970)) return false;
+        return clock.day(at) == today;
+    };
     for (const auto& event : reads.events) {
         if (event.isAllDay || event.declined || event.isFree) continue;
-        if (!(event.end.secondsSince1970 > now.secondsSince1970) || !clock.sameDay(event.start, now)) continue;
+        if (!(event.end.secondsSince1970 > now.secondsSince1970) || !isToday(event.start)) continue;
         offer(event.start, "calendar", event.title);
     }
     for (const auto& reminder : reads.reminders) {
-        if (reminder.due.secondsSince1970 > now.secondsSince1970 && clock.sameDay(reminder.due, now)) {
+        if (reminder.due.secondsSince1970 > now.secondsSince1970 && isToday(reminder.due)) {
             offer(reminder.due, "checklist", reminder.title);
         }
     }
     for (const auto& reminder : reads.quickReminders) {
-        if (reminder.dueAt.secondsSince1970 > now.secondsSince1970 && clock.sameDay(reminder.dueAt, now)) {
+        if (reminder.dueAt.secondsSince1970 > now.secondsSince1970 && isToday(reminder.dueAt)) {
             offer(reminder.dueAt, "bell", reminder.text);
         }
     }
