@@ -13,6 +13,7 @@
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "content/bundle/AppConfig.hpp"
+#include "content/household/OppKind.hpp"
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"
@@ -43,6 +44,7 @@
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
 #include "render/theme/FontLibrary.hpp"
+#include "stage/replay/MomentOffers.hpp"
 #include "ui/router/ModelLookups.hpp"
 #include "ui/router/ModelWindows.hpp"
 
@@ -318,11 +320,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
                    .quit = [] { QCoreApplication::quit(); },
                    .reduceMotion = [this] { return motion_.reduceMotion(); },
-                   .stage = {.residentStatus = [this] { return bridge_ ? bridge_->play().residentStatus() : std::string(); },
-                             .backAt = [this] { return bridge_ ? bridge_->features().zidaReturn.backAt() : std::nullopt; },
-                             .forgetReturn = [this] {
-                                 if (bridge_) bridge_->features().zidaReturn.forget();
-                             }}}),
+                   .stage = panelStage()}),
       settingsViews_(router_, model_, settingsDesktop(signals_, service.domain, [this] {
                                           relaunching_ = true;
                                           QCoreApplication::quit();
@@ -427,6 +425,52 @@ void Program::startSecondTicks() {
         storageNotice_.update(model_.storageError());
         if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
     });
+}
+
+ui::PanelStageReads Program::panelStage() {
+    const auto moment = [this]() -> const app::SavedMoment* {
+        if (!bridge_) return nullptr;
+        const auto& saved = bridge_->features().moments.savedMoment();
+        // Ten minutes to save it; the kept moment itself stays.
+        if (!saved || model_.clock()->now().since(saved->moment.at) >= 600) return nullptr;
+        return &*saved;
+    };
+    return {.residentStatus = [this] { return bridge_ ? bridge_->play().residentStatus() : std::string(); },
+            .backAt = [this] { return bridge_ ? bridge_->features().zidaReturn.backAt() : std::nullopt; },
+            .forgetReturn = [this] {
+                if (bridge_) bridge_->features().zidaReturn.forget();
+            },
+            .home = {.oppHere = [this]() -> std::optional<std::string> {
+                         if (!bridge_ || !bridge_->features().opps.oppHere()) return std::nullopt;
+                         return content::L(std::string(content::englishName(*bridge_->features().opps.oppHere())));
+                     },
+                     .freshMoment = [moment]() -> std::optional<std::string> {
+                         const auto* saved = moment();
+                         if (!saved) return std::nullopt;
+                         return stage::MomentOffers::momentTitle(saved->moment.kind);
+                     },
+                     .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; }},
+            .respondToOpp = [this](int response) {
+                if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<app::OppResponse>(response));
+            },
+            .saveMoment = [this, moment] {
+                if (const auto* saved = moment()) router_.showMoment(saved->moment.id);
+            },
+            .dismissMoment = [this] {
+                if (bridge_) bridge_->features().moments.dismiss();
+            },
+            .packAway = [this] { model_.services().stage->clearAllProjects(); },
+            .toggleOut = [this](const core::Uuid& pet) {
+                if (bridge_) bridge_->cast().toggleOut(pet);
+            },
+            .quiet = [this] {
+                if (!bridge_) return;
+                auto& away = bridge_->features().zidaReturn;
+                if (!model_.services().stage->isPutAway()) return away.hideAWhile();
+                away.forget();
+                model_.services().stage->bringBack();
+                tray_.setMarks(platform::trayMarks(model_));
+            }};
 }
 
 std::shared_ptr<app::StageBridge> Program::makeBridge() {

@@ -73,6 +73,8 @@ public:
 
 private:
     std::shared_ptr<app::StageBridge> makeBridge();
+    // What the panel reads of the stage's features, and its doors to them; none before the bridge.
+    ui::PanelStageReads panelStage();
     void keepDamagedHouseholdAside();
     void startSecondTicks();
     void startShell();

@@ -177,7 +177,8 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
         if (!opening::isWebAddress(link)) return;
         shell.openURL(link);
     } else {
-        return; // pictures, texts and notes open in a peek window the views do not have yet
+        // Pictures, texts and notes: a look in the peek window, where they can be copied back.
+        port_.peek(held.id);
     }
     port_.stage().speak(held.pet, "held.open");
     port_.stage().effect(held.pet, brain::StageEffect::sparkle);

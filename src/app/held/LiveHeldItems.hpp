@@ -32,6 +32,8 @@ public:
         UniformDraw draw;
         std::shared_ptr<HeldClipboard> clipboard;
         HeldItemsStore store;
+        // The window in which the user looks at a held picture, text or note.
+        std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
     };
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);
 
@@ -52,6 +54,7 @@ public:
     static std::string complaintKey(int stage, double strain, stage::HeldWeight weight, double draw);
 
     const std::vector<HeldItem>& items() const { return items_; }
+    std::vector<HeldItem> heldItems() const override { return items_; }
     const HeldItem* heldItem(const core::Uuid& pet) const;
     // Out on the desktop, not on an errand, holding nothing.
     bool canHold(const core::Uuid& pet) const;
@@ -61,13 +64,13 @@ public:
     // Gives the item to its pet; `line` is said instead of the pet's word on the weight.
     void hold(HeldItem item, std::optional<std::string> line = std::nullopt);
     void release(const core::Uuid& held);
-    void letGo(const core::Uuid& held);
+    void letGo(const core::Uuid& held) override;
     void changeCarry(const core::Uuid& held);
     // Files open in their programs (a program is shown in the file manager instead, never run)
     // and a web link in the browser; the pet keeps holding it.
-    void openHeld(const core::Uuid& held);
+    void openHeld(const core::Uuid& held) override;
     // Shows held files in the file manager.
-    void reveal(const core::Uuid& held);
+    void reveal(const core::Uuid& held) override;
 
 private:
     // A free pet, drawn among those out; with none free, the first pet out says its paws are full.

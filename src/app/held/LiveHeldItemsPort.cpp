@@ -13,7 +13,8 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                 .keepQuiet = [&model] { return model.blocked(model.services().hub->snapshot()); },
                 .draw = UniformDraw(),
                 .clipboard = std::move(clipboard),
-                .store = HeldItemsStore(model.database(), std::move(secrets))};
+                .store = HeldItemsStore(model.database(), std::move(secrets)),
+                .peek = [&model](const core::Uuid& held) { model.services().router->showHeldPeek(held); }};
 }
 
 } // namespace kobble::app

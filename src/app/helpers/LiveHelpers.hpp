@@ -99,6 +99,7 @@ public:
     std::vector<std::string> followedServices() const;
     void setFollowed(const std::string& serviceId, bool follow);
     ServiceNow serviceNow(const content::ServiceDefinition& service) const;
+    HomeGlance homeGlance() const override;
     std::optional<std::string> serviceNote(std::string_view helperId) const override;
 
     void dismissed(const core::Uuid& alert) override { centre_.dismissed(alert); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/held/HeldItem.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
@@ -29,6 +30,14 @@ public:
     virtual void syncHeld() {}
     // Once a minute: the loads strain their pets, who complain as they get heavy.
     virtual void heldTick(core::Date /*now*/) {}
+
+    // What the pets hold now, in the order they took it.
+    virtual std::vector<HeldItem> heldItems() const { return {}; }
+    // Files and links open and the pet keeps holding them; files show in the file manager; the pet
+    // drops the item without giving it back.
+    virtual void openHeld(const core::Uuid& /*held*/) {}
+    virtual void reveal(const core::Uuid& /*held*/) {}
+    virtual void letGo(const core::Uuid& /*held*/) {}
 };
 
 } // namespace kobble::app

@@ -120,6 +120,25 @@ public:
     // Whether coding-agent updates and sitting up are served, so a caller can say when they are not.
     virtual bool followsAgents() const { return false; }
     virtual bool sitsUp() const { return false; }
+
+    // What the panel's home page reads of the helpers: the quick reminders waiting, the coding
+    // agents at work with when each began, whose each followed parcel is, and the followed
+    // services that are slow or in trouble (none while the status helper is coming soon), and
+    // whether the computer is kept awake now.
+    struct HomeGlance {
+        struct Service {
+            std::string id;
+            std::string name;
+            std::string words;
+            bool trouble = false; // else slow
+        };
+        std::vector<helpers::HelperState::QuickReminder> reminders;
+        std::vector<std::pair<std::string, core::Date>> agents;
+        std::map<std::string, std::string> parcelOwners;
+        std::vector<Service> services;
+        bool awake = false; // something keeps the computer awake now
+    };
+    virtual HomeGlance homeGlance() const { return {}; }
 };
 
 } // namespace kobble::app

@@ -42,6 +42,8 @@ public:
     virtual void showUpdateRequired() {}
     // Closes the window with this id when it is open ("update": the update-required window).
     virtual void close(std::string_view /*id*/) {}
+    // The peek window at a held picture, text or note.
+    virtual void showHeldPeek(const core::Uuid& /*item*/) {}
     // The moment window, where a kept reel becomes a clip; it ends studio mode first.
     virtual void showMoment(const stage::StageMoment& /*moment*/, std::shared_ptr<const audio::MomentReel> /*reel*/) {}
 };

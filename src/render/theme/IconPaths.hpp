@@ -19,5 +19,7 @@ using IconTable = std::map<std::string_view, Icon, std::less<>>;
 
 // The symbols of the panel's apps, sections and tiles and of its header.
 void addPanelIcons(IconTable& icons);
+// The symbols of the panel's home cards and the view kit.
+void addHomeIcons(IconTable& icons);
 
 } // namespace kobble::render::Icons

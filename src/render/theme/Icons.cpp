@@ -127,6 +127,7 @@ const IconTable& table() {
     static const IconTable icons = [] {
         IconTable all = alertIcons();
         addPanelIcons(all);
+        addHomeIcons(all);
         return all;
     }();
     return icons;

@@ -6,6 +6,7 @@
 #include "core/time/Date.hpp"
 #include "ui/home/FeedbackLink.hpp"
 #include "ui/home/HelperTiles.hpp"
+#include "ui/kit/AppVersionLine.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QDateTime>
@@ -80,7 +81,7 @@ bool PanelModel::layoutChosen() const { return port_.reads().settings.homeLayout
 bool PanelModel::canPin() const { return port_.reads().settings.pinnedTiles.size() < homeGrid::mostPins; }
 
 QString PanelModel::versionLine() const {
-    return q(content::L("Version {version} (build {build})", {{"version", port_.version}, {"build", port_.build}}));
+    return q(appVersionLine(QVariantMap{{QStringLiteral("version"), q(port_.version)}, {QStringLiteral("build"), q(port_.build)}}, false));
 }
 
 QVariantMap PanelModel::tileMap(const HomeReads& reads, const PlacedTile& placed) const {

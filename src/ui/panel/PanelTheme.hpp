@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
@@ -52,6 +53,11 @@ public:
     Q_INVOKABLE QVariantMap mood(const QString& mood) const;
     Q_INVOKABLE QVariantMap relationship(const QString& label) const;
     Q_INVOKABLE QVariantMap trust(double trust) const;
+    // The display map's tiles for displays {id, name, isMain, x, y, width, height} in a map of
+    // `width` by `height`: each display with its tile's centre and size in place of its frame; and
+    // the sentence under the home display's map for `choice` (a display's id, or none).
+    Q_INVOKABLE QVariantList displayTiles(const QVariantList& displays, double width, double height) const;
+    Q_INVOKABLE QString homeDisplaySummary(const QVariant& choice, const QVariantList& displays) const;
     Q_INVOKABLE void refresh();
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
+#include "audio/names/SoundEffect.hpp"
 #include "ui/home/HomeReads.hpp"
 #include "ui/panel/IconImages.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -65,10 +66,53 @@ PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> do
     };
 }
 
+HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage) {
+    const auto services = [&model]() -> const app::Services& { return model.services(); };
+    HomeCardsModel::Port port{
+        .reads = [&model, home = stage.home] { return homeCardReads(model, home, model.clock()->now(), HomeClock::local()); },
+        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
+        .act = [&model](brain::BrainInput input) { model.act(std::move(input)); },
+        .actEngine = [&model](episodes::EngineInput input) { model.act(std::move(input)); },
+        .letOut = [services](const core::Uuid& pet) { services().cases->letOut(pet); },
+        .takeBack = [services](const core::Uuid& held) { services().heldItems->takeBack(held); },
+        .openHeld = [services](const core::Uuid& held) { services().heldItems->openHeld(held); },
+        .reveal = [services](const core::Uuid& held) { services().heldItems->reveal(held); },
+        .letGo = [services](const core::Uuid& held) { services().heldItems->letGo(held); },
+        .showHint = [services](const core::Uuid& pet) { services().stage->showHint(pet); },
+        .letItSleep = [services] { services().helpers->letComputerSleep(); },
+        .askForNote = [services] { services().heldItems->askForNote(); },
+        .surprise = [&model] { model.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); }); },
+        .previewVolume = [services] { services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); },
+        .completeStarter = [services](app::StarterTask task) { services().life->completeStarter(task); },
+        .answerLoan = [services](const core::Uuid& thing, brain::LoanChoice choice) { services().life->answerLoan(thing, choice); },
+    };
+    // The stage's features, where the program has a stage.
+    if (stage.respondToOpp) port.respondToOpp = std::move(stage.respondToOpp);
+    if (stage.saveMoment) port.saveMoment = std::move(stage.saveMoment);
+    if (stage.dismissMoment) port.dismissMoment = std::move(stage.dismissMoment);
+    if (stage.packAway) port.packAway = std::move(stage.packAway);
+    if (stage.toggleOut) port.toggleOut = std::move(stage.toggleOut);
+    if (stage.quiet) port.quiet = std::move(stage.quiet);
+    return port;
+}
+
+HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router) {
+    return {.items = [&model] { return model.services().heldItems->heldItems(); },
+            .petName = [&model](const core::Uuid& pet) {
+                const auto& engine = model.engine();
+                const brain::Pet* found = engine ? engine->brain.household.pet(pet) : nullptr;
+                return found ? found->name : std::string();
+            },
+            .takeBack = [&model](const core::Uuid& held) { model.services().heldItems->takeBack(held); },
+            .close = [&router] { router.close(std::string(HeldPeekModel::window)); }};
+}
+
 QUrl PanelViews::view(const QString& file) { return QUrl(QStringLiteral("qrc:/kobble/qml/") + file); }
 
-void PanelViews::registerWith(WindowRouter& router, PanelModel& model, PanelTheme& theme, PetAvatars::Find avatars) {
+void PanelViews::registerWith(WindowRouter& router, PanelModel& model, HomeCardsModel& cards, PanelTheme& theme,
+                              PetAvatars::Find avatars) {
     router.provide(QStringLiteral("panel"), &model);
+    router.provide(QStringLiteral("cards"), &cards);
     router.provide(QStringLiteral("theme"), &theme);
     router.provideImages(QLatin1String(IconImages::id), new IconImages);
     router.provideImages(QLatin1String(PetAvatars::id), new PetAvatars(std::move(avatars)));
@@ -77,9 +121,15 @@ void PanelViews::registerWith(WindowRouter& router, PanelModel& model, PanelThem
 
 PanelViews::PanelViews(Parts parts)
     : theme_(parts.theme, render::Theme::isRightToLeft(QLocale().name().toStdString()), std::move(parts.reduceMotion)),
-      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit), std::move(parts.stage)),
-             parts.router) {
-    registerWith(parts.router, model_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
+      model_(panelPortOf(parts.model, std::move(parts.domain), std::move(parts.quit), parts.stage), parts.router),
+      cards_(homeCardsPortOf(parts.model, std::move(parts.stage)), parts.router),
+      peek_(heldPeekPortOf(parts.model, parts.router)) {
+    // The cards read again whenever the page does, and the peek with them.
+    QObject::connect(&model_, &PanelModel::changed, &cards_, &HomeCardsModel::refresh);
+    QObject::connect(&cards_, &HomeCardsModel::changed, &peek_, &HeldPeekModel::refresh);
+    parts.router.provide(QStringLiteral("heldPeek"), &peek_);
+    parts.router.registerView("HeldPeekView", view(QStringLiteral("panel/HeldPeek.qml")));
+    registerWith(parts.router, model_, cards_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
     warmUp_.setSingleShot(true);
     QObject::connect(&warmUp_, &QTimer::timeout, [&router = parts.router] { router.prepare("PanelView"); });
     warmUp_.start(std::chrono::seconds(warmUpAfter));

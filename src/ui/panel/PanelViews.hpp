@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/home/cards/HomeCardReadsOf.hpp"
+#include "ui/home/cards/HomeCardsModel.hpp"
+#include "ui/panel/HeldPeekModel.hpp"
 #include "ui/panel/PanelModel.hpp"
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/panel/PetAvatars.hpp"
@@ -27,6 +30,16 @@ struct PanelStageReads {
     // When pets put away for a while come back by themselves, and forgetting it.
     std::function<std::optional<core::Date>()> backAt;
     std::function<void()> forgetReturn;
+    // The home cards' reads of the stage's features, and their buttons: a visitor's answer (shoo,
+    // spray, call everyone), the kept moment saved or let go, the builds packed away, a pet out
+    // or home, and the quiet chip (away for half an hour, or back).
+    HomeStageReads home;
+    std::function<void(int)> respondToOpp;
+    std::function<void()> saveMoment;
+    std::function<void()> dismissMoment;
+    std::function<void()> packAway;
+    std::function<void(const core::Uuid&)> toggleOut;
+    std::function<void()> quiet;
 };
 
 // The tray panel's views, put together: its view model on the application model, the theme and
@@ -47,16 +60,22 @@ public:
     explicit PanelViews(Parts parts);
 
     PanelModel& model() { return model_; }
+    HomeCardsModel& cards() { return cards_; }
+    // The peek window at one held item ("HeldPeekView", window "heldpeek").
+    HeldPeekModel& peek() { return peek_; }
     PanelTheme& theme() { return theme_; }
 
     // The panel's QML, as registered; tests load the same files.
     static QUrl view(const QString& file);
     // Registers the panel's views and what they read with `router`.
-    static void registerWith(WindowRouter& router, PanelModel& model, PanelTheme& theme, PetAvatars::Find avatars);
+    static void registerWith(WindowRouter& router, PanelModel& model, HomeCardsModel& cards, PanelTheme& theme,
+                             PetAvatars::Find avatars);
 
 private:
     PanelTheme theme_;
     PanelModel model_;
+    HomeCardsModel cards_;
+    HeldPeekModel peek_;
     // Compiles the panel once the program has settled, so that the first click opens it quickly.
     QTimer warmUp_;
 };
@@ -66,5 +85,9 @@ std::optional<AvatarPet> avatarOf(const app::AppModel& model, std::string_view p
 // The panel's port on the application model.
 PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> domain, std::function<void()> quit,
                              PanelStageReads stage = {});
+// The held-item peek's port on the application model.
+HeldPeekModel::Port heldPeekPortOf(app::AppModel& model, WindowRouter& router);
+// The home cards' port on the application model.
+HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage = {});
 
 } // namespace kobble::ui

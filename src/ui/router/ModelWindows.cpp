@@ -43,6 +43,8 @@ void ModelWindows::showRecap(const episodes::Episode& episode) { router_.showRec
 
 void ModelWindows::showLetter(const core::Uuid& pet) { router_.showLetter(pet); }
 
+void ModelWindows::showHeldPeek(const core::Uuid& item) { router_.showHeldPeek(item); }
+
 void ModelWindows::showUpdateRequired() { router_.showUpdateRequired(); }
 
 void ModelWindows::close(std::string_view id) { router_.close(std::string(id)); }

@@ -28,6 +28,7 @@ public:
     void showVisitors() override;
     void showRecap(const episodes::Episode& episode) override;
     void showLetter(const core::Uuid& pet) override;
+    void showHeldPeek(const core::Uuid& item) override;
     void showUpdateRequired() override;
     void close(std::string_view id) override;
 

@@ -281,6 +281,8 @@ void WindowRouter::showMoment(const core::Uuid& moment) {
     presentFixed("moment", {{"moment", qText(moment.text())}});
 }
 
+void WindowRouter::showHeldPeek(const core::Uuid& item) { presentFixed("heldpeek", {{"item", qText(item.text())}}); }
+
 void WindowRouter::showProfile(const core::Uuid& pet) {
     auto name = lookups_.petName ? lookups_.petName(pet) : std::nullopt;
     present(windows::profile(pet.text(), std::move(name)), {{"pet", qText(pet.text())}});

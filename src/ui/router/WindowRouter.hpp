@@ -100,6 +100,8 @@ public:
     void showHelperOptions(const std::string& helperId);
     void showTop3();
     void showMoment(const core::Uuid& moment);
+    // The peek window at a held picture, text or note.
+    void showHeldPeek(const core::Uuid& item);
     void showProfile(const core::Uuid& pet);
     void showLetter(const core::Uuid& pet);
     void showUpdateRequired(std::optional<std::string> message = {});

@@ -73,6 +73,7 @@ struct Rig {
     ShellRecord shell;
     std::set<core::Uuid> onErrand;
     std::vector<std::string> announced;
+    std::vector<core::Uuid> peeked;
     bool quiet = false;
 
     std::unique_ptr<LiveHeldItems> start() {
@@ -86,7 +87,8 @@ struct Rig {
             .keepQuiet = [this] { return quiet; },
             .draw = UniformDraw([] { return 0.0; }),
             .clipboard = clipboard,
-            .store = HeldItemsStore(db, [this](const core::Uuid& id) { return vault.store(id); })});
+            .store = HeldItemsStore(db, [this](const core::Uuid& id) { return vault.store(id); }),
+            .peek = [this](const core::Uuid& item) { peeked.push_back(item); }});
         held->syncHeld();
         return held;
     }
@@ -289,6 +291,19 @@ TEST(LiveHeldItems, OpensFilesButNeverRunsThem) {
                                                app::opening::fileUrl(program)}));
     EXPECT_EQ(rig.stage.lastLine(), "held.open");
     ASSERT_NE(held->heldItem(miso), nullptr) << "opening does not end the holding";
+}
+
+TEST(LiveHeldItems, ANoteOpensInThePeekWindowAndStaysHeld) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    held->holdNote("Call the vet", miso);
+    ASSERT_NE(held->heldItem(miso), nullptr);
+    const core::Uuid note = held->heldItem(miso)->id;
+    held->openHeld(note);
+    EXPECT_EQ(rig.peeked, std::vector{note});
+    EXPECT_TRUE(rig.shell.opened.empty());
+    EXPECT_NE(held->heldItem(miso), nullptr);
 }
 
 TEST(LiveHeldItems, OpensTheFirstTenFilesAndLetsGoWhenAllAreGone) {

@@ -1,4 +1,4 @@
-#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/KitOnScreen.hpp"
 
 #include "core/Log.hpp"
 
@@ -12,22 +12,7 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-// The kit's controls in a window of their own, driven through Qt Quick's events.
-struct KitOnScreen : test::PanelOnScreen {
-    explicit KitOnScreen(const QString& file = QStringLiteral("KitHarness"), bool rightToLeft = false)
-        : PanelOnScreen(render::AppearanceChoice::light, rightToLeft) {
-        router.registerView(file.toStdString(), QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/kit/") + file + ".qml"));
-        harness = router.makeView(file.toStdString());
-        if (!harness) return;
-        own.resize(400, harness->height());
-        fillWith(*harness, own);
-        own.show();
-        window = &own;
-        settle();
-    }
-    QQuickWindow own;
-    QQuickItem* harness = nullptr;
-};
+using test::KitOnScreen;
 
 TEST(KitViews, TheToggleFlipsFromItsLabelAndItsTrack) {
     KitOnScreen k;

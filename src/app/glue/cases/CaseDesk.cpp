@@ -47,7 +47,10 @@ void CaseDesk::chaosChanged(int level, int from) {
 }
 
 std::optional<std::string> CaseDesk::sentenceLine(const brain::TimeOut& timeOut) const {
-    const auto& brain = roads_.brain();
+    return sentenceLine(roads_.brain(), timeOut);
+}
+
+std::optional<std::string> CaseDesk::sentenceLine(const brain::Brain& brain, const brain::TimeOut& timeOut) {
     const auto names = brain.household.names();
     const auto name = names.find(timeOut.pet);
     if (name == names.end()) return std::nullopt;

@@ -40,6 +40,8 @@ public:
 
     // "Miso is in time-out · 3 min left" by the brain's clock; none for a pet without a name.
     std::optional<std::string> sentenceLine(const brain::TimeOut& timeOut) const;
+    // The same line of any brain, at its clock's now: the home page reads it of the model's copy.
+    static std::optional<std::string> sentenceLine(const brain::Brain& brain, const brain::TimeOut& timeOut);
     void letOut(const core::Uuid& pet) override;
     void answerCase(const core::Uuid& caseID, brain::CaseAnswer answer);
     void ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling);

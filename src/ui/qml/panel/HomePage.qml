@@ -3,7 +3,9 @@ import ".."
 import "../kit"
 
 // The panel's home page: the header, the layout chooser until the user is done with it, the
-// storage problem, the home grid and the footer.
+// storage problem, the cards that ask for an answer, staying awake and holding, live now, up next,
+// the home grid, quick settings, getting started, out now and the footer. The cards read again
+// every 20 seconds while the page shows, for what changes with the clock.
 Column {
     id: home
 
@@ -138,11 +140,28 @@ Column {
         }
     }
 
+    // Each holds only what it has to show; an empty one takes no room.
+    AttentionCards { width: home.width - 2 * home.padding }
+    HoldingCards { width: home.width - 2 * home.padding }
+    LiveNowCard { width: home.width - 2 * home.padding }
+    UpNextCard { width: home.width - 2 * home.padding }
+
     AppGrid {
         objectName: "appGrid"
         width: home.width - 2 * home.padding
         topPadding: 4
         bottomPadding: 4
+    }
+
+    QuickSettingsCard { width: home.width - 2 * home.padding }
+    StarterCard { width: home.width - 2 * home.padding }
+    OutNow { width: home.width - 2 * home.padding }
+
+    Timer {
+        interval: 20000
+        repeat: true
+        running: home.visible
+        onTriggered: cards.refresh()
     }
 
     // The footer: a rule, the feedback links, a word on where the rest lives and the version.
@@ -168,6 +187,7 @@ Column {
             width: parent.width
             height: quit.height
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: panel.text("Everything else lives in its app.")
                 textFormat: Text.PlainText

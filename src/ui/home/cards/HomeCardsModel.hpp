@@ -1,0 +1,132 @@
+#pragma once
+
+#include "app/services/HouseholdLife.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "brain/mind/reports/LoanTerms.hpp"
+#include "episodes/engine/EngineInput.hpp"
+#include "ui/home/cards/HomeCards.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The home page's cards for QML (the context property `cards`): live now, up next, the cards that
+// ask for an answer, holding and staying awake, quick settings, getting started and out now, read
+// afresh at each refresh; their buttons go to the model through the port and to the windows
+// through the router. Bindings name `revision`, which moves at every refresh. Main thread only.
+class HomeCardsModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+
+public:
+    using Pet = std::function<void(const core::Uuid&)>;
+    struct Port {
+        std::function<HomeCardReads()> reads;
+        std::function<void(app::AppSettings)> store;
+        std::function<void(brain::BrainInput)> act = [](brain::BrainInput) {};
+        std::function<void(episodes::EngineInput)> actEngine = [](episodes::EngineInput) {};
+        Pet letOut = [](const core::Uuid&) {};
+        Pet takeBack = [](const core::Uuid&) {};
+        Pet openHeld = [](const core::Uuid&) {};
+        Pet reveal = [](const core::Uuid&) {};
+        Pet letGo = [](const core::Uuid&) {};
+        Pet toggleOut = [](const core::Uuid&) {};
+        Pet showHint = [](const core::Uuid&) {};
+        // A farewell: played once more, or the pet stays after all.
+        Pet sayGoodbye = [](const core::Uuid&) {};
+        Pet letStay = [](const core::Uuid&) {};
+        std::function<void()> letItSleep = [] {};
+        std::function<void()> packAway = [] {};
+        std::function<void()> saveMoment = [] {};
+        std::function<void()> dismissMoment = [] {};
+        // The quiet chip: away for half an hour, or back at once.
+        std::function<void()> quiet = [] {};
+        std::function<void()> askForNote = [] {};
+        std::function<void()> surprise = [] {};
+        // The slider let go: a pop at the new volume, kept in the replay whether or not it sounds.
+        std::function<void()> previewVolume = [] {};
+        std::function<void(int)> respondToOpp = [](int) {}; // shoo, spray, call everyone
+        std::function<void(app::StarterTask)> completeStarter = [](app::StarterTask) {};
+        std::function<void(const core::Uuid&, brain::LoanChoice)> answerLoan = [](const core::Uuid&, brain::LoanChoice) {};
+    };
+
+    HomeCardsModel(Port port, WindowRouter& router, QObject* parent = nullptr);
+
+    int revision() const { return revision_; }
+    const HomeCards& current() const { return cards_; }
+
+    // Reads the model again and tells the views.
+    Q_INVOKABLE void refresh();
+
+    // Each card as a map (see HomeCardsModel.cpp); an absent card is an empty map.
+    Q_INVOKABLE QVariantMap liveNow() const;
+    Q_INVOKABLE QVariantMap upNext() const;
+    Q_INVOKABLE QVariantMap attention() const;
+    Q_INVOKABLE QVariantMap holding() const;
+    Q_INVOKABLE QVariantMap quick() const;
+    Q_INVOKABLE QVariantMap starter() const;
+    Q_INVOKABLE QVariantMap outNow() const;
+
+    // Live now and up next.
+    Q_INVOKABLE void openLive(const QString& id);
+    Q_INVOKABLE void openApp(const QString& app);
+    // The cards that ask for an answer.
+    Q_INVOKABLE void respondToOpp(int response);
+    Q_INVOKABLE void finishPermissions();
+    Q_INVOKABLE void saveMoment();
+    Q_INVOKABLE void dismissMoment();
+    Q_INVOKABLE void packAway();
+    Q_INVOKABLE void letter(const QString& pet);
+    Q_INVOKABLE void letOut(const QString& pet);
+    Q_INVOKABLE void sayGoodbye(const QString& pet);
+    Q_INVOKABLE void letStay(const QString& pet);
+    Q_INVOKABLE void readPostcard();
+    Q_INVOKABLE void acceptStray();
+    Q_INVOKABLE void sendStrayAway();
+    Q_INVOKABLE void answerLoan(const QString& belonging, const QString& choice);
+    // Holding and staying awake.
+    Q_INVOKABLE void letItSleep();
+    Q_INVOKABLE void held(const QString& action, const QString& item);
+    // Quick settings.
+    Q_INVOKABLE void setChaos(const QString& level);
+    Q_INVOKABLE void setActivity(const QString& level);
+    Q_INVOKABLE void toggleSounds();
+    Q_INVOKABLE void setVolume(double volume);
+    Q_INVOKABLE void volumeReleased();
+    Q_INVOKABLE void setTalking(bool on);
+    Q_INVOKABLE void setAmbient(bool on);
+    Q_INVOKABLE void setNotch(bool on);
+    Q_INVOKABLE void setSpeech(const QString& level);
+    Q_INVOKABLE void setVisitors(const QString& style);
+    Q_INVOKABLE void quiet();
+    // Getting started.
+    Q_INVOKABLE void starterTask(const QString& task);
+    Q_INVOKABLE void hideStarter();
+    Q_INVOKABLE void answerSports(bool follow);
+    Q_INVOKABLE void startFocus();
+    Q_INVOKABLE void chooseHelpers();
+    Q_INVOKABLE void dressUp(const QString& pet);
+    // Out now.
+    Q_INVOKABLE void showProfile(const QString& pet);
+    Q_INVOKABLE void bringOut(const QString& pet);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void change(const std::function<void(app::AppSettings&)>& edit);
+    std::optional<core::Uuid> firstOut() const;
+
+    Port port_;
+    WindowRouter& router_;
+    HomeCards cards_;
+    int revision_ = 0;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,33 @@
+#include "ui/home/cards/HomeClock.hpp"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
+
+namespace kobble::ui {
+
+namespace {
+
+QDateTime localTime(core::Date date) {
+    return QDateTime::fromMSecsSinceEpoch(std::llround(date.secondsSince1970 * 1000)).toLocalTime();
+}
+
+} // namespace
+
+HomeClock HomeClock::local() {
+    return {
+        .time = [](core::Date date) { return QLocale().toString(localTime(date).time(), QLocale::ShortFormat).toStdString(); },
+        .day = [](core::Date date) { return localTime(date).date().toJulianDay(); },
+        .weekday = [](core::Date date) { return QLocale().dayName(localTime(date).date().dayOfWeek()).toStdString(); },
+        .weekdayTime =
+            [](core::Date date) {
+                const QDateTime at = localTime(date);
+                return (QLocale().dayName(at.date().dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                        QLocale().toString(at.time(), QLocale::ShortFormat))
+                    .toStdString();
+            },
+    };
+}
+
+} // namespace kobble::ui

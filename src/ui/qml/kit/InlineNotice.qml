@@ -1,0 +1,61 @@
+import QtQuick
+import ".."
+import "../panel"
+
+// A tinted box inside a page that says something is informational, went wrong or went well, with
+// a button to try again when its owner offers one. It has no close of its own.
+Rectangle {
+    id: notice
+
+    property string tone: "info" // "info", "error" or "success"
+    property string text
+    property string actionTitle
+    property bool canRetry: false
+    signal retry()
+
+    readonly property bool failed: tone === "error"
+    readonly property bool succeeded: tone === "success"
+    readonly property color toneColor: failed ? theme.colors.danger : succeeded ? theme.colors.toggleOn : theme.colors.mintDark
+
+    implicitHeight: Math.max(words.implicitHeight, again.visible ? again.height : 0, 18) + 24
+    height: implicitHeight
+    radius: 12
+    color: tone === "info" ? theme.colors.infoFill
+                           : Qt.rgba(toneColor.r, toneColor.g, toneColor.b, failed ? 0.12 : 0.14)
+    Accessible.role: Accessible.Grouping
+
+    Icon {
+        id: mark
+        objectName: "noticeSymbol"
+        x: 12
+        y: 12
+        width: 15
+        height: 15
+        name: notice.failed ? "exclamationmark.triangle.fill" : notice.succeeded ? "checkmark.circle.fill" : "info.circle.fill"
+        color: notice.toneColor
+    }
+    Text {
+        id: words
+        x: 37
+        y: 12
+        width: notice.width - x - 12 - (again.visible ? again.width + 10 : 0)
+        text: notice.text
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+        color: theme.colors.ink
+        font: theme.font(13, "regular")
+    }
+    PillButton {
+        id: again
+        objectName: "noticeRetry"
+        visible: notice.canRetry
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 12
+        reduceMotion: theme.reduceMotion
+        look: theme.pill("outlined", true)
+        text: notice.actionTitle !== "" ? notice.actionTitle : panel.text("Try again")
+        onClicked: notice.retry()
+    }
+}

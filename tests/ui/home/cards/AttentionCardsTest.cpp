@@ -1,0 +1,57 @@
+#include "ui/home/cards/AttentionCards.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+const core::Uuid miso = *core::Uuid::parse("00000000-0000-4000-8000-000000000001");
+const core::Uuid pip = *core::Uuid::parse("00000000-0000-4000-8000-000000000002");
+
+TEST(AttentionCards, NothingPendingMakesNoCard) { EXPECT_EQ(attentionCards({}), AttentionCards{}); }
+
+TEST(AttentionCards, PermissionsAreCountedAndListedInTheModelsOrder) {
+    const auto one = attentionCards({.pendingPermissions = {"Calendar"}}).permissions;
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->count, 1);
+    EXPECT_EQ(one->title, "1 permission left to finish setup");
+    const auto three = attentionCards({.pendingPermissions = {"Calendar", "Location", "Downloads"}}).permissions;
+    EXPECT_EQ(three->title, "3 permissions left to finish setup");
+    EXPECT_EQ(three->needs, "Calendar, Location, and Downloads");
+}
+
+TEST(AttentionCards, EachCardSaysItsOwnWords) {
+    AttentionReads reads{.pets = {{miso, "Miso", HomePet::Where::out}, {pip, "Pip", HomePet::Where::inBox}},
+                         .oppName = "the fox",
+                         .freshMoment = "A bonk",
+                         .buildCount = 2,
+                         .timeOuts = {{core::Uuid::random(), miso, "Miso is in time-out · 2 min left"},
+                                      {core::Uuid::random(), pip, std::nullopt}},
+                         .farewell = AttentionReads::FarewellRead{miso, "Miso"},
+                         .postcardFrom = "Tofu",
+                         .strayAsking = AttentionReads::StrayRead{"Scruff", "wolf", "#888888"}};
+    const AttentionCards cards = attentionCards(reads);
+    EXPECT_EQ(cards.opp, "The fox is here");
+    EXPECT_EQ(cards.moment, "A bonk");
+    EXPECT_EQ(cards.builds, "Your pets built 2 things on your screen");
+    ASSERT_TRUE(cards.box);
+    EXPECT_EQ(cards.box->title, "Pip moved into the box");
+    // A time-out of a pet that is gone has no line and no row.
+    ASSERT_EQ(cards.timeOuts.size(), 1u);
+    EXPECT_EQ(cards.timeOuts[0].pet, miso);
+    EXPECT_EQ(cards.farewell->text, "Miso is packed and waiting.");
+    EXPECT_TRUE(cards.farewell->canSayGoodbye);
+    EXPECT_EQ(cards.postcard, "A postcard from Tofu");
+    EXPECT_EQ(cards.stray->title, "Scruff asked to move in");
+    EXPECT_EQ(cards.stray->kind, "dog"); // a kind the art does not know is drawn as a dog
+
+    reads.farewellPlaying = true;
+    reads.buildCount = 1;
+    const AttentionCards playing = attentionCards(reads);
+    EXPECT_EQ(playing.farewell->text, "Miso is saying goodbye.");
+    EXPECT_FALSE(playing.farewell->canSayGoodbye);
+    EXPECT_EQ(playing.builds, "Your pets built something on your screen");
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui

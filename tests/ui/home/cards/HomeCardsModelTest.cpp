@@ -1,0 +1,95 @@
+#include "ui/home/cards/HomeCardsModel.hpp"
+
+#include "app/fixtures/ModelFixture.hpp"
+#include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/HomeWorld.hpp"
+#include "ui/panel/PanelViews.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+// The cards on a real model: each quick setting goes into the stored record through the model's
+// setter, and the stage is handed what it acts on.
+TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
+    render::test::ensureGuiApplication();
+    app::test::ModelFixture f;
+    f.store(2);
+    app::AppModel& model = f.make();
+    model.start();
+    f.settle();
+    ASSERT_TRUE(model.engine());
+    WindowRouter router(WindowRouter::Lookups{});
+    HomeCardsModel cards(homeCardsPortOf(model), router);
+    cards.refresh();
+    EXPECT_EQ(cards.quick().value("bubbles").toString(), QStringLiteral("Bubbles: Default"));
+
+    cards.setSpeech(QStringLiteral("low"));
+    cards.setVisitors(QStringLiteral("pin"));
+    cards.setActivity(QStringLiteral("lively"));
+    EXPECT_EQ(model.settings().speechLevel, stage::SpeechLevel::low);
+    EXPECT_EQ(f.stage->given.speechLevel, stage::SpeechLevel::low);
+    EXPECT_EQ(f.stage->given.visitorMarks, stage::VisitorMarkStyle::pin);
+    EXPECT_EQ(f.stage->given.activity, brain::ActivityLevel::lively);
+    EXPECT_EQ(cards.quick().value("bubbles").toString(), QStringLiteral("Bubbles: Low"));
+
+    f.stage->settings.clear();
+    cards.toggleSounds();
+    EXPECT_FALSE(model.settings().soundsOn);
+    EXPECT_NE(std::ranges::find(f.stage->settings, "soundsOn=off"), f.stage->settings.end());
+    EXPECT_EQ(cards.quick().value("volumeSymbol").toString(), QStringLiteral("speaker.slash.fill"));
+
+    cards.setVolume(0.8);
+    EXPECT_DOUBLE_EQ(model.settings().volume, 0.8);
+    cards.setVolume(std::numeric_limits<double>::quiet_NaN()); // refused, the record keeps its volume
+    cards.setVolume(3);
+    EXPECT_DOUBLE_EQ(model.settings().volume, 0.8);
+
+    cards.setTalking(true);
+    cards.setAmbient(true);
+    EXPECT_TRUE(model.settings().talkingSounds);
+    EXPECT_TRUE(model.settings().ambientSounds);
+
+    // The household's calmness is the brain's: the dial follows the next engine copy.
+    cards.setChaos(QStringLiteral("unhinged"));
+    f.settle();
+    cards.refresh();
+    EXPECT_EQ(cards.quick().value("chaosChosen").toString(), QStringLiteral("unhinged"));
+    EXPECT_EQ(cards.quick().value("chaosHint").toString(), QStringLiteral("About 8 surprises an hour"));
+}
+
+TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {
+    render::test::ensureGuiApplication();
+    test::HomeWorld world;
+    world.settings.onboardedAt = core::Date::fromSeconds(1);
+    const core::Uuid miso = *core::Uuid::parse("00000000-0000-4000-8000-000000000001");
+    world.cards.pets = {{miso, "Miso", HomePet::Where::out}};
+    WindowRouter router(WindowRouter::Lookups{});
+    HomeCardsModel cards(world.cardsPort(), router);
+    cards.refresh();
+
+    cards.starterTask(QStringLiteral("pet"));
+    cards.starterTask(QStringLiteral("surprise"));
+    cards.starterTask(QStringLiteral("open")); // nothing held: a note is asked for instead
+    cards.starterTask(QStringLiteral("checkin"));
+    cards.letOut(miso.text().c_str());
+    cards.letOut(QStringLiteral("not an id"));
+    cards.acceptStray();
+    cards.answerSports(false);
+    EXPECT_EQ(world.pressed, (std::vector<std::string>{"showHint " + miso.text(), "completeStarter surprise", "surprise",
+                                                       "askForNote", "engine claimCheckIn", "letOut " + miso.text(),
+                                                       "engine acceptStray"}));
+    EXPECT_EQ(world.settings.followsSports, false);
+    EXPECT_FALSE(cards.starter().value("askSports").toBool());
+
+    cards.hideStarter();
+    EXPECT_TRUE(world.settings.starterHidden);
+    EXPECT_TRUE(cards.starter().isEmpty());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui

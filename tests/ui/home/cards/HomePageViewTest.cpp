@@ -1,0 +1,150 @@
+#include "ui/fixtures/PanelOnScreen.hpp"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::PanelOnScreen;
+
+const core::Uuid miso = *core::Uuid::parse("00000000-0000-4000-8000-000000000001");
+const core::Uuid pip = *core::Uuid::parse("00000000-0000-4000-8000-000000000002");
+const core::Uuid tofu = *core::Uuid::parse("00000000-0000-4000-8000-000000000003");
+
+// A household with something for every card of the home page.
+void everyCard(test::HomeWorld& world) {
+    world.settings.homeLayoutChosen = true;
+    world.settings.onboardedAt = core::Date::fromSeconds(1);
+    world.settings.starterDone = {"pet", "surprise"};
+    HomeCardReads& cards = world.cards;
+    const core::Date now = cards.now;
+    cards.online = true;
+    cards.pets = {{miso, "Miso", HomePet::Where::out}, {pip, "Pip", HomePet::Where::inBox}, {tofu, "Tofu", HomePet::Where::home}};
+    cards.mood = brain::HouseholdMood::tense;
+    cards.moodReason = "Pip took Miso's scarf";
+    cards.attention = {.oppName = "the fox",
+                       .pendingPermissions = {"Calendar", "Location"},
+                       .freshMoment = "A bonk on the head",
+                       .buildCount = 2,
+                       .timeOuts = {{core::Uuid::random(), miso, "Miso is in time-out · 4 min left"}},
+                       .postcardFrom = "Biscuit",
+                       .strayAsking = AttentionReads::StrayRead{"Scruff", "dog", "#8B6B4A"},
+                       .reportedLoans = {{core::Uuid::random(), "Miso wants the scarf back from Pip · 3 days late"}}};
+    cards.holding.awakeNote = "Staying awake while a download finishes";
+    cards.holding.awakeHolding = true;
+    app::HeldItem note;
+    note.id = core::Uuid::random();
+    note.pet = miso;
+    note.kind = app::HeldItem::Kind::file;
+    note.title = "Quarterly report.pdf";
+    note.detail = "PDF, 2 MB";
+    note.since = now.adding(-300);
+    note.returnOnFocusEnd = true;
+    cards.holding.held = {note};
+    cards.holding.bringBack = [](const app::HeldItem&) { return std::optional<std::string>("when your focus ends"); };
+    signals::ScoreGame game;
+    game.id = "g1";
+    game.league = "PL";
+    game.start = now.secondsSince1970 - 1800;
+    game.status = signals::ScoreGame::Status::live;
+    game.minute = 30;
+    game.fetchedAt = now.secondsSince1970;
+    game.home.shortName = "LIO";
+    game.away.shortName = "BEA";
+    game.home.tla = "LIO";
+    game.away.tla = "BEA";
+    game.score = {2, 1};
+    cards.live.games = {game};
+    cards.live.parcels = {{.status = "outForDelivery", .number = "KB123", .carrier = "Post"}};
+    cards.upNext.reminders = {{.id = "r", .title = "Call the vet", .due = now.adding(1500)}};
+}
+
+// The whole home page, scrolled through and put together.
+QImage wholeHome(PanelOnScreen& p) {
+    QQuickItem* scroll = p.find(QStringLiteral("homeScroll"));
+    if (!scroll) return {};
+    const int view = p.window->height();
+    const int total = static_cast<int>(scroll->property("contentHeight").toReal());
+    const QImage first = p.settle();
+    QImage whole(first.width(), total * first.height() / view, first.format());
+    QPainter painter(&whole);
+    for (int y = 0; y < total; y += view) {
+        const int top = std::min(y, std::max(0, total - view));
+        scroll->setProperty("contentY", top);
+        painter.drawImage(0, top * first.height() / view, p.settle());
+    }
+    scroll->setProperty("contentY", 0);
+    return whole;
+}
+
+void keepWhole(PanelOnScreen& p, const std::string& name) {
+    const auto folder = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "ui";
+    std::filesystem::create_directories(folder);
+    wholeHome(p).save(QString::fromStdString((folder / (name + ".png")).string()));
+}
+
+TEST(HomePageView, EveryCardTakesItsPlaceInOrder) {
+    PanelOnScreen p;
+    everyCard(p.world);
+    ASSERT_TRUE(p.open());
+    const QStringList order{"oppCard",      "permissionsCard", "momentCard", "buildsCard",     "boxCard",
+                            "timeOuts",     "postcardCard",    "strayCard",  "borrowedReports", "stayingAwake",
+                            "holding",      "liveNow",         "upNext",     "appGrid",        "quickSettings",
+                            "starterCard",  "outNow"};
+    qreal last = -1;
+    for (const QString& name : order) {
+        QQuickItem* item = p.find(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        const qreal top = item->mapToScene(QPointF(0, 0)).y();
+        EXPECT_GT(top, last) << name.toStdString() << " comes after the one before";
+        last = top;
+    }
+    EXPECT_FALSE(p.find(QStringLiteral("farewellCard")));
+    keepWhole(p, "home-cards-light");
+}
+
+TEST(HomePageView, CardsAnswerTheirButtons) {
+    PanelOnScreen p;
+    everyCard(p.world);
+    ASSERT_TRUE(p.open());
+    ASSERT_TRUE(p.click(QStringLiteral("shoo")));
+    ASSERT_TRUE(p.click(QStringLiteral("letItSleep")));
+    ASSERT_TRUE(p.click(QStringLiteral("sayYes")));
+    EXPECT_EQ(p.world.pressed, (std::vector<std::string>{"opp 0", "letItSleep", "engine acceptStray"}));
+
+    // Quick settings write the record the panel stores.
+    ASSERT_TRUE(p.click(QStringLiteral("speechBlips")));
+    EXPECT_TRUE(p.world.settings.talkingSounds);
+    ASSERT_TRUE(p.click(QStringLiteral("mute")));
+    EXPECT_FALSE(p.world.settings.soundsOn);
+    QQuickItem* blips = p.find(QStringLiteral("speechBlips"));
+    ASSERT_TRUE(blips);
+    EXPECT_FALSE(blips->isEnabled()) << "no blips while the pets are muted";
+    EXPECT_DOUBLE_EQ(blips->opacity(), 0.45);
+
+    // Hiding the starter card takes it away for good.
+    ASSERT_TRUE(p.click(QStringLiteral("hideStarter")));
+    EXPECT_TRUE(p.world.settings.starterHidden);
+    EXPECT_FALSE(p.find(QStringLiteral("starterCard")));
+}
+
+TEST(HomePageView, DarkAndRightToLeft) {
+    {
+        PanelOnScreen p(render::AppearanceChoice::dark);
+        everyCard(p.world);
+        ASSERT_TRUE(p.open());
+        keepWhole(p, "home-cards-dark");
+    }
+    PanelOnScreen p(render::AppearanceChoice::light, true);
+    everyCard(p.world);
+    ASSERT_TRUE(p.open());
+    QQuickItem* badge = p.find(QStringLiteral("liveNow"));
+    ASSERT_TRUE(badge);
+    keepWhole(p, "home-cards-rtl");
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui

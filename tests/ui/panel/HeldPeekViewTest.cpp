@@ -1,0 +1,66 @@
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/panel/HeldPeekModel.hpp"
+#include "ui/panel/PanelViews.hpp"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+using test::PanelOnScreen;
+
+TEST(HeldPeekView, ShowsTheItemUntilItIsNoLongerHeld) {
+    PanelOnScreen p;
+    app::HeldItem note;
+    note.id = core::Uuid::random();
+    note.pet = core::Uuid::random();
+    note.kind = app::HeldItem::Kind::note;
+    note.title = "Shopping";
+    note.text = "Oat milk, lemons, the good bread";
+    note.detail = "6 words";
+    std::vector<app::HeldItem> held{note};
+    std::vector<core::Uuid> takenBack;
+    int closes = 0;
+    HeldPeekModel peek({.items = [&] { return held; },
+                        .petName = [](const core::Uuid&) { return std::string("Miso"); },
+                        .takeBack = [&](const core::Uuid& item) { takenBack.push_back(item); },
+                        .close = [&] {
+                            ++closes;
+                            p.router.close(std::string(HeldPeekModel::window));
+                        }});
+    p.router.provide(QStringLiteral("heldPeek"), &peek);
+    p.router.registerView("HeldPeekView", PanelViews::view(QStringLiteral("panel/HeldPeek.qml")));
+
+    p.router.showHeldPeek(note.id);
+    p.window = p.router.window(std::string(HeldPeekModel::window));
+    ASSERT_TRUE(p.window);
+    p.settle();
+    QQuickItem* text = p.find(QStringLiteral("peekText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), QStringLiteral("Oat milk, lemons, the good bread"));
+    p.keep("held-peek");
+
+    // Taken back by other means: the window says so and offers only "Done".
+    held.clear();
+    peek.refresh();
+    p.settle();
+    EXPECT_FALSE(p.find(QStringLiteral("peekText")));
+    EXPECT_TRUE(p.find(QStringLiteral("notHeld")));
+
+    held = {note};
+    peek.refresh();
+    p.settle();
+    QQuickItem* copy = p.find(QStringLiteral("copyBack"));
+    ASSERT_TRUE(copy);
+    // Pressed without a picture after it: the window goes with the press.
+    p.window = nullptr;
+    QMetaObject::invokeMethod(copy, "clicked");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takenBack, std::vector{note.id});
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(p.router.window(std::string(HeldPeekModel::window)));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
