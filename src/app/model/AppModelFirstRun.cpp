@@ -75,13 +75,13 @@ void AppModel::firstRunTick() {
     } else if (!s.helperIntroShown && since > helperCardAfter) {
         mark(&AppSettings::helperIntroShown);
         card("intro", introCard("I help out, too",
-                                "I'll walk over for meetings, low battery, downloads and more. Try ⌃⌥R: \"in 10 "
-                                "minutes stretch\".",
+                                "I'll walk over for meetings, low battery, downloads and more. Try Ctrl+Alt+R: \"in "
+                                "10 minutes stretch\".",
                                 {{"tryRemind", "Try a reminder"}, {"showHelpers", "See all helpers"}}));
     } else if (!s.holdIntroShown && since > holdCardAfter && out >= 1) {
         mark(&AppSettings::holdIntroShown);
         card("intro-hold", introCard("I'm a clipboard, too",
-                                     "Copy something and press ⌃⌥C, and I'll hold it over my head. Double-click it "
+                                     "Copy something and press Ctrl+Alt+C, and I'll hold it over my head. Double-click it "
                                      "to open it. I complain, a lot.",
                                      {{"holdNote", "Hold a note"}, {"holdTips", "More ways"}}));
     } else if (!s.firstSurpriseDone && since > firstDramaAfter && out >= 1) {

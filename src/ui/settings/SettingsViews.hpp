@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kobble::app {
 class AppLanguage;
@@ -55,5 +57,8 @@ private:
 
 // The window's port on the application model.
 SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop);
+
+// The connected displays that have an id: {id, name}, as the home display choices list them.
+std::vector<std::pair<std::string, std::string>> namedDisplays(const app::AppModel& model);
 
 } // namespace kobble::ui

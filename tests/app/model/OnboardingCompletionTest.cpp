@@ -150,9 +150,13 @@ TEST(Adoption, QuickAdoptionsNeverPassTenCountedPets) {
     };
     for (const Case& c : {Case{"nine and two quick ones", 9, 2, 10}, Case{"ten", 10, 1, 10}, Case{"three", 3, 2, 5}}) {
         ModelFixture f;
+        auto content = std::make_shared<content::ContentBundle>(*f.content);
+        content->zida.zida = {{.id = "rex", .name = "Rex", .kind = "dog"}};
+        f.content = content;
         f.store(c.pets);
         auto& model = f.make();
-        const auto& pet = model.adoptableTemplates().front();
+        ASSERT_EQ(model.adoptableTemplates().size(), 1u);
+        const auto pet = model.adoptableTemplates().front();
         for (int i = 0; i < c.adoptions; ++i) model.adoptTemplate(pet, std::string("  Spaced  "));
         f.settle();
         const auto& household = model.engine()->brain.household;
