@@ -455,10 +455,12 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
-// The window's id on the display, once it is mapped; empty when it never shows.
-std::string windowNamed(const std::string& title) {
-    Program search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, {},
-                   artifacts() / "xdotool-search.log");
+// The window's id on the display, waiting until it is mapped when `wait` holds; empty when it
+// does not show.
+std::string windowNamed(const std::string& title, bool wait = true) {
+    std::vector<std::string> arguments{"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"};
+    if (wait) arguments.insert(arguments.begin() + 2, "--sync");
+    Program search(std::move(arguments), {}, artifacts() / "xdotool-search.log");
     if (search.waitForExit(startSeconds) != 0) return {};
     std::string id = search.output();
     id = id.substr(0, id.find('\n'));
@@ -495,16 +497,17 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     // Uses, home, follow, feel, tricks and the login step's "Let them in"; the first Return may
     // go to the answer that has the focus, so the user presses it once more.
     ASSERT_TRUE(typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"}));
-    if (!windowNamed("Welcome to Kobble").empty()) ASSERT_TRUE(typeInto(window, {"Return"}));
+    const auto closed = [] { return windowNamed("Welcome to Kobble", false).empty(); };
+    if (!pollUntil(closed, 2)) ASSERT_TRUE(typeInto(window, {"Return"}));
 
     ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble.session.output();
-    EXPECT_EQ(windowNamed("Welcome to Kobble").size(), 0u) << "the window has closed";
     // Each pet introduces itself in a bubble over the floor, a few seconds in, under where the
     // panel opens.
     EXPECT_TRUE(waitForScreen("17-introduced", [&](const QImage& shot) {
         return screenPets.flatPixels(shot, QRect(0, screen().height() - 200, screen().width(), 140)) > 1500;
     })) << kobble.session.output();
+    EXPECT_TRUE(closed()) << "the window has closed";
     // The panel opens once; 25 s after the arrival a pet brings the helpers' card.
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
                           3 * startSeconds))

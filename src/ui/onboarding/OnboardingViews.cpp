@@ -20,9 +20,16 @@ OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::De
         },
         .screens = [&model] { return static_cast<int>(model.connectedDisplays().size()); },
         .hasBattery = [&model] { return model.services().hub->snapshot().power.hasBattery; },
-        // Only the rough location is guarded on this desktop; the portal's answer so far decides.
+        // Only the rough location is guarded on this desktop, and its portal asks once the source
+        // runs: a need not answered yet stays off and waits in the permissions window, as skipped.
         .askPermission = [&model](app::PermissionNeed need, std::function<void(bool)> answer) {
-            answer(model.permissionStatus(need) == signals::PermissionStatus::granted);
+            const auto status = model.permissionStatus(need);
+            if (status == signals::PermissionStatus::notDetermined) {
+                app::AppSettings waiting = model.settings();
+                waiting.permissionsSkipped.insert(std::string(core::enumId(need)));
+                model.setSettings(std::move(waiting));
+            }
+            answer(status == signals::PermissionStatus::granted);
         },
         .complete = [&model](app::OnboardingAnswers answers) { model.completeOnboarding(answers); },
         .updateSources = [&model] { model.updateSources(); },
