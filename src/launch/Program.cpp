@@ -104,12 +104,15 @@ std::uint64_t secondsSince1970() {
 app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
                                     std::function<void()> startTicks, std::function<void()> redrawIcon,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
-                                    std::shared_ptr<RouterService> router, std::function<void()> registerHotkeys,
-                                    Program::ServiceParts service) {
+                                    std::shared_ptr<RouterService> router, std::shared_ptr<app::Views> views,
+                                    std::function<void()> registerHotkeys, Program::ServiceParts service) {
+    const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
+                                                             QCoreApplication::applicationFilePath().toStdString());
     return {
         .services = {.hub = signals,
                      .dialogue = std::move(dialogue),
                      .versionGate = std::move(service.versionGate),
+                     .views = std::move(views),
                      .router = std::move(router),
                      .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
                                                                        std::move(redrawIcon)),
@@ -129,6 +132,9 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
         .serviceDomain = std::move(service.domain),
         .usagePingSystem = std::move(service.usagePingSystem),
         .appName = [dirs = app::xdgDataDirs()](std::string_view id) { return app::appDisplayName(id, dirs); },
+        .setOpenAtLogin = [login](bool open) {
+            if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "onboarding", set.error());
+        },
     };
 }
 
@@ -307,6 +313,28 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
 
 } // namespace
 
+// What the onboarding reads of the desktop: the language menu's store and restart, the voice sample.
+ui::OnboardingViews::Desktop Program::onboardingDesktop() {
+    const auto configFolder = core::appConfigFolder();
+    auto language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
+                                                                      desktopLanguages())
+                                 : nullptr;
+    return {.language = {.current = language ? language->displayLanguage() : std::string("en"),
+                         .store = [language](std::optional<std::string> code) {
+                             if (!language) return;
+                             if (const auto stored = language->choose(std::move(code)); !stored)
+                                 core::log(core::LogLevel::info, "onboarding", stored.error());
+                         },
+                         .relaunch = [this] {
+                             relaunching_ = true;
+                             QCoreApplication::quit();
+                         }},
+            .playSample = [this](core::Kind kind) {
+                const auto voice = audio::PetVoice::fromCall(kind, audio::VoiceCall::happy, 1.0);
+                sounds_.play(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
+            }};
+}
+
 Program::Program(platform::LoadedContent content, ServiceParts service,
                  std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
@@ -315,7 +343,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
                           [this] { tray_.setMarks(platform::trayMarks(model_)); },
                           std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
-                          [this] { bindHotkeys(); }, service)),
+                          onboardingWindow_, [this] { bindHotkeys(); }, service)),
       router_(ui::modelLookups(model_)), panel_(router_),
       panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
                    .quit = [] { QCoreApplication::quit(); },
@@ -330,8 +358,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                       }, content_.folder, [this](const std::string& url) {
                                           model_.services().shell->reveal(url);
                                       })),
+      onboardingViews_(router_, model_, onboardingDesktop()),
       answers_(model_, brain::DisplayLocale::current()) {
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
+    onboardingWindow_->attach(router_);
     if (stage_) {
         bridge_ = makeBridge();
         app::StageBridge::install(bridge_);
@@ -390,6 +420,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
 
 Program::~Program() {
     routerService_->detach(); // the router goes before the model
+    onboardingWindow_->detach();
     secondTicks_.reset();
     if (stage_) {
         stage_->stop();

@@ -7,6 +7,7 @@
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "audio/player/SoundPlayer.hpp"
+#include "launch/OnboardingWindow.hpp"
 #include "launch/RouterService.hpp"
 #include "audio/qt/QtAudioOutput.hpp"
 #include "dialogue/DialogueService.hpp"
@@ -27,6 +28,7 @@
 #include "stage/reports/StageReports.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
+#include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -75,6 +77,7 @@ private:
     std::shared_ptr<app::StageBridge> makeBridge();
     // What the panel reads of the stage's features, and its doors to them; none before the bridge.
     ui::PanelStageReads panelStage();
+    ui::OnboardingViews::Desktop onboardingDesktop();
     void keepDamagedHouseholdAside();
     void startSecondTicks();
     void startShell();
@@ -103,6 +106,7 @@ private:
     // Its sources start once the first pet is shown, so they cost start-up nothing.
     std::shared_ptr<platform::DesktopSignals> signals_;
     std::shared_ptr<RouterService> routerService_ = std::make_shared<RouterService>();
+    std::shared_ptr<OnboardingWindow> onboardingWindow_ = std::make_shared<OnboardingWindow>();
     app::AppModel model_;
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;
@@ -110,6 +114,7 @@ private:
     platform::PortalMotion motion_;
     ui::PanelViews panelViews_;
     ui::SettingsViews settingsViews_;
+    ui::OnboardingViews onboardingViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;

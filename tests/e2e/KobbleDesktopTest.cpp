@@ -58,11 +58,12 @@ struct Kobble {
     Program session;
     pid_t pid;
 
+    // `onboarding`: a first run shows the onboarding window, as a new user's does.
     Kobble(const Home& home, const std::string& name, const std::string& sessionBus = {},
-           const std::vector<std::string>& environment = {})
+           const std::vector<std::string>& environment = {}, bool onboarding = false)
         : session(sessionBus.empty() ? std::vector<std::string>{"dbus-run-session", "--", KOBBLE_BINARY}
                                      : std::vector<std::string>{KOBBLE_BINARY},
-                  joined(home.environment(), environment, sessionBus), home.root / (name + ".log")),
+                  joined(home.environment(onboarding), environment, sessionBus), home.root / (name + ".log")),
           pid(sessionBus.empty() ? session.child("kobble", startSeconds) : session.pid()) {}
     // A run a failed check left behind goes with its session.
     ~Kobble() {
@@ -452,6 +453,70 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     EXPECT_TRUE(waitForBringer("11-reminder-brought", withReminder)) << "no pet came to the card";
     EXPECT_TRUE(logSays(home, "A card of remind is shown")) << home.diagnosticsLog();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The window's id on the display, waiting until it is mapped when `wait` holds; empty when it
+// does not show.
+std::string windowNamed(const std::string& title, bool wait = true) {
+    std::vector<std::string> arguments{"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"};
+    if (wait) arguments.insert(arguments.begin() + 2, "--sync");
+    Program search(std::move(arguments), {}, artifacts() / "xdotool-search.log");
+    if (search.waitForExit(startSeconds) != 0) return {};
+    std::string id = search.output();
+    id = id.substr(0, id.find('\n'));
+    return id;
+}
+
+// Keys typed into the window, once it has the keyboard: as a user types them, a little apart.
+bool typeInto(const std::string& window, std::vector<std::string> keys) {
+    if (!xdotool({"windowactivate", "--sync", window})) return false;
+    keys.insert(keys.begin(), {"key", "--delay", "250"});
+    return xdotool(std::move(keys));
+}
+
+// A new user's first start: the onboarding window asks before any pet comes; it is walked through
+// with the keyboard (under openbox the overlays' frames take the pointer over other windows), and
+// the adopted pets then walk in and introduce themselves, and a pet brings the first coaching card.
+TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    Kobble kobble(home, "onboarding", {}, {}, true);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    const std::string window = windowNamed("Welcome to Kobble");
+    ASSERT_FALSE(window.empty()) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("13-onboarding-welcome", [&](const QImage& shot) {
+        return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
+    })) << kobble.session.output();
+    EXPECT_EQ(drawnPixels(desktop->screenshot(), floor()), 0) << "no pet comes before the user has chosen";
+    // Return continues; on the adopt step Tab moves between the cards and Space picks.
+    ASSERT_TRUE(typeInto(window, {"Return", "Tab", "space", "Tab", "space", "Tab", "space"}));
+    waitForScreen("14-onboarding-adopted", [](const QImage&) { return false; }, 1);
+    // Names, comfort, then the connection step's usage question: Tab to "Yes", Space.
+    ASSERT_TRUE(typeInto(window, {"Return", "Return", "Return", "Tab", "space"}));
+    waitForScreen("15-onboarding-connection", [](const QImage&) { return false; }, 1);
+    // Uses, home, follow, feel, tricks and the login step's "Let them in"; the first Return may
+    // go to the answer that has the focus, so the user presses it once more.
+    ASSERT_TRUE(typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"}));
+    const auto closed = [] { return windowNamed("Welcome to Kobble", false).empty(); };
+    if (!pollUntil(closed, 2)) ASSERT_TRUE(typeInto(window, {"Return"}));
+
+    ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    // Each pet introduces itself in a bubble over the floor, a few seconds in, under where the
+    // panel opens.
+    EXPECT_TRUE(waitForScreen("17-introduced", [&](const QImage& shot) {
+        return screenPets.flatPixels(shot, QRect(0, screen().height() - 200, screen().width(), 140)) > 1500;
+    })) << kobble.session.output();
+    EXPECT_TRUE(closed()) << "the window has closed";
+    // The panel opens once; 25 s after the arrival a pet brings the helpers' card.
+    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
+                          3 * startSeconds))
+        << home.diagnosticsLog();
+    QImage withCard;
+    EXPECT_TRUE(stillCard("18-coaching-card", withCard)) << kobble.session.output();
+    EXPECT_TRUE(waitForBringer("18-coaching-brought", withCard)) << "no pet came to the card";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+    EXPECT_EQ(storedHousehold(home).size(), 4u) << "the household and its three adopted pets";
 }
 
 // Where Evolution Data Server keeps the home's calendars: its services start on demand on the

@@ -31,6 +31,7 @@ AppModel::AppModel(Options options)
       serviceDomain_(std::move(options.serviceDomain)),
       usagePingSystem_(std::move(options.usagePingSystem)),
       appName_(std::move(options.appName)),
+      setOpenAtLogin_(std::move(options.setOpenAtLogin)),
       helperCatalog_(content_->helpers),
       lastActiveAt_(clock_->now()) {
     load();

@@ -4,6 +4,7 @@
 #include "app/model/BrainActor.hpp"
 #include "app/model/DisplayChoice.hpp"
 #include "app/network/NetworkUses.hpp"
+#include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
 #include "app/secrets/SecretStore.hpp"
 #include "app/services/Services.hpp"
@@ -15,6 +16,8 @@
 #include "brain/mind/BrainContext.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/time/BrainClock.hpp"
+#include "content/catalogs/pets/DefaultZidaCatalog.hpp"
+#include "core/Kind.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "core/time/Date.hpp"
 #include "core/executors/MainQueue.hpp"
@@ -25,6 +28,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -79,6 +83,8 @@ public:
         UsagePingSystem usagePingSystem;
         // The name the desktop shows for an application's desktop entry id; without it, the id.
         std::function<std::string(std::string_view)> appName;
+        // Registers the program to open at login, or removes it; a failure is only logged.
+        std::function<void(bool open)> setOpenAtLogin;
     };
 
     static constexpr std::string_view storageFailureText =
@@ -110,8 +116,35 @@ public:
     // Stops the loop's work and writes the household at once.
     void stopLive();
     // The household the onboarding makes when the user changes nothing: the starting pets under
-    // their own names. Used while the program has no onboarding window.
+    // their own names. Used where no onboarding window is shown, or the user asked to skip it.
     void adoptDefaultHousehold();
+
+    // --- onboarding and the first run (AppModelOnboarding.cpp, AppModelFirstRun.cpp) ---
+    // Makes the new household from the onboarding's answers, stores the rest, starts the live
+    // parts and plays the pets' arrival. The household is swapped in on the brain thread.
+    void completeOnboarding(const OnboardingAnswers& answers);
+    // The homes chosen per starting pet, as the settings keep them: by the id of each pet made
+    // from that starting pet.
+    static std::map<std::string, std::string> homeChoices(const std::map<std::string, std::string>& byTemplate,
+                                                          const std::vector<brain::Pet>& pets);
+    // The out pets introduce themselves one after another; the first-run clock starts.
+    void playArrival();
+    // One step of the first-run coaching, when the user is at the computer and nothing else goes on.
+    void firstRunTick();
+    static constexpr double introFirst = 3.0;   // seconds after the arrival
+    static constexpr double introEvery = 2.4;   // seconds between the pets' introductions
+
+    // --- adoption and renaming (AppModelAdoption.cpp) ---
+    // Every starting pet of the content, in catalogue order, adopted or not.
+    const std::vector<content::DefaultPetDefinition>& adoptableTemplates() const;
+    // Room for one more pet in the household as it stands now: fewer than ten counted pets.
+    bool hasRoom() const;
+    // Each adoption checks the room again on the brain thread, against the household as it is
+    // when the pet joins, so two quick adoptions never make an eleventh counted pet.
+    void adoptTemplate(const content::DefaultPetDefinition& pet, const std::optional<std::string>& name);
+    void adopt(core::Kind kind, const std::string& coat, const std::string& name);
+    void rename(const core::Uuid& pet, const std::string& name);
+    static constexpr std::int64_t adoptedNameLimit = 24; // user-perceived characters
 
     // --- engine changes (AppModelPerform.cpp) ---
     // Runs the change on the brain thread; back on the main thread the views' snapshot is
@@ -299,6 +332,7 @@ private:
     std::optional<std::string> serviceDomain_;
     UsagePingSystem usagePingSystem_;
     std::function<std::string(std::string_view)> appName_;
+    std::function<void(bool)> setOpenAtLogin_;
 
     Database db_;
     AppSettings settings_;

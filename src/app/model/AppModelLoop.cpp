@@ -20,6 +20,7 @@ void AppModel::secondTick() {
     services_.helpers->focusTick();
     services_.helpers->awakeTick();
     services_.helpers->updateNotchIsland();
+    firstRunTick();
     applyHiding();
     updateActivity(snapshot);
     services_.stage->expireMoment();

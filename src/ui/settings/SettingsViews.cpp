@@ -22,6 +22,14 @@ void stored(const std::expected<void, std::string>& done) {
 
 } // namespace
 
+std::vector<std::pair<std::string, std::string>> namedDisplays(const app::AppModel& model) {
+    std::vector<std::pair<std::string, std::string>> displays;
+    for (const auto& display : model.connectedDisplays()) {
+        if (!display.id.empty()) displays.emplace_back(display.id, display.name);
+    }
+    return displays;
+}
+
 SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop) {
     SettingsModel::Port port{
         .settings = [&model] { return model.settings(); },
@@ -63,13 +71,7 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .playTalk = std::move(desktop.playTalk),
         .playEffect = std::move(desktop.playEffect),
         .recordEffect = std::move(desktop.recordEffect),
-        .displays = [&model] {
-            std::vector<std::pair<std::string, std::string>> displays;
-            for (const auto& display : model.connectedDisplays()) {
-                if (!display.id.empty()) displays.emplace_back(display.id, display.name);
-            }
-            return displays;
-        },
+        .displays = [&model] { return namedDisplays(model); },
         .pets = [&model] {
             std::vector<std::pair<std::string, std::string>> pets;
             if (const auto& engine = model.engine()) {

@@ -12,6 +12,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kobble::app {
 class AppLanguage;
@@ -77,5 +79,8 @@ BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> rel
 // Where a file the user asked for goes: the documents folder (home without one), under `stem`
 // and today's date, numbered rather than written over an existing file.
 std::filesystem::path freshDocument(const std::string& stem, const std::string& extension);
+
+// The connected displays that have an id: {id, name}, as the home display choices list them.
+std::vector<std::pair<std::string, std::string>> namedDisplays(const app::AppModel& model);
 
 } // namespace kobble::ui

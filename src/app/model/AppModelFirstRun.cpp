@@ -1,0 +1,102 @@
+#include "app/model/AppModel.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
+
+#include <utility>
+
+namespace kobble::app {
+
+namespace {
+
+constexpr double welcomeAfter = 8;      // seconds after the arrival
+constexpr double helperCardAfter = 25;
+constexpr double holdCardAfter = 70;
+constexpr double firstDramaAfter = 100;
+constexpr double firstStoryAfter = 300;
+constexpr double cardLife = 600;
+constexpr double storyHoursAway = 2.0;
+
+helpers::CardContent introCard(std::string_view title, std::string_view body,
+                               std::vector<std::pair<std::string, std::string>> buttons) {
+    helpers::CardContent card{.title = content::L(title), .body = content::L(body)};
+    for (auto& [id, label] : buttons) card.actions.push_back({.id = std::move(id), .label = content::L(label)});
+    return card;
+}
+
+} // namespace
+
+void AppModel::playArrival() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    AppSettings next = settings_;
+    next.onboardedAt = now();
+    setSettings(std::move(next));
+    if (!engine_) return;
+    const auto out = engine_->brain.household.outZida();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const brain::Pet pet = out[i];
+        later(introFirst + static_cast<double>(i) * introEvery, [this, pet] {
+            services_.stage->speak(pet.id, "intro." + pet.templateID.value_or(""));
+        });
+    }
+}
+
+void AppModel::firstRunTick() {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    if (!settings_.onboardedAt || !engine_) return;
+    const AppSettings& s = settings_;
+    if (s.welcomeShown && s.helperIntroShown && s.holdIntroShown && s.firstSurpriseDone && s.firstEpisodeShown) return;
+    const double since = now().since(*settings_.onboardedAt);
+    const SignalSnapshot snapshot = services_.hub->snapshot();
+    const auto quietUntil = services_.stage->quietUntil();
+    if (snapshot.idleSeconds >= availableBelow || services_.stage->stageHidden() || screenLocked_ ||
+        blocked(snapshot) || (quietUntil && *quietUntil > now()) || services_.helpersGlue->showingCard())
+        return;
+    const std::size_t out = engine_->brain.household.outZida().size();
+
+    // Each step is marked done before it acts, so it never comes twice.
+    const auto mark = [this](bool AppSettings::*flag) {
+        AppSettings next = settings_;
+        next.*flag = true;
+        setSettings(std::move(next));
+    };
+    const auto card = [this](std::string dedupeKey, helpers::CardContent content) {
+        auto alert = helpers::HelperAlert::make("intro", std::move(dedupeKey), helpers::Urgency::low, std::move(content),
+                                                now(), now().adding(cardLife));
+        alert.delivery = helpers::DeliveryStyle::walkIn;
+        services_.helpersGlue->deliverStraight(alert, false);
+    };
+
+    if (!s.welcomeShown && since > welcomeAfter && out >= 1) {
+        mark(&AppSettings::welcomeShown);
+        services_.router->showPanel();
+    } else if (!s.helperIntroShown && since > helperCardAfter) {
+        mark(&AppSettings::helperIntroShown);
+        card("intro", introCard("I help out, too",
+                                "I'll walk over for meetings, low battery, downloads and more. Try Ctrl+Alt+R: \"in "
+                                "10 minutes stretch\".",
+                                {{"tryRemind", "Try a reminder"}, {"showHelpers", "See all helpers"}}));
+    } else if (!s.holdIntroShown && since > holdCardAfter && out >= 1) {
+        mark(&AppSettings::holdIntroShown);
+        card("intro-hold", introCard("I'm a clipboard, too",
+                                     "Copy something and press Ctrl+Alt+C, and I'll hold it over my head. Double-click it "
+                                     "to open it. I complain, a lot.",
+                                     {{"holdNote", "Hold a note"}, {"holdTips", "More ways"}}));
+    } else if (!s.firstSurpriseDone && since > firstDramaAfter && out >= 1) {
+        mark(&AppSettings::firstSurpriseDone);
+        perform([](episodes::HouseholdEngine& engine) { return engine.firstGrudge(); });
+    } else if (!s.firstEpisodeShown && since > firstStoryAfter && out >= 2) {
+        mark(&AppSettings::firstEpisodeShown);
+        // The first story comes as any story does: kept and shown by the episode's handling.
+        perform([](episodes::HouseholdEngine& engine) {
+            episodes::EngineEvents events;
+            if (auto episode = engine.episodeNow(storyHoursAway))
+                events.emplace_back(episodes::event::Episode{*std::move(episode)});
+            return events;
+        });
+    }
+}
+
+} // namespace kobble::app

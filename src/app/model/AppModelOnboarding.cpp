@@ -1,0 +1,102 @@
+#include "app/model/AppModel.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "content/catalogs/helpers/FeedPresets.hpp"
+#include "core/codec/Json.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+
+#include <unicode/locid.h>
+
+#include <memory>
+#include <utility>
+
+namespace kobble::app {
+
+namespace {
+
+// The region of the desktop's locale ("DE" of "de_DE"); none when it names none.
+std::optional<std::string> localeRegion() {
+    const std::string country = icu::Locale::getDefault().getCountry();
+    return country.empty() ? std::nullopt : std::optional(country);
+}
+
+} // namespace
+
+std::map<std::string, std::string> AppModel::homeChoices(const std::map<std::string, std::string>& byTemplate,
+                                                         const std::vector<brain::Pet>& pets) {
+    std::map<std::string, std::string> homes;
+    for (const brain::Pet& pet : pets) {
+        if (!pet.templateID) continue;
+        if (const auto home = byTemplate.find(*pet.templateID); home != byTemplate.end())
+            homes[pet.id.text()] = home->second;
+    }
+    return homes;
+}
+
+void AppModel::completeOnboarding(const OnboardingAnswers& answers) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    std::vector<std::string> templates;
+    std::map<std::string, std::string> names;
+    for (const NamedPick& pick : answers.picks) {
+        templates.push_back(pick.templateId);
+        names.emplace(pick.templateId, pick.name); // the first pick's name wins
+    }
+    auto fresh = std::make_shared<episodes::HouseholdEngine>(
+        episodes::HouseholdEngine::newHousehold(core::Uuid::random(), content_, clock_, templates, names));
+    fresh->brain.household.chaos = answers.chaos;
+    if (answers.comfort) {
+        const auto& pets = fresh->brain.household.zida;
+        const auto comfort = std::ranges::find(pets, answers.comfort, &brain::Pet::templateID);
+        if (comfort != pets.end()) {
+            const core::Uuid id = comfort->id;
+            (void)fresh->handle(episodes::EngineInput{episodes::input::Brain{brain::BrainInput{brain::input::SetComfortPet{id}}}});
+            (void)fresh->handle(episodes::EngineInput{
+                episodes::input::Brain{brain::BrainInput{brain::input::SetComfortDrama{answers.petDrama}}}});
+        }
+    }
+    AppSettings homes = settings_;
+    for (auto& [pet, display] : homeChoices(answers.petHomes, fresh->brain.household.zida))
+        homes.petHomeDisplays.insert_or_assign(pet, display);
+    setSettings(std::move(homes));
+
+    // The new household replaces the old one on the brain thread; the rest follows back here.
+    perform(
+        [fresh](episodes::HouseholdEngine& engine) {
+            engine = std::move(*fresh);
+            return episodes::EngineEvents{};
+        },
+        [this, answers](const episodes::EngineEvents&) {
+            if (storageRecoveryRequired_ || suppressSaves_) return;
+            lastBrainContext_.reset();
+            auto prefs = services_.helpers->preferences();
+            prefs.groups = answers.groups;
+            services_.helpers->setPreferences(prefs);
+            if (answers.comfort && answers.petHelpers) {
+                for (const char* helper : {"brk", "water"}) {
+                    prefs = services_.helpers->preferences();
+                    prefs.update(helper, [](helpers::HelperSetting& setting) { setting.on = true; });
+                    services_.helpers->setPreferences(prefs);
+                }
+            }
+            prefs = services_.helpers->preferences();
+            if (!prefs.setting("news").options.contains("sources")) {
+                const auto region = localeRegion();
+                const auto feeds = content::FeedPresets::starterSources(
+                    region ? std::optional<std::string_view>(*region) : std::nullopt, answers.groups);
+                const std::string sources = nlohmann::json(feeds).dump();
+                prefs.update("news", [&](helpers::HelperSetting& setting) { setting.options["sources"] = sources; });
+                services_.helpers->setPreferences(prefs);
+            }
+            AppSettings done = settings_;
+            done.onboardingDone = true;
+            setSettings(std::move(done));
+            if (setOpenAtLogin_) setOpenAtLogin_(answers.openAtLogin);
+            save(false);
+            startLive();
+            playArrival();
+        });
+}
+
+} // namespace kobble::app

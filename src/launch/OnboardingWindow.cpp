@@ -1,0 +1,17 @@
+#include "launch/OnboardingWindow.hpp"
+
+#include "ui/router/WindowRouter.hpp"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace kobble {
+
+bool OnboardingWindow::showOnboarding() {
+    const char* skip = std::getenv(skipVariable);
+    if (router_ == nullptr || (skip != nullptr && std::string_view(skip) == "1")) return false;
+    router_->showOnboarding();
+    return true;
+}
+
+} // namespace kobble

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/onboarding/OnboardingFlow.hpp"
+#include "ui/kit/LanguageMenu.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace kobble::ui {
+
+// The onboarding window's view model (the context property `onboardingModel`): the flow's state
+// read by the steps, and their actions. Each opening of the window starts the flow over
+// (`restart`). Bindings name `revision`, which moves on every change. Main thread only.
+class OnboardingModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+
+public:
+    struct Port {
+        app::OnboardingFlow::Port flow;
+        LanguageMenu::Port language;
+        // The connected displays: {id, name}.
+        std::function<std::vector<std::pair<std::string, std::string>>()> displays = [] {
+            return std::vector<std::pair<std::string, std::string>>{};
+        };
+    };
+
+    explicit OnboardingModel(Port port, QObject* parent = nullptr);
+
+    int revision() const { return revision_; }
+    app::OnboardingFlow& flow() { return *flow_; }
+
+    Q_INVOKABLE void restart();
+    Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
+
+    // --- the bar ---
+    Q_INVOKABLE QString step() const;
+    Q_INVOKABLE int position() const { return flow_->position(); }
+    Q_INVOKABLE int stepCount() const { return static_cast<int>(flow_->visibleSteps().size()); }
+    Q_INVOKABLE bool canContinue() const { return flow_->canContinue(); }
+    Q_INVOKABLE bool canGoBack() const { return flow_->canGoBack(); }
+    Q_INVOKABLE QString forwardLabel() const;
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void back();
+
+    // --- a field of the flow or the settings by name: a bool, or a choice's id ---
+    Q_INVOKABLE QVariant value(const QString& field) const;
+    Q_INVOKABLE void set(const QString& field, const QVariant& value);
+    // A choice's options: {value, label}.
+    Q_INVOKABLE QVariantList options(const QString& field) const;
+    // The line under a dial that follows its value.
+    Q_INVOKABLE QString detail(const QString& field) const;
+
+    // --- pets ---
+    // Every starting pet: {id, name (shown), kind, line, picked, bars: [{label, colour, score}]}.
+    Q_INVOKABLE QVariantList starters() const;
+    // The picked pets in pick order: {id, name, kind, line, defaultName, renamed}.
+    Q_INVOKABLE QVariantList picked() const;
+    Q_INVOKABLE int pickCount() const { return static_cast<int>(flow_->state().picks.size()); }
+    Q_INVOKABLE void togglePick(const QString& id);
+    Q_INVOKABLE void setName(const QString& id, const QString& name);
+    Q_INVOKABLE void useDefaultName(const QString& id);
+    Q_INVOKABLE QString comfortPick() const;
+    // "" chooses no comfort pet.
+    Q_INVOKABLE void chooseComfort(const QString& id);
+    Q_INVOKABLE void comfortShown();
+    Q_INVOKABLE void hearIt();
+
+    // --- groups, services, displays, permissions ---
+    Q_INVOKABLE QVariantList groups() const;
+    Q_INVOKABLE void toggleGroup(const QString& id);
+    // {group, services: [{id, name, chosen}]}
+    Q_INVOKABLE QVariantList services() const;
+    Q_INVOKABLE void toggleService(const QString& id);
+    Q_INVOKABLE QVariantList displays() const;
+    Q_INVOKABLE void setPetHome(const QString& pet, const QString& display);
+    // The permission shown: {id, title, why, symbol}; empty when there is none.
+    Q_INVOKABLE QVariantMap permission() const;
+    Q_INVOKABLE void allow(const QString& id);
+
+    // --- the language menu ---
+    Q_INVOKABLE QString languageTitle() const { return language_.title(); }
+    Q_INVOKABLE QVariantList languageItems() const { return language_.items(); }
+    Q_INVOKABLE void chooseLanguage(const QString& code) { (void)language_.choose(code); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void bump();
+
+    Port port_;
+    LanguageMenu language_;
+    std::unique_ptr<app::OnboardingFlow> flow_;
+    int revision_ = 0;
+};
+
+} // namespace kobble::ui

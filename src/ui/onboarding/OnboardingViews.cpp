@@ -1,0 +1,57 @@
+#include "ui/onboarding/OnboardingViews.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "ui/onboarding/StarterPortraits.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/settings/SettingsViews.hpp"
+
+namespace kobble::ui {
+
+OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::Desktop desktop) {
+    app::OnboardingFlow::Port flow{
+        .settings = [&model] { return model.settings(); },
+        .store = [&model](app::AppSettings settings) { model.setSettings(std::move(settings)); },
+        .content = [&model]() -> const content::ContentBundle& { return model.content(); },
+        .helpers = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+        .helperPrefs = [&model] { return model.services().helpers->preferences(); },
+        .setHelperPrefs = [&model](helpers::HelperPreferences prefs) {
+            model.services().helpers->setPreferences(std::move(prefs));
+        },
+        .screens = [&model] { return static_cast<int>(model.connectedDisplays().size()); },
+        .hasBattery = [&model] { return model.services().hub->snapshot().power.hasBattery; },
+        // Only the rough location is guarded on this desktop, and its portal asks once the source
+        // runs: a need not answered yet stays off and waits in the permissions window, as skipped.
+        .askPermission = [&model](app::PermissionNeed need, std::function<void(bool)> answer) {
+            const auto status = model.permissionStatus(need);
+            if (status == signals::PermissionStatus::notDetermined) {
+                app::AppSettings waiting = model.settings();
+                waiting.permissionsSkipped.insert(std::string(core::enumId(need)));
+                model.setSettings(std::move(waiting));
+            }
+            answer(status == signals::PermissionStatus::granted);
+        },
+        .complete = [&model](app::OnboardingAnswers answers) { model.completeOnboarding(answers); },
+        .updateSources = [&model] { model.updateSources(); },
+        .close = [&model] { model.services().router->close("onboarding"); },
+        .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
+        .playSample = std::move(desktop.playSample),
+    };
+    return {.flow = std::move(flow),
+            .language = std::move(desktop.language),
+            .displays = [&model] { return namedDisplays(model); }};
+}
+
+void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
+                                   std::shared_ptr<const content::ContentBundle> content) {
+    router.provide(QStringLiteral("onboardingModel"), &model);
+    router.provideImages(QLatin1String(StarterPortraits::id), new StarterPortraits(std::move(content)));
+    router.registerView("OnboardingView", QUrl(QStringLiteral("qrc:/kobble/qml/onboarding/OnboardingView.qml")));
+}
+
+OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
+    : model_(onboardingPortOf(model, std::move(desktop))) {
+    registerWith(router, model_, std::shared_ptr<const content::ContentBundle>(&model.content(), [](const auto*) {}));
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/onboarding/OnboardingModel.hpp"
+
+#include <memory>
+
+namespace kobble::app {
+class AppLanguage;
+class AppModel;
+} // namespace kobble::app
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The onboarding window's views: its view model on the application model, its QML registered with
+// the router as "OnboardingView" and the starting pets' portraits. Made once the router and the
+// model exist; lives as long as they do.
+class OnboardingViews {
+public:
+    // What the window reads outside the model: the language menu's store and restart, the sample
+    // voice.
+    struct Desktop {
+        LanguageMenu::Port language;
+        std::function<void(core::Kind)> playSample = [](core::Kind) {};
+    };
+
+    OnboardingViews(WindowRouter& router, app::AppModel& model, Desktop desktop);
+
+    OnboardingModel& model() { return model_; }
+
+    // Registers the window's view, its view model and the portraits with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, OnboardingModel& model,
+                             std::shared_ptr<const content::ContentBundle> content);
+
+private:
+    OnboardingModel model_;
+};
+
+// The window's port on the application model.
+OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::Desktop desktop);
+
+} // namespace kobble::ui

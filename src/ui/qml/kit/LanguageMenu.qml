@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Templates as T
+import ".."
+import "../panel"
+
+// The compact globe menu of the interface language. Choosing a language stores it and starts
+// Kobble again at once; the owner passes `items` ({value, label, enabled} or {divider}) and the
+// title, and acts on `chosen`.
+Item {
+    id: menu
+
+    property string title
+    property var items: []
+    property string label
+    signal chosen(string code)
+
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: label
+
+    PillButton {
+        id: button
+        objectName: "languageButton"
+        look: theme.pill("quiet", true)
+        reduceMotion: theme.reduceMotion
+        leftPadding: look.horizontalInset + 20
+        text: menu.title
+        onClicked: popup.open()
+        Icon {
+            name: "globe"
+            width: 15; height: 15
+            color: theme.colors.ink
+            anchors { left: parent.left; leftMargin: button.look.horizontalInset; verticalCenter: parent.verticalCenter }
+        }
+    }
+    T.Popup {
+        id: popup
+        y: -implicitHeight - 4
+        width: 220
+        padding: 6
+        background: Rectangle { radius: 12; color: theme.colors.menuFill; border.color: theme.colors.menuBorder }
+        contentItem: Column {
+            Repeater {
+                model: menu.items
+                Item {
+                    required property var modelData
+                    width: popup.width - 12
+                    height: modelData.divider ? 9 : 28
+                    Rectangle { visible: !!parent.modelData.divider; anchors.centerIn: parent; width: parent.width; height: 1; color: theme.colors.line }
+                    Rectangle {
+                        visible: !parent.modelData.divider
+                        objectName: "languageItem-" + (parent.modelData.value === "" ? "system" : parent.modelData.value)
+                        anchors.fill: parent
+                        radius: 8
+                        opacity: parent.modelData.enabled === false ? 0.45 : 1
+                        color: area.containsMouse ? theme.colors.selectedFill : "transparent"
+                        Text {
+                            x: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: parent.parent.modelData.label || ""
+                            textFormat: Text.PlainText
+                            font: theme.font(13, "regular")
+                            color: theme.colors.ink
+                        }
+                        MouseArea {
+                            id: area
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            enabled: parent.parent.modelData.enabled !== false
+                            onClicked: {
+                                popup.close()
+                                menu.chosen(parent.parent.modelData.value)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,664 @@
+import QtQuick
+import "../kit"
+import ".."
+
+// The first-run window: one step at a time above a bar with Back (the language menu on the
+// welcome step), the progress dots and Continue. The flow starts over each time the window opens.
+Rectangle {
+    id: view
+
+    color: theme.colors.surface
+    implicitWidth: 720
+    implicitHeight: 600
+
+    readonly property int rev: onboardingModel.revision
+    readonly property string step: rev >= 0 ? onboardingModel.step() : ""
+    function t(english, values) { return onboardingModel.text(english, values || {}) }
+
+    Component.onCompleted: onboardingModel.restart()
+
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: if (view.rev >= 0 && onboardingModel.canContinue()) onboardingModel.next()
+    }
+
+    Loader {
+        id: content
+        objectName: "step-" + view.step
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
+        anchors { leftMargin: 40; rightMargin: 40; topMargin: 40 }
+        sourceComponent: ({
+            welcome: welcomeStep, adopt: adoptStep, names: namesStep, comfort: comfortStep,
+            connection: connectionStep, uses: usesStep, home: homeStep, follow: followStep, feel: feelStep,
+            tricks: tricksStep, displays: displaysStep, permissions: permissionsStep, login: loginStep
+        })[view.step]
+    }
+
+    Item {
+        id: bar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
+        height: 40
+
+        LanguageMenu {
+            objectName: "languageMenu"
+            visible: view.step === "welcome"
+            anchors.verticalCenter: parent.verticalCenter
+            title: view.rev >= 0 ? onboardingModel.languageTitle() : ""
+            items: onboardingModel.languageItems()
+            label: view.t("Language")
+            onChosen: (code) => onboardingModel.chooseLanguage(code)
+        }
+        PillButton {
+            objectName: "back"
+            visible: view.step !== "welcome"
+            anchors.verticalCenter: parent.verticalCenter
+            look: theme.pill("outlined", false)
+            reduceMotion: theme.reduceMotion
+            enabled: view.rev >= 0 && onboardingModel.canGoBack()
+            text: view.t("Back")
+            onClicked: onboardingModel.back()
+        }
+        Row {
+            objectName: "dots"
+            anchors.centerIn: parent
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: view.rev >= 0 ? view.t("Step {n} of {count}", {n: onboardingModel.position(), count: onboardingModel.stepCount()}) : ""
+            Repeater {
+                model: view.rev >= 0 ? onboardingModel.stepCount() : 0
+                Rectangle {
+                    required property int index
+                    width: 7; height: 7; radius: 3.5
+                    color: index + 1 === (view.rev >= 0 ? onboardingModel.position() : 0) ? theme.colors.ink : theme.colors.dashLine
+                }
+            }
+        }
+        PillButton {
+            objectName: "continue"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            look: theme.pill("primary", false)
+            reduceMotion: theme.reduceMotion
+            enabled: view.rev >= 0 && onboardingModel.canContinue()
+            text: view.rev >= 0 ? onboardingModel.forwardLabel() : ""
+            onClicked: onboardingModel.next()
+        }
+    }
+
+    component Title: Text {
+        font: theme.font(28, "semibold")
+        color: theme.colors.ink
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        width: parent ? parent.width : 0
+    }
+    component Subtitle: Text {
+        font: theme.font(15, "regular")
+        color: theme.colors.inkSecondary
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        width: parent ? parent.width : 0
+    }
+    component Portrait: Image {
+        property string pet
+        property string mood: "happy"
+        property string pose: "sit"
+        property bool scarf: false
+        property int size: 96
+        width: size; height: size
+        sourceSize: Qt.size(size * 2, size * 2)
+        source: "image://starters/" + pet + "/" + mood + "/" + pose + (scarf ? "/scarf" : "")
+    }
+    component Tile: Rectangle {
+        id: tile
+        property bool chosen: false
+        signal clicked()
+        radius: 16
+        color: chosen ? theme.colors.primary : theme.colors.surface
+        border.width: chosen ? 2.5 : 1.5
+        border.color: chosen ? theme.colors.ink : theme.colors.line
+        Accessible.role: Accessible.Button
+        Accessible.selected: chosen
+        MouseArea { anchors.fill: parent; onClicked: tile.clicked() }
+    }
+    component ChoiceChip: Tile {
+        property string text
+        property bool selected: false
+        chosen: selected
+        radius: height / 2
+        width: chipLabel.implicitWidth + 24
+        height: 30
+        Text {
+            id: chipLabel
+            anchors.centerIn: parent
+            text: parent.text
+            textFormat: Text.PlainText
+            font: theme.font(13, "medium")
+            color: parent.selected ? theme.colors.surface : theme.colors.ink
+        }
+    }
+    component Switch: PetToggle {
+        property string field
+        checked: view.rev >= 0 && onboardingModel.value(field) === true
+        onToggled: (on) => onboardingModel.set(field, on)
+    }
+    component Dial: Column {
+        property string field
+        property string title
+        property bool showDetail: true
+        spacing: 6
+        width: parent ? parent.width : 0
+        Text { text: parent.title; font: theme.font(17, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
+        PillSegments {
+            objectName: "dial-" + parent.field
+            width: Math.min(420, parent.width)
+            options: onboardingModel.options(parent.field).map(o => Object.assign({bg: theme.colors.segmentThumb, fg: theme.colors.ink}, o))
+            selection: view.rev >= 0 ? onboardingModel.value(parent.field) : ""
+            onChosen: (value) => onboardingModel.set(parent.field, value)
+        }
+        Text {
+            visible: parent.showDetail
+            width: parent.width
+            text: view.rev >= 0 ? onboardingModel.detail(parent.field) : ""
+            font: theme.font(13, "regular"); color: theme.colors.inkSecondary
+            textFormat: Text.PlainText; wrapMode: Text.WordWrap
+        }
+    }
+
+    Component {
+        id: welcomeStep
+        Column {
+            spacing: 24
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: -8
+                Repeater {
+                    model: ["tabs", "void", "barnaby", "gerald", "duckworth"]
+                    Portrait { required property string modelData; pet: modelData; mood: modelData === "void" ? "sus" : "happy" }
+                }
+            }
+            Title { text: view.t("Super-intelligent pets that run your day."); horizontalAlignment: Text.AlignHCenter }
+            Subtitle {
+                text: view.t("Meeting heads-ups, timers and reminders, from pets with a story of their own. Your work stays on your computer.")
+                horizontalAlignment: Text.AlignHCenter
+            }
+            CardBox {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 360
+                Text { text: view.t("Example helper"); font: theme.font(12, "semibold"); color: theme.colors.inkSecondary; textFormat: Text.PlainText }
+                Text { text: view.t("Focus · 15 minutes left"); font: theme.font(15, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
+                Text { text: view.t("halfway. you've got this."); font: theme.font(13, "regular"); color: theme.colors.inkSecondary; textFormat: Text.PlainText }
+            }
+        }
+    }
+
+    Component {
+        id: adoptStep
+        Column {
+            spacing: 14
+            Item {
+                width: parent.width; height: 36
+                Title { text: view.t("Adopt your pets"); width: implicitWidth }
+                Text {
+                    objectName: "pickCount"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    text: view.t("{count} of {most}", {count: view.rev >= 0 ? onboardingModel.pickCount() : 0, most: 10})
+                    font: theme.font(15, "regular"); color: theme.colors.inkSecondary
+                }
+            }
+            Subtitle { text: view.t("Pick at least 3, up to 10. Give them names on the next screen."); font: theme.font(14, "regular") }
+            Flickable {
+                objectName: "adoptScroll"
+                width: parent.width
+                height: parent.height - 90
+                clip: true
+                contentHeight: grid.height
+                Grid {
+                    id: grid
+                    columns: 3
+                    spacing: 12
+                    Repeater {
+                        // A count, so a pick keeps the cards (and the focus on one) as they are.
+                        model: view.rev >= 0 ? onboardingModel.starters().length : 0
+                        Rectangle {
+                            required property int index
+                            readonly property var modelData: view.rev >= 0 ? onboardingModel.starters()[index] : ({})
+                            objectName: "card-" + modelData.id
+                            width: (grid.parent.width - 24 - 14) / 3
+                            height: 240
+                            radius: 18
+                            color: theme.colors.surface
+                            border.width: modelData.picked || activeFocus ? 2.5 : 1.5
+                            border.color: modelData.picked ? theme.colors.ink : activeFocus ? theme.colors.primary : theme.colors.line
+                            // Tab moves between the cards, Space picks or unpicks.
+                            activeFocusOnTab: true
+                            Keys.onSpacePressed: onboardingModel.togglePick(modelData.id)
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData.name + ", " + modelData.kind + ", " + modelData.line
+                            Accessible.selected: modelData.picked
+                            Column {
+                                anchors { fill: parent; margins: 10 }
+                                spacing: 6
+                                Rectangle {
+                                    width: parent.width; height: 96; radius: 14
+                                    color: theme.colors.softFill
+                                    Portrait { anchors.centerIn: parent; pet: modelData.id; size: 84; mood: modelData.picked ? "happy" : "neutral" }
+                                    Text { visible: modelData.picked; text: "✓"; anchors { right: parent.right; top: parent.top; margins: 8 }
+                                           font: theme.font(18, "semibold"); color: theme.colors.ink }
+                                }
+                                Item {
+                                    width: parent.width; height: 20
+                                    Text { text: modelData.name; font: theme.font(17, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
+                                    Text { anchors.right: parent.right; text: modelData.kind; font: theme.font(12, "regular"); color: theme.colors.inkSecondary; textFormat: Text.PlainText }
+                                }
+                                Text { width: parent.width; text: modelData.line; maximumLineCount: 2; elide: Text.ElideRight; wrapMode: Text.WordWrap
+                                       font: theme.font(12, "regular"); color: theme.colors.inkSecondary; textFormat: Text.PlainText }
+                                Repeater {
+                                    model: modelData.bars
+                                    Item {
+                                        required property var modelData
+                                        width: parent.width; height: 12
+                                        Text { text: modelData.label; font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
+                                        Row {
+                                            anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; spacing: 3
+                                            Repeater {
+                                                model: 3
+                                                Rectangle { required property int index; width: 16; height: 5; radius: 2.5
+                                                            color: index < modelData.score ? modelData.colour : theme.colors.track }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: onboardingModel.togglePick(modelData.id) }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: namesStep
+        Column {
+            spacing: 14
+            Title { text: view.t("Name your pets") }
+            Subtitle { text: view.t("Name them, or keep their names."); font: theme.font(14, "regular") }
+            Flickable {
+                width: parent.width; height: parent.height - 90
+                clip: true; contentHeight: rows.height
+                Column {
+                    id: rows
+                    width: parent.width; spacing: 10
+                    Repeater {
+                        model: view.rev >= 0 ? onboardingModel.picked() : []
+                        Rectangle {
+                            required property var modelData
+                            width: rows.width; height: 80; radius: 16
+                            color: "transparent"; border.width: 1.5; border.color: theme.colors.line
+                            Row {
+                                anchors { fill: parent; margins: 10 }
+                                spacing: 14
+                                Portrait { pet: modelData.id; size: 60 }
+                                Column {
+                                    spacing: 4
+                                    Rectangle {
+                                        width: 260; height: 32; radius: 6
+                                        color: theme.colors.surface
+                                        border.width: 1; border.color: theme.colors.line
+                                        TextInput {
+                                            id: nameField
+                                            objectName: "name-" + modelData.id
+                                            anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+                                            verticalAlignment: TextInput.AlignVCenter
+                                            font: theme.font(17, "semibold")
+                                            color: theme.colors.ink
+                                            text: modelData.name
+                                            onTextEdited: onboardingModel.setName(modelData.id, text)
+                                        }
+                                        Text {
+                                            visible: nameField.text === ""
+                                            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                                            text: modelData.defaultName
+                                            font: theme.font(17, "semibold"); color: theme.colors.inkSecondary
+                                            textFormat: Text.PlainText
+                                        }
+                                    }
+                                    Text { text: modelData.kind + " · " + modelData.line; font: theme.font(12, "regular")
+                                           color: theme.colors.inkSecondary; textFormat: Text.PlainText }
+                                }
+                            }
+                            PillButton {
+                                objectName: "useDefault-" + modelData.id
+                                visible: modelData.renamed
+                                anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                                look: theme.pill("quiet", true)
+                                text: view.t("Use the default")
+                                onClicked: onboardingModel.useDefaultName(modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: comfortStep
+        Column {
+            spacing: 12
+            Component.onCompleted: onboardingModel.comfortShown()
+            Title { text: view.t("Who's your comfort pet?") }
+            Subtitle { text: view.t("Optional. One pet gets a scarf and a few gentle jobs."); font: theme.font(14, "regular") }
+            Grid {
+                id: tiles
+                columns: 4; spacing: 10
+                readonly property real cell: (parent.width - 30) / 4
+                Repeater {
+                    model: view.rev >= 0 ? onboardingModel.picked() : []
+                    Tile {
+                        required property var modelData
+                        objectName: "comfort-" + modelData.id
+                        width: tiles.cell; height: 104
+                        radius: 14
+                        chosen: view.rev >= 0 && onboardingModel.comfortPick() === modelData.id
+                        color: theme.colors.surface
+                        onClicked: onboardingModel.chooseComfort(chosen ? "" : modelData.id)
+                        Column {
+                            anchors.centerIn: parent; spacing: 4
+                            Portrait { anchors.horizontalCenter: parent.horizontalCenter; pet: modelData.id; size: 50; scarf: parent.parent.chosen
+                                       mood: parent.parent.chosen ? "happy" : "neutral" }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.name; font: theme.font(14, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; font: theme.font(11, "regular"); textFormat: Text.PlainText
+                                   text: parent.parent.chosen ? view.t("Your comfort pet") : view.t("Pick {name}", {name: modelData.name})
+                                   color: theme.colors.inkSecondary }
+                        }
+                    }
+                }
+                Tile {
+                    objectName: "comfort-none"
+                    width: tiles.cell; height: 104; radius: 14
+                    color: "transparent"
+                    chosen: view.rev >= 0 && onboardingModel.comfortPick() === ""
+                    onClicked: onboardingModel.chooseComfort("")
+                    Column {
+                        anchors.centerIn: parent; spacing: 4
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("No comfort pet"); font: theme.font(14, "semibold"); color: theme.colors.ink }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("Fine too. Pick one later."); font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
+                    }
+                }
+            }
+            Column {
+                visible: view.rev >= 0 && onboardingModel.comfortPick() !== ""
+                width: parent.width; spacing: 6
+                Dial { field: "comfortDrama"; title: view.t("In the household drama") }
+                Switch { objectName: "comfortMorningAsk"; field: "comfortMorningAsk"; text: view.t("Ask how today is going, once a day") }
+                Switch { objectName: "comfortHelpers"; field: "comfortHelpers"; text: view.t("Turn on Break nudge and Water, in its voice") }
+            }
+            Subtitle {
+                font: theme.font(12, "regular")
+                text: view.t("A cartoon friend, not a substitute for real support. It can't tell how you feel: it only knows what you tap, and that stays on this computer.")
+            }
+        }
+    }
+
+    Component {
+        id: connectionStep
+        Column {
+            spacing: 14
+            Title { text: view.t("Online or offline?") }
+            Subtitle { text: view.t("Online adds weather, scores and friends. Offline, nothing leaves your computer.") }
+            Dial { field: "mode"; title: ""; showDetail: false }
+            CardBox {
+                objectName: "usageAsk"
+                visible: view.rev >= 0 && onboardingModel.value("mode") === "online"
+                width: parent.width
+                Text { text: view.t("Help us make Kobble better"); font: theme.font(16, "semibold"); color: theme.colors.ink }
+                Text {
+                    width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
+                    font: theme.font(13, "regular"); color: theme.colors.inkSecondary
+                    text: view.t("Once a day your computer can send a tiny anonymous count: a random number that changes every month, the versions of Kobble and of your system, and Kobble's language. It's how we learn that people use Kobble and what to fix first. Never your name, your pets, your calendar or your apps, and we never keep your IP address. Change your mind any time in Settings › Privacy.")
+                }
+                Row {
+                    spacing: 10
+                    PillButton {
+                        objectName: "usageYes"
+                        focusPolicy: Qt.StrongFocus
+                        look: theme.pill("primary", true)
+                        text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes") ? "✓ " : "") + view.t("Yes, I'm okay with it")
+                        Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes")
+                        onClicked: onboardingModel.set("usageAnswer", "yes")
+                    }
+                    PillButton {
+                        objectName: "usageNo"
+                        focusPolicy: Qt.StrongFocus
+                        look: theme.pill("outlined", true)
+                        text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "no") ? "✓ " : "") + view.t("No")
+                        Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "no")
+                        onClicked: onboardingModel.set("usageAnswer", "no")
+                    }
+                    Text {
+                        visible: view.rev >= 0 && onboardingModel.value("usageAnswer") === ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: view.t("Pick one to continue."); font: theme.font(12, "regular"); color: theme.colors.inkSecondary
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: usesStep
+        Column {
+            spacing: 20
+            Title { text: view.t("What do you use your computer for?") }
+            Subtitle { text: view.t("Pick any, or none.") }
+            Flow {
+                width: parent.width; spacing: 10
+                Repeater {
+                    model: view.rev >= 0 ? onboardingModel.groups() : []
+                    Tile {
+                        required property var modelData
+                        objectName: "group-" + modelData.id
+                        chosen: modelData.chosen
+                        width: groupText.width + 32; height: groupText.height + 20
+                        onClicked: onboardingModel.toggleGroup(modelData.id)
+                        Column {
+                            id: groupText
+                            x: 16; y: 10; spacing: 2
+                            Text { text: modelData.name; font: theme.font(15, "semibold"); textFormat: Text.PlainText
+                                   color: modelData.chosen ? theme.colors.surface : theme.colors.ink }
+                            Text { text: modelData.summary; font: theme.font(12, "regular"); textFormat: Text.PlainText
+                                   color: modelData.chosen ? theme.colors.surface : theme.colors.inkSecondary }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: homeStep
+        Column {
+            spacing: 20
+            Title { text: view.t("How do you want your home?") }
+            Subtitle { text: view.t("Every tile is up there. Pick how they're laid out, and change it any time from Layout above them.") }
+            Dial { field: "layout"; title: "" }
+        }
+    }
+
+    Component {
+        id: followStep
+        Flickable {
+            clip: true
+            contentHeight: followColumn.height + 8
+            Column {
+                id: followColumn
+                width: parent.width; spacing: 18
+                Title { text: view.t("What do you follow?") }
+                Text { text: view.t("Services"); font: theme.font(15, "semibold"); color: theme.colors.ink }
+                Repeater {
+                    model: view.rev >= 0 ? onboardingModel.services() : []
+                    Row {
+                        required property var modelData
+                        spacing: 10
+                        Text { width: 42; text: modelData.group; font: theme.font(12, "semibold"); color: theme.colors.inkSecondary }
+                        Flow {
+                            width: followColumn.width - 52; spacing: 6
+                            Repeater {
+                                model: modelData.services
+                                ChoiceChip {
+                                    required property var modelData
+                                    objectName: "service-" + modelData.id
+                                    text: modelData.name
+                                    selected: modelData.chosen
+                                    onClicked: onboardingModel.toggleService(modelData.id)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: feelStep
+        Column {
+            spacing: 12
+            Title { text: view.t("How should they behave?") }
+            Subtitle { text: view.t("Change any of this later in Settings.") }
+            Dial { field: "chaos"; title: view.t("Chaos level") }
+            Dial { field: "activity"; title: view.t("Activity") }
+            Dial { field: "motionQuality"; title: view.t("Smoothness") }
+            Row {
+                spacing: 14
+                Switch { objectName: "talkingSounds"; field: "talkingSounds"; text: view.t("Talking sounds") }
+                PillButton {
+                    objectName: "hearIt"
+                    look: theme.pill("outlined", true)
+                    enabled: view.rev >= 0 && onboardingModel.value("soundsOn") === true
+                    text: view.t("Hear it")
+                    onClicked: onboardingModel.hearIt()
+                }
+            }
+            Subtitle { font: theme.font(13, "regular"); text: view.t("Soft, quiet blips over what they say. Off to start.") }
+        }
+    }
+
+    Component {
+        id: tricksStep
+        Column {
+            spacing: 12
+            Title { text: view.t("What they can do for you") }
+            Subtitle { text: view.t("They start on their own. Every switch is in Settings.") }
+            Repeater {
+                model: [
+                    {title: "Hold anything", text: "Press Ctrl+Alt+C or right-click a pet. It holds it overhead; double-click to open.", field: ""},
+                    {title: "Catch downloads and screenshots", text: "Finished downloads and screenshots are caught and held.", field: "fetchDownloads"},
+                    {title: "Bring it back later", text: "Right-click what a pet holds to bring it back later.", field: ""},
+                    {title: "Sit up with your computer", text: "A pet keeps the computer awake while a download or an AI agent works.", field: "sitUp"},
+                    {title: "Work beside you", text: "During focus, a pet works at its own little desk.", field: "petWorksAlongside"}
+                ]
+                Item {
+                    required property var modelData
+                    required property int index
+                    width: parent.width; height: 58
+                    Portrait { id: trickPet; size: 56; pet: onboardingModel.picked().length > 0
+                               ? onboardingModel.picked()[index % onboardingModel.picked().length].id : "tabs" }
+                    Column {
+                        anchors { left: trickPet.right; leftMargin: 14; right: trickSwitch.left; verticalCenter: parent.verticalCenter }
+                        spacing: 2
+                        Text { text: view.t(modelData.title); font: theme.font(16, "semibold"); color: theme.colors.ink }
+                        Text { width: parent.width; wrapMode: Text.WordWrap; text: view.t(modelData.text); font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
+                    }
+                    Switch {
+                        id: trickSwitch
+                        objectName: "trick-" + modelData.field
+                        visible: modelData.field !== ""
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        field: modelData.field
+                        text: ""
+                        Accessible.name: view.t(modelData.title)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: displaysStep
+        Column {
+            spacing: 14
+            Title { text: view.t("Where should they hang out?") }
+            Subtitle { text: view.t("Pick the display your pets walk in on. They still visit the others.") }
+            Flow {
+                width: parent.width; spacing: 8
+                ChoiceChip {
+                    objectName: "display-every"
+                    text: view.t("Every display")
+                    selected: view.rev >= 0 && onboardingModel.value("homeDisplay") === ""
+                    onClicked: onboardingModel.set("homeDisplay", "")
+                }
+                Repeater {
+                    model: view.rev >= 0 ? onboardingModel.displays() : []
+                    ChoiceChip {
+                        required property var modelData
+                        objectName: "display-" + modelData.id
+                        text: modelData.name
+                        selected: view.rev >= 0 && onboardingModel.value("homeDisplay") === modelData.id
+                        onClicked: onboardingModel.set("homeDisplay", modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: permissionsStep
+        Column {
+            readonly property var shown: view.rev >= 0 ? onboardingModel.permission() : ({})
+            spacing: 20
+            Title { horizontalAlignment: Text.AlignHCenter; text: parent.shown.title || view.t("Nothing to allow.") }
+            Subtitle { horizontalAlignment: Text.AlignHCenter; font: theme.font(16, "regular"); text: parent.shown.why || "" }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                visible: parent.shown.id !== undefined
+                PillButton {
+                    objectName: "notNow"
+                    look: theme.pill("outlined", false)
+                    enabled: view.rev >= 0 && onboardingModel.value("requesting") !== true
+                    text: view.t("Not now")
+                    onClicked: onboardingModel.next()
+                }
+                PillButton {
+                    objectName: "allow"
+                    look: theme.pill("primary", false)
+                    enabled: view.rev >= 0 && onboardingModel.value("requesting") !== true
+                    text: view.t("Allow")
+                    onClicked: onboardingModel.allow(parent.parent.shown.id)
+                }
+            }
+            Subtitle { horizontalAlignment: Text.AlignHCenter; font: theme.font(12, "regular")
+                       text: view.t("Not now keeps these off. Turn them on later in Helpers.") }
+        }
+    }
+
+    Component {
+        id: loginStep
+        Column {
+            spacing: 22
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                Repeater {
+                    model: view.rev >= 0 ? onboardingModel.picked() : []
+                    Portrait { required property var modelData; pet: modelData.id; size: Math.min(110, 600 / Math.max(onboardingModel.pickCount(), 1)) }
+                }
+            }
+            Title { horizontalAlignment: Text.AlignHCenter; font: theme.font(26, "semibold"); text: view.t("Open Kobble when you log in?") }
+            Switch { objectName: "openAtLogin"; anchors.horizontalCenter: parent.horizontalCenter; field: "openAtLogin"; text: view.t("Open at login") }
+            Subtitle { horizontalAlignment: Text.AlignHCenter
+                       text: view.t("Your pets walk in from the screen edge. Ctrl+Alt+P hides or shows them.") }
+        }
+    }
+}

@@ -1,0 +1,190 @@
+#include "app/fixtures/ModelFixture.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/pets/Kind.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::app::KOBBLE_TEST_UNIT {
+
+using test::ModelFixture;
+
+// Helper preferences kept as the program's helper centre keeps them.
+struct KeptHelpers : Helpers {
+    helpers::HelperPreferences prefs;
+    int stores = 0;
+    helpers::HelperPreferences preferences() const override { return prefs; }
+    void setPreferences(helpers::HelperPreferences p) override { prefs = std::move(p), ++stores; }
+};
+
+struct Onboarding {
+    ModelFixture f;
+    std::shared_ptr<KeptHelpers> helpers = std::make_shared<KeptHelpers>();
+    std::vector<bool> loginItem;
+    AppModel* model = nullptr;
+
+    Onboarding() {
+        auto content = std::make_shared<content::ContentBundle>(*f.content);
+        content->zida.zida = {{.id = "tabs", .name = "Tabs", .kind = "cat", .traits = {"calm"}},
+                              {.id = "rex", .name = "Rex", .kind = "dog"},
+                              {.id = "gerald", .name = "Gerald", .kind = "frog"}};
+        f.content = content;
+        auto options = f.options({.helpers = helpers});
+        options.setOpenAtLogin = [this](bool open) { loginItem.push_back(open); };
+        f.model = std::make_unique<AppModel>(std::move(options));
+        model = f.model.get();
+        model->start();
+    }
+    const brain::Household& household() const { return model->engine()->brain.household; }
+};
+
+TEST(OnboardingCompletion, TheAnswersMakeTheHouseholdAndTheRestLandsWhereItBelongs) {
+    Onboarding o;
+    ASSERT_EQ(o.f.views->onboardingShown, 1) << "a first run shows the onboarding";
+    ASSERT_FALSE(o.model->started());
+    o.model->completeOnboarding({.picks = {{"gerald", "Gerry"}, {"tabs", ""}, {"ghost", "Boo"}, {"gerald", "Other"}},
+                                 .groups = {"work"},
+                                 .openAtLogin = true,
+                                 .chaos = brain::ChaosLevel::unhinged,
+                                 .petHomes = {{"tabs", "D2"}, {"rex", "D1"}},
+                                 .comfort = "tabs",
+                                 .petHelpers = true,
+                                 .petDrama = brain::ComfortDrama::out});
+    o.f.settle();
+    const auto& pets = o.household().zida;
+    ASSERT_EQ(pets.size(), 3u) << "an unknown starting pet is skipped";
+    EXPECT_EQ(pets[0].name, "Gerry");
+    EXPECT_EQ(pets[1].name, "Tabs") << "an empty name keeps the pet's own";
+    EXPECT_EQ(pets[2].name, "Gerry") << "picked twice: the first pick's name wins";
+    EXPECT_EQ(o.household().chaos, brain::ChaosLevel::unhinged);
+    EXPECT_EQ(o.household().outZida().size(), 3u);
+    EXPECT_EQ(o.household().comfortPetID, pets[1].id);
+    EXPECT_EQ(o.household().comfortDrama, brain::ComfortDrama::out);
+
+    const AppSettings& s = o.model->settings();
+    EXPECT_TRUE(s.onboardingDone);
+    EXPECT_EQ(s.petHomeDisplays, (std::map<std::string, std::string>{{pets[1].id.text(), "D2"}}))
+        << "a home for a starting pet not picked adds nothing";
+    EXPECT_EQ(o.helpers->prefs.groups, (std::set<std::string>{"work"}));
+    EXPECT_TRUE(o.helpers->prefs.setting("brk").on.value_or(false));
+    EXPECT_TRUE(o.helpers->prefs.setting("water").on.value_or(false));
+    EXPECT_TRUE(o.helpers->prefs.setting("news").options.contains("sources"));
+    EXPECT_EQ(o.loginItem, (std::vector<bool>{true}));
+    EXPECT_TRUE(o.model->started());
+    EXPECT_TRUE(o.f.db->loadHousehold().value()) << "saved at once";
+
+    // The arrival: each out pet introduces itself, 3 s after and 2.4 s apart.
+    EXPECT_TRUE(s.onboardedAt);
+    std::vector<double> delays;
+    for (const auto& [after, job] : o.f.delayed) delays.push_back(after);
+    for (const double at : {3.0, 5.4, 7.8}) {
+        EXPECT_TRUE(std::ranges::any_of(delays, [at](double d) { return std::abs(d - at) < 1e-9; })) << at;
+    }
+    o.f.runDelayed();
+    EXPECT_NE(std::ranges::find(o.f.stage->spoken, std::pair(pets[0].id, std::string("intro.gerald"))),
+              o.f.stage->spoken.end());
+}
+
+TEST(OnboardingCompletion, WithoutAComfortPetTheDramaAndTheNudgesStayAsTheyWere) {
+    Onboarding o;
+    o.model->completeOnboarding({.picks = {{"rex", ""}}, .comfort = std::nullopt, .petHelpers = true});
+    o.f.settle();
+    EXPECT_EQ(o.household().comfortPetID, std::nullopt);
+    EXPECT_FALSE(o.helpers->prefs.setting("brk").on.has_value());
+    EXPECT_EQ(o.loginItem, (std::vector<bool>{false}));
+}
+
+TEST(OnboardingCompletion, FirstRunCoachingComesOneStepASecondInItsOrder) {
+    Onboarding o;
+    o.model->completeOnboarding({.picks = {{"tabs", ""}, {"rex", ""}}});
+    o.f.settle();
+    struct Case {
+        double at;
+        bool AppSettings::*flag;
+    };
+    for (const Case& c : {Case{5, nullptr}, Case{9, &AppSettings::welcomeShown}, Case{26, &AppSettings::helperIntroShown},
+                          Case{71, &AppSettings::holdIntroShown}, Case{101, &AppSettings::firstSurpriseDone},
+                          Case{301, &AppSettings::firstEpisodeShown}}) {
+        o.f.clock->set(o.model->settings().onboardedAt->adding(c.at));
+        const AppSettings before = o.model->settings();
+        o.model->firstRunTick();
+        o.f.settle();
+        const AppSettings& after = o.model->settings();
+        int changed = 0;
+        for (auto flag : {&AppSettings::welcomeShown, &AppSettings::helperIntroShown, &AppSettings::holdIntroShown,
+                          &AppSettings::firstSurpriseDone, &AppSettings::firstEpisodeShown}) {
+            changed += before.*flag != after.*flag;
+        }
+        EXPECT_EQ(changed, c.flag ? 1 : 0) << "at " << c.at << " s";
+        if (c.flag) {
+            EXPECT_TRUE(after.*(c.flag)) << "at " << c.at << " s";
+        }
+    }
+}
+
+TEST(OnboardingCompletion, AnAwayUserHoldsTheCoachingBack) {
+    Onboarding o;
+    o.model->completeOnboarding({.picks = {{"tabs", ""}}});
+    o.f.settle();
+    o.f.clock->set(o.model->settings().onboardedAt->adding(30));
+    o.f.hub->now.idleSeconds = 400;
+    o.model->firstRunTick();
+    EXPECT_FALSE(o.model->settings().welcomeShown);
+    o.f.hub->now.idleSeconds = 0;
+    o.model->firstRunTick();
+    EXPECT_TRUE(o.model->settings().welcomeShown);
+}
+
+// Adoption checks the room on the brain thread too: two quick adoptions into a household of nine
+// counted pets make ten, and a pet away visiting still counts.
+TEST(Adoption, QuickAdoptionsNeverPassTenCountedPets) {
+    struct Case {
+        const char* name;
+        int pets;
+        int adoptions;
+        std::size_t counted;
+    };
+    for (const Case& c : {Case{"nine and two quick ones", 9, 2, 10}, Case{"ten", 10, 1, 10}, Case{"three", 3, 2, 5}}) {
+        ModelFixture f;
+        auto content = std::make_shared<content::ContentBundle>(*f.content);
+        content->zida.zida = {{.id = "rex", .name = "Rex", .kind = "dog"}};
+        f.content = content;
+        f.store(c.pets);
+        auto& model = f.make();
+        ASSERT_EQ(model.adoptableTemplates().size(), 1u);
+        const auto pet = model.adoptableTemplates().front();
+        for (int i = 0; i < c.adoptions; ++i) model.adoptTemplate(pet, std::string("  Spaced  "));
+        f.settle();
+        const auto& household = model.engine()->brain.household;
+        EXPECT_EQ(household.countedZida().size(), c.counted) << c.name;
+        EXPECT_EQ(household.zida.back().name, c.counted > static_cast<std::size_t>(c.pets) ? "  Spaced  "
+                                                                                             : household.zida.back().name)
+            << c.name << ": a template's name is kept untrimmed";
+    }
+}
+
+TEST(Adoption, AMadeUpPetIsTrimmedOfBlanksAndCutAndSaysHello) {
+    ModelFixture f;
+    f.store(2);
+    auto& model = f.make();
+    model.adopt(core::Kind::dog, "brown", "\t Abcdefghijklmnopqrstuvwxyz1234 ");
+    model.adopt(core::Kind::cat, "", "   ");
+    f.settle();
+    const auto& pets = model.engine()->brain.household.zida;
+    ASSERT_EQ(pets.size(), 4u);
+    EXPECT_EQ(pets[2].name, "Abcdefghijklmnopqrstuvwx");
+    EXPECT_EQ(pets[3].name, brain::displayName(core::Kind::cat));
+    const auto& last = f.stage->handled.back();
+    ASSERT_FALSE(last.empty());
+    const auto* said = last.back().as<episodes::event::Brain>();
+    ASSERT_NE(said, nullptr);
+    const auto* speak = said->event.as<brain::event::Speak>();
+    ASSERT_NE(speak, nullptr);
+    EXPECT_EQ(speak->line.key, "welcome.new");
+}
+
+} // namespace kobble::app::KOBBLE_TEST_UNIT
