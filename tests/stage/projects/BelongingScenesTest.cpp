@@ -111,7 +111,7 @@ TEST(BelongingScenes, ACrashDamagesTheThingOnceAndThrowsIt) {
         std::optional<std::string> after;
         Condition now;
     };
-    for (const Case c : {Case{Condition::fine, std::nullopt, Condition::dented},
+    for (const Case& c : {Case{Condition::fine, std::nullopt, Condition::dented},
                          Case{Condition::shiny, std::nullopt, Condition::dented},
                          Case{Condition::dented, std::nullopt, Condition::wrecked},
                          Case{Condition::fine, "shiny", Condition::shiny}}) {
