@@ -300,7 +300,12 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                       [this](audio::SoundEffect effect) {
                                           if (stage_) stage_->hooks().moments().recordSound(effect);
                                       })),
+      // The farewell scene is not on the stage yet: the views never see it playing.
+      petsViews_(router_, model_, {.toggleOut = [this](const core::Uuid& pet) {
+                     if (bridge_) bridge_->cast().toggleOut(pet);
+                 }}),
       answers_(model_, brain::DisplayLocale::current()) {
+    model_.watchEngine([this] { petsViews_.refresh(); });
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
     if (stage_) {
         bridge_ = makeBridge();

@@ -26,6 +26,7 @@
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/StageReports.hpp"
 #include "ui/panel/PanelViews.hpp"
+#include "ui/pets/PetsViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -108,6 +109,7 @@ private:
     platform::PortalMotion motion_;
     ui::PanelViews panelViews_;
     ui::SettingsViews settingsViews_;
+    ui::PetsViews petsViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/pets/PetPortraits.hpp"
+#include "ui/pets/PetsPort.hpp"
+#include "ui/pets/ZidaModel.hpp"
+#include "ui/profile/ProfileModel.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// What the pets' views reach on the desktop stage; nothing where no stage runs.
+struct PetsStage {
+    std::function<void(const core::Uuid&)> toggleOut;
+    std::function<bool()> playingFarewell;
+};
+
+// The pets app of the panel ("ZidaApp") and the profile windows ("ProfileView"): their view
+// models on the application model, the pets' portraits, and their QML registered with the
+// router. Made once the router and the model exist; lives as long as they do, and reads again
+// whenever the model has a new copy of the household.
+class PetsViews {
+public:
+    PetsViews(WindowRouter& router, app::AppModel& model, PetsStage stage);
+
+    ZidaModel& zida() { return zida_; }
+    ProfileModel& profiles() { return profiles_; }
+    void refresh();
+
+    // Registers the views, their models and the portraits with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, ZidaModel& zida, ProfileModel& profiles, PetPortraits::Find portraits);
+
+private:
+    ZidaModel zida_;
+    ProfileModel profiles_;
+};
+
+// The views' port on the application model.
+PetsPort petsPortOf(app::AppModel& model, PetsStage stage);
+// A pet of the model's household as its portrait shows it; none for a pet that is gone.
+std::optional<PortraitPet> portraitOf(const app::AppModel& model, std::string_view petId);
+
+} // namespace kobble::ui
