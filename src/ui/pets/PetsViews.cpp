@@ -11,6 +11,9 @@
 
 #include <QQmlEngine>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace kobble::ui {
 
 namespace {
@@ -30,6 +33,15 @@ render::PetLook lookOf(const app::AppModel& model, const brain::Pet& pet) {
 app::LiveLife* liveLife(const app::AppModel& model) { return dynamic_cast<app::LiveLife*>(&*model.services().life); }
 
 } // namespace
+
+std::string youName(const app::AppModel& model) {
+    if (const auto& name = model.settings().friendsDisplayName) return *name; // even an empty one
+    const passwd* account = getpwuid(getuid());
+    if (account == nullptr || account->pw_gecos == nullptr) return {};
+    // The full name is the account's comment up to its first comma.
+    const std::string comment = account->pw_gecos;
+    return comment.substr(0, comment.find(','));
+}
 
 std::optional<PortraitPet> portraitOf(const app::AppModel& model, std::string_view petId) {
     const auto& engine = model.engine();
@@ -105,23 +117,31 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
     };
 }
 
-void PetsViews::registerWith(WindowRouter& router, ZidaModel& zida, ProfileModel& profiles, PetPortraits::Find portraits) {
+void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::Find portraits) {
     qmlRegisterType<FlowLayout>("Kobble.Views", 1, 0, "FlowLayout");
-    router.provide(QStringLiteral("zida"), &zida);
-    router.provide(QStringLiteral("profiles"), &profiles);
+    router.provide(QStringLiteral("zida"), &models.zida);
+    router.provide(QStringLiteral("profiles"), &models.profiles);
+    router.provide(QStringLiteral("household"), &models.household);
+    router.provide(QStringLiteral("adoption"), &models.adoption);
     router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits(std::move(portraits)));
     router.registerView("ZidaApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/ZidaApp.qml")));
     router.registerView("ProfileView", QUrl(QStringLiteral("qrc:/kobble/qml/profile/ProfileView.qml")));
+    router.registerView("HouseholdView", QUrl(QStringLiteral("qrc:/kobble/qml/household/HouseholdView.qml")));
+    router.registerView("AdoptView", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AdoptView.qml")));
 }
 
 PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, PetsStage stage)
-    : zida_(petsPortOf(model, stage), router), profiles_(petsPortOf(model, std::move(stage)), router) {
-    registerWith(router, zida_, profiles_, [&model](std::string_view id) { return portraitOf(model, id); });
+    : zida_(petsPortOf(model, stage), router), profiles_(petsPortOf(model, stage), router),
+      household_(petsPortOf(model, stage), [&model] { return youName(model); }, router),
+      adoption_(petsPortOf(model, std::move(stage))) {
+    registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
 }
 
 void PetsViews::refresh() {
     zida_.refresh();
     profiles_.refresh();
+    household_.refresh();
+    adoption_.refresh();
 }
 
 } // namespace kobble::ui

@@ -9,19 +9,11 @@ namespace KOBBLE_TEST_UNIT {
 
 using test::PetsOnScreen;
 
-struct Look {
-    render::AppearanceChoice appearance;
-    bool rightToLeft;
-    std::string name;
-};
-const Look looks[] = {{render::AppearanceChoice::light, false, "light"},
-                      {render::AppearanceChoice::dark, false, "dark"},
-                      {render::AppearanceChoice::light, true, "rtl"}};
 
 // Ten pets, their roster, the pets away, the stray, the check-in and the comfort card, in each
 // appearance and reading direction.
 TEST(PetsApp, ShowsTheTenPetHouseholdInEveryLook) {
-    for (const Look& look : looks) {
+    for (const auto& look : test::screenLooks) {
         PetsOnScreen screen(look.appearance, look.rightToLeft);
         QQuickWindow* window = screen.openApp();
         ASSERT_NE(window, nullptr);
@@ -65,7 +57,7 @@ TEST(PetsApp, AnEmptyHouseholdShowsTheAdoptCellAndPlaceholders) {
 }
 
 TEST(Profile, ShowsEverySectionInEveryLook) {
-    for (const Look& look : looks) {
+    for (const auto& look : test::screenLooks) {
         PetsOnScreen screen(look.appearance, look.rightToLeft);
         screen.world.displays = {{"d1", "Built-in display"}, {"d2", "Studio display"}};
         QQuickWindow* window = screen.openProfile(0);

@@ -16,7 +16,7 @@ Column {
         objectName: "bornWith"
         width: parent.width
         spacing: 10
-        SectionTitle { text: panel.text("Born with") }
+        SectionTitle { width: parent.width; horizontalAlignment: Text.AlignLeft; text: panel.text("Born with") }
         FlowLayout {
             width: parent.width
             spacing: 8
@@ -33,7 +33,7 @@ Column {
         visible: !!column.p.week
         width: parent.width
         spacing: 10
-        SectionTitle { text: panel.text("Your week") }
+        SectionTitle { width: parent.width; horizontalAlignment: Text.AlignLeft; text: panel.text("Your week") }
         Row {
             spacing: 10
             Repeater {
@@ -77,7 +77,7 @@ Column {
         objectName: "learned"
         width: parent.width
         spacing: 10
-        SectionTitle { text: panel.text("Learned from you") }
+        SectionTitle { width: parent.width; horizontalAlignment: Text.AlignLeft; text: panel.text("Learned from you") }
         Text {
             visible: (column.p.learned || []).length === 0
             width: parent.width
@@ -128,7 +128,7 @@ Column {
                 required property var modelData
                 width: column.width
                 spacing: 10
-                SectionTitle { text: block.modelData.title }
+                SectionTitle { width: parent.width; horizontalAlignment: Text.AlignLeft; text: block.modelData.title }
                 FlowLayout {
                     width: parent.width
                     spacing: 8

@@ -5,6 +5,7 @@ Rectangle {
     id: field
 
     property alias text: input.text
+    property real textSize: 24
     signal accepted()
 
     function focusText() { input.forceActiveFocus() }
@@ -25,7 +26,7 @@ Rectangle {
         width: parent.width - 16
         clip: true
         color: theme.colors.ink
-        font: theme.font(24, "semibold")
+        font: theme.font(field.textSize, "semibold")
         onAccepted: field.accepted()
     }
     Text {
@@ -35,6 +36,6 @@ Rectangle {
         text: panel.text("Name")
         textFormat: Text.PlainText
         color: theme.colors.inkTertiary
-        font: theme.font(24, "semibold")
+        font: theme.font(field.textSize, "semibold")
     }
 }

@@ -17,7 +17,7 @@ Column {
         objectName: "relationships"
         width: parent.width
         spacing: 10
-        SectionTitle { text: panel.text("Relationships") }
+        SectionTitle { width: parent.width; horizontalAlignment: Text.AlignLeft; text: panel.text("Relationships") }
         Row {
             visible: !!column.p.crew
             spacing: 8
@@ -72,7 +72,7 @@ Column {
         objectName: "diary"
         width: parent.width
         spacing: 10
-        SectionTitle { text: panel.text("Diary") }
+        SectionTitle { width: parent.width; horizontalAlignment: Text.AlignLeft; text: panel.text("Diary") }
         Text {
             visible: (column.p.diaryPages || 0) === 0
             width: parent.width
@@ -126,7 +126,7 @@ Column {
         objectName: "memories"
         width: parent.width
         spacing: 10
-        SectionTitle { text: panel.text("Memories") }
+        SectionTitle { width: parent.width; horizontalAlignment: Text.AlignLeft; text: panel.text("Memories") }
         BoundedScroll {
             width: parent.width
             maxHeight: 340
