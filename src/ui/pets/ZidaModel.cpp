@@ -12,6 +12,7 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QColor>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -207,8 +208,14 @@ void ZidaModel::callBack(const QString& pet) {
     callBackOutcome_ = ActionOutcome::working(content::L("Calling…"));
     refresh();
     port_.callBack(*id, [this](ActionOutcome outcome) {
-        callBackOutcome_ = std::move(outcome);
+        const bool success = outcome.kind == ActionOutcome::Kind::success;
+        callBackOutcome_ = outcome;
         refresh();
+        // A success stays readable a while, then goes by itself unless another outcome came.
+        if (!success) return;
+        QTimer::singleShot(std::chrono::milliseconds(pets::successHoldMs), this, [this, outcome] {
+            if (callBackOutcome_ == outcome) closeOutcome();
+        });
     });
 }
 

@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTimer>
 #include <QVariantList>
 
 namespace kobble::ui {
@@ -226,8 +227,17 @@ void ProfileModel::callBack(const QString& pet) {
     callBacks_.insert_or_assign(key, ActionOutcome::working(content::L("Calling…")));
     refresh();
     port_.callBack(*id, [this, key](ActionOutcome outcome) {
-        callBacks_.insert_or_assign(key, std::move(outcome));
+        const bool success = outcome.kind == ActionOutcome::Kind::success;
+        callBacks_.insert_or_assign(key, outcome);
         refresh();
+        // A success stays readable a while after the pet is home, then goes by itself unless
+        // another outcome came.
+        if (!success) return;
+        QTimer::singleShot(std::chrono::milliseconds(pets::successHoldMs), this, [this, key, outcome] {
+            if (const auto held = callBacks_.find(key); held != callBacks_.end() && held->second == outcome) {
+                closeOutcome(pets::qText(key));
+            }
+        });
     });
 }
 

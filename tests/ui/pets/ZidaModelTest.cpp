@@ -191,6 +191,17 @@ TEST_F(ZidaApp, TheAwayListSaysWhereAndWhenBack) {
     EXPECT_TRUE(away[1].toMap()["line"].toString().startsWith("On vacation at Lisbon, back at "));
 }
 
+TEST_F(ZidaApp, ACallBackShowsHowItWentUntilClosed) {
+    EXPECT_FALSE(model.callBackOutcome().isValid());
+    model.callBack(world.idText(4));
+    ASSERT_EQ(world.calledBack.size(), 1u);
+    const QVariantMap outcome = model.callBackOutcome().toMap();
+    EXPECT_EQ(outcome["kind"].toString(), "failure");
+    EXPECT_EQ(outcome["detail"].toString(), "That pet isn't away.");
+    model.closeOutcome();
+    EXPECT_FALSE(model.callBackOutcome().isValid());
+}
+
 TEST(ZidaAppEmpty, ANewHouseholdHasTheAdoptCellAndPlaceholders) {
     PetsWorld world(0);
     WindowRouter router{WindowRouter::Lookups{}};
