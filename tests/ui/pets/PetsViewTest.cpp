@@ -38,6 +38,7 @@ TEST(PetsApp, AClickOnAPetBringsItOutAndTheCardsAct) {
 
     ASSERT_TRUE(screen.click(window, "breathe"));
     EXPECT_EQ(screen.world.breathing, screen.world.id(5));
+    screen.keep(window, "pets-app-lower"); // scrolled down to the comfort card, breathing
     ASSERT_TRUE(screen.click(window, "feed"));
     ASSERT_EQ(screen.world.acts.size(), 1u);
     EXPECT_EQ(screen.world.acts[0], episodes::EngineInput(episodes::input::FeedStray{}));
