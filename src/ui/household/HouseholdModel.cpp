@@ -4,6 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "render/theme/Theme.hpp"
 #include "ui/household/MapGeometry.hpp"
 #include "ui/kit/Components.hpp"
 #include "ui/pets/PetsValues.hpp"
@@ -122,7 +123,7 @@ QVariantMap HouseholdModel::map(double width, double height) const {
         if (a == points.end() || b == points.end()) continue;
         for (const map::Stroke& stroke : map::strokes(label)) {
             lines.push_back(QVariantMap{
-                {"colour", pets::qText(stroke.colour)},
+                {"colour", lineColour(pets::qText(stroke.colour))},
                 {"width", stroke.width},
                 {"round", stroke.round},
                 {"dash", dashes(stroke.dash)},
@@ -163,6 +164,12 @@ QVariantList HouseholdModel::feed() const {
                                     {"actions", actions}});
     }
     return items;
+}
+
+QColor HouseholdModel::lineColour(const QString& style) const {
+    const auto& palette = render::Theme::relationship();
+    const auto found = palette.find(style.toStdString());
+    return found == palette.end() ? QColor() : found->second.line.qColor();
 }
 
 void HouseholdModel::act(brain::BrainInput input) {

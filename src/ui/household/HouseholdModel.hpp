@@ -3,6 +3,7 @@
 #include "brain/household/MemoryKind.hpp"
 #include "ui/pets/PetsPort.hpp"
 
+#include <QColor>
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
@@ -37,6 +38,9 @@ public:
     Q_INVOKABLE QVariantMap map(double width, double height) const;
     // [{id, owner, text, age, tint, actions: [{key, label, kind}]}], newest first, at most 20.
     Q_INVOKABLE QVariantList feed() const;
+    // The colour a line of that style ("besties", "crush", ...) is drawn in, the same in both
+    // appearances.
+    Q_INVOKABLE QColor lineColour(const QString& style) const;
 
     Q_INVOKABLE void groupHang();
     Q_INVOKABLE void treatsForAll();

@@ -55,12 +55,12 @@ Rectangle {
     }
     Rectangle { id: rule; anchors.top: header.bottom; width: parent.width; height: 1; color: theme.colors.line }
 
-    RelationshipMap {
-        id: map
+    Item { // the map draws its diagram the same way round on every page; its place mirrors
         anchors.top: rule.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: feedRule.left
+        RelationshipMap { anchors.fill: parent }
     }
     Rectangle { id: feedRule; anchors.top: rule.bottom; anchors.bottom: parent.bottom; anchors.right: feed.left; width: 1; color: theme.colors.line }
     MemoryFeed {

@@ -19,7 +19,7 @@ Rectangle {
 
     function stroke(c, line) {
         c.beginPath()
-        c.strokeStyle = theme.colors[line.colour]
+        c.strokeStyle = line.colour
         c.lineWidth = line.width
         c.lineCap = line.round ? "round" : "butt"
         c.lineJoin = "miter"
@@ -131,7 +131,7 @@ Rectangle {
                         const c = getContext("2d")
                         c.reset()
                         const p = modelData.zigzag ? [0, 4, 8.5, 0, 17, 8, 25.5, 0, 34, 4] : [2, 5, 32, 5]
-                        map.stroke(c, {colour: modelData.word, width: modelData.width, round: modelData.round, dash: modelData.dash, points: p})
+                        map.stroke(c, {colour: household.lineColour(modelData.word), width: modelData.width, round: modelData.round, dash: modelData.dash, points: p})
                     }
                 }
                 Text { text: modelData.word; textFormat: Text.PlainText; color: theme.colors.inkSecondary; font: theme.font(13, "regular") }
