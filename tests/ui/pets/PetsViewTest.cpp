@@ -44,6 +44,16 @@ TEST(PetsApp, AClickOnAPetBringsItOutAndTheCardsAct) {
     EXPECT_EQ(screen.world.acts[0], episodes::EngineInput(episodes::input::FeedStray{}));
 }
 
+TEST(PetsApp, ARightClickOffersThePetsMenuAndItsProfile) {
+    PetsOnScreen screen;
+    QQuickWindow* window = screen.openApp();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(screen.click(window, "cell-Barnaby", Qt::RightButton));
+    EXPECT_NE(screen.find(window, "menu-treat"), nullptr);
+    ASSERT_TRUE(screen.click(window, "menu-profile"));
+    EXPECT_NE(screen.router.window("profile-" + screen.world.id(2).text()), nullptr) << "the profile window opens";
+}
+
 TEST(PetsApp, AnEmptyHouseholdShowsTheAdoptCellAndPlaceholders) {
     PetsOnScreen screen;
     screen.world.household().zida.clear();
@@ -103,6 +113,23 @@ TEST(Profile, APetThatLeftShowsOnlyItsAbsence) {
     screen.settle(window);
     EXPECT_NE(screen.find(window, "missingPet"), nullptr);
     EXPECT_EQ(screen.find(window, "profileScroll"), nullptr);
+}
+
+TEST(Profile, RenamingSendsTheNameAsTyped) {
+    PetsOnScreen screen;
+    QQuickWindow* window = screen.openProfile(2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(screen.find(window, "nameField"), nullptr);
+    ASSERT_TRUE(screen.click(window, "rename"));
+    ASSERT_NE(screen.find(window, "nameField"), nullptr);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : std::string(" Barney ")) QTest::keyClick(window, c);
+    QTest::keyClick(window, Qt::Key_Return);
+    screen.settle(window);
+    ASSERT_EQ(screen.world.acts.size(), 1u);
+    EXPECT_EQ(screen.world.acts[0],
+              episodes::EngineInput(episodes::input::Brain{brain::BrainInput{brain::input::Rename{screen.world.id(2), " Barney "}}}));
+    EXPECT_EQ(screen.find(window, "nameField"), nullptr) << "Return closes the field";
 }
 
 TEST(Profile, CareButtonsSendTheirInputs) {
