@@ -13,6 +13,7 @@
 #include "scene/textures/TextureCache.hpp"
 #include "stage/cards/SceneCardViews.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/farewell/FarewellScene.hpp"
 #include "stage/held/HeldStage.hpp"
 #include "stage/stations/PetStations.hpp"
 #include "stage/island/SceneIslandViews.hpp"
@@ -127,6 +128,7 @@ private:
     std::unique_ptr<stage::ProjectDebug> projectDebug_;
     std::unique_ptr<stage::HeldStage> held_;
     std::unique_ptr<stage::PetStations> stations_;
+    std::unique_ptr<stage::FarewellScene> farewell_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

@@ -6,7 +6,8 @@
 
 namespace kobble::stage {
 
-// The farewell scene and banner flights. Not on the stage yet: no farewell plays, no banner flies.
+// The farewell scene and banner flights. Where none is installed no farewell plays and no banner
+// flies.
 class StageFarewell {
 public:
     virtual ~StageFarewell() = default;

@@ -2,15 +2,12 @@
 
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/Scene.hpp"
-#include "scene/graph/SceneRenderer.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/Gui.hpp"
+#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/stations/StationArt.hpp"
 
-#include <QImage>
-#include <QPainter>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
@@ -183,18 +180,7 @@ TEST(PetStations, ContactSheetOfTheStations) {
         holder->addChild(label);
         sheet->addChild(holder);
     }
-    scene::SceneRenderer renderer(3);
-    QImage overlay = renderer.blankImage(*sheet);
-    renderer.drawAll(*sheet, overlay);
-    QImage picture(overlay.size(), QImage::Format_ARGB32);
-    picture.fill(QColor("#C9D6E3"));
-    {
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, overlay);
-    }
-    const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(picture.save(QString::fromStdString((dir / "pet-stations.png").string())));
+    EXPECT_FALSE(test::keepSheet(*sheet, QColor("#C9D6E3"), "pet-stations.png").isNull());
 }
 
 } // namespace KOBBLE_TEST_UNIT
