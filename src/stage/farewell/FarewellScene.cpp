@@ -6,6 +6,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
@@ -78,7 +79,8 @@ bool FarewellScene::playFarewell(const FarewellScript& script) {
     PetActor* actor = stage_.actor(script.leaver);
     if (actor == nullptr || actor->hidden || actor->isHolding || actor->isStationed || actor->carried ||
         !actor->surfaceID || std::holds_alternative<mode::Scripted>(actor->mode) ||
-        std::holds_alternative<mode::Boxed>(actor->mode))
+        std::holds_alternative<mode::Boxed>(actor->mode) || hooks_.surprises().inSportsCast(script.leaver) ||
+        !hooks_.extras().rivals(*actor).empty())
         return false;
     run_ = Run{.script = script,
                .director = FarewellDirector(static_cast<int>(script.attempts.size())),
