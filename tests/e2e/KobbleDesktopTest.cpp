@@ -586,5 +586,37 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// On the household's second day the comfort pet asks "How's today?" once the user and the pet
+// have been free for a minute and a half: its card comes to the top of the screen.
+TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    {
+        Kobble first(home, "comfort-first");
+        ASSERT_TRUE(waitForScreen("12-comfort-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+            << first.session.output();
+        ASSERT_EQ(first.terminate(), 0) << first.session.output();
+    }
+    {
+        // A day later, with the first pet as the comfort pet.
+        SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READWRITE);
+        db.exec("UPDATE household SET day = 2, state = json_set(state, '$.day', 2, '$.comfortPetID', "
+                "(SELECT id FROM pet ORDER BY position LIMIT 1))");
+    }
+    Kobble kobble(home, "comfort-second");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("13-comfort-back", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    // The user is at the computer: the check-in waits for someone to answer it.
+    ASSERT_TRUE(xdotool({"mousemove", "900", "500"}));
+    EXPECT_EQ(drawnPixels(desktop->screenshot(), cardStrip()), 0) << "no card before the minute and a half";
+    ASSERT_TRUE(
+        pollUntil([&] { return home.diagnosticsLog().find("A card of comfort is shown") != std::string::npos; }, 150))
+        << home.diagnosticsLog();
+    QImage card;
+    EXPECT_TRUE(stillCard("14-hows-today", card)) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -121,6 +121,10 @@ void LiveHeldItems::release(const core::Uuid& held) {
     store();
 }
 
+void LiveHeldItems::dropHeldBy(const core::Uuid& pet) {
+    if (std::erase_if(items_, [&](const HeldItem& i) { return i.pet == pet; }) > 0) store();
+}
+
 void LiveHeldItems::takeBack(const core::Uuid& held) {
     const auto* found = item(held);
     if (!found) return;

@@ -48,6 +48,7 @@ public:
     void holdCopied() override;
     void holdNote(const std::string& text) override;
     void takeBack(const core::Uuid& held) override;
+    void dropHeldBy(const core::Uuid& pet) override;
     void syncHeld() override;
     void heldTick(core::Date now) override;
     // The line of a complaint at `stage` (1 to 3) and `strain`; `draw` in [0, 1) picks among lines.

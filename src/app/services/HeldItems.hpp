@@ -26,6 +26,8 @@ public:
     // The pet holding this item hands it back now, or brings it back at `at`.
     virtual void takeBack(const core::Uuid& /*held*/) {}
     virtual void bringBackLater(const core::Uuid& /*held*/, core::Date /*at*/) {}
+    // Drops what a pet that has left held, without handing it back.
+    virtual void dropHeldBy(const core::Uuid& /*pet*/) {}
     // Reads what the pets held when the program last ran and hands it to the stage.
     virtual void syncHeld() {}
     // Once a minute: the loads strain their pets, who complain as they get heavy.

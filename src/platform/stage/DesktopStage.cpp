@@ -97,6 +97,8 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
     projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, hooks_, clock_);
     held_ = std::make_unique<stage::HeldStage>(*controller_, clock_);
+    stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
+    farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -104,6 +106,8 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     hooks_.install(*moments_);
     hooks_.install(*projects_);
     hooks_.install(*held_);
+    hooks_.install(*stations_);
+    hooks_.install(*farewell_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };

@@ -13,7 +13,9 @@
 #include "scene/textures/TextureCache.hpp"
 #include "stage/cards/SceneCardViews.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/farewell/FarewellScene.hpp"
 #include "stage/held/HeldStage.hpp"
+#include "stage/stations/PetStations.hpp"
 #include "stage/island/SceneIslandViews.hpp"
 #include "stage/live/StageMomentsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
@@ -125,6 +127,8 @@ private:
     std::unique_ptr<stage::StageProjectsLive> projects_;
     std::unique_ptr<stage::ProjectDebug> projectDebug_;
     std::unique_ptr<stage::HeldStage> held_;
+    std::unique_ptr<stage::PetStations> stations_;
+    std::unique_ptr<stage::FarewellScene> farewell_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

@@ -13,6 +13,7 @@
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageStations.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/hooks/StageTrouble.hpp"
 

@@ -19,6 +19,7 @@ class StageMotion;
 class StageOpps;
 class StagePointer;
 class StageProjects;
+class StageStations;
 class StageSurprises;
 class StageTrouble;
 
@@ -60,13 +61,15 @@ public:
     StageSurprises& surprises() const { return slot<StageSurprises>(); }
     StageFarewell& farewell() const { return slot<StageFarewell>(); }
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
+    StageStations& stations() const { return slot<StageStations>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
     // included by StageHooks.cpp, which makes the do-nothing defaults.
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
-                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*>;
+                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
+                             StageStations*>;
 
     template <class Hook>
     Hook& slot() const {
