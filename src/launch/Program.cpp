@@ -30,6 +30,7 @@
 #include "platform/notifications/DesktopShell.hpp"
 #include "platform/held/HeldItemSecrets.hpp"
 #include "platform/held/QtHeldClipboard.hpp"
+#include "platform/held/QtHeldPreviews.hpp"
 #include "platform/plans/CalendarLinkSecrets.hpp"
 #include "platform/plans/QtCalendarFetch.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
@@ -326,8 +327,10 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
         model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
     model_.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model_), content_.bundle,
                                                    stage_ ? stage_->controller().reports : offstageReports_));
-    model_.setHeldItems(std::make_shared<app::LiveHeldItems>(app::LiveHeldItems::portOf(
-        model_, std::make_shared<platform::QtHeldClipboard>(), platform::heldItemSecrets())));
+    auto heldPort = app::LiveHeldItems::portOf(model_, std::make_shared<platform::QtHeldClipboard>(),
+                                               platform::heldItemSecrets());
+    heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(mainQueue_);
+    model_.setHeldItems(std::make_shared<app::LiveHeldItems>(std::move(heldPort)));
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();

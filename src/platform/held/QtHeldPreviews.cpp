@@ -1,0 +1,15 @@
+#include "platform/held/QtHeldPreviews.hpp"
+
+#include "platform/held/HeldPreviewMaker.hpp"
+
+namespace kobble::platform {
+
+void QtHeldPreviews::make(const std::string& path, stage::HeldFileClass fileClass,
+                          std::function<void(app::HeldPreview)> done) {
+    queue_.post([this, path, fileClass, done = std::move(done)]() mutable {
+        auto preview = previews::ofFile(path, fileClass);
+        main_.post([done = std::move(done), preview = std::move(preview)] { done(preview); });
+    });
+}
+
+} // namespace kobble::platform
