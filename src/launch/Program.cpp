@@ -330,7 +330,20 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     auto heldPort = app::LiveHeldItems::portOf(model_, std::make_shared<platform::QtHeldClipboard>(),
                                                platform::heldItemSecrets());
     heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(mainQueue_);
-    model_.setHeldItems(std::make_shared<app::LiveHeldItems>(std::move(heldPort)));
+    auto held = std::make_shared<app::LiveHeldItems>(std::move(heldPort));
+    if (stage_) {
+        // Weakly: the stage may outlive the model's held items.
+        stage_->takeDrops(
+            [weak = std::weak_ptr(held)](const core::Uuid& pet) {
+                const auto live = weak.lock();
+                return live && live->canHold(pet);
+            },
+            [weak = std::weak_ptr(held)](const core::Uuid& pet, const QMimeData& data) {
+                const auto live = weak.lock();
+                return live && live->holdDropped(pet, platform::QtHeldClipboard::contentOf(&data));
+            });
+    }
+    model_.setHeldItems(held);
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();

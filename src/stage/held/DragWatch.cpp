@@ -8,7 +8,6 @@ namespace {
 
 constexpr double smallestRing = 104;
 constexpr double ringMargin = 14;
-constexpr double labelRow = 34;
 
 } // namespace
 
@@ -73,9 +72,9 @@ std::set<core::Uuid> targets(DragWatch::Phase phase, QPointF pointer, const std:
 QRectF dropTargetFrame(const QRectF& pet, const std::optional<QRectF>& screen) {
     const double width = std::max(smallestRing, pet.width() + 2 * ringMargin);
     const double ring = std::max(smallestRing, pet.height() + 2 * ringMargin);
-    const double height = ring + labelRow;
+    const double height = ring + drop_reach::labelRow;
     double x = pet.center().x() - width / 2;
-    double y = pet.bottom() + ringMargin - height; // y down: the ring's bottom 14 points under the pet
+    double y = pet.top() - ringMargin; // y up: the ring reaches 14 points under the pet, the label above
     if (screen) {
         x = std::min(std::max(x, screen->left()), screen->right() - width);
         y = std::min(std::max(y, screen->top()), screen->bottom() - height);

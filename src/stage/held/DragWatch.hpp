@@ -53,13 +53,14 @@ namespace drop_reach {
 
 struct Candidate {
     core::Uuid id;
-    QRectF rect; // where the pet and its held things are drawn, in desktop points (y down)
+    QRectF rect; // where the pet and its held things are drawn, in stage points (y up)
     bool canHold = false;
     bool operator==(const Candidate&) const = default;
 };
 
 inline constexpr double movedBeyond = 6;  // points from the press before a press is a move
 inline constexpr double keptFurther = 40; // a target shown stays this much further
+inline constexpr double labelRow = 34;    // the "Hold this?" row above a target's ring
 
 double reach(double petSize);
 std::set<core::Uuid> targets(DragWatch::Phase phase, QPointF pointer, const std::vector<Candidate>& candidates,
@@ -67,8 +68,8 @@ std::set<core::Uuid> targets(DragWatch::Phase phase, QPointF pointer, const std:
 
 } // namespace drop_reach
 
-// Where a drop target stands around a pet drawn in `pet` (y down): a ring 14 points beyond the
-// pet (at least 104 square) under a label row, kept inside the screen.
+// Where a drop target stands around a pet drawn in `pet` (y up): a ring 14 points beyond the pet
+// (at least 104 square) under a label row, kept inside the screen.
 QRectF dropTargetFrame(const QRectF& pet, const std::optional<QRectF>& screen);
 
 } // namespace kobble::stage

@@ -10,6 +10,7 @@ class ShowEngine;
 class StageAlertReactions;
 class StageBubbles;
 class StageCases;
+class StageDrops;
 class StageChases;
 class StageExtras;
 class StageFarewell;
@@ -60,13 +61,15 @@ public:
     StageSurprises& surprises() const { return slot<StageSurprises>(); }
     StageFarewell& farewell() const { return slot<StageFarewell>(); }
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
+    StageDrops& drops() const { return slot<StageDrops>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
     // included by StageHooks.cpp, which makes the do-nothing defaults.
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
-                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*>;
+                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
+                             StageDrops*>;
 
     template <class Hook>
     Hook& slot() const {

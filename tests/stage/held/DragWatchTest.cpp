@@ -100,10 +100,10 @@ TEST(DropReach, TargetsStandAroundThePetInsideTheScreen) {
         QRectF frame;
     };
     const std::vector<Case> cases{
-        {{500, 500, 60, 70}, {478, 446, 104, 138}},
-        {{500, 500, 120, 100}, {486, 452, 148, 162}},
-        {{1880, 500, 60, 70}, {1816, 446, 104, 138}}, // pushed left to the screen's edge
-        {{500, 1020, 60, 70}, {478, 942, 104, 138}},  // pushed up from under the screen
+        {{500, 500, 60, 70}, {478, 486, 104, 138}},
+        {{500, 500, 120, 100}, {486, 486, 148, 162}},
+        {{1880, 500, 60, 70}, {1816, 486, 104, 138}}, // pushed left to the screen's edge
+        {{500, 4, 60, 70}, {478, 0, 104, 138}},       // pushed up from under the screen (y up)
     };
     for (const auto& c : cases) EXPECT_EQ(dropTargetFrame(c.pet, screen), c.frame) << c.pet.x() << "," << c.pet.y();
     EXPECT_EQ(dropTargetFrame({1880, 500, 60, 70}, std::nullopt).right(), 1962);
