@@ -112,6 +112,7 @@ DropTargets::Target DropTargets::make(DisplayID display) {
     hosting->addChild(label);
     target.item = std::make_shared<OverlayItem>(hosting, true, std::nullopt, std::nullopt, display);
     if (const auto scene = stage_.scene(display)) scene->overlay().addChild(hosting);
+    if (stage_.onEvent) stage_.onEvent("drop target shown");
     return target;
 }
 
