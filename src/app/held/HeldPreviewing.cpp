@@ -9,7 +9,15 @@ namespace kobble::app {
 
 void LiveHeldItems::makePreview(const core::Uuid& held) {
     const auto* found = item(held);
-    if (!found || found->preview || found->kind != HeldItem::Kind::file || !port_.features.previews) return;
+    if (!found || found->preview || !port_.features.previews) return;
+    if (found->kind == HeldItem::Kind::image && found->imageData) {
+        port_.features.previews->makeFromImage(
+            found->imageData->bytes, [this, held, alive = std::weak_ptr<int>(alive_)](std::optional<HeldPreview> preview) {
+                if (preview && alive.lock()) setPreview(*preview, held);
+            });
+        return;
+    }
+    if (found->kind != HeldItem::Kind::file) return;
     const auto fileClass = found->fileClass();
     if (!fileClass || !stage::hasPicture(*fileClass) || found->paths.empty()) return;
     std::error_code error;

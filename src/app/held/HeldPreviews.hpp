@@ -4,6 +4,7 @@
 #include "stage/held/HeldFileClass.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kobble::app {
@@ -16,6 +17,8 @@ public:
     virtual ~HeldPreviews() = default;
     virtual void make(const std::string& /*path*/, stage::HeldFileClass /*fileClass*/,
                       std::function<void(HeldPreview)> /*done*/) {}
+    // The thumbnail of a copied picture; `done` gets none when the bytes give no picture.
+    virtual void makeFromImage(const core::Bytes& /*image*/, std::function<void(std::optional<HeldPreview>)> /*done*/) {}
 };
 
 } // namespace kobble::app

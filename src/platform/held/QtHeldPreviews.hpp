@@ -14,6 +14,7 @@ public:
 
     void make(const std::string& path, stage::HeldFileClass fileClass,
               std::function<void(app::HeldPreview)> done) override;
+    void makeFromImage(const core::Bytes& image, std::function<void(std::optional<app::HeldPreview>)> done) override;
 
 private:
     core::MainQueue& main_;

@@ -18,6 +18,10 @@ struct PendingPreviews final : HeldPreviews {
         std::function<void(HeldPreview)> done;
     };
     std::vector<Asked> asked;
+    std::vector<std::function<void(std::optional<HeldPreview>)>> images;
+    void makeFromImage(const core::Bytes&, std::function<void(std::optional<HeldPreview>)> done) override {
+        images.push_back(std::move(done));
+    }
     void make(const std::string& path, stage::HeldFileClass fileClass, std::function<void(HeldPreview)> done) override {
         asked.push_back({path, fileClass, std::move(done)});
     }
@@ -98,6 +102,23 @@ TEST(HeldPreviewing, AMissingFileWaitsAndATakenBackItemKeepsNothing) {
     auto done = previews->asked.back().done;
     held.reset();
     done({.look = stage::HeldProp::Look::icon}); // the held items are gone: nothing happens
+}
+
+TEST(HeldPreviewing, ACopiedPictureGetsItsThumbnailUnlessItGivesNone) {
+    Previewing t;
+    auto& [files, rig, previews, miso, held] = t;
+    const core::Bytes png{0x89, 'P', 'N', 'G'};
+    rig.clipboard->content = {.png = png};
+    ASSERT_TRUE(held->holdCopied(miso));
+    ASSERT_EQ(previews->images.size(), 1u);
+    previews->images[0](std::nullopt);
+    EXPECT_FALSE(held->heldItem(miso)->preview) << "no picture, no preview";
+    held->syncHeld();
+    ASSERT_EQ(previews->images.size(), 2u);
+    const HeldPreview thumbnail{.look = stage::HeldProp::Look::thumbnail, .image = HeldBytes{{7}}};
+    previews->images[1](thumbnail);
+    EXPECT_EQ(held->heldItem(miso)->preview, thumbnail);
+    EXPECT_EQ(rig.stage.props.at(miso).look, stage::HeldProp::Look::thumbnail);
 }
 
 } // namespace KOBBLE_TEST_UNIT
