@@ -127,6 +127,13 @@ void DropTargets::place(const core::Uuid& /*pet*/, Target& target, const QRectF&
     if (!resized) return;
     for (const auto& child : target.item->hosting->children())
         if (child->name() == "label") child->setPosition({frame.width() / 2, -15});
+    // A pill under the label keeps it readable over any wallpaper.
+    if (auto pill = target.item->hosting->childNamed("pill")) pill->removeFromParent();
+    auto pill = scene::ShapeNode::rect(QRectF(frame.width() / 2 - 46, -28, 92, 26), 13,
+                                       {.fill = QColor(255, 255, 255, 230), .stroke = QColor("#241F2B"), .lineWidth = 1});
+    pill->setName("pill");
+    pill->setZPosition(-1);
+    target.item->hosting->addChild(pill);
     light(target, target.over);
 }
 

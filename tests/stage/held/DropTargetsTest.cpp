@@ -1,10 +1,14 @@
 #include "stage/held/DropTargets.hpp"
 
+#include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/PetSprite.hpp"
+#include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 
+#include <QPainter>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
@@ -96,6 +100,44 @@ TEST(DropTargets, ADropEndsTheTargetsAtTheNextTurn) {
     d.f.clock.advance(0);
     EXPECT_TRUE(d.drops.dropTargetItems().empty());
     EXPECT_EQ(d.drops.watch().phase, DragWatch::Phase::idle);
+}
+
+TEST(DropTargets, TheRingLightsUpUnderTheDrag) {
+    Dropping d;
+    d.startDrag(d.near(1));
+    ASSERT_EQ(d.drops.dropTargetItems().size(), 1u);
+    const OverlayItem& item = *d.drops.dropTargetItems().front();
+    const auto scene = d.f.stage.scene(item.display);
+    ASSERT_TRUE(scene);
+    scene::SceneRenderer renderer(2);
+    const auto shot = [&] {
+        QImage overlay = renderer.blankImage(*scene);
+        renderer.drawAll(*scene, overlay);
+        // The target's frame is in display points, y up; the picture runs down from its top.
+        const QRectF frame = item.frame.adjusted(-20, -20, 20, 20);
+        const QRect crop(int(frame.left() * 2), int((scene->size().height() - frame.bottom()) * 2), int(frame.width() * 2),
+                         int(frame.height() * 2));
+        QImage picture(crop.size(), QImage::Format_ARGB32);
+        picture.fill(QColor("#2D5E73"));
+        QPainter(&picture).drawImage(QPoint(), overlay.copy(crop));
+        return picture;
+    };
+    const QImage idle = shot();
+    EXPECT_TRUE(d.drops.dragOver(item.display, item.frame.center()));
+    const QImage lit = shot();
+    EXPECT_NE(idle, lit) << "the ring lights up under the drag";
+    EXPECT_FALSE(d.drops.dragOver(item.display, QPointF(-1, -1)));
+    EXPECT_EQ(shot(), idle) << "and goes dark when it leaves";
+    const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
+    std::filesystem::create_directories(dir);
+    QImage both(idle.width() * 2 + 10, idle.height(), QImage::Format_ARGB32);
+    both.fill(Qt::white);
+    {
+        QPainter painter(&both);
+        painter.drawImage(0, 0, idle);
+        painter.drawImage(idle.width() + 10, 0, lit);
+    }
+    EXPECT_TRUE(both.save(QString::fromStdString((dir / "drop-target.png").string())));
 }
 
 } // namespace KOBBLE_TEST_UNIT
