@@ -105,6 +105,7 @@ void LiveHeldItems::hold(HeldItem item, std::optional<std::string> line) {
     items_.push_back(item);
     store();
     show(item);
+    makePreview(item.id);
     port_.stage().speak(item.pet, line.value_or(takeLine(item)));
     if (const auto* pet = port_.roads.brain().household.pet(item.pet))
         port_.roads.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
@@ -221,6 +222,7 @@ void LiveHeldItems::syncHeld() {
     const auto& household = port_.roads.brain().household;
     for (const auto& held : items_) {
         if (household.pet(held.pet)) show(held);
+        makePreview(held.id);
     }
 }
 
@@ -249,6 +251,7 @@ std::vector<scene::PetMenuItem> LiveHeldItems::heldMenuItems(const core::Uuid& p
         rows.push_back(row("held.reveal", content::L("Show in the file manager"), "folder", [this, id] { reveal(id); }));
     rows.push_back(row("held.carry", content::L("Carry it another way"), "arrow.triangle.2.circlepath",
                        [this, id] { changeCarry(id); }));
+    std::ranges::move(bringBackItems(*held), std::back_inserter(rows));
     rows.push_back(row("held.letgo", content::L("Let it go"), "arrow.down.to.line", [this, id] { letGo(id); }));
     return rows;
 }

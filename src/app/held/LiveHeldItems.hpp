@@ -2,13 +2,16 @@
 
 #include "app/glue/GlueRoads.hpp"
 #include "app/glue/UniformDraw.hpp"
+#include "app/held/BringBack.hpp"
 #include "app/held/HeldClipboard.hpp"
 #include "app/held/HeldItemsStore.hpp"
+#include "app/held/HeldFeaturesPort.hpp"
 #include "app/services/HeldItems.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,7 @@ public:
         HeldItemsStore store;
         // The window in which the user looks at a held picture, text or note.
         std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
+        HeldFeaturesPort features;
     };
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);
 
@@ -73,6 +77,28 @@ public:
     // Shows held files in the file manager.
     void reveal(const core::Uuid& held) override;
 
+    // Bringing things back later (HeldLater.cpp).
+    void bringBackLater(const core::Uuid& held, core::Date at) override { scheduleBringBack(held, at, std::nullopt); }
+    void bringBackTick(const signals::SignalSnapshot& snapshot, core::Date now) override;
+    // The held menu's rows for a promise: one per ready-made choice, and cancelling a promise made.
+    std::vector<scene::PetMenuItem> bringBackItems(const HeldItem& item);
+    std::vector<BringBackChoice> bringBackChoices(const std::vector<signals::CalendarEvent>& events) const;
+    void scheduleBringBack(const core::Uuid& held, core::Date at, std::optional<core::Date> meetingStart);
+    void scheduleBringBackAtFocusEnd(const core::Uuid& held);
+    void scheduleBringBack(const core::Uuid& held, const std::string& app, const std::string& name);
+    void clearBringBack(const core::Uuid& held);
+    // Walks the item back with a card now; false when its pet is not out to bring it.
+    bool bringBack(const core::Uuid& held);
+
+    // Holding from other programs (HeldFromElsewhere.cpp): files named on the command line, or the
+    // text selected now.
+    std::optional<std::string> holdSelection(const std::vector<std::string>& files) override;
+    // The pet takes what a drag onto it offers; false when it took nothing.
+    bool holdDropped(const core::Uuid& pet, const ClipboardContent& content);
+
+    // Starts the picture of a held picture or video file that has none yet (HeldPreviewing.cpp).
+    void makePreview(const core::Uuid& held);
+
 private:
     // A free pet, drawn among those out; with none free, the first pet out says its paws are full.
     std::optional<core::Uuid> freePet();
@@ -84,8 +110,17 @@ private:
     std::vector<std::string> filesLeft(const HeldItem& item, bool letGoWhenNone);
     scene::PetMenuItem row(std::string id, std::string title, std::string symbol, std::function<void()> run);
 
+    void setPreview(const HeldPreview& preview, const core::Uuid& held);
+    HeldItem* promised(const core::Uuid& held);
+    void promised(HeldItem& item, const std::string& when);
+    brain::DisplayLocale locale() const;
+    bool petOut(const core::Uuid& pet) const;
+
     Port port_;
     std::vector<HeldItem> items_;
+    std::optional<std::string> bringBackFrontApp_;
+    // Items on their way between pets; they are not brought back meanwhile.
+    std::set<core::Uuid> passing_;
     bool loaded_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // menu rows chosen after we are gone do nothing
 };

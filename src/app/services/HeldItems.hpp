@@ -5,8 +5,13 @@
 #include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace kobble::signals {
+struct SignalSnapshot;
+}
 
 namespace kobble::app {
 
@@ -21,6 +26,9 @@ public:
     // A free pet takes what the clipboard holds; with none free, one says its hands are full.
     virtual void holdCopied() {}
     virtual void holdNote(const std::string& /*text*/) {}
+    // A free pet holds these files, or with none the text selected now; the sentence for the user
+    // when no pet is free.
+    virtual std::optional<std::string> holdSelection(const std::vector<std::string>& /*files*/) { return std::nullopt; }
     // A free pet asks the user for a note to hold; with none free, one says its hands are full.
     virtual void askForNote() {}
     // The pet holding this item hands it back now, or brings it back at `at`.
@@ -40,6 +48,8 @@ public:
     virtual void openHeld(const core::Uuid& /*held*/) {}
     virtual void reveal(const core::Uuid& /*held*/) {}
     virtual void letGo(const core::Uuid& /*held*/) {}
+    // Once a second: items promised back come back when they are due.
+    virtual void bringBackTick(const signals::SignalSnapshot& /*snapshot*/, core::Date /*now*/) {}
 };
 
 } // namespace kobble::app

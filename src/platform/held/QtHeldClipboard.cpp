@@ -27,9 +27,14 @@ void put(std::unique_ptr<QMimeData> data) { QGuiApplication::clipboard()->setMim
 
 } // namespace
 
-app::ClipboardContent QtHeldClipboard::read() const {
+app::ClipboardContent QtHeldClipboard::read() const { return contentOf(QGuiApplication::clipboard()->mimeData()); }
+
+app::ClipboardContent QtHeldClipboard::readSelection() const {
+    return contentOf(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+}
+
+app::ClipboardContent QtHeldClipboard::contentOf(const QMimeData* data) {
     app::ClipboardContent content;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return content;
     if (data->hasFormat(concealedType)) {
         content.concealed = true;

@@ -2,6 +2,8 @@
 
 #include "app/held/HeldClipboard.hpp"
 
+class QMimeData;
+
 namespace kobble::platform {
 
 // The desktop's clipboard through Qt. Password managers mark what they copy with the
@@ -12,6 +14,9 @@ public:
     static constexpr const char* concealedType = "x-kde-passwordManagerHint";
 
     app::ClipboardContent read() const override;
+    app::ClipboardContent readSelection() const override;
+    // What a clipboard, a selection or a drag offers; nothing for none.
+    static app::ClipboardContent contentOf(const QMimeData* data);
     void writeText(const std::string& text, bool concealed) override;
     void writePng(const core::Bytes& png) override;
     void writeFiles(const std::vector<std::string>& paths) override;

@@ -108,6 +108,15 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     hooks_.install(*held_);
     hooks_.install(*stations_);
     hooks_.install(*farewell_);
+    dragSelection_ = X11DragSelection::open(options.display);
+    stage::DropTargets::Options drops{.takesDrops = [this](const core::Uuid& pet) { return canTake_ && canTake_(pet); }};
+    if (dragSelection_) {
+        drops.source = {.buttons = [this] { return pointer_.state().left ? 1u : 0u; },
+                        .changeCount = [this] { return dragSelection_->changeCount(); },
+                        .types = [this] { return dragSelection_->types(); }};
+    }
+    drops_ = std::make_unique<stage::DropTargets>(*controller_, hooks_, clock_, std::move(drops));
+    hooks_.install(*drops_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };
@@ -235,6 +244,7 @@ void DesktopStage::syncOverlays() {
         canvas.renderer = renderer;
         window->canvas().reset(pixels);
         listenToMouse(*window, display.id);
+        listenToDrops(*window, display.id);
         makeAccessible(*window, [this, id = display.id](const stage::AccessibleView& view) {
             return stage::accessibilityElements(*controller_, hooks_, id, view);
         });
@@ -253,6 +263,28 @@ QRegion DesktopStage::clickable(stage::DisplayID display) const {
         if (item->display == display) region += windowRect(item->frame, height);
     }
     return region;
+}
+
+void DesktopStage::listenToDrops(OverlayWindow& window, stage::DisplayID display) {
+    // The window's points run down from its top; the stage's run up from the display's bottom.
+    const auto onDisplay = [this, display](QPointF point) -> std::optional<QPointF> {
+        const auto info = std::ranges::find(controller_->displays(), display, &stage::DisplayInfo::id);
+        if (info == controller_->displays().end()) return std::nullopt;
+        return QPointF(point.x(), info->frame.height() - point.y());
+    };
+    window.setDrops({
+        .over = [this, display, onDisplay](QPointF point) {
+            const auto at = onDisplay(point);
+            return at && drops_->dragOver(display, *at).has_value();
+        },
+        .dropped = [this, display, onDisplay](QPointF point, const QMimeData& data) {
+            const auto at = onDisplay(point);
+            const auto pet = at ? drops_->dragOver(display, *at) : std::nullopt;
+            const bool taken = pet && dropped_ && dropped_(*pet, data);
+            drops_->dropHandled();
+            return taken;
+        },
+    });
 }
 
 void DesktopStage::listenToMouse(OverlayWindow& window, stage::DisplayID display) {

@@ -4,7 +4,9 @@
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 #include "platform/x11/displays/X11Displays.hpp"
+#include "platform/x11/X11DragSelection.hpp"
 #include "platform/x11/X11Pointer.hpp"
+#include "stage/held/DropTargets.hpp"
 #include "platform/x11/windows/X11WindowList.hpp"
 #include "platform/x11/XcbConnection.hpp"
 #include "render/theme/Theme.hpp"
@@ -77,6 +79,12 @@ public:
     void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
 
     OverlayWindow* overlay(stage::DisplayID display) const { return panels_.window(display); }
+    // Drops from other programs: which pets may take one now, and the drop on a pet.
+    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
+                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
+        canTake_ = std::move(canTake);
+        dropped_ = std::move(dropped);
+    }
     // Frames run, and those that showed something, since the stage was made.
     std::uint64_t frames() const { return framesRun_; }
     std::uint64_t framesShown() const { return framesShown_; }
@@ -102,6 +110,7 @@ private:
     // overlay's window coordinates.
     QRegion clickable(stage::DisplayID display) const;
     void listenToMouse(OverlayWindow& window, stage::DisplayID display);
+    void listenToDrops(OverlayWindow& window, stage::DisplayID display);
 
     std::unique_ptr<XcbConnection> connection_;
     std::unique_ptr<X11Displays> displays_;
@@ -129,6 +138,10 @@ private:
     std::unique_ptr<stage::HeldStage> held_;
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
+    std::unique_ptr<X11DragSelection> dragSelection_;
+    std::unique_ptr<stage::DropTargets> drops_;
+    std::function<bool(const core::Uuid&)> canTake_;
+    std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

@@ -1,6 +1,7 @@
 #include "stage/controller/StageController.hpp"
 
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
@@ -107,7 +108,7 @@ void StageController::stop() {
     for (auto& [id, scene] : scenes_)
         scene->setHidden(true);
     hooks_.heldItems().closePetMenu("hidden");
-    hooks_.heldItems().removeDropTargets();
+    hooks_.drops().removeDropTargets();
     started_ = false;
 }
 

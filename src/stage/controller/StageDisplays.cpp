@@ -3,6 +3,7 @@
 #include "stage/geometry/PanelBand.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
@@ -55,7 +56,7 @@ void StageController::rebuildDisplays() {
     const auto screens = desktop_.displays.screens();
     if (screens.empty()) return;
     hooks_.heldItems().closePetMenu("hidden");
-    hooks_.heldItems().removeDropTargets();
+    hooks_.drops().removeDropTargets();
 
     space_ = DesktopSpace(screens.front().frame);
     backingScale_ = screens.front().scale;

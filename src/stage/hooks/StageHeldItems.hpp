@@ -16,7 +16,7 @@ namespace kobble::stage {
 
 class PetActor;
 
-// Held items, the pet menu and drop targets. Not on the stage yet: pets hold nothing.
+// Held items and the pet menu. Not on the stage yet: pets hold nothing.
 class StageHeldItems {
 public:
     virtual ~StageHeldItems() = default;
@@ -26,11 +26,9 @@ public:
     virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
     virtual bool isHolding(const core::Uuid& /*pet*/) const { return false; }
     virtual void closePetMenu(std::string_view /*reason*/) {}
-    virtual void removeDropTargets() {}
     virtual void applyHeld(PetActor&) {}
     // Hovers that follow the pointer (stage points).
     virtual void updatePetMenu(QPointF) {}
-    virtual void updateDropTargets(QPointF) {}
     virtual void updateHeldHover(QPointF) {}
     virtual void removeHeldHover() {}
     // The pet whose held item lies under the point; `halo` widens the item's area.

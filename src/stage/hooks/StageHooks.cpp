@@ -5,6 +5,7 @@
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageHeldItems.hpp"

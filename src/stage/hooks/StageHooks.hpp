@@ -10,6 +10,7 @@ class ShowEngine;
 class StageAlertReactions;
 class StageBubbles;
 class StageCases;
+class StageDrops;
 class StageChases;
 class StageExtras;
 class StageFarewell;
@@ -62,6 +63,7 @@ public:
     StageFarewell& farewell() const { return slot<StageFarewell>(); }
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
     StageStations& stations() const { return slot<StageStations>(); }
+    StageDrops& drops() const { return slot<StageDrops>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
@@ -69,7 +71,7 @@ private:
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
                              ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
-                             StageStations*>;
+                             StageStations*, StageDrops*>;
 
     template <class Hook>
     Hook& slot() const {

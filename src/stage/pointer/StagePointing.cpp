@@ -3,6 +3,7 @@
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
@@ -56,6 +57,8 @@ std::vector<const OverlayItem*> StagePointing::interactiveItems() const {
                                           hooks_.surprises().choiceCardItem()};
     for (const OverlayItem* card : hooks_.cases().timeOutCardItems())
         items.push_back(card);
+    for (const OverlayItem* target : hooks_.drops().dropTargetItems())
+        items.push_back(target);
     for (const OverlayItem* item :
          {hooks_.moments().momentCardItem(), hooks_.heldItems().petMenuItem(), hooks_.extras().visitorHoverItem(),
           hooks_.moments().toastItem(), hooks_.shows().showPanelItem()})
@@ -90,7 +93,7 @@ void StagePointing::pointerTick() {
     }
     hooks_.moments().updateIsland(clock_.now());
     hooks_.heldItems().updatePetMenu(p);
-    hooks_.heldItems().updateDropTargets(p);
+    hooks_.drops().updateDropTargets(p);
     hooks_.heldItems().updateHeldHover(p);
     hooks_.extras().updateVisitorHover(p, clock_.now());
     // The overlay that took the press keeps the whole drag.

@@ -2,11 +2,7 @@
 #include "app/held/ClipboardReader.hpp"
 #include "app/held/HeldOpening.hpp"
 
-#include "app/secrets/MemorySecretStore.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/StageGlue.hpp"
-#include "brain/fixtures/BrainFixture.hpp"
-#include "persistence/database/AppDatabase.hpp"
+#include "app/fixtures/HeldRig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,83 +12,7 @@
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
-// A clipboard in memory, remembering how each thing was given back.
-struct MemoryClipboard final : HeldClipboard {
-    ClipboardContent content;
-    bool concealedWrite = false;
-    ClipboardContent read() const override { return content; }
-    void writeText(const std::string& text, bool concealed) override {
-        content = {.text = text};
-        concealedWrite = concealed;
-    }
-    void writePng(const core::Bytes& png) override { content = {.png = png}; }
-    void writeFiles(const std::vector<std::string>& paths) override { content = {.files = paths}; }
-};
-
-struct StageRecord final : StageGlue {
-    std::vector<std::pair<core::Uuid, std::string>> said;
-    std::map<core::Uuid, stage::HeldProp> props;
-    std::vector<brain::StageEffect> effects;
-    std::vector<double> loudness;
-    std::vector<std::pair<core::Mood, double>> emotes;
-    std::map<core::Uuid, double> strains;
-    bool hidden = false;
-    void speak(const core::Uuid& pet, std::string_view key) override { said.emplace_back(pet, key); }
-    void speak(const core::Uuid& pet, const brain::LineRequest& line, double loud, std::optional<audio::VoiceCall>,
-               SoundReason) override {
-        said.emplace_back(pet, line.key);
-        loudness.push_back(loud);
-    }
-    void emote(const core::Uuid&, core::Mood mood, double seconds) override { emotes.emplace_back(mood, seconds); }
-    void setHeldStrain(const core::Uuid& pet, double strain) override { strains[pet] = strain; }
-    bool stageHidden() const override { return hidden; }
-    void effect(const core::Uuid&, brain::StageEffect effect) override { effects.push_back(effect); }
-    void setHeld(const core::Uuid& pet, const std::optional<stage::HeldProp>& prop) override {
-        if (prop) {
-            props[pet] = *prop;
-        } else {
-            props.erase(pet);
-        }
-    }
-    std::string lastLine() const { return said.empty() ? "" : said.back().second; }
-};
-
-struct ShellRecord final : AppShell {
-    std::vector<std::string> opened, revealed, links;
-    void openFile(const std::string& path) override { opened.push_back(path); }
-    void reveal(const std::string& url) override { revealed.push_back(url); }
-    void openURL(const std::string& url) override { links.push_back(url); }
-};
-
-struct Rig {
-    brain::testing::BrainFixture f;
-    std::shared_ptr<persistence::AppDatabase> db = *persistence::AppDatabase::inMemory();
-    MemorySecretVault vault;
-    std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
-    StageRecord stage;
-    ShellRecord shell;
-    std::set<core::Uuid> onErrand;
-    std::vector<std::string> announced;
-    std::vector<core::Uuid> peeked;
-    bool quiet = false;
-
-    std::unique_ptr<LiveHeldItems> start() {
-        auto held = std::make_unique<LiveHeldItems>(LiveHeldItems::Port{
-            .roads = {.brain = [this]() -> const brain::Brain& { return f.brain; },
-                      .announce = [this](const std::string& text) { announced.push_back(text); },
-                      .now = [this] { return f.clock->now(); }},
-            .stage = [this]() -> StageGlue& { return stage; },
-            .onErrand = [this](const core::Uuid& pet) { return onErrand.contains(pet); },
-            .shell = [this]() -> AppShell& { return shell; },
-            .keepQuiet = [this] { return quiet; },
-            .draw = UniformDraw([] { return 0.0; }),
-            .clipboard = clipboard,
-            .store = HeldItemsStore(db, [this](const core::Uuid& id) { return vault.store(id); }),
-            .peek = [this](const core::Uuid& item) { peeked.push_back(item); }});
-        held->syncHeld();
-        return held;
-    }
-};
+using namespace heldtest;
 
 TEST(LiveHeldItems, HoldsWhatWasCopiedAndGivesItBack) {
     Rig rig;
@@ -245,6 +165,7 @@ TEST(LiveHeldItems, MenuRowsFollowWhatThePetHolds) {
     EXPECT_EQ(held->heldItem(miso)->title, "example.org");
 
     rows = held->heldMenuItems(miso);
+    std::erase_if(rows, [](const auto& row) { return row.id().starts_with("held.later."); }); // the promises' own test
     std::vector<std::string> ids;
     for (const auto& row : rows) ids.push_back(row.id());
     EXPECT_EQ(ids, (std::vector<std::string>{"held.open", "held.take", "held.carry", "held.letgo"}));
