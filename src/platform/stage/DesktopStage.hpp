@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock/QtStageClock.hpp"
+#include "platform/held/QtHeldDrag.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 #include "platform/x11/displays/X11Displays.hpp"
@@ -16,6 +17,7 @@
 #include "stage/held/HeldStage.hpp"
 #include "stage/island/SceneIslandViews.hpp"
 #include "stage/live/StageMomentsLive.hpp"
+#include "stage/menus/MenuCards.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/ProjectDebug.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
@@ -124,7 +126,9 @@ private:
     std::unique_ptr<stage::StageMomentsLive> moments_;
     std::unique_ptr<stage::StageProjectsLive> projects_;
     std::unique_ptr<stage::ProjectDebug> projectDebug_;
+    QtHeldDrag heldDrag_;
     std::unique_ptr<stage::HeldStage> held_;
+    std::unique_ptr<stage::MenuCards> menus_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

@@ -25,11 +25,9 @@ public:
     // Clamped to 0...1; nothing when the pet holds nothing.
     virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
     virtual bool isHolding(const core::Uuid& /*pet*/) const { return false; }
-    virtual void closePetMenu(std::string_view /*reason*/) {}
     virtual void removeDropTargets() {}
     virtual void applyHeld(PetActor&) {}
     // Hovers that follow the pointer (stage points).
-    virtual void updatePetMenu(QPointF) {}
     virtual void updateDropTargets(QPointF) {}
     virtual void updateHeldHover(QPointF) {}
     virtual void removeHeldHover() {}
@@ -39,7 +37,6 @@ public:
     virtual void heldItemDragged(const core::Uuid& /*pet*/, QPointF /*start*/, QPointF /*now*/) {}
     // Opens the pet's menu, or its held item's.
     virtual void rightClickedPet(PetActor&, bool /*onItem*/, DisplayID) {}
-    virtual const OverlayItem* petMenuItem() const { return nullptr; }
     // Where the pet's held props are drawn, in its display's points.
     virtual std::vector<QRectF> heldPropFrames(const PetActor&) const { return {}; }
     // The name tag of the item the pet holds; empty without one.

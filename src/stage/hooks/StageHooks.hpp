@@ -14,6 +14,7 @@ class StageChases;
 class StageExtras;
 class StageFarewell;
 class StageHeldItems;
+class StageMenus;
 class StageMoments;
 class StageMotion;
 class StageOpps;
@@ -60,13 +61,15 @@ public:
     StageSurprises& surprises() const { return slot<StageSurprises>(); }
     StageFarewell& farewell() const { return slot<StageFarewell>(); }
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
+    StageMenus& menus() const { return slot<StageMenus>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
     // included by StageHooks.cpp, which makes the do-nothing defaults.
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
-                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*>;
+                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
+                             StageMenus*>;
 
     template <class Hook>
     Hook& slot() const {
