@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QImage>
+#include <QProcess>
 #include <QStringList>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -292,6 +293,113 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
     std::string report;
     for (const auto& [why, count] : misses) report += why + ": " + std::to_string(count) + "\n";
     EXPECT_TRUE(answered) << report << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The clipboard peer, another program on the test's display: "copy TEXT" owns the clipboard until
+// its input closes; "read" prints "plain" or "concealed", then the text.
+struct ClipboardPeer {
+    QProcess process;
+    explicit ClipboardPeer(const QStringList& args) {
+        process.start(KOBBLE_CLIPBOARD_PEER, args);
+        process.waitForStarted();
+    }
+    ~ClipboardPeer() {
+        process.closeWriteChannel();
+        process.waitForFinished();
+    }
+    bool ready() { return process.waitForReadyRead(10'000) && process.readLine().trimmed() == "ready"; }
+    static QString read() {
+        QProcess reader;
+        reader.start(KOBBLE_CLIPBOARD_PEER, {"read"});
+        reader.waitForFinished(10'000);
+        return QString::fromUtf8(reader.readAllStandardOutput());
+    }
+};
+
+// The bounds of the pixels of exactly `colour` in `shot`; none when there are none.
+std::optional<QRect> colourBounds(const QImage& shot, QRgb colour) {
+    QRect bounds;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            if (shot.pixel(x, y) == colour) bounds |= QRect(x, y, 2, 2);
+    return bounds.isNull() ? std::nullopt : std::optional(bounds);
+}
+
+// Text another program copied: the hold hot key gives it to a pet, which carries it over its head;
+// a right click on what it carries opens its menu, and "Copy it back to the clipboard" puts the
+// text back where the other program reads it.
+TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
+    Home home;
+    Kobble kobble(home, "hold");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("hold-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    ClipboardPeer copier({"copy", "Buy oat milk on the way home"});
+    ASSERT_TRUE(copier.ready());
+    // What the pet holds: a text's paper sheet, in its own colour.
+    const QRgb sheetFill = 0xffFAF8F2;
+    const auto holder = [&](const QImage& shot) -> std::optional<QRect> {
+        const auto sheet = colourBounds(shot, sheetFill);
+        return sheet && sheet->width() > 30 ? sheet : std::nullopt;
+    };
+    // The hot key may come before Kobble's grab of it is in place: it is pressed again until a pet holds.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            xdotool({"key", "ctrl+alt+c"});
+            return waitForScreen("hold-2-carried", [&](const QImage& shot) { return holder(shot).has_value(); }, 3);
+        },
+        4 * startSeconds))
+        << kobble.session.output();
+
+    // Right-click what the pet carries. The menu of what it holds is short; a click that found the
+    // pet itself opens its longer menu, which a click elsewhere closes.
+    const QRgb menuFill = 0xffFFF8EC;
+    std::optional<QRect> card;
+    std::map<std::string, int> misses; // why attempts failed, for the report
+    const auto report = [&] {
+        std::string text;
+        for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
+        return text;
+    };
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto sheet = holder(desktop->screenshot());
+            if (!sheet) return ++misses["nothing held in view"], false;
+            const QPoint at = sheet->center();
+            // The overlay takes the pointer once it is over a pet or what one holds.
+            if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
+                return ++misses["xdotool failed"], false;
+            if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
+            if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
+            const bool opened = waitForScreen("hold-3-menu",
+                                              [&](const QImage& shot) {
+                                                  card = colourBounds(shot, menuFill);
+                                                  return card && card->width() > 150;
+                                              },
+                                              3);
+            if (opened && card->height() < 230) return true;
+            ++misses[opened ? "the pet's own menu opened" : "no menu opened"];
+            xdotool({"mousemove", "960", "300"});
+            xdotool({"click", "1"});
+            return false;
+        },
+        3 * startSeconds))
+        << report() << home.diagnosticsLog();
+
+    // The first row under the card's header: "Copy it back to the clipboard".
+    copier.process.closeWriteChannel();
+    const QPoint row(card->left() + 60, card->top() + 49);
+    // The row lights up once Kobble sees the pointer on it, as a user would wait to see.
+    const QImage unlit = desktop->screenshot().copy(*card);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())}));
+    ASSERT_TRUE(pollUntil([&] { return desktop->screenshot().copy(*card) != unlit; }, startSeconds));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(pollUntil([&] { return ClipboardPeer::read() == "plain\nBuy oat milk on the way home"; }, startSeconds))
+        << ClipboardPeer::read().toStdString() << kobble.session.output();
+    EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) { return !holder(shot); }))
+        << "the pet carries nothing now";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -248,7 +248,12 @@ QRegion DesktopStage::clickable(stage::DisplayID display) const {
     const double height = info->frame.height();
     QRegion region;
     for (const auto& [id, actor] : controller_->actors()) {
-        if (actor->display == display && !actor->hidden) region += windowRect(actor->sprite->hitRect(), height);
+        if (actor->display != display || actor->hidden) continue;
+        region += windowRect(actor->sprite->hitRect(), height);
+        // What a pet holds takes presses (a right click, a drag out) within its halo.
+        const double halo = stage::heldHalo(controller_->settings().petSize);
+        for (const QRectF& held : hooks_.heldItems().heldPropFrames(*actor))
+            region += windowRect(held.adjusted(-halo, -halo, halo, halo), height);
     }
     for (const stage::OverlayItem* item : pointing_->interactiveItems()) {
         if (item->display == display) region += windowRect(item->frame, height);
