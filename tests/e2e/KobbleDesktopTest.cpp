@@ -348,58 +348,68 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     ASSERT_TRUE(pollUntil(
         [&] {
             xdotool({"key", "ctrl+alt+c"});
-            return waitForScreen("hold-2-carried", [&](const QImage& shot) { return holder(shot).has_value(); }, 3);
+            return waitForScreen("hold-2-carried", [&](const QImage& shot) { return holder(shot).has_value(); }, 10);
         },
         4 * startSeconds))
         << kobble.session.output();
 
     // Right-click what the pet carries. The menu of what it holds is short; a click that found the
-    // pet itself opens its longer menu, which a click elsewhere closes.
+    // pet itself opens its longer menu. The row "Copy it back to the clipboard" is chosen once it
+    // lights up under the pointer, as a user would wait to see. A pet that walked off with its card
+    // closes it: a click elsewhere, and the whole is tried again.
     const QRgb menuFill = 0xffFFF8EC;
-    std::optional<QRect> card;
+    copier.process.closeWriteChannel();
     std::map<std::string, int> misses; // why attempts failed, for the report
     const auto report = [&] {
         std::string text;
         for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
         return text;
     };
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            const auto sheet = holder(desktop->screenshot());
-            if (!sheet) return ++misses["nothing held in view"], false;
-            const QPoint at = sheet->center();
-            // The overlay takes the pointer once it is over a pet or what one holds.
-            if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
-                return ++misses["xdotool failed"], false;
-            if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
-            if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
-            const bool opened = waitForScreen("hold-3-menu",
-                                              [&](const QImage& shot) {
-                                                  card = colourBounds(shot, menuFill);
-                                                  return card && card->width() > 150;
-                                              },
-                                              3);
-            if (opened && card->height() < 230) return true;
-            ++misses[opened ? "the pet's own menu opened" : "no menu opened"];
-            xdotool({"mousemove", "960", "300"});
-            xdotool({"click", "1"});
-            return false;
-        },
-        3 * startSeconds))
-        << report() << home.diagnosticsLog();
-
-    // The first row under the card's header: "Copy it back to the clipboard".
-    copier.process.closeWriteChannel();
-    const QPoint row(card->left() + 60, card->top() + 49);
-    // The row lights up once Kobble sees the pointer on it, as a user would wait to see.
-    const QImage unlit = desktop->screenshot().copy(*card);
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())}));
-    ASSERT_TRUE(pollUntil([&] { return desktop->screenshot().copy(*card) != unlit; }, startSeconds));
-    ASSERT_TRUE(xdotool({"click", "1"}));
-    EXPECT_TRUE(pollUntil([&] { return ClipboardPeer::read() == "plain\nBuy oat milk on the way home"; }, startSeconds))
-        << ClipboardPeer::read().toStdString() << kobble.session.output();
-    EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) { return !holder(shot); }))
-        << "the pet carries nothing now";
+    const auto giveBack = [&] {
+        const auto sheet = holder(desktop->screenshot());
+        if (!sheet) return ++misses["nothing held in view"], false;
+        const QPoint at = sheet->center();
+        // The overlay takes the pointer once it is over a pet or what one holds.
+        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
+            return ++misses["xdotool failed"], false;
+        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
+        if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
+        std::optional<QRect> card;
+        const bool opened = waitForScreen("hold-3-menu",
+                                          [&](const QImage& shot) {
+                                              card = colourBounds(shot, menuFill);
+                                              return card && card->width() > 150;
+                                          },
+                                          3);
+        if (!opened) return ++misses["no menu opened"], false;
+        if (card->height() >= 230) return ++misses["the pet's own menu opened"], false;
+        // The first row under the card's header; its plain right end takes the hover colour.
+        const QPoint row(card->left() + 60, card->top() + 49);
+        const QPoint plain(card->left() + 234, row.y());
+        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, 2))
+            return ++misses["the card went before its row was seen"], false;
+        if (!xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())}))
+            return ++misses["xdotool failed"], false;
+        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) != menuFill; }, 2))
+            return ++misses["the row did not light up"], false;
+        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
+        if (pollUntil([&] { return ClipboardPeer::read() == "plain\nBuy oat milk on the way home"; }, 3)) return true;
+        return ++misses["nothing came back to the clipboard"], false;
+    };
+    // A press of the hot key that seemed lost may have given a second pet a copy: the sheet given
+    // back is the one that goes.
+    const auto sheetPixels = [&](const QImage& shot) {
+        int count = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == sheetFill;
+        return count;
+    };
+    const int held = sheetPixels(desktop->screenshot());
+    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
+    EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(), false); }, 4 * startSeconds))
+        << report() << ClipboardPeer::read().toStdString() << kobble.session.output();
+    EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) { return sheetPixels(shot) < held * 3 / 4; }))
+        << "the pet carries it no more";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -114,6 +114,16 @@ void bigIcon(const HeldProp& prop, double s, scene::Node& into) {
         // The art font has no emoji: the icon set's sheet, or a drawn folder, stands in.
         const std::string_view symbol = prop.kind == HeldProp::Kind::folder ? "folder" : "doc.text";
         if (render::Icons::has(symbol)) {
+            // The sheet is an outline: white paper under it, so it shows on a dark desktop too.
+            QPainterPath paper({-0.29 * a, -0.396 * a});
+            paper.lineTo(0.29 * a, -0.396 * a);
+            paper.lineTo(0.29 * a, 0.1875 * a);
+            paper.lineTo(0.083 * a, 0.396 * a);
+            paper.lineTo(-0.29 * a, 0.396 * a);
+            paper.closeSubpath();
+            auto under = ShapeNode::make(paper, {.fill = Qt::white});
+            under->setPosition({0, lift + a / 2});
+            into.addChild(under);
             auto icon = scene::SpriteNode::make(render::Icons::image(symbol, 96, render::RGB::fromHex("#241F2B")), {a, a});
             icon->setPosition({0, lift + a / 2});
             into.addChild(icon);

@@ -5,6 +5,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/types/PetSize.hpp"
 
@@ -81,6 +82,8 @@ void HeldStage::applyHeld(PetActor& actor) {
     auto rig = std::make_unique<CarryRig>(*held, held->style, size, render::PetArtwork::headTopHeight(actor.pet.kind, size),
                                           fur, isDarkMode(), random);
     rig->isDarkMode = isDarkMode;
+    // What the user gave a pet to hold is theirs, not a moment to share.
+    hooks_.moments().keepOutOfReplays(rig->root());
     actor.sprite->addChild(rig->root());
     rigs_[actor.pet.id] = std::move(rig);
     motion_[actor.pet.id] = Motion{.lastX = actor.position.x()};

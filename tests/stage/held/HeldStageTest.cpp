@@ -84,6 +84,7 @@ TEST(HeldStage, HangsARigOnThePetAndTakesItsGripsAsTheItemsArea) {
     const auto root = pet.sprite->childNamed("heldItem");
     ASSERT_NE(root, nullptr);
     ASSERT_NE(h.held.rig(pet.pet.id), nullptr);
+    EXPECT_EQ(h.f.hooks.keptOutOfReplays, std::vector{root->id()}) << "never in a shared replay";
     const auto frames = h.held.heldPropFrames(pet);
     EXPECT_EQ(frames.size(), 2u) << "the item's layer and the mount's";
     const QRectF hit = pet.sprite->hitRect();
