@@ -48,6 +48,12 @@ public:
     explicit LiveHeldItems(Port port);
 
     std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid& pet) override;
+    std::optional<scene::PetMenu> stageHeldMenu(const core::Uuid& pet) override;
+    void stageHeldOpen(const core::Uuid& pet) override {
+        if (const auto* held = heldItem(pet)) openHeld(held->id);
+    }
+    std::optional<stage::HeldDragItems> stageHeldDragItems(const core::Uuid& pet) override;
+    void stageHeldDragEnded(const core::Uuid& pet, bool accepted) override;
     bool holds(const core::Uuid& pet) const override { return heldItem(pet) != nullptr; }
     void holdCopied() override;
     void holdNote(const std::string& text) override;
@@ -109,6 +115,7 @@ private:
     // Says "held.gone" and lets go when none of the item's files is left.
     std::vector<std::string> filesLeft(const HeldItem& item, bool letGoWhenNone);
     scene::PetMenuItem row(std::string id, std::string title, std::string symbol, std::function<void()> run);
+    std::optional<scene::PetMenuItem> openRow(const HeldItem& held);
 
     void setPreview(const HeldPreview& preview, const core::Uuid& held);
     HeldItem* promised(const core::Uuid& held);

@@ -3,7 +3,8 @@
 #include "app/held/HeldItem.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
-#include "scene/views/menus/PetMenuItem.hpp"
+#include "scene/views/menus/PetMenu.hpp"
+#include "stage/held/HeldDragOut.hpp"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,14 @@ class HeldItems {
 public:
     virtual ~HeldItems() = default;
     virtual std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid&) { return {}; }
+    // The menu of what the pet holds, opened by a right click on it.
+    virtual std::optional<scene::PetMenu> stageHeldMenu(const core::Uuid&) { return std::nullopt; }
+    // A double click on what the pet holds.
+    virtual void stageHeldOpen(const core::Uuid& /*pet*/) {}
+    // What dragging the pet's held thing out gives; none: nothing to drag.
+    virtual std::optional<stage::HeldDragItems> stageHeldDragItems(const core::Uuid&) { return std::nullopt; }
+    // The drag ended; a program that took the drop has the thing now.
+    virtual void stageHeldDragEnded(const core::Uuid& /*pet*/, bool /*accepted*/) {}
     // Whether the pet holds something for the user.
     virtual bool holds(const core::Uuid& /*pet*/) const { return false; }
     // A free pet takes what the clipboard holds; with none free, one says its hands are full.

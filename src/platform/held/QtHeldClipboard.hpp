@@ -1,17 +1,17 @@
 #pragma once
 
 #include "app/held/HeldClipboard.hpp"
+#include "platform/held/HeldMimeData.hpp"
 
 class QMimeData;
 
 namespace kobble::platform {
 
-// The desktop's clipboard through Qt. Password managers mark what they copy with the
-// "x-kde-passwordManagerHint" type; a held secret goes back with it, so clipboard histories keep
-// no copy. Main thread only, with a Qt application running.
+// The desktop's clipboard through Qt; a held secret goes back marked for password managers (see
+// `heldMime`). Main thread only, with a Qt application running.
 class QtHeldClipboard final : public app::HeldClipboard {
 public:
-    static constexpr const char* concealedType = "x-kde-passwordManagerHint";
+    static constexpr const char* concealedType = heldMime::concealedType;
 
     app::ClipboardContent read() const override;
     app::ClipboardContent readSelection() const override;

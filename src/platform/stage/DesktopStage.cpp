@@ -83,7 +83,8 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
       islandViews_(scene::ViewContext{options.theme}, artist_), toastViews_(scene::ViewContext{options.theme}),
       panels_(*connection_, [](const std::string& text) { core::log(core::LogLevel::error, "stage", text); }),
       clickThrough_([this](stage::DisplayID display) { return panels_.window(display); },
-                    [this](stage::DisplayID display) { return clickable(display); }) {
+                    [this](stage::DisplayID display) { return clickable(display); }),
+      heldDrag_([this](stage::DisplayID display) -> QWindow* { return panels_.window(display); }) {
     controller_ = std::make_unique<stage::StageController>(
         stage::StageDesktop{*displays_, *windows_, pointer_, clock_}, stage::StageArt{textures_, artist_}, hooks_,
         options.seed);
@@ -96,7 +97,10 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_}, announce);
     projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
     projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, hooks_, clock_);
-    held_ = std::make_unique<stage::HeldStage>(*controller_, clock_);
+    held_ = std::make_unique<stage::HeldStage>(*controller_, hooks_, clock_, scene::ViewContext{options.theme},
+                                               &heldDrag_);
+    held_->isDarkMode = [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; };
+    menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
     farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
@@ -117,6 +121,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     }
     drops_ = std::make_unique<stage::DropTargets>(*controller_, hooks_, clock_, std::move(drops));
     hooks_.install(*drops_);
+    hooks_.install(*menus_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };
@@ -257,7 +262,12 @@ QRegion DesktopStage::clickable(stage::DisplayID display) const {
     const double height = info->frame.height();
     QRegion region;
     for (const auto& [id, actor] : controller_->actors()) {
-        if (actor->display == display && !actor->hidden) region += windowRect(actor->sprite->hitRect(), height);
+        if (actor->display != display || actor->hidden) continue;
+        region += windowRect(actor->sprite->hitRect(), height);
+        // What a pet holds takes presses (a right click, a drag out) within its halo.
+        const double halo = stage::heldHalo(controller_->settings().petSize);
+        for (const QRectF& held : hooks_.heldItems().heldPropFrames(*actor))
+            region += windowRect(held.adjusted(-halo, -halo, halo, halo), height);
     }
     for (const stage::OverlayItem* item : pointing_->interactiveItems()) {
         if (item->display == display) region += windowRect(item->frame, height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock/QtStageClock.hpp"
+#include "platform/held/QtHeldDrag.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 #include "platform/x11/displays/X11Displays.hpp"
@@ -20,6 +21,7 @@
 #include "stage/stations/PetStations.hpp"
 #include "stage/island/SceneIslandViews.hpp"
 #include "stage/live/StageMomentsLive.hpp"
+#include "stage/menus/MenuCards.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/ProjectDebug.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<stage::StageMomentsLive> moments_;
     std::unique_ptr<stage::StageProjectsLive> projects_;
     std::unique_ptr<stage::ProjectDebug> projectDebug_;
+    QtHeldDrag heldDrag_;
     std::unique_ptr<stage::HeldStage> held_;
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<stage::DropTargets> drops_;
     std::function<bool(const core::Uuid&)> canTake_;
     std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
+    std::unique_ptr<stage::MenuCards> menus_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

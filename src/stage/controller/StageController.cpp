@@ -3,6 +3,7 @@
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StagePointer.hpp"
@@ -107,7 +108,7 @@ void StageController::stop() {
     pointerTimer_.reset();
     for (auto& [id, scene] : scenes_)
         scene->setHidden(true);
-    hooks_.heldItems().closePetMenu("hidden");
+    hooks_.menus().closeMenu(PetMenuRules::Dismissal::hidden);
     hooks_.drops().removeDropTargets();
     started_ = false;
 }

@@ -15,6 +15,7 @@ class StageChases;
 class StageExtras;
 class StageFarewell;
 class StageHeldItems;
+class StageMenus;
 class StageMoments;
 class StageMotion;
 class StageOpps;
@@ -64,6 +65,7 @@ public:
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
     StageStations& stations() const { return slot<StageStations>(); }
     StageDrops& drops() const { return slot<StageDrops>(); }
+    StageMenus& menus() const { return slot<StageMenus>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
@@ -71,7 +73,7 @@ private:
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
                              ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
-                             StageStations*, StageDrops*>;
+                             StageStations*, StageDrops*, StageMenus*>;
 
     template <class Hook>
     Hook& slot() const {

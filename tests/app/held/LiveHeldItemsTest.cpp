@@ -27,6 +27,7 @@ TEST(LiveHeldItems, HoldsWhatWasCopiedAndGivesItBack) {
     EXPECT_EQ(rig.stage.props.at(miso).title, "Buy oat milk on the way home");
     EXPECT_EQ(rig.announced.back(), "Miso is holding Some text: Buy oat milk on the way home");
     EXPECT_FALSE(held->canHold(miso));
+    EXPECT_EQ(rig.stage.sounds, std::vector{audio::SoundEffect::pop});
 
     rig.clipboard->content = {.text = "something else"};
     held->takeBack(held->heldItem(miso)->id);
@@ -34,6 +35,7 @@ TEST(LiveHeldItems, HoldsWhatWasCopiedAndGivesItBack) {
     EXPECT_FALSE(rig.clipboard->concealedWrite);
     EXPECT_EQ(rig.stage.lastLine(), "held.back");
     EXPECT_EQ(rig.stage.effects, std::vector{brain::StageEffect::hearts});
+    EXPECT_EQ(rig.stage.sounds, (std::vector{audio::SoundEffect::pop, audio::SoundEffect::pop}));
     EXPECT_FALSE(rig.stage.props.contains(miso));
     EXPECT_TRUE(held->items().empty());
     EXPECT_EQ(rig.start()->items().size(), 0u) << "the list is stored after taking back";
@@ -181,6 +183,47 @@ TEST(LiveHeldItems, MenuRowsFollowWhatThePetHolds) {
 
     held.reset();
     rows[0].run(); // a row chosen after the held items are gone does nothing
+}
+
+TEST(LiveHeldItems, ThePropsOwnMenuIsTitledByTheItemAndLetsGoQuietly) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    EXPECT_FALSE(held->stageHeldMenu(miso)) << "holds nothing";
+    rig.clipboard->content = {.text = "Buy oat milk"};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto menu = held->stageHeldMenu(miso);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->petName, "Buy oat milk");
+    ASSERT_EQ(menu->sections().size(), 2u);
+    std::vector<std::string> ids;
+    for (const auto& row : menu->items()) ids.push_back(row.id() + (row.tone == scene::PetMenuItem::Tone::quiet ? " quiet" : ""));
+    EXPECT_EQ(ids, (std::vector<std::string>{"held.take", "held.carry", "held.letgo quiet"}));
+    EXPECT_EQ(menu->items().front().title, "Copy it back to the clipboard");
+    rig.clipboard->content = {};
+    menu->items().front().run();
+    EXPECT_EQ(rig.clipboard->content.text, "Buy oat milk");
+    EXPECT_EQ(held->heldItem(miso), nullptr);
+}
+
+TEST(LiveHeldItems, ADragOutGivesTheTextAndADropTakesIt) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    EXPECT_FALSE(held->stageHeldDragItems(miso)) << "holds nothing";
+    rig.clipboard->content = {.text = "Buy oat milk"};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto items = held->stageHeldDragItems(miso);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->text, "Buy oat milk");
+    EXPECT_FALSE(items->concealed);
+    held->stageHeldDragEnded(miso, false);
+    EXPECT_NE(held->heldItem(miso), nullptr) << "a refused drop leaves it with the pet";
+    held->stageHeldDragEnded(miso, true);
+    EXPECT_EQ(held->heldItem(miso), nullptr);
+    EXPECT_EQ(rig.stage.lastLine(), "held.back");
+    EXPECT_EQ(rig.announced.back(), "Taken. The pet is relieved.");
+    EXPECT_EQ(rig.stage.sounds.size(), 2u) << "a pop when taken, one when given";
 }
 
 // A folder of the test's own, gone with the test.
