@@ -9,6 +9,7 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/types/PetSize.hpp"
@@ -59,7 +60,7 @@ void DropTargets::updateDropTargets(QPointF mouse) {
         }
     }
     if (!watch_.step(left, moved, options_.probing, options_.source)) return removeDropTargets();
-    if (stage_.isHidden() || hooks_.pointer().dragging() || hooks_.heldItems().petMenuItem())
+    if (stage_.isHidden() || hooks_.pointer().dragging() || hooks_.menus().menuItem())
         return removeDropTargets();
     std::set<core::Uuid> current;
     for (const auto& [pet, target] : targets_) current.insert(pet);
