@@ -12,6 +12,8 @@ Item {
     property string title
     property var items: []
     property string label
+    // Below the button where the menu sits high in its window; above it in a bottom bar.
+    property bool opensDown: false
     signal chosen(string code)
 
     implicitWidth: button.implicitWidth
@@ -36,7 +38,7 @@ Item {
     }
     T.Popup {
         id: popup
-        y: -implicitHeight - 4
+        y: menu.opensDown ? button.height + 4 : -implicitHeight - 4
         width: 220
         padding: 6
         background: Rectangle { radius: 12; color: theme.colors.menuFill; border.color: theme.colors.menuBorder }
