@@ -43,10 +43,9 @@ std::string starterKindName(const content::DefaultPetDefinition& pet) {
 // The service rows of the follow step: group name, then the ids it offers, in order.
 const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& followedServiceGroups() {
     static const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> groups{
-        {"Work", {"slack", "zoom", "discord", "google"}},
-        {"Make", {"notion", "figma", "dropbox"}},
-        {"Build", {"github", "vercel", "netlify", "cloudflare", "npm", "aws"}},
-        {"AI", {"openai", "anthropic"}},
+        {"Work", {"chatterhub", "meetloop", "questnet", "nimbussuite"}},
+        {"Make", {"notewell", "pixelforge", "driftbox"}},
+        {"Build", {"codeharbor", "shipwise", "stratuscloud"}},
     };
     return groups;
 }

@@ -226,6 +226,8 @@ TEST_F(OnboardingWindow, FollowingTeamsSearchesTheLeagueAndStopsAtTen) {
     leagues["SA"].problem = "The teams can't load right now. Check your connection and try again.";
     reach("follow");
     ASSERT_EQ(step(), "follow");
+    ASSERT_TRUE(click("service-codeharbor")) << "the services of the shipped catalogue are offered";
+    EXPECT_EQ(model.flow().state().followServices, (std::set<std::string>{"codeharbor"}));
     for (int n = 1; n <= 10; ++n) ASSERT_TRUE(click(QString("team-%1").arg(n)));
     EXPECT_FALSE(shown(screen.find("teamLimit")));
     ASSERT_TRUE(click("team-11"));

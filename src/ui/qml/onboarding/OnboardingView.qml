@@ -359,119 +359,134 @@ Rectangle {
 
     Component {
         id: comfortStep
-        Column {
-            spacing: 12
+        Item {
             Component.onCompleted: onboardingModel.comfortShown()
-            Title { text: view.t("Who's your comfort pet?") }
-            Subtitle { text: view.t("Optional. One pet gets a scarf and a few gentle jobs."); font: theme.font(14, "regular") }
-            Grid {
-                id: tiles
-                columns: 4; spacing: 10
-                readonly property real cell: (parent.width - 30) / 4
-                Repeater {
-                    model: view.rev >= 0 ? onboardingModel.picked() : []
-                    Tile {
-                        required property var modelData
-                        objectName: "comfort-" + modelData.id
-                        width: tiles.cell; height: 104
-                        radius: 14
-                        chosen: view.rev >= 0 && onboardingModel.comfortPick() === modelData.id
-                        color: theme.colors.surface
-                        onClicked: onboardingModel.chooseComfort(chosen ? "" : modelData.id)
-                        Accessible.name: modelData.name
-                        Accessible.description: chosen ? view.t("Your comfort pet. Choose again to remove") : view.t("Make this your comfort pet")
-                        Column {
-                            anchors { fill: parent; margins: 8 }
-                            spacing: 4
-                            Rectangle {
-                                width: parent.width; height: 60; radius: 10
-                                color: modelData.tint
-                                Portrait { anchors.centerIn: parent; pet: modelData.id; size: 50; scarf: parent.parent.parent.chosen
-                                           objectName: "comfortPortrait-" + modelData.id + (scarf ? "-scarf" : "")
-                                           mood: parent.parent.parent.chosen ? "happy" : "neutral" }
-                            }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.name; font: theme.font(14, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText; elide: Text.ElideRight; width: Math.min(implicitWidth, parent.width) }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; font: theme.font(11, "regular"); textFormat: Text.PlainText
-                                   text: parent.parent.chosen ? view.t("Your comfort pet") : view.t("Pick {name}", {name: modelData.name})
-                                   elide: Text.ElideRight; width: Math.min(implicitWidth, parent.width)
-                                   color: parent.parent.chosen ? theme.colors.comfortInk : theme.colors.inkSecondary }
-                        }
-                    }
-                }
-                Tile {
-                    objectName: "comfort-none"
-                    width: tiles.cell; height: 104; radius: 14
-                    color: "transparent"
-                    chosen: view.rev >= 0 && onboardingModel.comfortPick() === ""
-                    onClicked: onboardingModel.chooseComfort("")
-                    Column {
-                        anchors.centerIn: parent; spacing: 4
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("No comfort pet"); font: theme.font(14, "semibold"); color: theme.colors.ink }
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("Fine too. Pick one later."); font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
-                    }
-                }
-            }
-            Column {
-                visible: view.rev >= 0 && onboardingModel.comfortPick() !== ""
-                width: parent.width; spacing: 10
-                Dial { field: "comfortDrama"; title: view.t("In the household drama") }
-                Row {
-                    id: comfortColumns
-                    width: parent.width; spacing: 18
-                    readonly property var sample: view.rev >= 0 ? onboardingModel.comfortSample() : ({})
-                    Column {
-                        width: (parent.width - 18) / 2; spacing: 8
-                        Rectangle {
-                            objectName: "comfortBubble"
-                            visible: (comfortColumns.sample.line || "") !== ""
-                            width: Math.min(parent.width, bubbleText.implicitWidth + 24)
-                            height: bubbleText.height + 16
-                            radius: 14
-                            color: theme.colors.bubbleFill
-                            border.width: 1.5; border.color: theme.colors.bubbleInk
-                            Text {
-                                id: bubbleText
-                                x: 12; y: 8
-                                width: Math.min(implicitWidth, parent.parent.width - 24)
-                                text: "“" + (comfortColumns.sample.line || "") + "”"
-                                font: theme.font(14, "regular"); color: theme.colors.bubbleInk
-                                textFormat: Text.PlainText; wrapMode: Text.WordWrap
-                            }
-                        }
-                        Text {
-                            objectName: "comfortStyle"
-                            width: parent.width
-                            text: comfortColumns.sample.sentence || ""
-                            font: theme.font(12, "regular"); color: theme.colors.inkSecondary
-                            textFormat: Text.PlainText; wrapMode: Text.WordWrap
-                        }
-                        Switch { objectName: "comfortMorningAsk"; field: "comfortMorningAsk"; text: view.t("Ask how today is going, once a day") }
-                        Switch { objectName: "comfortHelpers"; field: "comfortHelpers"; text: view.t("Turn on Break nudge and Water, in its voice") }
-                    }
-                    Column {
-                        objectName: "comfortAbilities"
-                        width: (parent.width - 18) / 2; spacing: 6
+            // Ten picks make three rows of tiles: the step scrolls above the note, which stays.
+            Flickable {
+                objectName: "comfortScroll"
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: comfortNote.top; bottomMargin: 8 }
+                clip: true
+                contentWidth: width
+                contentHeight: comfortBody.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                Column {
+                    id: comfortBody
+                    width: parent.width
+                    spacing: 12
+                    Title { text: view.t("Who's your comfort pet?") }
+                    Subtitle { text: view.t("Optional. One pet gets a scarf and a few gentle jobs."); font: theme.font(14, "regular") }
+                    Grid {
+                        id: tiles
+                        columns: 4; spacing: 10
+                        readonly property real cell: (parent.width - 30) / 4
                         Repeater {
-                            model: [{symbol: "heart", text: "Leans into every pat. Never says “not now”."},
-                                    {symbol: "face.smiling", text: "How's today? One tap, no typing."},
-                                    {symbol: "wind", text: "Breathe together for a minute, or skip."},
-                                    {symbol: "moon", text: "Take it easy: the others quiet down for the day."}]
-                            Row {
+                            model: view.rev >= 0 ? onboardingModel.picked() : []
+                            Tile {
                                 required property var modelData
-                                width: parent.width; spacing: 8
-                                Item {
-                                    width: 18; height: 16
-                                    Accessible.ignored: true
-                                    Icon { anchors.centerIn: parent; width: 13; height: 13; name: parent.parent.modelData.symbol; color: theme.colors.comfortInk }
+                                objectName: "comfort-" + modelData.id
+                                width: tiles.cell; height: 118
+                                radius: 14
+                                chosen: view.rev >= 0 && onboardingModel.comfortPick() === modelData.id
+                                color: theme.colors.surface
+                                onClicked: onboardingModel.chooseComfort(chosen ? "" : modelData.id)
+                                Accessible.name: modelData.name
+                                Accessible.description: chosen ? view.t("Your comfort pet. Choose again to remove") : view.t("Make this your comfort pet")
+                                Column {
+                                    anchors { fill: parent; margins: 8 }
+                                    spacing: 4
+                                    Rectangle {
+                                        width: parent.width; height: 60; radius: 10
+                                        color: modelData.tint
+                                        Portrait { anchors.centerIn: parent; pet: modelData.id; size: 50; scarf: parent.parent.parent.chosen
+                                                   objectName: "comfortPortrait-" + modelData.id + (scarf ? "-scarf" : "")
+                                                   mood: parent.parent.parent.chosen ? "happy" : "neutral" }
+                                    }
+                                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.name; font: theme.font(14, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText; elide: Text.ElideRight; width: Math.min(implicitWidth, parent.width) }
+                                    Text { anchors.horizontalCenter: parent.horizontalCenter; font: theme.font(11, "regular"); textFormat: Text.PlainText
+                                           text: parent.parent.chosen ? view.t("Your comfort pet") : view.t("Pick {name}", {name: modelData.name})
+                                           elide: Text.ElideRight; width: Math.min(implicitWidth, parent.width)
+                                           color: parent.parent.chosen ? theme.colors.comfortInk : theme.colors.inkSecondary }
                                 }
-                                Text { width: parent.width - 26; text: view.t(parent.modelData.text); font: theme.font(12.5, "regular")
-                                       color: theme.colors.inkSecondary; textFormat: Text.PlainText; wrapMode: Text.WordWrap }
+                            }
+                        }
+                        Tile {
+                            objectName: "comfort-none"
+                            width: tiles.cell; height: 118; radius: 14
+                            color: "transparent"
+                            chosen: view.rev >= 0 && onboardingModel.comfortPick() === ""
+                            onClicked: onboardingModel.chooseComfort("")
+                            Column {
+                                anchors.centerIn: parent; spacing: 4
+                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("No comfort pet"); font: theme.font(14, "semibold"); color: theme.colors.ink }
+                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("Fine too. Pick one later."); font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
+                            }
+                        }
+                    }
+                    Column {
+                        visible: view.rev >= 0 && onboardingModel.comfortPick() !== ""
+                        width: parent.width; spacing: 10
+                        Dial { field: "comfortDrama"; title: view.t("In the household drama") }
+                        Row {
+                            id: comfortColumns
+                            width: parent.width; spacing: 18
+                            readonly property var sample: view.rev >= 0 ? onboardingModel.comfortSample() : ({})
+                            Column {
+                                width: (parent.width - 18) / 2; spacing: 8
+                                Rectangle {
+                                    objectName: "comfortBubble"
+                                    visible: (comfortColumns.sample.line || "") !== ""
+                                    width: Math.min(parent.width, bubbleText.implicitWidth + 24)
+                                    height: bubbleText.height + 16
+                                    radius: 14
+                                    color: theme.colors.bubbleFill
+                                    border.width: 1.5; border.color: theme.colors.bubbleInk
+                                    Text {
+                                        id: bubbleText
+                                        x: 12; y: 8
+                                        width: Math.min(implicitWidth, parent.parent.width - 24)
+                                        text: "“" + (comfortColumns.sample.line || "") + "”"
+                                        font: theme.font(14, "regular"); color: theme.colors.bubbleInk
+                                        textFormat: Text.PlainText; wrapMode: Text.WordWrap
+                                    }
+                                }
+                                Text {
+                                    objectName: "comfortStyle"
+                                    width: parent.width
+                                    text: comfortColumns.sample.sentence || ""
+                                    font: theme.font(12, "regular"); color: theme.colors.inkSecondary
+                                    textFormat: Text.PlainText; wrapMode: Text.WordWrap
+                                }
+                                Switch { objectName: "comfortMorningAsk"; field: "comfortMorningAsk"; text: view.t("Ask how today is going, once a day") }
+                                Switch { objectName: "comfortHelpers"; field: "comfortHelpers"; text: view.t("Turn on Break nudge and Water, in its voice") }
+                            }
+                            Column {
+                                objectName: "comfortAbilities"
+                                width: (parent.width - 18) / 2; spacing: 6
+                                Repeater {
+                                    model: [{symbol: "heart", text: "Leans into every pat. Never says “not now”."},
+                                            {symbol: "face.smiling", text: "How's today? One tap, no typing."},
+                                            {symbol: "wind", text: "Breathe together for a minute, or skip."},
+                                            {symbol: "moon", text: "Take it easy: the others quiet down for the day."}]
+                                    Row {
+                                        required property var modelData
+                                        width: parent.width; spacing: 8
+                                        Item {
+                                            width: 18; height: 16
+                                            Accessible.ignored: true
+                                            Icon { anchors.centerIn: parent; width: 13; height: 13; name: parent.parent.modelData.symbol; color: theme.colors.comfortInk }
+                                        }
+                                        Text { width: parent.width - 26; text: view.t(parent.modelData.text); font: theme.font(12.5, "regular")
+                                               color: theme.colors.inkSecondary; textFormat: Text.PlainText; wrapMode: Text.WordWrap }
+                                    }
+                                }
                             }
                         }
                     }
                 }
             }
             Subtitle {
+                id: comfortNote
+                anchors.bottom: parent.bottom
                 font: theme.font(12, "regular")
                 text: view.t("A cartoon friend, not a substitute for real support. It can't tell how you feel: it only knows what you tap, and that stays on this computer.")
             }
