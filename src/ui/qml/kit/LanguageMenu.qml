@@ -32,7 +32,8 @@ Item {
         Icon {
             name: "globe"
             width: 15; height: 15
-            color: theme.colors.ink
+            // The pill's own ink: a quiet pill stays pale in the dark look.
+            color: button.look.fg
             anchors { left: parent.left; leftMargin: button.look.horizontalInset; verticalCenter: parent.verticalCenter }
         }
     }
