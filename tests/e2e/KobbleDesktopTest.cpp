@@ -475,8 +475,8 @@ bool typeInto(const std::string& window, std::vector<std::string> keys) {
 }
 
 // A new user's first start: the onboarding window asks before any pet comes; it is walked through
-// with the keyboard (under openbox the overlays' frames take the pointer over other windows), and
-// the adopted pets then walk in and introduce themselves, and a pet brings the first coaching card.
+// with the keyboard, and the adopted pets then walk in and introduce themselves, and a pet brings
+// the first coaching card.
 TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     Home home;
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
@@ -517,6 +517,34 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(waitForBringer("18-coaching-brought", withCard)) << "no pet came to the card";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
     EXPECT_EQ(storedHousehold(home).size(), 4u) << "the household and its three adopted pets";
+}
+
+// A window of the user's own under the overlays: a click beside the pets reaches it at once, as if
+// Kobble were not there. (A click on a pet reaches Kobble: see the bubble test.)
+TEST_F(KobbleDesktop, aClickBesideThePetsReachesTheWindowBelow) {
+    Home home;
+    Kobble kobble(home, "click-through");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("19-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    // Another program's window in the middle of the pets' monitor, well above the floor; xev
+    // writes down every button press it is given.
+    const QRect client(760, 300, 400, 300);
+    const std::string geometry = std::to_string(client.width()) + "x" + std::to_string(client.height()) + "+" +
+                                 std::to_string(client.x()) + "+" + std::to_string(client.y());
+    Program xev({"xev", "-name", "Clicked", "-geometry", geometry, "-event", "button"}, {}, home.root / "xev.log");
+    ASSERT_FALSE(windowNamed("Clicked").empty()) << xev.output();
+    const QPoint at = client.center();
+    ASSERT_TRUE(waitForScreen("20-a-window-under-the-overlay",
+                              [&](const QImage& shot) { return screenPets.drawn(shot, at); }))
+        << "the window never showed";
+
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(pollUntil([&] { return xev.output().find("ButtonPress") != std::string::npos; }, startSeconds))
+        << "the click never reached the window: " << xev.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 // Where Evolution Data Server keeps the home's calendars: its services start on demand on the
