@@ -186,6 +186,13 @@ protected:
         return pointer && pointer->child != XCB_NONE;
     }
 
+    // The window that has the keyboard.
+    xcb_window_t inputFocus() {
+        xcb_connection_t* c = desktop->connection().get();
+        const auto focus = platform::xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        return focus ? focus->focus : XCB_NONE;
+    }
+
     // Waits until the screen shows what `shows` looks for; keeps the last screenshot as `name`.
     bool waitForScreen(const std::string& name, const std::function<bool(const QImage&)>& shows,
                        double seconds = startSeconds) {
@@ -289,10 +296,12 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
             return true;
         return ++misses["no bubble after the click"], false;
     };
+    const xcb_window_t focused = inputFocus();
     const bool answered = pollUntil(clickAPet, 4 * startSeconds);
     std::string report;
     for (const auto& [why, count] : misses) report += why + ": " + std::to_string(count) + "\n";
     EXPECT_TRUE(answered) << report << kobble.session.output();
+    EXPECT_EQ(inputFocus(), focused) << "a click on a pet leaves the keyboard where it was";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

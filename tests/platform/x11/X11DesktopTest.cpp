@@ -276,13 +276,21 @@ TEST(X11Desktop, theOverlayFloatsUnmanagedAndTakesClicksOnlyWhereAsked) {
     std::ranges::sort(rects, [](QRect a, QRect b) { return a.y() < b.y(); });
     EXPECT_EQ(rects, (std::vector<QRect>{{700, 500, 80, 80}, {100, 900, 64, 64}}));
 
-    // Another application's window under it takes the pointer beside the pets, the overlay on them.
+    // Beside the pets the pointer is over another application's window, on them over the overlay.
     test::AppWindow app(*desktop, {std::string_view("under\0Under\0", 12), std::nullopt, std::nullopt});
     ASSERT_TRUE(app.managed);
     const xcb_window_t frame = parentOf(x, app.id);
+    ASSERT_TRUE(desktop->waitForServer([&] {
+        auto a = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), frame), nullptr));
+        return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    }));
     const QRect appFrame = geometryOf(x, frame);
     ASSERT_FALSE(pets.intersects(appFrame)) << "the window is placed clear of the pets";
-    EXPECT_EQ(underPointer(x, appFrame.center()), frame);
+    // (Windows other tests left may lie over it: whichever is there, it is not the overlay.)
+    const xcb_window_t beside = underPointer(x, appFrame.center());
+    EXPECT_NE(beside, XCB_NONE);
+    EXPECT_NE(beside, id);
+    EXPECT_NE(beside, parentOf(x, id)) << "nor a frame holding the overlay";
     EXPECT_EQ(underPointer(x, QPoint(730, 530)), id);
 }
 
@@ -294,32 +302,54 @@ std::vector<xcb_window_t> stacking(XcbConnection& x) {
     return {children, children + xcb_query_tree_children_length(tree.get())};
 }
 
-TEST(X11Desktop, overlaysGoBackOverAWindowRaisedToTheVeryTop) {
+TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
     NEED_DESKTOP();
     OverlayPanels panels(x, {});
     panels.watchStacking();
     panels.sync({{.id = 1, .frame = QRectF(0, 0, 1920, 1080)}});
     ASSERT_EQ(panels.size(), 1u);
-    const xcb_window_t overlay = panels.window(1)->xid();
-    panels.window(1)->show();
-    ASSERT_TRUE(desktop->waitFor([&] { return panels.window(1)->isExposed(); }));
-    test::AppWindow app(*desktop, {std::string_view("raised\0Raised\0", 14), std::nullopt, std::nullopt});
-    ASSERT_TRUE(app.managed);
-    const xcb_window_t frame = parentOf(x, app.id);
-    const auto overlayOnTop = [&] {
-        const auto order = stacking(x);
-        return std::ranges::find(order, overlay) > std::ranges::find(order, frame);
+    OverlayWindow& overlay = *panels.window(1);
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    const auto onTop = [&] { return stacking(x).back() == overlay.xid(); };
+    const auto lower = [&] {
+        const std::uint32_t below = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(x.get(), overlay.xid(), XCB_CONFIG_WINDOW_STACK_MODE, &below);
+        sync(x);
+        return !onTop();
     };
-    EXPECT_TRUE(overlayOnTop()) << "openbox stacks its windows under the unmanaged ones";
+    // Every report the server has sent by now, as the stage hands them over.
+    const auto takeReports = [&] {
+        sync(x);
+        while (auto event = x.pollEvent(false)) panels.takeEvent(*event);
+        sync(x);
+    };
 
-    // As a window manager that raises a window over everything does.
-    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(x.get(), frame, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    sync(x); // the server's report of it is read by now
-    ASSERT_FALSE(overlayOnTop());
-    while (auto event = x.pollEvent(false)) panels.takeEvent(*event);
-    sync(x);
-    EXPECT_TRUE(overlayOnTop());
+    // Another program's new window starts on top of the others.
+    ASSERT_TRUE(lower());
+    takeReports();
+    const xcb_window_t made = xcb_generate_id(x.get());
+    xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, made, x.root(), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    takeReports();
+    EXPECT_TRUE(onTop()) << "back over a new window";
+    xcb_destroy_window(x.get(), made);
+
+    // Only the window manager restacks its windows: a report of one raised right over the overlay,
+    // as one that raises to the very top sends it, and of a menu, which may stay over the pets.
+    xcb_configure_notify_event_t raised{};
+    raised.response_type = XCB_CONFIGURE_NOTIFY;
+    raised.event = x.root();
+    raised.window = 0x1234567;
+    raised.above_sibling = overlay.xid();
+    for (const bool menu : {true, false}) {
+        ASSERT_TRUE(lower());
+        takeReports();
+        raised.override_redirect = menu;
+        EXPECT_TRUE(panels.takeEvent(reinterpret_cast<const xcb_generic_event_t&>(raised)));
+        sync(x);
+        EXPECT_EQ(onTop(), !menu) << (menu ? "a menu stays over the pets" : "back over a raised window");
+    }
 }
 
 TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {

@@ -25,20 +25,19 @@ OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : co
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);
     setFormat(format);
-    // Override-redirect: a window manager would put the window in a frame of its own, and a frame
-    // takes every click the window's input shape lets through (openbox even copies the shape to
-    // its frame only once it changes, never the empty one the window starts with). Unmanaged, the
-    // window is on every workspace, in no taskbar or pager, never focused, and stays where it is
-    // put: on top, where it is mapped, above what the window manager stacks.
+    // Override-redirect. A window manager would put the window in a frame of its own, and the
+    // frame takes the clicks the window's input shape lets through (openbox copies the shape to
+    // the frame only when it changes, never the empty one the window starts with). Unmanaged, the
+    // window is on every workspace, in no taskbar or pager, never focused, and mapped on top.
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint |
              Qt::WindowDoesNotAcceptFocus);
     setTitle("Kobble");
     setGeometry(frame);
     create();
-    describeToWindowManager();
+    describeToDesktop();
 }
 
-void OverlayWindow::describeToWindowManager() {
+void OverlayWindow::describeToDesktop() {
     xcb_connection_t* c = connection_.get();
     const XcbAtoms& a = connection_.atoms();
     const xcb_window_t w = xid();
@@ -55,7 +54,8 @@ void OverlayWindow::describeToWindowManager() {
     sendInputShape();
     // The properties travel on our connection, the map request on Qt's: this round trip ends only
     // once the server has them, so the compositor sees them when it maps, and the window is
-    // mapped with its background and its input shape. It also tells the window's depth, in which the pixels go out.
+    // mapped with its background and its input shape. It also tells the window's depth, in which
+    // the pixels go out.
     auto geometry = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     connection_.countRoundTrip();
     canvas_ = std::make_unique<OverlayCanvas>(connection_, w, geometry ? geometry->depth : 32);

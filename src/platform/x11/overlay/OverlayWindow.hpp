@@ -30,7 +30,7 @@ public:
         std::function<void()> rightPressed;
     };
 
-    // `connection` sets the window manager properties and the input shape and carries the
+    // `connection` sets the window's type and input shape and carries the
     // pixels; `frame` is the monitor's frame in desktop space.
     OverlayWindow(XcbConnection& connection, const QRect& frame);
 
@@ -54,7 +54,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void describeToWindowManager();
+    void describeToDesktop();
     void press(const QMouseEvent& event, int clickCount);
     void sendInputShape();
 
