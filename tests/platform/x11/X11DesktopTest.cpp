@@ -304,6 +304,18 @@ std::vector<xcb_window_t> stacking(XcbConnection& x) {
 
 TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
     NEED_DESKTOP();
+    // The shared connection hears from the root as before once the test is done.
+    struct RestoreRootEvents {
+        XcbConnection& x;
+        std::uint32_t mask;
+        ~RestoreRootEvents() {
+            xcb_change_window_attributes(x.get(), x.root(), XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(x.get());
+        }
+    };
+    auto before = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), x.root()), nullptr));
+    ASSERT_TRUE(before);
+    const RestoreRootEvents restore{x, before->your_event_mask};
     OverlayPanels panels(x, {});
     panels.watchStacking();
     panels.sync({{.id = 1, .frame = QRectF(0, 0, 1920, 1080)}});
