@@ -625,7 +625,9 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     // go to the answer that has the focus, so the user presses it once more.
     ASSERT_TRUE(typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"}));
     const auto closed = [] { return windowNamed("Welcome to Kobble", false).empty(); };
-    if (!pollUntil(closed, 2)) ASSERT_TRUE(typeInto(window, {"Return"}));
+    if (!pollUntil(closed, 2)) {
+        ASSERT_TRUE(typeInto(window, {"Return"}));
+    }
 
     ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble.session.output();

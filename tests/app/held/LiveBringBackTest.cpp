@@ -36,6 +36,7 @@ TEST(LiveBringBack, BringsItBackWhenDueWithACardAndAChime) {
     EXPECT_TRUE(t.item(t.miso).scheduled());
     EXPECT_TRUE(t.rig.start()->items().front().returnAt) << "the promise is stored";
 
+    t.rig.stage.sounds.clear(); // the pop of taking it
     t.rig.f.advance(3599);
     t.tick();
     EXPECT_TRUE(t.rig.cards.empty());
