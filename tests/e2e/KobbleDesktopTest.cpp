@@ -605,9 +605,11 @@ bool typeInto(const std::string& window, std::vector<std::string> keys) {
 // with the keyboard, and the adopted pets then walk in and introduce themselves, and a pet brings
 // the first coaching card.
 TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     Home home;
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
-    Kobble kobble(home, "onboarding", {}, {}, true);
+    Kobble kobble(home, "onboarding", session.address().toStdString(), {}, true);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     const std::string window = windowNamed("Welcome to Kobble");
     ASSERT_FALSE(window.empty()) << kobble.session.output();
@@ -637,7 +639,29 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
         return screenPets.flatPixels(shot, QRect(0, screen().height() - 200, screen().width(), 140)) > 1500;
     })) << kobble.session.output();
     EXPECT_TRUE(closed()) << "the window has closed";
-    // The panel opens once; 25 s after the arrival a pet brings the helpers' card.
+    // The panel opens once for the newcomers, over the top of the screen where cards come: the user
+    // closes it from the tray, as a tray host's click does. The overlays are named as the panel is,
+    // one per monitor, so the panel is the one more.
+    const auto named = [] {
+        Program search({"xdotool", "search", "--onlyvisible", "--name", "^Kobble$"}, {},
+                       artifacts() / "xdotool-search.log");
+        search.waitForExit(startSeconds);
+        return std::ranges::count(search.output(), '\n');
+    };
+    constexpr long overlays = 2; // the fixture's two monitors
+    EXPECT_TRUE(pollUntil([&] { return named() > overlays; }, 3 * startSeconds)) << "the panel opened";
+    {
+        const QString caller = QStringLiteral("kobble-e2e-tray");
+        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
+        QDBusMessage click = QDBusMessage::createMethodCall(
+            QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(kobble.pid), QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        click.setArguments({1850, 12});
+        EXPECT_EQ(bus.call(click, QDBus::Block, 10'000).type(), QDBusMessage::ReplyMessage);
+        QDBusConnection::disconnectFromBus(caller);
+    }
+    EXPECT_TRUE(pollUntil([&] { return named() == overlays; }, startSeconds)) << "the panel closed";
+    // 25 s after the arrival a pet brings the helpers' card.
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
                           3 * startSeconds))
         << home.diagnosticsLog();
