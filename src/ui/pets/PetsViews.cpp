@@ -87,6 +87,8 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
         .letThemStay = [](const core::Uuid& pet) { farewells::letThemStay(pet); },
         .sayGoodbyeAgain = [](const core::Uuid& pet) { farewells::sayGoodbyeAgain(pet); },
         .playingFarewell = std::move(stage.playingFarewell),
+        .adoptTemplate = [&model](const content::DefaultPetDefinition& pet) { model.adoptTemplate(pet, std::nullopt); },
+        .adopt = [&model](core::Kind kind, const std::string& coat, const std::string& name) { model.adopt(kind, coat, name); },
         .callBack = [&model](const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
             const auto& engine = model.engine();
             const brain::Pet* away = engine ? engine->brain.household.pet(pet) : nullptr;
