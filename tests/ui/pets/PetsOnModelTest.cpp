@@ -2,8 +2,11 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/LeavingModel.hpp"
 #include "ui/pets/AdoptModel.hpp"
 #include "ui/pets/PetsViews.hpp"
+#include "ui/profile/ProfileModel.hpp"
+#include "ui/router/WindowRouter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +40,10 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     EXPECT_EQ(bo->kind, core::Kind::dog);
     EXPECT_TRUE(bo->status.is<brain::PetStatus::Out>()) << "a new pet comes straight out";
 
-    const content::DefaultPetDefinition& starter = f.content->zida.zida.front();
-    EXPECT_EQ(adoption.adoptTemplate(QString::fromStdString(starter.id)), QString::fromStdString(starter.name));
+    const content::DefaultPetDefinition starter{.id = "zida.pip", .name = "Pip", .kind = "cat", .coat = "", .traits = {}, .line = ""};
+    petsPortOf(model, {}).adoptTemplate(starter);
     f.settle();
-    const brain::Pet* joined = named(model, starter.name);
+    const brain::Pet* joined = named(model, "Pip");
     ASSERT_NE(joined, nullptr);
     EXPECT_EQ(joined->templateID, starter.id);
     EXPECT_EQ(model.engine()->brain.household.zida.size(), 10u);
@@ -49,6 +52,36 @@ TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
     f.settle();
     EXPECT_EQ(named(model, "Eleven"), nullptr) << "ten is the household's limit";
     EXPECT_EQ(model.engine()->brain.household.zida.size(), 10u);
+}
+
+// The profile's farewell row on a real model with the household's life glue: the row follows the
+// stage's scene, the goodbye plays again on the stage, and letting the pet stay calls the scene off.
+TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage) {
+    render::test::ensureGuiApplication();
+    test::LeavingModel l;
+    ASSERT_TRUE(l.f.model->engine());
+    WindowRouter router(WindowRouter::Lookups{});
+    ProfileModel profiles(petsPortOf(*l.f.model, {}), router);
+    const QString leaver = QString::fromStdString(l.leaver.text());
+    const auto row = [&](const core::Uuid& pet) {
+        profiles.refresh();
+        return profiles.profile(QString::fromStdString(pet.text()), true);
+    };
+    EXPECT_TRUE(row(l.leaver)["leaving"].toBool());
+    EXPECT_EQ(row(l.leaver)["farewellBlock"].toString(), "") << "its own farewell may go on";
+    EXPECT_EQ(row(l.other)["farewellBlock"].toString(), "Another goodbye is already going.");
+    EXPECT_FALSE(row(l.leaver)["playingFarewell"].toBool());
+
+    profiles.sayGoodbyeAgain(leaver);
+    l.f.settle();
+    EXPECT_EQ(l.f.stage->farewellsPlayed, std::vector{l.leaver});
+    EXPECT_TRUE(row(l.leaver)["playingFarewell"].toBool()) << "the again button hides while the scene plays";
+    profiles.sayGoodbyeAgain(QString::fromStdString(l.other.text()));
+    EXPECT_EQ(l.f.stage->farewellsPlayed.size(), 1u) << "the other pet is not leaving";
+
+    profiles.letThemStay(leaver);
+    EXPECT_EQ(l.f.stage->farewellsCalledOff, 1);
+    EXPECT_FALSE(row(l.leaver)["playingFarewell"].toBool());
 }
 
 } // namespace KOBBLE_TEST_UNIT
