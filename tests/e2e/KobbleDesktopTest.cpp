@@ -187,6 +187,13 @@ protected:
         return pointer && pointer->child != XCB_NONE;
     }
 
+    // The window that has the keyboard.
+    xcb_window_t inputFocus() {
+        xcb_connection_t* c = desktop->connection().get();
+        const auto focus = platform::xcbReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        return focus ? focus->focus : XCB_NONE;
+    }
+
     // Waits until the screen shows what `shows` looks for; keeps the last screenshot as `name`.
     bool waitForScreen(const std::string& name, const std::function<bool(const QImage&)>& shows,
                        double seconds = startSeconds) {
@@ -290,10 +297,12 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
             return true;
         return ++misses["no bubble after the click"], false;
     };
+    const xcb_window_t focused = inputFocus();
     const bool answered = pollUntil(clickAPet, 4 * startSeconds);
     std::string report;
     for (const auto& [why, count] : misses) report += why + ": " + std::to_string(count) + "\n";
     EXPECT_TRUE(answered) << report << kobble.session.output();
+    EXPECT_EQ(inputFocus(), focused) << "a click on a pet leaves the keyboard where it was";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -593,8 +602,8 @@ bool typeInto(const std::string& window, std::vector<std::string> keys) {
 }
 
 // A new user's first start: the onboarding window asks before any pet comes; it is walked through
-// with the keyboard (under openbox the overlays' frames take the pointer over other windows), and
-// the adopted pets then walk in and introduce themselves, and a pet brings the first coaching card.
+// with the keyboard, and the adopted pets then walk in and introduce themselves, and a pet brings
+// the first coaching card.
 TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     Home home;
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
@@ -635,6 +644,34 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(waitForBringer("18-coaching-brought", withCard)) << "no pet came to the card";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
     EXPECT_EQ(storedHousehold(home).size(), 4u) << "the household and its three adopted pets";
+}
+
+// A window of the user's own under the overlays: a click beside the pets reaches it at once, as if
+// Kobble were not there. (A click on a pet reaches Kobble: see the bubble test.)
+TEST_F(KobbleDesktop, aClickBesideThePetsReachesTheWindowBelow) {
+    Home home;
+    Kobble kobble(home, "click-through");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("19-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    // Another program's window in the middle of the pets' monitor, well above the floor; xev
+    // writes down every button press it is given.
+    const QRect client(760, 300, 400, 300);
+    const std::string geometry = std::to_string(client.width()) + "x" + std::to_string(client.height()) + "+" +
+                                 std::to_string(client.x()) + "+" + std::to_string(client.y());
+    Program xev({"xev", "-name", "Clicked", "-geometry", geometry, "-event", "button"}, {}, home.root / "xev.log");
+    ASSERT_FALSE(windowNamed("Clicked").empty()) << xev.output();
+    const QPoint at = client.center();
+    ASSERT_TRUE(waitForScreen("20-a-window-under-the-overlay",
+                              [&](const QImage& shot) { return screenPets.drawn(shot, at); }))
+        << "the window never showed";
+
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(pollUntil([&] { return xev.output().find("ButtonPress") != std::string::npos; }, startSeconds))
+        << "the click never reached the window: " << xev.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 // Where Evolution Data Server keeps the home's calendars: its services start on demand on the

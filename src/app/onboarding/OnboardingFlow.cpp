@@ -1,10 +1,14 @@
 #include "app/onboarding/OnboardingFlow.hpp"
 
 #include "app/helpers/SourceSettings.hpp"
+#include "brain/mind/PetName.hpp"
+#include "brain/mind/moods/ComfortStyle.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 #include "content/text/TextMeasure.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <ranges>
 
 namespace kobble::app {
@@ -149,15 +153,29 @@ void OnboardingFlow::finish() {
 }
 
 void OnboardingFlow::applyFollows() {
-    if (state_.followServices.empty()) return;
-    const auto& content = port_.content();
-    for (const std::string& id : state_.followServices) {
-        const SourceSettings sources(port_.helpers(), port_.helperPrefs(), {}, std::nullopt);
-        port_.setHelperPrefs(sources.settingFollowed(content.services, id, true));
+    if (state_.followTeams.empty() && state_.followServices.empty()) return;
+    if (!state_.followTeams.empty()) {
+        auto prefs = port_.helperPrefs();
+        const std::string teams = helpers::FollowedTeam::encode(state_.followTeams);
+        prefs.update("scores", [&teams](helpers::HelperSetting& setting) {
+            setting.options["teams"] = teams;
+            setting.on = true;
+        });
+        port_.setHelperPrefs(std::move(prefs));
     }
-    auto prefs = port_.helperPrefs();
-    prefs.update("status", [](helpers::HelperSetting& setting) { setting.on = true; });
-    port_.setHelperPrefs(std::move(prefs));
+    if (!state_.followServices.empty()) {
+        const auto& content = port_.content();
+        // The settings hold references: what they read lives here, not in temporaries.
+        const OptionReaders readers{};
+        for (const std::string& id : state_.followServices) {
+            const helpers::HelperPreferences now = port_.helperPrefs();
+            const SourceSettings sources(port_.helpers(), now, readers, std::nullopt);
+            port_.setHelperPrefs(sources.settingFollowed(content.services, id, true));
+        }
+        auto prefs = port_.helperPrefs();
+        prefs.update("status", [](helpers::HelperSetting& setting) { setting.on = true; });
+        port_.setHelperPrefs(std::move(prefs));
+    }
     port_.updateSources();
 }
 
@@ -210,6 +228,24 @@ void OnboardingFlow::setComfortMorningAsk(bool on) {
     write([on](AppSettings& s) { s.comfortMorningAsk = on; });
 }
 
+std::optional<std::string> OnboardingFlow::comfortExample(const std::string& id) const {
+    const auto& content = port_.content();
+    const auto* pet = content.zida.pet(id);
+    if (pet == nullptr) return std::nullopt;
+    const auto style = brain::comfortStyleOf(pet->traits);
+    const auto pool = content.lines.pools.find("comfort.pat." + std::string(core::enumId(style)));
+    if (pool == content.lines.pools.end() || pool->second.empty()) return std::nullopt;
+    return pool->second.front().text;
+}
+
+std::string OnboardingFlow::comfortStyleSentence(const std::string& id) const {
+    const auto* pet = port_.content().zida.pet(id);
+    std::string style = brain::label(brain::comfortStyleOf(pet ? pet->traits : std::vector<std::string>{}));
+    style = brain::lowerCased(style);
+    return content::L("When you pat {name}. Same jobs, said its own way: {style}.",
+                      {{"name", shownName(id)}, {"style", style}});
+}
+
 // --- connection, uses, home, follow ---
 
 void OnboardingFlow::toggleGroup(const std::string& id) {
@@ -218,6 +254,20 @@ void OnboardingFlow::toggleGroup(const std::string& id) {
 
 void OnboardingFlow::toggleService(const std::string& id) {
     if (!state_.followServices.erase(id)) state_.followServices.insert(id);
+}
+
+bool OnboardingFlow::followsTeam(const std::string& id) const {
+    return std::ranges::find(state_.followTeams, id, &helpers::FollowedTeam::id) != state_.followTeams.end();
+}
+
+bool OnboardingFlow::pickTeam(const helpers::FollowedTeam& team) {
+    if (followsTeam(team.id)) {
+        std::erase_if(state_.followTeams, [&team](const auto& picked) { return picked.id == team.id; });
+        return true;
+    }
+    if (state_.followTeams.size() >= mostTeams) return false;
+    state_.followTeams.push_back(team);
+    return true;
 }
 
 // --- feel ---
@@ -263,6 +313,16 @@ void OnboardingFlow::hearIt() {
 
 void OnboardingFlow::setFetchDownloads(bool on) {
     write([on](AppSettings& s) { s.fetchDownloads = on; });
+}
+
+void OnboardingFlow::pickScreenshotsFolder() {
+    port_.pickFolder([this, alive = std::weak_ptr<char>(alive_)](std::optional<std::string> path) {
+        if (alive.expired() || !path) return;
+        const std::string name = std::filesystem::path(*path).lexically_normal().filename().string();
+        const std::string shown = name.empty() ? std::filesystem::path(*path).lexically_normal().parent_path().filename().string() : name;
+        if (shown.empty()) return;
+        write([&shown](AppSettings& s) { s.screenshotsFolder = shown; });
+    });
 }
 
 void OnboardingFlow::setSitUp(bool on) {

@@ -4,6 +4,7 @@
 #include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/onboarding/OnboardingStep.hpp"
 #include "app/permissions/PermissionNeed.hpp"
+#include "app/scores/ScoreTeams.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "app/settings/HomeLayout.hpp"
 #include "brain/household/ChaosLevel.hpp"
@@ -65,12 +66,18 @@ public:
         std::function<void()> close = [] {};
         std::function<bool()> soundsAllowedNow = [] { return false; };
         std::function<void(core::Kind)> playSample = [](core::Kind) {};
+        // A league's teams as the model holds them; asking starts loading those it lacks.
+        std::function<LeagueTeams(const std::string& league)> leagueTeams = [](const std::string&) { return LeagueTeams{}; };
+        // Asks the user for the screenshots folder; `chosen` gets its path, or none when cancelled.
+        std::function<void(std::function<void(std::optional<std::string> path)> chosen)> pickFolder =
+            [](const std::function<void(std::optional<std::string>)>&) {};
     };
 
     static constexpr std::size_t mostPicks = 10;
     static constexpr std::size_t leastPicks = 3;
     static constexpr std::int64_t nameLimit = 24; // user-perceived characters
     static constexpr std::string_view everyDisplay = "*";
+    static constexpr std::size_t mostTeams = 10;
 
     // Every answer, as the steps read and write it.
     struct State {
@@ -94,6 +101,7 @@ public:
         bool openAtLogin = false;
         bool requestingPermission = false;
         std::set<std::string> followServices;
+        std::vector<helpers::FollowedTeam> followTeams; // in pick order
         HomeLayout layout = HomeLayout::tabs;
         bool operator==(const State&) const = default;
     };
@@ -142,6 +150,10 @@ public:
     void setComfortHelpers(bool on) { state_.comfortHelpers = on; }
     void setComfortDrama(brain::ComfortDrama drama) { state_.comfortDrama = drama; }
     void setComfortMorningAsk(bool on);
+    // What the pet would say when patted, in its comfort style; none without such a line.
+    std::optional<std::string> comfortExample(const std::string& id) const;
+    // "When you pat Barnaby. Same jobs, said its own way: deadpan."
+    std::string comfortStyleSentence(const std::string& id) const;
 
     // --- connection, uses, home, follow ---
     void setMode(NetworkMode mode) { state_.mode = mode; }
@@ -149,6 +161,10 @@ public:
     void toggleGroup(const std::string& id);
     void setLayout(HomeLayout layout) { state_.layout = layout; }
     void toggleService(const std::string& id);
+    // Picks or unpicks a team (the same `id` is the same team, whatever the league); false when
+    // the pick was refused because as many teams as may be followed are picked.
+    bool pickTeam(const helpers::FollowedTeam& team);
+    bool followsTeam(const std::string& id) const;
 
     // --- feel ---
     void chooseChaos(brain::ChaosLevel level);
@@ -163,6 +179,8 @@ public:
     void setFetchDownloads(bool on);
     void setSitUp(bool on);
     void setWorksAlongside(bool on);
+    // The chosen folder's name is what the settings keep; a cancelled choice changes nothing.
+    void pickScreenshotsFolder();
 
     // --- displays ---
     void setHomeDisplay(std::optional<std::string> display) { state_.homeDisplay = std::move(display); }

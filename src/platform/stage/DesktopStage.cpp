@@ -132,6 +132,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     pointer_.readEventsWith([this] { takeEvents(true); });
     // Without a compositor the overlays would turn every monitor black: they go while it is away.
     watchCompositor(*connection_);
+    panels_.watchStacking();
 }
 
 DesktopStage::~DesktopStage() {
@@ -165,7 +166,7 @@ void DesktopStage::takeEvents(bool fromSocket) {
             compositorChanged_ = true; // the next frame takes the overlays off or puts them back
             return;
         }
-        if (pointer_.takeEvent(event)) return;
+        if (pointer_.takeEvent(event) || panels_.takeEvent(event)) return;
         for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(event);
     };
     const auto takeRead = [&] {

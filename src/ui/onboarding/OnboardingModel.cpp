@@ -5,6 +5,9 @@
 #include "brain/pets/Kind.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "helpers/scores/LeagueGrouping.hpp"
+#include "helpers/scores/ScoreLeague.hpp"
+#include "render/theme/Theme.hpp"
 #include "ui/kit/Utf8.hpp"
 #include "ui/home/HomeLayouts.hpp"
 
@@ -40,10 +43,9 @@ std::string starterKindName(const content::DefaultPetDefinition& pet) {
 // The service rows of the follow step: group name, then the ids it offers, in order.
 const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& followedServiceGroups() {
     static const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> groups{
-        {"Work", {"slack", "zoom", "discord", "google"}},
-        {"Make", {"notion", "figma", "dropbox"}},
-        {"Build", {"github", "vercel", "netlify", "cloudflare", "npm", "aws"}},
-        {"AI", {"openai", "anthropic"}},
+        {"Work", {"chatterhub", "meetloop", "questnet", "nimbussuite"}},
+        {"Make", {"notewell", "pixelforge", "driftbox"}},
+        {"Build", {"codeharbor", "shipwise", "stratuscloud"}},
     };
     return groups;
 }
@@ -57,6 +59,13 @@ OnboardingModel::OnboardingModel(Port port, QObject* parent)
     port_.flow.askPermission = [this, ask](app::PermissionNeed need, std::function<void(bool)> answer) {
         ask(need, [this, answer = std::move(answer)](bool granted) {
             answer(granted);
+            bump();
+        });
+    };
+    auto pick = port_.flow.pickFolder;
+    port_.flow.pickFolder = [this, pick](std::function<void(std::optional<std::string>)> chosen) {
+        pick([this, chosen = std::move(chosen)](std::optional<std::string> path) {
+            chosen(std::move(path));
             bump();
         });
     };
@@ -240,7 +249,8 @@ QVariantList OnboardingModel::picked() const {
                                 {"defaultName", qUtf8(pet->name)},
                                 {"kind", qUtf8(starterKindName(*pet))},
                                 {"line", qUtf8(content::L(pet->line))},
-                                {"renamed", flow_->renamed(id)}});
+                                {"renamed", flow_->renamed(id)},
+                                {"tint", qUtf8(render::Theme::tint(id, pet->kind).hex())}});
     }
     return list;
 }
@@ -316,17 +326,6 @@ void OnboardingModel::toggleService(const QString& id) {
     bump();
 }
 
-QVariantList OnboardingModel::displays() const {
-    QVariantList list;
-    for (const auto& [id, name] : port_.displays()) list.append(QVariantMap{{"id", qUtf8(id)}, {"name", qUtf8(name)}});
-    return list;
-}
-
-void OnboardingModel::setPetHome(const QString& pet, const QString& display) {
-    flow_->setPetHome(stdUtf8(pet), display.isEmpty() ? std::nullopt : std::optional(stdUtf8(display)));
-    bump();
-}
-
 QVariantMap OnboardingModel::permission() const {
     const auto needed = flow_->neededPermissions();
     const std::size_t index = flow_->state().permissionIndex;
@@ -337,6 +336,76 @@ QVariantMap OnboardingModel::permission() const {
 
 void OnboardingModel::allow(const QString& id) {
     flow_->allow(stdUtf8(id));
+    bump();
+}
+
+// --- comfort sample, teams, displays, screenshots folder ---
+
+QVariantMap OnboardingModel::comfortSample() const {
+    const auto pet = flow_->comfortPet();
+    if (!pet) return {};
+    return {{"line", qUtf8(flow_->comfortExample(*pet).value_or(""))}, {"sentence", qUtf8(flow_->comfortStyleSentence(*pet))}};
+}
+
+QVariantList OnboardingModel::leagues() const {
+    QVariantList list;
+    for (const auto& row : helpers::ScoreLeagues::all())
+        list.append(QVariantMap{{"value", qUtf8(row.code)}, {"label", qUtf8(helpers::ScoreLeagues::name(row.code))}});
+    return list;
+}
+
+QVariantMap OnboardingModel::teams(const QString& league, const QString& query) const {
+    const app::LeagueTeams held = port_.flow.leagueTeams(stdUtf8(league));
+    QVariantList teams;
+    for (const auto& team : helpers::TeamFinder::matches(held.teams, stdUtf8(query)))
+        teams.append(QVariantMap{{"id", qUtf8(team.id)}, {"name", qUtf8(team.name)}, {"chosen", flow_->followsTeam(team.id)}});
+    return {{"loading", held.loading}, {"problem", qUtf8(held.problem.value_or(""))}, {"teams", teams}};
+}
+
+QString OnboardingModel::followedTeamNames() const {
+    QStringList names;
+    for (const auto& team : flow_->state().followTeams) names.append(qUtf8(team.name));
+    return names.join(QStringLiteral(", "));
+}
+
+bool OnboardingModel::pickTeam(const QString& league, const QString& id) {
+    const app::LeagueTeams held = port_.flow.leagueTeams(stdUtf8(league));
+    const auto team = std::ranges::find(held.teams, stdUtf8(id), &helpers::FollowedTeam::id);
+    if (team == held.teams.end()) return true;
+    const bool taken = flow_->pickTeam(*team);
+    bump();
+    return taken;
+}
+
+QVariantList OnboardingModel::displays() const {
+    QVariantList list;
+    for (const auto& display : port_.displays()) {
+        if (display.id.empty()) continue;
+        list.append(QVariantMap{{"id", qUtf8(display.id)},
+                                {"name", qUtf8(display.name)},
+                                {"isMain", display.isMain},
+                                {"x", display.frame.x()},
+                                {"y", display.frame.y()},
+                                {"width", display.frame.width()},
+                                {"height", display.frame.height()}});
+    }
+    return list;
+}
+
+QVariant OnboardingModel::petHome(const QString& pet) const {
+    const auto& homes = flow_->state().petHomes;
+    const auto found = homes.find(stdUtf8(pet));
+    return found == homes.end() ? QVariant() : QVariant(qUtf8(found->second));
+}
+
+void OnboardingModel::setPetHome(const QString& pet, const QVariant& display) {
+    const bool none = display.isNull() || !display.isValid() || display.toString().isEmpty();
+    flow_->setPetHome(stdUtf8(pet), none ? std::nullopt : std::optional(stdUtf8(display.toString())));
+    bump();
+}
+
+void OnboardingModel::pickScreenshotsFolder() {
+    flow_->pickScreenshotsFolder();
     bump();
 }
 

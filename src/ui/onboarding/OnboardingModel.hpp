@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/DisplayChoice.hpp"
 #include "app/onboarding/OnboardingFlow.hpp"
 #include "ui/kit/LanguageMenu.hpp"
 
@@ -26,10 +27,10 @@ public:
     struct Port {
         app::OnboardingFlow::Port flow;
         LanguageMenu::Port language;
-        // The connected displays: {id, name}.
-        std::function<std::vector<std::pair<std::string, std::string>>()> displays = [] {
-            return std::vector<std::pair<std::string, std::string>>{};
-        };
+        // The connected displays, in the desktop's order.
+        std::function<std::vector<app::DisplayChoice>()> displays = [] { return std::vector<app::DisplayChoice>{}; };
+        // "Already use Kobble on another computer?": where a household is brought over.
+        std::function<void()> bringHousehold = [] {};
     };
 
     explicit OnboardingModel(Port port, QObject* parent = nullptr);
@@ -72,6 +73,9 @@ public:
     Q_INVOKABLE void chooseComfort(const QString& id);
     Q_INVOKABLE void comfortShown();
     Q_INVOKABLE void hearIt();
+    // The comfort pet's sample: {line ("" when it has none), sentence}.
+    Q_INVOKABLE QVariantMap comfortSample() const;
+    Q_INVOKABLE void bringHousehold() { port_.bringHousehold(); }
 
     // --- groups, services, displays, permissions ---
     Q_INVOKABLE QVariantList groups() const;
@@ -79,8 +83,20 @@ public:
     // {group, services: [{id, name, chosen}]}
     Q_INVOKABLE QVariantList services() const;
     Q_INVOKABLE void toggleService(const QString& id);
+    // The leagues of the league menu: {value, label}.
+    Q_INVOKABLE QVariantList leagues() const;
+    // The league's teams matching the search: {loading, problem, teams: [{id, name, chosen}]}.
+    Q_INVOKABLE QVariantMap teams(const QString& league, const QString& query) const;
+    // The picked teams' names in pick order, joined by ", ".
+    Q_INVOKABLE QString followedTeamNames() const;
+    // Picks or unpicks one of the league's teams; false when ten are picked already.
+    Q_INVOKABLE bool pickTeam(const QString& league, const QString& id);
+    // {id, name, isMain, x, y, width, height}
     Q_INVOKABLE QVariantList displays() const;
-    Q_INVOKABLE void setPetHome(const QString& pet, const QString& display);
+    // The pet's own home display: "*", a display id, or null when it follows everyone's.
+    Q_INVOKABLE QVariant petHome(const QString& pet) const;
+    Q_INVOKABLE void setPetHome(const QString& pet, const QVariant& display);
+    Q_INVOKABLE void pickScreenshotsFolder();
     // The permission shown: {id, title, why, symbol}; empty when there is none.
     Q_INVOKABLE QVariantMap permission() const;
     Q_INVOKABLE void allow(const QString& id);

@@ -3,8 +3,8 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "ui/onboarding/StarterPortraits.hpp"
+#include "ui/router/SettingsTab.hpp"
 #include "ui/router/WindowRouter.hpp"
-#include "ui/settings/SettingsViews.hpp"
 
 namespace kobble::ui {
 
@@ -36,10 +36,18 @@ OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::De
         .close = [&model] { model.services().router->close("onboarding"); },
         .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
         .playSample = std::move(desktop.playSample),
+        .leagueTeams = [&model](const std::string& league) { return app::scoreTeams(model.settings(), league); },
     };
     return {.flow = std::move(flow),
             .language = std::move(desktop.language),
-            .displays = [&model] { return namedDisplays(model); }};
+            .displays = [&model] { return model.connectedDisplays(); },
+            .bringHousehold = std::move(desktop.bringHousehold)};
+}
+
+OnboardingViews::Desktop OnboardingViews::withBackups(Desktop desktop, WindowRouter& router) {
+    // On this desktop a household comes over from another computer through the Backups tab's import.
+    desktop.bringHousehold = [&router] { router.showSettings(SettingsTab::backups); };
+    return desktop;
 }
 
 void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
@@ -50,7 +58,7 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
 }
 
 OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
-    : model_(onboardingPortOf(model, std::move(desktop))) {
+    : model_(onboardingPortOf(model, withBackups(std::move(desktop), router))) {
     registerWith(router, model_, std::shared_ptr<const content::ContentBundle>(&model.content(), [](const auto*) {}));
 }
 

@@ -23,6 +23,7 @@ public:
     struct Desktop {
         LanguageMenu::Port language;
         std::function<void(core::Kind)> playSample = [](core::Kind) {};
+        std::function<void()> bringHousehold = [] {};
     };
 
     OnboardingViews(WindowRouter& router, app::AppModel& model, Desktop desktop);
@@ -34,6 +35,8 @@ public:
                              std::shared_ptr<const content::ContentBundle> content);
 
 private:
+    static Desktop withBackups(Desktop desktop, WindowRouter& router);
+
     OnboardingModel model_;
 };
 

@@ -4,7 +4,7 @@ namespace kobble::ui {
 
 namespace {
 
-QStringList texts(const std::vector<std::string>& from) {
+QStringList questionTexts(const std::vector<std::string>& from) {
     QStringList out;
     for (const auto& text : from) out.append(QString::fromStdString(text));
     return out;
@@ -15,9 +15,9 @@ QStringList texts(const std::vector<std::string>& from) {
 QuestionBox::QuestionBox(app::Question question, std::function<void(app::QuestionAnswer)> answered, QObject* parent)
     : QObject(parent), question_(std::move(question)), answered_(std::move(answered)) {}
 
-QStringList QuestionBox::buttons() const { return texts(question_.buttons); }
+QStringList QuestionBox::buttons() const { return questionTexts(question_.buttons); }
 
-QStringList QuestionBox::choices() const { return texts(question_.choices); }
+QStringList QuestionBox::choices() const { return questionTexts(question_.choices); }
 
 void QuestionBox::answer(int button, int choice, bool checked) {
     // Taken first: the answer may ask the next question, which drops this box.

@@ -31,6 +31,7 @@ struct Flow {
     std::optional<OnboardingAnswers> completed;
     int closed = 0;
     int sourcesUpdated = 0;
+    std::function<void(std::optional<std::string>)> folderAnswer;
     OnboardingFlow flow;
 
     Flow()
@@ -49,7 +50,10 @@ struct Flow {
                 .updateSources = [this] { ++sourcesUpdated; },
                 .close = [this] { ++closed; },
                 .soundsAllowedNow = [this] { return soundsAllowed; },
-                .playSample = [this](core::Kind kind) { played.push_back(kind); }}) {
+                .playSample = [this](core::Kind kind) { played.push_back(kind); },
+                .pickFolder = [this](std::function<void(std::optional<std::string>)> chosen) {
+                    folderAnswer = std::move(chosen);
+                }}) {
         content.zida.zida = {{.id = "tabs", .name = "Tabs", .kind = "cat"},
                              {.id = "barnaby", .name = "Barnaby", .kind = "dog"},
                              {.id = "gerald", .name = "Gerald", .kind = "frog"},
@@ -401,6 +405,103 @@ TEST(OnboardingFlow, LetThemInHandsOverTheAnswersAndClosesTheWindow) {
         EXPECT_EQ(f.sourcesUpdated, 1);
         EXPECT_EQ(f.closed, 1);
     }
+}
+
+helpers::FollowedTeam team(int n, std::string league = "PL") {
+    return {.id = std::to_string(n), .tla = "T" + std::to_string(n), .name = "Team " + std::to_string(n), .league = std::move(league)};
+}
+
+TEST(OnboardingFlow, TheComfortSampleSpeaksInThePetsStyle) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> traits;
+        std::optional<std::string> line;
+        const char* style;
+    };
+    for (const Case& c : {Case{"no trait is warm", {}, "there you are.", "warm"},
+                          Case{"judgy is deadpan", {"friendly", "judgy"}, "fine. one pat.", "deadpan"},
+                          Case{"sleepy is easygoing", {"sleepy"}, "mm. nice.", "easygoing"},
+                          Case{"a style without a pool", {"loud"}, std::nullopt, "playful"}}) {
+        Flow f;
+        f.content.zida.zida[1].traits = c.traits;
+        f.content.lines.pools["comfort.pat.warm"] = {{.text = "there you are."}, {.text = "again?"}};
+        f.content.lines.pools["comfort.pat.deadpan"] = {{.text = "fine. one pat."}};
+        f.content.lines.pools["comfort.pat.easygoing"] = {{.text = "mm. nice."}};
+        f.content.lines.pools["comfort.pat.playful"] = {};
+        f.flow.setName("barnaby", "Bun");
+        EXPECT_EQ(f.flow.comfortExample("barnaby"), c.line) << c.name;
+        EXPECT_EQ(f.flow.comfortStyleSentence("barnaby"),
+                  std::string("When you pat Bun. Same jobs, said its own way: ") + c.style + ".")
+            << c.name;
+    }
+    Flow f;
+    EXPECT_EQ(f.flow.comfortExample("nobody"), std::nullopt) << "a pet the catalogue lacks";
+}
+
+TEST(OnboardingFlow, TenTeamsAtMostAndTheSameIdIsTheSameTeam) {
+    Flow f;
+    for (int n = 1; n <= 10; ++n) EXPECT_TRUE(f.flow.pickTeam(team(n)));
+    EXPECT_FALSE(f.flow.pickTeam(team(11))) << "the eleventh is refused";
+    EXPECT_EQ(f.flow.state().followTeams.size(), 10u);
+    EXPECT_FALSE(f.flow.followsTeam("11"));
+    EXPECT_TRUE(f.flow.pickTeam(team(4, "CL"))) << "listed again in another league, it unpicks";
+    EXPECT_FALSE(f.flow.followsTeam("4"));
+    EXPECT_TRUE(f.flow.pickTeam(team(11)));
+    EXPECT_EQ(f.flow.state().followTeams.back(), team(11));
+    EXPECT_EQ(f.flow.state().followTeams.front(), team(1)) << "pick order is kept";
+}
+
+TEST(OnboardingFlow, FollowedTeamsGoToTheScoresHelperAtTheFinish) {
+    struct Case {
+        const char* name;
+        bool teams;
+        bool services;
+    };
+    for (const Case& c : {Case{"teams only", true, false}, Case{"services only", false, true},
+                          Case{"both", true, true}, Case{"neither", false, false}}) {
+        Flow f;
+        if (c.teams) {
+            (void)f.flow.pickTeam(team(7));
+            (void)f.flow.pickTeam(team(3, "BL1"));
+        }
+        if (c.services) f.flow.toggleService("slack");
+        f.flow.applyFollows();
+        EXPECT_EQ(f.on("scores"), c.teams) << c.name;
+        const auto& options = f.prefs.setting("scores").options;
+        EXPECT_EQ(options.contains("teams"), c.teams) << c.name;
+        if (c.teams) {
+            EXPECT_EQ(helpers::FollowedTeam::decode(options.at("teams")),
+                      (std::vector<helpers::FollowedTeam>{team(7), team(3, "BL1")}))
+                << c.name;
+        }
+        EXPECT_EQ(f.on("status"), c.services) << c.name;
+        EXPECT_EQ(f.sourcesUpdated, c.teams || c.services ? 1 : 0) << c.name;
+    }
+}
+
+TEST(OnboardingFlow, TheScreenshotsFolderKeepsTheChosenFoldersName) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> chosen;
+        std::optional<std::string> kept;
+    };
+    for (const Case& c : {Case{"a folder", "/home/ada/Pictures/Shots", "Shots"},
+                          Case{"a trailing slash", "/home/ada/Desktop/", "Desktop"},
+                          Case{"cancelled", std::nullopt, "Earlier"}, Case{"the root", "/", "Earlier"}}) {
+        Flow f;
+        f.settings.screenshotsFolder = "Earlier";
+        f.flow.pickScreenshotsFolder();
+        ASSERT_TRUE(f.folderAnswer) << c.name;
+        f.folderAnswer(c.chosen);
+        EXPECT_EQ(f.settings.screenshotsFolder, c.kept) << c.name;
+    }
+    std::function<void(std::optional<std::string>)> late;
+    {
+        Flow f;
+        f.flow.pickScreenshotsFolder();
+        late = f.folderAnswer;
+    }
+    late("/home/ada/Pictures"); // the window is gone: nothing to change, nothing touched
 }
 
 } // namespace kobble::app::KOBBLE_TEST_UNIT

@@ -6,6 +6,7 @@
 #include "platform/x11/X11Pointer.hpp"
 #include "platform/x11/windows/X11WindowList.hpp"
 #include "platform/x11/XcbProperty.hpp"
+#include "platform/x11/fixtures/AppWindow.hpp"
 #include "platform/x11/fixtures/ManualClock.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 
@@ -218,22 +219,38 @@ TEST(X11Desktop, theStrutsOfADockWindowMakeAPanel) {
     EXPECT_TRUE(desktop->waitFor([&] { return (*displays)->panels().empty(); }));
 }
 
-TEST(X11Desktop, theOverlayFloatsEverywhereAndTakesClicksOnlyWhereAsked) {
+// The window's parent: the root for a top-level window, a frame for one a window manager took in.
+xcb_window_t parentOf(XcbConnection& x, xcb_window_t window) {
+    auto tree = xcbReply(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), window), nullptr));
+    return tree ? tree->parent : XCB_NONE;
+}
+
+// The top-level window under the pointer once it is at `at`; none when the root itself is.
+xcb_window_t underPointer(XcbConnection& x, QPoint at) {
+    xcb_warp_pointer(x.get(), XCB_NONE, x.root(), 0, 0, 0, 0, std::int16_t(at.x()), std::int16_t(at.y()));
+    auto pointer = xcbReply(xcb_query_pointer_reply(x.get(), xcb_query_pointer(x.get(), x.root()), nullptr));
+    return pointer ? pointer->child : XCB_NONE;
+}
+
+QRect geometryOf(XcbConnection& x, xcb_window_t window) {
+    auto g = xcbReply(xcb_get_geometry_reply(x.get(), xcb_get_geometry(x.get(), window), nullptr));
+    return g ? QRect(g->x, g->y, g->width, g->height) : QRect();
+}
+
+TEST(X11Desktop, theOverlayFloatsUnmanagedAndTakesClicksOnlyWhereAsked) {
     NEED_DESKTOP();
     ASSERT_TRUE(compositorRunning(x));
     OverlayWindow overlay(x, QRect(0, 0, 1920, 1080));
     overlay.show();
     ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
     const xcb_window_t id = overlay.xid();
-    ASSERT_TRUE(desktop->waitForServer([&] { return !words(x, id, x.atoms().frameExtents).empty(); }));
 
-    const auto state = words(x, id, x.atoms().wmState);
-    EXPECT_TRUE(contains(state, x.atoms().stateAbove));
-    EXPECT_TRUE(contains(state, x.atoms().stateSkipTaskbar));
-    EXPECT_TRUE(contains(state, x.atoms().stateSkipPager));
-    EXPECT_EQ(words(x, id, x.atoms().wmDesktop), std::vector<std::uint32_t>{0xFFFFFFFF});
+    // No window manager's frame around it, which would take the clicks its shape lets through.
+    auto attributes = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), id), nullptr));
+    ASSERT_TRUE(attributes);
+    EXPECT_TRUE(attributes->override_redirect);
+    EXPECT_EQ(parentOf(x, id), x.root());
     EXPECT_TRUE(contains(words(x, id, x.atoms().wmWindowType), x.atoms().typeUtility));
-    EXPECT_EQ(words(x, id, x.atoms().frameExtents), (std::vector<std::uint32_t>{0, 0, 0, 0}));
     // Never focused: the input hint of WM_HINTS (flags, input) is off.
     const auto hints = words(x, id, XCB_ATOM_WM_HINTS);
     ASSERT_GE(hints.size(), 2u);
@@ -258,6 +275,93 @@ TEST(X11Desktop, theOverlayFloatsEverywhereAndTakesClicksOnlyWhereAsked) {
     auto rects = inputShape();
     std::ranges::sort(rects, [](QRect a, QRect b) { return a.y() < b.y(); });
     EXPECT_EQ(rects, (std::vector<QRect>{{700, 500, 80, 80}, {100, 900, 64, 64}}));
+
+    // Beside the pets the pointer is over another application's window, on them over the overlay.
+    test::AppWindow app(*desktop, {std::string_view("under\0Under\0", 12), std::nullopt, std::nullopt});
+    ASSERT_TRUE(app.managed);
+    const xcb_window_t frame = parentOf(x, app.id);
+    ASSERT_TRUE(desktop->waitForServer([&] {
+        auto a = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), frame), nullptr));
+        return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    }));
+    const QRect appFrame = geometryOf(x, frame);
+    ASSERT_FALSE(pets.intersects(appFrame)) << "the window is placed clear of the pets";
+    // (Windows other tests left may lie over it: whichever is there, it is not the overlay.)
+    const xcb_window_t beside = underPointer(x, appFrame.center());
+    EXPECT_NE(beside, XCB_NONE);
+    EXPECT_NE(beside, id);
+    EXPECT_NE(beside, parentOf(x, id)) << "nor a frame holding the overlay";
+    EXPECT_EQ(underPointer(x, QPoint(730, 530)), id);
+}
+
+// Where the root's children stand, bottom first.
+std::vector<xcb_window_t> stacking(XcbConnection& x) {
+    auto tree = xcbReply(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), x.root()), nullptr));
+    if (!tree) return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return {children, children + xcb_query_tree_children_length(tree.get())};
+}
+
+TEST(X11Desktop, overlaysGoBackOverAWindowMadeOrRaisedOverThem) {
+    NEED_DESKTOP();
+    // The shared connection hears from the root as before once the test is done.
+    struct RestoreRootEvents {
+        XcbConnection& x;
+        std::uint32_t mask;
+        ~RestoreRootEvents() {
+            xcb_change_window_attributes(x.get(), x.root(), XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(x.get());
+        }
+    };
+    auto before = xcbReply(xcb_get_window_attributes_reply(x.get(), xcb_get_window_attributes(x.get(), x.root()), nullptr));
+    ASSERT_TRUE(before);
+    const RestoreRootEvents restore{x, before->your_event_mask};
+    OverlayPanels panels(x, {});
+    panels.watchStacking();
+    panels.sync({{.id = 1, .frame = QRectF(0, 0, 1920, 1080)}});
+    ASSERT_EQ(panels.size(), 1u);
+    OverlayWindow& overlay = *panels.window(1);
+    overlay.show();
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.isExposed(); }));
+    const auto onTop = [&] { return stacking(x).back() == overlay.xid(); };
+    const auto lower = [&] {
+        const std::uint32_t below = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(x.get(), overlay.xid(), XCB_CONFIG_WINDOW_STACK_MODE, &below);
+        sync(x);
+        return !onTop();
+    };
+    // Every report the server has sent by now, as the stage hands them over.
+    const auto takeReports = [&] {
+        sync(x);
+        while (auto event = x.pollEvent(false)) panels.takeEvent(*event);
+        sync(x);
+    };
+
+    // Another program's new window starts on top of the others.
+    ASSERT_TRUE(lower());
+    takeReports();
+    const xcb_window_t made = xcb_generate_id(x.get());
+    xcb_create_window(x.get(), XCB_COPY_FROM_PARENT, made, x.root(), 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    takeReports();
+    EXPECT_TRUE(onTop()) << "back over a new window";
+    xcb_destroy_window(x.get(), made);
+
+    // Only the window manager restacks its windows: a report of one raised right over the overlay,
+    // as one that raises to the very top sends it, and of a menu, which may stay over the pets.
+    xcb_configure_notify_event_t raised{};
+    raised.response_type = XCB_CONFIGURE_NOTIFY;
+    raised.event = x.root();
+    raised.window = 0x1234567;
+    raised.above_sibling = overlay.xid();
+    for (const bool menu : {true, false}) {
+        ASSERT_TRUE(lower());
+        takeReports();
+        raised.override_redirect = menu;
+        EXPECT_TRUE(panels.takeEvent(reinterpret_cast<const xcb_generic_event_t&>(raised)));
+        sync(x);
+        EXPECT_EQ(onTop(), !menu) << (menu ? "a menu stays over the pets" : "back over a raised window");
+    }
 }
 
 TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {

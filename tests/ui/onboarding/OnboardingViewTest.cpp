@@ -4,6 +4,7 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,39 +21,59 @@ std::shared_ptr<const content::ContentBundle> shippedContent() {
 }
 
 // The real onboarding window with its QML beside the real panel: its answers land here.
-struct OnboardingWindow : ::testing::Test {
+struct OnboardingOnScreen {
     test::PanelOnScreen screen;
     std::shared_ptr<const content::ContentBundle> content = shippedContent();
     helpers::HelperPreferences prefs;
     std::optional<app::OnboardingAnswers> completed;
     std::vector<std::optional<std::string>> languages;
     int relaunches = 0;
+    int householdsBrought = 0;
+    std::vector<app::DisplayChoice> displays;
+    std::map<std::string, app::LeagueTeams> leagues;
+    std::function<void(std::optional<std::string>)> folderAnswer;
     OnboardingModel model{{.flow = {.settings = [this] { return screen.world.settings; },
                                     .store = [this](app::AppSettings s) { screen.world.settings = std::move(s); },
                                     .content = [this]() -> const content::ContentBundle& { return *content; },
                                     .helpers = [this]() -> const content::HelperCatalog& { return content->helpers; },
                                     .helperPrefs = [this] { return prefs; },
                                     .setHelperPrefs = [this](helpers::HelperPreferences p) { prefs = std::move(p); },
+                                    .screens = [this] { return std::max<int>(1, static_cast<int>(displays.size())); },
                                     .askPermission = [](app::PermissionNeed, std::function<void(bool)> answer) { answer(true); },
                                     .complete = [this](app::OnboardingAnswers a) { completed = std::move(a); },
-                                    .close = [this] { screen.router.close("onboarding"); }},
+                                    .close = [this] { screen.router.close("onboarding"); },
+                                    .leagueTeams = [this](const std::string& league) { return leagues[league]; },
+                                    .pickFolder = [this](std::function<void(std::optional<std::string>)> chosen) {
+                                        folderAnswer = std::move(chosen);
+                                    }},
                            .language = {.current = "en",
                                         .store = [this](std::optional<std::string> code) { languages.push_back(code); },
-                                        .relaunch = [this] { ++relaunches; }}}};
+                                        .relaunch = [this] { ++relaunches; }},
+                           .displays = [this] { return displays; },
+                           .bringHousehold = [this] { ++householdsBrought; }}};
 
-    OnboardingWindow() {
+    explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light) : screen(look) {
         OnboardingViews::registerWith(screen.router, model, content);
         screen.router.showOnboarding();
         screen.window = screen.router.window("onboarding");
         if (screen.window) screen.settle();
     }
-    ~OnboardingWindow() override {
+    ~OnboardingOnScreen() {
         screen.router.close("onboarding");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool click(const QString& name) { return screen.click(name); }
     QString step() const { return model.step(); }
+    // Walks on with Continue to `target`, picking three pets and answering the usage question.
+    void reach(const QString& target) {
+        for (const char* id : {"tabs", "barnaby", "gerald"}) model.flow().togglePick(id);
+        model.flow().setUsageAnswer(false);
+        for (int guard = 0; step() != target && guard < 20; ++guard) model.next();
+        screen.settle();
+    }
 };
+
+struct OnboardingWindow : ::testing::Test, OnboardingOnScreen {};
 
 TEST_F(OnboardingWindow, ClickedFromWelcomeToLetThemIn) {
     ASSERT_NE(screen.window, nullptr);
@@ -159,6 +180,179 @@ TEST_F(OnboardingWindow, TheLanguageMenuStoresAndStartsAgainAtOnce) {
     ASSERT_TRUE(click("languageItem-system"));
     EXPECT_EQ(languages, (std::vector<std::optional<std::string>>{"de", std::nullopt}));
     EXPECT_EQ(relaunches, 2);
+}
+
+helpers::FollowedTeam team(int n) {
+    return {.id = std::to_string(n), .tla = "T" + std::to_string(n), .name = "Team " + std::to_string(n), .league = "PL"};
+}
+
+bool shown(QQuickItem* item) { return item != nullptr && item->isVisible(); }
+
+TEST_F(OnboardingWindow, TheComfortPetShowsItsSampleItsWaysAndItsScarf) {
+    reach("comfort");
+    ASSERT_EQ(step(), "comfort");
+    EXPECT_FALSE(shown(screen.find("comfortBubble"))) << "nothing chosen, no sample";
+    EXPECT_FALSE(shown(screen.find("comfortAbilities")));
+    ASSERT_TRUE(click("comfort-barnaby"));
+    EXPECT_NE(screen.find("comfortPortrait-barnaby-scarf"), nullptr) << "the chosen pet wears the scarf";
+    EXPECT_EQ(screen.find("comfortPortrait-tabs-scarf"), nullptr);
+    EXPECT_TRUE(shown(screen.find("comfortBubble")));
+    EXPECT_TRUE(shown(screen.find("comfortAbilities")));
+    auto* style = screen.find("comfortStyle");
+    ASSERT_NE(style, nullptr);
+    EXPECT_TRUE(style->property("text").toString().startsWith("When you pat Barnaby. Same jobs, said its own way: "));
+    ASSERT_TRUE(click("comfort-tabs"));
+    EXPECT_NE(screen.find("comfortPortrait-tabs-scarf"), nullptr) << "the scarf moves with the choice";
+    EXPECT_EQ(screen.find("comfortPortrait-barnaby-scarf"), nullptr);
+    ASSERT_TRUE(click("comfort-none"));
+    EXPECT_FALSE(shown(screen.find("comfortAbilities")));
+}
+
+TEST_F(OnboardingWindow, TheHomeStepPicksALayoutByItsPreview) {
+    reach("home");
+    ASSERT_EQ(step(), "home");
+    auto* summary = screen.find("layoutSummary");
+    ASSERT_NE(summary, nullptr);
+    const QString tabs = summary->property("text").toString();
+    ASSERT_TRUE(click("layout-folders"));
+    EXPECT_EQ(model.value("layout").toString(), "folders");
+    EXPECT_NE(summary->property("text").toString(), tabs) << "the summary follows the choice";
+}
+
+TEST_F(OnboardingWindow, FollowingTeamsSearchesTheLeagueAndStopsAtTen) {
+    for (int n = 1; n <= 12; ++n) leagues["PL"].teams.push_back(team(n));
+    leagues["PL"].teams[2].name = "Atlético Lions";
+    leagues["BL1"].loading = true;
+    leagues["SA"].problem = "The teams can't load right now. Check your connection and try again.";
+    reach("follow");
+    ASSERT_EQ(step(), "follow");
+    ASSERT_TRUE(click("service-codeharbor")) << "the services of the shipped catalogue are offered";
+    EXPECT_EQ(model.flow().state().followServices, (std::set<std::string>{"codeharbor"}));
+    for (int n = 1; n <= 10; ++n) ASSERT_TRUE(click(QString("team-%1").arg(n)));
+    EXPECT_FALSE(shown(screen.find("teamLimit")));
+    ASSERT_TRUE(click("team-11"));
+    EXPECT_EQ(model.flow().state().followTeams.size(), 10u);
+    EXPECT_TRUE(shown(screen.find("teamLimit"))) << "the eleventh is refused, and says so";
+    ASSERT_TRUE(click("team-4"));
+    EXPECT_FALSE(model.flow().followsTeam("4"));
+    EXPECT_FALSE(shown(screen.find("teamLimit"))) << "the next pick hides the notice";
+
+    QQuickItem* search = screen.find("teamSearch");
+    ASSERT_NE(search, nullptr);
+    search->forceActiveFocus();
+    for (const char letter : std::string("ATLETICO")) QTest::keyClick(screen.window, letter, Qt::ShiftModifier);
+    screen.settle();
+    auto* follow = screen.find("followScroll");
+    ASSERT_NE(follow, nullptr);
+    const QVariantList listed = follow->property("listed").toMap().value("teams").toList();
+    ASSERT_EQ(listed.size(), 1) << "the search keeps only what matches";
+    EXPECT_EQ(listed.front().toMap().value("id").toString(), "3");
+    follow->setProperty("league", "BL1");
+    screen.settle();
+    EXPECT_TRUE(shown(screen.find("teamsLoading")));
+    follow->setProperty("league", "SA");
+    screen.settle();
+    EXPECT_TRUE(shown(screen.find("teamsProblem")));
+    EXPECT_FALSE(shown(screen.find("teamsLoading")));
+}
+
+TEST_F(OnboardingWindow, TheFollowStepScrollsOnlyWhenItIsTooTall) {
+    reach("follow");
+    auto* follow = screen.find("followScroll");
+    ASSERT_NE(follow, nullptr);
+    EXPECT_FALSE(follow->property("scrolls").toBool()) << "it fits the window";
+    EXPECT_FALSE(follow->property("interactive").toBool());
+    const qreal fitted = follow->property("contentHeight").toReal();
+    follow->setHeight(fitted - 1);
+    screen.settle();
+    EXPECT_TRUE(follow->property("scrolls").toBool()) << "one point too tall scrolls";
+    EXPECT_TRUE(follow->property("interactive").toBool());
+    EXPECT_EQ(follow->property("contentHeight").toReal(), fitted + 8) << "the last line clears the edge by 8";
+    follow->setHeight(fitted + 40);
+    screen.settle();
+    EXPECT_FALSE(follow->property("scrolls").toBool()) << "room again: back as it was";
+}
+
+TEST_F(OnboardingWindow, TheTricksStepAsksForTheScreenshotsFolder) {
+    reach("tricks");
+    ASSERT_EQ(step(), "tricks");
+    EXPECT_TRUE(shown(screen.find("screenshotsPrompt"))) << "catching is on and no folder is chosen";
+    EXPECT_NE(screen.find("trickPet-3-tabs"), nullptr) << "row four shows the first pick";
+    EXPECT_NE(screen.find("trickPet-4-barnaby"), nullptr) << "row five the second";
+    ASSERT_TRUE(click("trick-fetchDownloads"));
+    EXPECT_FALSE(shown(screen.find("screenshotsPrompt"))) << "catching off hides it";
+    ASSERT_TRUE(click("trick-fetchDownloads"));
+    ASSERT_TRUE(click("chooseFolder"));
+    ASSERT_TRUE(folderAnswer);
+    folderAnswer(std::nullopt);
+    screen.settle();
+    EXPECT_TRUE(shown(screen.find("screenshotsPrompt"))) << "a cancelled choice changes nothing";
+    ASSERT_TRUE(click("screenshotsFolder"));
+    folderAnswer("/home/ada/Pictures/Shots");
+    screen.settle();
+    EXPECT_EQ(screen.world.settings.screenshotsFolder, "Shots");
+    EXPECT_FALSE(shown(screen.find("screenshotsPrompt")));
+    auto* button = screen.find("screenshotsFolder");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->property("text").toString(), "Shots");
+}
+
+TEST_F(OnboardingWindow, TwoDisplaysGiveTheHouseholdAndEachPetAHome) {
+    displays = {{"D1", "Studio (1)", true, QRectF(0, 0, 1920, 1080)}, {"D2", "Studio (2)", false, QRectF(1920, 0, 1920, 1080)}};
+    reach("displays");
+    ASSERT_EQ(step(), "displays");
+    ASSERT_TRUE(click("display-D2"));
+    EXPECT_EQ(model.value("homeDisplay").toString(), "D2");
+    ASSERT_TRUE(click("everyDisplay"));
+    EXPECT_EQ(model.value("homeDisplay").toString(), "");
+    EXPECT_FALSE(shown(screen.find("perPetList")));
+    ASSERT_TRUE(click("perPet"));
+    ASSERT_TRUE(shown(screen.find("perPetList")));
+    ASSERT_TRUE(click("petHome-barnaby"));
+    ASSERT_TRUE(click("menu-*")) << "the pet menu offers every display";
+    EXPECT_EQ(model.flow().state().petHomes, (std::map<std::string, std::string>{{"barnaby", "*"}}));
+    ASSERT_TRUE(click("perPet"));
+    EXPECT_EQ(model.flow().state().petHomes.size(), 1u) << "collapsing keeps the choice";
+}
+
+TEST_F(OnboardingWindow, AnotherComputersHouseholdComesThroughTheBackupsTab) {
+    ASSERT_EQ(step(), "welcome");
+    auto* link = screen.find("bringHousehold");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->property("text").toString(), "Already use Kobble on another computer?");
+    ASSERT_TRUE(click("bringHousehold"));
+    EXPECT_EQ(householdsBrought, 1);
+    EXPECT_EQ(step(), "welcome");
+}
+
+// Each step this window changed, light and dark, kept as pictures.
+TEST(OnboardingPictures, TheChangedStepsLightAndDark) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        const std::string tone = look == render::AppearanceChoice::light ? "light" : "dark";
+        OnboardingOnScreen on(look);
+        ASSERT_NE(on.screen.window, nullptr);
+        on.displays = {{"D1", "Studio (1)", true, QRectF(0, 0, 1920, 1080)}, {"D2", "Studio (2)", false, QRectF(1920, 0, 1920, 1080)}};
+        for (int n = 1; n <= 14; ++n) on.leagues["PL"].teams.push_back(team(n));
+        on.screen.keep("onboarding-welcome-" + tone);
+        for (const char* target : {"comfort", "home", "follow", "tricks", "displays"}) {
+            on.reach(target);
+            if (std::string(target) == "comfort") {
+                on.model.chooseComfort("barnaby");
+                on.screen.settle();
+            }
+            if (std::string(target) == "follow") {
+                (void)on.model.pickTeam("PL", "2");
+                (void)on.model.pickTeam("PL", "5");
+                on.screen.settle();
+            }
+            if (std::string(target) == "displays") {
+                (void)on.click("perPet");
+            }
+            EXPECT_EQ(on.step().toStdString(), target);
+            on.screen.keep("onboarding-" + std::string(target) + "-" + tone);
+            on.model.restart();
+        }
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

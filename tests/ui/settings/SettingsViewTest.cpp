@@ -92,14 +92,16 @@ TEST_F(SettingsWindow, AChangedLanguageOffersToStartAgain) {
     QQuickItem* menu = find("appLanguage");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(find("restartNow"), nullptr);
-    ASSERT_TRUE(settings.click("menuButton", menu));
-    ASSERT_TRUE(click("menuItem-ak"));
+    ASSERT_TRUE(settings.click("languageButton", menu));
+    ASSERT_TRUE(click("languageItem-ak"));
     EXPECT_EQ(settings.appLanguage, std::nullopt) << "Akan is coming soon";
     EXPECT_EQ(find("restartNow"), nullptr);
 
-    ASSERT_TRUE(settings.click("menuButton", menu));
-    ASSERT_TRUE(click("menuItem-de"));
+    ASSERT_TRUE(settings.click("languageButton", menu));
+    ASSERT_TRUE(click("languageItem-de"));
     EXPECT_EQ(settings.appLanguage, "de");
+    EXPECT_EQ(settings.relaunches, 0) << "the row waits to be asked";
+    settings.screen.keep("settings-language-row");
     ASSERT_TRUE(click("restartNow"));
     EXPECT_EQ(settings.relaunches, 1);
 }

@@ -29,6 +29,53 @@ void OverlayPanels::sync(const std::vector<stage::Screen>& screens) {
     }
 }
 
+void OverlayPanels::watchStacking() {
+    xcb_connection_t* c = connection_.get();
+    // Added to whatever else this connection hears from the root.
+    auto attributes =
+        xcbReply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, connection_.root()), nullptr));
+    connection_.countRoundTrip();
+    const std::uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &mask);
+    connection_.flush();
+}
+
+bool OverlayPanels::takeEvent(const xcb_generic_event_t& event) {
+    bool covered = false;
+    switch (event.response_type & 0x7f) {
+    case XCB_CREATE_NOTIFY: {
+        // A new window starts on top. Unmanaged ones (menus, tooltips) may stay over the pets.
+        const auto& made = reinterpret_cast<const xcb_create_notify_event_t&>(event);
+        covered = !made.override_redirect;
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto& moved = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+        covered = !moved.override_redirect && std::ranges::any_of(windows_, [&](const auto& entry) {
+            return entry.second->xid() == moved.above_sibling;
+        });
+        break;
+    }
+    case XCB_MAP_NOTIFY:
+    case XCB_UNMAP_NOTIFY:
+    case XCB_DESTROY_NOTIFY:
+    case XCB_REPARENT_NOTIFY:
+    case XCB_GRAVITY_NOTIFY:
+    case XCB_CIRCULATE_NOTIFY: return true; // the rest of what the root reports
+    default: return false;
+    }
+    if (covered) raise();
+    return true;
+}
+
+void OverlayPanels::raise() {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    for (const auto& [id, window] : windows_) {
+        xcb_configure_window(connection_.get(), window->xid(), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    }
+    connection_.flush();
+}
+
 OverlayWindow* OverlayPanels::window(stage::DisplayID id) const {
     const auto it = windows_.find(id);
     return it == windows_.end() ? nullptr : it->second.get();

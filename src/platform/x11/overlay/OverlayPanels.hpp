@@ -28,7 +28,17 @@ public:
     OverlayWindow* window(stage::DisplayID id) const;
     std::size_t size() const { return windows_.size(); }
 
+    // Unmanaged, the overlays stay on top where they were mapped: window managers that restack
+    // their windows among themselves leave them there, but one that raises a window to the very
+    // top puts it over them. Asks the server to report windows made or restacked on the desktop.
+    void watchStacking();
+    // An event from the connection: when another program's window was made, or put right over an
+    // overlay, the overlays go back on top. Whether the event was such a report.
+    bool takeEvent(const xcb_generic_event_t& event);
+
 private:
+    void raise();
+
     XcbConnection& connection_;
     Report report_;
     bool reported_ = false;

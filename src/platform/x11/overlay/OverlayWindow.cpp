@@ -15,8 +15,6 @@ namespace kobble::platform {
 
 namespace {
 
-constexpr std::uint32_t everyDesktop = 0xFFFFFFFF;
-
 void setAtoms(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
               const std::vector<std::uint32_t>& values) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, 32, std::uint32_t(values.size()), values.data());
@@ -29,21 +27,25 @@ OverlayWindow::OverlayWindow(XcbConnection& connection, const QRect& frame) : co
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);
     setFormat(format);
-    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // Override-redirect. A window manager would put the window in a frame of its own, and the
+    // frame takes the clicks the window's input shape lets through (openbox copies the shape to
+    // the frame only when it changes, never the empty one the window starts with). Unmanaged, the
+    // window is on every workspace, in no taskbar or pager, never focused, and mapped on top.
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint |
+             Qt::WindowDoesNotAcceptFocus);
     setTitle("Kobble");
     setGeometry(frame);
     create();
-    describeToWindowManager();
+    describeToDesktop();
 }
 
-void OverlayWindow::describeToWindowManager() {
+void OverlayWindow::describeToDesktop() {
     xcb_connection_t* c = connection_.get();
     const XcbAtoms& a = connection_.atoms();
     const xcb_window_t w = xid();
-    // Window managers without notification windows take the second type.
+    // Compositors read the type of unmanaged windows too (for shadows and fades); those without
+    // notification windows take the second type.
     setAtoms(c, w, a.wmWindowType, XCB_ATOM_ATOM, {a.typeNotification, a.typeUtility});
-    setAtoms(c, w, a.wmState, XCB_ATOM_ATOM, {a.stateAbove, a.stateSticky, a.stateSkipTaskbar, a.stateSkipPager});
-    setAtoms(c, w, a.wmDesktop, XCB_ATOM_CARDINAL, {everyDesktop});
     // Pixel 0 is transparent in a window of 32 bits: the server maps and clears the window clear,
     // without being sent a clear image.
     const std::uint32_t transparent = 0;
@@ -53,8 +55,9 @@ void OverlayWindow::describeToWindowManager() {
     connection_.countRoundTrip();
     sendInputShape();
     // The properties travel on our connection, the map request on Qt's: this round trip ends only
-    // once the server has them, so the window manager sees them when it maps, and the window is
-    // mapped with its background. It also tells the window's depth, in which the pixels go out.
+    // once the server has them, so the compositor sees them when it maps, and the window is
+    // mapped with its background and its input shape. It also tells the window's depth, in which
+    // the pixels go out.
     auto geometry = xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     connection_.countRoundTrip();
     canvas_ = std::make_unique<OverlayCanvas>(connection_, w, geometry ? geometry->depth : 32);

@@ -15,9 +15,9 @@ class QMimeData;
 
 namespace kobble::platform {
 
-// One monitor's overlay: a transparent, frameless window above the other windows, on every
-// workspace, out of the taskbar and the pager, that never takes the keyboard focus. Clicks pass
-// through it except inside its input region, which is empty at first. It shows an image the
+// One monitor's overlay: a transparent window that the window manager does not manage, above
+// the other windows, on every workspace, out of the taskbar and the pager, that never takes the
+// keyboard focus. Clicks pass through it except inside its input region, which is empty at first. It shows an image the
 // caller paints on its canvas, sending only the parts that changed. The pixels go out on the
 // caller's connection at the caller's next flush, so a frame costs the server one wake-up; a new
 // input shape goes at once.
@@ -32,7 +32,7 @@ public:
         std::function<void()> rightPressed;
     };
 
-    // `connection` sets the window manager properties and the input shape and carries the
+    // `connection` sets the window's type and input shape and carries the
     // pixels; `frame` is the monitor's frame in desktop space.
     OverlayWindow(XcbConnection& connection, const QRect& frame);
 
@@ -65,7 +65,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void describeToWindowManager();
+    void describeToDesktop();
     void press(const QMouseEvent& event, int clickCount);
     void sendInputShape();
 

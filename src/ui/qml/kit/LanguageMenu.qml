@@ -12,6 +12,8 @@ Item {
     property string title
     property var items: []
     property string label
+    // Below the button where the menu sits high in its window; above it in a bottom bar.
+    property bool opensDown: false
     signal chosen(string code)
 
     implicitWidth: button.implicitWidth
@@ -30,13 +32,14 @@ Item {
         Icon {
             name: "globe"
             width: 15; height: 15
-            color: theme.colors.ink
+            // The pill's own ink: a quiet pill stays pale in the dark look.
+            color: button.look.fg
             anchors { left: parent.left; leftMargin: button.look.horizontalInset; verticalCenter: parent.verticalCenter }
         }
     }
     T.Popup {
         id: popup
-        y: -implicitHeight - 4
+        y: menu.opensDown ? button.height + 4 : -implicitHeight - 4
         width: 220
         padding: 6
         background: Rectangle { radius: 12; color: theme.colors.menuFill; border.color: theme.colors.menuBorder }

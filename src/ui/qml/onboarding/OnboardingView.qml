@@ -1,5 +1,7 @@
 import QtQuick
 import "../kit"
+import "../panel"
+import "../settings"
 import ".."
 
 // The first-run window: one step at a time above a bar with Back (the language menu on the
@@ -188,6 +190,19 @@ Rectangle {
                 Text { text: view.t("Focus · 15 minutes left"); font: theme.font(15, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
                 Text { text: view.t("halfway. you've got this."); font: theme.font(13, "regular"); color: theme.colors.inkSecondary; textFormat: Text.PlainText }
             }
+            Text {
+                objectName: "bringHousehold"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: view.t("Already use Kobble on another computer?")
+                font: theme.font(13, "medium"); color: theme.colors.link
+                textFormat: Text.PlainText
+                activeFocusOnTab: true
+                Keys.onSpacePressed: onboardingModel.bringHousehold()
+                Accessible.role: Accessible.Link
+                Accessible.name: text
+                MouseArea { id: bringArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor
+                            onClicked: onboardingModel.bringHousehold() }
+            }
         }
     }
 
@@ -344,57 +359,134 @@ Rectangle {
 
     Component {
         id: comfortStep
-        Column {
-            spacing: 12
+        Item {
             Component.onCompleted: onboardingModel.comfortShown()
-            Title { text: view.t("Who's your comfort pet?") }
-            Subtitle { text: view.t("Optional. One pet gets a scarf and a few gentle jobs."); font: theme.font(14, "regular") }
-            Grid {
-                id: tiles
-                columns: 4; spacing: 10
-                readonly property real cell: (parent.width - 30) / 4
-                Repeater {
-                    model: view.rev >= 0 ? onboardingModel.picked() : []
-                    Tile {
-                        required property var modelData
-                        objectName: "comfort-" + modelData.id
-                        width: tiles.cell; height: 104
-                        radius: 14
-                        chosen: view.rev >= 0 && onboardingModel.comfortPick() === modelData.id
-                        color: theme.colors.surface
-                        onClicked: onboardingModel.chooseComfort(chosen ? "" : modelData.id)
-                        Column {
-                            anchors.centerIn: parent; spacing: 4
-                            Portrait { anchors.horizontalCenter: parent.horizontalCenter; pet: modelData.id; size: 50; scarf: parent.parent.chosen
-                                       mood: parent.parent.chosen ? "happy" : "neutral" }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.name; font: theme.font(14, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; font: theme.font(11, "regular"); textFormat: Text.PlainText
-                                   text: parent.parent.chosen ? view.t("Your comfort pet") : view.t("Pick {name}", {name: modelData.name})
-                                   color: theme.colors.inkSecondary }
+            // Ten picks make three rows of tiles: the step scrolls above the note, which stays.
+            Flickable {
+                objectName: "comfortScroll"
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: comfortNote.top; bottomMargin: 8 }
+                clip: true
+                contentWidth: width
+                contentHeight: comfortBody.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                Column {
+                    id: comfortBody
+                    width: parent.width
+                    spacing: 12
+                    Title { text: view.t("Who's your comfort pet?") }
+                    Subtitle { text: view.t("Optional. One pet gets a scarf and a few gentle jobs."); font: theme.font(14, "regular") }
+                    Grid {
+                        id: tiles
+                        columns: 4; spacing: 10
+                        readonly property real cell: (parent.width - 30) / 4
+                        Repeater {
+                            model: view.rev >= 0 ? onboardingModel.picked() : []
+                            Tile {
+                                required property var modelData
+                                objectName: "comfort-" + modelData.id
+                                width: tiles.cell; height: 118
+                                radius: 14
+                                chosen: view.rev >= 0 && onboardingModel.comfortPick() === modelData.id
+                                color: theme.colors.surface
+                                onClicked: onboardingModel.chooseComfort(chosen ? "" : modelData.id)
+                                Accessible.name: modelData.name
+                                Accessible.description: chosen ? view.t("Your comfort pet. Choose again to remove") : view.t("Make this your comfort pet")
+                                Column {
+                                    anchors { fill: parent; margins: 8 }
+                                    spacing: 4
+                                    Rectangle {
+                                        width: parent.width; height: 60; radius: 10
+                                        color: modelData.tint
+                                        Portrait { anchors.centerIn: parent; pet: modelData.id; size: 50; scarf: parent.parent.parent.chosen
+                                                   objectName: "comfortPortrait-" + modelData.id + (scarf ? "-scarf" : "")
+                                                   mood: parent.parent.parent.chosen ? "happy" : "neutral" }
+                                    }
+                                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.name; font: theme.font(14, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText; elide: Text.ElideRight; width: Math.min(implicitWidth, parent.width) }
+                                    Text { anchors.horizontalCenter: parent.horizontalCenter; font: theme.font(11, "regular"); textFormat: Text.PlainText
+                                           text: parent.parent.chosen ? view.t("Your comfort pet") : view.t("Pick {name}", {name: modelData.name})
+                                           elide: Text.ElideRight; width: Math.min(implicitWidth, parent.width)
+                                           color: parent.parent.chosen ? theme.colors.comfortInk : theme.colors.inkSecondary }
+                                }
+                            }
+                        }
+                        Tile {
+                            objectName: "comfort-none"
+                            width: tiles.cell; height: 118; radius: 14
+                            color: "transparent"
+                            chosen: view.rev >= 0 && onboardingModel.comfortPick() === ""
+                            onClicked: onboardingModel.chooseComfort("")
+                            Column {
+                                anchors.centerIn: parent; spacing: 4
+                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("No comfort pet"); font: theme.font(14, "semibold"); color: theme.colors.ink }
+                                Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("Fine too. Pick one later."); font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
+                            }
+                        }
+                    }
+                    Column {
+                        visible: view.rev >= 0 && onboardingModel.comfortPick() !== ""
+                        width: parent.width; spacing: 10
+                        Dial { field: "comfortDrama"; title: view.t("In the household drama") }
+                        Row {
+                            id: comfortColumns
+                            width: parent.width; spacing: 18
+                            readonly property var sample: view.rev >= 0 ? onboardingModel.comfortSample() : ({})
+                            Column {
+                                width: (parent.width - 18) / 2; spacing: 8
+                                Rectangle {
+                                    objectName: "comfortBubble"
+                                    visible: (comfortColumns.sample.line || "") !== ""
+                                    width: Math.min(parent.width, bubbleText.implicitWidth + 24)
+                                    height: bubbleText.height + 16
+                                    radius: 14
+                                    color: theme.colors.bubbleFill
+                                    border.width: 1.5; border.color: theme.colors.bubbleInk
+                                    Text {
+                                        id: bubbleText
+                                        x: 12; y: 8
+                                        width: Math.min(implicitWidth, parent.parent.width - 24)
+                                        text: "“" + (comfortColumns.sample.line || "") + "”"
+                                        font: theme.font(14, "regular"); color: theme.colors.bubbleInk
+                                        textFormat: Text.PlainText; wrapMode: Text.WordWrap
+                                    }
+                                }
+                                Text {
+                                    objectName: "comfortStyle"
+                                    width: parent.width
+                                    text: comfortColumns.sample.sentence || ""
+                                    font: theme.font(12, "regular"); color: theme.colors.inkSecondary
+                                    textFormat: Text.PlainText; wrapMode: Text.WordWrap
+                                }
+                                Switch { objectName: "comfortMorningAsk"; field: "comfortMorningAsk"; text: view.t("Ask how today is going, once a day") }
+                                Switch { objectName: "comfortHelpers"; field: "comfortHelpers"; text: view.t("Turn on Break nudge and Water, in its voice") }
+                            }
+                            Column {
+                                objectName: "comfortAbilities"
+                                width: (parent.width - 18) / 2; spacing: 6
+                                Repeater {
+                                    model: [{symbol: "heart", text: "Leans into every pat. Never says “not now”."},
+                                            {symbol: "face.smiling", text: "How's today? One tap, no typing."},
+                                            {symbol: "wind", text: "Breathe together for a minute, or skip."},
+                                            {symbol: "moon", text: "Take it easy: the others quiet down for the day."}]
+                                    Row {
+                                        required property var modelData
+                                        width: parent.width; spacing: 8
+                                        Item {
+                                            width: 18; height: 16
+                                            Accessible.ignored: true
+                                            Icon { anchors.centerIn: parent; width: 13; height: 13; name: parent.parent.modelData.symbol; color: theme.colors.comfortInk }
+                                        }
+                                        Text { width: parent.width - 26; text: view.t(parent.modelData.text); font: theme.font(12.5, "regular")
+                                               color: theme.colors.inkSecondary; textFormat: Text.PlainText; wrapMode: Text.WordWrap }
+                                    }
+                                }
+                            }
                         }
                     }
                 }
-                Tile {
-                    objectName: "comfort-none"
-                    width: tiles.cell; height: 104; radius: 14
-                    color: "transparent"
-                    chosen: view.rev >= 0 && onboardingModel.comfortPick() === ""
-                    onClicked: onboardingModel.chooseComfort("")
-                    Column {
-                        anchors.centerIn: parent; spacing: 4
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("No comfort pet"); font: theme.font(14, "semibold"); color: theme.colors.ink }
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: view.t("Fine too. Pick one later."); font: theme.font(11, "regular"); color: theme.colors.inkSecondary }
-                    }
-                }
-            }
-            Column {
-                visible: view.rev >= 0 && onboardingModel.comfortPick() !== ""
-                width: parent.width; spacing: 6
-                Dial { field: "comfortDrama"; title: view.t("In the household drama") }
-                Switch { objectName: "comfortMorningAsk"; field: "comfortMorningAsk"; text: view.t("Ask how today is going, once a day") }
-                Switch { objectName: "comfortHelpers"; field: "comfortHelpers"; text: view.t("Turn on Break nudge and Water, in its voice") }
             }
             Subtitle {
+                id: comfortNote
+                anchors.bottom: parent.bottom
                 font: theme.font(12, "regular")
                 text: view.t("A cartoon friend, not a substitute for real support. It can't tell how you feel: it only knows what you tap, and that stays on this computer.")
             }
@@ -482,36 +574,160 @@ Rectangle {
             spacing: 20
             Title { text: view.t("How do you want your home?") }
             Subtitle { text: view.t("Every tile is up there. Pick how they're laid out, and change it any time from Layout above them.") }
-            Dial { field: "layout"; title: "" }
+            Grid {
+                id: layouts
+                columns: 2; spacing: 12
+                readonly property string chosen: view.rev >= 0 ? onboardingModel.value("layout") : ""
+                Repeater {
+                    model: onboardingModel.options("layout")
+                    Rectangle {
+                        required property var modelData
+                        readonly property bool chosen: modelData.value === layouts.chosen
+                        objectName: "layout-" + modelData.value
+                        width: (layouts.parent.width - 12) / 2
+                        height: layoutCard.implicitHeight + 16
+                        radius: 14
+                        color: chosen ? theme.colors.selectedFill : theme.colors.surface
+                        border.width: chosen ? 2 : 1
+                        border.color: chosen ? theme.colors.primary : theme.colors.line
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.label
+                        Accessible.selected: chosen
+                        Column {
+                            id: layoutCard
+                            anchors.centerIn: parent
+                            spacing: 6
+                            LayoutPreview { anchors.horizontalCenter: parent.horizontalCenter; layout: parent.parent.modelData.value; unit: 1.3 }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: parent.parent.modelData.label
+                                   textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(12, "semibold") }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: onboardingModel.set("layout", parent.modelData.value) }
+                    }
+                }
+            }
+            Text {
+                objectName: "layoutSummary"
+                width: parent.width
+                text: view.rev >= 0 ? onboardingModel.detail("layout") : ""
+                font: theme.font(12, "regular"); color: theme.colors.inkSecondary
+                textFormat: Text.PlainText; wrapMode: Text.WordWrap
+            }
         }
     }
 
     Component {
         id: followStep
-        Flickable {
-            clip: true
-            contentHeight: followColumn.height + 8
+        ScrollsWhenTall {
+            id: follow
+            objectName: "followScroll"
+            // View state: starts over each time the step is shown.
+            property string league: "PL"
+            property string query: ""
+            property bool atLimit: false
+            readonly property var listed: view.rev >= 0 ? onboardingModel.teams(league, query) : ({teams: []})
             Column {
-                id: followColumn
                 width: parent.width; spacing: 18
                 Title { text: view.t("What do you follow?") }
-                Text { text: view.t("Services"); font: theme.font(15, "semibold"); color: theme.colors.ink }
-                Repeater {
-                    model: view.rev >= 0 ? onboardingModel.services() : []
+                Column {
+                    width: parent.width; spacing: 8
+                    AppSectionTitle { width: parent.width; text: view.t("Team"); trailing: view.rev >= 0 ? onboardingModel.followedTeamNames() : "" }
                     Row {
-                        required property var modelData
                         spacing: 10
-                        Text { width: 42; text: modelData.group; font: theme.font(12, "semibold"); color: theme.colors.inkSecondary }
+                        ChoiceMenu {
+                            objectName: "leagueMenu"
+                            anchors.verticalCenter: parent.verticalCenter
+                            Accessible.name: view.t("League")
+                            options: onboardingModel.leagues()
+                            selection: follow.league
+                            onChosen: (value) => follow.league = value
+                        }
+                        Rectangle {
+                            width: 240; height: 36; radius: 18
+                            color: theme.colors.softFill
+                            Icon { id: lens; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12
+                                   name: "magnifyingglass"; color: theme.colors.inkSecondary }
+                            TextInput {
+                                id: search
+                                objectName: "teamSearch"
+                                anchors { left: lens.right; leftMargin: 6; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                                font: theme.font(14, "regular"); color: theme.colors.ink
+                                clip: true
+                                Accessible.name: view.t("Search teams")
+                                onTextEdited: follow.query = text
+                            }
+                            Text {
+                                visible: search.text === ""
+                                anchors { left: search.left; verticalCenter: parent.verticalCenter }
+                                text: view.t("Search teams"); font: theme.font(14, "regular"); color: theme.colors.inkSecondary
+                                textFormat: Text.PlainText
+                            }
+                        }
+                    }
+                    Flickable {
+                        objectName: "teamList"
+                        width: parent.width; height: 118
+                        clip: true
+                        contentHeight: teamFlow.implicitHeight
+                        boundsBehavior: Flickable.StopAtBounds
+                        readonly property bool empty: follow.listed.teams.length === 0
+                        SkeletonChips {
+                            objectName: "teamsLoading"
+                            visible: parent.parent.empty && follow.listed.loading === true
+                            width: parent.width
+                            count: 8
+                        }
+                        InlineNotice {
+                            objectName: "teamsProblem"
+                            visible: parent.parent.empty && !follow.listed.loading && (follow.listed.problem || "") !== ""
+                            width: parent.width
+                            tone: "info"
+                            text: follow.listed.problem || ""
+                        }
                         Flow {
-                            width: followColumn.width - 52; spacing: 6
+                            id: teamFlow
+                            width: parent.width; spacing: 6
                             Repeater {
-                                model: modelData.services
+                                model: follow.listed.teams
                                 ChoiceChip {
                                     required property var modelData
-                                    objectName: "service-" + modelData.id
+                                    objectName: "team-" + modelData.id
                                     text: modelData.name
                                     selected: modelData.chosen
-                                    onClicked: onboardingModel.toggleService(modelData.id)
+                                    onClicked: follow.atLimit = !onboardingModel.pickTeam(follow.league, modelData.id)
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "teamLimit"
+                        visible: opacity > 0
+                        opacity: follow.atLimit ? 1 : 0
+                        Behavior on opacity { enabled: !theme.reduceMotion; NumberAnimation { duration: 200 } }
+                        text: view.t("Ten teams is the most you can follow.")
+                        font: theme.font(12, "regular"); color: theme.colors.warmInk
+                        textFormat: Text.PlainText
+                    }
+                }
+                Column {
+                    width: parent.width; spacing: 8
+                    AppSectionTitle { width: parent.width; text: view.t("Services") }
+                    Repeater {
+                        model: view.rev >= 0 ? onboardingModel.services() : []
+                        Row {
+                            required property var modelData
+                            spacing: 10
+                            Text { width: 42; text: modelData.group; font: theme.font(12, "semibold"); color: theme.colors.inkSecondary }
+                            Flow {
+                                width: follow.width - 52; spacing: 6
+                                Repeater {
+                                    model: modelData.services
+                                    ChoiceChip {
+                                        required property var modelData
+                                        objectName: "service-" + modelData.id
+                                        text: modelData.name
+                                        selected: modelData.chosen
+                                        onClicked: onboardingModel.toggleService(modelData.id)
+                                    }
                                 }
                             }
                         }
@@ -548,37 +764,89 @@ Rectangle {
     Component {
         id: tricksStep
         Column {
-            spacing: 12
+            spacing: 10
+            // Rows 1 and 4 show the first pick, 2 and 5 the second, 3 the third, wrapping round.
+            readonly property var pets: {
+                const picked = view.rev >= 0 ? onboardingModel.picked().map(p => p.id) : []
+                return picked.length > 0 ? picked : ["tabs", "barnaby", "yuzu"]
+            }
             Title { text: view.t("What they can do for you") }
             Subtitle { text: view.t("They start on their own. Every switch is in Settings.") }
             Repeater {
                 model: [
-                    {title: "Hold anything", text: "Press Ctrl+Alt+C or right-click a pet. It holds it overhead; double-click to open.", field: ""},
-                    {title: "Catch downloads and screenshots", text: "Finished downloads and screenshots are caught and held.", field: "fetchDownloads"},
-                    {title: "Bring it back later", text: "Right-click what a pet holds to bring it back later.", field: ""},
-                    {title: "Sit up with your computer", text: "A pet keeps the computer awake while a download or an AI agent works.", field: "sitUp"},
-                    {title: "Work beside you", text: "During focus, a pet works at its own little desk.", field: "petWorksAlongside"}
+                    {title: "Hold anything", text: "Press Ctrl+Alt+C or right-click a pet. It holds it overhead; double-click to open.", field: "", look: 0},
+                    {title: "Catch downloads and screenshots", text: "Finished downloads and screenshots are caught and held.", field: "fetchDownloads", look: 1},
+                    {title: "Bring it back later", text: "Right-click what a pet holds to bring it back later.", field: "", look: 2},
+                    {title: "Sit up with your computer", text: "A pet keeps the computer awake while a download or an AI agent works.", field: "sitUp", look: 0},
+                    {title: "Work beside you", text: "During focus, a pet works at its own little desk.", field: "petWorksAlongside", look: 1}
                 ]
                 Item {
                     required property var modelData
                     required property int index
-                    width: parent.width; height: 58
-                    Portrait { id: trickPet; size: 56; pet: onboardingModel.picked().length > 0
-                               ? onboardingModel.picked()[index % onboardingModel.picked().length].id : "tabs" }
+                    width: parent.width; height: Math.max(56, trickSwitch.height)
+                    Portrait { id: trickPet; size: 56; anchors.verticalCenter: parent.verticalCenter
+                               objectName: "trickPet-" + index + "-" + pet
+                               pet: parent.parent.pets[modelData.look % parent.parent.pets.length] }
                     Column {
                         anchors { left: trickPet.right; leftMargin: 14; right: trickSwitch.left; verticalCenter: parent.verticalCenter }
                         spacing: 2
                         Text { text: view.t(modelData.title); font: theme.font(16, "semibold"); color: theme.colors.ink }
                         Text { width: parent.width; wrapMode: Text.WordWrap; text: view.t(modelData.text); font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
                     }
-                    Switch {
+                    Column {
                         id: trickSwitch
-                        objectName: "trick-" + modelData.field
-                        visible: modelData.field !== ""
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        field: modelData.field
-                        text: ""
-                        Accessible.name: view.t(modelData.title)
+                        spacing: 6
+                        Switch {
+                            objectName: "trick-" + modelData.field
+                            visible: modelData.field !== ""
+                            anchors.right: parent.right
+                            field: modelData.field
+                            text: ""
+                            Accessible.name: view.t(modelData.field === "fetchDownloads" ? "Catch downloads" : modelData.title)
+                        }
+                        PillButton {
+                            objectName: "screenshotsFolder"
+                            visible: modelData.field === "fetchDownloads"
+                            anchors.right: parent.right
+                            look: theme.pill("outlined", true)
+                            reduceMotion: theme.reduceMotion
+                            text: view.rev >= 0 && onboardingModel.value("screenshotsFolder") !== "" ? onboardingModel.value("screenshotsFolder") : view.t("Screenshots…")
+                            onClicked: onboardingModel.pickScreenshotsFolder()
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "screenshotsPrompt"
+                visible: view.rev >= 0 && onboardingModel.value("fetchDownloads") === true && onboardingModel.value("screenshotsFolder") === ""
+                width: parent.width; height: promptRow.height + 24
+                radius: 14
+                color: theme.colors.selectedFill
+                border.width: 1.5; border.color: theme.colors.warmLine
+                Item {
+                    id: promptRow
+                    x: 12; y: 12; width: parent.width - 24
+                    height: Math.max(promptText.implicitHeight, chooseFolder.height)
+                    Icon { id: promptIcon; width: 22; height: 22; anchors.verticalCenter: parent.verticalCenter
+                           name: "camera.viewfinder"; color: theme.colors.warmInk; Accessible.ignored: true }
+                    Column {
+                        id: promptText
+                        anchors { left: promptIcon.right; leftMargin: 12; right: chooseFolder.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        spacing: 2
+                        Text { text: view.t("Pick your screenshots folder"); font: theme.font(14, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
+                        Text { width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
+                               text: view.t("Screenshots are only caught from the folder you choose, often the Desktop.")
+                               font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
+                    }
+                    PillButton {
+                        id: chooseFolder
+                        objectName: "chooseFolder"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        look: theme.pill("primary", true)
+                        reduceMotion: theme.reduceMotion
+                        text: view.t("Choose folder")
+                        onClicked: onboardingModel.pickScreenshotsFolder()
                     }
                 }
             }
@@ -591,22 +859,47 @@ Rectangle {
             spacing: 14
             Title { text: view.t("Where should they hang out?") }
             Subtitle { text: view.t("Pick the display your pets walk in on. They still visit the others.") }
-            Flow {
-                width: parent.width; spacing: 8
-                ChoiceChip {
-                    objectName: "display-every"
-                    text: view.t("Every display")
-                    selected: view.rev >= 0 && onboardingModel.value("homeDisplay") === ""
-                    onClicked: onboardingModel.set("homeDisplay", "")
-                }
+            HomeDisplayPicker {
+                objectName: "homeDisplayPicker"
+                width: parent.width
+                displays: view.rev >= 0 ? onboardingModel.displays() : []
+                selection: view.rev >= 0 && onboardingModel.value("homeDisplay") !== "" ? onboardingModel.value("homeDisplay") : null
+                onChosen: (choice) => onboardingModel.set("homeDisplay", choice === null ? "" : choice)
+            }
+            Text {
+                id: perPetToggle
+                objectName: "perPet"
+                property bool open: false
+                text: (open ? "▾ " : "▸ ") + view.t("Choose per pet")
+                font: theme.font(14, "medium"); color: theme.colors.ink
+                textFormat: Text.PlainText
+                activeFocusOnTab: true
+                Keys.onSpacePressed: open = !open
+                Accessible.role: Accessible.Button
+                Accessible.name: view.t("Choose per pet")
+                Accessible.checked: open
+                MouseArea { anchors.fill: parent; onClicked: parent.open = !parent.open }
+            }
+            BoundedScroll {
+                objectName: "perPetList"
+                visible: perPetToggle.open
+                width: parent.width
+                maxHeight: 190
                 Repeater {
-                    model: view.rev >= 0 ? onboardingModel.displays() : []
-                    ChoiceChip {
+                    model: view.rev >= 0 ? onboardingModel.picked() : []
+                    Item {
                         required property var modelData
-                        objectName: "display-" + modelData.id
-                        text: modelData.name
-                        selected: view.rev >= 0 && onboardingModel.value("homeDisplay") === modelData.id
-                        onClicked: onboardingModel.set("homeDisplay", modelData.id)
+                        width: parent.width - 8; height: 36
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name
+                               font: theme.font(15, "regular"); color: theme.colors.ink; textFormat: Text.PlainText }
+                        PetHomeMenu {
+                            objectName: "petHome-" + modelData.id
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            name: modelData.name
+                            displays: view.rev >= 0 ? onboardingModel.displays() : []
+                            choice: view.rev >= 0 ? onboardingModel.petHome(modelData.id) : null
+                            onChosen: (choice) => onboardingModel.setPetHome(modelData.id, choice)
+                        }
                     }
                 }
             }
