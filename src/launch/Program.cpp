@@ -360,7 +360,6 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                           model_.services().shell->reveal(url);
                                       })),
       onboardingViews_(router_, model_, onboardingDesktop()),
-      // The farewell scene is not on the stage yet: the views never see it playing.
       petsViews_(router_, model_, {.toggleOut = [this](const core::Uuid& pet) {
                      if (bridge_) bridge_->cast().toggleOut(pet);
                  }}),

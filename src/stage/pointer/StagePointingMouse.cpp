@@ -154,10 +154,10 @@ void StagePointing::rightMouseDown(DisplayID display) {
         hooks_.heldItems().rightClickedPet(*pressed, false, display);
     } else if (PetActor* near = hooks_.heldItems().heldActor(p, true)) {
         hooks_.heldItems().rightClickedPet(*near, true, display);
+    } else if (const auto project = hooks_.projects().project(p)) {
+        hooks_.projects().showProjectMenu(*project, display);
     } else {
         hooks_.menus().closeMenu(PetMenuRules::Dismissal::clickedElsewhere);
-        if (const auto project = hooks_.projects().project(p))
-            hooks_.projects().showProjectMenu(*project, display);
     }
 }
 

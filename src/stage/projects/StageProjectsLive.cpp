@@ -264,20 +264,23 @@ std::optional<core::Uuid> StageProjectsLive::project(QPointF point) const {
     return std::nullopt;
 }
 
-std::vector<std::pair<std::string, std::function<void()>>> StageProjectsLive::projectMenu(const core::Uuid& id) {
+std::vector<scene::PetMenuItem> StageProjectsLive::projectMenu(const core::Uuid& id) {
+    using Tone = scene::PetMenuItem::Tone;
     const auto found = projects_.find(id);
     if (found == projects_.end()) return {};
     const std::string kind = found->second.kind;
     const std::string name = content::L(projectKinds::name(kind).value_or(kind));
     std::weak_ptr<int> alive = alive_;
-    std::vector<std::pair<std::string, std::function<void()>>> menu;
-    menu.emplace_back(content::L("Pack away this {project}", {{"project", name}}), [this, alive, id] {
-        if (!alive.expired()) packAwayProject(id, true);
-    });
+    std::vector<scene::PetMenuItem> menu;
+    menu.emplace_back("project.pack", content::L("Pack away this {project}", {{"project", name}}), "shippingbox",
+                      Tone::normal, [this, alive, id] {
+                          if (!alive.expired()) packAwayProject(id, true);
+                      });
     if (projects_.size() > 1)
-        menu.emplace_back(content::L("Pack away everything they built"), [this, alive] {
-            if (!alive.expired()) (void)clearAll();
-        });
+        menu.emplace_back("project.packAll", content::L("Pack away everything they built"), "shippingbox.fill",
+                          Tone::normal, [this, alive] {
+                              if (!alive.expired()) (void)clearAll();
+                          });
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/life/visits/WindowWelcome.hpp"
+#include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/projects/ProjectPainter.hpp"
@@ -75,8 +76,10 @@ public:
     // Why the last start was refused; empty once a start got through.
     const std::string& projectRefusal() const { return refusal_; }
     void noteRefusal(std::string why) { refusal_ = std::move(why); }
-    // The menu of a project: its titles, each with what choosing it does.
-    std::vector<std::pair<std::string, std::function<void()>>> projectMenu(const core::Uuid& id);
+    // The menu of a project: its rows, each with what choosing it does.
+    std::vector<scene::PetMenuItem> projectMenu(const core::Uuid& id);
+    // A right click on a project opens its menu card beside it; a second one closes it.
+    void showProjectMenu(const core::Uuid& id, DisplayID display) override;
 
 private:
     double size() const;

@@ -79,6 +79,8 @@ HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage
         .reveal = [services](const core::Uuid& held) { services().heldItems->reveal(held); },
         .letGo = [services](const core::Uuid& held) { services().heldItems->letGo(held); },
         .showHint = [services](const core::Uuid& pet) { services().stage->showHint(pet); },
+        .sayGoodbye = [services](const core::Uuid& pet) { services().life->sayGoodbyeAgain(pet); },
+        .letStay = [services](const core::Uuid& pet) { services().life->letThemStay(pet); },
         .letItSleep = [services] { services().helpers->letComputerSleep(); },
         .askForNote = [services] { services().heldItems->askForNote(); },
         .surprise = [&model] { model.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); }); },

@@ -7,7 +7,6 @@
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
-#include "ui/pets/AdoptionRequests.hpp"
 #include "ui/pets/PetsValues.hpp"
 #include "ui/pets/ZidaReads.hpp"
 
@@ -129,14 +128,14 @@ QString AdoptModel::adoptTemplate(const QString& id) {
     const auto& cast = content->zida.zida;
     const auto pet = std::ranges::find(cast, id.toStdString(), &content::DefaultPetDefinition::id);
     if (pet == cast.end()) return {};
-    adoption::adoptTemplate(*pet);
+    if (port_.adoptTemplate) port_.adoptTemplate(*pet);
     return pets::qText(pet->name);
 }
 
 QString AdoptModel::adopt(const QString& kindText, const QString& coat, const QString& name) {
     const core::Kind kind = kindOr(kindText, core::Kind::cat);
     const std::string trimmed = trimmedName(name.toStdString());
-    adoption::adopt(kind, coat.toStdString(), trimmed);
+    if (port_.adopt) port_.adopt(kind, coat.toStdString(), trimmed);
     return pets::qText(trimmed.empty() ? brain::displayName(kind) : trimmed);
 }
 

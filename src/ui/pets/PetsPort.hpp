@@ -2,6 +2,8 @@
 
 #include "brain/household/TodayChip.hpp"
 #include "brain/pets/Pet.hpp"
+#include "content/catalogs/pets/DefaultZidaCatalog.hpp"
+#include "core/Kind.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/engine/EngineInput.hpp"
@@ -61,6 +63,11 @@ struct PetsPort {
     std::function<void(const core::Uuid&)> letThemStay;
     std::function<void(const core::Uuid&)> sayGoodbyeAgain;
     std::function<bool()> playingFarewell;
+
+    // Taking a starting pet in under its own name, and a pet of the user's own making; the
+    // household's room is checked again as the pet joins.
+    std::function<void(const content::DefaultPetDefinition&)> adoptTemplate;
+    std::function<void(core::Kind, const std::string& coat, const std::string& name)> adopt;
 
     // Calls a pet home from a trip; `done` gets the outcome to show.
     std::function<void(const core::Uuid&, std::function<void(ActionOutcome)> done)> callBack;

@@ -5,7 +5,6 @@
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
-#include "ui/pets/GreatFarewellRequests.hpp"
 #include "ui/profile/FlowLayout.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -82,11 +81,16 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
             if (const auto& db = model.database()) (void)db->clearMoodTaps();
             if (app::LiveLife* life = liveLife(model)) life->loadMoodWeek();
         },
-        .farewellBlock = [](const brain::Pet& pet) { return farewells::block(pet); },
-        .sendAwayForGood = [](const core::Uuid& pet) { farewells::sendAwayForGood(pet); },
-        .letThemStay = [](const core::Uuid& pet) { farewells::letThemStay(pet); },
-        .sayGoodbyeAgain = [](const core::Uuid& pet) { farewells::sayGoodbyeAgain(pet); },
-        .playingFarewell = std::move(stage.playingFarewell),
+        .farewellBlock = [&model](const brain::Pet& pet) -> std::optional<std::string> {
+            const auto block = model.services().life->farewellBlock(pet.id);
+            return block ? std::optional(app::farewellReason(*block, pet.name)) : std::nullopt;
+        },
+        .sendAwayForGood = [&model](const core::Uuid& pet) { model.services().life->sendAwayForGood(pet); },
+        .letThemStay = [&model](const core::Uuid& pet) { model.services().life->letThemStay(pet); },
+        .sayGoodbyeAgain = [&model](const core::Uuid& pet) { model.services().life->sayGoodbyeAgain(pet); },
+        .playingFarewell = [&model] { return model.services().stage->playingFarewell(); },
+        .adoptTemplate = [&model](const content::DefaultPetDefinition& pet) { model.adoptTemplate(pet, std::nullopt); },
+        .adopt = [&model](core::Kind kind, const std::string& coat, const std::string& name) { model.adopt(kind, coat, name); },
         .callBack = [&model](const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
             const auto& engine = model.engine();
             const brain::Pet* away = engine ? engine->brain.household.pet(pet) : nullptr;

@@ -21,7 +21,6 @@ class WindowRouter;
 // What the pets' views reach on the desktop stage; nothing where no stage runs.
 struct PetsStage {
     std::function<void(const core::Uuid&)> toggleOut;
-    std::function<bool()> playingFarewell;
 };
 
 // The pets app of the panel ("ZidaApp"), the profile windows ("ProfileView"), the household

@@ -1,4 +1,5 @@
 #include "scene/views/kit/ViewHost.hpp"
+#include "stage/fixtures/MenuCardReads.hpp"
 #include "stage/fixtures/PointerFixture.hpp"
 #include "stage/fixtures/TestTheme.hpp"
 #include "stage/held/HeldStage.hpp"
@@ -45,17 +46,9 @@ struct Menus : test::PointerFixture {
         pointAt(at);
         pointing.rightMouseDown(1);
     }
-    void tick(double seconds = 1.0 / 30) {
-        clock.advance(seconds);
-        pointing.pointerTick();
-    }
-    std::vector<std::string> menuEvents() const {
-        std::vector<std::string> kept;
-        for (const auto& e : events)
-            if (e.starts_with("pet menu")) kept.push_back(e);
-        return kept;
-    }
-    QRectF card() const { return menus.menuItem()->frame; }
+    void tick(double seconds = 1.0 / 30) { test::pointerTick(clock, pointing, seconds); }
+    std::vector<std::string> menuEvents() const { return test::menuEvents(events); }
+    QRectF card() const { return test::cardFrame(menus); }
 };
 
 TEST(PetMenuOnStage, ARightClickOpensTheCardBesideThePetAndKeepsItSitting) {

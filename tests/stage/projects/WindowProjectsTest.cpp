@@ -141,7 +141,7 @@ TEST(WindowProjects, PackingAwayByTheUserSaddensOnlyTheFirstBuilder) {
     f.clock.advance(20); // both builders sit again
     const auto menu = f.projects.projectMenu(f.projects.runs().begin()->first);
     ASSERT_EQ(menu.size(), 2u);
-    EXPECT_EQ(menu[1].first, "Pack away everything they built");
+    EXPECT_EQ(menu[1].title, "Pack away everything they built");
 
     EXPECT_EQ(f.projects.clearAll(), 2);
     EXPECT_TRUE(f.projects.runs().empty());

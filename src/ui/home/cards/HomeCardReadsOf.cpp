@@ -8,7 +8,6 @@
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/home/cards/ShowNights.hpp"
-#include "ui/home/cards/StageFarewellReads.hpp"
 #include "ui/kit/Components.hpp"
 
 namespace kobble::ui {
@@ -37,7 +36,7 @@ void readHousehold(HomeCardReads& reads, const app::AppModel& model) {
         attention.timeOuts.push_back({timeOut.id, timeOut.pet, app::CaseDesk::sentenceLine(brain, timeOut)});
     }
     if (household.farewell) attention.farewell = AttentionReads::FarewellRead{household.farewell->pet, household.farewell->name};
-    attention.farewellPlaying = playingFarewell(model);
+    attention.farewellPlaying = model.services().stage->playingFarewell();
     if (const auto postcard = brain::travel::duePostcard(brain)) {
         attention.postcardFrom = postcard->name;
         attention.postcard = postcard->id;

@@ -3,6 +3,7 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
+#include "ui/fixtures/LeavingModel.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -60,6 +61,30 @@ TEST(HomeCardsModel, QuickSettingsChangeTheRecordAndTheStageFollows) {
     cards.refresh();
     EXPECT_EQ(cards.quick().value("chaosChosen").toString(), QStringLiteral("unhinged"));
     EXPECT_EQ(cards.quick().value("chaosHint").toString(), QStringLiteral("About 8 surprises an hour"));
+}
+
+// The farewell card on a real model with the household's life glue: its text and its goodbye
+// button follow the stage's scene, and its two buttons reach the stage through the farewell.
+TEST(HomeCardsModel, TheFarewellCardFollowsTheSceneAndItsButtonsReachTheFarewell) {
+    render::test::ensureGuiApplication();
+    test::LeavingModel l;
+    ASSERT_TRUE(l.f.model->engine());
+    const QString id = QString::fromStdString(l.leaver.text());
+    WindowRouter router(WindowRouter::Lookups{});
+    HomeCardsModel cards(homeCardsPortOf(*l.f.model), router);
+    const auto card = [&] { cards.refresh(); return cards.attention().value("farewell").toMap(); };
+    EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.");
+    ASSERT_TRUE(card().value("canSayGoodbye").toBool());
+
+    cards.sayGoodbye(id);
+    l.f.settle();
+    EXPECT_EQ(l.f.stage->farewellsPlayed, std::vector{l.leaver});
+    EXPECT_EQ(card().value("text").toString(), "Momo is saying goodbye.");
+    EXPECT_FALSE(card().value("canSayGoodbye").toBool());
+
+    cards.letStay(id);
+    EXPECT_EQ(l.f.stage->farewellsCalledOff, 1);
+    EXPECT_EQ(card().value("text").toString(), "Momo is packed and waiting.") << "until the scene reports the pet stays";
 }
 
 TEST(HomeCardsModel, ButtonsReachTheModelWithTheirIds) {

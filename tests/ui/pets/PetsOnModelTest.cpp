@@ -1,0 +1,88 @@
+#include "app/fixtures/ModelFixture.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/fixtures/Canvas.hpp"
+#include "ui/fixtures/LeavingModel.hpp"
+#include "ui/pets/AdoptModel.hpp"
+#include "ui/pets/PetsViews.hpp"
+#include "ui/profile/ProfileModel.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+const brain::Pet* named(const app::AppModel& model, std::string_view name) {
+    const auto& zida = model.engine()->brain.household.zida;
+    const auto found = std::ranges::find(zida, name, &brain::Pet::name);
+    return found == zida.end() ? nullptr : &*found;
+}
+
+// The adopt window on a real model: both adoptions join the household, and a full household
+// takes no one in.
+TEST(PetsOnModel, AdoptionsJoinTheHouseholdUntilItIsFull) {
+    render::test::ensureGuiApplication();
+    app::test::ModelFixture f;
+    f.store(8);
+    app::AppModel& model = f.make();
+    model.start();
+    f.settle();
+    ASSERT_TRUE(model.engine());
+    AdoptModel adoption(petsPortOf(model, {}));
+
+    EXPECT_EQ(adoption.adopt("dog", "", "  Bo  "), "Bo");
+    f.settle();
+    const brain::Pet* bo = named(model, "Bo");
+    ASSERT_NE(bo, nullptr);
+    EXPECT_EQ(bo->kind, core::Kind::dog);
+    EXPECT_TRUE(bo->status.is<brain::PetStatus::Out>()) << "a new pet comes straight out";
+
+    const content::DefaultPetDefinition starter{.id = "zida.pip", .name = "Pip", .kind = "cat", .coat = "", .traits = {}, .line = ""};
+    petsPortOf(model, {}).adoptTemplate(starter);
+    f.settle();
+    const brain::Pet* joined = named(model, "Pip");
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->templateID, starter.id);
+    EXPECT_EQ(model.engine()->brain.household.zida.size(), 10u);
+
+    (void)adoption.adopt("cat", "", "Eleven");
+    f.settle();
+    EXPECT_EQ(named(model, "Eleven"), nullptr) << "ten is the household's limit";
+    EXPECT_EQ(model.engine()->brain.household.zida.size(), 10u);
+}
+
+// The profile's farewell row on a real model with the household's life glue: the row follows the
+// stage's scene, the goodbye plays again on the stage, and letting the pet stay calls the scene off.
+TEST(PetsOnModel, TheProfileSaysGoodbyeAgainAndLetsStayThroughTheLifeAndTheStage) {
+    render::test::ensureGuiApplication();
+    test::LeavingModel l;
+    ASSERT_TRUE(l.f.model->engine());
+    WindowRouter router(WindowRouter::Lookups{});
+    ProfileModel profiles(petsPortOf(*l.f.model, {}), router);
+    const QString leaver = QString::fromStdString(l.leaver.text());
+    const auto row = [&](const core::Uuid& pet) {
+        profiles.refresh();
+        return profiles.profile(QString::fromStdString(pet.text()), true);
+    };
+    EXPECT_TRUE(row(l.leaver)["leaving"].toBool());
+    EXPECT_EQ(row(l.leaver)["farewellBlock"].toString(), "") << "its own farewell may go on";
+    EXPECT_EQ(row(l.other)["farewellBlock"].toString(), "Another goodbye is already going.");
+    EXPECT_FALSE(row(l.leaver)["playingFarewell"].toBool());
+
+    profiles.sayGoodbyeAgain(leaver);
+    l.f.settle();
+    EXPECT_EQ(l.f.stage->farewellsPlayed, std::vector{l.leaver});
+    EXPECT_TRUE(row(l.leaver)["playingFarewell"].toBool()) << "the again button hides while the scene plays";
+    profiles.sayGoodbyeAgain(QString::fromStdString(l.other.text()));
+    EXPECT_EQ(l.f.stage->farewellsPlayed.size(), 1u) << "the other pet is not leaving";
+
+    profiles.letThemStay(leaver);
+    EXPECT_EQ(l.f.stage->farewellsCalledOff, 1);
+    EXPECT_FALSE(row(l.leaver)["playingFarewell"].toBool());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
