@@ -27,6 +27,9 @@ struct HeldFeaturesPort {
     std::function<bool()> mayShow;
     // Pictures of held picture and video files; none makes no pictures.
     std::shared_ptr<HeldPreviews> previews;
+    // Whether the pets fetch finished downloads, and new screenshots; empty: they do not.
+    std::function<bool()> fetchDownloads;
+    std::function<bool()> fetchScreenshots;
 };
 
 } // namespace kobble::app

@@ -30,7 +30,10 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                           .completeStarter = [&model](StarterTask task) { model.services().life->completeStarter(task); },
                           .mayShow = [&model] {
                               return !model.headless() && !model.storageRecoveryRequired() && !model.suppressSaves();
-                          }}};
+                          },
+                          .previews = {},
+                          .fetchDownloads = [&model] { return model.settings().fetchDownloads; },
+                          .fetchScreenshots = [&model] { return model.settings().screenshotsFolder.has_value(); }}};
 }
 
 } // namespace kobble::app
