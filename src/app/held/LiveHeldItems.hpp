@@ -94,6 +94,8 @@ public:
     void scheduleBringBackAtFocusEnd(const core::Uuid& held);
     void scheduleBringBack(const core::Uuid& held, const std::string& app, const std::string& name);
     void clearBringBack(const core::Uuid& held);
+    // Asks when the pet should bring the item back, and promises it.
+    void askBringBack(const core::Uuid& held);
     // Walks the item back with a card now; false when its pet is not out to bring it.
     bool bringBack(const core::Uuid& held);
 

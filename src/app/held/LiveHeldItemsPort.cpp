@@ -33,7 +33,10 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                           },
                           .previews = {},
                           .fetchDownloads = [&model] { return model.settings().fetchDownloads; },
-                          .fetchScreenshots = [&model] { return model.settings().screenshotsFolder.has_value(); }}};
+                          .fetchScreenshots = [&model] { return model.settings().screenshotsFolder.has_value(); },
+                          .ask = [&model](const Question& question, std::function<void(QuestionAnswer)> answered) {
+                              model.services().router->ask(question, std::move(answered));
+                          }}};
 }
 
 } // namespace kobble::app

@@ -102,24 +102,25 @@ TEST(HeldFetching, ArrivalsWaitWhileQuietKeepingTheNewestFourForFifteenMinutes) 
     EXPECT_EQ(t.held->fetchQueue().front().name, "4.zip");
 }
 
-TEST(HeldFetching, FetchedFilesAreLetGoWhenGoneOrOldUnlessLentOrPromised) {
+TEST(HeldFetching, FetchedFilesAreLetGoWhenGoneOrOldUnlessPromisedBack) {
     Fetching t;
     t.download("old.zip");
-    const auto id = t.item()->id;
     t.held->fetchedTick(t.now().adding(1799));
     EXPECT_NE(t.item(), nullptr);
-
-    t.held->scheduleBringBack(id, t.now().adding(7200), std::nullopt);
-    t.held->fetchedTick(t.now().adding(1800));
-    EXPECT_NE(t.item(), nullptr) << "a promise to bring it back outlives the half hour";
-    t.held->clearBringBack(id);
-
     t.rig.quiet = true;
     t.rig.stage.said.clear();
     t.held->fetchedTick(t.now().adding(1800));
     EXPECT_EQ(t.item(), nullptr) << "let go while quiet too";
     EXPECT_TRUE(t.rig.stage.said.empty()) << "but without a word";
     EXPECT_FALSE(t.rig.stage.props.contains(t.miso));
+
+    t.rig.quiet = false;
+    t.download("promised.zip");
+    const auto promised = t.item()->id;
+    t.held->scheduleBringBack(promised, t.now().adding(7200), std::nullopt);
+    t.held->fetchedTick(t.now().adding(1800));
+    EXPECT_NE(t.item(), nullptr) << "a promise to bring it back outlives the half hour";
+    t.held->letGo(promised);
 
     t.rig.quiet = false;
     t.download("moved.zip");
