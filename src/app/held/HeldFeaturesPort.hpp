@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/held/HeldPreviews.hpp"
+#include "app/services/Question.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "signals/calendar/CalendarEvent.hpp"
@@ -27,6 +28,11 @@ struct HeldFeaturesPort {
     std::function<bool()> mayShow;
     // Pictures of held picture and video files; none makes no pictures.
     std::shared_ptr<HeldPreviews> previews;
+    // Whether the pets fetch finished downloads, and new screenshots; empty: they do not.
+    std::function<bool()> fetchDownloads;
+    std::function<bool()> fetchScreenshots;
+    // Asks the user in a window of its own; empty: the held menu offers the ready-made times itself.
+    std::function<void(const Question&, std::function<void(QuestionAnswer)>)> ask;
 };
 
 } // namespace kobble::app

@@ -5,6 +5,8 @@
 #include "core/Log.hpp"
 #include "core/codec/Json.hpp"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 KOBBLE_CODEC_DEFINE(kobble::app::HeldPreview);
@@ -75,6 +77,15 @@ std::optional<stage::HeldBadge> HeldItem::badge() const {
 }
 
 bool HeldItem::scheduled() const { return returnAt || returnApp || returnOnFocusEnd.value_or(false); }
+
+std::vector<std::string> HeldItem::existingPaths() const {
+    std::vector<std::string> kept;
+    for (const auto& path : paths) {
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) kept.push_back(path);
+    }
+    return kept;
+}
 
 stage::HeldProp HeldItem::prop(core::Date now) const {
     stage::HeldProp made{.kind = kind,

@@ -81,6 +81,8 @@ struct HeldItem {
     std::optional<stage::HeldBadge> badge() const;
     // A bring-back rule is set.
     bool scheduled() const;
+    // Its files that are still there.
+    std::vector<std::string> existingPaths() const;
     // What the stage draws, strained by the time held until `now`.
     stage::HeldProp prop(core::Date now) const;
 

@@ -56,9 +56,13 @@ std::vector<BringBackChoice> LiveHeldItems::bringBackChoices(const std::vector<s
 std::vector<scene::PetMenuItem> LiveHeldItems::bringBackItems(const HeldItem& item) {
     std::vector<scene::PetMenuItem> rows;
     const core::Uuid id = item.id;
-    // No window asks when yet: the ready-made answers are the menu's rows.
+    if (port_.features.ask) {
+        rows.push_back(row("held.later", content::L("Bring it back later…"), "clock.arrow.circlepath",
+                           [this, id] { askBringBack(id); }));
+    }
+    // Without a window to ask in, the ready-made answers are the menu's rows.
     const auto events = port_.features.events ? port_.features.events() : std::vector<signals::CalendarEvent>{};
-    for (const auto& choice : bringBackChoices(events)) {
+    for (const auto& choice : port_.features.ask ? std::vector<BringBackChoice>{} : bringBackChoices(events)) {
         rows.push_back(row("held.later." + choice.id,
                            content::L("Bring it back: {when}", {{"when", choice.title}}), "clock.arrow.circlepath",
                            [this, id, choice] {
@@ -172,5 +176,30 @@ bool LiveHeldItems::bringBack(const core::Uuid& held) {
         port_.features.deliverCard(broughtBackCard(promise, pet->name, port_.roads.now(), locale()));
     return true;
 }
+
+void LiveHeldItems::askBringBack(const core::Uuid& held) {
+    const auto* found = item(held);
+    if (!found || !port_.features.ask) return;
+    const auto* pet = port_.roads.brain().household.pet(found->pet);
+    if (!pet) return;
+    const auto events = port_.features.events ? port_.features.events() : std::vector<signals::CalendarEvent>{};
+    auto choices = bringBackChoices(events);
+    if (choices.empty()) return;
+    using content::L;
+    Question question{.message = L("When should {name} bring it back?", {{"name", pet->name}}),
+                      .detail = L("{name} keeps holding it and finds you then. Nothing is moved or changed.",
+                                  {{"name", pet->name}}),
+                      .buttons = {L("Bring it back"), L("Cancel")}};
+    for (const auto& choice : choices) question.choices.push_back(choice.title);
+    port_.features.ask(question, [this, held, choices = std::move(choices),
+                                  alive = std::weak_ptr<int>(alive_)](QuestionAnswer answer) {
+        if (!alive.lock() || answer.button != 0) return;
+        if (answer.choice < 0 || static_cast<std::size_t>(answer.choice) >= choices.size()) return;
+        const auto& choice = choices[static_cast<std::size_t>(answer.choice)];
+        if (choice.onFocusEnd) return scheduleBringBackAtFocusEnd(held);
+        if (choice.at) scheduleBringBack(held, *choice.at, choice.meetingStart);
+    });
+}
+
 
 } // namespace kobble::app

@@ -26,15 +26,6 @@ std::string takeLine(const HeldItem& item) {
     return "held.take.medium";
 }
 
-std::vector<std::string> existing(const std::vector<std::string>& paths) {
-    std::vector<std::string> kept;
-    for (const auto& path : paths) {
-        std::error_code error;
-        if (std::filesystem::exists(path, error)) kept.push_back(path);
-    }
-    return kept;
-}
-
 } // namespace
 
 LiveHeldItems::LiveHeldItems(Port port) : port_(std::move(port)) {}
@@ -156,7 +147,7 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
 }
 
 std::vector<std::string> LiveHeldItems::filesLeft(const HeldItem& held, bool letGoWhenNone) {
-    auto kept = existing(held.paths);
+    auto kept = held.existingPaths();
     if (kept.empty()) {
         port_.stage().speak(held.pet, "held.gone");
         if (letGoWhenNone) release(held.id);

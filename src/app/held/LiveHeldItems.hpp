@@ -8,6 +8,7 @@
 #include "app/held/HeldFeaturesPort.hpp"
 #include "app/services/HeldItems.hpp"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,6 +94,8 @@ public:
     void scheduleBringBackAtFocusEnd(const core::Uuid& held);
     void scheduleBringBack(const core::Uuid& held, const std::string& app, const std::string& name);
     void clearBringBack(const core::Uuid& held);
+    // Asks when the pet should bring the item back, and promises it.
+    void askBringBack(const core::Uuid& held);
     // Walks the item back with a card now; false when its pet is not out to bring it.
     bool bringBack(const core::Uuid& held);
 
@@ -101,6 +104,27 @@ public:
     std::optional<std::string> holdSelection(const std::vector<std::string>& files) override;
     // The pet takes what a drag onto it offers; false when it took nothing.
     bool holdDropped(const core::Uuid& pet, const ClipboardContent& content);
+
+    // Fetching downloads and screenshots (HeldFetching.cpp).
+    struct FetchArrival {
+        std::string name;
+        std::string path;
+        HeldSource source = HeldSource::download;
+        core::Date at;
+        bool operator==(const FetchArrival&) const = default;
+    };
+    static constexpr std::size_t mostArrivalsWaiting = 4;
+    static constexpr double oldestArrival = 900;  // seconds
+    static constexpr double fetchedLife = 1800;   // seconds after the catch
+    void fetchIfWanted(const signals::SignalEvent& event) override;
+    // True when the arrival is dealt with: a pet caught it, or its file is gone.
+    bool catchArrival(const FetchArrival& arrival, core::Date now);
+    void fetchTick(core::Date now) override;
+    void fetchedTick(core::Date now) override;
+    bool takeFetchClaim(const std::string& dedupeKey) override { return fetchClaimed_.erase(dedupeKey) > 0; }
+    const std::deque<FetchArrival>& fetchQueue() const { return fetchQueue_; }
+    // Out, free to hold, not keeping apart and without a desk.
+    std::optional<core::Uuid> freeHolderPet();
 
     // Starts the picture of a held picture or video file that has none yet (HeldPreviewing.cpp).
     void makePreview(const core::Uuid& held);
@@ -128,6 +152,8 @@ private:
     std::optional<std::string> bringBackFrontApp_;
     // Items on their way between pets; they are not brought back meanwhile.
     std::set<core::Uuid> passing_;
+    std::deque<FetchArrival> fetchQueue_;
+    std::set<std::string> fetchClaimed_; // "dl-" and the path of downloads a pet caught
     bool loaded_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // menu rows chosen after we are gone do nothing
 };

@@ -30,6 +30,12 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                           .completeStarter = [&model](StarterTask task) { model.services().life->completeStarter(task); },
                           .mayShow = [&model] {
                               return !model.headless() && !model.storageRecoveryRequired() && !model.suppressSaves();
+                          },
+                          .previews = {},
+                          .fetchDownloads = [&model] { return model.settings().fetchDownloads; },
+                          .fetchScreenshots = [&model] { return model.settings().screenshotsFolder.has_value(); },
+                          .ask = [&model](const Question& question, std::function<void(QuestionAnswer)> answered) {
+                              model.services().router->ask(question, std::move(answered));
                           }}};
 }
 

@@ -153,6 +153,8 @@ void LiveHelpers::evaluate() {
     const core::Calendar calendar = port_.calendar();
     const SignalSnapshot snapshot = port_.hub->snapshot();
     const auto events = port_.hub->takeEvents();
+    if (port_.beforeRules)
+        for (const auto& event : events) port_.beforeRules(event);
     const auto alerts = centre_.evaluate(now, calendar, snapshot, events, state_, situation(snapshot), port_.locale);
     // Withdrawn first: a resolved card goes before any new one comes.
     for (const auto& withdrawn : centre_.takeWithdrawn()) port_.withdraw(withdrawn);

@@ -48,6 +48,8 @@ public:
         std::function<bool()> studio;
         std::function<void(const helpers::HelperAlert&)> deliver;
         std::function<void(const helpers::HelperAlert&)> withdraw;
+        // Sees each event before the rules do (the pets fetch downloads); empty: nothing does.
+        std::function<void(const signals::SignalEvent&)> beforeRules;
         // The kinds and settings the sources need changed.
         std::function<void()> sourcesChanged;
         FocusRuns::Port runs;

@@ -62,8 +62,14 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                 },
             .quietUntil = [&model] { return model.services().stage->quietUntil(); },
             .studio = [&model] { return model.services().stageExtras->studioBackdrop().has_value(); },
-            .deliver = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->deliver(alert); },
+            .deliver =
+                [&model](const helpers::HelperAlert& alert) {
+                    // A download a pet brought needs no card of its own.
+                    if (model.services().heldItems->takeFetchClaim(alert.dedupeKey)) return;
+                    model.services().helpersGlue->deliver(alert);
+                },
             .withdraw = [&model](const helpers::HelperAlert& alert) { model.services().helpersGlue->withdraw(alert); },
+            .beforeRules = [&model](const signals::SignalEvent& event) { model.services().heldItems->fetchIfWanted(event); },
             .sourcesChanged = [&model] { model.updateSources(); },
             .runs = FocusRuns::portOf(model),
             .services = [&model]() -> const content::ServiceCatalog& { return model.content().services; },

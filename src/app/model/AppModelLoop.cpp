@@ -29,6 +29,7 @@ void AppModel::secondTick() {
 
     if (tickCount_ % contextEvery == 0) {
         updateBrainContext(snapshot);
+        services_.heldItems->fetchTick(now());
         perform([](episodes::HouseholdEngine& engine) { return engine.tick(); });
         services_.helpers->evaluate();
         checkPendingPermissions();
@@ -56,6 +57,7 @@ void AppModel::secondTick() {
         }
         services_.stage->oppTick();
         services_.planner->minuteTick();
+        services_.heldItems->fetchedTick(current);
         services_.heldItems->heldTick(current);
     }
     if (tickCount_ % minuteEvery == mailboxAt) services_.deliveries->mailboxTick();

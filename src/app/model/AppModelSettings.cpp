@@ -80,6 +80,8 @@ void AppModel::updateSources() {
         needed.insert(kind);
     // A finished download can become a fetch, and the pets sit up at one.
     if (settings_.fetchDownloads || settings_.sitUp) needed.insert(SignalKind::downloads);
+    // A chosen screenshots folder is watched for the pets to fetch what lands there.
+    if (settings_.screenshotsFolder) needed.insert(SignalKind::screenshots);
     // Offline nothing reaches the network, and a service switched off stays stopped whoever reads it.
     const auto drop = [&needed](const std::string& name) {
         if (const auto kind = core::enumFromId<SignalKind>(name)) needed.erase(*kind);

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace kobble::signals {
+struct SignalEvent;
 struct SignalSnapshot;
 }
 
@@ -59,6 +60,15 @@ public:
     virtual void letGo(const core::Uuid& /*held*/) {}
     // Once a second: items promised back come back when they are due.
     virtual void bringBackTick(const signals::SignalSnapshot& /*snapshot*/, core::Date /*now*/) {}
+    // A finished download or a new screenshot is fetched by a free pet, or waits for one.
+    virtual void fetchIfWanted(const signals::SignalEvent& /*event*/) {}
+    // Every five seconds: waiting files are fetched once a pet is free.
+    virtual void fetchTick(core::Date /*now*/) {}
+    // Every minute, before the held tick: fetched files gone or too old are let go.
+    virtual void fetchedTick(core::Date /*now*/) {}
+    // Whether a pet brought this download itself, so its helper card is not shown; the claim is
+    // spent by asking.
+    virtual bool takeFetchClaim(const std::string& /*dedupeKey*/) { return false; }
 };
 
 } // namespace kobble::app

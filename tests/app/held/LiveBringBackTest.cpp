@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
@@ -30,6 +32,7 @@ TEST(LiveBringBack, BringsItBackWhenDueWithACardAndAChime) {
     Later t;
     const auto id = t.give(t.miso, "flight confirmation 4471");
     t.rig.stage.strains[t.miso] = 0.6;
+    t.rig.stage.sounds.clear(); // the pop of taking it
     t.held->scheduleBringBack(id, t.now().adding(3600), std::nullopt);
     EXPECT_EQ(t.rig.stage.lastLine(), "later.set");
     EXPECT_EQ(t.rig.stage.strains.at(t.miso), 0) << "a promise to come back lifts the strain";
@@ -160,6 +163,42 @@ TEST(LiveBringBack, MenuRowsPromiseAndCancel) {
                                  [](const auto& s) { return s.second; }),
               1)
         << "cancelling nothing says nothing";
+}
+
+TEST(LiveBringBack, AWindowAsksWhenAndOnlyTheFirstButtonPromises) {
+    Rig rig;
+    rig.windows = true;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    rig.clipboard->content = {.text = "passport number"};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto rows = held->heldMenuItems(miso);
+    EXPECT_TRUE(std::ranges::none_of(rows, [](const auto& r) { return r.id().starts_with("held.later."); }))
+        << "the ready-made times are in the window, not the menu";
+    const auto later = std::ranges::find_if(rows, [](const auto& r) { return r.id() == "held.later"; });
+    ASSERT_NE(later, rows.end());
+    EXPECT_EQ(later->title, "Bring it back later…");
+
+    later->run();
+    ASSERT_EQ(rig.asked.size(), 1u);
+    const auto& question = rig.asked[0].first;
+    EXPECT_EQ(question.message, "When should Miso bring it back?");
+    EXPECT_EQ(question.detail, "Miso keeps holding it and finds you then. Nothing is moved or changed.");
+    EXPECT_EQ(question.buttons, (std::vector<std::string>{"Bring it back", "Cancel"}));
+    const auto threeHours = std::ranges::find(question.choices, std::string("In 3 hours"));
+    ASSERT_NE(threeHours, question.choices.end());
+    const int chosen = static_cast<int>(threeHours - question.choices.begin());
+
+    rig.asked[0].second({.button = 1, .choice = chosen});
+    rig.asked[0].second({.button = std::nullopt, .choice = chosen});
+    EXPECT_FALSE(held->heldItem(miso)->scheduled()) << "Cancel and closing the window promise nothing";
+    const auto now = rig.f.clock->now();
+    rig.asked[0].second({.button = 0, .choice = chosen});
+    EXPECT_EQ(held->heldItem(miso)->returnAt, now.adding(10'800));
+    EXPECT_EQ(rig.stage.lastLine(), "later.set");
+
+    held->askBringBack(core::Uuid::random());
+    EXPECT_EQ(rig.asked.size(), 1u) << "an item no pet holds is not asked about";
 }
 
 } // namespace KOBBLE_TEST_UNIT

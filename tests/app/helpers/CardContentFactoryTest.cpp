@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 

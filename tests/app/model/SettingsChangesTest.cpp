@@ -198,6 +198,11 @@ TEST(AppModelSettings, TheSourcesFollowTheHelpersAndTheDownloadSettings) {
     withDownloads.insert("downloads");
     EXPECT_EQ(services.hub->needed[0], withDownloads);
     EXPECT_EQ(services.hub->needed[1], base);
+    applied(f, [](AppSettings& s) { s.screenshotsFolder = "Screenshots"; });
+    ASSERT_EQ(services.hub->needed.size(), 3u);
+    auto withScreenshots = base;
+    withScreenshots.insert("screenshots");
+    EXPECT_EQ(services.hub->needed[2], withScreenshots) << "a chosen screenshots folder is watched";
 
     ModelFixture headless;
     NotingServices quiet;
