@@ -31,6 +31,8 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/wardrobe/WardrobeViews.hpp"
+#include "ui/collection/CollectionViews.hpp"
 
 #include <QStringList>
 
@@ -115,6 +117,8 @@ private:
     ui::PanelViews panelViews_;
     ui::SettingsViews settingsViews_;
     ui::OnboardingViews onboardingViews_;
+    ui::WardrobeViews wardrobeViews_;
+    ui::CollectionViews collectionViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;
