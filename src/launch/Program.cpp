@@ -361,6 +361,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       onboardingViews_(router_, model_, onboardingDesktop()),
       wardrobeViews_(router_, model_),
       collectionViews_(router_, model_),
+      petSettingsViews_(router_, model_),
       answers_(model_, brain::DisplayLocale::current()) {
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
     onboardingWindow_->attach(router_);

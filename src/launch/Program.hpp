@@ -33,6 +33,7 @@
 #include "ui/router/WindowRouter.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
+#include "ui/petsettings/PetSettingsViews.hpp"
 
 #include <QStringList>
 
@@ -119,6 +120,7 @@ private:
     ui::OnboardingViews onboardingViews_;
     ui::WardrobeViews wardrobeViews_;
     ui::CollectionViews collectionViews_;
+    ui::PetSettingsViews petSettingsViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;
