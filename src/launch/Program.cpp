@@ -31,6 +31,7 @@
 #include "platform/notifications/DesktopShell.hpp"
 #include "platform/held/HeldItemSecrets.hpp"
 #include "platform/held/QtHeldClipboard.hpp"
+#include "platform/held/QtHeldPreviews.hpp"
 #include "platform/plans/CalendarLinkSecrets.hpp"
 #include "platform/plans/QtCalendarFetch.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
@@ -359,10 +360,15 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
                                           model_.services().shell->reveal(url);
                                       })),
       onboardingViews_(router_, model_, onboardingDesktop()),
+      // The farewell scene is not on the stage yet: the views never see it playing.
+      petsViews_(router_, model_, {.toggleOut = [this](const core::Uuid& pet) {
+                     if (bridge_) bridge_->cast().toggleOut(pet);
+                 }}),
       wardrobeViews_(router_, model_),
       collectionViews_(router_, model_),
       petSettingsViews_(router_, model_),
       answers_(model_, brain::DisplayLocale::current()) {
+    model_.watchEngine([this] { petsViews_.refresh(); });
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
     onboardingWindow_->attach(router_);
     if (stage_) {
@@ -389,8 +395,23 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
         model_, mainQueue_, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
     model_.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model_), content_.bundle,
                                                    stage_ ? stage_->controller().reports : offstageReports_));
-    model_.setHeldItems(std::make_shared<app::LiveHeldItems>(app::LiveHeldItems::portOf(
-        model_, std::make_shared<platform::QtHeldClipboard>(), platform::heldItemSecrets())));
+    auto heldPort = app::LiveHeldItems::portOf(model_, std::make_shared<platform::QtHeldClipboard>(),
+                                               platform::heldItemSecrets());
+    heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(mainQueue_);
+    auto held = std::make_shared<app::LiveHeldItems>(std::move(heldPort));
+    if (stage_) {
+        // Weakly: the stage may outlive the model's held items.
+        stage_->takeDrops(
+            [weak = std::weak_ptr(held)](const core::Uuid& pet) {
+                const auto live = weak.lock();
+                return live && live->canHold(pet);
+            },
+            [weak = std::weak_ptr(held)](const core::Uuid& pet, const QMimeData& data) {
+                const auto live = weak.lock();
+                return live && live->holdDropped(pet, platform::QtHeldClipboard::contentOf(&data));
+            });
+    }
+    model_.setHeldItems(held);
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();

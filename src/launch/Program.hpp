@@ -27,6 +27,7 @@
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/StageReports.hpp"
 #include "ui/panel/PanelViews.hpp"
+#include "ui/pets/PetsViews.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
@@ -118,6 +119,7 @@ private:
     ui::PanelViews panelViews_;
     ui::SettingsViews settingsViews_;
     ui::OnboardingViews onboardingViews_;
+    ui::PetsViews petsViews_;
     ui::WardrobeViews wardrobeViews_;
     ui::CollectionViews collectionViews_;
     ui::PetSettingsViews petSettingsViews_;

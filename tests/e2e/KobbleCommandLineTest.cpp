@@ -147,6 +147,7 @@ TEST_F(RunningKobble, RemindersFocusRunsMessagesAgentsAndThingsToHoldAreTaken) {
                                                   std::vector<std::string>{"say", "hi"},
                                                   std::vector<std::string>{"agent", "--status", "start"},
                                                   std::vector<std::string>{"hold-copied"},
+                                                  std::vector<std::string>{"hold"},
                                                   std::vector<std::string>{"hold-note", "milk"}}) {
         const auto ran = run(words);
         EXPECT_EQ(ran.status, 0) << words.front() << ": " << ran.output;

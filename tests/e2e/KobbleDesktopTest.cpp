@@ -11,6 +11,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QImage>
+#include <QProcess>
 #include <QStringList>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -293,6 +294,123 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
     std::string report;
     for (const auto& [why, count] : misses) report += why + ": " + std::to_string(count) + "\n";
     EXPECT_TRUE(answered) << report << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The clipboard peer, another program on the test's display: "copy TEXT" owns the clipboard until
+// its input closes; "read" prints "plain" or "concealed", then the text.
+struct ClipboardPeer {
+    QProcess process;
+    explicit ClipboardPeer(const QStringList& args) {
+        process.start(KOBBLE_CLIPBOARD_PEER, args);
+        process.waitForStarted();
+    }
+    ~ClipboardPeer() {
+        process.closeWriteChannel();
+        process.waitForFinished();
+    }
+    bool ready() { return process.waitForReadyRead(10'000) && process.readLine().trimmed() == "ready"; }
+    static QString read() {
+        QProcess reader;
+        reader.start(KOBBLE_CLIPBOARD_PEER, {"read"});
+        reader.waitForFinished(10'000);
+        return QString::fromUtf8(reader.readAllStandardOutput());
+    }
+};
+
+// The bounds of the pixels of exactly `colour` in `shot`; none when there are none.
+std::optional<QRect> colourBounds(const QImage& shot, QRgb colour) {
+    QRect bounds;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            if (shot.pixel(x, y) == colour) bounds |= QRect(x, y, 2, 2);
+    return bounds.isNull() ? std::nullopt : std::optional(bounds);
+}
+
+// Text another program copied: the hold hot key gives it to a pet, which carries it over its head;
+// a right click on what it carries opens its menu, and "Copy it back to the clipboard" puts the
+// text back where the other program reads it.
+TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
+    Home home;
+    Kobble kobble(home, "hold");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("hold-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    ClipboardPeer copier({"copy", "Buy oat milk on the way home"});
+    ASSERT_TRUE(copier.ready());
+    // What the pet holds: a text's paper sheet, in its own colour.
+    const QRgb sheetFill = 0xffFAF8F2;
+    const auto holder = [&](const QImage& shot) -> std::optional<QRect> {
+        const auto sheet = colourBounds(shot, sheetFill);
+        return sheet && sheet->width() > 30 ? sheet : std::nullopt;
+    };
+    // The hot key may come before Kobble's grab of it is in place: it is pressed again until a pet holds.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            xdotool({"key", "ctrl+alt+c"});
+            return waitForScreen("hold-2-carried", [&](const QImage& shot) { return holder(shot).has_value(); }, 10);
+        },
+        4 * startSeconds))
+        << kobble.session.output();
+
+    // Right-click what the pet carries. The menu of what it holds is short; a click that found the
+    // pet itself opens its longer menu. The row "Copy it back to the clipboard" is chosen once it
+    // lights up under the pointer, as a user would wait to see. A pet that walked off with its card
+    // closes it: a click elsewhere, and the whole is tried again.
+    const QRgb menuFill = 0xffFFF8EC;
+    copier.process.closeWriteChannel();
+    std::map<std::string, int> misses; // why attempts failed, for the report
+    const auto report = [&] {
+        std::string text;
+        for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
+        return text;
+    };
+    const auto giveBack = [&] {
+        const auto sheet = holder(desktop->screenshot());
+        if (!sheet) return ++misses["nothing held in view"], false;
+        const QPoint at = sheet->center();
+        // The overlay takes the pointer once it is over a pet or what one holds.
+        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
+            return ++misses["xdotool failed"], false;
+        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
+        if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
+        std::optional<QRect> card;
+        const bool opened = waitForScreen("hold-3-menu",
+                                          [&](const QImage& shot) {
+                                              card = colourBounds(shot, menuFill);
+                                              return card && card->width() > 150;
+                                          },
+                                          3);
+        if (!opened) return ++misses["no menu opened"], false;
+        if (card->height() >= 230) return ++misses["the pet's own menu opened"], false;
+        // The first row under the card's header; its plain right end takes the hover colour.
+        const QPoint row(card->left() + 60, card->top() + 49);
+        const QPoint plain(card->left() + 234, row.y());
+        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, 2))
+            return ++misses["the card went before its row was seen"], false;
+        if (!xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())}))
+            return ++misses["xdotool failed"], false;
+        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) != menuFill; }, 2))
+            return ++misses["the row did not light up"], false;
+        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
+        if (pollUntil([&] { return ClipboardPeer::read() == "plain\nBuy oat milk on the way home"; }, 3)) return true;
+        return ++misses["nothing came back to the clipboard"], false;
+    };
+    // A press of the hot key that seemed lost may have given a second pet a copy: the sheet given
+    // back is the one that goes.
+    const auto sheetPixels = [&](const QImage& shot) {
+        int count = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == sheetFill;
+        return count;
+    };
+    const int held = sheetPixels(desktop->screenshot());
+    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
+    EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(), false); }, 4 * startSeconds))
+        << report() << ClipboardPeer::read().toStdString() << kobble.session.output();
+    EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) { return sheetPixels(shot) < held * 3 / 4; }))
+        << "the pet carries it no more";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
@@ -583,6 +701,38 @@ TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     ASSERT_TRUE(stillCard("12-meeting-card", withCard)) << kobble.session.output();
     EXPECT_TRUE(waitForBringer("12-meeting-brought", withCard)) << "no pet came to the card";
     EXPECT_TRUE(logSays(home, "A card of heads is shown")) << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// On the household's second day the comfort pet asks "How's today?" once the user and the pet
+// have been free for a minute and a half: its card comes to the top of the screen.
+TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    {
+        Kobble first(home, "comfort-first");
+        ASSERT_TRUE(waitForScreen("12-comfort-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+            << first.session.output();
+        ASSERT_EQ(first.terminate(), 0) << first.session.output();
+    }
+    {
+        // A day later, with the first pet as the comfort pet.
+        SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READWRITE);
+        db.exec("UPDATE household SET day = 2, state = json_set(state, '$.day', 2, '$.comfortPetID', "
+                "(SELECT id FROM pet ORDER BY position LIMIT 1))");
+    }
+    Kobble kobble(home, "comfort-second");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("13-comfort-back", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    // The user is at the computer: the check-in waits for someone to answer it.
+    ASSERT_TRUE(xdotool({"mousemove", "900", "500"}));
+    EXPECT_EQ(drawnPixels(desktop->screenshot(), cardStrip()), 0) << "no card before the minute and a half";
+    ASSERT_TRUE(
+        pollUntil([&] { return home.diagnosticsLog().find("A card of comfort is shown") != std::string::npos; }, 150))
+        << home.diagnosticsLog();
+    QImage card;
+    EXPECT_TRUE(stillCard("14-hows-today", card)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

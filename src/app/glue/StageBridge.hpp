@@ -119,13 +119,20 @@ public:
     void start(std::function<void(std::string_view)> onEvent) override;
     void refreshStageZida() override;
     void setBorrowed(const std::map<PetID, stage::BelongingProp>& borrowed) override;
+    bool playFarewell(const stage::FarewellScript& script) override;
+    bool callOffFarewell() override;
+    bool playingFarewell() const override;
+    std::map<PetID, std::string> allNames() const override { return cast_.allNames(); }
+    void forgetPet(const PetID& pet) override { play_.forget(pet); }
     void setBreathing(const PetID& pet, bool on) override;
     bool changeClothes(const PetID& pet, std::function<void()> swap) override;
     bool phoneMoment(const PetID& pet, double seconds) override;
     std::optional<QPointF> petPosition(const PetID& pet) const override;
     void setDesk(const PetID& pet, bool on) override;
-    void setDesk(const PetID& pet, stage::StageExtras::DeskMode mode, double progress) override;
+    void setDesk(const PetID& pet, stage::StageStations::DeskMode mode, double progress) override;
     double deskProgress(const PetID& pet) const override;
+    bool hasDesk(const PetID& pet) const override;
+    void setSittingUp(const PetID& pet, bool sitting) override;
     void setHidden(bool hidden, stage::HideReason reason) override;
     void showHint(const PetID& pet) override;
     void applySettings(const stage::StageSettings& settings) override;

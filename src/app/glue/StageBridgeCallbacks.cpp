@@ -42,6 +42,13 @@ void StageBridge::listen() {
         model_.act(brain::BrainInput{brain::input::MemoryMomentChoice{r.moment, r.choice}});
     }));
     hear(reports.on<report::BoxClicked>([this](const auto& r) { model_.services().router->showLetter(r.pet); }));
+    hear(reports.answer<stage::ask::HeldMenu>(
+        [this](const auto& q) { return model_.services().heldItems->stageHeldMenu(q.pet); }));
+    hear(reports.on<report::HeldOpen>([this](const auto& r) { model_.services().heldItems->stageHeldOpen(r.pet); }));
+    hear(reports.answer<stage::ask::HeldDragItems>(
+        [this](const auto& q) { return model_.services().heldItems->stageHeldDragItems(q.pet); }));
+    hear(reports.on<report::HeldDragEnded>(
+        [this](const auto& r) { model_.services().heldItems->stageHeldDragEnded(r.pet, r.accepted); }));
 }
 
 void StageBridge::voiceCall(const PetID& pet, audio::VoiceCall call) {

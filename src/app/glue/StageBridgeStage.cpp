@@ -4,6 +4,8 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageStations.hpp"
+#include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -22,23 +24,27 @@ void StageBridge::start(std::function<void(std::string_view)> onEvent) {
 
 void StageBridge::refreshStageZida() { cast_.refreshStageZida(); }
 
-void StageBridge::setBreathing(const PetID& pet, bool on) { hooks_.extras().setBreathing(pet, on); }
+void StageBridge::setBreathing(const PetID& pet, bool on) { hooks_.stations().setBreathing(pet, on); }
 
 bool StageBridge::changeClothes(const PetID& pet, std::function<void()> swap) {
-    return hooks_.extras().changeClothes(pet, std::move(swap));
+    return hooks_.stations().changeClothes(pet, std::move(swap));
 }
 
-bool StageBridge::phoneMoment(const PetID& pet, double seconds) { return hooks_.extras().phoneMoment(pet, seconds); }
+bool StageBridge::phoneMoment(const PetID& pet, double seconds) { return hooks_.stations().phoneMoment(pet, seconds); }
 
 std::optional<QPointF> StageBridge::petPosition(const PetID& pet) const { return stage_.position(pet); }
 
-void StageBridge::setDesk(const PetID& pet, bool on) { hooks_.extras().setDesk(pet, on); }
+void StageBridge::setDesk(const PetID& pet, bool on) { hooks_.stations().setDesk(pet, on); }
 
-void StageBridge::setDesk(const PetID& pet, stage::StageExtras::DeskMode mode, double progress) {
-    hooks_.extras().setDesk(pet, mode, progress);
+void StageBridge::setDesk(const PetID& pet, stage::StageStations::DeskMode mode, double progress) {
+    hooks_.stations().setDesk(pet, mode, progress);
 }
 
-double StageBridge::deskProgress(const PetID& pet) const { return hooks_.extras().deskProgress(pet); }
+double StageBridge::deskProgress(const PetID& pet) const { return hooks_.stations().deskProgress(pet); }
+
+bool StageBridge::hasDesk(const PetID& pet) const { return hooks_.stations().hasDesk(pet); }
+
+void StageBridge::setSittingUp(const PetID& pet, bool sitting) { hooks_.stations().setSittingUp(pet, sitting); }
 
 void StageBridge::setBorrowed(const std::map<PetID, stage::BelongingProp>& borrowed) {
     // Sized by the catalogue the loans came from; shares the bundle's lifetime.
@@ -48,9 +54,13 @@ void StageBridge::setBorrowed(const std::map<PetID, stage::BelongingProp>& borro
     hooks_.projects().setBorrowed(borrowed);
 }
 
-void StageBridge::setHidden(bool hidden, stage::HideReason reason) {
-    stage_.setHidden(hidden, reason);
-}
+bool StageBridge::playFarewell(const stage::FarewellScript& script) { return hooks_.farewell().playFarewell(script); }
+
+bool StageBridge::callOffFarewell() { return hooks_.farewell().callOffFarewell(); }
+
+bool StageBridge::playingFarewell() const { return hooks_.farewell().farewellRunning(); }
+
+void StageBridge::setHidden(bool hidden, stage::HideReason reason) { stage_.setHidden(hidden, reason); }
 
 void StageBridge::showHint(const PetID& pet) { hooks_.bubbles().showHint(pet); }
 

@@ -24,6 +24,8 @@ class HeldClipboard {
 public:
     virtual ~HeldClipboard() = default;
     virtual ClipboardContent read() const = 0;
+    // What is selected now (the desktop's primary selection); nothing where there is none.
+    virtual ClipboardContent readSelection() const { return {}; }
     // A concealed text is given back marked as one, so clipboard managers keep no history of it.
     virtual void writeText(const std::string& text, bool concealed) = 0;
     virtual void writePng(const core::Bytes& png) = 0;

@@ -105,7 +105,9 @@ void LiveHeldItems::hold(HeldItem item, std::optional<std::string> line) {
     items_.push_back(item);
     store();
     show(item);
+    makePreview(item.id);
     port_.stage().speak(item.pet, line.value_or(takeLine(item)));
+    port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     if (const auto* pet = port_.roads.brain().household.pet(item.pet))
         port_.roads.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
 }
@@ -119,6 +121,10 @@ void LiveHeldItems::release(const core::Uuid& held) {
     std::erase_if(items_, [&](const HeldItem& i) { return i.id == held; });
     port_.stage().setHeld(pet, std::nullopt);
     store();
+}
+
+void LiveHeldItems::dropHeldBy(const core::Uuid& pet) {
+    if (std::erase_if(items_, [&](const HeldItem& i) { return i.pet == pet; }) > 0) store();
 }
 
 void LiveHeldItems::takeBack(const core::Uuid& held) {
@@ -144,6 +150,7 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
     }
     port_.stage().speak(taken.pet, "held.back");
     port_.stage().effect(taken.pet, brain::StageEffect::hearts);
+    port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(taken.id);
     port_.roads.announce(content::L("Copied back. Paste it where you want it."));
 }
@@ -217,6 +224,7 @@ void LiveHeldItems::syncHeld() {
     const auto& household = port_.roads.brain().household;
     for (const auto& held : items_) {
         if (household.pet(held.pet)) show(held);
+        makePreview(held.id);
     }
 }
 
@@ -237,16 +245,68 @@ std::vector<scene::PetMenuItem> LiveHeldItems::heldMenuItems(const core::Uuid& p
         return rows;
     }
     const core::Uuid id = held->id;
-    if (held->isFile() || held->kind == HeldItem::Kind::link)
-        rows.push_back(row("held.open", content::L("Open"), "arrow.up.forward.app", [this, id] { openHeld(id); }));
+    if (auto open = openRow(*held)) rows.push_back(std::move(*open));
     rows.push_back(row("held.take", content::L("Take back: {thing}", {{"thing", held->title}}),
                        "arrow.uturn.backward", [this, id] { takeBack(id); }));
     if (held->isFile())
         rows.push_back(row("held.reveal", content::L("Show in the file manager"), "folder", [this, id] { reveal(id); }));
     rows.push_back(row("held.carry", content::L("Carry it another way"), "arrow.triangle.2.circlepath",
                        [this, id] { changeCarry(id); }));
+    std::ranges::move(bringBackItems(*held), std::back_inserter(rows));
     rows.push_back(row("held.letgo", content::L("Let it go"), "arrow.down.to.line", [this, id] { letGo(id); }));
     return rows;
+}
+
+std::optional<scene::PetMenuItem> LiveHeldItems::openRow(const HeldItem& held) {
+    if (!held.isFile() && held.kind != HeldItem::Kind::link) return std::nullopt;
+    return row("held.open", content::L("Open"), "arrow.up.forward.app", [this, id = held.id] { openHeld(id); });
+}
+
+std::optional<scene::PetMenu> LiveHeldItems::stageHeldMenu(const core::Uuid& pet) {
+    const auto* held = heldItem(pet);
+    if (!held) return std::nullopt;
+    const core::Uuid id = held->id;
+    std::vector<scene::PetMenuItem> first;
+    if (auto open = openRow(*held)) first.push_back(std::move(*open));
+    first.push_back(row("held.take", content::L("Copy it back to the clipboard"), "arrow.uturn.backward",
+                        [this, id] { takeBack(id); }));
+    if (held->isFile())
+        first.push_back(row("held.reveal", content::L("Show in the file manager"), "folder", [this, id] { reveal(id); }));
+    std::vector<scene::PetMenuItem> second;
+    second.push_back(row("held.carry", content::L("Carry it another way"), "arrow.triangle.2.circlepath",
+                         [this, id] { changeCarry(id); }));
+    auto letGoRow = row("held.letgo", content::L("Let it go"), "arrow.down.to.line", [this, id] { letGo(id); });
+    letGoRow.tone = scene::PetMenuItem::Tone::quiet;
+    second.push_back(std::move(letGoRow));
+    return scene::PetMenu(held->title, {std::move(first), std::move(second)});
+}
+
+std::optional<stage::HeldDragItems> LiveHeldItems::stageHeldDragItems(const core::Uuid& pet) {
+    const auto* held = heldItem(pet);
+    if (!held) return std::nullopt;
+    if (held->isFile()) {
+        auto kept = filesLeft(*held, true);
+        if (kept.empty()) return std::nullopt;
+        return stage::HeldDragItems{.files = std::move(kept)};
+    }
+    if (held->kind == HeldItem::Kind::image) {
+        if (!held->imageData) return std::nullopt;
+        return stage::HeldDragItems{.png = held->imageData->bytes};
+    }
+    // A secret whose text was lost with its keyring has nothing to give.
+    if (held->secret && !held->text) return std::nullopt;
+    return stage::HeldDragItems{.text = held->text.value_or(held->title), .concealed = held->secret};
+}
+
+void LiveHeldItems::stageHeldDragEnded(const core::Uuid& pet, bool accepted) {
+    const auto* held = heldItem(pet);
+    if (!accepted || !held) return;
+    const core::Uuid id = held->id;
+    port_.stage().speak(pet, "held.back");
+    port_.stage().effect(pet, brain::StageEffect::hearts);
+    port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    release(id);
+    port_.roads.announce(content::L("Taken. The pet is relieved."));
 }
 
 } // namespace kobble::app

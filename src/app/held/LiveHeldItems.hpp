@@ -2,13 +2,16 @@
 
 #include "app/glue/GlueRoads.hpp"
 #include "app/glue/UniformDraw.hpp"
+#include "app/held/BringBack.hpp"
 #include "app/held/HeldClipboard.hpp"
 #include "app/held/HeldItemsStore.hpp"
+#include "app/held/HeldFeaturesPort.hpp"
 #include "app/services/HeldItems.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,7 @@ public:
         HeldItemsStore store;
         // The window in which the user looks at a held picture, text or note.
         std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
+        HeldFeaturesPort features;
     };
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);
 
@@ -44,10 +48,17 @@ public:
     explicit LiveHeldItems(Port port);
 
     std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid& pet) override;
+    std::optional<scene::PetMenu> stageHeldMenu(const core::Uuid& pet) override;
+    void stageHeldOpen(const core::Uuid& pet) override {
+        if (const auto* held = heldItem(pet)) openHeld(held->id);
+    }
+    std::optional<stage::HeldDragItems> stageHeldDragItems(const core::Uuid& pet) override;
+    void stageHeldDragEnded(const core::Uuid& pet, bool accepted) override;
     bool holds(const core::Uuid& pet) const override { return heldItem(pet) != nullptr; }
     void holdCopied() override;
     void holdNote(const std::string& text) override;
     void takeBack(const core::Uuid& held) override;
+    void dropHeldBy(const core::Uuid& pet) override;
     void syncHeld() override;
     void heldTick(core::Date now) override;
     // The line of a complaint at `stage` (1 to 3) and `strain`; `draw` in [0, 1) picks among lines.
@@ -72,6 +83,28 @@ public:
     // Shows held files in the file manager.
     void reveal(const core::Uuid& held) override;
 
+    // Bringing things back later (HeldLater.cpp).
+    void bringBackLater(const core::Uuid& held, core::Date at) override { scheduleBringBack(held, at, std::nullopt); }
+    void bringBackTick(const signals::SignalSnapshot& snapshot, core::Date now) override;
+    // The held menu's rows for a promise: one per ready-made choice, and cancelling a promise made.
+    std::vector<scene::PetMenuItem> bringBackItems(const HeldItem& item);
+    std::vector<BringBackChoice> bringBackChoices(const std::vector<signals::CalendarEvent>& events) const;
+    void scheduleBringBack(const core::Uuid& held, core::Date at, std::optional<core::Date> meetingStart);
+    void scheduleBringBackAtFocusEnd(const core::Uuid& held);
+    void scheduleBringBack(const core::Uuid& held, const std::string& app, const std::string& name);
+    void clearBringBack(const core::Uuid& held);
+    // Walks the item back with a card now; false when its pet is not out to bring it.
+    bool bringBack(const core::Uuid& held);
+
+    // Holding from other programs (HeldFromElsewhere.cpp): files named on the command line, or the
+    // text selected now.
+    std::optional<std::string> holdSelection(const std::vector<std::string>& files) override;
+    // The pet takes what a drag onto it offers; false when it took nothing.
+    bool holdDropped(const core::Uuid& pet, const ClipboardContent& content);
+
+    // Starts the picture of a held picture or video file that has none yet (HeldPreviewing.cpp).
+    void makePreview(const core::Uuid& held);
+
 private:
     // A free pet, drawn among those out; with none free, the first pet out says its paws are full.
     std::optional<core::Uuid> freePet();
@@ -82,9 +115,19 @@ private:
     // Says "held.gone" and lets go when none of the item's files is left.
     std::vector<std::string> filesLeft(const HeldItem& item, bool letGoWhenNone);
     scene::PetMenuItem row(std::string id, std::string title, std::string symbol, std::function<void()> run);
+    std::optional<scene::PetMenuItem> openRow(const HeldItem& held);
+
+    void setPreview(const HeldPreview& preview, const core::Uuid& held);
+    HeldItem* promised(const core::Uuid& held);
+    void promised(HeldItem& item, const std::string& when);
+    brain::DisplayLocale locale() const;
+    bool petOut(const core::Uuid& pet) const;
 
     Port port_;
     std::vector<HeldItem> items_;
+    std::optional<std::string> bringBackFrontApp_;
+    // Items on their way between pets; they are not brought back meanwhile.
+    std::set<core::Uuid> passing_;
     bool loaded_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // menu rows chosen after we are gone do nothing
 };

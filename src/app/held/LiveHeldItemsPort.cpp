@@ -1,6 +1,11 @@
 #include "app/held/LiveHeldItems.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/Helpers.hpp"
+#include "app/services/HelpersGlue.hpp"
+#include "app/services/HouseholdLife.hpp"
+#include "app/services/SignalHub.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 
@@ -14,7 +19,18 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                 .draw = UniformDraw(),
                 .clipboard = std::move(clipboard),
                 .store = HeldItemsStore(model.database(), std::move(secrets)),
-                .peek = [&model](const core::Uuid& held) { model.services().router->showHeldPeek(held); }};
+                .peek = [&model](const core::Uuid& held) { model.services().router->showHeldPeek(held); },
+                .features = {.focusActive = [&model] { return model.services().helpers->focusRunning(); },
+                          .events = [&model] { return model.services().hub->snapshot().events; },
+                          .deliverCard =
+                              [&model](const helpers::HelperAlert& alert) {
+                                  model.services().helpersGlue->deliverStraight(alert, false);
+                              },
+                          .locale = [] { return brain::DisplayLocale::current(); },
+                          .completeStarter = [&model](StarterTask task) { model.services().life->completeStarter(task); },
+                          .mayShow = [&model] {
+                              return !model.headless() && !model.storageRecoveryRequired() && !model.suppressSaves();
+                          }}};
 }
 
 } // namespace kobble::app

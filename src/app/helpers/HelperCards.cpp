@@ -3,6 +3,7 @@
 #include "app/helpers/CardContentFactory.hpp"
 #include "app/helpers/ComfortNudge.hpp"
 #include "app/helpers/DeliveringPet.hpp"
+#include "app/helpers/SitUpQuestion.hpp"
 #include "app/services/Helpers.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
@@ -171,13 +172,28 @@ void HelperCards::bringOutsideCentre(const helpers::HelperAlert& alert, bool nea
                    .look = CardContentFactory::look(alert, content_->alerts, content_->motions)});
 }
 
-std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& /*pet*/) {
-    // Sitting up is asked for on the command line or the bus for now: no window asks how long.
-    if (!port_.helpers().awakeNote()) return {};
-    return {scene::PetMenuItem("awake.stop", content::L("Let the computer sleep"), "moon.zzz",
-                               scene::PetMenuItem::Tone::normal, [this, alive = std::weak_ptr(alive_)] {
-                                   if (!alive.expired()) port_.helpers().letComputerSleep();
+std::vector<scene::PetMenuItem> HelperCards::awakeMenuItems(const core::Uuid& pet) {
+    if (port_.helpers().awakeNote())
+        return {scene::PetMenuItem("awake.stop", content::L("Let the computer sleep"), "moon.zzz",
+                                   scene::PetMenuItem::Tone::normal, [this, alive = std::weak_ptr(alive_)] {
+                                       if (!alive.expired()) port_.helpers().letComputerSleep();
+                                   })};
+    const auto* found = port_.brain().household.pet(pet);
+    if (found == nullptr || !found->status.is<brain::PetStatus::Out>()) return {};
+    return {scene::PetMenuItem("awake.start", content::L("Sit up with the computer…"), "cup.and.saucer",
+                               scene::PetMenuItem::Tone::normal, [this, alive = std::weak_ptr(alive_), pet] {
+                                   if (!alive.expired()) askSitUp(pet);
                                })};
+}
+
+void HelperCards::askSitUp(const core::Uuid& pet) {
+    const auto* found = port_.brain().household.pet(pet);
+    if (found == nullptr) return;
+    port_.ask(SitUpQuestion::question(found->name), [this, alive = std::weak_ptr(alive_)](QuestionAnswer answer) {
+        const auto choice = SitUpQuestion::chosen(answer);
+        // A refusal is told by the note the hold leaves; nothing more to say here.
+        if (choice && !alive.expired()) (void)port_.helpers().startSitUp(choice->minutes, choice->keepScreen);
+    });
 }
 
 void HelperCards::deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/helpers/CardActionTable.hpp"
+#include "app/services/Question.hpp"
 #include "app/services/HelpersGlue.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -59,6 +60,8 @@ public:
         std::function<void(const helpers::HelperAlert&)> record;
         std::function<void(const std::string& title, const std::string& body)> notify;
         std::function<void(const std::string& url)> openURL;
+        // A question in a window of its own; `answered` runs when it goes, or never without windows.
+        std::function<void(const Question&, std::function<void(QuestionAnswer)>)> ask;
         // The buttons beyond the centre's.
         CardActionTable::Port table;
     };
@@ -89,8 +92,11 @@ public:
     void deliverPetCard(const helpers::HelperAlert& alert, const core::Uuid& pet,
                         const std::optional<std::string>& line) override;
     void deliverTip(const helpers::HelperAlert& alert) override;
-    // While the computer is kept awake, every pet's menu offers to let it sleep.
+    // While the computer is kept awake, every pet's menu offers to let it sleep; otherwise a pet
+    // out on the desktop offers to sit up with it.
     std::vector<scene::PetMenuItem> awakeMenuItems(const core::Uuid& pet) override;
+    // Asks how long the pet should sit up, and starts the hold the user chose.
+    void askSitUp(const core::Uuid& pet);
     // Brought like a morning brief, outside the helper centre: it is no helper's alert.
     void deliverEpisodeCard(const episodes::Episode& episode, const brain::PetNames& names) override;
     void deliverStraight(const helpers::HelperAlert& alert, bool nearPet) override;

@@ -27,6 +27,8 @@ HelperCards::Port HelperCards::portOf(AppModel& model) {
                 },
             .notify = [&model](const std::string& title, const std::string& body) { model.services().shell->post(title, body); },
             .openURL = [&model](const std::string& url) { model.services().shell->openURL(url); },
+            .ask = [&model](const Question& question,
+                            std::function<void(QuestionAnswer)> answered) { model.services().router->ask(question, std::move(answered)); },
             .table = CardActionTable::Port::portOf(model)};
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/services/HeldItems.hpp"
-#include "app/services/StageExtras.hpp"
+#include "app/services/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/options/HelperContext.hpp"
 
@@ -22,7 +22,7 @@ std::optional<core::Uuid> sitUpPet(AppModel& model) {
     const auto& brain = model.engine()->brain;
     std::vector<brain::Pet> candidates;
     for (const auto& pet : brain.household.outZida()) {
-        if (!brain.isApart(pet.id) && !model.services().stageExtras->hasDesk(pet.id)) candidates.push_back(pet);
+        if (!brain.isApart(pet.id) && !model.services().stage->hasDesk(pet.id)) candidates.push_back(pet);
     }
     std::vector<brain::Pet> free;
     for (const auto& pet : candidates) {
@@ -54,7 +54,7 @@ SitUp::Port SitUp::portOf(AppModel& model, std::function<int(core::Date)> liveAg
                     return pet != nullptr && pet->status.is<brain::PetStatus::Out>();
                 },
             .setSittingUp = [&model](const core::Uuid& id, bool sitting) {
-                model.services().stageExtras->setSittingUp(id, sitting);
+                model.services().stage->setSittingUp(id, sitting);
             },
             .quiet = [&model](const signals::SignalSnapshot& snapshot) {
                 return model.blocked(snapshot) || model.services().stage->stageHidden();

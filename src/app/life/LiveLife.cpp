@@ -14,9 +14,12 @@ LiveLife::LiveLife(Port port, std::shared_ptr<const content::ContentBundle> cont
         if (closed.alert.helper == comfortHelper && closed.alert.dedupeKey.starts_with("comfort-breathe"))
             finishBreathing(false);
     }));
+    hearings_.push_back(reports.on<stage::report::FarewellEnded>(
+        [this](const stage::report::FarewellEnded& ended) { farewellEnded(ended.result); }));
 }
 
 void LiveLife::secondTick(int tick, const signals::SignalSnapshot& snapshot) {
+    retryFarewell();
     announcePostcardIfDue();
     comfortTick(snapshot);
     if (tick % errandEvery == 0) {

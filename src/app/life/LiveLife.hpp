@@ -4,6 +4,7 @@
 #include "app/glue/UniformDraw.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/services/HouseholdLife.hpp"
+#include "app/services/Question.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/LineRequest.hpp"
@@ -12,8 +13,10 @@
 #include "core/time/Calendar.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "helpers/state/HelperState.hpp"
-#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageStations.hpp"
 #include "stage/reports/StageReports.hpp"
+#include "brain/mind/reports/GreatFarewellReport.hpp"
+#include "stage/types/FarewellScript.hpp"
 #include "stage/types/BelongingProp.hpp"
 
 #include <functional>
@@ -92,11 +95,27 @@ public:
         std::function<std::optional<helpers::HelperState::Focus>()> focus;
         std::function<std::optional<core::Uuid>()> awakePet;
         std::function<void(const core::Uuid& pet, bool on)> setDesk;
-        std::function<void(const core::Uuid& pet, stage::StageExtras::DeskMode mode, double progress)> deskMode;
+        std::function<void(const core::Uuid& pet, stage::StageStations::DeskMode mode, double progress)> deskMode;
         std::function<double(const core::Uuid& pet)> deskProgress;
         std::function<std::optional<QPointF>(const core::Uuid& pet)> position;
         // The stage's pets afresh from the household, less those away.
         std::function<void()> refreshStageZida;
+        // The farewell scene: started (false when the stage cannot now), called off before the
+        // plane is up, running; the names of every pet that may appear in it.
+        std::function<bool(const stage::FarewellScript&)> playFarewell;
+        std::function<bool()> callOffFarewell;
+        std::function<bool()> playingFarewell;
+        std::function<std::map<core::Uuid, std::string>()> allNames;
+        // A question in a window of its own; `answered` runs when it goes, or never without windows.
+        std::function<void(const Question&, std::function<void(QuestionAnswer)>)> ask;
+        // What the model keeps of a pet outside the brain, let go once it has left: its profile
+        // window, what it held for the user (dropped, not handed back), its last touch.
+        std::function<void(const core::Uuid& pet)> forgetPet;
+        // The adoption window afresh and in front, the panel closed; the tray icon redrawn.
+        std::function<void()> showAdopt;
+        std::function<void()> refreshStatusIcon;
+        std::function<void(const core::Uuid& postcard)> showPostcard;
+        std::function<void()> save;
         // Work for the main thread `seconds` from now, dropped once the model is gone.
         std::function<void(double seconds, std::function<void()> job)> later;
         UniformDraw draw;
@@ -214,7 +233,29 @@ public:
     void deskTick(const signals::SignalSnapshot& snapshot);
     void stopDesk(bool early) override;
 
+    // --- the great farewell (LiveLifeGoodbye.cpp) ---
+    std::optional<brain::GreatFarewellBlock> farewellBlock(const core::Uuid& pet) const override;
+    bool isLeaving(const core::Uuid& pet) const override;
+    void sendAwayForGood(const core::Uuid& pet) override;
+    // The two questions before a pet goes for good; `done` hears whether the user confirmed both.
+    void confirmFarewell(const brain::Pet& pet, std::function<void(bool)> done);
+    void beginFarewell(const core::Uuid& pet);
+    // Plays the wanted farewell once the stage can; tried every second until then.
+    void retryFarewell();
+    void sayGoodbyeAgain(const core::Uuid& pet) override;
+    void letThemStay(const core::Uuid& pet) override;
+    void farewellEnded(const brain::GreatFarewellReport& result);
+    std::vector<scene::PetMenuItem> farewellMenuItems(const core::Uuid& pet) override;
+    bool farewellWanted() const { return farewellWanted_; }
+    // Asked instead of the two questions when set.
+    std::function<bool(const brain::Pet&)> farewellConfirmHook;
+    static Question firstFarewellQuestion(const brain::Pet& pet, bool onlyPet);
+    static Question secondFarewellQuestion(const brain::Pet& pet);
+
     // --- after a farewell (LiveLifeFarewell.cpp) ---
+    // What the model keeps of the pet outside the brain goes; adoption opens when none is left.
+    void petDeparted(const core::Uuid& pet);
+    void openPostcard() override;
     // Now and then a pet that misses a departed housemate says so as it sets about something.
     void farewellMissLine(const core::Uuid& pet) override;
     // A due postcard is told as a desktop notification once a run, when the pets may speak.
@@ -264,6 +305,7 @@ private:
     std::map<core::Uuid, Errand> errands_;
     std::optional<core::Uuid> deskPet_;
     std::optional<core::Uuid> postcardAnnounced_;
+    bool farewellWanted_ = false;
     bool deskAway_ = false;
     core::Date lastDeskLine_; // the distant past
     core::Date nextClothesChange_;

@@ -8,7 +8,7 @@ namespace kobble::app {
 
 namespace {
 
-using DeskMode = stage::StageExtras::DeskMode;
+using DeskMode = stage::StageStations::DeskMode;
 
 // How far the run has got: the current stretch, or all rounds of a study run. A paused run keeps
 // its progress.

@@ -1,7 +1,9 @@
 #include "app/life/LiveLife.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
 #include "brain/travel/Travel.hpp"
+#include "brain/travel/TravelInputs.hpp"
 #include "content/text/Localization.hpp"
 
 namespace kobble::app {
@@ -15,12 +17,29 @@ void LiveLife::farewellMissLine(const core::Uuid& pet) {
 void LiveLife::announcePostcardIfDue() {
     const auto card = brain::travel::duePostcard(port_.roads.brain());
     if (!card || postcardAnnounced_ == card->id) return;
-    // Told when the pets may speak again, not lost.
-    if (port_.keepQuiet(port_.snapshot())) return;
+    // Told when the pets may speak again and no goodbye plays, not lost.
+    if (port_.keepQuiet(port_.snapshot()) || port_.playingFarewell()) return;
     postcardAnnounced_ = card->id;
     const std::string place = brain::travel::placeName(card->place).value_or(content::L("far away"));
     port_.notify(content::L("A postcard from {name}", {{"name", card->name}}),
                  content::L("It came all the way from {place}.", {{"place", place}}));
+}
+
+void LiveLife::petDeparted(const core::Uuid& pet) {
+    // Stored again even when the pet had no display of its own.
+    changeSettings([&pet](AppSettings& settings) { settings.petHomeDisplays.erase(pet.text()); });
+    port_.forgetPet(pet);
+    port_.refreshStageZida();
+    if (port_.roads.brain().household.zida.empty()) port_.showAdopt();
+    port_.refreshStatusIcon();
+    port_.save();
+}
+
+void LiveLife::openPostcard() {
+    const auto card = brain::travel::duePostcard(port_.roads.brain());
+    if (!card) return;
+    port_.showPostcard(card->id);
+    port_.roads.act(brain::BrainInput{brain::input::PostcardShown{card->id}});
 }
 
 } // namespace kobble::app

@@ -53,11 +53,31 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .focus = [&model] { return model.services().helpers->focus(); },
             .awakePet = [&model] { return model.services().helpersGlue->awakePet(); },
             .setDesk = [&model](const core::Uuid& pet, bool on) { model.services().stage->setDesk(pet, on); },
-            .deskMode = [&model](const core::Uuid& pet, stage::StageExtras::DeskMode mode,
+            .deskMode = [&model](const core::Uuid& pet, stage::StageStations::DeskMode mode,
                                  double progress) { model.services().stage->setDesk(pet, mode, progress); },
             .deskProgress = [&model](const core::Uuid& pet) { return model.services().stage->deskProgress(pet); },
             .position = [&model](const core::Uuid& pet) { return model.services().stage->petPosition(pet); },
             .refreshStageZida = [&model] { model.services().stage->refreshStageZida(); },
+            .playFarewell = [&model](const stage::FarewellScript& script) { return model.services().stage->playFarewell(script); },
+            .callOffFarewell = [&model] { return model.services().stage->callOffFarewell(); },
+            .playingFarewell = [&model] { return model.services().stage->playingFarewell(); },
+            .allNames = [&model] { return model.services().stage->allNames(); },
+            .ask = [&model](const Question& question,
+                            std::function<void(QuestionAnswer)> answered) { model.services().router->ask(question, std::move(answered)); },
+            .forgetPet =
+                [&model](const core::Uuid& pet) {
+                    model.services().router->close("profile-" + pet.text());
+                    model.services().heldItems->dropHeldBy(pet);
+                    model.services().stage->forgetPet(pet);
+                },
+            .showAdopt =
+                [&model] {
+                    model.services().shell->closePanel();
+                    model.services().router->showAdopt();
+                },
+            .refreshStatusIcon = [&model] { model.services().shell->refreshStatusIcon(); },
+            .showPostcard = [&model](const core::Uuid& postcard) { model.services().router->showPostcard(postcard); },
+            .save = [&model] { model.save(false); },
             .later = [&model](double seconds, std::function<void()> job) { model.later(seconds, std::move(job)); },
             .draw = UniformDraw()};
 }

@@ -154,6 +154,8 @@ public:
     void act(episodes::EngineInput input);
     void act(brain::BrainInput input);
     const Snapshot& engine() const { return engine_; }
+    // Called on the main thread after each new copy of the engine, so that open views read again.
+    void watchEngine(std::function<void()> watcher) { engineWatchers_.push_back(std::move(watcher)); }
     // Waits until the brain thread and the save queue are idle (their results may still wait on
     // the main queue).
     void drainBackground();
@@ -351,6 +353,7 @@ private:
     std::optional<std::string> storageError_;
 
     Snapshot engine_;
+    std::vector<std::function<void()>> engineWatchers_;
     std::unique_ptr<BrainActor> brain_;
 
     // saving

@@ -25,6 +25,7 @@ void AppModel::secondTick() {
     updateActivity(snapshot);
     services_.stage->expireMoment();
     services_.life->secondTick(tickCount_, snapshot);
+    services_.heldItems->bringBackTick(snapshot, now());
 
     if (tickCount_ % contextEvery == 0) {
         updateBrainContext(snapshot);

@@ -28,6 +28,7 @@ void AppModel::replaceEngine(Snapshot snapshot) {
     engine_ = std::move(snapshot);
     ++saveRevision_; // unsigned: wraps to zero after its largest value
     dirty_ = true;
+    for (const auto& watcher : engineWatchers_) watcher();
 }
 
 void AppModel::act(episodes::EngineInput input) {

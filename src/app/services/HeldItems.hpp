@@ -3,10 +3,16 @@
 #include "app/held/HeldItem.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
-#include "scene/views/menus/PetMenuItem.hpp"
+#include "scene/views/menus/PetMenu.hpp"
+#include "stage/held/HeldDragOut.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace kobble::signals {
+struct SignalSnapshot;
+}
 
 namespace kobble::app {
 
@@ -16,16 +22,29 @@ class HeldItems {
 public:
     virtual ~HeldItems() = default;
     virtual std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid&) { return {}; }
+    // The menu of what the pet holds, opened by a right click on it.
+    virtual std::optional<scene::PetMenu> stageHeldMenu(const core::Uuid&) { return std::nullopt; }
+    // A double click on what the pet holds.
+    virtual void stageHeldOpen(const core::Uuid& /*pet*/) {}
+    // What dragging the pet's held thing out gives; none: nothing to drag.
+    virtual std::optional<stage::HeldDragItems> stageHeldDragItems(const core::Uuid&) { return std::nullopt; }
+    // The drag ended; a program that took the drop has the thing now.
+    virtual void stageHeldDragEnded(const core::Uuid& /*pet*/, bool /*accepted*/) {}
     // Whether the pet holds something for the user.
     virtual bool holds(const core::Uuid& /*pet*/) const { return false; }
     // A free pet takes what the clipboard holds; with none free, one says its hands are full.
     virtual void holdCopied() {}
     virtual void holdNote(const std::string& /*text*/) {}
+    // A free pet holds these files, or with none the text selected now; the sentence for the user
+    // when no pet is free.
+    virtual std::optional<std::string> holdSelection(const std::vector<std::string>& /*files*/) { return std::nullopt; }
     // A free pet asks the user for a note to hold; with none free, one says its hands are full.
     virtual void askForNote() {}
     // The pet holding this item hands it back now, or brings it back at `at`.
     virtual void takeBack(const core::Uuid& /*held*/) {}
     virtual void bringBackLater(const core::Uuid& /*held*/, core::Date /*at*/) {}
+    // Drops what a pet that has left held, without handing it back.
+    virtual void dropHeldBy(const core::Uuid& /*pet*/) {}
     // Reads what the pets held when the program last ran and hands it to the stage.
     virtual void syncHeld() {}
     // Once a minute: the loads strain their pets, who complain as they get heavy.
@@ -38,6 +57,8 @@ public:
     virtual void openHeld(const core::Uuid& /*held*/) {}
     virtual void reveal(const core::Uuid& /*held*/) {}
     virtual void letGo(const core::Uuid& /*held*/) {}
+    // Once a second: items promised back come back when they are due.
+    virtual void bringBackTick(const signals::SignalSnapshot& /*snapshot*/, core::Date /*now*/) {}
 };
 
 } // namespace kobble::app

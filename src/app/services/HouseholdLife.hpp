@@ -5,6 +5,7 @@
 #include "brain/life/group/Post.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
 #include "brain/pets/Pet.hpp"
+#include "brain/travel/GreatFarewellBlock.hpp"
 #include "content/catalogs/wardrobe/CosmeticCatalog.hpp"
 #include "content/household/Belonging.hpp"
 #include "core/Uuid.hpp"
@@ -31,6 +32,8 @@ enum class ErrandKind { note, treat, delivery };
 // What the checklist says of a task, in the user's language.
 std::string title(StarterTask task);
 std::string detail(StarterTask task);
+// Why the pet cannot leave now, told with its name.
+std::string farewellReason(brain::GreatFarewellBlock block, const std::string& name);
 
 // The household life glue: outfits picked by hand, the comfort pet, the starter checklist, errands,
 // borrowed belongings, farewells, desk sessions and the phone basket. Where the program passes
@@ -81,6 +84,18 @@ public:
     virtual std::vector<scene::PetMenuItem> farewellMenuItems(const core::Uuid&) { return {}; }
     virtual void comfortVisitStarted(const core::Uuid& /*visitor*/, const core::Uuid& /*comfortPet*/) {}
     virtual void farewellMissLine(const core::Uuid&) {}
+    // The great farewell: what keeps the pet from leaving now (none while its own goes on), said
+    // in the user's language; whether it is leaving; the user's request (refused with the reason,
+    // or asked twice and begun); the goodbye played again; the pet kept.
+    virtual std::optional<brain::GreatFarewellBlock> farewellBlock(const core::Uuid& /*pet*/) const {
+        return std::nullopt;
+    }
+    virtual bool isLeaving(const core::Uuid& /*pet*/) const { return false; }
+    virtual void sendAwayForGood(const core::Uuid& /*pet*/) {}
+    virtual void sayGoodbyeAgain(const core::Uuid& /*pet*/) {}
+    virtual void letThemStay(const core::Uuid& /*pet*/) {}
+    // Opens the due postcard and marks it shown.
+    virtual void openPostcard() {}
     // A pet sits at its desk and works beside the user, when the settings let pets work alongside
     // and none is at its desk yet.
     virtual void beginDesk() {}

@@ -21,9 +21,6 @@ public:
     virtual void endStudio() {}
     // The running studio's backdrop; none while studio mode is off.
     virtual std::optional<scene::Backdrop> studioBackdrop() const { return std::nullopt; }
-    // The sit-up station: no stage has one yet, so no pet sits at it and none has a desk.
-    virtual void setSittingUp(const core::Uuid& /*pet*/, bool /*sitting*/) {}
-    virtual bool hasDesk(const core::Uuid& /*pet*/) const { return false; }
 };
 
 } // namespace kobble::app

@@ -11,8 +11,9 @@
 #include "render/look/PetLook.hpp"
 #include "scene/views/island/NotchIslandModel.hpp"
 #include "episodes/engine/EngineFwd.hpp"
-#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageStations.hpp"
 #include "stage/types/BelongingProp.hpp"
+#include "stage/types/FarewellScript.hpp"
 #include "stage/held/HeldProp.hpp"
 #include "stage/types/HideReason.hpp"
 #include "stage/types/StageSettings.hpp"
@@ -77,14 +78,26 @@ public:
     virtual std::optional<QPointF> petPosition(const core::Uuid& /*pet*/) const { return std::nullopt; }
     // The pet's desk beside the user: given or taken away, its mode and progress, its progress.
     virtual void setDesk(const core::Uuid& /*pet*/, bool /*on*/) {}
-    virtual void setDesk(const core::Uuid& /*pet*/, stage::StageExtras::DeskMode /*mode*/, double /*progress*/) {}
+    virtual void setDesk(const core::Uuid& /*pet*/, stage::StageStations::DeskMode /*mode*/, double /*progress*/) {}
     virtual double deskProgress(const core::Uuid& /*pet*/) const { return 0; }
+    virtual bool hasDesk(const core::Uuid& /*pet*/) const { return false; }
+    // The pet sits up with the computer at its station, or leaves it.
+    virtual void setSittingUp(const core::Uuid& /*pet*/, bool /*sitting*/) {}
     // The pet scrolls its phone for `seconds`; false when the stage judges it cannot now.
     virtual bool phoneMoment(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
     // The stage shows a changing screen at the pet and runs `swap` part-way; false when it cannot.
     virtual bool changeClothes(const core::Uuid& /*pet*/, std::function<void()> /*swap*/) { return false; }
     // The breathing balloon beside the pet, on or off.
     virtual void setBreathing(const core::Uuid& /*pet*/, bool /*on*/) {}
+    // The farewell scene: started (false when the stage cannot play it now), called off before the
+    // plane is up (false once it is, or when none plays), running.
+    virtual bool playFarewell(const stage::FarewellScript& /*script*/) { return false; }
+    virtual bool callOffFarewell() { return false; }
+    virtual bool playingFarewell() const { return false; }
+    // The names by id of the household's pets and of every other pet that may be on the desktop.
+    virtual std::map<core::Uuid, std::string> allNames() const { return {}; }
+    // Forgets the user's last touch of a pet that has left.
+    virtual void forgetPet(const core::Uuid& /*pet*/) {}
     // Who carries which borrowed belonging, by borrower; replaces what the stage had.
     virtual void setBorrowed(const std::map<core::Uuid, stage::BelongingProp>& /*borrowed*/) {}
     virtual bool stageHidden() const { return false; }

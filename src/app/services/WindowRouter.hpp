@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/services/Question.hpp"
 #include "core/Uuid.hpp"
 #include "audio/reels/MomentReel.hpp"
 #include "episodes/record/Episode.hpp"
 #include "stage/replay/StageMoment.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +46,12 @@ public:
     virtual void close(std::string_view /*id*/) {}
     // The peek window at a held picture, text or note.
     virtual void showHeldPeek(const core::Uuid& /*item*/) {}
+    // Asks the user in a window of its own; `answered` runs once, when the window goes. Without
+    // windows nothing is asked and `answered` never runs.
+    virtual void ask(const Question& /*question*/, std::function<void(QuestionAnswer)> /*answered*/) {}
+    // The due postcard's window, and the adoption window afresh and in front.
+    virtual void showPostcard(const core::Uuid& /*postcard*/) {}
+    virtual void showAdopt() {}
     // The moment window, where a kept reel becomes a clip; it ends studio mode first.
     virtual void showMoment(const stage::StageMoment& /*moment*/, std::shared_ptr<const audio::MomentReel> /*reel*/) {}
 };

@@ -105,6 +105,12 @@ ShellActions::Done ShellActions::holdCopied() {
     return {};
 }
 
+ShellActions::Done ShellActions::holdSelection(const std::vector<std::string>& files) {
+    if (model_.services().heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
+    if (auto refused = model_.services().heldItems->holdSelection(files)) return std::unexpected(std::move(*refused));
+    return {};
+}
+
 ShellActions::Done ShellActions::holdNote(std::string_view text) {
     if (model_.services().heldItems.doesNothing()) return notYet(L("Pets holding things isn't available yet."));
     if (auto cleaned = helpers::ZidaLink::clean(text, noteCharacters)) model_.services().heldItems->holdNote(*cleaned);

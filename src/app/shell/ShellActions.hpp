@@ -56,6 +56,8 @@ public:
     // does not answer (friend invitations, screens).
     [[nodiscard]] std::optional<Done> openLink(const helpers::ZidaLink& link);
     [[nodiscard]] Done holdCopied();
+    // Files, or with none the selected text, for a free pet to hold.
+    [[nodiscard]] Done holdSelection(const std::vector<std::string>& files);
     [[nodiscard]] Done holdNote(std::string_view text);
     [[nodiscard]] Done sitUp(int minutes, bool keepScreen);
     // Changes nothing when the pets already are as asked.

@@ -7,6 +7,7 @@
 #include "signals/payload/SayRequest.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <cctype>
 #include <charconv>
 #include <map>
@@ -167,6 +168,21 @@ ShellCommand::Parsed hook(const Words& words) {
     return ShellCommand::Print{std::move(*text)};
 }
 
+// The files go as absolute paths, one a line: the running program has a folder of its own.
+[[nodiscard]] Result holdSelection(const Words& words) {
+    std::string paths;
+    for (const auto& word : words) {
+        if (word.starts_with('-')) return std::unexpected("Unknown option " + word + ".");
+        if (word.find('\n') != std::string::npos) return std::unexpected("A file name with a line break can't be held.");
+        std::error_code error;
+        const auto path = std::filesystem::absolute(word, error);
+        if (error) return std::unexpected("Can't find " + word + ".");
+        if (!paths.empty()) paths += '\n';
+        paths += path.lexically_normal().string();
+    }
+    return call("HoldSelection", {paths});
+}
+
 // A launch may carry links to open, such as "kobble://open?screen=settings".
 bool isLink(std::string_view word) {
     constexpr std::string_view scheme = "kobble:";
@@ -202,6 +218,7 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "cmd") return wrap(commandFinished(rest));
     if (verb == "shell-hook") return hook(rest);
     if (verb == "hold-copied") return wrap(bare("HoldCopied", rest));
+    if (verb == "hold") return wrap(holdSelection(rest));
     if (verb == "hold-note") {
         if (rest.empty()) return Parsed(std::unexpected("Hold which note?"));
         return wrap(call("HoldNote", {joinedText(rest)}));
@@ -234,6 +251,7 @@ std::string ShellCommand::usage() {
            "  agent [--agent NAME] [--status start|waiting|done|failed|stop] [--task TEXT] [--term TERMINAL]\n"
            "  cmd --secs SECONDS [--status CODE] [--command NAME]\n"
            "  shell-hook bash|zsh   lines for your shell's start-up file: long commands are reported\n"
+           "  hold [FILE ...]   a free pet holds the files, or the text selected now\n"
            "  hold-copied\n"
            "  hold-note TEXT\n"
            "  sit-up [--minutes 60] [--keep-screen]\n"

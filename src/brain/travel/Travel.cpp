@@ -1,7 +1,7 @@
-// Travel, guests and the great farewell are not built yet: whether a pet is away on a visit or may
-// go on one, its miss note and the postcard due read the stored household; the atlas has no places
-// yet, and every other operation changes nothing and answers no events until that feature fills
-// this file.
+// Travel, guests and the great farewell are not built yet: whether a pet is away on a visit, may go
+// on one or may leave for good, its miss note and the postcard due read the stored household; the
+// atlas has no places yet, and every other operation changes nothing and answers no events until
+// that feature fills this file.
 #include "brain/travel/Travel.hpp"
 
 #include "brain/mind/Brain.hpp"
@@ -26,6 +26,23 @@ std::optional<Postcard> duePostcard(const Brain& brain) {
         return !card.shown && card.dueDay <= brain.household.day;
     });
     return found == log->postcards.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<GreatFarewellBlock> greatFarewellBlock(const Brain& brain, const core::Uuid& petID) {
+    const auto& household = brain.household;
+    const Pet* pet = household.pet(petID);
+    if (pet == nullptr) return GreatFarewellBlock::notFound;
+    if (household.comfortPetID == petID) return GreatFarewellBlock::comfortPet;
+    if (household.farewell) return GreatFarewellBlock::busy;
+    if (pet->status.isInBox() || brain.timeOut(petID) != nullptr) return GreatFarewellBlock::inBox;
+    if (pet->status.is<PetStatus::Visiting>() || pet->status.is<PetStatus::Vacation>()) return GreatFarewellBlock::away;
+    const auto& cases = household.cases;
+    if (cases && std::ranges::any_of(*cases, [&](const PetCase& c) {
+            return c.status == CaseStatus::open && c.involves(petID);
+        }))
+        return GreatFarewellBlock::inCase;
+    if (brain.context.occupied.contains(petID)) return GreatFarewellBlock::holding;
+    return std::nullopt;
 }
 
 std::optional<std::string> placeName(std::string_view) {

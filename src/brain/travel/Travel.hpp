@@ -2,6 +2,7 @@
 
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/life/fame/FarewellLog.hpp"
+#include "brain/travel/GreatFarewellBlock.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>
@@ -22,6 +23,9 @@ bool canGoOnVisit(const Brain& brain, const core::Uuid& pet);
 // The pet's running note of missing a departed pet, and the first postcard due and not shown.
 std::optional<MissNote> missNote(const Brain& brain, const core::Uuid& pet);
 std::optional<Postcard> duePostcard(const Brain& brain);
+// What keeps the pet from leaving now, in this order: no such pet, the comfort pet, any farewell
+// under way, the box or a time-out, away, an open case, busy on the desktop; none when it may go.
+std::optional<GreatFarewellBlock> greatFarewellBlock(const Brain& brain, const core::Uuid& pet);
 // The display name of an atlas place, in the application's language.
 std::optional<std::string> placeName(std::string_view place);
 

@@ -76,6 +76,16 @@ void ShellBus::CommandFinished(qlonglong seconds, int status, const QString& com
 
 void ShellBus::HoldCopied() { answer(actions_.holdCopied()); }
 
+void ShellBus::HoldSelection(const QString& paths) {
+    std::vector<std::string> files;
+    for (const auto& path : paths.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // Held files are named absolutely; anything else is no file of the caller's.
+        if (!path.startsWith(QLatin1Char('/'))) return refuse(QStringLiteral("Name the files by their full paths."));
+        files.push_back(text(path));
+    }
+    answer(actions_.holdSelection(files));
+}
+
 void ShellBus::HoldNote(const QString& note) { answer(actions_.holdNote(text(note))); }
 
 void ShellBus::SitUp(int minutes, bool keepScreen) { answer(actions_.sitUp(minutes, keepScreen)); }

@@ -55,6 +55,8 @@ public Q_SLOTS:
     // What the shell hook reports: a command that ran `seconds` and ended with `status`.
     Q_SCRIPTABLE void CommandFinished(qlonglong seconds, int status, const QString& command);
     Q_SCRIPTABLE void HoldCopied();
+    // Absolute paths, one a line; none holds the text selected now.
+    Q_SCRIPTABLE void HoldSelection(const QString& paths);
     Q_SCRIPTABLE void HoldNote(const QString& text);
     Q_SCRIPTABLE void SitUp(int minutes, bool keepScreen);
     Q_SCRIPTABLE void ShowPets(bool show);

@@ -1,5 +1,7 @@
 #include "platform/held/QtHeldClipboard.hpp"
 
+#include "platform/held/HeldMimeData.hpp"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,23 +15,22 @@ namespace kobble::platform {
 
 namespace {
 
-constexpr const char* pngType = "image/png";
-// File managers of GNOME and its kin paste files from this type, not from the plain list.
-constexpr const char* gnomeFilesType = "x-special/gnome-copied-files";
+using heldMime::pngType;
 
 core::Bytes bytesOf(const QByteArray& data) { return core::Bytes(data.begin(), data.end()); }
-
-QByteArray arrayOf(const core::Bytes& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-}
 
 void put(std::unique_ptr<QMimeData> data) { QGuiApplication::clipboard()->setMimeData(data.release()); }
 
 } // namespace
 
-app::ClipboardContent QtHeldClipboard::read() const {
+app::ClipboardContent QtHeldClipboard::read() const { return contentOf(QGuiApplication::clipboard()->mimeData()); }
+
+app::ClipboardContent QtHeldClipboard::readSelection() const {
+    return contentOf(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+}
+
+app::ClipboardContent QtHeldClipboard::contentOf(const QMimeData* data) {
     app::ClipboardContent content;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data) return content;
     if (data->hasFormat(concealedType)) {
         content.concealed = true;
@@ -56,33 +57,10 @@ app::ClipboardContent QtHeldClipboard::read() const {
     return content;
 }
 
-void QtHeldClipboard::writeText(const std::string& text, bool concealed) {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(QString::fromStdString(text));
-    if (concealed) data->setData(concealedType, "secret");
-    put(std::move(data));
-}
+void QtHeldClipboard::writeText(const std::string& text, bool concealed) { put(heldMime::text(text, concealed)); }
 
-void QtHeldClipboard::writePng(const core::Bytes& png) {
-    auto data = std::make_unique<QMimeData>();
-    const auto bytes = arrayOf(png);
-    data->setData(pngType, bytes);
-    if (const auto image = QImage::fromData(bytes, "PNG"); !image.isNull()) data->setImageData(image);
-    put(std::move(data));
-}
+void QtHeldClipboard::writePng(const core::Bytes& png) { put(heldMime::png(png)); }
 
-void QtHeldClipboard::writeFiles(const std::vector<std::string>& paths) {
-    auto data = std::make_unique<QMimeData>();
-    QList<QUrl> urls;
-    QByteArray gnome = "copy";
-    for (const auto& path : paths) {
-        const auto url = QUrl::fromLocalFile(QString::fromStdString(path));
-        urls.push_back(url);
-        gnome += "\n" + url.toEncoded();
-    }
-    data->setUrls(urls);
-    data->setData(gnomeFilesType, gnome);
-    put(std::move(data));
-}
+void QtHeldClipboard::writeFiles(const std::vector<std::string>& paths) { put(heldMime::files(paths)); }
 
 } // namespace kobble::platform

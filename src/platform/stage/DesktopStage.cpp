@@ -83,7 +83,8 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
       islandViews_(scene::ViewContext{options.theme}, artist_), toastViews_(scene::ViewContext{options.theme}),
       panels_(*connection_, [](const std::string& text) { core::log(core::LogLevel::error, "stage", text); }),
       clickThrough_([this](stage::DisplayID display) { return panels_.window(display); },
-                    [this](stage::DisplayID display) { return clickable(display); }) {
+                    [this](stage::DisplayID display) { return clickable(display); }),
+      heldDrag_([this](stage::DisplayID display) -> QWindow* { return panels_.window(display); }) {
     controller_ = std::make_unique<stage::StageController>(
         stage::StageDesktop{*displays_, *windows_, pointer_, clock_}, stage::StageArt{textures_, artist_}, hooks_,
         options.seed);
@@ -96,7 +97,12 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_}, announce);
     projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
     projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, hooks_, clock_);
-    held_ = std::make_unique<stage::HeldStage>(*controller_, clock_);
+    held_ = std::make_unique<stage::HeldStage>(*controller_, hooks_, clock_, scene::ViewContext{options.theme},
+                                               &heldDrag_);
+    held_->isDarkMode = [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; };
+    menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
+    stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
+    farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -104,6 +110,18 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     hooks_.install(*moments_);
     hooks_.install(*projects_);
     hooks_.install(*held_);
+    hooks_.install(*stations_);
+    hooks_.install(*farewell_);
+    dragSelection_ = X11DragSelection::open(options.display);
+    stage::DropTargets::Options drops{.takesDrops = [this](const core::Uuid& pet) { return canTake_ && canTake_(pet); }};
+    if (dragSelection_) {
+        drops.source = {.buttons = [this] { return pointer_.state().left ? 1u : 0u; },
+                        .changeCount = [this] { return dragSelection_->changeCount(); },
+                        .types = [this] { return dragSelection_->types(); }};
+    }
+    drops_ = std::make_unique<stage::DropTargets>(*controller_, hooks_, clock_, std::move(drops));
+    hooks_.install(*drops_);
+    hooks_.install(*menus_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };
@@ -231,6 +249,7 @@ void DesktopStage::syncOverlays() {
         canvas.renderer = renderer;
         window->canvas().reset(pixels);
         listenToMouse(*window, display.id);
+        listenToDrops(*window, display.id);
         makeAccessible(*window, [this, id = display.id](const stage::AccessibleView& view) {
             return stage::accessibilityElements(*controller_, hooks_, id, view);
         });
@@ -243,12 +262,39 @@ QRegion DesktopStage::clickable(stage::DisplayID display) const {
     const double height = info->frame.height();
     QRegion region;
     for (const auto& [id, actor] : controller_->actors()) {
-        if (actor->display == display && !actor->hidden) region += windowRect(actor->sprite->hitRect(), height);
+        if (actor->display != display || actor->hidden) continue;
+        region += windowRect(actor->sprite->hitRect(), height);
+        // What a pet holds takes presses (a right click, a drag out) within its halo.
+        const double halo = stage::heldHalo(controller_->settings().petSize);
+        for (const QRectF& held : hooks_.heldItems().heldPropFrames(*actor))
+            region += windowRect(held.adjusted(-halo, -halo, halo, halo), height);
     }
     for (const stage::OverlayItem* item : pointing_->interactiveItems()) {
         if (item->display == display) region += windowRect(item->frame, height);
     }
     return region;
+}
+
+void DesktopStage::listenToDrops(OverlayWindow& window, stage::DisplayID display) {
+    // The window's points run down from its top; the stage's run up from the display's bottom.
+    const auto onDisplay = [this, display](QPointF point) -> std::optional<QPointF> {
+        const auto info = std::ranges::find(controller_->displays(), display, &stage::DisplayInfo::id);
+        if (info == controller_->displays().end()) return std::nullopt;
+        return QPointF(point.x(), info->frame.height() - point.y());
+    };
+    window.setDrops({
+        .over = [this, display, onDisplay](QPointF point) {
+            const auto at = onDisplay(point);
+            return at && drops_->dragOver(display, *at).has_value();
+        },
+        .dropped = [this, display, onDisplay](QPointF point, const QMimeData& data) {
+            const auto at = onDisplay(point);
+            const auto pet = at ? drops_->dragOver(display, *at) : std::nullopt;
+            const bool taken = pet && dropped_ && dropped_(*pet, data);
+            drops_->dropHandled();
+            return taken;
+        },
+    });
 }
 
 void DesktopStage::listenToMouse(OverlayWindow& window, stage::DisplayID display) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/clock/QtStageClock.hpp"
+#include "platform/held/QtHeldDrag.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 #include "platform/x11/displays/X11Displays.hpp"
+#include "platform/x11/X11DragSelection.hpp"
 #include "platform/x11/X11Pointer.hpp"
+#include "stage/held/DropTargets.hpp"
 #include "platform/x11/windows/X11WindowList.hpp"
 #include "platform/x11/XcbConnection.hpp"
 #include "render/theme/Theme.hpp"
@@ -13,9 +16,12 @@
 #include "scene/textures/TextureCache.hpp"
 #include "stage/cards/SceneCardViews.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/farewell/FarewellScene.hpp"
 #include "stage/held/HeldStage.hpp"
+#include "stage/stations/PetStations.hpp"
 #include "stage/island/SceneIslandViews.hpp"
 #include "stage/live/StageMomentsLive.hpp"
+#include "stage/menus/MenuCards.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/ProjectDebug.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
@@ -75,6 +81,12 @@ public:
     void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
 
     OverlayWindow* overlay(stage::DisplayID display) const { return panels_.window(display); }
+    // Drops from other programs: which pets may take one now, and the drop on a pet.
+    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
+                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
+        canTake_ = std::move(canTake);
+        dropped_ = std::move(dropped);
+    }
     // Frames run, and those that showed something, since the stage was made.
     std::uint64_t frames() const { return framesRun_; }
     std::uint64_t framesShown() const { return framesShown_; }
@@ -100,6 +112,7 @@ private:
     // overlay's window coordinates.
     QRegion clickable(stage::DisplayID display) const;
     void listenToMouse(OverlayWindow& window, stage::DisplayID display);
+    void listenToDrops(OverlayWindow& window, stage::DisplayID display);
 
     std::unique_ptr<XcbConnection> connection_;
     std::unique_ptr<X11Displays> displays_;
@@ -124,7 +137,15 @@ private:
     std::unique_ptr<stage::StageMomentsLive> moments_;
     std::unique_ptr<stage::StageProjectsLive> projects_;
     std::unique_ptr<stage::ProjectDebug> projectDebug_;
+    QtHeldDrag heldDrag_;
     std::unique_ptr<stage::HeldStage> held_;
+    std::unique_ptr<stage::PetStations> stations_;
+    std::unique_ptr<stage::FarewellScene> farewell_;
+    std::unique_ptr<X11DragSelection> dragSelection_;
+    std::unique_ptr<stage::DropTargets> drops_;
+    std::function<bool(const core::Uuid&)> canTake_;
+    std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
+    std::unique_ptr<stage::MenuCards> menus_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;

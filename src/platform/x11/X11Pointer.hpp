@@ -51,6 +51,10 @@ public:
     // Between frames, a location a few milliseconds old stands; the buttons are always asked for.
     QPointF location() const override { return current(true).location; }
     State state() const { return current(false); }
+    unsigned buttons() const override {
+        const State now = state();
+        return (now.left ? 1u : 0u) | (now.right ? 2u : 0u) | (now.middle ? 4u : 0u);
+    }
 
     void beginFrame();
     // Asks for the next frame's answer, unless the pointer is still; it leaves with the

@@ -1,7 +1,9 @@
 #include "stage/controller/StageController.hpp"
 
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StagePointer.hpp"
@@ -106,8 +108,8 @@ void StageController::stop() {
     pointerTimer_.reset();
     for (auto& [id, scene] : scenes_)
         scene->setHidden(true);
-    hooks_.heldItems().closePetMenu("hidden");
-    hooks_.heldItems().removeDropTargets();
+    hooks_.menus().closeMenu(PetMenuRules::Dismissal::hidden);
+    hooks_.drops().removeDropTargets();
     started_ = false;
 }
 

@@ -97,6 +97,7 @@ public:
     const DesktopSpace& space() const { return space_; }
     // The mouse pointer in stage space.
     QPointF pointer() const { return space_.toStage(desktop_.pointer.location()); }
+    unsigned pointerButtons() const { return desktop_.pointer.buttons(); }
     std::optional<DisplayInfo> display(QPointF containing) const;
     std::optional<DisplayInfo> homeDisplayInfo(const PetID& pet) const;
     std::optional<std::string> displayUUID(const PetID& pet) const;

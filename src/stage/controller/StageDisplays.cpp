@@ -3,7 +3,9 @@
 #include "stage/geometry/PanelBand.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 
@@ -54,8 +56,8 @@ void StageController::rebuildDisplays() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const auto screens = desktop_.displays.screens();
     if (screens.empty()) return;
-    hooks_.heldItems().closePetMenu("hidden");
-    hooks_.heldItems().removeDropTargets();
+    hooks_.menus().closeMenu(PetMenuRules::Dismissal::hidden);
+    hooks_.drops().removeDropTargets();
 
     space_ = DesktopSpace(screens.front().frame);
     backingScale_ = screens.front().scale;

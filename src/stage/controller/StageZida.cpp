@@ -4,6 +4,7 @@
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageStations.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -47,7 +48,7 @@ void StageController::updateInPlace(PetActor& actor, const StagePet& pet) {
     actor.markStyle = settings_.visitorMarks;
     actor.syncMark(desktop_.clock.now());
     hooks_.heldItems().applyHeld(actor);
-    hooks_.extras().applyStations(actor);
+    hooks_.stations().applyStations(actor);
     hooks_.projects().syncBorrowed(actor);
 }
 

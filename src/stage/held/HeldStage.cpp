@@ -1,16 +1,18 @@
 #include "stage/held/HeldStage.hpp"
 
-#include "scene/graph/LabelNode.hpp"
-#include "scene/graph/ShapeNode.hpp"
+#include "render/pet/PetArtwork.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
 #include "stage/types/PetSize.hpp"
 
 #include <QColor>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace kobble::stage {
 
@@ -20,58 +22,12 @@ constexpr std::string_view nodeName = "heldItem";
 constexpr double movingSpeed = 3;  // points per second
 constexpr double rockAngle = 0.055; // radians
 constexpr double rockHertz = 1.8;
+constexpr double accelerationSmoothing = 0.35;
+constexpr double tagInset = 4;
 
-QColor cardColour(const HeldProp& prop) {
-    if (prop.masked) return QColor("#4B5563");
-    switch (prop.kind) {
-    case HeldProp::Kind::text:
-    case HeldProp::Kind::note: return QColor("#FFF6D8");
-    case HeldProp::Kind::link: return QColor("#DCE8FB");
-    case HeldProp::Kind::image: return QColor("#DDF1E6");
-    case HeldProp::Kind::file:
-    case HeldProp::Kind::folder:
-    case HeldProp::Kind::files: return QColor("#F1E4C6");
-    }
-    return QColor("#FFFFFF");
-}
-
-// The card above the pet's head, its badge and its name tag, in the sprite's points (y up).
-std::shared_ptr<scene::Node> heldNode(const HeldProp& prop, double size) {
-    auto root = scene::Node::make();
-    root->setName(std::string(nodeName));
-    root->setPosition({0, size * 1.02});
-    root->setZPosition(5);
-    const double w = size * 0.62;
-    const double h = size * 0.44;
-    const QRectF card(-w / 2, 0, w, h);
-    if (prop.kind == HeldProp::Kind::files) {
-        // A second sheet behind the first: more than one file.
-        root->addChild(scene::ShapeNode::rect(card.translated(size * 0.05, size * 0.05), 3,
-                                              {.fill = cardColour(prop).darker(112), .stroke = QColor("#5B4636")}));
-    }
-    root->addChild(scene::ShapeNode::rect(card, 3, {.fill = cardColour(prop), .stroke = QColor("#5B4636"), .lineWidth = 1.2}));
-    if (prop.masked) {
-        auto dots = scene::LabelNode::make("••••", {.size = size * 0.16, .color = Qt::white, .centredVertically = true});
-        dots->setPosition({0, h / 2});
-        root->addChild(dots);
-    } else {
-        for (int line = 0; line < 3; ++line) {
-            const double y = h * (0.72 - 0.22 * line);
-            root->addChild(scene::ShapeNode::rect(QRectF(-w * 0.36, y, w * (line == 2 ? 0.4 : 0.72), h * 0.07), 1,
-                                                  {.fill = QColor("#8A7968")}));
-        }
-    }
-    if (prop.badge) {
-        const QRectF badge(w * 0.08, -h * 0.18, w * 0.5, h * 0.36);
-        root->addChild(scene::ShapeNode::rect(badge, 2, {.fill = QColor(QString::fromStdString(prop.badge->colour))}));
-        auto label = scene::LabelNode::make(prop.badge->label, {.size = size * 0.1, .color = Qt::white, .centredVertically = true});
-        label->setPosition(badge.center());
-        root->addChild(label);
-    }
-    auto tag = scene::LabelNode::make(prop.tag, {.size = size * 0.14, .color = QColor("#2B2118"), .centredVertically = true});
-    tag->setPosition({0, h + size * 0.14});
-    root->addChild(tag);
-    return root;
+std::function<double()> systemUniform() {
+    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+    return [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); };
 }
 
 } // namespace
@@ -97,8 +53,12 @@ void HeldStage::setHeld(const core::Uuid& pet, const std::optional<HeldProp>& pr
     } else {
         props_.erase(pet);
         motion_.erase(pet);
+        rigs_.erase(pet);
     }
-    if (auto* actor = stage_.actor(pet)) applyHeld(*actor);
+    if (auto* actor = stage_.actor(pet)) {
+        applyHeld(*actor);
+        hooks_.motion().scheduleWorld(true); // the next frame shows it, however still the stage was
+    }
 }
 
 void HeldStage::setHeldStrain(const core::Uuid& pet, double strain) {
@@ -111,8 +71,21 @@ void HeldStage::applyHeld(PetActor& actor) {
     while (const auto old = actor.sprite->childNamed(nodeName)) old->removeFromParent();
     const auto* held = prop(actor.pet.id);
     actor.isHolding = held != nullptr;
-    if (!held) return;
-    actor.sprite->addChild(heldNode(*held, points(stage_.settings().petSize)));
+    if (!held) {
+        rigs_.erase(actor.pet.id);
+        return;
+    }
+    if (!random) random = systemUniform();
+    const double size = points(stage_.settings().petSize);
+    QColor fur(QString::fromStdString(actor.pet.look.fur));
+    if (!fur.isValid()) fur = QColor("#C8A27A");
+    auto rig = std::make_unique<CarryRig>(*held, held->style, size, render::PetArtwork::headTopHeight(actor.pet.kind, size),
+                                          fur, isDarkMode(), random);
+    rig->isDarkMode = isDarkMode;
+    // What the user gave a pet to hold is theirs, not a moment to share.
+    hooks_.moments().keepOutOfReplays(rig->root());
+    actor.sprite->addChild(rig->root());
+    rigs_[actor.pet.id] = std::move(rig);
     motion_[actor.pet.id] = Motion{.lastX = actor.position.x()};
     if (actor.pose() == core::Pose::walk || actor.pose() == core::Pose::run) actor.setPose(core::Pose::sit, clock_.now());
 }
@@ -124,13 +97,28 @@ std::string HeldStage::heldTag(const core::Uuid& pet) const {
 
 void HeldStage::tickCarry(PetActor& actor, double dt) {
     const auto found = motion_.find(actor.pet.id);
-    const auto* held = prop(actor.pet.id);
-    if (found == motion_.end() || !held || !(dt > 0)) return;
+    const auto rig = rigs_.find(actor.pet.id);
+    if (found == motion_.end() || rig == rigs_.end() || !(dt > 0)) return;
     auto& motion = found->second;
     const double x = actor.position.x();
     const double velocity = (x - motion.lastX) / dt;
     const bool moving = std::holds_alternative<mode::Walking>(actor.mode) && std::abs(velocity) > movingSpeed;
-    const double factor = walkFactor(held->weight);
+    const double raw = (velocity - motion.velocity) / dt;
+    const double acceleration = motion.acceleration + accelerationSmoothing * (raw - motion.acceleration);
+    const auto* held = prop(actor.pet.id);
+    const double factor = walkFactor(held ? held->weight : HeldWeight::medium);
+
+    // The tag stays on the display, below its top panels: the display's area in the sprite's points.
+    const auto display = std::ranges::find(stage_.displays(), actor.display, &DisplayInfo::id);
+    if (display != stage_.displays().end()) {
+        const QPointF at = actor.sprite->position();
+        const QRectF& frame = display->frame;
+        const double top = std::min(frame.bottom() - display->safeTop, display->visibleFrame.bottom());
+        rig->second->tagArea = QRectF(tagInset - at.x(), -at.y(), frame.width() - 2 * tagInset,
+                                      top - frame.top() - tagInset);
+    }
+    rig->second->update(dt, acceleration, moving, factor, held ? held->strain : 0, stage_.reduceMotion);
+
     if (moving && !stage_.reduceMotion) {
         motion.rock += dt * 2 * std::numbers::pi * rockHertz * factor;
         actor.sprite->setRotation(rockAngle * std::sin(motion.rock));
@@ -140,6 +128,8 @@ void HeldStage::tickCarry(PetActor& actor, double dt) {
         motion.rocking = false;
     }
     motion.lastX = x;
+    motion.velocity = velocity;
+    motion.acceleration = acceleration;
 }
 
 } // namespace kobble::stage

@@ -1,20 +1,33 @@
 #pragma once
 
+#include "scene/views/menus/PetMenu.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/types/PetSize.hpp"
 
+#include "scene/views/controls/ViewContext.hpp"
+#include "stage/held/CarryRig.hpp"
+#include "stage/held/HeldDragOut.hpp"
+#include "stage/types/OverlayItem.hpp"
+
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace kobble::stage {
 
 class StageClock;
 class StageController;
+class StageHooks;
 
-// The things pets carry for the user: each holding pet gets a "heldItem" node on its sprite (the
-// card of the item, its badge and its name tag) and rocks gently as it walks with the load,
-// slower the heavier it is.
+// The things pets carry for the user: each holding pet gets a carry rig on its sprite (the item's
+// picture on its mount, the arms holding it, its name tag) driven every frame by the pet's walk,
+// and rocks gently as it walks with the load, slower the heavier it is. A right click on a pet opens its menu, on what it holds that thing's.
 class HeldStage final : public StageHeldItems {
 public:
-    HeldStage(StageController& stage, StageClock& clock) : stage_(stage), clock_(clock) {}
+    // Without `dragOut` held things are not dragged out of the stage.
+    HeldStage(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context,
+              HeldDragOut* dragOut = nullptr)
+        : stage_(stage), hooks_(hooks), clock_(clock), context_(context), dragOut_(dragOut) {}
 
     void setHeld(const core::Uuid& pet, const std::optional<HeldProp>& prop) override;
     void setHeldStrain(const core::Uuid& pet, double strain) override;
@@ -22,21 +35,65 @@ public:
     void applyHeld(PetActor& actor) override;
     std::string heldTag(const core::Uuid& pet) const override;
     void tickCarry(PetActor& actor, double dt) override;
+    void rightClickedPet(PetActor& actor, bool onItem, DisplayID display) override;
+    std::vector<QRectF> heldPropFrames(const PetActor& actor) const override;
+    PetActor* heldActor(QPointF point, bool halo) override;
+    void updateHeldHover(QPointF pointer) override;
+    void removeHeldHover() override;
+    void heldItemDragged(const core::Uuid& pet, QPointF start, QPointF now) override;
+
+    const OverlayItem* heldHoverItem() const { return hover_.get(); }
+    bool draggingOut() const { return dragging_.has_value(); }
+    // The picture under the pointer while a held thing is dragged out.
+    static QImage dragImage(const HeldProp& prop);
+
+    // Opens `menu` beside the pet; false when it could not.
+    bool openPetMenu(scene::PetMenu menu, const PetActor& actor);
 
     const HeldProp* prop(const core::Uuid& pet) const;
+    const CarryRig* rig(const core::Uuid& pet) const {
+        const auto found = rigs_.find(pet);
+        return found == rigs_.end() ? nullptr : found->second.get();
+    }
+
+    // Uniform draws in [0, 1) for the rigs' sway; the system's random source unless a test sets one.
+    std::function<double()> random;
+    // The desktop's appearance, which the name tags follow.
+    std::function<bool()> isDarkMode = [] { return false; };
 
 private:
     struct Motion {
         double lastX = 0;
+        double velocity = 0;
+        double acceleration = 0;
         double rock = 0;
         bool rocking = false;
     };
 
+    struct HoverWatch {
+        core::Uuid pet;
+        core::Date since;
+        QPointF at;
+    };
+    void showHover(const PetActor& actor, const HeldProp& prop, QPointF pointer);
+    void startDrag(const core::Uuid& pet);
+
     StageController& stage_;
+    StageHooks& hooks_;
     StageClock& clock_;
+    scene::ViewContext context_;
+    HeldDragOut* dragOut_;
+    std::shared_ptr<OverlayItem> hover_;
+    std::optional<HoverWatch> watch_;
+    std::optional<core::Uuid> dragging_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::map<core::Uuid, HeldProp> props_;
     std::map<core::Uuid, Motion> motion_;
+    std::map<core::Uuid, std::unique_ptr<CarryRig>> rigs_;
 };
+
+// How far around a held item a press still takes it, by pet size (points).
+double heldHalo(PetSize size);
 
 // The walk of a pet carrying a load of this weight, as a share of its unladen pace.
 double walkFactor(HeldWeight weight);

@@ -4,6 +4,7 @@
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 
+#include <QRectF>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ public:
         return false;
     }
     virtual void removeBubble(const core::Uuid& /*pet*/) {}
+    // Where the pet's bubble lies on its display (display points); none without one.
+    virtual std::optional<QRectF> bubbleFrame(const core::Uuid& /*pet*/) const { return std::nullopt; }
     // Bubbles and the hint follow the stage's visibility.
     virtual void setBubblesHidden(bool /*hidden*/) {}
     // The first-run hint over the pet, when hints are on and not all were shown yet.

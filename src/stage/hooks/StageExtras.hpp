@@ -16,7 +16,7 @@ namespace kobble::stage {
 class PetActor;
 struct Surface;
 
-// Visitor marks and hover cards, stations, parked vehicles and studio mode. Not on the stage
+// Visitor marks and hover cards, parked vehicles and studio mode. Not on the stage
 // yet: no card shows and studio mode never runs.
 class StageExtras {
 public:
@@ -24,7 +24,6 @@ public:
     virtual std::optional<core::Uuid> visitorHoverPet() const { return std::nullopt; }
     virtual void removeVisitorHover() {}
     virtual void syncVisitorMarks() {}
-    virtual void applyStations(PetActor&) {}
     virtual void redrawParked() {}
     virtual bool studioRunning() const { return false; }
     virtual void layoutStudio() {}
@@ -38,23 +37,8 @@ public:
     // The jar phones go into while the user focuses.
     virtual void setPhoneJar(bool /*shown*/) {}
     virtual void tickVisitorMarks(core::Date) {}
-    virtual void tickStations(PetActor&) {}
-    // Posts a pet takes before it is asked for a behaviour; true when it took one.
+    // A post a pet takes before it is asked for a behaviour; true when it took one.
     virtual bool retreatIfCrowded(PetActor&) { return false; }
-    virtual bool deskPost(PetActor&) { return false; }
-    virtual bool breathePost(PetActor&) { return false; }
-    // A pet's desk beside the user: given (working, nothing done yet; a desk kept as it is) or
-    // taken away; its mode and progress (0 to 1); its progress, 0 without one.
-    enum class DeskMode { working, waiting, resting, done, tidying };
-    virtual void setDesk(const core::Uuid& /*pet*/, bool /*on*/) {}
-    virtual void setDesk(const core::Uuid& /*pet*/, DeskMode /*mode*/, double /*progress*/) {}
-    virtual double deskProgress(const core::Uuid& /*pet*/) const { return 0; }
-    // The pet scrolls its phone for `seconds`; false when it cannot now (not on the stage yet).
-    virtual bool phoneMoment(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
-    // A changing screen at the pet; `swap` runs part-way. False: not on the stage yet.
-    virtual bool changeClothes(const core::Uuid& /*pet*/, std::function<void()> /*swap*/) { return false; }
-    // The breathing balloon beside the pet, on or off.
-    virtual void setBreathing(const core::Uuid& /*pet*/, bool /*on*/) {}
     // Simmering pets: whom they avoid and how they sulk.
     virtual bool keepsAway(const PetActor&, const PetActor& /*from*/, core::Date) const { return false; }
     virtual void sulk(PetActor&, PetActor* /*awayFrom*/) {}

@@ -16,7 +16,7 @@ namespace kobble::stage {
 
 class PetActor;
 
-// Held items, the pet menu and drop targets. Not on the stage yet: pets hold nothing.
+// Held items and the pet menu. Not on the stage yet: pets hold nothing.
 class StageHeldItems {
 public:
     virtual ~StageHeldItems() = default;
@@ -25,12 +25,8 @@ public:
     // Clamped to 0...1; nothing when the pet holds nothing.
     virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
     virtual bool isHolding(const core::Uuid& /*pet*/) const { return false; }
-    virtual void closePetMenu(std::string_view /*reason*/) {}
-    virtual void removeDropTargets() {}
     virtual void applyHeld(PetActor&) {}
     // Hovers that follow the pointer (stage points).
-    virtual void updatePetMenu(QPointF) {}
-    virtual void updateDropTargets(QPointF) {}
     virtual void updateHeldHover(QPointF) {}
     virtual void removeHeldHover() {}
     // The pet whose held item lies under the point; `halo` widens the item's area.
@@ -39,7 +35,6 @@ public:
     virtual void heldItemDragged(const core::Uuid& /*pet*/, QPointF /*start*/, QPointF /*now*/) {}
     // Opens the pet's menu, or its held item's.
     virtual void rightClickedPet(PetActor&, bool /*onItem*/, DisplayID) {}
-    virtual const OverlayItem* petMenuItem() const { return nullptr; }
     // Where the pet's held props are drawn, in its display's points.
     virtual std::vector<QRectF> heldPropFrames(const PetActor&) const { return {}; }
     // The name tag of the item the pet holds; empty without one.

@@ -10,15 +10,18 @@ class ShowEngine;
 class StageAlertReactions;
 class StageBubbles;
 class StageCases;
+class StageDrops;
 class StageChases;
 class StageExtras;
 class StageFarewell;
 class StageHeldItems;
+class StageMenus;
 class StageMoments;
 class StageMotion;
 class StageOpps;
 class StagePointer;
 class StageProjects;
+class StageStations;
 class StageSurprises;
 class StageTrouble;
 
@@ -60,13 +63,17 @@ public:
     StageSurprises& surprises() const { return slot<StageSurprises>(); }
     StageFarewell& farewell() const { return slot<StageFarewell>(); }
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
+    StageStations& stations() const { return slot<StageStations>(); }
+    StageDrops& drops() const { return slot<StageDrops>(); }
+    StageMenus& menus() const { return slot<StageMenus>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
     // included by StageHooks.cpp, which makes the do-nothing defaults.
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
-                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*>;
+                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
+                             StageStations*, StageDrops*, StageMenus*>;
 
     template <class Hook>
     Hook& slot() const {

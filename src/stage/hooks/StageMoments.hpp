@@ -81,6 +81,8 @@ public:
     virtual void showBox(const StagePet&) {}
     virtual void removeBox(const core::Uuid&) {}
     virtual void recordSound(audio::SoundEffect) {}
+    // The node and everything under it never appear in a recording.
+    virtual void keepOutOfReplays(const std::shared_ptr<scene::Node>&) {}
     // A sent report: the pet, when there is one, shows its sent stamp amid confetti in `accent`.
     virtual void reportSent(const std::optional<core::Uuid>& /*pet*/, const std::string& /*accent*/) {}
     // The pet walks to its floor spot with a coming-home flourish.

@@ -96,6 +96,7 @@ public:
     void recordLine(const audio::ReplayLine& line, core::Date at) override { replay_.recordLine(line, at); }
     void recordVoice(const audio::PetVoice& voice) override { replay_.recordVoice(voice); }
     void recordSound(audio::SoundEffect effect) override { replay_.recordSound(effect); }
+    void keepOutOfReplays(const std::shared_ptr<scene::Node>& node) override { replay_.keepOutOfReplays(node); }
     // A kind no moment has is dropped.
     void noteMoment(std::string_view kind, const std::vector<core::Uuid>& cast, double after) override;
     void setKeepsReplay(bool keeps) override { offers_.setKeepsReplay(keeps); }

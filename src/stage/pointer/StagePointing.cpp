@@ -3,7 +3,9 @@
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageOpps.hpp"
@@ -56,8 +58,10 @@ std::vector<const OverlayItem*> StagePointing::interactiveItems() const {
                                           hooks_.surprises().choiceCardItem()};
     for (const OverlayItem* card : hooks_.cases().timeOutCardItems())
         items.push_back(card);
+    for (const OverlayItem* target : hooks_.drops().dropTargetItems())
+        items.push_back(target);
     for (const OverlayItem* item :
-         {hooks_.moments().momentCardItem(), hooks_.heldItems().petMenuItem(), hooks_.extras().visitorHoverItem(),
+         {hooks_.moments().momentCardItem(), hooks_.menus().menuItem(), hooks_.extras().visitorHoverItem(),
           hooks_.moments().toastItem(), hooks_.shows().showPanelItem()})
         items.push_back(item);
     std::erase_if(items,
@@ -89,8 +93,8 @@ void StagePointing::pointerTick() {
         if (!world || *world >= fastWorld) stage_.schedulePointer(false);
     }
     hooks_.moments().updateIsland(clock_.now());
-    hooks_.heldItems().updatePetMenu(p);
-    hooks_.heldItems().updateDropTargets(p);
+    hooks_.menus().updateMenu(p);
+    hooks_.drops().updateDropTargets(p);
     hooks_.heldItems().updateHeldHover(p);
     hooks_.extras().updateVisitorHover(p, clock_.now());
     // The overlay that took the press keeps the whole drag.

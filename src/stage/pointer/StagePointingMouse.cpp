@@ -4,6 +4,7 @@
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -25,13 +26,16 @@ constexpr double flungSpeed = 900;
 
 void StagePointing::mouseDown(DisplayID, int clickCount) {
     const QPointF p = stage_.pointer();
+    // A press that became a drag out of the stage never saw its release here.
+    heldPress_.reset();
     hooks_.heldItems().removeHeldHover();
     hooks_.extras().removeVisitorHover();
-    if (hooks_.heldItems().petMenuItem()) {
-        hooks_.heldItems().closePetMenu("clickedElsewhere");
+    // The menu card takes a press on its rows; any other press only closes it.
+    if (pressView(p)) return;
+    if (hooks_.menus().menuItem()) {
+        hooks_.menus().closeMenu(PetMenuRules::Dismissal::clickedElsewhere);
         return;
     }
-    if (pressView(p)) return;
     if (hooks_.surprises().rareUnder(p)) {
         hooks_.surprises().catchRare();
         return;
@@ -151,7 +155,7 @@ void StagePointing::rightMouseDown(DisplayID display) {
     } else if (PetActor* near = hooks_.heldItems().heldActor(p, true)) {
         hooks_.heldItems().rightClickedPet(*near, true, display);
     } else {
-        hooks_.heldItems().closePetMenu("clickedElsewhere");
+        hooks_.menus().closeMenu(PetMenuRules::Dismissal::clickedElsewhere);
         if (const auto project = hooks_.projects().project(p))
             hooks_.projects().showProjectMenu(*project, display);
     }

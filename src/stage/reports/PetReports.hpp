@@ -3,6 +3,7 @@
 #include "brain/mind/BehaviorAction.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenu.hpp"
+#include "stage/held/HeldDragOut.hpp"
 #include "stage/types/StageSituation.hpp"
 #include "stage/types/VisitorCard.hpp"
 
@@ -25,6 +26,11 @@ struct PetThrown {
 // A double click on a pet being held.
 struct HeldOpen {
     core::Uuid pet;
+};
+// A drag of what the pet holds ended; `accepted`: a program took the drop.
+struct HeldDragEnded {
+    core::Uuid pet;
+    bool accepted = false;
 };
 // The box of a pet on a time out.
 struct BoxClicked {
@@ -57,6 +63,16 @@ struct VisitorCard {
     core::Uuid pet;
 };
 struct PetMenu {
+    using Answer = std::optional<scene::PetMenu>;
+    core::Uuid pet;
+};
+// What a drag of the pet's held thing carries; none: nothing to drag.
+struct HeldDragItems {
+    using Answer = std::optional<stage::HeldDragItems>;
+    core::Uuid pet;
+};
+// The menu of what the pet holds; none when it holds nothing.
+struct HeldMenu {
     using Answer = std::optional<scene::PetMenu>;
     core::Uuid pet;
 };

@@ -3,6 +3,7 @@
 #include "audio/reels/MomentReel.hpp"
 #include "brain/mind/Answers.hpp"
 #include "brain/mind/MemoryMoment.hpp"
+#include "brain/mind/reports/GreatFarewellReport.hpp"
 #include "content/household/OppKind.hpp"
 #include "core/Uuid.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
@@ -42,6 +43,11 @@ struct CardAction {
 // A helper card closed for any reason but its buttons.
 struct CardClosed {
     helpers::HelperAlert alert;
+};
+// The farewell scene's outcome, once a scene: left as the plane leaves the screen, stayed at a
+// call-off.
+struct FarewellEnded {
+    brain::GreatFarewellReport result;
 };
 // Keeping a moment the replay offered.
 struct SaveMoment {

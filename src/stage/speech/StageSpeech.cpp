@@ -7,6 +7,7 @@
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageSurprises.hpp"
@@ -116,7 +117,7 @@ std::vector<QRectF> StageSpeech::overlayObstacles(DisplayID display) const {
     for (const OverlayItem* card : hooks_.cases().timeOutCardItems())
         items.push_back(card);
     for (const OverlayItem* item :
-         {hooks_.moments().momentCardItem(), hooks_.heldItems().petMenuItem(), hooks_.extras().visitorHoverItem(),
+         {hooks_.moments().momentCardItem(), hooks_.menus().menuItem(), hooks_.extras().visitorHoverItem(),
           hooks_.farewell().bannerItem(), hooks_.shows().showPanelItem()})
         items.push_back(item);
     std::vector<QRectF> frames;

@@ -48,6 +48,10 @@ public:
     bool say(const core::Uuid& pet, const std::string& text, std::optional<double> duration, bool inReplay,
              double loudness) override;
     void removeBubble(const core::Uuid& pet) override;
+    std::optional<QRectF> bubbleFrame(const core::Uuid& pet) const override {
+        const auto found = bubbles_.find(pet);
+        return found == bubbles_.end() ? std::nullopt : std::optional(found->second->frame);
+    }
     void setBubblesHidden(bool hidden) override;
     void updateOverlays(core::Date now) override;
     // Places every bubble by its pet, oldest first, each avoiding those placed before it.

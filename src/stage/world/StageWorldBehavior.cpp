@@ -2,6 +2,7 @@
 
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageStations.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -37,8 +38,8 @@ void StageWorld::chooseBehavior(PetActor& actor) {
     const core::Date now = this->now();
     stage_.buildPacer().noteActive(now);
     const StageSituation asked = situation(actor, now);
-    if (hooks_.extras().retreatIfCrowded(actor) || hooks_.extras().deskPost(actor) ||
-        hooks_.heldItems().holdPost(actor) || hooks_.extras().breathePost(actor))
+    if (hooks_.extras().retreatIfCrowded(actor) || hooks_.stations().deskPost(actor) ||
+        hooks_.heldItems().holdPost(actor) || hooks_.stations().breathePost(actor))
         return;
     const PetID id = actor.pet.id;
     const auto action = stage_.reports.ask(ask::Behavior{id, asked});

@@ -5,6 +5,7 @@
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageStations.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
@@ -175,7 +176,7 @@ void StageWorld::tick() {
         faceTravel(*actor, dt);
         hooks_.projects().tickBelonging(*actor);
         hooks_.heldItems().tickCarry(*actor, dt);
-        hooks_.extras().tickStations(*actor);
+        hooks_.stations().tickStations(*actor);
     }
 
     hooks_.extras().tickParked();

@@ -51,6 +51,10 @@ QFont PanelTheme::font(double size, const QString& weight, double letterSpacing)
     return font;
 }
 
+QFont PanelTheme::handwriting(double size, const QString& weight) const {
+    return theme_.handwriting(size, weightNamed(weight));
+}
+
 QVariantMap PanelTheme::pill(const QString& kind, bool compact) const {
     using Kind = render::PillButtonStyle::Kind;
     const Kind chosen = kind == QLatin1String("secondary") ? Kind::secondary

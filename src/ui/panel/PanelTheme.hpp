@@ -43,6 +43,8 @@ public:
 
     // `weight` by its name: "regular", "medium", "semibold", "bold", "heavy".
     Q_INVOKABLE QFont font(double size, const QString& weight, double letterSpacing = 0) const;
+    // The pets' handwriting (their diaries) at `size` and `weight`.
+    Q_INVOKABLE QFont handwriting(double size, const QString& weight) const;
     // The look PillButton.qml draws: `kind` is "primary", "secondary", "outlined" or "quiet".
     Q_INVOKABLE QVariantMap pill(const QString& kind, bool compact) const;
     // The image source of our icon `name` in `color`; empty when the set has no such icon.

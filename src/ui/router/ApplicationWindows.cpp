@@ -43,6 +43,7 @@ constexpr Fixed fixedWindows[] = {
     {"phones", "Phone", 440, 820, true, false, "PhonesView"},
     {"nearby-note", "A note", 420, 420, false, false, "NearbyNoteView"},
     {"heldpeek", "Held for you", 440, 360, true, true, "HeldPeekView"},
+    {"question", "Kobble", 480, 380, false, true, "QuestionView"},
 };
 
 WindowSpec made(const Fixed& fixed) {

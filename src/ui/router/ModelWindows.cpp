@@ -2,11 +2,49 @@
 
 #include "core/codec/EnumIds.hpp"
 #include "ui/router/SettingsTab.hpp"
+#include "ui/questions/QuestionBox.hpp"
+#include "ui/router/ApplicationWindows.hpp"
 #include "ui/router/WindowRouter.hpp"
+
+#include <QQuickWindow>
 
 #include <string>
 
 namespace kobble::ui {
+
+ModelWindows::ModelWindows(ui::WindowRouter& router) : router_(router) {
+    router_.registerView("QuestionView", QUrl(QStringLiteral("qrc:/kobble/qml/QuestionView.qml")));
+}
+
+ModelWindows::~ModelWindows() {
+    if (question_) question_->deleteLater();
+}
+
+void ModelWindows::ask(const app::Question& question, std::function<void(app::QuestionAnswer)> answered) {
+    if (question_) {
+        question_->answer(-1, 0, false);
+        question_->deleteLater();
+    }
+    auto* box = new QuestionBox(question, [this, answered = std::move(answered)](app::QuestionAnswer answer) {
+        router_.close("question");
+        if (answered) answered(answer);
+    });
+    question_ = box;
+    if (!router_.present(*windows::fixed("question"), {{"question", QVariant::fromValue<QObject*>(box)}})) {
+        box->answer(-1, 0, false);
+        return;
+    }
+    if (QQuickWindow* window = router_.window("question")) {
+        window->requestActivate();
+        QObject::connect(window, &QWindow::visibleChanged, box, [box](bool visible) {
+            if (!visible) box->answer(-1, 0, false);
+        });
+    }
+}
+
+void ModelWindows::showPostcard(const core::Uuid& postcard) { router_.showPostcard(postcard); }
+
+void ModelWindows::showAdopt() { router_.showAdopt(); }
 
 void ModelWindows::showProfile(const core::Uuid& pet) { router_.showProfile(pet); }
 

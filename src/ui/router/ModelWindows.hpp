@@ -2,8 +2,11 @@
 
 #include "app/services/WindowRouter.hpp"
 
+#include <QPointer>
+
 namespace kobble::ui {
 
+class QuestionBox;
 class WindowRouter;
 
 // The model's door to the application's windows, opened by the router that makes them. The
@@ -11,7 +14,8 @@ class WindowRouter;
 // nothing. Main thread only; the router outlives the model's use of it.
 class ModelWindows final : public app::WindowRouter {
 public:
-    explicit ModelWindows(ui::WindowRouter& router) : router_(router) {}
+    explicit ModelWindows(ui::WindowRouter& router);
+    ~ModelWindows() override;
 
     void showProfile(const core::Uuid& pet) override;
     void showWardrobe(const core::Uuid& pet) override;
@@ -31,9 +35,15 @@ public:
     void showHeldPeek(const core::Uuid& item) override;
     void showUpdateRequired() override;
     void close(std::string_view id) override;
+    // One question at a time, in a window of its own in front of the others: a second answers
+    // the first as closed. Closing the window answers it so too.
+    void ask(const app::Question& question, std::function<void(app::QuestionAnswer)> answered) override;
+    void showPostcard(const core::Uuid& postcard) override;
+    void showAdopt() override;
 
 private:
     ui::WindowRouter& router_;
+    QPointer<QuestionBox> question_;
 };
 
 } // namespace kobble::ui

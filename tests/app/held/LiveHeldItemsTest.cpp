@@ -2,11 +2,7 @@
 #include "app/held/ClipboardReader.hpp"
 #include "app/held/HeldOpening.hpp"
 
-#include "app/secrets/MemorySecretStore.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/StageGlue.hpp"
-#include "brain/fixtures/BrainFixture.hpp"
-#include "persistence/database/AppDatabase.hpp"
+#include "app/fixtures/HeldRig.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,83 +12,7 @@
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
-// A clipboard in memory, remembering how each thing was given back.
-struct MemoryClipboard final : HeldClipboard {
-    ClipboardContent content;
-    bool concealedWrite = false;
-    ClipboardContent read() const override { return content; }
-    void writeText(const std::string& text, bool concealed) override {
-        content = {.text = text};
-        concealedWrite = concealed;
-    }
-    void writePng(const core::Bytes& png) override { content = {.png = png}; }
-    void writeFiles(const std::vector<std::string>& paths) override { content = {.files = paths}; }
-};
-
-struct StageRecord final : StageGlue {
-    std::vector<std::pair<core::Uuid, std::string>> said;
-    std::map<core::Uuid, stage::HeldProp> props;
-    std::vector<brain::StageEffect> effects;
-    std::vector<double> loudness;
-    std::vector<std::pair<core::Mood, double>> emotes;
-    std::map<core::Uuid, double> strains;
-    bool hidden = false;
-    void speak(const core::Uuid& pet, std::string_view key) override { said.emplace_back(pet, key); }
-    void speak(const core::Uuid& pet, const brain::LineRequest& line, double loud, std::optional<audio::VoiceCall>,
-               SoundReason) override {
-        said.emplace_back(pet, line.key);
-        loudness.push_back(loud);
-    }
-    void emote(const core::Uuid&, core::Mood mood, double seconds) override { emotes.emplace_back(mood, seconds); }
-    void setHeldStrain(const core::Uuid& pet, double strain) override { strains[pet] = strain; }
-    bool stageHidden() const override { return hidden; }
-    void effect(const core::Uuid&, brain::StageEffect effect) override { effects.push_back(effect); }
-    void setHeld(const core::Uuid& pet, const std::optional<stage::HeldProp>& prop) override {
-        if (prop) {
-            props[pet] = *prop;
-        } else {
-            props.erase(pet);
-        }
-    }
-    std::string lastLine() const { return said.empty() ? "" : said.back().second; }
-};
-
-struct ShellRecord final : AppShell {
-    std::vector<std::string> opened, revealed, links;
-    void openFile(const std::string& path) override { opened.push_back(path); }
-    void reveal(const std::string& url) override { revealed.push_back(url); }
-    void openURL(const std::string& url) override { links.push_back(url); }
-};
-
-struct Rig {
-    brain::testing::BrainFixture f;
-    std::shared_ptr<persistence::AppDatabase> db = *persistence::AppDatabase::inMemory();
-    MemorySecretVault vault;
-    std::shared_ptr<MemoryClipboard> clipboard = std::make_shared<MemoryClipboard>();
-    StageRecord stage;
-    ShellRecord shell;
-    std::set<core::Uuid> onErrand;
-    std::vector<std::string> announced;
-    std::vector<core::Uuid> peeked;
-    bool quiet = false;
-
-    std::unique_ptr<LiveHeldItems> start() {
-        auto held = std::make_unique<LiveHeldItems>(LiveHeldItems::Port{
-            .roads = {.brain = [this]() -> const brain::Brain& { return f.brain; },
-                      .announce = [this](const std::string& text) { announced.push_back(text); },
-                      .now = [this] { return f.clock->now(); }},
-            .stage = [this]() -> StageGlue& { return stage; },
-            .onErrand = [this](const core::Uuid& pet) { return onErrand.contains(pet); },
-            .shell = [this]() -> AppShell& { return shell; },
-            .keepQuiet = [this] { return quiet; },
-            .draw = UniformDraw([] { return 0.0; }),
-            .clipboard = clipboard,
-            .store = HeldItemsStore(db, [this](const core::Uuid& id) { return vault.store(id); }),
-            .peek = [this](const core::Uuid& item) { peeked.push_back(item); }});
-        held->syncHeld();
-        return held;
-    }
-};
+using namespace heldtest;
 
 TEST(LiveHeldItems, HoldsWhatWasCopiedAndGivesItBack) {
     Rig rig;
@@ -107,6 +27,7 @@ TEST(LiveHeldItems, HoldsWhatWasCopiedAndGivesItBack) {
     EXPECT_EQ(rig.stage.props.at(miso).title, "Buy oat milk on the way home");
     EXPECT_EQ(rig.announced.back(), "Miso is holding Some text: Buy oat milk on the way home");
     EXPECT_FALSE(held->canHold(miso));
+    EXPECT_EQ(rig.stage.sounds, std::vector{audio::SoundEffect::pop});
 
     rig.clipboard->content = {.text = "something else"};
     held->takeBack(held->heldItem(miso)->id);
@@ -114,6 +35,7 @@ TEST(LiveHeldItems, HoldsWhatWasCopiedAndGivesItBack) {
     EXPECT_FALSE(rig.clipboard->concealedWrite);
     EXPECT_EQ(rig.stage.lastLine(), "held.back");
     EXPECT_EQ(rig.stage.effects, std::vector{brain::StageEffect::hearts});
+    EXPECT_EQ(rig.stage.sounds, (std::vector{audio::SoundEffect::pop, audio::SoundEffect::pop}));
     EXPECT_FALSE(rig.stage.props.contains(miso));
     EXPECT_TRUE(held->items().empty());
     EXPECT_EQ(rig.start()->items().size(), 0u) << "the list is stored after taking back";
@@ -245,6 +167,7 @@ TEST(LiveHeldItems, MenuRowsFollowWhatThePetHolds) {
     EXPECT_EQ(held->heldItem(miso)->title, "example.org");
 
     rows = held->heldMenuItems(miso);
+    std::erase_if(rows, [](const auto& row) { return row.id().starts_with("held.later."); }); // the promises' own test
     std::vector<std::string> ids;
     for (const auto& row : rows) ids.push_back(row.id());
     EXPECT_EQ(ids, (std::vector<std::string>{"held.open", "held.take", "held.carry", "held.letgo"}));
@@ -260,6 +183,47 @@ TEST(LiveHeldItems, MenuRowsFollowWhatThePetHolds) {
 
     held.reset();
     rows[0].run(); // a row chosen after the held items are gone does nothing
+}
+
+TEST(LiveHeldItems, ThePropsOwnMenuIsTitledByTheItemAndLetsGoQuietly) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    EXPECT_FALSE(held->stageHeldMenu(miso)) << "holds nothing";
+    rig.clipboard->content = {.text = "Buy oat milk"};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto menu = held->stageHeldMenu(miso);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->petName, "Buy oat milk");
+    ASSERT_EQ(menu->sections().size(), 2u);
+    std::vector<std::string> ids;
+    for (const auto& row : menu->items()) ids.push_back(row.id() + (row.tone == scene::PetMenuItem::Tone::quiet ? " quiet" : ""));
+    EXPECT_EQ(ids, (std::vector<std::string>{"held.take", "held.carry", "held.letgo quiet"}));
+    EXPECT_EQ(menu->items().front().title, "Copy it back to the clipboard");
+    rig.clipboard->content = {};
+    menu->items().front().run();
+    EXPECT_EQ(rig.clipboard->content.text, "Buy oat milk");
+    EXPECT_EQ(held->heldItem(miso), nullptr);
+}
+
+TEST(LiveHeldItems, ADragOutGivesTheTextAndADropTakesIt) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    EXPECT_FALSE(held->stageHeldDragItems(miso)) << "holds nothing";
+    rig.clipboard->content = {.text = "Buy oat milk"};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto items = held->stageHeldDragItems(miso);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->text, "Buy oat milk");
+    EXPECT_FALSE(items->concealed);
+    held->stageHeldDragEnded(miso, false);
+    EXPECT_NE(held->heldItem(miso), nullptr) << "a refused drop leaves it with the pet";
+    held->stageHeldDragEnded(miso, true);
+    EXPECT_EQ(held->heldItem(miso), nullptr);
+    EXPECT_EQ(rig.stage.lastLine(), "held.back");
+    EXPECT_EQ(rig.announced.back(), "Taken. The pet is relieved.");
+    EXPECT_EQ(rig.stage.sounds.size(), 2u) << "a pop when taken, one when given";
 }
 
 // A folder of the test's own, gone with the test.

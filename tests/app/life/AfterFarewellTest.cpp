@@ -33,6 +33,10 @@ TEST(AfterFarewell, ADuePostcardIsAnnouncedOnceWhenThePetsMaySpeak) {
     rig.tick(1);
     EXPECT_TRUE(rig.notices.empty()) << "during a call it waits";
     rig.busy = false;
+    rig.playingFarewell = true;
+    rig.tick(1);
+    EXPECT_TRUE(rig.notices.empty()) << "while a goodbye plays it waits";
+    rig.playingFarewell = false;
     rig.tick(3);
     EXPECT_EQ(rig.notices, (std::vector<std::pair<std::string, std::string>>{
                                {"A postcard from Momo", "It came all the way from far away."}}));

@@ -5,7 +5,7 @@
 namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
 
-using Mode = stage::StageExtras::DeskMode;
+using Mode = stage::StageStations::DeskMode;
 
 helpers::HelperState::Focus run(core::Date now, double startedAgo, double lasts) {
     helpers::HelperState::Focus focus;

@@ -36,6 +36,8 @@ TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
          {"CommandFinished", A{std::int64_t{90}, 2, "make"}}},
         {{"cmd", "--secs", "0"}, {"CommandFinished", A{std::int64_t{0}, 0, ""}}},
         {{"hold-note", "buy", "milk"}, {"HoldNote", A{"buy milk"}}},
+        {{"hold"}, {"HoldSelection", A{""}}},
+        {{"hold", "/tmp/a b.pdf", "/srv/x/../y.png"}, {"HoldSelection", A{"/tmp/a b.pdf\n/srv/y.png"}}},
         {{"hide-pets"}, {"ShowPets", A{false}}},
         {{"brb"}, {"SayBrb", {}}},
         {{"pets"}, {"HowAreMyPets", {}, true}},
@@ -69,6 +71,8 @@ TEST(ShellCommand, ALaunchWithoutAVerbIsNotOne) {
 TEST(ShellCommand, WrongArgumentsAreExplained) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"say"}, "Say what?"},
+        {{"hold", "--all"}, "Unknown option --all."},
+        {{"hold", "two\nlines.txt"}, "A file name with a line break can't be held."},
         {{"say", "hi", "--kind", "loud"}, "--kind is info, success or failure."},
         {{"say", "hi", "--pet"}, "--pet needs a value."},
         {{"remind", "tea"}, "Say when: --in MINUTES or --at HH:MM."},

@@ -1,14 +1,10 @@
 #include "stage/held/HeldStage.hpp"
 
-#include "scene/graph/Scene.hpp"
-#include "scene/graph/SceneRenderer.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/fixtures/TestTheme.hpp"
 
-#include <QImage>
-#include <QPainter>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
@@ -20,7 +16,7 @@ HeldProp note(std::string tag) {
 
 struct Holding {
     test::StageFixture f;
-    HeldStage held{f.stage, f.clock};
+    HeldStage held{f.stage, f.stageHooks, f.clock, scene::ViewContext{test::theme()}};
     Holding() {
         test::ensureGui();
         f.stageHooks.install(held);
@@ -81,36 +77,35 @@ TEST(HeldStage, RocksAWalkingPetSlowerUnderAHeavyLoad) {
     h.held.tickCarry(pet, 0);
 }
 
-TEST(HeldStage, DrawsTheCardTheTagAndAMaskedSecret) {
+TEST(HeldStage, HangsARigOnThePetAndTakesItsGripsAsTheItemsArea) {
     Holding h;
-    h.held.setHeld(h.f.actor(1).pet.id,
-                   HeldProp{.kind = HeldProp::Kind::link, .title = "example.org", .badge = HeldBadge{"URL", "#2F6FDB"},
-                            .tag = "example.org"});
-    h.held.setHeld(h.f.actor(2).pet.id,
-                   HeldProp{.kind = HeldProp::Kind::text, .title = "A private thing", .tag = "A private thing", .masked = true});
-    // Both props side by side, three times their size, over a desktop colour.
-    auto sheet = scene::Scene::make(QSizeF(260, 120));
-    for (int n : {1, 2}) {
-        auto prop = h.f.actor(n).sprite->childNamed("heldItem");
-        ASSERT_NE(prop, nullptr);
-        prop->removeFromParent();
-        prop->setPosition({n == 1 ? 70.0 : 190.0, 30});
-        sheet->addChild(prop);
-    }
-    scene::SceneRenderer renderer(3);
-    QImage overlay = renderer.blankImage(*sheet);
-    renderer.drawAll(*sheet, overlay);
-    QImage picture(overlay.size(), QImage::Format_ARGB32);
-    picture.fill(QColor("#9FB4C7"));
-    {
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, overlay);
-    }
-    // The middle of the link's card: 70 points in, 30 + 14 up, at three pixels a point.
-    EXPECT_EQ(overlay.pixelColor(210, 360 - 132).alpha(), 255) << "the card is drawn";
-    const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(picture.save(QString::fromStdString((dir / "held-props.png").string())));
+    PetActor& pet = h.f.actor(1);
+    h.held.setHeld(pet.pet.id, note("A note"));
+    const auto root = pet.sprite->childNamed("heldItem");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(h.held.rig(pet.pet.id), nullptr);
+    EXPECT_EQ(h.f.hooks.keptOutOfReplays, std::vector{root->id()}) << "never in a shared replay";
+    const auto frames = h.held.heldPropFrames(pet);
+    EXPECT_EQ(frames.size(), 2u) << "the item's layer and the mount's";
+    const QRectF hit = pet.sprite->hitRect();
+    EXPECT_GT(frames.front().bottom(), hit.center().y()) << "held up high";
+    const QPointF on = frames.front().center();
+    EXPECT_EQ(h.held.heldActor(on, false), &pet);
+    EXPECT_EQ(h.held.heldActor(on + QPointF(frames.front().width() / 2 + 10, 0), false), nullptr);
+    EXPECT_EQ(h.held.heldActor(on + QPointF(frames.front().width() / 2 + 10, 0), true), &pet) << "within the halo";
+    root->setHidden(true);
+    EXPECT_TRUE(h.held.heldPropFrames(pet).empty());
+}
+
+TEST(HeldStage, KeepsTheTagOnTheDisplay) {
+    Holding h;
+    PetActor& pet = h.f.actor(1);
+    h.held.setHeld(pet.pet.id, note("A note"));
+    h.held.tickCarry(pet, 1.0 / 30);
+    const auto area = h.held.rig(pet.pet.id)->tagArea;
+    ASSERT_TRUE(area);
+    const QPointF at = pet.sprite->position();
+    EXPECT_EQ(*area, QRectF(4 - at.x(), -at.y(), 1920 - 8, 1080 - 4));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -36,6 +36,8 @@ StagePlay::StagePlay(GlueRoads roads, Port port, stage::StageController& stage, 
         [this](const auto& q) -> stage::ask::Behavior::Answer { return stageBehavior(q.pet, q.situation); }));
     hearings_.push_back(reports.on<stage::report::BehaviorStarted>(
         [this](const auto& r) { stageBehaviorStarted(r.pet, r.action); }));
+    hearings_.push_back(
+        reports.answer<stage::ask::PetMenu>([this](const auto& q) { return stagePetMenu(q.pet); }));
 }
 
 } // namespace kobble::app

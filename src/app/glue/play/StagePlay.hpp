@@ -74,6 +74,10 @@ public:
     void stagePetPickedUp(const core::Uuid& pet);
     void stagePetThrown(const core::Uuid& pet);
     const std::optional<Interaction>& lastInteraction() const { return lastInteraction_; }
+    // A pet that has left is no longer the last one touched.
+    void forget(const core::Uuid& pet) {
+        if (lastInteraction_ && lastInteraction_->pet == pet) lastInteraction_.reset();
+    }
 
     // --- the pet menu (StagePlayMenu.cpp) ---
     std::optional<scene::PetMenu> stagePetMenu(const core::Uuid& pet);

@@ -1,5 +1,7 @@
 #include "platform/x11/overlay/OverlayWindow.hpp"
 
+#include <QDropEvent>
+
 #include <QExposeEvent>
 #include <QMouseEvent>
 #include <QSurfaceFormat>
@@ -94,6 +96,37 @@ void OverlayWindow::press(const QMouseEvent& event, int clickCount) {
 }
 
 void OverlayWindow::mousePressEvent(QMouseEvent* event) { press(*event, 1); }
+
+bool OverlayWindow::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* move = static_cast<QDragMoveEvent*>(event);
+        if (drops_.over && drops_.over(move->position())) {
+            move->setDropAction(Qt::CopyAction);
+            move->accept();
+        } else {
+            move->ignore();
+        }
+        return true;
+    }
+    case QEvent::DragLeave:
+        if (drops_.over) (void)drops_.over(QPointF(-1, -1)); // nothing lit once the drag has gone
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const bool taken = drops_.dropped && drop->mimeData() && drops_.dropped(drop->position(), *drop->mimeData());
+        if (taken) {
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+        } else {
+            drop->ignore();
+        }
+        return true;
+    }
+    default: return QWindow::event(event);
+    }
+}
 
 // Qt reports the second press of a double click here instead of as a press.
 void OverlayWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(*event, 2); }

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QMimeData;
+
 namespace kobble::platform {
 
 // One monitor's overlay: a transparent, frameless window above the other windows, on every
@@ -46,12 +48,21 @@ public:
 
     void setMouse(Mouse mouse) { mouse_ = std::move(mouse); }
 
+    // Drags of other programs over the window (window coordinates): whether the point lies on a
+    // drop target, and the drop there, answered with whether it was taken.
+    struct Drops {
+        std::function<bool(QPointF)> over;
+        std::function<bool(QPointF, const QMimeData&)> dropped;
+    };
+    void setDrops(Drops drops) { drops_ = std::move(drops); }
+
 protected:
     void exposeEvent(QExposeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void describeToWindowManager();
@@ -62,6 +73,7 @@ private:
     std::unique_ptr<OverlayCanvas> canvas_;
     QRegion input_;
     Mouse mouse_;
+    Drops drops_;
 };
 
 } // namespace kobble::platform

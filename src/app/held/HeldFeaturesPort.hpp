@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/held/HeldPreviews.hpp"
+#include "brain/time/DisplayLocale.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
+#include "signals/calendar/CalendarEvent.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kobble::app {
+
+enum class StarterTask;
+
+// What the held items' pictures, promises and cards read and reach in the model. Empty members
+// stand for a model without them: no focus session, a card that goes nowhere, the user's locale.
+struct HeldFeaturesPort {
+    std::function<bool()> focusActive;
+    // The coming calendar events, for "Before my next meeting".
+    std::function<std::vector<signals::CalendarEvent>()> events;
+    // Brings a card straight to the stage, outside the helper centre.
+    std::function<void(const helpers::HelperAlert&)> deliverCard;
+    std::function<brain::DisplayLocale()> locale;
+    std::function<void(StarterTask)> completeStarter;
+    // Whether anything may be shown at all (not headless, storage sound).
+    std::function<bool()> mayShow;
+    // Pictures of held picture and video files; none makes no pictures.
+    std::shared_ptr<HeldPreviews> previews;
+};
+
+} // namespace kobble::app

@@ -1,0 +1,45 @@
+#include "app/held/LiveHeldItems.hpp"
+
+#include "app/held/ClipboardReader.hpp"
+#include "app/services/HouseholdLife.hpp"
+#include "app/services/StageGlue.hpp"
+#include "content/text/Localization.hpp"
+
+#include <filesystem>
+
+namespace kobble::app {
+
+std::optional<std::string> LiveHeldItems::holdSelection(const std::vector<std::string>& files) {
+    const auto pet = freePet(); // with none free, the first pet out says its paws are full
+    if (!pet) return content::L("No pet is free to hold it right now.");
+    ClipboardContent offered;
+    if (files.empty()) {
+        offered = port_.clipboard->readSelection();
+    } else {
+        offered.files = files;
+    }
+    (void)holdDropped(*pet, offered); // the pet says itself why it took nothing
+    return std::nullopt;
+}
+
+bool LiveHeldItems::holdDropped(const core::Uuid& pet, const ClipboardContent& offered) {
+    if (!canHold(pet)) return false;
+    ClipboardContent content = offered;
+    // Files named by another program may be gone already, or never have been there.
+    std::erase_if(content.files, [](const std::string& path) {
+        std::error_code error;
+        return !std::filesystem::exists(path, error);
+    });
+    const bool namedFiles = !offered.files.empty();
+    if (namedFiles && content.files.empty()) content = {};
+    const auto reading = clipboard::read(content, pet, port_.roads.now());
+    if (const auto* made = std::get_if<HeldItem>(&reading)) {
+        hold(*made);
+        if (port_.features.completeStarter) port_.features.completeStarter(StarterTask::hold);
+        return true;
+    }
+    port_.stage().speak(pet, std::holds_alternative<clipboard::Concealed>(reading) ? "held.private" : "held.cant");
+    return false;
+}
+
+} // namespace kobble::app

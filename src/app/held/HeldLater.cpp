@@ -1,0 +1,176 @@
+#include "app/held/LiveHeldItems.hpp"
+
+#include "app/services/HouseholdLife.hpp"
+#include "app/shell/SpokenTime.hpp"
+#include "app/services/StageGlue.hpp"
+#include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
+#include "signals/SignalSnapshot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::app {
+
+namespace {
+
+constexpr double cardLife = 600; // seconds
+constexpr double anotherHour = 3'600;
+
+helpers::HelperAlert broughtBackCard(const HeldItem& item, const std::string& petName, core::Date now,
+                                     const brain::DisplayLocale& locale) {
+    using content::L;
+    std::string body = item.detail;
+    if (item.returnMeetingStart)
+        body += " · " + L("your meeting is at {time}", {{"time", spokenTime(*item.returnMeetingStart, locale)}});
+    helpers::CardContent card{.title = L("{pet} brought back {item}", {{"pet", petName}, {"item", item.title}}),
+                              .body = std::move(body),
+                              .actions = {{.id = "heldTake", .label = L("Copy it back")},
+                                          {.id = "heldLater", .label = L("In an hour")}},
+                              .tag = L("BROUGHT BACK")};
+    const auto second = static_cast<long long>(std::floor(now.secondsSince1970));
+    auto alert = helpers::HelperAlert::make("held", "held-" + item.id.text() + "-" + std::to_string(second),
+                                            helpers::Urgency::low, std::move(card), now, now.adding(cardLife),
+                                            std::string(), {{"held", item.id.text()}}, item.pet.text());
+    alert.delivery = helpers::DeliveryStyle::walkIn;
+    return alert;
+}
+
+} // namespace
+
+brain::DisplayLocale LiveHeldItems::locale() const {
+    return port_.features.locale ? port_.features.locale() : brain::DisplayLocale::current();
+}
+
+bool LiveHeldItems::petOut(const core::Uuid& pet) const {
+    const auto* found = port_.roads.brain().household.pet(pet);
+    return found && found->status.is<brain::PetStatus::Out>();
+}
+
+std::vector<BringBackChoice> LiveHeldItems::bringBackChoices(const std::vector<signals::CalendarEvent>& events) const {
+    const core::Date now = port_.roads.now();
+    const bool focus = port_.features.focusActive && port_.features.focusActive();
+    return later::choices(now, locale().calendar, later::nextMeetingStart(events, now), focus);
+}
+
+std::vector<scene::PetMenuItem> LiveHeldItems::bringBackItems(const HeldItem& item) {
+    std::vector<scene::PetMenuItem> rows;
+    const core::Uuid id = item.id;
+    // No window asks when yet: the ready-made answers are the menu's rows.
+    const auto events = port_.features.events ? port_.features.events() : std::vector<signals::CalendarEvent>{};
+    for (const auto& choice : bringBackChoices(events)) {
+        rows.push_back(row("held.later." + choice.id,
+                           content::L("Bring it back: {when}", {{"when", choice.title}}), "clock.arrow.circlepath",
+                           [this, id, choice] {
+                               if (choice.onFocusEnd) return scheduleBringBackAtFocusEnd(id);
+                               if (choice.at) scheduleBringBack(id, *choice.at, choice.meetingStart);
+                           }));
+    }
+    if (item.scheduled())
+        rows.push_back(row("held.laterclear", content::L("Don't bring it back"), "xmark.circle",
+                           [this, id] { clearBringBack(id); }));
+    return rows;
+}
+
+HeldItem* LiveHeldItems::promised(const core::Uuid& held) {
+    const auto found = std::ranges::find(items_, held, &HeldItem::id);
+    if (found == items_.end()) return nullptr;
+    later::clearPromise(*found);
+    found->expiresAt.reset(); // an item waiting to come back does not expire
+    return &*found;
+}
+
+void LiveHeldItems::promised(HeldItem& item, const std::string& when) {
+    const core::Uuid pet = item.pet;
+    store();
+    port_.stage().speak(pet, brain::LineRequest{"later.set", {{"when", when}}}, 0, std::nullopt, SoundReason::ambient);
+    if (port_.features.completeStarter) port_.features.completeStarter(StarterTask::later);
+}
+
+void LiveHeldItems::scheduleBringBack(const core::Uuid& held, core::Date at, std::optional<core::Date> meetingStart) {
+    auto* item = promised(held);
+    if (!item) return;
+    item->returnAt = at;
+    item->returnMeetingStart = meetingStart;
+    const core::Date now = port_.roads.now();
+    const auto loc = locale();
+    const auto when = later::description(*item, now, loc).value_or(later::when(at, now, loc));
+    const core::Uuid pet = item->pet;
+    promised(*item, when);
+    port_.stage().setHeldStrain(pet, 0);
+}
+
+void LiveHeldItems::scheduleBringBackAtFocusEnd(const core::Uuid& held) {
+    auto* item = promised(held);
+    if (!item) return;
+    item->returnOnFocusEnd = true;
+    promised(*item, content::L("when your focus ends"));
+}
+
+void LiveHeldItems::scheduleBringBack(const core::Uuid& held, const std::string& app, const std::string& name) {
+    auto* item = promised(held);
+    if (!item) return;
+    item->returnApp = app;
+    item->returnAppName = name;
+    promised(*item, content::L("when you open {name}", {{"name", name}}));
+}
+
+void LiveHeldItems::clearBringBack(const core::Uuid& held) {
+    const auto found = std::ranges::find(items_, held, &HeldItem::id);
+    if (found == items_.end() || !found->scheduled()) return;
+    later::clearPromise(*found);
+    store();
+    port_.stage().speak(found->pet, "later.cleared");
+}
+
+void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core::Date now) {
+    const auto& front = snapshot.frontAppDesktopId;
+    const auto done = [&] { bringBackFrontApp_ = front; };
+    if (std::ranges::none_of(items_, &HeldItem::scheduled)) return done();
+    bool changed = false;
+    if (front && front != bringBackFrontApp_) {
+        for (auto& item : items_) {
+            if (item.returnApp != front) continue;
+            item.returnAt = now;
+            item.returnApp.reset();
+            changed = true;
+        }
+    }
+    if (!(port_.features.focusActive && port_.features.focusActive())) {
+        for (auto& item : items_) {
+            if (!item.returnOnFocusEnd.value_or(false)) continue;
+            item.returnOnFocusEnd.reset();
+            item.returnAt = now;
+            changed = true;
+        }
+    }
+    if (changed) store();
+    if (!port_.keepQuiet() && !port_.stage().stageHidden()) {
+        // An item whose pet is away waits for it, so a pet coming back out brings it then.
+        const auto due = std::ranges::find_if(items_, [&](const HeldItem& item) {
+            return !item.handBackAt && !passing_.contains(item.id) && item.returnAt && *item.returnAt <= now &&
+                   petOut(item.pet);
+        });
+        if (due != items_.end()) (void)bringBack(due->id); // its pet is out: it comes back
+    }
+    done();
+}
+
+bool LiveHeldItems::bringBack(const core::Uuid& held) {
+    const auto found = std::ranges::find(items_, held, &HeldItem::id);
+    if (found == items_.end()) return false;
+    const auto* pet = port_.roads.brain().household.pet(found->pet);
+    const bool mayShow = !port_.features.mayShow || port_.features.mayShow();
+    if (!pet || !pet->status.is<brain::PetStatus::Out>() || !mayShow) return false; // the promise waits
+    const HeldItem promise = *found;
+    later::clearPromise(*found);
+    store();
+    auto& glue = port_.stage();
+    glue.speak(promise.pet, "later.back");
+    if (glue.soundsAllowedNow()) glue.recordAndPlay(audio::SoundEffect::chime, SoundReason::alert);
+    if (port_.features.deliverCard)
+        port_.features.deliverCard(broughtBackCard(promise, pet->name, port_.roads.now(), locale()));
+    return true;
+}
+
+} // namespace kobble::app

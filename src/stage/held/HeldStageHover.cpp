@@ -1,0 +1,58 @@
+#include "stage/held/HeldStage.hpp"
+
+#include "stage/controller/StageController.hpp"
+#include "stage/geometry/Rect.hpp"
+#include "stage/held/HeldHoverView.hpp"
+#include "stage/hooks/StageMenus.hpp"
+#include "stage/hooks/StagePointer.hpp"
+#include "stage/speech/SceneOverlayViews.hpp"
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double restSeconds = 0.5;
+constexpr double restWander = 6;
+
+} // namespace
+
+void HeldStage::removeHeldHover() {
+    watch_.reset();
+    if (hover_) hover_->hosting->removeFromParent();
+    hover_.reset();
+}
+
+void HeldStage::updateHeldHover(QPointF p) {
+    // A button down means a press on the stage that may become a drag.
+    if (stage_.isHidden() || hooks_.menus().menuItem() || hooks_.pointer().dragging() || dragging_ ||
+        stage_.pointerButtons() != 0)
+        return removeHeldHover();
+    const PetActor* actor = heldActor(p, false);
+    const HeldProp* held = actor ? prop(actor->pet.id) : nullptr;
+    if (!held || held->tag.empty()) return removeHeldHover();
+    if (watch_ && watch_->pet == actor->pet.id && length(p - watch_->at) < restWander) {
+        if (!hover_ && clock_.now().since(watch_->since) >= restSeconds) showHover(*actor, *held, p);
+        return;
+    }
+    removeHeldHover();
+    watch_ = HoverWatch{actor->pet.id, clock_.now(), p};
+}
+
+void HeldStage::showHover(const PetActor& actor, const HeldProp& held, QPointF p) {
+    const auto display = std::ranges::find(stage_.displays(), actor.display, &DisplayInfo::id);
+    const auto scene = stage_.scene(actor.display);
+    if (display == stage_.displays().end() || !scene) return;
+    const OverlayView view = hostedView(HeldHoverView::make(context_, held.tag, held.masked ? "" : held.detail));
+    const QRectF& D = display->frame;
+    // QRectF's bottom() is the top edge here: y grows upwards.
+    const double top = std::min(D.bottom() - display->safeTop, display->visibleFrame.bottom());
+    const double w = view.size.width(), h = view.size.height();
+    const double x = std::min(std::max(p.x() - D.left() + 14, 8.0), D.width() - w - 8);
+    const double y = std::min(std::max(p.y() - D.top() - h - 12, 4.0), top - D.top() - h - 4);
+    hover_ = std::make_shared<OverlayItem>(view.node, false, actor.pet.id, std::nullopt, actor.display);
+    hover_->setSize(view.size);
+    hover_->setOrigin({x, y});
+    scene->overlay().addChild(hover_->hosting);
+}
+
+} // namespace kobble::stage

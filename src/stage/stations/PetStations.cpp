@@ -1,0 +1,179 @@
+#include "stage/stations/PetStations.hpp"
+
+#include "scene/pets/PetSprite.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+#include "stage/stations/StationArt.hpp"
+#include "stage/types/PetSize.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kobble::stage {
+
+PetStations::~PetStations() {
+    for (const auto token : pending_) clock_.cancel(token);
+}
+
+double PetStations::size() const { return points(stage_.settings().petSize); }
+
+std::optional<StageStations::DeskMode> PetStations::deskMode(const core::Uuid& pet) const {
+    const auto found = desks_.find(pet);
+    return found == desks_.end() ? std::nullopt : std::optional(found->second.mode);
+}
+
+void PetStations::rebuild(const core::Uuid& pet) {
+    if (auto* actor = stage_.actor(pet)) applyStations(*actor);
+}
+
+void PetStations::applyStations(PetActor& actor) {
+    for (const auto name : {stations::deskNode, stations::breatheNode, stations::sitUpNode, stations::phoneNode})
+        while (const auto old = actor.sprite->childNamed(name)) old->removeFromParent();
+    const core::Uuid& id = actor.pet.id;
+    const double s = size();
+    if (const auto desk = desks_.find(id); desk != desks_.end())
+        actor.sprite->addChild(stations::desk(desk->second.mode, desk->second.progress, s));
+    if (sittingUp_.contains(id)) actor.sprite->addChild(stations::sitUpStation(s));
+    if (breathing_.contains(id)) actor.sprite->addChild(stations::breatheBalloon(s));
+    if (phones_.contains(id)) actor.sprite->addChild(stations::phone(s));
+    actor.isStationed = desks_.contains(id) || sittingUp_.contains(id) || breathing_.contains(id);
+    if (actor.isStationed) sitStill(actor, postSeconds);
+}
+
+void PetStations::sitStill(PetActor& actor, double seconds) const {
+    // Only a settled pet is set down; one being carried or falling sits when it lands.
+    if (!std::holds_alternative<mode::Idle>(actor.mode) && !std::holds_alternative<mode::Sitting>(actor.mode) &&
+        !std::holds_alternative<mode::Looking>(actor.mode))
+        return;
+    const core::Date now = clock_.now();
+    actor.mode = mode::Sitting{now.adding(seconds)};
+    actor.setPose(core::Pose::sit, now);
+}
+
+void PetStations::tickStations(PetActor& actor) {
+    const core::Date now = clock_.now();
+    const core::Uuid& id = actor.pet.id;
+    if (const auto since = breathing_.find(id); since != breathing_.end()) {
+        if (const auto node = actor.sprite->childNamed(stations::breatheNode))
+            if (const auto balloon = node->childNamed("balloon"))
+                balloon->setScale(stage_.reduceMotion ? 0.8 : stations::breatheScale(now.since(since->second)));
+    }
+    if (const auto phone = phones_.find(id); phone != phones_.end()) {
+        if (now >= phone->second.until) return endPhone(id);
+        if (stage_.reduceMotion) return;
+        if (const auto node = actor.sprite->childNamed(stations::phoneNode))
+            if (const auto screen = node->childNamed("screen"))
+                if (const auto feed = screen->childNamed("feed")) {
+                    // Up by one screen of posts, then round again.
+                    const double loop = size() * 0.26;
+                    feed->setPosition({0, std::fmod(now.since(phone->second.since) * scrollSpeed * size(), loop)});
+                }
+    }
+}
+
+bool PetStations::deskPost(PetActor& actor) {
+    const core::Uuid& id = actor.pet.id;
+    if (!desks_.contains(id) && !sittingUp_.contains(id)) return false;
+    sitStill(actor, postSeconds);
+    return true;
+}
+
+bool PetStations::breathePost(PetActor& actor) {
+    if (!breathing_.contains(actor.pet.id)) return false;
+    sitStill(actor, postSeconds);
+    return true;
+}
+
+void PetStations::setDesk(const core::Uuid& pet, bool on) {
+    if (on)
+        desks_.try_emplace(pet);
+    else
+        desks_.erase(pet);
+    rebuild(pet);
+}
+
+void PetStations::setDesk(const core::Uuid& pet, DeskMode mode, double progress) {
+    const auto found = desks_.find(pet);
+    if (found == desks_.end()) return;
+    found->second = {.mode = mode, .progress = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0};
+    rebuild(pet);
+}
+
+double PetStations::deskProgress(const core::Uuid& pet) const {
+    const auto found = desks_.find(pet);
+    return found == desks_.end() ? 0 : found->second.progress;
+}
+
+void PetStations::setSittingUp(const core::Uuid& pet, bool sitting) {
+    if (sitting)
+        sittingUp_.insert(pet);
+    else
+        sittingUp_.erase(pet);
+    rebuild(pet);
+}
+
+void PetStations::setBreathing(const core::Uuid& pet, bool on) {
+    if (on)
+        breathing_.insert_or_assign(pet, clock_.now());
+    else
+        breathing_.erase(pet);
+    rebuild(pet);
+    if (auto* actor = stage_.actor(pet); actor && on) sitStill(*actor, breatheSitSeconds);
+}
+
+bool PetStations::freeForAScene(const PetActor& actor) const {
+    return !actor.hidden && !stage_.isHidden() && !hooks_.surprises().surpriseRunning();
+}
+
+bool PetStations::changeClothes(const core::Uuid& pet, std::function<void()> swap) {
+    PetActor* actor = stage_.actor(pet);
+    if (actor == nullptr || !freeForAScene(*actor) || !actor->surfaceID || changing_.contains(pet)) return false;
+    if (!std::holds_alternative<mode::Sitting>(actor->mode) && !std::holds_alternative<mode::Looking>(actor->mode) &&
+        !std::holds_alternative<mode::Idle>(actor->mode))
+        return false;
+    sitStill(*actor, screenGoes);
+    actor->sprite->addChild(stations::changingScreen(size()));
+    const auto swapToken = clock_.after(swapAfter, [swap = std::move(swap)] { if (swap) swap(); });
+    pending_.insert(swapToken);
+    const auto goneToken = clock_.after(screenGoes, [this, pet, swapToken] {
+        pending_.erase(swapToken);
+        endChange(pet);
+    });
+    pending_.insert(goneToken);
+    changing_[pet] = goneToken;
+    return true;
+}
+
+void PetStations::endChange(const core::Uuid& pet) {
+    const auto found = changing_.find(pet);
+    if (found == changing_.end()) return;
+    pending_.erase(found->second);
+    changing_.erase(found);
+    if (auto* actor = stage_.actor(pet))
+        while (const auto old = actor->sprite->childNamed(stations::changingNode)) old->removeFromParent();
+}
+
+bool PetStations::phoneMoment(const core::Uuid& pet, double seconds) {
+    PetActor* actor = stage_.actor(pet);
+    const core::Date now = clock_.now();
+    if (actor == nullptr || !freeForAScene(*actor) || !std::isfinite(seconds) || seconds <= 0) return false;
+    if (actor->isHolding || actor->isStationed || phones_.contains(pet) || !hooks_.extras().rivals(*actor).empty() ||
+        !actor->isAvailableForBehavior(now))
+        return false;
+    phones_[pet] = Phone{.since = now, .until = now.adding(seconds)};
+    actor->mode = mode::Sitting{now.adding(seconds)};
+    actor->setPose(core::Pose::sit, now);
+    actor->sprite->addChild(stations::phone(size()));
+    return true;
+}
+
+void PetStations::endPhone(const core::Uuid& pet) {
+    phones_.erase(pet);
+    rebuild(pet);
+}
+
+} // namespace kobble::stage

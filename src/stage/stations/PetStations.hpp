@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/time/Date.hpp"
+#include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageStations.hpp"
+
+#include <map>
+#include <set>
+
+namespace kobble::stage {
+
+class StageController;
+class StageHooks;
+
+// The stations pets keep beside the user and their short scenes: a desk whose laptop shows how
+// the work goes, the balloon that swells and shrinks as a pet breathes with the user, the lamp,
+// mug and moon of a pet sitting up with the computer, the folding screen a pet changes behind,
+// and the phone it scrolls. A pet at a station sits there instead of taking up behaviours.
+class PetStations final : public StageStations {
+public:
+    static constexpr double breatheSitSeconds = 15;
+    static constexpr double swapAfter = 1.1;   // seconds into a change of clothes
+    static constexpr double screenGoes = 2.2;  // seconds: the screen is taken away
+    static constexpr double postSeconds = 8;   // a stationed pet sits this long between looks
+    static constexpr double scrollSpeed = 0.12; // pet heights a second
+
+    PetStations(StageController& stage, StageHooks& hooks, StageClock& clock)
+        : stage_(stage), hooks_(hooks), clock_(clock) {}
+    ~PetStations() override;
+    PetStations(const PetStations&) = delete;
+    PetStations& operator=(const PetStations&) = delete;
+
+    void applyStations(PetActor& actor) override;
+    void tickStations(PetActor& actor) override;
+    bool deskPost(PetActor& actor) override;
+    bool breathePost(PetActor& actor) override;
+    void setDesk(const core::Uuid& pet, bool on) override;
+    void setDesk(const core::Uuid& pet, DeskMode mode, double progress) override;
+    double deskProgress(const core::Uuid& pet) const override;
+    bool hasDesk(const core::Uuid& pet) const override { return desks_.contains(pet); }
+    void setSittingUp(const core::Uuid& pet, bool sitting) override;
+    bool phoneMoment(const core::Uuid& pet, double seconds) override;
+    bool changeClothes(const core::Uuid& pet, std::function<void()> swap) override;
+    void setBreathing(const core::Uuid& pet, bool on) override;
+
+    std::optional<DeskMode> deskMode(const core::Uuid& pet) const;
+    bool breathing(const core::Uuid& pet) const { return breathing_.contains(pet); }
+    bool sittingUp(const core::Uuid& pet) const { return sittingUp_.contains(pet); }
+    bool changing(const core::Uuid& pet) const { return changing_.contains(pet); }
+    bool onPhone(const core::Uuid& pet) const { return phones_.contains(pet); }
+
+private:
+    struct Desk {
+        DeskMode mode = DeskMode::working;
+        double progress = 0;
+    };
+    struct Phone {
+        core::Date since;
+        core::Date until;
+    };
+
+    double size() const;
+    void rebuild(const core::Uuid& pet);
+    // A stationed pet sits still until `until`, unless something else has it.
+    void sitStill(PetActor& actor, double seconds) const;
+    bool freeForAScene(const PetActor& actor) const;
+    void endPhone(const core::Uuid& pet);
+    void endChange(const core::Uuid& pet);
+
+    StageController& stage_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    std::map<core::Uuid, Desk> desks_;
+    std::map<core::Uuid, core::Date> breathing_; // since
+    std::set<core::Uuid> sittingUp_;
+    std::map<core::Uuid, Phone> phones_;
+    std::map<core::Uuid, StageClock::Token> changing_; // the token of the screen's going
+    std::set<StageClock::Token> pending_;
+};
+
+} // namespace kobble::stage

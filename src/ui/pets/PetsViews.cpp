@@ -1,0 +1,147 @@
+#include "ui/pets/PetsViews.hpp"
+
+#include "app/glue/cast/PetLooks.hpp"
+#include "app/life/LiveLife.hpp"
+#include "app/model/AppModel.hpp"
+#include "content/text/Localization.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/pets/GreatFarewellRequests.hpp"
+#include "ui/profile/FlowLayout.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QQmlEngine>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace kobble::ui {
+
+namespace {
+
+// The model outlives the views: its content is borrowed, not shared.
+app::PetLooks looksOf(const app::AppModel& model) {
+    return app::PetLooks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
+}
+
+render::PetLook lookOf(const app::AppModel& model, const brain::Pet& pet) {
+    const auto& engine = model.engine();
+    const bool scarf = engine && engine->brain.household.comfortPetID == pet.id;
+    return looksOf(model).look(pet, scarf);
+}
+
+// The household life glue as the program made it; none where it passes no life of its own.
+app::LiveLife* liveLife(const app::AppModel& model) { return dynamic_cast<app::LiveLife*>(&*model.services().life); }
+
+} // namespace
+
+std::string youName(const app::AppModel& model) {
+    if (const auto& name = model.settings().friendsDisplayName) return *name; // even an empty one
+    const passwd* account = getpwuid(getuid());
+    if (account == nullptr || account->pw_gecos == nullptr) return {};
+    // The full name is the account's comment up to its first comma.
+    const std::string comment = account->pw_gecos;
+    return comment.substr(0, comment.find(','));
+}
+
+std::optional<PortraitPet> portraitOf(const app::AppModel& model, std::string_view petId) {
+    const auto& engine = model.engine();
+    const auto id = core::Uuid::parse(petId);
+    const brain::Pet* pet = engine && id ? engine->brain.household.pet(*id) : nullptr;
+    if (pet == nullptr) return std::nullopt;
+    return PortraitPet{lookOf(model, *pet), pet->mood};
+}
+
+PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
+    return {
+        .engine = [&model] { return model.engine().get(); },
+        .content = [&model] { return &model.content(); },
+        .now = [&model] { return model.clock()->now(); },
+        .look = [&model](const brain::Pet& pet) { return lookOf(model, pet); },
+        .act = [&model](episodes::EngineInput input) { model.act(std::move(input)); },
+        .toggleOut = std::move(stage.toggleOut),
+        .gentleDayOn = [&model] { return model.gentleDayOn(); },
+        .breathingPet = [&model]() -> std::optional<core::Uuid> {
+            const app::LiveLife* life = liveLife(model);
+            return life ? life->breathingPet() : std::nullopt;
+        },
+        .askHowsToday = [&model](const brain::Pet& pet) { model.services().life->askHowsToday(pet, true); },
+        .startBreathing = [&model](const core::Uuid& pet) { model.services().life->startBreathing(pet); },
+        .finishBreathing = [&model](bool natural) { model.services().life->finishBreathing(natural); },
+        .startGentleDay = [&model] { model.services().life->startGentleDay(); },
+        .endGentleDay = [&model] { model.services().life->endGentleDay(); },
+        .setComfortPet = [&model](std::optional<core::Uuid> pet) { model.services().life->setComfortPet(pet); },
+        .moodWeekDays = [&model] {
+            std::vector<MoodDay> days;
+            if (const app::LiveLife* life = liveLife(model)) {
+                for (const auto& day : life->moodWeekDays()) days.push_back({day.key, day.date, day.chip});
+            }
+            return days;
+        },
+        .clearMoodTaps = [&model] {
+            // A failed delete is dropped: the week empties all the same.
+            if (const auto& db = model.database()) (void)db->clearMoodTaps();
+            if (app::LiveLife* life = liveLife(model)) life->loadMoodWeek();
+        },
+        .farewellBlock = [](const brain::Pet& pet) { return farewells::block(pet); },
+        .sendAwayForGood = [](const core::Uuid& pet) { farewells::sendAwayForGood(pet); },
+        .letThemStay = [](const core::Uuid& pet) { farewells::letThemStay(pet); },
+        .sayGoodbyeAgain = [](const core::Uuid& pet) { farewells::sayGoodbyeAgain(pet); },
+        .playingFarewell = std::move(stage.playingFarewell),
+        .callBack = [&model](const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
+            const auto& engine = model.engine();
+            const brain::Pet* away = engine ? engine->brain.household.pet(pet) : nullptr;
+            const std::string name = away ? away->name : std::string();
+            if (away == nullptr || !away->status.is<brain::PetStatus::Visiting>()) {
+                return done(ActionOutcome::failure(content::L("Not called back"), content::L("That pet isn't away.")));
+            }
+            model.services().friends->callBack(pet, [done = std::move(done), name](std::optional<std::string> said) {
+                if (said) return done(ActionOutcome::success(*said));
+                done(ActionOutcome::failure(content::L("Not called back"),
+                                            content::L("Couldn't call {name} back just now. Try again in a moment.",
+                                                       {{"name", name}})));
+            });
+        },
+        .displays = [&model] {
+            std::vector<std::pair<std::string, std::string>> displays;
+            for (const auto& display : model.connectedDisplays()) {
+                if (!display.id.empty()) displays.emplace_back(display.id, display.name);
+            }
+            return displays;
+        },
+        .onlyMainDisplay = [&model] { return model.settings().onlyMainDisplay; },
+        .homeChoice = [&model](const core::Uuid& pet) { return model.homeChoice(pet); },
+        .roomName = [&model](const core::Uuid& pet) { return model.roomName(pet); },
+        .setHomeChoice = [&model](std::optional<std::string> display, const core::Uuid& pet) {
+            model.setHomeChoice(std::move(display), pet);
+        },
+    };
+}
+
+void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::Find portraits) {
+    qmlRegisterType<FlowLayout>("Kobble.Views", 1, 0, "FlowLayout");
+    router.provide(QStringLiteral("zida"), &models.zida);
+    router.provide(QStringLiteral("profiles"), &models.profiles);
+    router.provide(QStringLiteral("household"), &models.household);
+    router.provide(QStringLiteral("adoption"), &models.adoption);
+    router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits(std::move(portraits)));
+    router.registerView("ZidaApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/ZidaApp.qml")));
+    router.registerView("ProfileView", QUrl(QStringLiteral("qrc:/kobble/qml/profile/ProfileView.qml")));
+    router.registerView("HouseholdView", QUrl(QStringLiteral("qrc:/kobble/qml/household/HouseholdView.qml")));
+    router.registerView("AdoptView", QUrl(QStringLiteral("qrc:/kobble/qml/apps/AdoptView.qml")));
+}
+
+PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, PetsStage stage)
+    : zida_(petsPortOf(model, stage), router), profiles_(petsPortOf(model, stage), router),
+      household_(petsPortOf(model, stage), [&model] { return youName(model); }, router),
+      adoption_(petsPortOf(model, std::move(stage))) {
+    registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
+}
+
+void PetsViews::refresh() {
+    zida_.refresh();
+    profiles_.refresh();
+    household_.refresh();
+    adoption_.refresh();
+}
+
+} // namespace kobble::ui

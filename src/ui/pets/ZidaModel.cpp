@@ -1,0 +1,265 @@
+#include "ui/pets/ZidaModel.hpp"
+
+#include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "episodes/checkin/CheckInService.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/kit/Components.hpp"
+#include "ui/pets/ZidaReads.hpp"
+#include "ui/pets/PetsValues.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QColor>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace kobble::ui {
+
+using pets::outcomeMap;
+
+namespace {
+
+std::optional<core::Uuid> petId(const QString& text) { return core::Uuid::parse(text.toStdString()); }
+
+// Replaced in the item's name so the rare frog reads as its own name.
+constexpr std::string_view sparkleItem = "rare:frog.sparkle";
+
+std::string withSparkle(std::string item) {
+    for (auto at = item.find(sparkleItem); at != std::string::npos; at = item.find(sparkleItem, at)) {
+        item.replace(at, sparkleItem.size(), "Sparkle");
+    }
+    return item;
+}
+
+} // namespace
+
+bool isLeaving(const brain::Household& household, const core::Uuid& pet) {
+    return household.farewell && household.farewell->pet == pet;
+}
+
+ZidaModel::ZidaModel(PetsPort port, WindowRouter& router, QObject* parent)
+    : QObject(parent), port_(std::move(port)), router_(router) {}
+
+void ZidaModel::refresh() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+QVariantMap ZidaModel::roster() const {
+    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const content::ContentBundle* content = port_.content ? port_.content() : nullptr;
+    if (engine == nullptr) return {};
+    const brain::Household& household = engine->brain.household;
+    const zida::Roster roster = zida::roster(household, content ? content->species.collection.total : 0);
+
+    QVariantList cells;
+    for (const zida::RosterCell& cell : roster.cells) {
+        const brain::Pet& pet = *cell.pet;
+        QVariantMap made{{"id", pets::qText(pet.id.text())},
+                         {"name", pets::qText(pet.name)},
+                         {"tint", render::Theme::tint(pet.templateID, core::enumId(pet.kind)).qColor()},
+                         {"opacity", cell.portraitOpacity}};
+        if (cell.form == zida::CellForm::away) {
+            made["form"] = QStringLiteral("away");
+            made["where"] = pets::qText(cell.away ? zida::atShort(*cell.away) : content::L("away"));
+            made["accessible"] = pets::qText(cell.away ? content::L("{name}, away {where}, back at {time}",
+                                                          {{"name", pet.name},
+                                                           {"where", zida::atShort(*cell.away)},
+                                                           {"time", zida::shortTime(cell.away->until)}})
+                                             : content::L("{name}, away", {{"name", pet.name}}));
+            made["tooltip"] = pets::qText(cell.away ? zida::isAt(*cell.away) + ". " + content::L("Call back is at the top of Zida.")
+                                          : std::string());
+        } else {
+            const bool leaving = isLeaving(household, pet.id);
+            made["form"] = QStringLiteral("here");
+            made["out"] = cell.out;
+            made["rare"] = pet.isRare;
+            made["leaving"] = leaving;
+            made["accessible"] = pets::qText(content::L("{name}, {kind}, {feeling}, {where}",
+                                              {{"name", pet.name},
+                                               {"kind", content::L(core::enumId(pet.kind))},
+                                               {"feeling", moodStyle(pet.mood).feeling},
+                                               {"where", cell.out ? content::L("on the desktop") : content::L("at home")}}));
+            made["tooltip"] = pets::qText(cell.out ? content::L("Click to send home") : content::L("Click to bring out"));
+        }
+        cells.push_back(made);
+    }
+    return {{"header", pets::qText(content::L("{out} of {limit} out", {{"out", std::to_string(roster.outCount)},
+                                                             {"limit", std::to_string(zida::petLimit)}}))},
+            {"cells", cells},
+            {"adopt", roster.adoptCell},
+            {"notFound", roster.notFound}};
+}
+
+QVariantList ZidaModel::away() const {
+    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    if (engine == nullptr) return {};
+    QVariantList rows;
+    for (const zida::AwayInfo& away : zida::awayZida(engine->brain.household)) {
+        rows.push_back(QVariantMap{{"id", pets::qText(away.pet.text())}, {"name", pets::qText(away.name)}, {"line", pets::qText(zida::profileLine(away))}});
+    }
+    return rows;
+}
+
+QVariantMap ZidaModel::visitors() const {
+    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const content::ContentBundle* content = port_.content ? port_.content() : nullptr;
+    if (engine == nullptr) return {};
+    const brain::Brain& brain = engine->brain;
+    QVariantMap made;
+
+    const auto& visit = brain.household.stray;
+    if (visit && visit->arrived && !visit->gone && content != nullptr) {
+        const auto& strays = content->strays.strays;
+        const auto stray = std::ranges::find(strays, visit->strayID, &content::StrayDefinition::id);
+        if (stray != strays.end()) {
+            const auto kind = core::enumFromId<core::Kind>(stray->kind).value_or(core::Kind::dog);
+            QString fur = pets::qText(stray->fur);
+            fur.remove(QLatin1Char('#'));
+            made["stray"] = QVariantMap{
+                {"name", pets::qText(stray->name)},
+                {"portrait", QStringLiteral("look/%1/%2/happy").arg(pets::qText(std::string(core::enumId(kind))), fur)},
+                {"tint", render::Theme::tint(std::nullopt, core::enumId(kind)).qColor()},
+                {"status", pets::qText(visit->askedToMoveIn ? content::L("asked to move in") : content::L("Stray · today"))},
+                {"asked", visit->askedToMoveIn},
+                {"feed", pets::qText(content::L("Feed {count}/3", {{"count", std::to_string(visit->feeds)}}))},
+                {"canFeed", visit->feeds < 3}};
+        }
+    }
+
+    const core::Date now = port_.now ? port_.now() : brain.now();
+    const core::Calendar calendar = brain.calendar();
+    const episodes::CheckInService checkIn;
+    const auto event = engine->events().active(now, calendar);
+    made["title"] = pets::qText(event ? content::L(event->event.name) : content::L("Daily check-in"));
+    const bool claimed = checkIn.claimedToday(brain);
+    made["claimable"] = !claimed;
+    if (claimed) {
+        made["status"] = pets::qText(content::L("Claimed today · {count}-day streak", {{"count", std::to_string(checkIn.streak(brain))}}));
+    } else if (const auto reward = engine->events().reward(now, calendar)) {
+        made["status"] = pets::qText(content::L("Today: {item}", {{"item", content::L(withSparkle(reward->item))}}));
+    } else {
+        made["status"] = pets::qText(content::L("Nothing to claim today"));
+    }
+    return made;
+}
+
+const brain::Pet* ZidaModel::comfortPet() const {
+    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    if (engine == nullptr) return nullptr;
+    const brain::Household& household = engine->brain.household;
+    return household.comfortPetID ? household.pet(*household.comfortPetID) : nullptr;
+}
+
+QVariantMap ZidaModel::comfort() const {
+    const brain::Pet* pet = comfortPet();
+    if (pet == nullptr) return {};
+    const bool gentle = port_.gentleDayOn && port_.gentleDayOn();
+    const auto breathing = port_.breathingPet ? port_.breathingPet() : std::nullopt;
+    return {{"id", pets::qText(pet->id.text())},
+            {"name", pets::qText(pet->name)},
+            {"subtitle", pets::qText(gentle ? content::L("Gentle day: the others are keeping it calm until tomorrow.")
+                                  : content::L("Your comfort pet"))},
+            {"out", pet->status.is<brain::PetStatus::Out>()},
+            {"breathing", breathing == pet->id},
+            {"gentle", gentle}};
+}
+
+QVariant ZidaModel::callBackOutcome() const {
+    return callBackOutcome_ ? QVariant(outcomeMap(*callBackOutcome_)) : QVariant();
+}
+
+void ZidaModel::act(episodes::EngineInput input) {
+    if (port_.act) port_.act(std::move(input));
+}
+
+void ZidaModel::toggleOut(const QString& pet) {
+    if (const auto id = petId(pet); id && port_.toggleOut) port_.toggleOut(*id);
+}
+
+void ZidaModel::treat(const QString& pet) {
+    if (const auto id = petId(pet)) act(episodes::EngineInput(episodes::input::Brain{brain::BrainInput{brain::input::Treat{*id}}}));
+}
+
+void ZidaModel::openProfile(const QString& pet) {
+    if (const auto id = petId(pet)) router_.showProfile(*id);
+}
+
+// Reads the farewell afresh, so an accessibility action named before a change still does right.
+void ZidaModel::farewell(const QString& pet) {
+    const auto id = petId(pet);
+    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    if (!id || engine == nullptr) return;
+    if (isLeaving(engine->brain.household, *id)) {
+        if (port_.letThemStay) port_.letThemStay(*id);
+    } else if (port_.sendAwayForGood) {
+        port_.sendAwayForGood(*id);
+    }
+}
+
+void ZidaModel::adopt() { router_.showAdopt(); }
+
+void ZidaModel::callBack(const QString& pet) {
+    const auto id = petId(pet);
+    if (!id || !port_.callBack) return;
+    callBackOutcome_ = ActionOutcome::working(content::L("Calling…"));
+    refresh();
+    port_.callBack(*id, [this](ActionOutcome outcome) {
+        const bool success = outcome.kind == ActionOutcome::Kind::success;
+        callBackOutcome_ = outcome;
+        refresh();
+        // A success stays readable a while, then goes by itself unless another outcome came.
+        if (!success) return;
+        QTimer::singleShot(std::chrono::milliseconds(pets::successHoldMs), this, [this, outcome] {
+            if (callBackOutcome_ == outcome) closeOutcome();
+        });
+    });
+}
+
+void ZidaModel::closeOutcome() {
+    callBackOutcome_.reset();
+    refresh();
+}
+
+void ZidaModel::feedStray() { act(episodes::EngineInput(episodes::input::FeedStray{})); }
+
+// The stray leaves at once: its goodbye wave on the desktop is not in this build.
+void ZidaModel::shooStray() { act(episodes::EngineInput(episodes::input::ShooStray{})); }
+
+void ZidaModel::acceptStray() { act(episodes::EngineInput(episodes::input::AcceptStray{})); }
+
+void ZidaModel::claimCheckIn() { act(episodes::EngineInput(episodes::input::ClaimCheckIn{})); }
+
+void ZidaModel::openVisitors() { router_.showVisitors(); }
+
+void ZidaModel::askHowsToday() {
+    const brain::Pet* pet = comfortPet();
+    if (pet != nullptr && pet->status.is<brain::PetStatus::Out>() && port_.askHowsToday) port_.askHowsToday(*pet);
+}
+
+void ZidaModel::breathe() {
+    const brain::Pet* pet = comfortPet();
+    if (pet == nullptr || !pet->status.is<brain::PetStatus::Out>()) return;
+    const auto breathing = port_.breathingPet ? port_.breathingPet() : std::nullopt;
+    if (breathing == pet->id) {
+        if (port_.finishBreathing) port_.finishBreathing(false);
+    } else if (port_.startBreathing) {
+        port_.startBreathing(pet->id);
+    }
+    refresh(); // the breathing pet is not a value the model announces
+}
+
+void ZidaModel::gentleDay() {
+    if (comfortPet() == nullptr) return;
+    if (port_.gentleDayOn && port_.gentleDayOn()) {
+        if (port_.endGentleDay) port_.endGentleDay();
+    } else if (port_.startGentleDay) {
+        port_.startGentleDay();
+    }
+    refresh();
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "brain/household/Household.hpp"
+#include "ui/pets/PetsPort.hpp"
+
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The pets app's view model (the context property `zida`): the roster, the pets away with their
+// call-back, today's stray and check-in, and the comfort pet's card, read afresh from the model
+// through the port; bindings name `revision`, which moves whenever the household may have
+// changed. Pet ids cross to QML as UUID text. Main thread only.
+class ZidaModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+
+public:
+    ZidaModel(PetsPort port, WindowRouter& router, QObject* parent = nullptr);
+
+    int revision() const { return revision_; }
+    Q_INVOKABLE void refresh();
+
+    // {header, cells: [{id, name, form: "here" | "away", out, rare, opacity, where, leaving,
+    // accessible, tooltip}], adopt, notFound}
+    Q_INVOKABLE QVariantMap roster() const;
+    // [{id, name, line}]: the pets away on a trip.
+    Q_INVOKABLE QVariantList away() const;
+    // {stray: {name, kind, fur, status, asked, feeds, canFeed} or null, title, status, claimable}
+    Q_INVOKABLE QVariantMap visitors() const;
+    // {id, name, mood, subtitle, out, breathing, gentle}; empty without a comfort pet.
+    Q_INVOKABLE QVariantMap comfort() const;
+    // {kind, title, detail} of the last call-back, or null.
+    Q_INVOKABLE QVariant callBackOutcome() const;
+
+    Q_INVOKABLE void toggleOut(const QString& pet);
+    Q_INVOKABLE void treat(const QString& pet);
+    Q_INVOKABLE void openProfile(const QString& pet);
+    Q_INVOKABLE void farewell(const QString& pet);
+    Q_INVOKABLE void adopt();
+    Q_INVOKABLE void callBack(const QString& pet);
+    Q_INVOKABLE void closeOutcome();
+    Q_INVOKABLE void feedStray();
+    Q_INVOKABLE void shooStray();
+    Q_INVOKABLE void acceptStray();
+    Q_INVOKABLE void claimCheckIn();
+    Q_INVOKABLE void openVisitors();
+    Q_INVOKABLE void askHowsToday();
+    Q_INVOKABLE void breathe();
+    Q_INVOKABLE void gentleDay();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const brain::Pet* comfortPet() const;
+    void act(episodes::EngineInput input);
+
+    PetsPort port_;
+    WindowRouter& router_;
+    std::optional<ActionOutcome> callBackOutcome_;
+    int revision_ = 0;
+};
+
+// Whether the household's great farewell under way is this pet's.
+bool isLeaving(const brain::Household& household, const core::Uuid& pet);
+
+} // namespace kobble::ui

@@ -1,0 +1,119 @@
+import QtQuick
+import "kit"
+import "settings"
+
+// A question the program puts to the user: its message, the longer text, an optional list and
+// box, and the buttons, the first of which acts. Escape chooses the last button; Return chooses
+// the first unless the question says a slip of the key must not decide.
+Rectangle {
+    id: view
+
+    required property var question
+
+    property int choice: question.chosen
+    property bool checked: false
+
+    function press(button) { view.question.answer(button, view.choice, view.checked) }
+
+    implicitWidth: 480
+    implicitHeight: 380
+    color: theme.colors.surface
+    focus: true
+    Accessible.role: Accessible.Dialog
+    Accessible.name: question.message
+
+    Keys.onEscapePressed: press(question.buttons.length - 1)
+    Keys.onReturnPressed: if (question.returnPresses) press(0)
+    Keys.onEnterPressed: if (question.returnPresses) press(0)
+
+    Text {
+        id: message
+        objectName: "message"
+        x: 24
+        y: 22
+        width: parent.width - 48
+        wrapMode: Text.Wrap
+        text: view.question.message
+        textFormat: Text.PlainText
+        font: theme.font(17, "semibold")
+        color: theme.colors.ink
+    }
+    // The longer text takes what the message, the controls and the buttons leave, and scrolls.
+    Flickable {
+        x: 24
+        anchors.top: message.bottom
+        anchors.topMargin: 12
+        anchors.bottom: controls.top
+        anchors.bottomMargin: 12
+        width: parent.width - 48
+        contentHeight: detail.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Text {
+            id: detail
+            objectName: "detail"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: view.question.detail
+            textFormat: Text.PlainText
+            font: theme.font(13, "regular")
+            color: theme.colors.inkSecondary
+        }
+    }
+    Column {
+        id: controls
+        x: 24
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: 16
+        spacing: 12
+        ChoiceMenu {
+            objectName: "choices"
+            visible: view.question.choices.length > 0
+            width: 280
+            options: view.question.choices.map((label, index) => ({value: index, label: label}))
+            selection: view.choice
+            onChosen: (value) => view.choice = value
+        }
+        Row {
+            visible: view.question.checkbox.length > 0
+            spacing: 10
+            PetToggle {
+                objectName: "checkbox"
+                checked: view.checked
+                Accessible.name: view.question.checkbox
+                onToggled: (on) => view.checked = on
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: view.question.checkbox
+                textFormat: Text.PlainText
+                font: theme.font(13, "regular")
+                color: theme.colors.ink
+            }
+        }
+    }
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        layoutDirection: Qt.RightToLeft
+        spacing: 10
+        Repeater {
+            model: view.question.buttons
+            PillButton {
+                required property string modelData
+                required property int index
+                objectName: "button-" + index
+                // A step that cannot be undone is drawn in the danger colour.
+                look: index === 0 && view.question.destructive
+                      ? Object.assign({}, theme.pill("primary", false), {fill: theme.colors.danger, border: theme.colors.danger})
+                      : theme.pill(index === 0 ? "primary" : "secondary", false)
+                reduceMotion: theme.reduceMotion
+                text: modelData
+                onClicked: view.press(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#include "ui/questions/QuestionBox.hpp"
+
+namespace kobble::ui {
+
+namespace {
+
+QStringList questionTexts(const std::vector<std::string>& from) {
+    QStringList out;
+    for (const auto& text : from) out.append(QString::fromStdString(text));
+    return out;
+}
+
+} // namespace
+
+QuestionBox::QuestionBox(app::Question question, std::function<void(app::QuestionAnswer)> answered, QObject* parent)
+    : QObject(parent), question_(std::move(question)), answered_(std::move(answered)) {}
+
+QStringList QuestionBox::buttons() const { return questionTexts(question_.buttons); }
+
+QStringList QuestionBox::choices() const { return questionTexts(question_.choices); }
+
+void QuestionBox::answer(int button, int choice, bool checked) {
+    // Taken first: the answer may ask the next question, which drops this box.
+    auto answered = std::exchange(answered_, nullptr);
+    if (!answered) return;
+    const bool pressed = button >= 0 && button < static_cast<int>(question_.buttons.size());
+    const bool valid = choice >= 0 && choice < static_cast<int>(question_.choices.size());
+    answered({.button = pressed ? std::optional(button) : std::nullopt,
+              .choice = valid ? choice : 0,
+              .checked = question_.checkbox.has_value() && checked});
+}
+
+} // namespace kobble::ui

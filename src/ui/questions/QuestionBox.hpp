@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/services/Question.hpp"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+namespace kobble::ui {
+
+// One question as its window shows it: the texts, the buttons, the list and the box, and the one
+// answer it takes. An answer after the first, or after the box is dropped, does nothing.
+class QuestionBox final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString message READ message CONSTANT)
+    Q_PROPERTY(QString detail READ detail CONSTANT)
+    Q_PROPERTY(QStringList buttons READ buttons CONSTANT)
+    Q_PROPERTY(bool destructive READ destructive CONSTANT)
+    Q_PROPERTY(bool returnPresses READ returnPresses CONSTANT)
+    Q_PROPERTY(QStringList choices READ choices CONSTANT)
+    Q_PROPERTY(int chosen READ chosen CONSTANT)
+    Q_PROPERTY(QString checkbox READ checkbox CONSTANT)
+
+public:
+    QuestionBox(app::Question question, std::function<void(app::QuestionAnswer)> answered, QObject* parent = nullptr);
+
+    QString message() const { return QString::fromStdString(question_.message); }
+    QString detail() const { return QString::fromStdString(question_.detail); }
+    QStringList buttons() const;
+    bool destructive() const { return question_.destructive; }
+    bool returnPresses() const { return question_.returnPresses; }
+    QStringList choices() const;
+    int chosen() const { return question_.chosen; }
+    // Empty without a box to tick.
+    QString checkbox() const { return QString::fromStdString(question_.checkbox.value_or("")); }
+
+    // A button out of range, or -1, answers as a closed window; a choice out of range is the first.
+    Q_INVOKABLE void answer(int button, int choice, bool checked);
+    bool isAnswered() const { return !answered_; }
+
+private:
+    app::Question question_;
+    std::function<void(app::QuestionAnswer)> answered_;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,165 @@
+#include "app/fixtures/HeldRig.hpp"
+#include "signals/SignalSnapshot.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+using namespace heldtest;
+
+struct Later {
+    Rig rig;
+    core::Uuid miso = rig.f.add("Miso");
+    core::Uuid tofu = rig.f.add("Tofu");
+    std::unique_ptr<LiveHeldItems> held = rig.start();
+    signals::SignalSnapshot snapshot;
+
+    core::Uuid give(const core::Uuid& pet, const std::string& text) {
+        rig.clipboard->content = {.text = text};
+        EXPECT_TRUE(held->holdCopied(pet));
+        return held->heldItem(pet)->id;
+    }
+    core::Date now() const { return rig.f.clock->now(); }
+    void tick() { held->bringBackTick(snapshot, now()); }
+    const HeldItem& item(const core::Uuid& pet) const { return *held->heldItem(pet); }
+    void setStatus(const core::Uuid& pet, brain::PetStatus status) { rig.f.pet(pet).status = std::move(status); }
+};
+
+TEST(LiveBringBack, BringsItBackWhenDueWithACardAndAChime) {
+    Later t;
+    const auto id = t.give(t.miso, "flight confirmation 4471");
+    t.rig.stage.strains[t.miso] = 0.6;
+    t.held->scheduleBringBack(id, t.now().adding(3600), std::nullopt);
+    EXPECT_EQ(t.rig.stage.lastLine(), "later.set");
+    EXPECT_EQ(t.rig.stage.strains.at(t.miso), 0) << "a promise to come back lifts the strain";
+    EXPECT_TRUE(t.item(t.miso).scheduled());
+    EXPECT_TRUE(t.rig.start()->items().front().returnAt) << "the promise is stored";
+
+    t.rig.f.advance(3599);
+    t.tick();
+    EXPECT_TRUE(t.rig.cards.empty());
+    t.rig.f.advance(1);
+    t.tick();
+    ASSERT_EQ(t.rig.cards.size(), 1u);
+    const auto& card = t.rig.cards.front();
+    EXPECT_EQ(card.card.title, "Miso brought back flight confirmation 4471");
+    EXPECT_EQ(card.card.tag, "BROUGHT BACK");
+    ASSERT_EQ(card.card.actions.size(), 2u);
+    EXPECT_EQ(card.card.actions[0].id, "heldTake");
+    EXPECT_EQ(card.card.actions[1].id, "heldLater");
+    EXPECT_EQ(card.params.at("held"), id.text());
+    EXPECT_EQ(card.petHint, t.miso.text());
+    EXPECT_EQ(card.dedupeKey, "held-" + id.text() + "-" + std::to_string(static_cast<long long>(t.now().secondsSince1970)));
+    EXPECT_EQ(card.validUntil, card.createdAt.adding(600));
+    EXPECT_EQ(t.rig.stage.lastLine(), "later.back");
+    EXPECT_EQ(t.rig.stage.sounds, std::vector{audio::SoundEffect::chime});
+    EXPECT_FALSE(t.item(t.miso).scheduled()) << "it stays held, without a promise";
+
+    t.rig.f.advance(60);
+    t.tick();
+    EXPECT_EQ(t.rig.cards.size(), 1u);
+    t.held->bringBackLater(id, t.now().adding(3600)); // the card's "In an hour"
+    EXPECT_EQ(t.item(t.miso).returnAt, t.now().adding(3600));
+}
+
+TEST(LiveBringBack, APetAwayBringsItWhenItComesBackOut) {
+    Later t;
+    const auto id = t.give(t.miso, "the spare key is under the pot");
+    t.held->scheduleBringBack(id, t.now().adding(600), std::nullopt);
+    t.setStatus(t.miso, brain::PetStatus(brain::PetStatus::InBox{}));
+    t.rig.f.advance(900);
+    t.tick();
+    EXPECT_TRUE(t.rig.cards.empty());
+    EXPECT_TRUE(t.item(t.miso).scheduled()) << "the promise waits for the pet";
+    EXPECT_TRUE(t.rig.start()->items().front().returnAt) << "and is still stored";
+
+    t.rig.f.advance(3 * 3600);
+    t.tick();
+    EXPECT_TRUE(t.rig.cards.empty());
+    t.setStatus(t.miso, brain::PetStatus(brain::PetStatus::Out{}));
+    t.tick();
+    ASSERT_EQ(t.rig.cards.size(), 1u);
+    EXPECT_EQ(t.rig.cards.front().params.at("held"), id.text());
+}
+
+TEST(LiveBringBack, WaitsWhileThePetsKeepQuietAndBringsOneATick) {
+    Later t;
+    const auto first = t.give(t.miso, "first");
+    const auto second = t.give(t.tofu, "second");
+    t.held->scheduleBringBack(first, t.now().adding(60), std::nullopt);
+    t.held->scheduleBringBack(second, t.now().adding(60), std::nullopt);
+    t.rig.f.advance(120);
+    t.rig.quiet = true;
+    t.tick();
+    t.rig.quiet = false;
+    t.rig.stage.hidden = true;
+    t.tick();
+    EXPECT_TRUE(t.rig.cards.empty());
+    t.rig.stage.hidden = false;
+    t.tick();
+    ASSERT_EQ(t.rig.cards.size(), 1u);
+    EXPECT_EQ(t.rig.cards[0].params.at("held"), first.text());
+    t.tick();
+    ASSERT_EQ(t.rig.cards.size(), 2u);
+    EXPECT_EQ(t.rig.cards[1].params.at("held"), second.text());
+}
+
+TEST(LiveBringBack, AnAppComingToTheFrontOrTheEndOfFocusMakesItDue) {
+    Later t;
+    const auto byApp = t.give(t.miso, "invoice numbers");
+    const auto byFocus = t.give(t.tofu, "reply to Ana");
+    t.snapshot.frontAppDesktopId = "org.gnome.TextEditor";
+    t.tick();
+    t.held->scheduleBringBack(byApp, "org.gnome.TextEditor", "Text Editor");
+    EXPECT_EQ(later::description(t.item(t.miso), t.now(), brain::DisplayLocale::current()), "when you open Text Editor");
+    t.rig.focus = true;
+    t.held->scheduleBringBackAtFocusEnd(byFocus);
+
+    t.tick();
+    EXPECT_TRUE(t.rig.cards.empty()) << "the promised app stayed in front: no change seen";
+    t.snapshot.frontAppDesktopId = "firefox";
+    t.tick();
+    t.snapshot.frontAppDesktopId = "org.gnome.TextEditor";
+    t.tick();
+    ASSERT_EQ(t.rig.cards.size(), 1u);
+    EXPECT_EQ(t.rig.cards[0].params.at("held"), byApp.text());
+    EXPECT_TRUE(t.item(t.tofu).scheduled());
+
+    t.rig.focus = false;
+    t.tick();
+    ASSERT_EQ(t.rig.cards.size(), 2u);
+    EXPECT_EQ(t.rig.cards[1].params.at("held"), byFocus.text());
+}
+
+TEST(LiveBringBack, MenuRowsPromiseAndCancel) {
+    Later t;
+    const auto id = t.give(t.miso, "call the dentist");
+    const auto rowsOf = [&] { return t.held->heldMenuItems(t.miso); };
+    const auto find = [](const std::vector<scene::PetMenuItem>& rows, const std::string& key) {
+        return std::ranges::find_if(rows, [&](const auto& r) { return r.id() == key; });
+    };
+    auto rows = rowsOf();
+    EXPECT_EQ(find(rows, "held.laterclear"), rows.end());
+    const auto hour = find(rows, "held.later.1h");
+    ASSERT_NE(hour, rows.end());
+    EXPECT_EQ(hour->title, "Bring it back: In an hour");
+    hour->run();
+    EXPECT_EQ(t.item(t.miso).returnAt, t.now().adding(3600));
+
+    rows = rowsOf();
+    const auto clear = find(rows, "held.laterclear");
+    ASSERT_NE(clear, rows.end());
+    clear->run();
+    EXPECT_FALSE(t.item(t.miso).scheduled());
+    EXPECT_EQ(t.rig.stage.lastLine(), "later.cleared");
+    t.held->clearBringBack(id);
+    EXPECT_EQ(t.rig.stage.said.back().second, "later.cleared");
+    EXPECT_EQ(std::ranges::count(t.rig.stage.said, std::string("later.cleared"),
+                                 [](const auto& s) { return s.second; }),
+              1)
+        << "cancelling nothing says nothing";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app

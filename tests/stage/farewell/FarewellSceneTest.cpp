@@ -1,0 +1,166 @@
+#include "stage/farewell/FarewellScene.hpp"
+
+#include "scene/pets/PetSprite.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/fixtures/Gui.hpp"
+#include "stage/fixtures/SheetPicture.hpp"
+#include "stage/fixtures/StageFixture.hpp"
+#include "scene/graph/Scene.hpp"
+#include "stage/reports/SceneReports.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using Director = FarewellDirector;
+using Phase = Director::Phase;
+
+// Runs the director a second at a time for `seconds`, gathering what happened.
+std::vector<Director::Event> run(Director& director, double seconds) {
+    std::vector<Director::Event> all;
+    for (double t = 0; t < seconds - 1e-9; t += 0.5) {
+        auto events = director.advance(0.5);
+        all.insert(all.end(), events.begin(), events.end());
+    }
+    return all;
+}
+
+TEST(FarewellDirector, PlaysEveryPhaseInItsTimeWithTheTrucesBetween) {
+    Director director(2);
+    EXPECT_EQ(Director::fullLength(2), 150);
+    EXPECT_TRUE(run(director, 8) == (std::vector<Director::Event>{Director::Entered{Phase::begging}}));
+    run(director, 25 + 30);
+    EXPECT_EQ(director.phase, Phase::truces);
+    EXPECT_TRUE(run(director, 12) == (std::vector<Director::Event>{Director::TruceAnswered{0}, Director::TruceEnded{0},
+                                                                   Director::TruceStarted{1}}));
+    EXPECT_TRUE(run(director, 12) == (std::vector<Director::Event>{Director::TruceAnswered{1}, Director::TruceEnded{1},
+                                                                   Director::Entered{Phase::goodbyes}}));
+    EXPECT_EQ(director.answered, 2);
+    run(director, 15 + 30);
+    EXPECT_EQ(director.phase, Phase::takeoff);
+    EXPECT_TRUE(director.canCallOff());
+    EXPECT_TRUE(run(director, 9) == (std::vector<Director::Event>{Director::PlaneLeft{}, Director::Entered{Phase::afterglow}}));
+    EXPECT_TRUE(director.planeGone());
+    EXPECT_FALSE(director.callOff()) << "too late once the plane has gone";
+    EXPECT_TRUE(run(director, 9) == (std::vector<Director::Event>{Director::Entered{Phase::done}, Director::Finished{}}));
+    EXPECT_TRUE(director.advance(1).empty());
+}
+
+TEST(FarewellDirector, HeldTimeDoesNotCountLongFramesCountASecondAndTheCapSkipsToTakeoff) {
+    Director director(0);
+    EXPECT_TRUE(director.advance(5, true).empty());
+    EXPECT_EQ(director.total, 0);
+    director.advance(30);
+    EXPECT_EQ(director.total, 1);
+    EXPECT_TRUE(director.advance(NAN).empty());
+    run(director, 7 + 25 + 30);
+    EXPECT_EQ(director.phase, Phase::goodbyes) << "no truces: packing leads to the goodbyes";
+
+    Director stuck(20); // more truces than the cap lets play
+    run(stuck, 240);
+    EXPECT_EQ(stuck.phase, Phase::takeoff);
+    EXPECT_TRUE(stuck.skipped);
+    EXPECT_EQ(stuck.trucesPlayed(), 20);
+
+    Director early(1);
+    const auto off = early.callOff();
+    ASSERT_TRUE(off);
+    EXPECT_TRUE(*off == (std::vector<Director::Event>{Director::Entered{Phase::comeback}}));
+    EXPECT_FALSE(early.planeGone());
+    EXPECT_TRUE(run(early, 9) == (std::vector<Director::Event>{Director::Entered{Phase::done}, Director::Finished{}}));
+}
+
+struct Goodbye {
+    test::StageFixture f;
+    FarewellScene scene{f.stage, f.stageHooks, f.clock};
+    std::vector<brain::GreatFarewellReport> ended;
+    Hearing hearing = f.stage.reports.on<report::FarewellEnded>(
+        [this](const report::FarewellEnded& r) { ended.push_back(r.result); });
+    Goodbye() {
+        test::ensureGui();
+        f.stageHooks.install(scene);
+        f.start();
+        f.stage.setZida({test::samplePet(1), test::samplePet(2), test::samplePet(3)});
+        f.stand(1, "floor-1", 600);
+    }
+    FarewellScript script() {
+        return {.leaver = f.actor(1).pet.id,
+                .friends = {f.actor(2).pet.id, core::Uuid::random()},
+                .foes = {f.actor(3).pet.id},
+                .attempts = {{.other = f.actor(3).pet.id, .outcome = brain::FarewellTruceOutcome::hug}}};
+    }
+    void play(double seconds) {
+        for (double t = 0; t < seconds; t += 0.5) {
+            f.clock.advance(0.5);
+            scene.tickFarewell(f.clock.now());
+        }
+    }
+};
+
+TEST(FarewellScene, ThePetPacksBoardsAndIsReportedGoneAsThePlaneLeaves) {
+    Goodbye g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    EXPECT_TRUE(g.scene.farewellRunning());
+    EXPECT_FALSE(g.scene.playFarewell(g.script())) << "one farewell at a time";
+    EXPECT_TRUE(std::holds_alternative<mode::Scripted>(g.f.actor(1).mode));
+    g.play(8 + 25 + 1);
+    EXPECT_NE(g.f.actor(1).sprite->childNamed(FarewellScene::suitcaseNode), nullptr);
+    g.play(29 + 12 + 15 + 30 + 1);
+    EXPECT_TRUE(g.f.actor(1).sprite->hidden()) << "on board";
+    EXPECT_TRUE(g.ended.empty());
+    g.play(9);
+    ASSERT_EQ(g.ended.size(), 1u);
+    EXPECT_EQ(g.ended[0].outcome, brain::GreatFarewellOutcome::left);
+    EXPECT_EQ(g.ended[0].truces, g.script().attempts);
+    EXPECT_EQ(g.ended[0].watchers, std::vector{g.f.actor(2).pet.id}) << "friends on the stage watched";
+    EXPECT_FALSE(g.scene.callOffFarewell());
+    EXPECT_TRUE(g.scene.farewellRunning()) << "the scene plays on to its end";
+    g.play(10);
+    EXPECT_FALSE(g.scene.farewellRunning());
+    EXPECT_EQ(g.ended.size(), 1u);
+}
+
+TEST(FarewellScene, CallingItOffReportsAStayAtOnceAndBringsThePetBack) {
+    Goodbye g;
+    ASSERT_TRUE(g.scene.playFarewell(g.script()));
+    g.play(40);
+    ASSERT_TRUE(g.scene.callOffFarewell());
+    ASSERT_EQ(g.ended.size(), 1u);
+    EXPECT_EQ(g.ended[0].outcome, brain::GreatFarewellOutcome::stayed);
+    EXPECT_EQ(g.f.actor(1).sprite->childNamed(FarewellScene::suitcaseNode), nullptr);
+    EXPECT_FALSE(g.scene.callOffFarewell()) << "already called off";
+    g.play(10);
+    EXPECT_FALSE(g.scene.farewellRunning());
+    EXPECT_TRUE(std::holds_alternative<mode::Idle>(g.f.actor(1).mode));
+    EXPECT_EQ(g.ended.size(), 1u);
+}
+
+TEST(FarewellScene, DoesNotStartForAPetThatIsNotFree) {
+    Goodbye g;
+    auto script = g.script();
+    script.leaver = core::Uuid::random();
+    EXPECT_FALSE(g.scene.playFarewell(script));
+    g.f.actor(1).isHolding = true;
+    EXPECT_FALSE(g.scene.playFarewell(g.script()));
+    g.f.actor(1).isHolding = false;
+    g.f.stage.setHidden(true, HideReason::hotkey);
+    EXPECT_FALSE(g.scene.playFarewell(g.script()));
+    g.f.stage.setHidden(false, HideReason::hotkey);
+    EXPECT_TRUE(g.scene.playFarewell(g.script()));
+}
+
+TEST(FarewellScene, ContactSheetOfTheSuitcaseAndThePlane) {
+    test::ensureGui();
+    auto sheet = scene::Scene::make(QSizeF(300, 110));
+    auto suitcase = farewellSuitcase(64);
+    suitcase->setPosition({40, 30});
+    sheet->addChild(suitcase);
+    auto plane = farewellPlane(64 * 1.6);
+    plane->setPosition({200, 50});
+    sheet->addChild(plane);
+    EXPECT_FALSE(test::keepSheet(*sheet, QColor("#C9D6E3"), "farewell-props.png").isNull());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

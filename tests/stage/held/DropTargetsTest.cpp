@@ -1,0 +1,144 @@
+#include "stage/held/DropTargets.hpp"
+
+#include "scene/graph/SceneRenderer.hpp"
+#include "scene/pets/PetSprite.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/fixtures/Gui.hpp"
+#include "stage/fixtures/StageFixture.hpp"
+
+#include <QPainter>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+struct Dropping {
+    test::StageFixture f;
+    unsigned buttons = 0;
+    std::int64_t count = 0;
+    std::vector<std::string> offers{"text/uri-list"};
+    std::set<core::Uuid> busy;
+    DropTargets drops{f.stage, f.stageHooks, f.clock,
+                      {.source = {.buttons = [this] { return buttons; },
+                                  .changeCount = [this] { return count; },
+                                  .types = [this] { return offers; }},
+                       .takesDrops = [this](const core::Uuid& pet) { return !busy.contains(pet); }}};
+    Dropping() {
+        test::ensureGui();
+        f.stageHooks.install(drops);
+        f.start();
+        f.stage.setZida({test::samplePet(1), test::samplePet(2)});
+        f.stand(1, "floor-1", 400);
+        f.stand(2, "floor-1", 1400);
+    }
+    QPointF near(int n) {
+        const PetActor& actor = f.actor(n);
+        return actor.sprite->hitRect().center();
+    }
+    std::set<core::Uuid> shown() {
+        std::set<core::Uuid> pets;
+        for (const auto* item : drops.dropTargetItems()) pets.insert(*drops.dragOver(item->display, item->frame.center()));
+        return pets;
+    }
+    // A press, then another program starts a drag.
+    void startDrag(QPointF at) {
+        buttons = 0;
+        drops.updateDropTargets(at);
+        buttons = 1;
+        drops.updateDropTargets(at);
+        ++count;
+        drops.updateDropTargets(at + QPointF(10, 0));
+    }
+};
+
+TEST(DropTargets, AppearAroundPetsInReachOnceAHoldableDragStarts) {
+    Dropping d;
+    const auto first = d.f.actor(1).pet.id;
+    d.buttons = 1;
+    d.drops.updateDropTargets(d.near(1));
+    d.drops.updateDropTargets(d.near(1));
+    EXPECT_TRUE(d.drops.dropTargetItems().empty()) << "a press alone shows nothing";
+
+    d.startDrag(d.near(1));
+    ASSERT_EQ(d.drops.dropTargetItems().size(), 1u);
+    EXPECT_EQ(d.shown(), std::set{first}) << "only the pet within reach";
+    const auto* item = d.drops.dropTargetItems().front();
+    EXPECT_TRUE(item->interactive);
+    EXPECT_GE(item->frame.width(), 104);
+    EXPECT_TRUE(item->frame.contains(d.near(1))) << "the ring stands around the pet";
+    EXPECT_EQ(d.drops.dragOver(item->display, item->frame.center()), first);
+
+    d.buttons = 0;
+    d.drops.updateDropTargets(d.near(1));
+    EXPECT_EQ(d.drops.dropTargetItems().size(), 1u) << "a release leaves the targets a moment";
+    d.f.clock.advance(DropTargets::releaseGrace);
+    d.drops.updateDropTargets(d.near(1));
+    EXPECT_TRUE(d.drops.dropTargetItems().empty());
+}
+
+TEST(DropTargets, NoTargetForABusyPetOrAnUnholdableDrag) {
+    Dropping d;
+    d.busy.insert(d.f.actor(1).pet.id);
+    d.startDrag(d.near(1));
+    EXPECT_TRUE(d.drops.dropTargetItems().empty());
+
+    Dropping other;
+    other.offers = {"application/x-private"};
+    other.startDrag(other.near(1));
+    EXPECT_TRUE(other.drops.dropTargetItems().empty());
+    EXPECT_EQ(other.drops.watch().phase, DragWatch::Phase::other);
+}
+
+TEST(DropTargets, ADropEndsTheTargetsAtTheNextTurn) {
+    Dropping d;
+    d.startDrag(d.near(1));
+    ASSERT_EQ(d.drops.dropTargetItems().size(), 1u);
+    d.drops.dropHandled();
+    EXPECT_EQ(d.drops.dropTargetItems().size(), 1u) << "never inside the drop itself";
+    d.f.clock.advance(0);
+    EXPECT_TRUE(d.drops.dropTargetItems().empty());
+    EXPECT_EQ(d.drops.watch().phase, DragWatch::Phase::idle);
+}
+
+TEST(DropTargets, TheRingLightsUpUnderTheDrag) {
+    Dropping d;
+    d.startDrag(d.near(1));
+    ASSERT_EQ(d.drops.dropTargetItems().size(), 1u);
+    const OverlayItem& item = *d.drops.dropTargetItems().front();
+    const auto scene = d.f.stage.scene(item.display);
+    ASSERT_TRUE(scene);
+    scene::SceneRenderer renderer(2);
+    const auto shot = [&] {
+        QImage overlay = renderer.blankImage(*scene);
+        renderer.drawAll(*scene, overlay);
+        // The target's frame is in display points, y up; the picture runs down from its top.
+        const QRectF frame = item.frame.adjusted(-20, -20, 20, 20);
+        const QRect crop(int(frame.left() * 2), int((scene->size().height() - frame.bottom()) * 2), int(frame.width() * 2),
+                         int(frame.height() * 2));
+        QImage picture(crop.size(), QImage::Format_ARGB32);
+        picture.fill(QColor("#2D5E73"));
+        QPainter(&picture).drawImage(QPoint(), overlay.copy(crop));
+        return picture;
+    };
+    const QImage idle = shot();
+    EXPECT_TRUE(d.drops.dragOver(item.display, item.frame.center()));
+    const QImage lit = shot();
+    EXPECT_NE(idle, lit) << "the ring lights up under the drag";
+    EXPECT_FALSE(d.drops.dragOver(item.display, QPointF(-1, -1)));
+    EXPECT_EQ(shot(), idle) << "and goes dark when it leaves";
+    const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
+    std::filesystem::create_directories(dir);
+    QImage both(idle.width() * 2 + 10, idle.height(), QImage::Format_ARGB32);
+    both.fill(Qt::white);
+    {
+        QPainter painter(&both);
+        painter.drawImage(0, 0, idle);
+        painter.drawImage(idle.width() + 10, 0, lit);
+    }
+    EXPECT_TRUE(both.save(QString::fromStdString((dir / "drop-target.png").string())));
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

@@ -1,0 +1,187 @@
+#include "stage/stations/PetStations.hpp"
+
+#include "scene/graph/LabelNode.hpp"
+#include "scene/graph/Scene.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/fixtures/Gui.hpp"
+#include "stage/fixtures/SheetPicture.hpp"
+#include "stage/fixtures/StageFixture.hpp"
+#include "stage/stations/StationArt.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using Mode = StageStations::DeskMode;
+
+struct Stations {
+    test::StageFixture f;
+    PetStations stations{f.stage, f.stageHooks, f.clock};
+    Stations() {
+        test::ensureGui();
+        f.stageHooks.install(stations);
+        f.start();
+        f.stage.setZida({test::samplePet(1), test::samplePet(2)});
+    }
+    core::Uuid id(int n) { return f.actor(n).pet.id; }
+    bool drawn(int n, std::string_view node) { return f.actor(n).sprite->childNamed(node) != nullptr; }
+};
+
+TEST(PetStations, ADeskIsKeptAsItIsClampsItsProgressAndGoes) {
+    Stations s;
+    const core::Uuid pet = s.id(1);
+    s.stations.setDesk(pet, Mode::done, 0.5);
+    EXPECT_FALSE(s.stations.hasDesk(pet)) << "no desk, nothing to set";
+    s.stations.setDesk(pet, true);
+    EXPECT_EQ(s.stations.deskMode(pet), Mode::working);
+    EXPECT_EQ(s.stations.deskProgress(pet), 0);
+    EXPECT_TRUE(s.drawn(1, stations::deskNode));
+    EXPECT_TRUE(s.f.actor(1).isStationed);
+    for (const auto& [given, kept] : std::vector<std::pair<double, double>>{{0.4, 0.4}, {1.7, 1}, {-1, 0}, {NAN, 0}}) {
+        s.stations.setDesk(pet, Mode::working, given);
+        EXPECT_EQ(s.stations.deskProgress(pet), kept) << given;
+    }
+    s.stations.setDesk(pet, Mode::waiting, 0.6);
+    s.stations.setDesk(pet, true);
+    EXPECT_EQ(s.stations.deskMode(pet), Mode::waiting) << "a second desk keeps the first as it was";
+    EXPECT_EQ(s.stations.deskProgress(pet), 0.6);
+    s.stations.setDesk(pet, false);
+    EXPECT_FALSE(s.stations.hasDesk(pet));
+    EXPECT_FALSE(s.drawn(1, stations::deskNode));
+    EXPECT_FALSE(s.f.actor(1).isStationed);
+    EXPECT_EQ(s.stations.deskProgress(pet), 0);
+}
+
+TEST(PetStations, AStationedPetSitsStillInsteadOfTakingUpABehaviour) {
+    Stations s;
+    PetActor& pet = s.f.actor(1);
+    EXPECT_FALSE(s.stations.deskPost(pet));
+    EXPECT_FALSE(s.stations.breathePost(pet));
+    s.stations.setSittingUp(pet.pet.id, true);
+    EXPECT_TRUE(s.drawn(1, stations::sitUpNode));
+    pet.mode = mode::Idle{};
+    EXPECT_TRUE(s.stations.deskPost(pet));
+    EXPECT_TRUE(std::holds_alternative<mode::Sitting>(pet.mode));
+    s.stations.setSittingUp(pet.pet.id, false);
+    s.stations.setBreathing(pet.pet.id, true);
+    const auto* sitting = std::get_if<mode::Sitting>(&pet.mode);
+    ASSERT_NE(sitting, nullptr);
+    EXPECT_DOUBLE_EQ(sitting->until.since(s.f.clock.now()), 15) << "breathing starts with fifteen still seconds";
+    EXPECT_TRUE(s.stations.breathePost(pet));
+    EXPECT_FALSE(s.stations.deskPost(pet));
+    // A station's drawing comes back when the stage rebuilds the pet.
+    s.f.stage.setZida({test::samplePet(1), test::samplePet(2)});
+    EXPECT_TRUE(s.drawn(1, stations::breatheNode));
+    s.stations.setBreathing(pet.pet.id, false);
+    EXPECT_FALSE(s.drawn(1, stations::breatheNode));
+}
+
+TEST(PetStations, TheBalloonSwellsForFourSecondsAndShrinksForSix) {
+    EXPECT_DOUBLE_EQ(stations::breatheScale(0), 0.6);
+    EXPECT_DOUBLE_EQ(stations::breatheScale(4), 1.0);
+    EXPECT_NEAR(stations::breatheScale(7), 0.8, 1e-9);
+    EXPECT_NEAR(stations::breatheScale(10), 0.6, 1e-9);
+    EXPECT_LT(stations::breatheScale(1), stations::breatheScale(3));
+    EXPECT_GT(stations::breatheScale(5), stations::breatheScale(9));
+    EXPECT_DOUBLE_EQ(stations::breatheScale(NAN), 0.6);
+
+    Stations s;
+    s.stations.setBreathing(s.id(1), true);
+    s.f.clock.advance(4);
+    s.stations.tickStations(s.f.actor(1));
+    const auto balloon = s.f.actor(1).sprite->childNamed(stations::breatheNode)->childNamed("balloon");
+    EXPECT_DOUBLE_EQ(balloon->xScale(), 1.0);
+}
+
+TEST(PetStations, ChangingClothesSwapsBehindTheScreenAndTakesItAway) {
+    Stations s;
+    const core::Uuid pet = s.id(1);
+    int swaps = 0;
+    s.f.actor(1).mode = mode::Idle{};
+    ASSERT_TRUE(s.stations.changeClothes(pet, [&] { ++swaps; }));
+    EXPECT_TRUE(s.drawn(1, stations::changingNode));
+    EXPECT_FALSE(s.stations.changeClothes(pet, [&] { ++swaps; })) << "one change at a time";
+    s.f.clock.advance(1.0);
+    EXPECT_EQ(swaps, 0);
+    s.f.clock.advance(0.2);
+    EXPECT_EQ(swaps, 1);
+    EXPECT_TRUE(s.drawn(1, stations::changingNode));
+    s.f.clock.advance(1.0);
+    EXPECT_FALSE(s.drawn(1, stations::changingNode));
+    EXPECT_FALSE(s.stations.changing(pet));
+
+    // No change where it cannot be seen or the pet is busy.
+    s.f.actor(2).mode = mode::Walking{};
+    EXPECT_FALSE(s.stations.changeClothes(s.id(2), [] {}));
+    s.f.actor(2).mode = mode::Idle{};
+    s.f.actor(2).surfaceID.reset();
+    EXPECT_FALSE(s.stations.changeClothes(s.id(2), [] {}));
+    EXPECT_FALSE(s.stations.changeClothes(core::Uuid::random(), [] {}));
+}
+
+TEST(PetStations, APhoneScrollsForItsSecondsThenGoesAway) {
+    Stations s;
+    const core::Uuid pet = s.id(1);
+    s.f.actor(1).mode = mode::Idle{};
+    ASSERT_TRUE(s.stations.phoneMoment(pet, 6));
+    EXPECT_TRUE(s.drawn(1, stations::phoneNode));
+    const auto feed = s.f.actor(1).sprite->childNamed(stations::phoneNode)->childNamed("screen")->childNamed("feed");
+    s.f.clock.advance(1);
+    s.stations.tickStations(s.f.actor(1));
+    EXPECT_GT(feed->position().y(), 0) << "the posts scroll up";
+    s.f.clock.advance(5);
+    s.stations.tickStations(s.f.actor(1));
+    EXPECT_FALSE(s.drawn(1, stations::phoneNode));
+    EXPECT_FALSE(s.stations.onPhone(pet));
+
+    s.f.actor(2).mode = mode::Idle{};
+    s.f.actor(2).isHolding = true;
+    EXPECT_FALSE(s.stations.phoneMoment(s.id(2), 6)) << "its paws are full";
+    s.f.actor(2).isHolding = false;
+    s.stations.setDesk(s.id(2), true);
+    EXPECT_FALSE(s.stations.phoneMoment(s.id(2), 6)) << "at its desk";
+    s.stations.setDesk(s.id(2), false);
+    s.f.actor(2).mode = mode::Idle{};
+    EXPECT_FALSE(s.stations.phoneMoment(s.id(2), NAN));
+    EXPECT_TRUE(s.stations.phoneMoment(s.id(2), 3));
+}
+
+// Every drawing beside a stand-in pet, three pixels a point, over a desktop colour.
+TEST(PetStations, ContactSheetOfTheStations) {
+    test::ensureGui();
+    constexpr double size = 64;
+    constexpr double cell = 170;
+    const std::vector<std::pair<std::string, std::shared_ptr<scene::Node>>> drawings{
+        {"working", stations::desk(Mode::working, 0.6, size)},
+        {"waiting", stations::desk(Mode::waiting, 0.6, size)},
+        {"resting", stations::desk(Mode::resting, 0.6, size)},
+        {"done", stations::desk(Mode::done, 1, size)},
+        {"tidying", stations::desk(Mode::tidying, 1, size)},
+        {"breathing in", stations::breatheBalloon(size)},
+        {"sitting up", stations::sitUpStation(size)},
+        {"changing", stations::changingScreen(size)},
+        {"phone", stations::phone(size)},
+    };
+    auto sheet = scene::Scene::make(QSizeF(cell * 5, cell * 2));
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        auto holder = scene::Node::make();
+        holder->setPosition({cell * (static_cast<double>(i % 5) + 0.5), cell * (i < 5 ? 1.25 : 0.25)});
+        // The pet: a round body and head where the sprite would stand.
+        holder->addChild(scene::ShapeNode::rect(QRectF(-size * 0.35, 0, size * 0.7, size * 0.55), size * 0.25,
+                                                {.fill = QColor("#E8A766"), .stroke = QColor("#7C4A1E")}));
+        auto head = scene::ShapeNode::circle(size * 0.26, {.fill = QColor("#E8A766"), .stroke = QColor("#7C4A1E")});
+        head->setPosition({0, size * 0.7});
+        holder->addChild(head);
+        auto drawing = drawings[i].second;
+        holder->addChild(drawing);
+        auto label = scene::LabelNode::make(drawings[i].first, {.size = 12, .color = QColor("#1F2937")});
+        label->setPosition({0, -size * 0.3});
+        holder->addChild(label);
+        sheet->addChild(holder);
+    }
+    EXPECT_FALSE(test::keepSheet(*sheet, QColor("#C9D6E3"), "pet-stations.png").isNull());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
