@@ -77,11 +77,7 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
             }
             return days;
         },
-        .clearMoodTaps = [&model] {
-            // A failed delete is dropped: the week empties all the same.
-            if (const auto& db = model.database()) (void)db->clearMoodTaps();
-            if (app::LiveLife* life = liveLife(model)) life->loadMoodWeek();
-        },
+        .clearMoodTaps = [&model] { return model.services().life->clearMoodTaps(); },
         .farewellBlock = [](const brain::Pet& pet) { return farewells::block(pet); },
         .sendAwayForGood = [](const core::Uuid& pet) { farewells::sendAwayForGood(pet); },
         .letThemStay = [](const core::Uuid& pet) { farewells::letThemStay(pet); },
