@@ -363,6 +363,9 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       petsViews_(router_, model_, {.toggleOut = [this](const core::Uuid& pet) {
                      if (bridge_) bridge_->cast().toggleOut(pet);
                  }}),
+      wardrobeViews_(router_, model_),
+      collectionViews_(router_, model_),
+      petSettingsViews_(router_, model_),
       answers_(model_, brain::DisplayLocale::current()) {
     model_.watchEngine([this] { petsViews_.refresh(); });
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });

@@ -32,6 +32,9 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/wardrobe/WardrobeViews.hpp"
+#include "ui/collection/CollectionViews.hpp"
+#include "ui/petsettings/PetSettingsViews.hpp"
 
 #include <QStringList>
 
@@ -117,6 +120,9 @@ private:
     ui::SettingsViews settingsViews_;
     ui::OnboardingViews onboardingViews_;
     ui::PetsViews petsViews_;
+    ui::WardrobeViews wardrobeViews_;
+    ui::CollectionViews collectionViews_;
+    ui::PetSettingsViews petSettingsViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;

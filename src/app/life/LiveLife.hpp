@@ -176,6 +176,7 @@ public:
     void comfortVisitStarted(const core::Uuid& visitor, const core::Uuid& comfortPet) override;
     double comfortVisitWait(const brain::Pet& visitor, const core::Uuid& comfortPet) const;
     void pruneMoodTaps() override;
+    [[nodiscard]] std::expected<void, std::string> clearMoodTaps() override;
     void loadMoodWeek();
     std::map<std::string, brain::TodayChip> moodWeek() const override { return moodWeek_; }
     // The last seven calendar days, oldest first, with the day's answer if any.

@@ -105,6 +105,14 @@ void LiveLife::pruneMoodTaps() {
     loadMoodWeek();
 }
 
+std::expected<void, std::string> LiveLife::clearMoodTaps() {
+    if (const auto database = port_.database(); database && !database->clearMoodTaps()) {
+        return std::unexpected(content::L("Couldn't clear what you've tapped. It is still kept on this computer."));
+    }
+    moodWeek_.clear();
+    return {};
+}
+
 void LiveLife::loadMoodWeek() {
     const auto database = port_.database();
     if (!database) return;

@@ -160,6 +160,15 @@ public:
     // the main queue).
     void drainBackground();
 
+    // --- vacations (AppModelVacation.cpp) ---
+    // Brings `bringBack` home from vacation and sends `sendAway` on vacation in its place.
+    // Checked on the brain thread: refused, changing nothing, when either pet is missing or when
+    // the swap would count more pets than the household holds (a pet sent away that was away
+    // already, say).
+    void swapVacation(const core::Uuid& bringBack, const core::Uuid& sendAway);
+    static episodes::EngineEvents swappedVacation(episodes::HouseholdEngine& engine, const core::Uuid& bringBack,
+                                                  const core::Uuid& sendAway);
+
     // --- saving (AppModelSaving.cpp) ---
     void save(bool now);
     // Stores the settings whole under "settings" and applies what changed; a write error is

@@ -15,6 +15,7 @@
 #include "signals/SignalSnapshot.hpp"
 
 #include <array>
+#include <expected>
 #include <map>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ public:
     virtual std::optional<std::string> loanFact(const content::Belonging& /*belonging*/) const { return std::nullopt; }
     // Forgets the mood taps of days gone by.
     virtual void pruneMoodTaps() {}
+    // Forgets every mood tap. An error in the user's language when they are still stored, and the
+    // week still shows them then.
+    [[nodiscard]] virtual std::expected<void, std::string> clearMoodTaps() { return {}; }
     virtual void postedOnPhone(const brain::Post&) {}
     virtual bool onErrand(const core::Uuid& /*pet*/) const { return false; }
     // A free pet out on the desktop (the preferred one when it is free) carries the errand; none

@@ -10,6 +10,7 @@
 #include "render/look/PetLook.hpp"
 #include "ui/kit/ActionOutcome.hpp"
 
+#include <expected>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,7 +56,8 @@ struct PetsPort {
     std::function<void()> endGentleDay;
     std::function<void(std::optional<core::Uuid>)> setComfortPet;
     std::function<std::vector<MoodDay>()> moodWeekDays;
-    std::function<void()> clearMoodTaps;
+    // An error in the user's language when the taps are still kept.
+    std::function<std::expected<void, std::string>()> clearMoodTaps;
 
     // The great farewell: why the pet cannot leave now (a sentence naming it), and the requests.
     std::function<std::optional<std::string>(const brain::Pet&)> farewellBlock;

@@ -76,11 +76,7 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
             }
             return days;
         },
-        .clearMoodTaps = [&model] {
-            // A failed delete is dropped: the week empties all the same.
-            if (const auto& db = model.database()) (void)db->clearMoodTaps();
-            if (app::LiveLife* life = liveLife(model)) life->loadMoodWeek();
-        },
+        .clearMoodTaps = [&model] { return model.services().life->clearMoodTaps(); },
         .farewellBlock = [&model](const brain::Pet& pet) -> std::optional<std::string> {
             const auto block = model.services().life->farewellBlock(pet.id);
             return block ? std::optional(app::farewellReason(*block, pet.name)) : std::nullopt;

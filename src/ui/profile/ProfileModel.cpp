@@ -268,7 +268,10 @@ void ProfileModel::setComfort(const QString& pet, bool on) {
 }
 
 void ProfileModel::clearMoodTaps() {
-    if (port_.clearMoodTaps) port_.clearMoodTaps();
+    if (port_.clearMoodTaps) {
+        const auto cleared = port_.clearMoodTaps();
+        tapsNotice_ = cleared ? QString() : QString::fromStdString(cleared.error());
+    }
     refresh();
 }
 

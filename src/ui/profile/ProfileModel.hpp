@@ -40,6 +40,8 @@ public:
     // Makes the pet the comfort pet, or (`on` false) leaves the household without one.
     Q_INVOKABLE void setComfort(const QString& pet, bool on);
     Q_INVOKABLE void clearMoodTaps();
+    // Why the last clearing left the taps kept; empty when it worked.
+    Q_INVOKABLE QString tapsNotice() const { return tapsNotice_; }
     Q_INVOKABLE void sendAwayForGood(const QString& pet);
     Q_INVOKABLE void sayGoodbyeAgain(const QString& pet);
     Q_INVOKABLE void letThemStay(const QString& pet);
@@ -58,6 +60,7 @@ private:
     WindowRouter& router_;
     std::map<std::string, ActionOutcome> callBacks_; // by pet id
     int revision_ = 0;
+    QString tapsNotice_;
 };
 
 } // namespace kobble::ui

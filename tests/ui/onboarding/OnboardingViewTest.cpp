@@ -1,5 +1,5 @@
 #include "content/bundle/ContentBundle.hpp"
-#include "content/text/Translations.hpp"
+#include "ui/fixtures/ShippedContent.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 
@@ -11,14 +11,7 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-std::shared_ptr<const content::ContentBundle> shippedContent() {
-    static const auto bundle = [] {
-        auto loaded = content::ContentBundle::load(KOBBLE_SOURCE_DIR "/content", content::Translations::english(), nullptr);
-        if (!loaded) throw std::runtime_error("the content folder does not load");
-        return std::make_shared<const content::ContentBundle>(*std::move(loaded));
-    }();
-    return bundle;
-}
+using test::shippedContent;
 
 // The real onboarding window with its QML beside the real panel: its answers land here.
 struct OnboardingOnScreen {

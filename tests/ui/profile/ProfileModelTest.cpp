@@ -73,7 +73,14 @@ TEST_F(ProfileWindow, TheComfortWeekShowsOnlyForTheComfortPetWithATap) {
     EXPECT_TRUE(cells[0].toMap()["accessible"].toString().endsWith(": Tired"));
     EXPECT_TRUE(cells[6].toMap()["accessible"].toString().endsWith(": nothing tapped"));
     EXPECT_FALSE(profile(0).contains("week")) << "never for another pet";
+    // A clearing the database refuses says so, and the week stays as it is kept.
+    world.clearRefused = "Couldn't clear what you've tapped. It is still kept on this computer.";
     model.clearMoodTaps();
+    EXPECT_EQ(model.tapsNotice().toStdString(), *world.clearRefused);
+    EXPECT_TRUE(profile(5).contains("week"));
+    world.clearRefused.reset();
+    model.clearMoodTaps();
+    EXPECT_EQ(model.tapsNotice(), "");
     EXPECT_FALSE(profile(5).contains("week"));
 }
 

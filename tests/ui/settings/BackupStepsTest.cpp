@@ -86,6 +86,10 @@ TEST_F(Files, ExportsAreFoundByTheirContentsAndAnExportIsNeverWrittenOver) {
     const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(document.find("\"Kobble\""), std::string::npos) << document.substr(0, 200);
     EXPECT_FALSE(backupSteps::exportTo(*db, exported)) << "an existing file stays as it is";
+    // A write that cannot happen is a failure, never a saved export.
+    const fs::path nowhere = root / "no such folder" / "Kobble export.json";
+    EXPECT_FALSE(backupSteps::exportTo(*db, nowhere));
+    EXPECT_FALSE(fs::exists(nowhere));
 
     // An export's outline with a household row that no household passes.
     const fs::path outline = write(downloads / "from the old laptop.json",

@@ -71,6 +71,18 @@ Column {
             text: panel.text("Clear what I've tapped")
             onClicked: profiles.clearMoodTaps()
         }
+        Text {
+            objectName: "tapsNotice"
+            readonly property string notice: { profiles.revision; return profiles.tapsNotice() }
+            visible: notice !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            text: notice
+            textFormat: Text.PlainText
+            color: theme.colors.danger
+            font: theme.font(12, "semibold")
+        }
     }
 
     Column {

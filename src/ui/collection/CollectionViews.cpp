@@ -1,0 +1,37 @@
+#include "ui/collection/CollectionViews.hpp"
+
+#include "app/glue/cast/PetLooks.hpp"
+#include "app/model/AppModel.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QUrl>
+
+namespace kobble::ui {
+
+CollectionModel::Port collectionPortOf(app::AppModel& model, WindowRouter& router) {
+    return {
+        .brain = [&model]() -> const brain::Brain* {
+            const auto& engine = model.engine();
+            return engine ? &engine->brain : nullptr;
+        },
+        .look = [&model](const brain::Pet& pet) {
+            const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
+            return looks.look(pet, false);
+        },
+        .showWardrobe = [&router](const std::optional<core::Uuid>& pet) { router.showWardrobe(pet); },
+    };
+}
+
+CollectionViews::CollectionViews(WindowRouter& router, app::AppModel& model) : model_(collectionPortOf(model, router)) {
+    registerWith(router, model_);
+}
+
+void CollectionViews::registerWith(WindowRouter& router, CollectionModel& model) {
+    router.provide(QStringLiteral("collection"), &model);
+    router.provideImages(QString::fromLatin1(CollectionPortraits::id), new CollectionPortraits(model));
+    // A panel page: the panel loads it from qml/apps/ once the router knows its name.
+    router.registerView("CollectionApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/CollectionApp.qml")));
+}
+
+} // namespace kobble::ui

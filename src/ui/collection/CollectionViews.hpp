@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/collection/CollectionModel.hpp"
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The panel's collection page: its view model on the application model, its portraits, and its
+// QML registered with the router as "CollectionApp". Lives as long as the router and the model.
+class CollectionViews {
+public:
+    CollectionViews(WindowRouter& router, app::AppModel& model);
+    CollectionModel& model() { return model_; }
+    static void registerWith(WindowRouter& router, CollectionModel& model);
+
+private:
+    CollectionModel model_;
+};
+
+CollectionModel::Port collectionPortOf(app::AppModel& model, WindowRouter& router);
+
+} // namespace kobble::ui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/settings/AppSettings.hpp"
+#include "brain/household/ComfortDrama.hpp"
+#include "brain/mind/BrainFwd.hpp"
+#include "core/Uuid.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::ui {
+
+// The panel's pet settings page (the context property `petSettings`): how many pets may be out
+// and how they behave, and the comfort pet. It keeps nothing: every control reads the model and
+// writes back through it.
+class PetSettingsModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
+
+public:
+    struct Port {
+        std::function<app::AppSettings()> settings = [] { return app::AppSettings(); };
+        std::function<void(app::AppSettings)> store = [](app::AppSettings) {};
+        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
+        // The model's household copy as a whole: a new one means the household changed.
+        std::function<std::shared_ptr<const void>()> snapshot = [] { return std::shared_ptr<const void>(); };
+        std::function<void(const std::optional<core::Uuid>&)> setComfortPet = [](const std::optional<core::Uuid>&) {};
+        std::function<void(brain::ComfortDrama)> setComfortDrama = [](brain::ComfortDrama) {};
+        std::function<std::expected<void, std::string>()> clearMoodTaps = [] { return std::expected<void, std::string>(); };
+    };
+
+    explicit PetSettingsModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+
+    int revision() const { return revision_; }
+    // What the clear button found, when it could not clear; empty otherwise.
+    QString notice() const { return notice_; }
+    void refresh();
+    // Redraws the page when the household was replaced since the last look; the open page asks.
+    Q_INVOKABLE void poll();
+
+    Q_INVOKABLE QString text(const QString& english) const;
+    // "Everyone I bring out" (0), then 1 up to the pets counted, at most 10 and at least 1.
+    Q_INVOKABLE QVariantList onScreenOptions() const;
+    Q_INVOKABLE QVariantList buildOptions() const;
+    Q_INVOKABLE QVariantList dropInOptions() const;
+    // "Nobody", then every pet not in the box, in household order.
+    Q_INVOKABLE QVariantList comfortPetOptions() const;
+    Q_INVOKABLE QVariantList dramaOptions() const;
+    // The stored values, by field name: "onScreenAtOnce", "buildRate", "dropIns", "comfortPet",
+    // "drama" (light when none is stored), and the switches.
+    Q_INVOKABLE QVariant value(const QString& field) const;
+    Q_INVOKABLE QString dramaDetail() const;
+    Q_INVOKABLE bool hasComfortPet() const;
+    Q_INVOKABLE void choose(const QString& field, const QVariant& value);
+    Q_INVOKABLE void clearTaps();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void edit(const std::function<void(app::AppSettings&)>& change);
+    brain::ComfortDrama drama() const;
+
+    Port port_;
+    int revision_ = 0;
+    QString notice_;
+    std::weak_ptr<const void> seen_;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "brain/mind/BrainFwd.hpp"
+#include "content/catalogs/wardrobe/CosmeticCatalog.hpp"
+#include "core/Uuid.hpp"
+#include "render/look/PetLook.hpp"
+#include "ui/wardrobe/WardrobeReads.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobble::ui {
+
+// The wardrobe window's view model (the context property `wardrobe`). It keeps nothing of the
+// window's own: the view holds the chosen pet and tab and passes them in, so a window opened
+// again starts afresh. Every change goes to the model, and shows once its household comes back.
+class WardrobeModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+
+public:
+    struct Port {
+        // The model's copy of the brain; null before there is a household.
+        std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
+        // The model's household copy as a whole: a new one means the household changed.
+        std::function<std::shared_ptr<const void>()> snapshot = [] { return std::shared_ptr<const void>(); };
+        std::function<render::PetLook(const brain::Pet&)> look = [](const brain::Pet&) { return render::PetLook(); };
+        std::function<void(const core::Uuid&, const std::optional<std::string>&, std::string_view)> setOutfit =
+            [](const core::Uuid&, const std::optional<std::string>&, std::string_view) {};
+        std::function<void(const core::Uuid&, const content::JobOutfit&, bool)> setJobOutfit =
+            [](const core::Uuid&, const content::JobOutfit&, bool) {};
+        std::function<void(const core::Uuid&)> clearOutfit = [](const core::Uuid&) {};
+        std::function<void(const core::Uuid&, bool)> dressesThemselves = [](const core::Uuid&, bool) {};
+        std::function<void(const core::Uuid&)> showProfile = [](const core::Uuid&) {};
+        wardrobe::Draws draws;
+    };
+
+    explicit WardrobeModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+
+    int revision() const { return revision_; }
+    void refresh();
+    // Redraws the window when the model's household was replaced since the last look; the open
+    // window asks while it is shown.
+    Q_INVOKABLE void poll();
+
+    Q_INVOKABLE QString text(const QString& english) const;
+    // The tabs: {value, label}.
+    Q_INVOKABLE QVariantList tabs() const;
+    // The pet column: {id, name, selected}.
+    Q_INVOKABLE QVariantList pets(const QString& chosen) const;
+    // The dressed pet: {id, name, wearing, picksOwn, canClear, tint}; empty when there is none.
+    Q_INVOKABLE QVariantMap dressed(const QString& chosen) const;
+    // The tab's tiles: {id, kind, name, on, help}.
+    Q_INVOKABLE QVariantList tiles(const QString& chosen, const QString& slot) const;
+    Q_INVOKABLE void tap(const QString& chosen, const QString& slot, const QString& tile);
+    Q_INVOKABLE void surprise(const QString& chosen);
+    Q_INVOKABLE void takeAllOff(const QString& chosen);
+    Q_INVOKABLE void setPicksOwn(const QString& chosen, bool on);
+    Q_INVOKABLE void openProfile(const QString& chosen);
+
+    // A tile's look, for the portraits: the pet as it is when `tile` is empty.
+    std::optional<render::PetLook> look(std::string_view chosen, std::string_view slot, std::string_view tile) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::optional<brain::Pet> pet(std::string_view chosen) const;
+    std::vector<wardrobe::Tile> tilesOf(const brain::Pet& pet, std::string_view slot) const;
+
+    Port port_;
+    int revision_ = 0;
+    std::weak_ptr<const void> seen_;
+};
+
+} // namespace kobble::ui

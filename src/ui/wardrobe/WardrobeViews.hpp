@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/wardrobe/WardrobeModel.hpp"
+
+#include <QQuickImageProvider>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// Serves "image://wardrobe/<pet>/<tab>/<tile>/..." to the wardrobe: the pet sitting, happy, as
+// the tile would dress it; "<pet>//" is the pet as it is. Transparent for what is gone.
+class WardrobePortraits final : public QQuickImageProvider {
+public:
+    static constexpr const char* id = "wardrobe";
+    explicit WardrobePortraits(const WardrobeModel& model)
+        : QQuickImageProvider(QQuickImageProvider::Image), model_(model) {}
+    QImage requestImage(const QString& path, QSize* size, const QSize& requestedSize) override;
+
+private:
+    const WardrobeModel& model_;
+};
+
+// The wardrobe window: its view model on the application model, and its QML registered with the
+// router as "WardrobeView". Made once the router and the model exist; lives as long as they do.
+class WardrobeViews {
+public:
+    WardrobeViews(WindowRouter& router, app::AppModel& model);
+    WardrobeModel& model() { return model_; }
+    // Registers the view, its model and its portraits with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, WardrobeModel& model);
+
+private:
+    WardrobeModel model_;
+};
+
+// The window's port on the application model.
+WardrobeModel::Port wardrobePortOf(app::AppModel& model, WindowRouter& router);
+
+} // namespace kobble::ui
