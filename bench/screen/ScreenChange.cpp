@@ -7,6 +7,8 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,7 +81,13 @@ int main(int argc, char** argv) {
 
     pid_t command = 0;
     const auto started = Clock::now();
-    if (posix_spawnp(&command, argv[8], nullptr, nullptr, argv + 8, environ) != 0) return fail("the command did not start");
+    // What the command prints (a reply, a greeting) is not ours to print.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawnp(&command, argv[8], &quiet, nullptr, argv + 8, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return fail("the command did not start");
     std::optional<double> answered;
     // A grab every 4 ms: finer than a frame, and leaving the X server to the program measured.
     for (const auto until = started + seconds; Clock::now() < until; poll(nullptr, 0, 4)) {
