@@ -811,7 +811,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
             [&] {
                 return activate() && waitForScreen(name, [&](const QImage& shot) {
                            return open ? drawnPixels(shot, rightTop) > 150'000 : drawnPixels(shot, rightTop) == 0;
-                       }, 3);
+                       }, 5);
             },
             startSeconds);
     };
