@@ -709,7 +709,13 @@ int tallestOnTheFloor(const QImage& shot) {
 // goes, as an editor does.
 struct Copier {
     QProcess process;
-    explicit Copier(const QString& text) { process.start(KOBBLE_CLIPBOARD_PEER, {"copy", text}); }
+    explicit Copier(const QString& text) {
+        // On the test's display, whatever platform the test itself runs Qt on.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(environment);
+        process.start(KOBBLE_CLIPBOARD_PEER, {"copy", text});
+    }
     ~Copier() {
         process.closeWriteChannel();
         if (!process.waitForFinished(5000)) process.kill();
@@ -725,7 +731,7 @@ struct Copier {
 // The clipboard's plain text as another application pastes it (after its line "plain", which Qt's
 // warnings may come before).
 std::string pasted() {
-    Program reader({KOBBLE_CLIPBOARD_PEER, "read"}, {}, artifacts() / "clipboard-read.log");
+    Program reader({KOBBLE_CLIPBOARD_PEER, "read"}, {"QT_QPA_PLATFORM=xcb"}, artifacts() / "clipboard-read.log");
     if (reader.waitForExit(startSeconds) != 0) return {};
     const std::string output = reader.output();
     const auto plain = output.find("plain\n");
@@ -873,14 +879,15 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     // Afternoon: a text copied in another application is held with the hot key, and given back
     // from the panel's "Holding for you" card; it is on the clipboard again.
     const std::string copiedText = "Buy oat milk on the way home";
-    const auto holding = [&](const std::string& text) {
-        return pollUntil([&] { return storedValue(home, "heldItems").find(text) != std::string::npos; }, startSeconds);
+    const auto holding = [&](const std::string& text, double seconds = startSeconds) {
+        return pollUntil([&] { return storedValue(home, "heldItems").find(text) != std::string::npos; }, seconds);
     };
     {
         Copier copier(QString::fromStdString(copiedText));
         ASSERT_TRUE(copier.copied()) << "the other application did not copy";
-        ASSERT_TRUE(xdotool({"key", "ctrl+alt+c"}));
-        ASSERT_TRUE(holding(copiedText)) << home.diagnosticsLog();
+        // A pet busy with a card says so and takes nothing: the user presses the keys again.
+        ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "ctrl+alt+c"}) && holding(copiedText, 3); }, 2 * startSeconds))
+            << home.diagnosticsLog();
     }
     keepScreen("day-15-held");
     const auto takeBack = [&](const std::string& name) {
