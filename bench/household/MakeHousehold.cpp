@@ -1,8 +1,10 @@
 // Writes a household into an empty data folder before Kobble starts, so that a desktop measurement
 // runs on a known household instead of the one onboarding would make:
-//   kobble_make_household DATA_FOLDER PETS walking|resting|aged
+//   kobble_make_household DATA_FOLDER PETS walking|resting|aged [cards]
 // walking: lively pets, full of energy; resting: calm pets with none left, so they mostly nap;
 // aged: two years of life lived through the brain's own operations, with a weekly episode.
+// cards: the helpers bring every alert as a card, at any hour (no quiet hours), so that a
+// measurement can wait for one.
 // Prints the pets' names, each on a line of its own after "pet ".
 #include "app/settings/AppSettings.hpp"
 #include "brain/time/BrainClock.hpp"
@@ -10,6 +12,7 @@
 #include "content/text/Translations.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "episodes/generator/EpisodeGenerator.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
 #include <charconv>
@@ -55,7 +58,7 @@ persistence::Result<void> liveTwoYears(episodes::HouseholdEngine& engine, brain:
     return {};
 }
 
-int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_view kind) {
+int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_view kind, bool cards) {
     const bool walking = kind == "walking", resting = kind == "resting", aged = kind == "aged";
     if (!walking && !resting && !aged) return fail("the kind is walking, resting or aged");
     auto content = content::ContentBundle::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content",
@@ -99,6 +102,13 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
                                 : (resting ? brain::ActivityLevel::calm : brain::ActivityLevel::normal);
     if (auto stored = (*db)->setCodable(std::optional<app::AppSettings>(settings), "settings"); !stored)
         return fail(stored.error().describe());
+    if (cards) {
+        helpers::HelperPreferences preferences;
+        preferences.quietHours = false;
+        preferences.mixedDelivery = false;
+        if (auto stored = (*db)->setValue(*preferences.encode(), helpers::HelperPreferences::storeKey); !stored)
+            return fail(stored.error().describe());
+    }
     std::printf("%zu pets, day %d, %zu memories\n", engine.brain.household.zida.size(), engine.brain.household.day,
                 engine.brain.household.memories.size());
     // One line a pet, for the verbs that name them ("kobble nap NAME").
@@ -111,11 +121,12 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
 
 int main(int argc, char** argv) {
     std::size_t pets = 0;
-    const std::string_view count = argc == 4 ? argv[2] : "";
-    if (argc != 4 || std::from_chars(count.begin(), count.end(), pets).ec != std::errc() || pets == 0 ||
+    const std::string_view count = argc >= 4 ? argv[2] : "";
+    const bool cards = argc == 5 && std::string_view(argv[4]) == "cards";
+    if ((argc != 4 && !cards) || std::from_chars(count.begin(), count.end(), pets).ec != std::errc() || pets == 0 ||
         pets > kobble::episodes::HouseholdEngine::maxStartingPets) {
-        std::fprintf(stderr, "usage: kobble_make_household DATA_FOLDER PETS(1-10) walking|resting|aged\n");
+        std::fprintf(stderr, "usage: kobble_make_household DATA_FOLDER PETS(1-10) walking|resting|aged [cards]\n");
         return EXIT_FAILURE;
     }
-    return kobble::make(argv[1], pets, argv[3]);
+    return kobble::make(argv[1], pets, argv[3], cards);
 }

@@ -1,5 +1,6 @@
-// How often the desktop's signal sources wake the program: the context switches of all its
-// threads per second over a window with every source running, against a window with none; also
+// How often the desktop's signal sources wake the program and the CPU they take: the context
+// switches of all its threads per second and its CPU time over a window with every source
+// running, against a window with none; also
 // how long starting every source holds the caller's thread, and the resident memory they add.
 // A listener hears the hub as the model does, so the publications' hops to the main thread count.
 // Prints lines for bench/desktop_cost. Needs a display and a session bus, as the program does.
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,13 +47,26 @@ double residentMB() {
     return 0;
 }
 
-// Wake-ups per second while the event loop runs for `seconds`.
-double wakeups(QGuiApplication& app, double seconds) {
+// CPU seconds used by every thread of this process so far.
+double cpuSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+struct Window {
+    double wakeups; // per second
+    double cpu;     // percent of one core
+};
+
+// What the process costs while the event loop runs for `seconds`.
+Window idle(QGuiApplication& app, double seconds) {
     const long long before = contextSwitches();
+    const double cpuBefore = cpuSeconds();
     QTimer::singleShot(std::chrono::milliseconds(static_cast<long long>(seconds * 1000)), &app,
                        &QCoreApplication::quit);
     app.exec();
-    return static_cast<double>(contextSwitches() - before) / seconds;
+    return {static_cast<double>(contextSwitches() - before) / seconds, 100 * (cpuSeconds() - cpuBefore) / seconds};
 }
 
 } // namespace
@@ -63,23 +78,25 @@ int main(int argc, char** argv) {
     long long heard = 0;
     desktop.listen([&heard] { ++heard; });
 
-    wakeups(app, 5); // nor is the program's own start
-    const double none = wakeups(app, seconds);
+    idle(app, 5); // nor is the program's own start
+    const Window none = idle(app, seconds);
     const double memoryBefore = residentMB();
     signals::SignalKinds every;
     for (const auto kind : core::allCases<signals::SignalKind>()) every.insert(kind);
     const auto starting = std::chrono::steady_clock::now();
     desktop.setNeeded(every, signals::SourceConfig{});
     const std::chrono::duration<double, std::milli> started = std::chrono::steady_clock::now() - starting;
-    wakeups(app, 5); // the first readings and the threads' start are not the steady cost
+    idle(app, 5); // the first readings and the threads' start are not the steady cost
     const long long heardBefore = heard;
-    const double running = wakeups(app, seconds);
+    const Window running = idle(app, seconds);
     const double heardEach = static_cast<double>(heard - heardBefore) / seconds;
     const double memoryRunning = residentMB();
     desktop.setNeeded({}, signals::SourceConfig{});
 
-    std::printf("signal sources, wake-ups/s  %7.2f with every source, %.2f with none   (target: at most 2 more)\n",
-                running, none);
+    std::printf("signal sources, wake-ups/s  %7.2f with every source, %.2f with none, %+.2f   (target: at most +2)\n",
+                running.wakeups, none.wakeups, running.wakeups - none.wakeups);
+    std::printf("signal sources, %% of one core %5.3f with every source, %.3f with none, %+.3f   (target: at most +0.1)\n",
+                running.cpu, none.cpu, running.cpu - none.cpu);
     std::printf("signal sources, the hub's news heard %.2f times a second\n", heardEach);
     std::printf("signal sources, starting every one holds the caller %.1f ms; resident memory %+.1f MB\n",
                 started.count(), memoryRunning - memoryBefore);

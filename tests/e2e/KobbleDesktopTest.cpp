@@ -4,6 +4,7 @@
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
+#include "platform/signals/bus/fixtures/BusMock.hpp"
 #include "platform/signals/bus/fixtures/UPowerMock.hpp"
 #include "platform/signals/fixtures/EdsHome.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +157,12 @@ bool logSays(const Home& home, const std::string& text) {
 }
 
 class KobbleDesktop : public ::testing::Test {
+public:
+    // A screenshot as `name`, taken a second after the last keys, once the window has drawn them.
+    void keepScreen(const std::string& name) {
+        waitForScreen(name, [](const QImage&) { return false; }, 1);
+    }
+
 protected:
     void SetUp() override {
         desktop = XDesktop::shared(QSize(3840, 1080));
@@ -213,13 +221,17 @@ protected:
 
     // Waits for a card that has slid and faded in: two screenshots in a row show the same top.
     // Keeps the last screenshot as `name`.
-    bool stillCard(const std::string& name, QImage& shot) {
+    bool stillCard(const std::string& name, QImage& shot) { return stillArea(name, cardStrip(), 20'000, shot); }
+
+    // Waits until `area` shows more than `drawn` drawn pixels, the same in two screenshots in a row:
+    // a window or a page that has slid or faded in. Keeps the last screenshot as `name`.
+    bool stillArea(const std::string& name, const QRect& area, int drawn, QImage& shot) {
         QImage before;
         const bool still = pollUntil(
             [&] {
                 shot = desktop->screenshot();
-                const QImage now = shot.copy(cardStrip());
-                const bool same = drawnPixels(shot, cardStrip()) > 20'000 && now == before;
+                const QImage now = shot.copy(area);
+                const bool same = drawnPixels(shot, area) > drawn && now == before;
                 before = now;
                 return same;
             },
@@ -241,6 +253,18 @@ protected:
                 return pet && pet->width() >= 20 && under.contains(pet->center());
             },
             4 * startSeconds);
+    }
+
+    // Clicks at `at` until the screen shows what `shows` looks for. The stage notices a pointer a
+    // program moves within a second, and only then does its overlay take clicks there: a click that
+    // came too soon went to the desktop, and is made again. Keeps the last screenshot as `name`.
+    bool clickUntil(QPoint at, const std::string& name, const std::function<bool(const QImage&)>& shows) {
+        return pollUntil(
+            [&] {
+                return xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}) &&
+                       xdotool({"click", "1"}) && waitForScreen(name, shows, 2);
+            },
+            startSeconds);
     }
 
     XDesktop* desktop = nullptr;
@@ -549,14 +573,8 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     // "Later", the card's one button, is filled with the primary colour.
     const auto later = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
     ASSERT_TRUE(later) << "no filled button on the card";
-    // The stage notices a pointer a program moves within a second, and only then does its overlay
-    // take clicks there: a click that came too soon went to the desktop, and is made again.
-    const auto pressLater = [&] {
-        return xdotool({"mousemove", std::to_string(later->x()), std::to_string(later->y())}) &&
-               xdotool({"click", "1"}) &&
-               waitForScreen("10-battery-later", [&](const QImage& shot) { return drawnPixels(shot, top) == 0; }, 2);
-    };
-    EXPECT_TRUE(pollUntil(pressLater, startSeconds)) << kobble.session.output();
+    EXPECT_TRUE(clickUntil(*later, "10-battery-later", [&](const QImage& shot) { return drawnPixels(shot, top) == 0; }))
+        << kobble.session.output();
     EXPECT_TRUE(logSays(home, "\"snooze\" pressed on a card of batt")) << home.diagnosticsLog();
 
     // A reminder due now, asked for on the program's session bus as `kobble remind` asks.
@@ -583,15 +601,84 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
 }
 
 // The window's id on the display, waiting until it is mapped when `wait` holds; empty when it
-// does not show.
+// does not show. A search can fail on a window that goes while it looks (an X error ends
+// xdotool, and says so in its output), so it is made again rather than trusted.
+std::vector<std::string> windowsNamed(const std::string& title, bool wait = true) {
+    std::vector<std::string> ids;
+    const auto found = [&] {
+        Program search({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, {},
+                       artifacts() / "xdotool-search.log");
+        if (search.waitForExit(startSeconds) != 0) return false;
+        ids.clear();
+        std::istringstream lines(search.output());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty() || !std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; })) return false;
+            ids.push_back(line);
+        }
+        return !ids.empty();
+    };
+    if (!(wait ? pollUntil(found, startSeconds) : found())) return {};
+    return ids;
+}
+
 std::string windowNamed(const std::string& title, bool wait = true) {
-    std::vector<std::string> arguments{"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"};
-    if (wait) arguments.insert(arguments.begin() + 2, "--sync");
-    Program search(std::move(arguments), {}, artifacts() / "xdotool-search.log");
-    if (search.waitForExit(startSeconds) != 0) return {};
-    std::string id = search.output();
-    id = id.substr(0, id.find('\n'));
-    return id;
+    const auto ids = windowsNamed(title, wait);
+    return ids.empty() ? std::string() : ids.front();
+}
+
+// The pointer reaches a window only where no overlay of Kobble's covers it: under openbox the
+// overlays' frames take it over the whole screen, in the window manager's top layer. So before a
+// click the window is put in that layer and raised over them, as a user's click would bring it.
+bool bringToTop(XDesktop& desktop, const std::string& window) {
+    platform::XcbConnection& x = desktop.connection();
+    xcb_connection_t* c = x.get();
+    const auto atom = [&](const char* name) {
+        auto reply = platform::xcbReply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    };
+    xcb_client_message_event_t above{};
+    above.response_type = XCB_CLIENT_MESSAGE;
+    above.format = 32;
+    above.window = xcb_window_t(std::stoul(window));
+    above.type = atom("_NET_WM_STATE");
+    above.data.data32[0] = 1; // add
+    above.data.data32[1] = atom("_NET_WM_STATE_ABOVE");
+    above.data.data32[3] = 2; // asked by a pager, as a user's choice
+    xcb_send_event(c, 0, x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&above));
+    xcb_flush(c);
+    return xdotool({"windowactivate", "--sync", window}) && xdotool({"windowraise", window});
+}
+
+// Where the window's inside begins on the screen.
+QPoint windowOrigin(XDesktop& desktop, const std::string& window) {
+    xcb_connection_t* c = desktop.connection().get();
+    auto at = platform::xcbReply(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, xcb_window_t(std::stoul(window)), desktop.connection().root(), 0, 0), nullptr));
+    return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+}
+
+// The middle of the first run down column `x` of at least `tallest` pixels of `colour`, from `top`:
+// the track of a row of pill segments. None when there is no such run.
+std::optional<QPoint> firstTrack(const QImage& shot, int x, int top, QRgb colour, int tallest) {
+    int run = 0;
+    for (int y = top; y < shot.height(); ++y) {
+        if (shot.pixel(x, y) == colour) {
+            ++run;
+            continue;
+        }
+        if (run >= tallest) return QPoint(x, y - run / 2);
+        run = 0;
+    }
+    return std::nullopt;
+}
+
+// The width of the window's inside.
+int windowWidth(XDesktop& desktop, const std::string& window) {
+    xcb_connection_t* c = desktop.connection().get();
+    auto geometry = platform::xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(std::stoul(window))), nullptr));
+    return geometry ? geometry->width : 0;
 }
 
 // Keys typed into the window, once it has the keyboard: as a user types them, a little apart.
@@ -599,6 +686,23 @@ bool typeInto(const std::string& window, std::vector<std::string> keys) {
     if (!xdotool({"windowactivate", "--sync", window})) return false;
     keys.insert(keys.begin(), {"key", "--delay", "250"});
     return xdotool(std::move(keys));
+}
+
+// The onboarding walked through with the keyboard, three pets adopted, keeping a screenshot of the
+// adopt step as `adopted` and of the connection step as `connection`; whether the window closed.
+bool completeOnboarding(KobbleDesktop& test, const std::string& window, const std::string& adopted,
+                        const std::string& connection) {
+    // Return continues; on the adopt step Tab moves between the cards and Space picks.
+    if (!typeInto(window, {"Return", "Tab", "space", "Tab", "space", "Tab", "space"})) return false;
+    test.keepScreen(adopted);
+    // Names, comfort, then the connection step's usage question: Tab to "Yes", Space.
+    if (!typeInto(window, {"Return", "Return", "Return", "Tab", "space"})) return false;
+    test.keepScreen(connection);
+    // Uses, home, follow, feel, tricks and the login step's "Let them in"; the first Return may
+    // go to the answer that has the focus, so the user presses it once more.
+    if (!typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"})) return false;
+    const auto closed = [] { return windowNamed("Welcome to Kobble", false).empty(); };
+    return pollUntil(closed, 2) || (typeInto(window, {"Return"}) && pollUntil(closed, startSeconds));
 }
 
 // A new user's first start: the onboarding window asks before any pet comes; it is walked through
@@ -617,19 +721,8 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
         return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
     })) << kobble.session.output();
     EXPECT_EQ(drawnPixels(desktop->screenshot(), floor()), 0) << "no pet comes before the user has chosen";
-    // Return continues; on the adopt step Tab moves between the cards and Space picks.
-    ASSERT_TRUE(typeInto(window, {"Return", "Tab", "space", "Tab", "space", "Tab", "space"}));
-    waitForScreen("14-onboarding-adopted", [](const QImage&) { return false; }, 1);
-    // Names, comfort, then the connection step's usage question: Tab to "Yes", Space.
-    ASSERT_TRUE(typeInto(window, {"Return", "Return", "Return", "Tab", "space"}));
-    waitForScreen("15-onboarding-connection", [](const QImage&) { return false; }, 1);
-    // Uses, home, follow, feel, tricks and the login step's "Let them in"; the first Return may
-    // go to the answer that has the focus, so the user presses it once more.
-    ASSERT_TRUE(typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"}));
-    const auto closed = [] { return windowNamed("Welcome to Kobble", false).empty(); };
-    if (!pollUntil(closed, 2)) {
-        ASSERT_TRUE(typeInto(window, {"Return"}));
-    }
+    ASSERT_TRUE(completeOnboarding(*this, window, "14-onboarding-adopted", "15-onboarding-connection"))
+        << "the onboarding window stayed";
 
     ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble.session.output();
@@ -638,7 +731,6 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(waitForScreen("17-introduced", [&](const QImage& shot) {
         return screenPets.flatPixels(shot, QRect(0, screen().height() - 200, screen().width(), 140)) > 1500;
     })) << kobble.session.output();
-    EXPECT_TRUE(closed()) << "the window has closed";
     // The panel opens once for the newcomers, over the top of the screen where cards come: the user
     // closes it from the tray, as a tray host's click does. The overlays are named as the panel is,
     // one per monitor, so the panel is the one more.
@@ -797,6 +889,247 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
     QImage card;
     EXPECT_TRUE(stillCard("14-hows-today", card)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+// What the household keeps under `key` in its database; empty when nothing is kept there yet.
+std::string storedValue(const Home& home, const std::string& key) {
+    try {
+        SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement value(db, "SELECT value FROM kv WHERE key = ?");
+        value.bind(1, key);
+        return value.executeStep() ? value.getColumn(0).getString() : std::string();
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
+// The height of the tallest figure standing on the floor of `shot`: the drawn run of each column
+// up from the screen's bottom edge, where the pets' feet are, so bubbles above them do not count.
+int tallestOnTheFloor(const QImage& shot) {
+    int tallest = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        int y = shot.height() - 1;
+        while (y >= 0 && screenPets.drawn(shot, {x, y})) --y;
+        tallest = std::max(tallest, shot.height() - 1 - y);
+    }
+    return tallest;
+}
+
+// Another application on the display that copies `text` and keeps it on the clipboard until it
+// goes, as an editor does.
+struct Copier {
+    QProcess process;
+    explicit Copier(const QString& text) {
+        // On the test's display, whatever platform the test itself runs Qt on.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(environment);
+        process.start(KOBBLE_CLIPBOARD_PEER, {"copy", text});
+    }
+    ~Copier() {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(5000)) process.kill();
+    }
+    // Whether it said it owns the clipboard.
+    bool copied() {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(int(startSeconds * 1000))) return false;
+        return process.readLine().trimmed() == "ready";
+    }
+};
+
+// The clipboard's plain text as another application pastes it (after its line "plain", which Qt's
+// warnings may come before).
+std::string pasted() {
+    Program reader({KOBBLE_CLIPBOARD_PEER, "read"}, {"QT_QPA_PLATFORM=xcb"}, artifacts() / "clipboard-read.log");
+    if (reader.waitForExit(startSeconds) != 0) return {};
+    const std::string output = reader.output();
+    const auto plain = output.find("plain\n");
+    return plain == std::string::npos ? std::string() : output.substr(plain + 6);
+}
+
+// A user's day in one run of Kobble, on a laptop whose power and network the desktop's services
+// tell: the first start's onboarding, the adopted pets' arrival, a low battery brought as a card,
+// the panel from the tray and an app page in it, a bigger pet size from the settings window, a
+// copied text held and given back; then the session ends and the next start brings back the pets,
+// the size and what a pet still holds.
+TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
+    platform::test::UPowerMock power;
+    ASSERT_TRUE(power.upower.started()) << "dbusmock's upower template did not start";
+    platform::test::BusMock network(power.bus.address(), true, QStringLiteral("org.freedesktop.NetworkManager"),
+                                    {QStringLiteral("--template"), QStringLiteral("networkmanager")});
+    ASSERT_TRUE(network.started()) << "dbusmock's networkmanager template did not start";
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
+    const std::string sessionBus = session.address().toStdString();
+    const std::vector<std::string> buses{"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()};
+    auto kobble = std::make_unique<Kobble>(home, "day", sessionBus, buses, true);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    // `kobble VERB ...` as a user types it in a terminal of this session.
+    std::vector<std::string> verbEnvironment = joined(home.environment(), {}, sessionBus);
+    const auto verb = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), KOBBLE_BINARY);
+        Program run(std::move(words), verbEnvironment, home.root / "verb.log");
+        return std::pair{run.waitForExit(startSeconds), run.output()};
+    };
+
+    // Morning: the onboarding, three pets adopted with the keyboard, and their arrival.
+    const std::string welcome = windowNamed("Welcome to Kobble");
+    ASSERT_FALSE(welcome.empty()) << kobble->session.output();
+    ASSERT_TRUE(waitForScreen("day-01-onboarding", [&](const QImage& shot) {
+        return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
+    })) << kobble->session.output();
+    ASSERT_TRUE(completeOnboarding(*this, welcome, "day-02-adopting", "day-03-connection"))
+        << "the onboarding window stayed";
+    ASSERT_TRUE(waitForScreen("day-04-arrived", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble->session.output();
+    std::vector<std::string> household;
+    ASSERT_TRUE(pollUntil([&] { return (household = storedHousehold(home)).size() == 4; }, startSeconds))
+        << "the household and its three adopted pets";
+    const auto [asked, answer] = verb({"pets"});
+    EXPECT_EQ(asked, 0) << answer;
+    for (std::size_t i = 1; i < household.size(); ++i)
+        EXPECT_NE(answer.find(household[i].substr(household[i].find(' ') + 1)), std::string::npos) << answer;
+
+    // The battery runs low: a pet brings its card, and "Later" puts it away.
+    power.setOnline(false, 2, 12);
+    QImage withCard;
+    ASSERT_TRUE(stillCard("day-05-battery-card", withCard)) << kobble->session.output();
+    ASSERT_TRUE(logSays(home, "A card of batt is shown")) << home.diagnosticsLog();
+    EXPECT_TRUE(waitForBringer("day-06-battery-brought", withCard)) << "no pet came to the card";
+    const auto card = drawnBounds(withCard, cardStrip());
+    ASSERT_TRUE(card);
+    const auto later = filledWith(withCard, *card, QColor(0xFF, 0x9A, 0x62));
+    ASSERT_TRUE(later) << "no filled button on the card";
+    EXPECT_TRUE(clickUntil(*later, "day-07-battery-later",
+                           [&](const QImage& shot) { return drawnPixels(shot, *card) < card->width() * card->height() / 4; }))
+        << kobble->session.output();
+
+    // Midday: the tray opens the panel, clicked at the right end of the right-hand monitor's top bar.
+    const QString tray = QStringLiteral("kobble-e2e-tray");
+    const auto activate = [&] {
+        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), tray);
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromStdString("org.kde.StatusNotifierItem-" + std::to_string(kobble->pid) + "-1"),
+            QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        call.setArguments({3800, 12});
+        const bool answered = bus.call(call, QDBus::Block, 10'000).type() == QDBusMessage::ReplyMessage;
+        QDBusConnection::disconnectFromBus(tray);
+        return answered;
+    };
+    const QRect rightTop(1920, 0, 1920, 700);
+    // The tray's click opens the panel there, or closes it where it was open (as after the
+    // onboarding): clicked again until it shows, or goes.
+    const auto trayUntil = [&](const std::string& name, bool open) {
+        return pollUntil(
+            [&] {
+                return activate() && waitForScreen(name, [&](const QImage& shot) {
+                           return open ? drawnPixels(shot, rightTop) > 150'000 : drawnPixels(shot, rightTop) == 0;
+                       }, 5);
+            },
+            startSeconds);
+    };
+    ASSERT_TRUE(trayUntil("day-08-panel", true)) << kobble->session.output();
+
+    // An app page: the Sports tile, found by its colour, opens its page in the panel.
+    QImage withPanel = desktop->screenshot();
+    const auto panel = drawnBounds(withPanel, rightTop);
+    ASSERT_TRUE(panel);
+    const QColor sports(0x1E, 0x8A, 0x4C);
+    const auto sportsTile = filledWith(withPanel, *panel, sports);
+    ASSERT_TRUE(sportsTile) << "no Sports tile on the panel's home page";
+    const auto panelWindow = [&] {
+        for (const std::string& id : windowsNamed("Kobble"))
+            if (windowWidth(*desktop, id) == panel->width()) return id;
+        return std::string();
+    };
+    ASSERT_TRUE(bringToTop(*desktop, panelWindow()));
+    // Clicked once the page has begun to come: a second click would land on the page.
+    ASSERT_TRUE(clickUntil(*sportsTile, "day-09-app-page-coming", [&](const QImage& shot) {
+        return !filledWith(shot, QRect(*sportsTile - QPoint(30, 30), QSize(60, 60)), sports);
+    })) << kobble->session.output();
+    QImage appPage;
+    EXPECT_TRUE(stillArea("day-09-app-page", *panel, panel->width() * panel->height() * 9 / 10, appPage));
+    EXPECT_FALSE(filledWith(appPage, QRect(*sportsTile - QPoint(30, 30), QSize(60, 60)), sports)) << "the home page stayed";
+    // The tray again closes the panel, and once more opens it on its home page.
+    ASSERT_TRUE(trayUntil("day-10-panel-closed", false));
+    ASSERT_TRUE(trayUntil("day-11-panel-home", true));
+    QImage homePage;
+    ASSERT_TRUE(stillArea("day-11-panel-home", *panel, 150'000, homePage));
+
+    // The header's last button opens the settings window.
+    const QPoint gear(panel->left() + 544, panel->top() + 46);
+    ASSERT_TRUE(bringToTop(*desktop, panelWindow()));
+    ASSERT_TRUE(clickUntil(gear, "day-12-settings-asked", [&](const QImage&) { return !windowNamed("Settings", false).empty(); }))
+        << kobble->session.output();
+    const std::string settingsWindow = windowNamed("Settings");
+    ASSERT_TRUE(bringToTop(*desktop, settingsWindow));
+    QImage settings;
+    ASSERT_TRUE(stillArea("day-12-settings", QRect(0, 0, 1920, 880), 400'000, settings)) << kobble->session.output();
+
+    // The first row of pill segments on General is the pets' size, found down the track's right
+    // end, clear of the labels; "Large" is its last third.
+    const QPoint inside = windowOrigin(*desktop, settingsWindow);
+    constexpr QRgb segmentTrack = 0xfff1eff4;
+    auto sizes = firstTrack(settings, inside.x() + 864, inside.y() + 60, segmentTrack, 36);
+    ASSERT_TRUE(sizes) << "no pet size row in the settings window";
+    sizes->rx() = inside.x() + 821;
+    const int medium = tallestOnTheFloor(desktop->screenshot());
+    const auto stored = [&] {
+        const std::string record = storedValue(home, "settings");
+        return record.find("\"petSize\":\"large\"") != std::string::npos;
+    };
+    ASSERT_TRUE(clickUntil(*sizes, "day-13-large-chosen", [&](const QImage&) { return stored(); })) << storedValue(home, "settings");
+    ASSERT_TRUE(waitForScreen("day-14-large-pets", [&](const QImage& shot) { return tallestOnTheFloor(shot) >= medium * 115 / 100; }))
+        << "the pets stayed " << medium << " pixels tall";
+    const int large = tallestOnTheFloor(desktop->screenshot());
+
+    // Afternoon: a text copied in another application is held with the hot key, and given back
+    // from the panel's "Holding for you" card; it is on the clipboard again.
+    const std::string copiedText = "Buy oat milk on the way home";
+    const auto holding = [&](const std::string& text, double seconds = startSeconds) {
+        return pollUntil([&] { return storedValue(home, "heldItems").find(text) != std::string::npos; }, seconds);
+    };
+    {
+        Copier copier(QString::fromStdString(copiedText));
+        ASSERT_TRUE(copier.copied()) << "the other application did not copy";
+        // A pet busy with a card says so and takes nothing: the user presses the keys again.
+        ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "ctrl+alt+c"}) && holding(copiedText, 3); }, 2 * startSeconds))
+            << home.diagnosticsLog();
+    }
+    keepScreen("day-15-held");
+    const auto takeBack = [&](const std::string& name) {
+        // The panel opened afresh on its home page, the card's one primary button under the header.
+        if (drawnPixels(desktop->screenshot(), rightTop) > 0 && !trayUntil(name + "-closed", false)) return false;
+        QImage withHolding;
+        if (!trayUntil(name + "-panel", true) || !stillArea(name + "-panel", rightTop, 150'000, withHolding)) return false;
+        const auto button = filledWith(withHolding, QRect(panel->left(), 80, panel->width(), 180), QColor(0xFF, 0x9A, 0x62));
+        if (!button || !bringToTop(*desktop, panelWindow())) return false;
+        return clickUntil(*button, name, [&](const QImage&) { return storedValue(home, "heldItems").find("\"title\"") == std::string::npos; });
+    };
+    ASSERT_TRUE(takeBack("day-16-given-back")) << storedValue(home, "heldItems");
+    EXPECT_EQ(pasted(), copiedText);
+
+    // Evening: one more thing to hold, a note, and the session ends. SIGTERM saves, and the next
+    // start brings back the pets at their size, no onboarding, and the note, still held.
+    const std::string note = "Call Sam about Saturday";
+    const auto [noted, said] = verb({"hold-note", note});
+    EXPECT_EQ(noted, 0) << said;
+    ASSERT_TRUE(holding(note));
+    keepScreen("day-17-note-held");
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    EXPECT_TRUE(home.diagnosticsLog().ends_with(" quit\n")) << home.diagnosticsLog();
+
+    kobble = std::make_unique<Kobble>(home, "day-again", sessionBus, buses, true);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    EXPECT_TRUE(waitForScreen("day-18-next-start", [&](const QImage& shot) { return tallestOnTheFloor(shot) >= large * 9 / 10; }))
+        << "the pets came back smaller than " << large << " pixels";
+    EXPECT_TRUE(windowNamed("Welcome to Kobble", false).empty()) << "the onboarding came again";
+    EXPECT_EQ(storedHousehold(home), household);
+    EXPECT_TRUE(stored()) << storedValue(home, "settings");
+    ASSERT_TRUE(takeBack("day-19-note-given-back")) << storedValue(home, "heldItems");
+    EXPECT_EQ(pasted(), note);
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
 }
 
 } // namespace KOBBLE_TEST_UNIT
