@@ -4,6 +4,16 @@
 # therefore differ across a module.
 function(kobble_batched target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  kobble_precompiled(${target})
+endfunction()
+
+# Headers that nearly every unit parses: the common standard headers and the JSON library every
+# record's codec uses. Each target parses them once, into a precompiled header, instead of once
+# per batch.
+set(KOBBLE_COMMON_HEADERS <algorithm> <array> <expected> <functional> <map> <memory> <optional>
+    <string> <string_view> <vector> <nlohmann/json.hpp>)
+function(kobble_precompiled target)
+  target_precompile_headers(${target} PRIVATE ${KOBBLE_COMMON_HEADERS} ${ARGN})
 endfunction()
 
 # A test binary: GoogleTest cases discovered by CTest, run headless.
@@ -24,6 +34,7 @@ function(kobble_test_binary target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4
     UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
+  kobble_precompiled(${target} <gtest/gtest.h> <gmock/gmock.h>)
   foreach(source ${ARG_SOURCES})
     if(source MATCHES "/fixtures/")
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
