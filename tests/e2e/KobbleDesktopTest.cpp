@@ -889,6 +889,8 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
     QImage card;
     EXPECT_TRUE(stillCard("14-hows-today", card)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 // What the household keeps under `key` in its database; empty when nothing is kept there yet.
 std::string storedValue(const Home& home, const std::string& key) {
     try {
