@@ -1,10 +1,12 @@
 #include "ui/questions/QuestionBox.hpp"
 
+#include "content/text/TextMeasure.hpp"
+
 namespace kobble::ui {
 
 namespace {
 
-QStringList texts(const std::vector<std::string>& from) {
+QStringList qtTexts(const std::vector<std::string>& from) {
     QStringList out;
     for (const auto& text : from) out.append(QString::fromStdString(text));
     return out;
@@ -15,11 +17,11 @@ QStringList texts(const std::vector<std::string>& from) {
 QuestionBox::QuestionBox(app::Question question, std::function<void(app::QuestionAnswer)> answered, QObject* parent)
     : QObject(parent), question_(std::move(question)), answered_(std::move(answered)) {}
 
-QStringList QuestionBox::buttons() const { return texts(question_.buttons); }
+QStringList QuestionBox::buttons() const { return qtTexts(question_.buttons); }
 
-QStringList QuestionBox::choices() const { return texts(question_.choices); }
+QStringList QuestionBox::choices() const { return qtTexts(question_.choices); }
 
-void QuestionBox::answer(int button, int choice, bool checked) {
+void QuestionBox::answer(int button, int choice, bool checked, const QString& text) {
     // Taken first: the answer may ask the next question, which drops this box.
     auto answered = std::exchange(answered_, nullptr);
     if (!answered) return;
@@ -27,7 +29,9 @@ void QuestionBox::answer(int button, int choice, bool checked) {
     const bool valid = choice >= 0 && choice < static_cast<int>(question_.choices.size());
     answered({.button = pressed ? std::optional(button) : std::nullopt,
               .choice = valid ? choice : 0,
-              .checked = question_.checkbox.has_value() && checked});
+              .checked = question_.checkbox.has_value() && checked,
+              .text = question_.field ? content::firstGraphemes(text.toStdString(), question_.field->graphemes)
+                                      : std::string()});
 }
 
 } // namespace kobble::ui
