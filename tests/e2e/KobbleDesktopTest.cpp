@@ -417,8 +417,9 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
                                           3);
         if (!opened) return ++misses["no menu opened"], false;
         if (card->height() >= 230) return ++misses["the pet's own menu opened"], false;
-        // The first row under the card's header; its plain right end takes the hover colour.
-        const QPoint row(card->left() + 60, card->top() + 49);
+        // The second row under the card's header, below "Open" (rows 34 points high, 2 apart); its
+        // plain right end takes the hover colour.
+        const QPoint row(card->left() + 60, card->top() + 49 + 36);
         const QPoint plain(card->left() + 234, row.y());
         if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, 2))
             return ++misses["the card went before its row was seen"], false;

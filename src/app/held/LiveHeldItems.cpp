@@ -3,6 +3,7 @@
 #include "app/held/ClipboardReader.hpp"
 #include "app/held/HeldOpening.hpp"
 #include "app/services/AppShell.hpp"
+#include "app/services/HouseholdLife.hpp"
 #include "app/services/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
@@ -74,6 +75,25 @@ bool LiveHeldItems::holdCopied(const core::Uuid& pet) {
 void LiveHeldItems::holdNote(const std::string& text) {
     if (helpers::trimWhite(text).empty()) return;
     if (const auto pet = freePet()) holdNote(text, *pet);
+}
+
+void LiveHeldItems::askForNote() {
+    if (const auto pet = freePet()) askForNote(*pet);
+}
+
+void LiveHeldItems::askForNote(const core::Uuid& pet) {
+    const auto* found = port_.roads.brain().household.pet(pet);
+    if (!found) return;
+    const std::string& name = found->name;
+    Question question{
+        .message = content::L("What should {pet} hold?", {{"pet", name}}),
+        .detail = content::L("A short note, up to 200 characters. {pet} holds it up until you take it back.",
+                             {{"pet", name}}),
+        .buttons = {content::L("Hold it"), content::L("Cancel")},
+        .field = QuestionField{.placeholder = content::L("Call the dentist"), .graphemes = noteCharacters}};
+    port_.ask(question, [alive = std::weak_ptr<int>(alive_), this, pet](const QuestionAnswer& answer) {
+        if (alive.lock() && answer.button == 0) holdNote(answer.text, pet);
+    });
 }
 
 void LiveHeldItems::holdNote(const std::string& text, const core::Uuid& pet) {
@@ -180,6 +200,7 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
     }
     port_.stage().speak(held.pet, "held.open");
     port_.stage().effect(held.pet, brain::StageEffect::sparkle);
+    if (port_.features.completeStarter) port_.features.completeStarter(StarterTask::open);
 }
 
 void LiveHeldItems::reveal(const core::Uuid& id) {
@@ -230,13 +251,15 @@ std::vector<scene::PetMenuItem> LiveHeldItems::heldMenuItems(const core::Uuid& p
     std::vector<scene::PetMenuItem> rows;
     const auto* held = heldItem(pet);
     if (!held) {
-        if (canHold(pet))
+        if (canHold(pet)) {
             rows.push_back(row("held.copied", content::L("Hold what I copied"), "doc.on.clipboard",
                                [this, pet] { (void)holdCopied(pet); })); // the pet says why it took nothing
+            rows.push_back(row("held.note", content::L("Hold a note…"), "note.text", [this, pet] { askForNote(pet); }));
+        }
         return rows;
     }
     const core::Uuid id = held->id;
-    if (auto open = openRow(*held)) rows.push_back(std::move(*open));
+    rows.push_back(openRow(*held));
     rows.push_back(row("held.take", content::L("Take back: {thing}", {{"thing", held->title}}),
                        "arrow.uturn.backward", [this, id] { takeBack(id); }));
     if (held->isFile())
@@ -248,8 +271,7 @@ std::vector<scene::PetMenuItem> LiveHeldItems::heldMenuItems(const core::Uuid& p
     return rows;
 }
 
-std::optional<scene::PetMenuItem> LiveHeldItems::openRow(const HeldItem& held) {
-    if (!held.isFile() && held.kind != HeldItem::Kind::link) return std::nullopt;
+scene::PetMenuItem LiveHeldItems::openRow(const HeldItem& held) {
     return row("held.open", content::L("Open"), "arrow.up.forward.app", [this, id = held.id] { openHeld(id); });
 }
 
@@ -258,7 +280,7 @@ std::optional<scene::PetMenu> LiveHeldItems::stageHeldMenu(const core::Uuid& pet
     if (!held) return std::nullopt;
     const core::Uuid id = held->id;
     std::vector<scene::PetMenuItem> first;
-    if (auto open = openRow(*held)) first.push_back(std::move(*open));
+    first.push_back(openRow(*held));
     first.push_back(row("held.take", content::L("Copy it back to the clipboard"), "arrow.uturn.backward",
                         [this, id] { takeBack(id); }));
     if (held->isFile())

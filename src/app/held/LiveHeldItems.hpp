@@ -7,6 +7,7 @@
 #include "app/held/HeldItemsStore.hpp"
 #include "app/held/HeldFeaturesPort.hpp"
 #include "app/services/HeldItems.hpp"
+#include "app/services/Question.hpp"
 
 #include <deque>
 #include <functional>
@@ -38,6 +39,9 @@ public:
         HeldItemsStore store;
         // The window in which the user looks at a held picture, text or note.
         std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
+        // Puts a question to the user; without question windows nothing is asked.
+        std::function<void(const Question&, std::function<void(QuestionAnswer)>)> ask =
+            [](const Question&, std::function<void(QuestionAnswer)>) {};
         HeldFeaturesPort features;
     };
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);
@@ -58,6 +62,7 @@ public:
     bool holds(const core::Uuid& pet) const override { return heldItem(pet) != nullptr; }
     void holdCopied() override;
     void holdNote(const std::string& text) override;
+    void askForNote() override;
     void takeBack(const core::Uuid& held) override;
     void dropHeldBy(const core::Uuid& pet) override;
     void syncHeld() override;
@@ -73,6 +78,8 @@ public:
     // The pet takes what the clipboard holds; true when it took something.
     bool holdCopied(const core::Uuid& pet);
     void holdNote(const std::string& text, const core::Uuid& pet);
+    // Asks the user for the note this pet is to hold; nothing for a pet not in the household.
+    void askForNote(const core::Uuid& pet);
     // Gives the item to its pet; `line` is said instead of the pet's word on the weight.
     void hold(HeldItem item, std::optional<std::string> line = std::nullopt);
     void release(const core::Uuid& held);
@@ -139,7 +146,7 @@ private:
     // Says "held.gone" and lets go when none of the item's files is left.
     std::vector<std::string> filesLeft(const HeldItem& item, bool letGoWhenNone);
     scene::PetMenuItem row(std::string id, std::string title, std::string symbol, std::function<void()> run);
-    std::optional<scene::PetMenuItem> openRow(const HeldItem& held);
+    scene::PetMenuItem openRow(const HeldItem& held);
 
     void setPreview(const HeldPreview& preview, const core::Uuid& held);
     HeldItem* promised(const core::Uuid& held);

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kobble::app {
 
+// A line the user types in answer, cut to `graphemes` characters as the user sees them.
+struct QuestionField {
+    std::string placeholder;
+    std::int64_t graphemes = 200;
+
+    bool operator==(const QuestionField&) const = default;
+};
+
 // A question the user answers in a small window of its own, in front of the others: a message, a
 // longer text, buttons (the first is the one that acts, the last the one Escape chooses), and
-// optionally a list to choose from and a box to tick.
+// optionally a list to choose from, a box to tick or a line to type (which takes the keys first).
 struct Question {
     std::string message;
     std::string detail;
@@ -20,15 +29,18 @@ struct Question {
     std::vector<std::string> choices;
     int chosen = 0;
     std::optional<std::string> checkbox;
+    std::optional<QuestionField> field;
 
     bool operator==(const Question&) const = default;
 };
 
-// Which button was pressed (none: the window was closed), the choice and the box as they were.
+// Which button was pressed (none: the window was closed), the choice, the box and the line as
+// they were.
 struct QuestionAnswer {
     std::optional<int> button;
     int choice = 0;
     bool checked = false;
+    std::string text;
 
     bool operator==(const QuestionAnswer&) const = default;
 };

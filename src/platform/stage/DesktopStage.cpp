@@ -99,6 +99,8 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, hooks_, clock_);
     held_ = std::make_unique<stage::HeldStage>(*controller_, hooks_, clock_, scene::ViewContext{options.theme},
                                                &heldDrag_);
+    heldPosts_ = std::make_unique<stage::HeldPosts>(*controller_, *world_, hooks_, clock_, random_);
+    held_->posts = heldPosts_.get();
     held_->isDarkMode = [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; };
     menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);

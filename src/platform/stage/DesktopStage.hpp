@@ -138,6 +138,7 @@ private:
     std::unique_ptr<stage::StageProjectsLive> projects_;
     std::unique_ptr<stage::ProjectDebug> projectDebug_;
     QtHeldDrag heldDrag_;
+    std::unique_ptr<stage::HeldPosts> heldPosts_;
     std::unique_ptr<stage::HeldStage> held_;
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;

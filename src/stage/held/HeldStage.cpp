@@ -54,6 +54,7 @@ void HeldStage::setHeld(const core::Uuid& pet, const std::optional<HeldProp>& pr
         props_.erase(pet);
         motion_.erase(pet);
         rigs_.erase(pet);
+        if (posts) posts->forget(pet);
     }
     if (auto* actor = stage_.actor(pet)) {
         applyHeld(*actor);

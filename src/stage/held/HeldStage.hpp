@@ -7,6 +7,7 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "stage/held/CarryRig.hpp"
 #include "stage/held/HeldDragOut.hpp"
+#include "stage/held/HeldPosts.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <functional>
@@ -41,6 +42,7 @@ public:
     void updateHeldHover(QPointF pointer) override;
     void removeHeldHover() override;
     void heldItemDragged(const core::Uuid& pet, QPointF start, QPointF now) override;
+    bool holdPost(PetActor& actor) override { return posts != nullptr && posts->holdPost(actor); }
 
     const OverlayItem* heldHoverItem() const { return hover_.get(); }
     bool draggingOut() const { return dragging_.has_value(); }
@@ -50,6 +52,16 @@ public:
     // Opens `menu` beside the pet; false when it could not.
     bool openPetMenu(scene::PetMenu menu, const PetActor& actor);
 
+    // For checking the pet menu by hand and in tests (HeldStageMenuDebug.cpp); no user reaches these.
+    // Opens the pet's menu, or without one on stage the menu of the visible pet whose name sorts
+    // first; the card's frame on the desktop, none when nothing opened.
+    std::optional<QRectF> debugOpenPetMenu(const std::optional<core::Uuid>& pet);
+    std::optional<QRectF> debugPetMenuFrame() const;
+    // Whether the open card lies wholly on its display, clear of its pet and of the panel; none
+    // without a card, its pet or its display.
+    std::optional<bool> debugPetMenuFits() const;
+    void debugClosePetMenu();
+
     const HeldProp* prop(const core::Uuid& pet) const;
     const CarryRig* rig(const core::Uuid& pet) const {
         const auto found = rigs_.find(pet);
@@ -58,6 +70,8 @@ public:
 
     // Uniform draws in [0, 1) for the rigs' sway; the system's random source unless a test sets one.
     std::function<double()> random;
+    // Where holding pets wait; without them a holding pet goes on with its usual behaviours.
+    HeldPosts* posts = nullptr;
     // The desktop's appearance, which the name tags follow.
     std::function<bool()> isDarkMode = [] { return false; };
 
@@ -86,6 +100,7 @@ private:
     std::shared_ptr<OverlayItem> hover_;
     std::optional<HoverWatch> watch_;
     std::optional<core::Uuid> dragging_;
+    std::optional<core::Uuid> menuPet_; // whose menu card opened last
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::map<core::Uuid, HeldProp> props_;
     std::map<core::Uuid, Motion> motion_;

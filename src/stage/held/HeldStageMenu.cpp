@@ -91,7 +91,9 @@ bool HeldStage::openPetMenu(scene::PetMenu menu, const PetActor& actor) {
     request.whileOpen = [this, id] {
         if (PetActor* pet = stage_.actor(id)) steady(*pet, clock_.now(), steadySeconds, false);
     };
-    return hooks_.menus().openMenu(std::move(menu), std::move(request));
+    if (!hooks_.menus().openMenu(std::move(menu), std::move(request))) return false;
+    menuPet_ = id;
+    return true;
 }
 
 } // namespace kobble::stage

@@ -29,6 +29,7 @@ public:
     virtual bool hasDesk(const core::Uuid& /*pet*/) const { return false; }
     // The pet sits up with the computer at its station, or leaves it.
     virtual void setSittingUp(const core::Uuid& /*pet*/, bool /*sitting*/) {}
+    virtual bool sittingUp(const core::Uuid& /*pet*/) const { return false; }
     // The pet scrolls its phone for `seconds`; false when it cannot now.
     virtual bool phoneMoment(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
     // A changing screen at the pet; `swap` runs part-way. False when it cannot now.

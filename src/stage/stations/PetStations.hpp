@@ -45,7 +45,7 @@ public:
 
     std::optional<DeskMode> deskMode(const core::Uuid& pet) const;
     bool breathing(const core::Uuid& pet) const { return breathing_.contains(pet); }
-    bool sittingUp(const core::Uuid& pet) const { return sittingUp_.contains(pet); }
+    bool sittingUp(const core::Uuid& pet) const override { return sittingUp_.contains(pet); }
     bool changing(const core::Uuid& pet) const { return changing_.contains(pet); }
     bool onPhone(const core::Uuid& pet) const { return phones_.contains(pet); }
 

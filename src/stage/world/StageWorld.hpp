@@ -120,13 +120,14 @@ public:
     void faceOff(PetActor& a, PetActor& b, double seconds, std::function<void()> then);
 
     double calmSpeed(const PetActor& actor) const;
+    // How much longer than usual pets pause between behaviours at the stage's activity level.
+    double activityFactor() const;
     // A completion that runs `body` with the pet while the world and the pet still exist.
     std::function<void()> withPet(const PetID& pet, std::function<void(PetActor&)> body);
     void puff(const PetActor& actor, QPointF at, double size, std::string_view colour);
 
 private:
     double body() const { return stage_.pointSize(); }
-    double activityFactor() const;
     core::Date now() const { return clock_.now(); }
     void report(std::string_view line) const {
         if (stage_.onEvent) stage_.onEvent(line);

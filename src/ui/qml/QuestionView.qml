@@ -2,9 +2,10 @@ import QtQuick
 import "kit"
 import "settings"
 
-// A question the program puts to the user: its message, the longer text, an optional list and
-// box, and the buttons, the first of which acts. Escape chooses the last button; Return chooses
-// the first unless the question says a slip of the key must not decide.
+// A question the program puts to the user: its message, the longer text, an optional list, box
+// and line to type (which has the keys from the start), and the buttons, the first of which acts.
+// Escape chooses the last button; Return chooses the first unless the question says a slip of the
+// key must not decide.
 Rectangle {
     id: view
 
@@ -13,7 +14,7 @@ Rectangle {
     property int choice: question.chosen
     property bool checked: false
 
-    function press(button) { view.question.answer(button, view.choice, view.checked) }
+    function press(button) { view.question.answer(button, view.choice, view.checked, field.text) }
 
     implicitWidth: 480
     implicitHeight: 380
@@ -66,6 +67,39 @@ Rectangle {
         anchors.bottom: buttons.top
         anchors.bottomMargin: 16
         spacing: 12
+        Rectangle {
+            visible: view.question.hasField
+            width: 300
+            height: 28
+            radius: 6
+            color: theme.colors.background
+            border.width: 1
+            border.color: field.activeFocus ? theme.colors.primary : theme.colors.line
+            TextInput {
+                id: field
+                objectName: "field"
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 16
+                clip: true
+                focus: view.question.hasField
+                color: theme.colors.ink
+                font: theme.font(13, "regular")
+                Accessible.role: Accessible.EditableText
+                Accessible.name: view.question.placeholder
+                Component.onCompleted: if (view.question.hasField) forceActiveFocus()
+                onAccepted: if (view.question.returnPresses) view.press(0)
+                Keys.onEscapePressed: view.press(view.question.buttons.length - 1)
+            }
+            Text {
+                visible: field.text === ""
+                anchors.fill: field
+                text: view.question.placeholder
+                textFormat: Text.PlainText
+                color: theme.colors.inkTertiary
+                font: theme.font(13, "regular")
+            }
+        }
         ChoiceMenu {
             objectName: "choices"
             visible: view.question.choices.length > 0

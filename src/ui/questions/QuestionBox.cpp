@@ -1,5 +1,7 @@
 #include "ui/questions/QuestionBox.hpp"
 
+#include "content/text/TextMeasure.hpp"
+
 namespace kobble::ui {
 
 namespace {
@@ -19,7 +21,7 @@ QStringList QuestionBox::buttons() const { return questionTexts(question_.button
 
 QStringList QuestionBox::choices() const { return questionTexts(question_.choices); }
 
-void QuestionBox::answer(int button, int choice, bool checked) {
+void QuestionBox::answer(int button, int choice, bool checked, const QString& text) {
     // Taken first: the answer may ask the next question, which drops this box.
     auto answered = std::exchange(answered_, nullptr);
     if (!answered) return;
@@ -27,7 +29,9 @@ void QuestionBox::answer(int button, int choice, bool checked) {
     const bool valid = choice >= 0 && choice < static_cast<int>(question_.choices.size());
     answered({.button = pressed ? std::optional(button) : std::nullopt,
               .choice = valid ? choice : 0,
-              .checked = question_.checkbox.has_value() && checked});
+              .checked = question_.checkbox.has_value() && checked,
+              .text = question_.field ? content::firstGraphemes(text.toStdString(), question_.field->graphemes)
+                                      : std::string()});
 }
 
 } // namespace kobble::ui

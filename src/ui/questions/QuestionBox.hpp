@@ -22,6 +22,8 @@ class QuestionBox final : public QObject {
     Q_PROPERTY(QStringList choices READ choices CONSTANT)
     Q_PROPERTY(int chosen READ chosen CONSTANT)
     Q_PROPERTY(QString checkbox READ checkbox CONSTANT)
+    Q_PROPERTY(bool hasField READ hasField CONSTANT)
+    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
 
 public:
     QuestionBox(app::Question question, std::function<void(app::QuestionAnswer)> answered, QObject* parent = nullptr);
@@ -35,9 +37,12 @@ public:
     int chosen() const { return question_.chosen; }
     // Empty without a box to tick.
     QString checkbox() const { return QString::fromStdString(question_.checkbox.value_or("")); }
+    bool hasField() const { return question_.field.has_value(); }
+    QString placeholder() const { return question_.field ? QString::fromStdString(question_.field->placeholder) : QString(); }
 
-    // A button out of range, or -1, answers as a closed window; a choice out of range is the first.
-    Q_INVOKABLE void answer(int button, int choice, bool checked);
+    // A button out of range, or -1, answers as a closed window; a choice out of range is the first;
+    // the text comes back cut to the field's length, and empty without a field.
+    Q_INVOKABLE void answer(int button, int choice, bool checked, const QString& text = QString());
     bool isAnswered() const { return !answered_; }
 
 private:

@@ -110,8 +110,8 @@ TEST(LiveHeldItems, GivesASecretBackMarkedAndKeepsItsTextOutOfSight) {
     EXPECT_EQ(rig.announced.back(), "Miso is holding A private thing");
     EXPECT_TRUE(rig.stage.props.at(miso).masked);
     const auto rows = held->heldMenuItems(miso);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front().title, "Take back: A private thing");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1].title, "Take back: A private thing"); // after the "Open" row
     EXPECT_EQ(rig.db->value("heldItems").value()->find("Tr0ub4dor"), std::string::npos);
 
     // After a restart the text comes from its secret store, and goes back marked.
@@ -158,8 +158,9 @@ TEST(LiveHeldItems, MenuRowsFollowWhatThePetHolds) {
     auto held = rig.start();
     EXPECT_TRUE(held->heldMenuItems(pip).empty());
     auto rows = held->heldMenuItems(miso);
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].id(), "held.copied");
+    EXPECT_EQ(rows[1].id(), "held.note");
     rig.clipboard->content = {.text = "https://example.org/path"};
     rows[0].run();
     ASSERT_NE(held->heldItem(miso), nullptr);
@@ -185,6 +186,37 @@ TEST(LiveHeldItems, MenuRowsFollowWhatThePetHolds) {
     rows[0].run(); // a row chosen after the held items are gone does nothing
 }
 
+TEST(LiveHeldItems, TheNotePromptAsksForTheLineAndOnlyHoldItGivesIt) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    held->askForNote(core::Uuid::random());
+    EXPECT_TRUE(rig.asked.empty()) << "no such pet";
+
+    held->heldMenuItems(miso).at(1).run();
+    ASSERT_EQ(rig.asked.size(), 1u);
+    const Question& question = rig.asked[0].first;
+    EXPECT_EQ(question.message, "What should Miso hold?");
+    EXPECT_EQ(question.detail, "A short note, up to 200 characters. Miso holds it up until you take it back.");
+    EXPECT_EQ(question.buttons, (std::vector<std::string>{"Hold it", "Cancel"}));
+    EXPECT_EQ(question.field, (QuestionField{.placeholder = "Call the dentist", .graphemes = 200}));
+
+    for (const QuestionAnswer& unheld : {QuestionAnswer{.button = 1, .text = "Cancelled"},
+                                         QuestionAnswer{.text = "Window closed"}, QuestionAnswer{.button = 0, .text = " "}})
+        rig.asked[0].second(unheld);
+    EXPECT_TRUE(held->items().empty());
+    rig.asked[0].second({.button = 0, .text = "Feed the cat"});
+    ASSERT_NE(held->heldItem(miso), nullptr);
+    EXPECT_EQ(held->heldItem(miso)->text, "Feed the cat");
+
+    held->askForNote(); // the hot key: no pet is free, so nothing is asked
+    EXPECT_EQ(rig.asked.size(), 1u);
+    EXPECT_EQ(rig.stage.lastLine(), "held.busy");
+    const auto answer = rig.asked[0].second;
+    held.reset();
+    answer({.button = 0, .text = "Too late"}); // the held items are gone: nothing happens
+}
+
 TEST(LiveHeldItems, ThePropsOwnMenuIsTitledByTheItemAndLetsGoQuietly) {
     Rig rig;
     const auto miso = rig.f.add("Miso");
@@ -198,10 +230,10 @@ TEST(LiveHeldItems, ThePropsOwnMenuIsTitledByTheItemAndLetsGoQuietly) {
     ASSERT_EQ(menu->sections().size(), 2u);
     std::vector<std::string> ids;
     for (const auto& row : menu->items()) ids.push_back(row.id() + (row.tone == scene::PetMenuItem::Tone::quiet ? " quiet" : ""));
-    EXPECT_EQ(ids, (std::vector<std::string>{"held.take", "held.carry", "held.letgo quiet"}));
-    EXPECT_EQ(menu->items().front().title, "Copy it back to the clipboard");
+    EXPECT_EQ(ids, (std::vector<std::string>{"held.open", "held.take", "held.carry", "held.letgo quiet"}));
+    EXPECT_EQ(menu->items()[1].title, "Copy it back to the clipboard");
     rig.clipboard->content = {};
-    menu->items().front().run();
+    menu->items()[1].run();
     EXPECT_EQ(rig.clipboard->content.text, "Buy oat milk");
     EXPECT_EQ(held->heldItem(miso), nullptr);
 }
@@ -264,10 +296,15 @@ TEST(LiveHeldItems, ANoteOpensInThePeekWindowAndStaysHeld) {
     held->holdNote("Call the vet", miso);
     ASSERT_NE(held->heldItem(miso), nullptr);
     const core::Uuid note = held->heldItem(miso)->id;
-    held->openHeld(note);
+    std::vector<scene::PetMenuItem> rows = held->heldMenuItems(miso);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].id(), "held.open");
+    rows[0].run();
     EXPECT_EQ(rig.peeked, std::vector{note});
     EXPECT_TRUE(rig.shell.opened.empty());
     EXPECT_NE(held->heldItem(miso), nullptr);
+    EXPECT_EQ(rig.starters, std::vector{StarterTask::open});
+    EXPECT_EQ(held->stageHeldMenu(miso)->sections().at(0).at(0).id(), "held.open");
 }
 
 TEST(LiveHeldItems, OpensTheFirstTenFilesAndLetsGoWhenAllAreGone) {

@@ -188,5 +188,29 @@ TEST(PetMenuOnStage, WhatThePetHoldsHasItsOwnMenuAndAnEmptyMenuOpensNothing) {
     EXPECT_TRUE(g.menuEvents().empty());
 }
 
+TEST(PetMenuOnStage, TheDebugHooksOpenMeasureAndCloseTheCard) {
+    Menus f;
+    EXPECT_EQ(f.held.debugPetMenuFrame(), std::nullopt);
+    EXPECT_EQ(f.held.debugPetMenuFits(), std::nullopt);
+    f.actor(1).hidden = true;
+    const auto frame = f.held.debugOpenPetMenu(std::nullopt);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(f.asked, std::vector<std::string>{"pet 2"}) << "the first visible pet by name";
+    EXPECT_EQ(*frame, f.card().translated(f.stage.displays().front().frame.topLeft()));
+    EXPECT_EQ(f.held.debugPetMenuFits(), true);
+
+    f.actor(1).hidden = false;
+    ASSERT_TRUE(f.held.debugOpenPetMenu(f.actor(1).pet.id));
+    EXPECT_EQ(f.asked.back(), "pet 1");
+    EXPECT_GT(f.card().left(), 500) << "the card moved to pet 1";
+    EXPECT_EQ(f.held.debugPetMenuFits(), true);
+    f.held.debugClosePetMenu();
+    EXPECT_EQ(f.menus.menuItem(), nullptr);
+    EXPECT_EQ(f.menuEvents().back(), "pet menu closed: chose");
+
+    f.empty = true;
+    EXPECT_EQ(f.held.debugOpenPetMenu(std::nullopt), std::nullopt);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kobble::ui {
@@ -93,6 +94,34 @@ TEST(QuestionView, ASecondQuestionOrAClosedWindowAnswersAsClosed) {
     asking.forgetClosed(asking.screen.window);
     ASSERT_EQ(asking.answers.size(), 2u);
     EXPECT_EQ(asking.answers[1].button, std::nullopt);
+}
+
+TEST(QuestionView, ALineToTypeHasTheKeysAndComesBackCutToItsLength) {
+    Asking asking;
+    const app::Question note{.message = "What should Momo hold?",
+                             .detail = "A short note, up to 200 characters.",
+                             .buttons = {"Hold it", "Cancel"},
+                             .field = app::QuestionField{.placeholder = "Call the dentist", .graphemes = 7}};
+    ASSERT_NE(asking.ask(note), nullptr);
+    asking.screen.keep("question-note");
+    for (const char key : std::string_view("feed")) QTest::keyClick(asking.screen.window, key);
+    asking.keyLast(Qt::Key_Return);
+    ASSERT_EQ(asking.answers.size(), 1u);
+    EXPECT_EQ(asking.answers[0], (app::QuestionAnswer{.button = 0, .text = "feed"}));
+
+    ASSERT_NE(asking.ask(note), nullptr);
+    QQuickItem* field = asking.screen.find("field");
+    ASSERT_NE(field, nullptr);
+    field->setProperty("text", QString::fromUtf8("Cafe\u0301s 👩‍👩‍👧 ok")); // an accent and a family count once each
+    ASSERT_TRUE(asking.clickLast("button-0"));
+    ASSERT_EQ(asking.answers.size(), 2u);
+    EXPECT_EQ(asking.answers[1].text, "Cafe\u0301s 👩‍👩‍👧");
+
+    ASSERT_NE(asking.ask(note), nullptr);
+    for (const char key : std::string_view("no")) QTest::keyClick(asking.screen.window, key);
+    asking.keyLast(Qt::Key_Escape);
+    ASSERT_EQ(asking.answers.size(), 3u);
+    EXPECT_EQ(asking.answers[2].button, 1);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,0 +1,94 @@
+#include "stage/held/HeldPosts.hpp"
+
+#include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageStations.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kobble::stage {
+namespace {
+
+constexpr double nearPost = 2.2;  // pet sizes from the post that count as at it
+constexpr double apart = 1.3;     // pet sizes kept between two posts
+constexpr double step = 1.5;      // pet sizes between the spots tried
+constexpr int spotsTried = 10;
+constexpr double arrivedSit = 8;
+
+bool settled(const PetActor& actor) {
+    return std::holds_alternative<mode::Sitting>(actor.mode) || std::holds_alternative<mode::Walking>(actor.mode) ||
+           std::holds_alternative<mode::Napping>(actor.mode) || std::holds_alternative<mode::Looking>(actor.mode) ||
+           std::holds_alternative<mode::Idle>(actor.mode);
+}
+
+// `x` kept `margin` inside the floor's ends; a floor too narrow for that gives its middle.
+double onFloor(double x, const Surface& floor, double margin) {
+    if (floor.width() <= 2 * margin) return (floor.minX + floor.maxX) / 2;
+    return std::clamp(x, floor.minX + margin, floor.maxX - margin);
+}
+
+} // namespace
+
+bool HeldPosts::keepsPost(const core::Uuid& pet) const {
+    return hooks_.heldItems().isHolding(pet) || hooks_.stations().sittingUp(pet);
+}
+
+double HeldPosts::choosePost(const PetActor& actor, const Surface& floor) {
+    const double s = stage_.pointSize();
+    const double m = 0.8 * s;
+    const double base = onFloor(actor.position.x(), floor, m);
+    // A pet that neither holds anything nor sits up any more has left its post.
+    std::erase_if(posts_, [this, &actor](const auto& post) {
+        return post.first != actor.pet.id && !keepsPost(post.first);
+    });
+    std::vector<double> others;
+    for (const auto& [pet, x] : posts_)
+        if (pet != actor.pet.id) others.push_back(x);
+    if (others.empty()) return base;
+    for (int k = 0; k < spotsTried; ++k) {
+        const double t = std::floor((k + 1) / 2.0) * step * s;
+        const double candidate = onFloor(k % 2 == 0 ? base + t : base - t, floor, m);
+        if (std::ranges::all_of(others, [&](double other) { return std::abs(candidate - other) > apart * s; }))
+            return candidate;
+    }
+    return base;
+}
+
+bool HeldPosts::holdPost(PetActor& actor) {
+    const core::Uuid id = actor.pet.id;
+    if (!keepsPost(id)) {
+        posts_.erase(id);
+        return false;
+    }
+    const auto floor = stage_.floor(actor.display);
+    if (!floor || !settled(actor)) return false;
+    const double s = stage_.pointSize();
+    const auto kept = posts_.find(id);
+    const double post = kept != posts_.end() ? kept->second : choosePost(actor, *floor);
+    posts_[id] = post;
+    const core::Date now = clock_.now();
+    actor.nextBehavior = now.adding(random_.uniform(5, 10) * world_.activityFactor());
+    const auto sitAtPost = [this](PetActor& arrived) {
+        const core::Date at = clock_.now();
+        arrived.mode = mode::Sitting{at.adding(arrivedSit)};
+        arrived.setPose(core::Pose::sit, at);
+    };
+    if (actor.surfaceID != floor->id || std::abs(actor.position.x() - post) > nearPost * s) {
+        world_.go(actor, *floor, post, std::nullopt, world_.withPet(id, sitAtPost));
+        return true;
+    }
+    if (random_.chance(0.8)) {
+        actor.mode = mode::Sitting{now.adding(random_.uniform(6, 14))};
+        actor.setPose(core::Pose::sit, now);
+        return true;
+    }
+    world_.go(actor, *floor, onFloor(post + s * random_.uniform(-1, 1), *floor, 0.8 * s));
+    return true;
+}
+
+} // namespace kobble::stage

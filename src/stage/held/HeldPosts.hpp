@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Uuid.hpp"
+
+#include <map>
+
+namespace kobble::stage {
+
+class PetActor;
+class StageClock;
+class StageController;
+class StageHooks;
+class StageWorld;
+class WorldRandom;
+struct Surface;
+
+// Where a pet that holds something, or sits up with the computer, waits instead of wandering off:
+// a spot on its display's floor kept apart from the other pets' spots, where it mostly sits and
+// now and then shuffles a little. A pet keeps its spot until it holds nothing and sits up no more.
+class HeldPosts {
+public:
+    HeldPosts(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, WorldRandom& random)
+        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
+
+    // True when the pet went to (or stayed at) its post, which ends the behaviour choice.
+    [[nodiscard]] bool holdPost(PetActor& actor);
+    // A new post on `floor`: the pet's own x when there is room, else the nearest spot 1.5 pet
+    // sizes at a time either side that is clear of the others' posts.
+    [[nodiscard]] double choosePost(const PetActor& actor, const Surface& floor);
+    void forget(const core::Uuid& pet) { posts_.erase(pet); }
+    const std::map<core::Uuid, double>& posts() const { return posts_; }
+
+private:
+    bool keepsPost(const core::Uuid& pet) const;
+
+    StageController& stage_;
+    StageWorld& world_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    WorldRandom& random_;
+    std::map<core::Uuid, double> posts_;
+};
+
+} // namespace kobble::stage
