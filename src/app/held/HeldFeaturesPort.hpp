@@ -31,7 +31,8 @@ struct HeldFeaturesPort {
     // Whether the pets fetch finished downloads, and new screenshots; empty: they do not.
     std::function<bool()> fetchDownloads;
     std::function<bool()> fetchScreenshots;
-    // Asks the user in a window of its own; empty: the held menu offers the ready-made times itself.
+    // Asks the user in a window of its own. Empty (no windows): nothing is asked, no note is
+    // prompted for and the held menu offers the ready-made times itself.
     std::function<void(const Question&, std::function<void(QuestionAnswer)>)> ask;
 };
 

@@ -83,7 +83,7 @@ void LiveHeldItems::askForNote() {
 
 void LiveHeldItems::askForNote(const core::Uuid& pet) {
     const auto* found = port_.roads.brain().household.pet(pet);
-    if (!found) return;
+    if (!found || !port_.features.ask) return;
     const std::string& name = found->name;
     Question question{
         .message = content::L("What should {pet} hold?", {{"pet", name}}),
@@ -91,7 +91,7 @@ void LiveHeldItems::askForNote(const core::Uuid& pet) {
                              {{"pet", name}}),
         .buttons = {content::L("Hold it"), content::L("Cancel")},
         .field = QuestionField{.placeholder = content::L("Call the dentist"), .graphemes = noteCharacters}};
-    port_.ask(question, [alive = std::weak_ptr<int>(alive_), this, pet](const QuestionAnswer& answer) {
+    port_.features.ask(question, [alive = std::weak_ptr<int>(alive_), this, pet](const QuestionAnswer& answer) {
         if (alive.lock() && answer.button == 0) holdNote(answer.text, pet);
     });
 }

@@ -39,9 +39,6 @@ public:
         HeldItemsStore store;
         // The window in which the user looks at a held picture, text or note.
         std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
-        // Puts a question to the user; without question windows nothing is asked.
-        std::function<void(const Question&, std::function<void(QuestionAnswer)>)> ask =
-            [](const Question&, std::function<void(QuestionAnswer)>) {};
         HeldFeaturesPort features;
     };
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);

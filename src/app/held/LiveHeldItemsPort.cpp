@@ -20,10 +20,6 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                 .clipboard = std::move(clipboard),
                 .store = HeldItemsStore(model.database(), std::move(secrets)),
                 .peek = [&model](const core::Uuid& held) { model.services().router->showHeldPeek(held); },
-                .ask = [&model](const Question& question,
-                                std::function<void(QuestionAnswer)> answered) {
-                    model.services().router->ask(question, std::move(answered));
-                },
                 .features = {.focusActive = [&model] { return model.services().helpers->focusRunning(); },
                           .events = [&model] { return model.services().hub->snapshot().events; },
                           .deliverCard =

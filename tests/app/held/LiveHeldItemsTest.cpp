@@ -188,6 +188,7 @@ TEST(LiveHeldItems, MenuRowsFollowWhatThePetHolds) {
 
 TEST(LiveHeldItems, TheNotePromptAsksForTheLineAndOnlyHoldItGivesIt) {
     Rig rig;
+    rig.windows = true;
     const auto miso = rig.f.add("Miso");
     auto held = rig.start();
     held->askForNote(core::Uuid::random());
