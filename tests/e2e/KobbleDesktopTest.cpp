@@ -622,6 +622,33 @@ std::vector<std::string> windowsNamed(const std::string& title, bool wait = true
     return ids;
 }
 
+// The tray host's click on Kobble's status item, at `x` on the top bar: it opens the panel there,
+// or closes it where it is open.
+bool clickTray(const platform::test::PrivateBus& session, pid_t kobble, int x) {
+    const QString caller = QStringLiteral("kobble-e2e-tray");
+    bool answered = false;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
+        QDBusMessage click = QDBusMessage::createMethodCall(
+            QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(kobble), QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
+        click.setArguments({x, 12});
+        answered = bus.call(click, QDBus::Block, 10'000).type() == QDBusMessage::ReplyMessage;
+    }
+    QDBusConnection::disconnectFromBus(caller);
+    return answered;
+}
+
+// The panel opens once for the newcomers, over the top of the screen where cards come and with
+// its live parts moving: the user closes it from the tray. The overlays are named as the panel
+// is, one per monitor of the fixture's two, so the panel is the one more.
+bool closeWelcomePanel(const platform::test::PrivateBus& session, pid_t kobble) {
+    constexpr std::size_t overlays = 2;
+    const auto shown = [] { return windowsNamed("Kobble", false).size(); };
+    return pollUntil([&] { return shown() > overlays; }, 3 * startSeconds) && clickTray(session, kobble, 1850) &&
+           pollUntil([&] { return shown() == overlays; }, startSeconds);
+}
+
 std::string windowNamed(const std::string& title, bool wait = true) {
     const auto ids = windowsNamed(title, wait);
     return ids.empty() ? std::string() : ids.front();
@@ -732,28 +759,7 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(waitForScreen("17-introduced", [&](const QImage& shot) {
         return screenPets.flatPixels(shot, QRect(0, screen().height() - 200, screen().width(), 140)) > 1500;
     })) << kobble.session.output();
-    // The panel opens once for the newcomers, over the top of the screen where cards come: the user
-    // closes it from the tray, as a tray host's click does. The overlays are named as the panel is,
-    // one per monitor, so the panel is the one more.
-    const auto named = [] {
-        Program search({"xdotool", "search", "--onlyvisible", "--name", "^Kobble$"}, {},
-                       artifacts() / "xdotool-search.log");
-        search.waitForExit(startSeconds);
-        return std::ranges::count(search.output(), '\n');
-    };
-    constexpr long overlays = 2; // the fixture's two monitors
-    EXPECT_TRUE(pollUntil([&] { return named() > overlays; }, 3 * startSeconds)) << "the panel opened";
-    {
-        const QString caller = QStringLiteral("kobble-e2e-tray");
-        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), caller);
-        QDBusMessage click = QDBusMessage::createMethodCall(
-            QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(kobble.pid), QStringLiteral("/StatusNotifierItem"),
-            QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
-        click.setArguments({1850, 12});
-        EXPECT_EQ(bus.call(click, QDBus::Block, 10'000).type(), QDBusMessage::ReplyMessage);
-        QDBusConnection::disconnectFromBus(caller);
-    }
-    EXPECT_TRUE(pollUntil([&] { return named() == overlays; }, startSeconds)) << "the panel closed";
+    EXPECT_TRUE(closeWelcomePanel(session, kobble.pid)) << "the panel for the newcomers";
     // 25 s after the arrival a pet brings the helpers' card.
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
                           3 * startSeconds))
@@ -994,6 +1000,8 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     for (std::size_t i = 1; i < household.size(); ++i)
         EXPECT_NE(answer.find(household[i].substr(household[i].find(' ') + 1)), std::string::npos) << answer;
 
+    ASSERT_TRUE(closeWelcomePanel(session, kobble->pid)) << "the panel for the newcomers";
+
     // The battery runs low: a pet brings its card, and "Later" puts it away.
     power.setOnline(false, 2, 12);
     QImage withCard;
@@ -1009,20 +1017,9 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
         << kobble->session.output();
 
     // Midday: the tray opens the panel, clicked at the right end of the right-hand monitor's top bar.
-    const QString tray = QStringLiteral("kobble-e2e-tray");
-    const auto activate = [&] {
-        QDBusConnection bus = QDBusConnection::connectToBus(session.address(), tray);
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QString::fromStdString("org.kde.StatusNotifierItem-" + std::to_string(kobble->pid) + "-1"),
-            QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
-        call.setArguments({3800, 12});
-        const bool answered = bus.call(call, QDBus::Block, 10'000).type() == QDBusMessage::ReplyMessage;
-        QDBusConnection::disconnectFromBus(tray);
-        return answered;
-    };
+    const auto activate = [&] { return clickTray(session, kobble->pid, 3800); };
     const QRect rightTop(1920, 0, 1920, 700);
-    // The tray's click opens the panel there, or closes it where it was open (as after the
-    // onboarding): clicked again until it shows, or goes.
+    // Clicked again until it shows, or goes.
     const auto trayUntil = [&](const std::string& name, bool open) {
         return pollUntil(
             [&] {
