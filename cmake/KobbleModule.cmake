@@ -24,7 +24,7 @@ endfunction()
 # UNLISTED makes a binary of tests that already run in another: built only when asked for and
 # not known to CTest.
 function(kobble_test_binary target)
-  cmake_parse_arguments(ARG "UNLISTED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "UNLISTED" "LOCK" "SOURCES;LIBS" ${ARGN})
   if(ARG_UNLISTED)
     add_executable(${target} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   else()
@@ -44,7 +44,13 @@ function(kobble_test_binary target)
     KOBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KOBBLE_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-artifacts")
   if(NOT ARG_UNLISTED)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # LOCK names a resource the binary's tests take one at a time (CTest's RESOURCE_LOCK); they
+    # still run beside other binaries' tests.
+    set(lock)
+    if(ARG_LOCK)
+      set(lock RESOURCE_LOCK ${ARG_LOCK})
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
   endif()
 endfunction()
 
