@@ -331,10 +331,17 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
 }
 
 // The clipboard peer, another program on the test's display: "copy TEXT" owns the clipboard until
-// its input closes; "read" prints "plain" or "concealed", then the text.
+// its input closes; "read" prints "plain" or "concealed", then the text. It is told to use the
+// display even where CTest asks the tests for none (QT_QPA_PLATFORM=offscreen).
 struct ClipboardPeer {
     QProcess process;
+    static QProcessEnvironment onTheDisplay() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return environment;
+    }
     explicit ClipboardPeer(const QStringList& args) {
+        process.setProcessEnvironment(onTheDisplay());
         process.start(KOBBLE_CLIPBOARD_PEER, args);
         process.waitForStarted();
     }
@@ -345,6 +352,7 @@ struct ClipboardPeer {
     bool ready() { return process.waitForReadyRead(10'000) && process.readLine().trimmed() == "ready"; }
     static QString read() {
         QProcess reader;
+        reader.setProcessEnvironment(onTheDisplay());
         reader.start(KOBBLE_CLIPBOARD_PEER, {"read"});
         reader.waitForFinished(10'000);
         return QString::fromUtf8(reader.readAllStandardOutput());
