@@ -407,9 +407,20 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
         return text;
     };
+    // A press of the hot key that seemed lost may have given a second pet a copy: the sheet given
+    // back is the one that goes, counted against what was held when it was clicked.
+    const auto sheetPixels = [&](const QImage& shot) {
+        int count = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == sheetFill;
+        return count;
+    };
+    int held = 0;
     const auto giveBack = [&] {
-        const auto sheet = holder(desktop->screenshot());
+        const QImage seen = desktop->screenshot();
+        const auto sheet = holder(seen);
         if (!sheet) return ++misses["nothing held in view"], false;
+        held = sheetPixels(seen);
         const QPoint at = sheet->center();
         // The overlay takes the pointer once it is over a pet or what one holds.
         if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
@@ -439,20 +450,15 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         if (pollUntil([&] { return ClipboardPeer::read() == "plain\nBuy oat milk on the way home"; }, 3)) return true;
         return ++misses["nothing came back to the clipboard"], false;
     };
-    // A press of the hot key that seemed lost may have given a second pet a copy: the sheet given
-    // back is the one that goes.
-    const auto sheetPixels = [&](const QImage& shot) {
-        int count = 0;
-        for (int y = 0; y < shot.height(); y += 2)
-            for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == sheetFill;
-        return count;
-    };
-    const int held = sheetPixels(desktop->screenshot());
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(), false); }, 4 * startSeconds))
         << report() << ClipboardPeer::read().toStdString() << kobble.session.output();
-    EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) { return sheetPixels(shot) < held * 3 / 4; }))
-        << "the pet carries it no more";
+    int left = held;
+    EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) {
+        left = sheetPixels(shot);
+        return left < held * 3 / 4;
+    })) << "the pet carries it no more: " << left << " of " << held << " points of paper still show\n"
+        << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
