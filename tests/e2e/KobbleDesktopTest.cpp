@@ -668,31 +668,6 @@ std::string windowNamed(const std::string& title, bool wait = true) {
     return ids.empty() ? std::string() : ids.front();
 }
 
-// The pointer reaches a window only where no overlay of Kobble's covers it: under openbox the
-// overlays' frames take it over the whole screen, in the window manager's top layer. So before a
-// click the window is put in that layer and raised over them, as a user's click would bring it.
-bool bringToTop(XDesktop& desktop, const std::string& window) {
-    platform::XcbConnection& x = desktop.connection();
-    xcb_connection_t* c = x.get();
-    const auto atom = [&](const char* name) {
-        auto reply = platform::xcbReply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    };
-    xcb_client_message_event_t above{};
-    above.response_type = XCB_CLIENT_MESSAGE;
-    above.format = 32;
-    above.window = xcb_window_t(std::stoul(window));
-    above.type = atom("_NET_WM_STATE");
-    above.data.data32[0] = 1; // add
-    above.data.data32[1] = atom("_NET_WM_STATE_ABOVE");
-    above.data.data32[3] = 2; // asked by a pager, as a user's choice
-    xcb_send_event(c, 0, x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&above));
-    xcb_flush(c);
-    return xdotool({"windowactivate", "--sync", window}) && xdotool({"windowraise", window});
-}
-
 // Where the window's inside begins on the screen.
 QPoint windowOrigin(XDesktop& desktop, const std::string& window) {
     xcb_connection_t* c = desktop.connection().get();
@@ -714,13 +689,6 @@ std::optional<QPoint> firstTrack(const QImage& shot, int x, int top, QRgb colour
         run = 0;
     }
     return std::nullopt;
-}
-
-// The width of the window's inside.
-int windowWidth(XDesktop& desktop, const std::string& window) {
-    xcb_connection_t* c = desktop.connection().get();
-    auto geometry = platform::xcbReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(std::stoul(window))), nullptr));
-    return geometry ? geometry->width : 0;
 }
 
 // Keys typed into the window, once it has the keyboard: as a user types them, a little apart.
@@ -1052,12 +1020,6 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     const QColor sports(0x1E, 0x8A, 0x4C);
     const auto sportsTile = filledWith(withPanel, *panel, sports);
     ASSERT_TRUE(sportsTile) << "no Sports tile on the panel's home page";
-    const auto panelWindow = [&] {
-        for (const std::string& id : windowsNamed("Kobble"))
-            if (windowWidth(*desktop, id) == panel->width()) return id;
-        return std::string();
-    };
-    ASSERT_TRUE(bringToTop(*desktop, panelWindow()));
     // Clicked once the page has begun to come: a second click would land on the page.
     ASSERT_TRUE(clickUntil(*sportsTile, "day-09-app-page-coming", [&](const QImage& shot) {
         return !filledWith(shot, QRect(*sportsTile - QPoint(30, 30), QSize(60, 60)), sports);
@@ -1073,11 +1035,9 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
 
     // The header's last button opens the settings window.
     const QPoint gear(panel->left() + 544, panel->top() + 46);
-    ASSERT_TRUE(bringToTop(*desktop, panelWindow()));
     ASSERT_TRUE(clickUntil(gear, "day-12-settings-asked", [&](const QImage&) { return !windowNamed("Settings", false).empty(); }))
         << kobble->session.output();
     const std::string settingsWindow = windowNamed("Settings");
-    ASSERT_TRUE(bringToTop(*desktop, settingsWindow));
     QImage settings;
     ASSERT_TRUE(stillArea("day-12-settings", QRect(0, 0, 1920, 880), 400'000, settings)) << kobble->session.output();
 
@@ -1118,7 +1078,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
         QImage withHolding;
         if (!trayUntil(name + "-panel", true) || !stillArea(name + "-panel", rightTop, 150'000, withHolding)) return false;
         const auto button = filledWith(withHolding, QRect(panel->left(), 80, panel->width(), 180), QColor(0xFF, 0x9A, 0x62));
-        if (!button || !bringToTop(*desktop, panelWindow())) return false;
+        if (!button) return false;
         return clickUntil(*button, name, [&](const QImage&) { return storedValue(home, "heldItems").find("\"title\"") == std::string::npos; });
     };
     ASSERT_TRUE(takeBack("day-16-given-back")) << storedValue(home, "heldItems");
