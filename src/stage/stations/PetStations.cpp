@@ -1,5 +1,6 @@
 #include "stage/stations/PetStations.hpp"
 
+#include "render/paint/HexColour.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
@@ -7,6 +8,8 @@
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageSurprises.hpp"
+#include "stage/stations/DeskRig.hpp"
+#include "stage/stations/SitUpRig.hpp"
 #include "stage/stations/StationArt.hpp"
 #include "stage/types/PetSize.hpp"
 
@@ -35,9 +38,13 @@ void PetStations::applyStations(PetActor& actor) {
         while (const auto old = actor.sprite->childNamed(name)) old->removeFromParent();
     const core::Uuid& id = actor.pet.id;
     const double s = size();
-    if (const auto desk = desks_.find(id); desk != desks_.end())
-        actor.sprite->addChild(stations::desk(desk->second.mode, desk->second.progress, s));
-    if (sittingUp_.contains(id)) actor.sprite->addChild(stations::sitUpStation(s));
+    if (const auto desk = desks_.find(id); desk != desks_.end()) {
+        stations::DeskRig rig(s, render::hexColour(actor.pet.look.fur), stage_.reduceMotion);
+        rig.setProgress(desk->second.progress);
+        rig.apply(desk->second.mode);
+        actor.sprite->addChild(rig.root());
+    }
+    if (sittingUp_.contains(id)) actor.sprite->addChild(stations::SitUpRig(s, stage_.reduceMotion).root());
     if (breathing_.contains(id)) actor.sprite->addChild(stations::breatheBalloon(s));
     if (phones_.contains(id)) actor.sprite->addChild(stations::phone(s));
     actor.isStationed = desks_.contains(id) || sittingUp_.contains(id) || breathing_.contains(id);

@@ -6,6 +6,8 @@
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/stations/DeskRig.hpp"
+#include "stage/stations/SitUpRig.hpp"
 #include "stage/stations/StationArt.hpp"
 
 #include <gtest/gtest.h>
@@ -152,14 +154,20 @@ TEST(PetStations, ContactSheetOfTheStations) {
     test::ensureGui();
     constexpr double size = 64;
     constexpr double cell = 170;
+    const auto desk = [](Mode mode, double progress) {
+        stations::DeskRig rig(size, QColor("#E8A766"), true);
+        rig.setProgress(progress);
+        rig.apply(mode);
+        return rig.root();
+    };
     const std::vector<std::pair<std::string, std::shared_ptr<scene::Node>>> drawings{
-        {"working", stations::desk(Mode::working, 0.6, size)},
-        {"waiting", stations::desk(Mode::waiting, 0.6, size)},
-        {"resting", stations::desk(Mode::resting, 0.6, size)},
-        {"done", stations::desk(Mode::done, 1, size)},
-        {"tidying", stations::desk(Mode::tidying, 1, size)},
+        {"working", desk(Mode::working, 0.6)},
+        {"waiting", desk(Mode::waiting, 0.6)},
+        {"resting", desk(Mode::resting, 0.6)},
+        {"done", desk(Mode::done, 1)},
+        {"tidying", desk(Mode::tidying, 0.3)},
         {"breathing in", stations::breatheBalloon(size)},
-        {"sitting up", stations::sitUpStation(size)},
+        {"sitting up", stations::SitUpRig(size, true).root()},
         {"changing", stations::changingScreen(size)},
         {"phone", stations::phone(size)},
     };

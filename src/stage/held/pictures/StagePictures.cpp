@@ -19,10 +19,10 @@ namespace kobble::stage {
 
 namespace {
 
-using Subject = StagePictures::Subject;
+using PictureSubject = StagePictures::Subject;
 
 struct PictureKey {
-    Subject subject;
+    PictureSubject subject;
     render::PetLook look;
     int points = 0;
     bool hasIcon = false;
@@ -33,7 +33,7 @@ struct PictureKeyHash {
     std::size_t operator()(const PictureKey& key) const {
         std::size_t seed = core::hashValue(key.look);
         core::hashCombine(seed, static_cast<std::size_t>(key.subject.kind));
-        if (key.subject.kind == Subject::Kind::holding) core::hashCombine(seed, static_cast<std::size_t>(key.subject.style));
+        if (key.subject.kind == PictureSubject::Kind::holding) core::hashCombine(seed, static_cast<std::size_t>(key.subject.style));
         core::hashCombine(seed, static_cast<std::size_t>(key.points));
         core::hashCombine(seed, key.hasIcon);
         return seed;
@@ -55,7 +55,7 @@ constexpr double pictureRigSize = 64;
 constexpr double pictureFootroom = 8;
 
 // `held` is what a holding pet holds.
-std::optional<QImage> drawPicture(QSizeF box, Subject subject, const render::PetLook& look, double points,
+std::optional<QImage> drawPicture(QSizeF box, PictureSubject subject, const render::PetLook& look, double points,
                            const std::optional<HeldProp>& held, bool dark) {
     const double scale = points / box.height();
     const double width = box.width() * scale;
@@ -83,7 +83,7 @@ std::optional<QImage> drawPicture(QSizeF box, Subject subject, const render::Pet
         carry.emplace(*held, held->style, pictureRigSize, render::PetArtwork::headTopHeight(look.kind, pictureRigSize), fur, dark,
                       [] { return 0.5; });
         root->addChild(carry->root());
-    } else if (subject.kind == Subject::Kind::atDesk) {
+    } else if (subject.kind == PictureSubject::Kind::atDesk) {
         desk.emplace(pictureRigSize, fur, true);
         desk->setProgress(0.55);
         root->addChild(desk->root());
@@ -105,9 +105,9 @@ std::optional<QImage> drawPicture(QSizeF box, Subject subject, const render::Pet
 QSizeF StagePictures::box(Subject subject, bool propGiven) {
     if (propGiven) return {170, 190};
     switch (subject.kind) {
-    case Subject::Kind::holding: return {112, 124};
-    case Subject::Kind::atDesk: return {116, 84};
-    case Subject::Kind::withMug: return {110, 84};
+    case PictureSubject::Kind::holding: return {112, 124};
+    case PictureSubject::Kind::atDesk: return {116, 84};
+    case PictureSubject::Kind::withMug: return {110, 84};
     }
     return {112, 124};
 }
@@ -131,7 +131,7 @@ std::optional<QImage> StagePictures::picture(Subject subject, const render::PetL
     auto& cache = pictureCache();
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
     std::optional<HeldProp> held;
-    if (subject.kind == Subject::Kind::holding) held = sampleProp(subject.style, fileIcon);
+    if (subject.kind == PictureSubject::Kind::holding) held = sampleProp(subject.style, fileIcon);
     std::optional<QImage> drawn = drawPicture(box(subject, false), subject, look, points, held, false);
     if (drawn) cache.emplace(std::move(key), *drawn);
     return drawn;
@@ -140,7 +140,7 @@ std::optional<QImage> StagePictures::picture(Subject subject, const render::PetL
 std::optional<QImage> StagePictures::holdingPicture(const HeldProp& prop, const render::PetLook& look, double points,
                                                     bool dark) {
     if (!heightDrawable(points)) return std::nullopt;
-    const Subject subject = Subject::holding(prop.style);
+    const PictureSubject subject = PictureSubject::holding(prop.style);
     return drawPicture(box(subject, true), subject, look, points, prop, dark);
 }
 
