@@ -39,10 +39,11 @@ void PetStations::applyStations(PetActor& actor) {
     const core::Uuid& id = actor.pet.id;
     const double s = size();
     if (const auto desk = desks_.find(id); desk != desks_.end()) {
-        stations::DeskRig rig(s, render::hexColour(actor.pet.look.fur), stage_.reduceMotion);
-        rig.setProgress(desk->second.progress);
-        rig.apply(desk->second.mode);
-        actor.sprite->addChild(rig.root());
+        auto rig = std::make_shared<stations::DeskRig>(s, render::hexColour(actor.pet.look.fur), stage_.reduceMotion);
+        rig->setProgress(desk->second.progress);
+        rig->apply(desk->second.mode);
+        actor.sprite->addChild(rig->root());
+        desk->second.rig = std::move(rig);
     }
     if (sittingUp_.contains(id)) actor.sprite->addChild(stations::SitUpRig(s, stage_.reduceMotion).root());
     if (breathing_.contains(id)) actor.sprite->addChild(stations::breatheBalloon(s));
@@ -106,7 +107,16 @@ void PetStations::setDesk(const core::Uuid& pet, bool on) {
 void PetStations::setDesk(const core::Uuid& pet, DeskMode mode, double progress) {
     const auto found = desks_.find(pet);
     if (found == desks_.end()) return;
-    found->second = {.mode = mode, .progress = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0};
+    Desk& desk = found->second;
+    const DeskMode was = desk.mode;
+    desk.mode = mode;
+    desk.progress = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0;
+    // The drawn desk follows in place, so its motion goes on and only what changed is redrawn.
+    if (desk.rig && desk.rig->root()->parent()) {
+        desk.rig->setProgress(desk.progress);
+        if (mode != was) desk.rig->apply(mode);
+        return;
+    }
     rebuild(pet);
 }
 

@@ -149,6 +149,32 @@ TEST(PetStations, APhoneScrollsForItsSecondsThenGoesAway) {
     EXPECT_TRUE(s.stations.phoneMoment(s.id(2), 3));
 }
 
+int nodesUnder(const scene::Node& node) {
+    int n = 1;
+    for (const auto& child : node.children()) n += nodesUnder(*child);
+    return n;
+}
+
+TEST(PetStations, TheDrawnDeskFollowsTheWorkInPlace) {
+    Stations s;
+    const core::Uuid pet = s.id(1);
+    s.stations.setDesk(pet, true);
+    const auto desk = s.f.actor(1).sprite->childNamed(stations::deskNode);
+    ASSERT_NE(desk, nullptr);
+    const int blank = nodesUnder(*desk);
+    s.stations.setDesk(pet, Mode::working, 1);
+    EXPECT_EQ(s.f.actor(1).sprite->childNamed(stations::deskNode), desk) << "the same desk, its motion going on";
+    EXPECT_EQ(nodesUnder(*desk), blank + 4 + 6) << "four more lines and six stacked sheets";
+    s.stations.setDesk(pet, Mode::done, 1);
+    EXPECT_EQ(s.f.actor(1).sprite->childNamed(stations::deskNode), desk);
+    s.stations.setDesk(pet, false);
+    s.stations.setDesk(pet, true);
+    const auto again = s.f.actor(1).sprite->childNamed(stations::deskNode);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, desk) << "a new desk starts afresh";
+    EXPECT_EQ(nodesUnder(*again), blank);
+}
+
 // Every drawing beside a stand-in pet, three pixels a point, over a desktop colour.
 TEST(PetStations, ContactSheetOfTheStations) {
     test::ensureGui();
