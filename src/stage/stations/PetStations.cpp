@@ -1,5 +1,6 @@
 #include "stage/stations/PetStations.hpp"
 
+#include "render/paint/HexColour.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
@@ -7,6 +8,8 @@
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageSurprises.hpp"
+#include "stage/stations/DeskRig.hpp"
+#include "stage/stations/SitUpRig.hpp"
 #include "stage/stations/StationArt.hpp"
 #include "stage/types/PetSize.hpp"
 
@@ -35,9 +38,14 @@ void PetStations::applyStations(PetActor& actor) {
         while (const auto old = actor.sprite->childNamed(name)) old->removeFromParent();
     const core::Uuid& id = actor.pet.id;
     const double s = size();
-    if (const auto desk = desks_.find(id); desk != desks_.end())
-        actor.sprite->addChild(stations::desk(desk->second.mode, desk->second.progress, s));
-    if (sittingUp_.contains(id)) actor.sprite->addChild(stations::sitUpStation(s));
+    if (const auto desk = desks_.find(id); desk != desks_.end()) {
+        auto rig = std::make_shared<stations::DeskRig>(s, render::hexColour(actor.pet.look.fur), stage_.reduceMotion);
+        rig->setProgress(desk->second.progress);
+        rig->apply(desk->second.mode);
+        actor.sprite->addChild(rig->root());
+        desk->second.rig = std::move(rig);
+    }
+    if (sittingUp_.contains(id)) actor.sprite->addChild(stations::SitUpRig(s, stage_.reduceMotion).root());
     if (breathing_.contains(id)) actor.sprite->addChild(stations::breatheBalloon(s));
     if (phones_.contains(id)) actor.sprite->addChild(stations::phone(s));
     actor.isStationed = desks_.contains(id) || sittingUp_.contains(id) || breathing_.contains(id);
@@ -99,7 +107,16 @@ void PetStations::setDesk(const core::Uuid& pet, bool on) {
 void PetStations::setDesk(const core::Uuid& pet, DeskMode mode, double progress) {
     const auto found = desks_.find(pet);
     if (found == desks_.end()) return;
-    found->second = {.mode = mode, .progress = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0};
+    Desk& desk = found->second;
+    const DeskMode was = desk.mode;
+    desk.mode = mode;
+    desk.progress = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0;
+    // The drawn desk follows in place, so its motion goes on and only what changed is redrawn.
+    if (desk.rig && desk.rig->root()->parent()) {
+        desk.rig->setProgress(desk.progress);
+        if (mode != was) desk.rig->apply(mode);
+        return;
+    }
     rebuild(pet);
 }
 

@@ -5,17 +5,21 @@
 #include "stage/hooks/StageStations.hpp"
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace kobble::stage {
 
 class StageController;
 class StageHooks;
+namespace stations {
+class DeskRig;
+}
 
-// The stations pets keep beside the user and their short scenes: a desk whose laptop shows how
-// the work goes, the balloon that swells and shrinks as a pet breathes with the user, the lamp,
-// mug and moon of a pet sitting up with the computer, the folding screen a pet changes behind,
-// and the phone it scrolls. A pet at a station sits there instead of taking up behaviours.
+// The stations pets keep beside the user and their short scenes: a desk whose book and sheets show
+// how the work goes, the balloon that swells and shrinks as a pet breathes with the user, the mug
+// of a pet sitting up with the computer, the folding screen a pet changes behind, and the phone it
+// scrolls. A pet at a station sits there instead of taking up behaviours.
 class PetStations final : public StageStations {
 public:
     static constexpr double breatheSitSeconds = 15;
@@ -53,6 +57,7 @@ private:
     struct Desk {
         DeskMode mode = DeskMode::working;
         double progress = 0;
+        std::shared_ptr<stations::DeskRig> rig; // as drawn on the pet
     };
     struct Phone {
         core::Date since;

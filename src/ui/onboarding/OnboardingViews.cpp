@@ -3,6 +3,7 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "ui/onboarding/StarterPortraits.hpp"
+#include "ui/onboarding/TrickPictures.hpp"
 #include "ui/router/SettingsTab.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -53,6 +54,7 @@ OnboardingViews::Desktop OnboardingViews::withBackups(Desktop desktop, WindowRou
 void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
                                    std::shared_ptr<const content::ContentBundle> content) {
     router.provide(QStringLiteral("onboardingModel"), &model);
+    router.provideImages(QLatin1String(TrickPictures::id), new TrickPictures(content));
     router.provideImages(QLatin1String(StarterPortraits::id), new StarterPortraits(std::move(content)));
     router.registerView("OnboardingView", QUrl(QStringLiteral("qrc:/kobble/qml/onboarding/OnboardingView.qml")));
 }

@@ -14,8 +14,8 @@ namespace kobble::ui {
 class WindowRouter;
 
 // The onboarding window's views: its view model on the application model, its QML registered with
-// the router as "OnboardingView" and the starting pets' portraits. Made once the router and the
-// model exist; lives as long as they do.
+// the router as "OnboardingView", the starting pets' portraits and the tricks' pictures. Made once
+// the router and the model exist; lives as long as they do.
 class OnboardingViews {
 public:
     // What the window reads outside the model: the language menu's store and restart, the sample
@@ -30,7 +30,7 @@ public:
 
     OnboardingModel& model() { return model_; }
 
-    // Registers the window's view, its view model and the portraits with `router`; tests do the same.
+    // Registers the window's view, its view model and its pictures with `router`; tests do the same.
     static void registerWith(WindowRouter& router, OnboardingModel& model,
                              std::shared_ptr<const content::ContentBundle> content);
 

@@ -1,9 +1,8 @@
 #include "ui/onboarding/StarterPortraits.hpp"
 
-#include "app/glue/cast/PetLooks.hpp"
-#include "content/bundle/ContentBundle.hpp"
 #include "render/accessories/ComfortArt.hpp"
 #include "render/pet/PetArtwork.hpp"
+#include "ui/onboarding/StarterLook.hpp"
 
 #include <QPainter>
 
@@ -23,12 +22,9 @@ QImage StarterPortraits::requestImage(const QString& path, QSize* size, const QS
     const auto pose = core::enumFromId<core::Pose>(parts.value(2).toStdString()).value_or(core::Pose::sit);
     const bool scarf = parts.value(3) == QLatin1String("scarf");
 
-    const app::PetLooks looks(content_);
-    const auto* pet = content_->zida.pet(id);
-    const auto kind = pet ? core::enumFromId<core::Kind>(pet->kind) : std::nullopt;
-    render::PetLook look = kind ? looks.look(*kind, pet->coat, {}) : looks.look(core::Kind::cat, "", {});
-    if (!kind) look.fur = std::string(app::PetLooks::fallbackFur);
-    else if (scarf) look.outfit = render::ComfortArt::comfortOutfit(look.outfit);
+    render::PetLook look = starterLook(content_, id);
+    // The plain cat that stands for a pet the catalogue lacks wears nothing.
+    if (scarf && knownStarterLook(content_, id)) look.outfit = render::ComfortArt::comfortOutfit(look.outfit);
 
     QImage portrait(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     portrait.fill(Qt::transparent);

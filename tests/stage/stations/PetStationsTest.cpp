@@ -6,6 +6,8 @@
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/StageFixture.hpp"
+#include "stage/stations/DeskRig.hpp"
+#include "stage/stations/SitUpRig.hpp"
 #include "stage/stations/StationArt.hpp"
 
 #include <gtest/gtest.h>
@@ -147,19 +149,51 @@ TEST(PetStations, APhoneScrollsForItsSecondsThenGoesAway) {
     EXPECT_TRUE(s.stations.phoneMoment(s.id(2), 3));
 }
 
+int nodesUnder(const scene::Node& node) {
+    int n = 1;
+    for (const auto& child : node.children()) n += nodesUnder(*child);
+    return n;
+}
+
+TEST(PetStations, TheDrawnDeskFollowsTheWorkInPlace) {
+    Stations s;
+    const core::Uuid pet = s.id(1);
+    s.stations.setDesk(pet, true);
+    const auto desk = s.f.actor(1).sprite->childNamed(stations::deskNode);
+    ASSERT_NE(desk, nullptr);
+    const int blank = nodesUnder(*desk);
+    s.stations.setDesk(pet, Mode::working, 1);
+    EXPECT_EQ(s.f.actor(1).sprite->childNamed(stations::deskNode), desk) << "the same desk, its motion going on";
+    EXPECT_EQ(nodesUnder(*desk), blank + 4 + 6) << "four more lines and six stacked sheets";
+    s.stations.setDesk(pet, Mode::done, 1);
+    EXPECT_EQ(s.f.actor(1).sprite->childNamed(stations::deskNode), desk);
+    s.stations.setDesk(pet, false);
+    s.stations.setDesk(pet, true);
+    const auto again = s.f.actor(1).sprite->childNamed(stations::deskNode);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, desk) << "a new desk starts afresh";
+    EXPECT_EQ(nodesUnder(*again), blank);
+}
+
 // Every drawing beside a stand-in pet, three pixels a point, over a desktop colour.
 TEST(PetStations, ContactSheetOfTheStations) {
     test::ensureGui();
     constexpr double size = 64;
     constexpr double cell = 170;
+    const auto desk = [](Mode mode, double progress) {
+        stations::DeskRig rig(size, QColor("#E8A766"), true);
+        rig.setProgress(progress);
+        rig.apply(mode);
+        return rig.root();
+    };
     const std::vector<std::pair<std::string, std::shared_ptr<scene::Node>>> drawings{
-        {"working", stations::desk(Mode::working, 0.6, size)},
-        {"waiting", stations::desk(Mode::waiting, 0.6, size)},
-        {"resting", stations::desk(Mode::resting, 0.6, size)},
-        {"done", stations::desk(Mode::done, 1, size)},
-        {"tidying", stations::desk(Mode::tidying, 1, size)},
+        {"working", desk(Mode::working, 0.6)},
+        {"waiting", desk(Mode::waiting, 0.6)},
+        {"resting", desk(Mode::resting, 0.6)},
+        {"done", desk(Mode::done, 1)},
+        {"tidying", desk(Mode::tidying, 0.3)},
         {"breathing in", stations::breatheBalloon(size)},
-        {"sitting up", stations::sitUpStation(size)},
+        {"sitting up", stations::SitUpRig(size, true).root()},
         {"changing", stations::changingScreen(size)},
         {"phone", stations::phone(size)},
     };

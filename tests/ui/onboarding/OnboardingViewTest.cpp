@@ -290,6 +290,27 @@ TEST_F(OnboardingWindow, TheTricksStepAsksForTheScreenshotsFolder) {
     EXPECT_EQ(button->property("text").toString(), "Shots");
 }
 
+TEST_F(OnboardingWindow, TheTricksShowThePicksDoingThemOnTheStage) {
+    reach("tricks");
+    ASSERT_EQ(step(), "tricks");
+    struct Row {
+        const char* name;
+        double aspect; // the picture's width over its height
+    };
+    // Holding with the basket, the palm and the pad; the mug; the desk: the picks in turn.
+    for (const auto& row : {Row{"trickPet-0-tabs", 112.0 / 124}, Row{"trickPet-1-barnaby", 112.0 / 124},
+                            Row{"trickPet-2-gerald", 112.0 / 124}, Row{"trickPet-3-tabs", 110.0 / 84},
+                            Row{"trickPet-4-barnaby", 116.0 / 84}}) {
+        QQuickItem* picture = screen.find(row.name);
+        ASSERT_NE(picture, nullptr) << row.name;
+        EXPECT_EQ(picture->property("status").toInt(), 1) << row.name << " is ready";
+        EXPECT_EQ(picture->size(), QSizeF(88, 68)) << row.name;
+        const double wide = picture->implicitWidth(), high = picture->implicitHeight();
+        ASSERT_GT(high, 0) << row.name;
+        EXPECT_NEAR(wide / high, row.aspect, 0.01) << row.name;
+    }
+}
+
 TEST_F(OnboardingWindow, TwoDisplaysGiveTheHouseholdAndEachPetAHome) {
     displays = {{"D1", "Studio (1)", true, QRectF(0, 0, 1920, 1080)}, {"D2", "Studio (2)", false, QRectF(1920, 0, 1920, 1080)}};
     reach("displays");

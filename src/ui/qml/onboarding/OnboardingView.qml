@@ -784,9 +784,16 @@ Rectangle {
                     required property var modelData
                     required property int index
                     width: parent.width; height: Math.max(56, trickSwitch.height)
-                    Portrait { id: trickPet; size: 56; anchors.verticalCenter: parent.verticalCenter
-                               objectName: "trickPet-" + index + "-" + pet
-                               pet: parent.parent.pets[modelData.look % parent.parent.pets.length] }
+                    // The stage's own still of the pet doing the trick; it stays clear when none
+                    // can be drawn, at the same size. Its frame reaches into the rows' spacing, so
+                    // the step still fits the window.
+                    Image { id: trickPet; width: 88; height: 68; anchors.verticalCenter: parent.verticalCenter
+                            readonly property string pet: parent.parent.pets[modelData.look % parent.parent.pets.length]
+                            objectName: "trickPet-" + index + "-" + pet
+                            fillMode: Image.PreserveAspectFit; smooth: true; mipmap: true
+                            asynchronous: false // the pictures' cache lives on the main thread
+                            Accessible.ignored: true
+                            source: "image://tricks/" + index + "/" + pet }
                     Column {
                         anchors { left: trickPet.right; leftMargin: 14; right: trickSwitch.left; verticalCenter: parent.verticalCenter }
                         spacing: 2
