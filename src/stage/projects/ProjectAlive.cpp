@@ -64,7 +64,6 @@ void turnWheel(scene::Node& wheel, double size) {
 void comeAlive(const ProjectRun& run, double size, bool reduceMotion,
                const std::function<double(double lo, double hi)>& uniform, const ProjectFlourishes& flourishes) {
     if (reduceMotion) return;
-    constexpr double turn = 2 * std::numbers::pi;
     forEachBelow(*run.node, [&](scene::Node& node) {
         const std::string& name = node.name();
         if (name == "wheel") {
