@@ -135,6 +135,8 @@ PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, PetsStage stage
       household_(petsPortOf(model, stage), [&model] { return youName(model); }, router),
       adoption_(petsPortOf(model, std::move(stage))) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
+    engineWatch_ = std::make_shared<const std::function<void()>>([this] { refresh(); });
+    model.watchEngine(engineWatch_);
 }
 
 void PetsViews::refresh() {
