@@ -366,8 +366,8 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
       wardrobeViews_(router_, model_),
       collectionViews_(router_, model_),
       petSettingsViews_(router_, model_),
+      policeViews_(router_, model_),
       answers_(model_, brain::DisplayLocale::current()) {
-    model_.watchEngine([this] { petsViews_.refresh(); });
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
     onboardingWindow_->attach(router_);
     if (stage_) {

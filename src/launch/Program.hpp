@@ -35,6 +35,7 @@
 #include "ui/wardrobe/WardrobeViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
+#include "ui/police/PoliceViews.hpp"
 
 #include <QStringList>
 
@@ -123,6 +124,7 @@ private:
     ui::WardrobeViews wardrobeViews_;
     ui::CollectionViews collectionViews_;
     ui::PetSettingsViews petSettingsViews_;
+    ui::PoliceViews policeViews_;
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;

@@ -154,8 +154,9 @@ public:
     void act(episodes::EngineInput input);
     void act(brain::BrainInput input);
     const Snapshot& engine() const { return engine_; }
-    // Called on the main thread after each new copy of the engine, so that open views read again.
-    void watchEngine(std::function<void()> watcher) { engineWatchers_.push_back(std::move(watcher)); }
+    // Told on the main thread after each new copy of the engine, so that open views read again; a
+    // watcher that is gone is dropped, so a view never outlives its watch.
+    void watchEngine(std::weak_ptr<const std::function<void()>> watcher);
     // Waits until the brain thread and the save queue are idle (their results may still wait on
     // the main queue).
     void drainBackground();
@@ -307,6 +308,9 @@ private:
     void load();
     void measureAbsence(const std::optional<episodes::Episode>& latestEpisode);
     void replaceEngine(Snapshot snapshot);
+    using Watchers = std::vector<std::weak_ptr<const std::function<void()>>>;
+    // Drops the watchers that are gone and tells the others, from a copy: a watcher may add another.
+    static void tell(Watchers& watchers);
     void finishBackgroundSave(bool ok, std::uint64_t attempt, std::uint64_t revision);
     void noteSaveResult(bool ok, std::uint64_t revision);
     void storeSettings();
@@ -347,13 +351,13 @@ private:
 
     Database db_;
     AppSettings settings_;
-    std::vector<std::weak_ptr<const std::function<void()>>> settingsWatchers_;
+    Watchers settingsWatchers_;
     bool storageRecoveryRequired_ = false;
     bool suppressSaves_ = false;
     std::optional<std::string> storageError_;
 
     Snapshot engine_;
-    std::vector<std::function<void()>> engineWatchers_;
+    Watchers engineWatchers_;
     std::unique_ptr<BrainActor> brain_;
 
     // saving

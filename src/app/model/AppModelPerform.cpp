@@ -28,7 +28,12 @@ void AppModel::replaceEngine(Snapshot snapshot) {
     engine_ = std::move(snapshot);
     ++saveRevision_; // unsigned: wraps to zero after its largest value
     dirty_ = true;
-    for (const auto& watcher : engineWatchers_) watcher();
+    tell(engineWatchers_);
+}
+
+void AppModel::watchEngine(std::weak_ptr<const std::function<void()>> watcher) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    engineWatchers_.push_back(std::move(watcher));
 }
 
 void AppModel::act(episodes::EngineInput input) {

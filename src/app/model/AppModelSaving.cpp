@@ -72,9 +72,12 @@ void AppModel::setSettings(AppSettings settings) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const AppSettings old = std::exchange(settings_, std::move(settings));
     settingsChanged(old);
-    std::erase_if(settingsWatchers_, [](const auto& watcher) { return watcher.expired(); });
-    // A copy: a watcher may add another.
-    for (const auto watchers = settingsWatchers_; const auto& watcher : watchers) {
+    tell(settingsWatchers_);
+}
+
+void AppModel::tell(Watchers& watchers) {
+    std::erase_if(watchers, [](const auto& watcher) { return watcher.expired(); });
+    for (const auto copy = watchers; const auto& watcher : copy) {
         if (const auto told = watcher.lock()) (*told)();
     }
 }

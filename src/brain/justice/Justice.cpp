@@ -1,7 +1,7 @@
 // Justice (cases, police, court, time-outs, the tax office) is not built yet: the list of free
-// pets and whether the pets ask the user read the household and the stool; every other operation
-// changes nothing, answers "no" (no leads, no grudge) and makes no events until that feature fills
-// this file.
+// pets and whether the pets ask the user read the household and the stool, and the stored cases
+// and records are read for real (JusticeRecords.cpp); every other operation changes nothing,
+// answers "no" (no leads, no grudge) and makes no events until that feature fills this file.
 #include "brain/justice/Justice.hpp"
 
 #include "brain/mind/Brain.hpp"

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "brain/life/justice/CaseLead.hpp"
+#include "brain/life/justice/CitizenRecord.hpp"
 #include "brain/life/justice/CourtEntry.hpp"
+#include "brain/life/justice/PetCase.hpp"
+#include "brain/life/justice/Standing.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
@@ -27,6 +30,25 @@ namespace kobble::brain::justice {
 std::vector<Pet> freeOutZida(const Brain& brain);
 // Whether the pets put decisions to the user; unset counts as yes.
 bool asksUser(const Brain& brain);
+
+// --- reads of the stored cases and citizen records (JusticeRecords.cpp) ---
+// Every case of the household in stored order; empty when it keeps none.
+const std::vector<PetCase>& cases(const Brain& brain);
+// The cases waiting for an answer (not those in a hearing), in stored order.
+std::vector<PetCase> openCases(const Brain& brain);
+// The cases the pet is the reporter, accused, officer or a supporter of, newest filed first.
+std::vector<PetCase> casesInvolving(const Brain& brain, const core::Uuid& pet);
+// The pet's record with the police; blank when it has none.
+CitizenRecord record(const Brain& brain, const core::Uuid& pet);
+// (menace - good) / 6, held within -1 and 1; positive means trouble, 0 without a record.
+double standingScore(const Brain& brain, const core::Uuid& pet);
+Standing standing(const Brain& brain, const core::Uuid& pet);
+// The record's court entries of the last 21 pet days, newest first (same day: by id, descending).
+std::vector<CourtEntry> courtHistory(const Brain& brain, const core::Uuid& pet);
+// "Troublemaker · 2 false alarms · 1 court visit": the standing, then what is worth counting.
+std::string recordSummary(const Brain& brain, const core::Uuid& pet);
+// How readily the pet calls the police, from its traits; never below 0.
+double complainerScore(const Pet& pet);
 bool canFile(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
 std::vector<CaseLead> caseLeads(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
 double grudgeStrength(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);

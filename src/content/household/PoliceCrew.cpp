@@ -1,10 +1,31 @@
 #include "content/household/PoliceCrew.hpp"
 
+#include "content/text/Localization.hpp"
 #include "core/codec/Json.hpp"
 
 #include <algorithm>
 
 namespace kobble::content {
+
+std::string label(PoliceVehicle vehicle) {
+    switch (vehicle) {
+    case PoliceVehicle::car: return L("Patrol car");
+    case PoliceVehicle::truck: return L("Police truck");
+    case PoliceVehicle::chopper: return L("Police helicopter");
+    }
+    return {};
+}
+
+std::string PoliceOfficer::title() const {
+    const TextValues values{{"name", name}};
+    switch (rank) {
+    case OfficerRank::officer: return L("Officer {name}", values);
+    case OfficerRank::pilot: return L("Pilot {name}", values);
+    case OfficerRank::sergeant: return L("Sgt. {name}", values);
+    case OfficerRank::judge: return L("Judge {name}", values);
+    }
+    return {};
+}
 
 std::optional<PoliceOfficer> PoliceCrew::lead() const {
     if (officers.empty()) return std::nullopt;

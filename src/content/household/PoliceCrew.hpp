@@ -19,6 +19,9 @@ enum class PoliceVehicle { car, truck, chopper };
 enum class OfficerTemper { strict, soft };
 enum class OfficerRank { officer, pilot, sergeant, judge };
 
+// "Patrol car", "Police truck", "Police helicopter", in the application's language.
+std::string label(PoliceVehicle vehicle);
+
 // One member of a police crew; scenes address it by `id`.
 struct PoliceOfficer {
     core::Uuid id;
@@ -27,6 +30,9 @@ struct PoliceOfficer {
     core::Kind kind = core::Kind::cat;
     OfficerTemper temper = OfficerTemper::strict;
     OfficerRank rank = OfficerRank::officer;
+
+    // "Officer Maple", "Pilot Maple", "Sgt. Maple" or "Judge Maple", by rank.
+    std::string title() const;
 
     bool operator==(const PoliceOfficer&) const = default;
     template <class Self = PoliceOfficer>

@@ -35,6 +35,9 @@ void addPanelIcons(IconTable& icons) {
           {"M12.5 10 H20 A2 2 0 0 1 22 12 V17 A2 2 0 0 1 20 19 H19.5 V21.5 L16 19 H12.5 A2 2 0 0 1 10.5 17 V12 "
            "A2 2 0 0 1 12.5 10 Z",
            true}}},
+        {"building.columns",
+         {{"M3 9 L12 3.5 L21 9 Z M3 20.5 H21 M4.5 18 H19.5"},
+          {"M6 11 V16 M10 11 V16 M14 11 V16 M18 11 V16"}}},
         {"calendar.day.timeline.left",
          {{"M6 5 H18 A2 2 0 0 1 20 7 V18 A2 2 0 0 1 18 20 H6 A2 2 0 0 1 4 18 V7 A2 2 0 0 1 6 5 Z M4 10 H20"},
           {"M8 3 V7 M16 3 V7 M7.6 13 V17 M10.6 13.2 H16.4 M10.6 16.6 H14.4"}}},

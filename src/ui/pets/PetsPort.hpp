@@ -71,6 +71,10 @@ struct PetsPort {
     std::function<void(const content::DefaultPetDefinition&)> adoptTemplate;
     std::function<void(core::Kind, const std::string& coat, const std::string& name)> adopt;
 
+    // Brings the first pet home from vacation and sends the second on vacation in its place; the
+    // household's room is checked again on the brain thread.
+    std::function<void(const core::Uuid& bringBack, const core::Uuid& sendAway)> swapVacation;
+
     // Calls a pet home from a trip; `done` gets the outcome to show.
     std::function<void(const core::Uuid&, std::function<void(ActionOutcome)> done)> callBack;
 

@@ -1,3 +1,4 @@
+#include "ui/profile/BelongingIcons.hpp"
 #include "ui/pets/PetsViews.hpp"
 
 #include "app/glue/cast/PetLooks.hpp"
@@ -87,6 +88,9 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
         .playingFarewell = [&model] { return model.services().stage->playingFarewell(); },
         .adoptTemplate = [&model](const content::DefaultPetDefinition& pet) { model.adoptTemplate(pet, std::nullopt); },
         .adopt = [&model](core::Kind kind, const std::string& coat, const std::string& name) { model.adopt(kind, coat, name); },
+        .swapVacation = [&model](const core::Uuid& bringBack, const core::Uuid& sendAway) {
+            model.swapVacation(bringBack, sendAway);
+        },
         .callBack = [&model](const core::Uuid& pet, std::function<void(ActionOutcome)> done) {
             const auto& engine = model.engine();
             const brain::Pet* away = engine ? engine->brain.household.pet(pet) : nullptr;
@@ -124,6 +128,9 @@ void PetsViews::registerWith(WindowRouter& router, Models models, PetPortraits::
     router.provide(QStringLiteral("household"), &models.household);
     router.provide(QStringLiteral("adoption"), &models.adoption);
     router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits(std::move(portraits)));
+    router.provideImages(QLatin1String(BelongingIcons::id), new BelongingIcons([&profiles = models.profiles](std::string_view id) {
+                             return profiles.belongingIcon(id);
+                         }));
     router.registerView("ZidaApp", QUrl(QStringLiteral("qrc:/kobble/qml/apps/ZidaApp.qml")));
     router.registerView("ProfileView", QUrl(QStringLiteral("qrc:/kobble/qml/profile/ProfileView.qml")));
     router.registerView("HouseholdView", QUrl(QStringLiteral("qrc:/kobble/qml/household/HouseholdView.qml")));
@@ -135,6 +142,8 @@ PetsViews::PetsViews(WindowRouter& router, app::AppModel& model, PetsStage stage
       household_(petsPortOf(model, stage), [&model] { return youName(model); }, router),
       adoption_(petsPortOf(model, std::move(stage))) {
     registerWith(router, {zida_, profiles_, household_, adoption_}, [&model](std::string_view id) { return portraitOf(model, id); });
+    engineWatch_ = std::make_shared<const std::function<void()>>([this] { refresh(); });
+    model.watchEngine(engineWatch_);
 }
 
 void PetsViews::refresh() {

@@ -8,6 +8,7 @@
 #include "ui/profile/ProfileModel.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kobble::app {
@@ -52,6 +53,8 @@ private:
     ProfileModel profiles_;
     HouseholdModel household_;
     AdoptModel adoption_;
+    // Every new copy of the household redraws the open views.
+    std::shared_ptr<const std::function<void()>> engineWatch_;
 };
 
 // The views' port on the application model.

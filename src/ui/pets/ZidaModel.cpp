@@ -104,6 +104,25 @@ QVariantList ZidaModel::away() const {
     return rows;
 }
 
+QVariantList ZidaModel::vacation() const {
+    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    if (engine == nullptr) return {};
+    QVariantList rows;
+    for (const zida::VacationRow& row : zida::vacationZida(engine->brain.household)) {
+        QVariantList swaps;
+        for (const brain::Pet* other : row.swaps) {
+            swaps.push_back(QVariantMap{{"id", pets::qText(other->id.text())},
+                                        {"name", pets::qText(other->name)},
+                                        {"label", pets::qText(content::L("Send {name} instead", {{"name", other->name}}))}});
+        }
+        rows.push_back(QVariantMap{{"id", pets::qText(row.pet->id.text())},
+                                   {"name", pets::qText(row.pet->name)},
+                                   {"line", pets::qText(content::L("On vacation"))},
+                                   {"swaps", swaps}});
+    }
+    return rows;
+}
+
 QVariantMap ZidaModel::visitors() const {
     const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
     const content::ContentBundle* content = port_.content ? port_.content() : nullptr;
@@ -201,6 +220,12 @@ void ZidaModel::farewell(const QString& pet) {
 }
 
 void ZidaModel::adopt() { router_.showAdopt(); }
+
+void ZidaModel::swapVacation(const QString& bringBack, const QString& sendAway) {
+    const auto back = petId(bringBack);
+    const auto away = petId(sendAway);
+    if (back && away && *back != *away && port_.swapVacation) port_.swapVacation(*back, *away);
+}
 
 void ZidaModel::callBack(const QString& pet) {
     const auto id = petId(pet);

@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE QVariantMap visitors() const;
     // {id, name, mood, subtitle, out, breathing, gentle}; empty without a comfort pet.
     Q_INVOKABLE QVariantMap comfort() const;
+    // [{id, name, line, swaps: [{id, name, label}]}]: the pets on vacation, and whom each could
+    // swap places with.
+    Q_INVOKABLE QVariantList vacation() const;
     // {kind, title, detail} of the last call-back, or null.
     Q_INVOKABLE QVariant callBackOutcome() const;
 
@@ -43,6 +46,7 @@ public:
     Q_INVOKABLE void farewell(const QString& pet);
     Q_INVOKABLE void adopt();
     Q_INVOKABLE void callBack(const QString& pet);
+    Q_INVOKABLE void swapVacation(const QString& bringBack, const QString& sendAway);
     Q_INVOKABLE void closeOutcome();
     Q_INVOKABLE void feedStray();
     Q_INVOKABLE void shooStray();

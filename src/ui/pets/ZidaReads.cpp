@@ -25,6 +25,16 @@ std::optional<AwayInfo> awayInfo(const brain::Household& household, const core::
     return AwayInfo{pet->id, pet->name, trip->friendName, trip->since, trip->until, trip->friendID.empty()};
 }
 
+std::vector<VacationRow> vacationZida(const brain::Household& household) {
+    std::vector<const brain::Pet*> swaps;
+    for (const brain::Pet& pet : household.zida)
+        if (pet.status.is<brain::PetStatus::Home>() || pet.status.is<brain::PetStatus::Out>()) swaps.push_back(&pet);
+    std::vector<VacationRow> rows;
+    for (const brain::Pet& pet : household.zida)
+        if (pet.status.is<brain::PetStatus::Vacation>()) rows.push_back({&pet, swaps});
+    return rows;
+}
+
 std::string atShort(const AwayInfo& away) {
     return away.vacation ? content::L("at {place}", {{"place", away.place}})
                          : content::L("at {place}'s", {{"place", away.place}});

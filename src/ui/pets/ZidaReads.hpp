@@ -34,6 +34,14 @@ std::string atShort(const AwayInfo& away);
 std::string isAt(const AwayInfo& away);
 // "On vacation at Lisbon, back at 18:30", "Away at Sam's, back at 18:30".
 std::string profileLine(const AwayInfo& away);
+// One pet on vacation, with the pets that could go on vacation in its place (those at home or
+// out), each in household order.
+struct VacationRow {
+    const brain::Pet* pet = nullptr;
+    std::vector<const brain::Pet*> swaps;
+};
+std::vector<VacationRow> vacationZida(const brain::Household& household);
+
 // A time of day without its date, short, in the user's locale.
 std::string shortTime(core::Date date);
 

@@ -33,13 +33,6 @@ void PetSettingsModel::refresh() {
     Q_EMIT changed();
 }
 
-void PetSettingsModel::poll() {
-    const auto now = port_.snapshot();
-    if (now == seen_.lock()) return;
-    seen_ = now;
-    refresh();
-}
-
 QString PetSettingsModel::text(const QString& english) const { return settingsText(content::L(english.toStdString())); }
 
 void PetSettingsModel::edit(const std::function<void(app::AppSettings&)>& change) {

@@ -30,8 +30,6 @@ public:
         std::function<app::AppSettings()> settings = [] { return app::AppSettings(); };
         std::function<void(app::AppSettings)> store = [](app::AppSettings) {};
         std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        // The model's household copy as a whole: a new one means the household changed.
-        std::function<std::shared_ptr<const void>()> snapshot = [] { return std::shared_ptr<const void>(); };
         std::function<void(const std::optional<core::Uuid>&)> setComfortPet = [](const std::optional<core::Uuid>&) {};
         std::function<void(brain::ComfortDrama)> setComfortDrama = [](brain::ComfortDrama) {};
         std::function<std::expected<void, std::string>()> clearMoodTaps = [] { return std::expected<void, std::string>(); };
@@ -42,9 +40,8 @@ public:
     int revision() const { return revision_; }
     // What the clear button found, when it could not clear; empty otherwise.
     QString notice() const { return notice_; }
+    // Redraws the page; told of every new copy of the model's household and every settings change.
     void refresh();
-    // Redraws the page when the household was replaced since the last look; the open page asks.
-    Q_INVOKABLE void poll();
 
     Q_INVOKABLE QString text(const QString& english) const;
     // "Everyone I bring out" (0), then 1 up to the pets counted, at most 10 and at least 1.
@@ -72,7 +69,6 @@ private:
     Port port_;
     int revision_ = 0;
     QString notice_;
-    std::weak_ptr<const void> seen_;
 };
 
 } // namespace kobble::ui

@@ -17,7 +17,6 @@ PetSettingsModel::Port petSettingsPortOf(app::AppModel& model) {
             const auto& engine = model.engine();
             return engine ? &engine->brain : nullptr;
         },
-        .snapshot = [&model] { return std::shared_ptr<const void>(model.engine()); },
         .setComfortPet = [&model](const std::optional<core::Uuid>& pet) { model.services().life->setComfortPet(pet); },
         .setComfortDrama = [&model](brain::ComfortDrama drama) { model.services().life->setComfortDrama(drama); },
         .clearMoodTaps = [&model] { return model.services().life->clearMoodTaps(); },
@@ -26,8 +25,9 @@ PetSettingsModel::Port petSettingsPortOf(app::AppModel& model) {
 
 PetSettingsViews::PetSettingsViews(WindowRouter& router, app::AppModel& model) : model_(petSettingsPortOf(model)) {
     registerWith(router, model_);
-    settingsWatch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
-    model.watchSettings(settingsWatch_);
+    watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    model.watchSettings(watch_);
+    model.watchEngine(watch_);
 }
 
 void PetSettingsViews::registerWith(WindowRouter& router, PetSettingsModel& model) {

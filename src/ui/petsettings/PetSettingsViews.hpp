@@ -2,6 +2,9 @@
 
 #include "ui/petsettings/PetSettingsModel.hpp"
 
+#include <functional>
+#include <memory>
+
 namespace kobble::app {
 class AppModel;
 }
@@ -20,8 +23,8 @@ public:
 
 private:
     PetSettingsModel model_;
-    // A change made elsewhere redraws the open page.
-    std::shared_ptr<const std::function<void()>> settingsWatch_;
+    // A settings change made elsewhere, or a new copy of the household, redraws the open page.
+    std::shared_ptr<const std::function<void()>> watch_;
 };
 
 PetSettingsModel::Port petSettingsPortOf(app::AppModel& model);

@@ -10,7 +10,9 @@
 #include "ui/kit/Components.hpp"
 #include "ui/pets/ZidaModel.hpp"
 #include "ui/pets/ZidaReads.hpp"
+#include "ui/profile/ProfileCaseFiles.hpp"
 #include "ui/profile/ProfileReads.hpp"
+#include "ui/police/PoliceReads.hpp"
 #include "ui/pets/PetsValues.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -203,7 +205,51 @@ QVariantMap ProfileModel::sections(const brain::Brain& brain, const brain::Pet& 
                                        {"text", pets::qText(memory.render(names, locale, *petTexts))}});
     }
     made["memories"] = memories;
+    owns(made, brain, pet);
+    caseFiles(made, brain, pet);
     return made;
+}
+
+void ProfileModel::owns(QVariantMap& made, const brain::Brain& brain, const brain::Pet& pet) const {
+    QVariantList rows;
+    for (const profile::OwnRow& row : profile::ownRows(brain, pet)) {
+        rows.push_back(QVariantMap{{"id", pets::qText(row.id.text())},
+                                   {"title", pets::qText(row.title)},
+                                   {"detail", pets::qText(row.detail)},
+                                   {"icon", row.icon.has_value()}});
+    }
+    made["owns"] = rows;
+    made["ownsNothing"] = pets::qText(content::L("{name} doesn't own anything right now.", {{"name", pet.name}}));
+}
+
+void ProfileModel::caseFiles(QVariantMap& made, const brain::Brain& brain, const brain::Pet& pet) const {
+    const auto files = profile::caseFiles(brain, pet);
+    if (!files) return;
+    const auto colours = police::standingColours(files->standing);
+    QVariantList court;
+    for (const auto& line : files->court) court.push_back(pets::qText(line));
+    QVariantList cases;
+    for (const profile::CaseFileRow& row : files->cases) {
+        cases.push_back(QVariantMap{{"id", pets::qText(row.id.text())}, {"role", pets::qText(row.role)}, {"line", pets::qText(row.line)}});
+    }
+    made["caseFiles"] = QVariantMap{
+        {"standing", pets::qText(brain::label(files->standing))},
+        {"fill", pets::qText(colours.fill)},
+        {"ink", pets::qText(colours.text)},
+        {"alarms", files->alarms >= 1 ? pets::qText(police::falseAlarmsText(files->alarms)) : QString()},
+        {"sentence", pets::qText(brain::sentence(files->standing))},
+        {"complainer", files->complainer ? pets::qText(content::L("Quick to call the police over small things.")) : QString()},
+        {"court", court},
+        {"cases", cases},
+        {"accessible", pets::qText(files->accessible)},
+    };
+}
+
+std::optional<render::BelongingIcon> ProfileModel::belongingIcon(std::string_view belonging) const {
+    const episodes::HouseholdEngine* engine = port_.engine ? port_.engine() : nullptr;
+    const auto id = core::Uuid::parse(std::string(belonging));
+    if (!engine || !id) return std::nullopt;
+    return profile::belongingIcon(engine->brain, *id);
 }
 
 void ProfileModel::act(const QString& pet, const std::function<brain::BrainInput(const core::Uuid&)>& input) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "brain/mind/BrainFwd.hpp"
+#include "render/belongings/BelongingIcon.hpp"
 #include "ui/pets/PetsPort.hpp"
 
 #include <QObject>
 #include <QVariantMap>
 
 #include <map>
+#include <optional>
+#include <string_view>
 
 namespace kobble::ui {
 
@@ -48,6 +51,9 @@ public:
     // "" follows the household's home display, "*" roams every display, else a display's id.
     Q_INVOKABLE void setRoom(const QString& pet, const QString& display);
 
+    // A belonging of the household as the Owns list draws it; none when it is gone.
+    std::optional<render::BelongingIcon> belongingIcon(std::string_view belonging) const;
+
 Q_SIGNALS:
     void changed();
 
@@ -55,6 +61,11 @@ private:
     void act(const QString& pet, const std::function<brain::BrainInput(const core::Uuid&)>& input);
     QVariantMap header(const brain::Brain& brain, const brain::Pet& pet) const;
     QVariantMap sections(const brain::Brain& brain, const brain::Pet& pet, bool allPages) const;
+    // {owns: [{id, title, detail, icon}], ownsNothing}.
+    void owns(QVariantMap& made, const brain::Brain& brain, const brain::Pet& pet) const;
+    // {caseFiles: {standing, fill, ink, alarms, sentence, complainer, court, cases: [{id, role, line}],
+    // accessible}}, left out when there is nothing on file.
+    void caseFiles(QVariantMap& made, const brain::Brain& brain, const brain::Pet& pet) const;
 
     PetsPort port_;
     WindowRouter& router_;

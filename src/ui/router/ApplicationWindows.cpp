@@ -33,7 +33,7 @@ constexpr Fixed fixedWindows[] = {
     {"talk", "Talk", 440, 300, false, false, "TalkView"},
     {"siriguide", "Talk with Siri", 640, 660, true, false, "SiriGuideView"},
     {"household", "Household", 1200, 720, true, false, "HouseholdView"},
-    {"police", "Kobble Police Department", 520, 740, true, false, "PoliceView"},
+    {"police", "Kobble Police Department", 520, 740, true, false, "PoliceView", 440, 520},
     {"visitors", "Visitors and check-in", 1320, 680, true, false, "VisitorsView"},
     {"catalog", "All helpers", 1240, 780, true, false, "HelperCatalogView"},
     {"planner", "School planner", 820, 620, true, false, "PlannerView"},

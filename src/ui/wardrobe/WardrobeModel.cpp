@@ -26,13 +26,6 @@ void WardrobeModel::refresh() {
     Q_EMIT changed();
 }
 
-void WardrobeModel::poll() {
-    const auto now = port_.snapshot();
-    if (now == seen_.lock()) return;
-    seen_ = now;
-    refresh();
-}
-
 QString WardrobeModel::text(const QString& english) const { return wardrobeText(content::L(english.toStdString())); }
 
 QVariantList WardrobeModel::tabs() const {

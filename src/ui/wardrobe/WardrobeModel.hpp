@@ -30,8 +30,6 @@ public:
     struct Port {
         // The model's copy of the brain; null before there is a household.
         std::function<const brain::Brain*()> brain = [] { return static_cast<const brain::Brain*>(nullptr); };
-        // The model's household copy as a whole: a new one means the household changed.
-        std::function<std::shared_ptr<const void>()> snapshot = [] { return std::shared_ptr<const void>(); };
         std::function<render::PetLook(const brain::Pet&)> look = [](const brain::Pet&) { return render::PetLook(); };
         std::function<void(const core::Uuid&, const std::optional<std::string>&, std::string_view)> setOutfit =
             [](const core::Uuid&, const std::optional<std::string>&, std::string_view) {};
@@ -46,10 +44,8 @@ public:
     explicit WardrobeModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
 
     int revision() const { return revision_; }
+    // Redraws the window; told of every new copy of the model's household.
     void refresh();
-    // Redraws the window when the model's household was replaced since the last look; the open
-    // window asks while it is shown.
-    Q_INVOKABLE void poll();
 
     Q_INVOKABLE QString text(const QString& english) const;
     // The tabs: {value, label}.
@@ -78,7 +74,6 @@ private:
 
     Port port_;
     int revision_ = 0;
-    std::weak_ptr<const void> seen_;
 };
 
 } // namespace kobble::ui

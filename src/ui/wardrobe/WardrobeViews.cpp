@@ -33,7 +33,6 @@ WardrobeModel::Port wardrobePortOf(app::AppModel& model, WindowRouter& router) {
             const auto& engine = model.engine();
             return engine ? &engine->brain : nullptr;
         },
-        .snapshot = [&model] { return std::shared_ptr<const void>(model.engine()); },
         .look = [&model](const brain::Pet& pet) {
             const app::PetLooks looks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
             return looks.look(pet, false);
@@ -63,6 +62,8 @@ WardrobeModel::Port wardrobePortOf(app::AppModel& model, WindowRouter& router) {
 
 WardrobeViews::WardrobeViews(WindowRouter& router, app::AppModel& model) : model_(wardrobePortOf(model, router)) {
     registerWith(router, model_);
+    engineWatch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    model.watchEngine(engineWatch_);
 }
 
 void WardrobeViews::registerWith(WindowRouter& router, WardrobeModel& model) {

@@ -4,6 +4,9 @@
 
 #include <QQuickImageProvider>
 
+#include <functional>
+#include <memory>
+
 namespace kobble::app {
 class AppModel;
 }
@@ -36,6 +39,8 @@ public:
 
 private:
     WardrobeModel model_;
+    // Every new copy of the household redraws the open window.
+    std::shared_ptr<const std::function<void()>> engineWatch_;
 };
 
 // The window's port on the application model.

@@ -191,6 +191,25 @@ TEST_F(ZidaApp, TheAwayListSaysWhereAndWhenBack) {
     EXPECT_TRUE(away[1].toMap()["line"].toString().startsWith("On vacation at Lisbon, back at "));
 }
 
+TEST_F(ZidaApp, APetOnVacationSwapsPlacesWithAPetAtHomeOrOut) {
+    const QVariantList rows = model.vacation();
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap row = rows[0].toMap();
+    EXPECT_EQ(row["id"].toString(), world.idText(6));
+    std::vector<QString> swaps;
+    for (const QVariant& swap : row["swaps"].toList()) swaps.push_back(swap.toMap()["id"].toString());
+    // Not the pet in the box, nor those away on a trip.
+    EXPECT_EQ(swaps, (std::vector{world.idText(0), world.idText(1), world.idText(2), world.idText(5), world.idText(7),
+                                  world.idText(8)}));
+    EXPECT_EQ(row["swaps"].toList()[2].toMap()["label"].toString(),
+              "Send " + QString::fromStdString(world.pet(2).name) + " instead");
+
+    model.swapVacation(world.idText(6), world.idText(2));
+    model.swapVacation(world.idText(6), world.idText(6)); // a pet never swaps with itself
+    model.swapVacation(world.idText(6), "not an id");
+    EXPECT_EQ(world.swapped, (std::vector<std::pair<core::Uuid, core::Uuid>>{{world.id(6), world.id(2)}}));
+}
+
 TEST_F(ZidaApp, ACallBackShowsHowItWentUntilClosed) {
     EXPECT_FALSE(model.callBackOutcome().isValid());
     model.callBack(world.idText(4));

@@ -79,9 +79,12 @@ void CaseDesk::ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling) {
 }
 
 bool CaseDesk::canSendOfficer(const brain::PetCase& petCase) const {
-    const auto& brain = roads_.brain();
+    return canSendOfficer(roads_.brain(), *justice_, petCase);
+}
+
+bool CaseDesk::canSendOfficer(const brain::Brain& brain, const Justice& justice, const brain::PetCase& petCase) {
     return petCase.status == brain::CaseStatus::open && brain.isOnScreen(petCase.reporter) &&
-           brain.isOnScreen(petCase.accused) && justice_->policeCanCome(brain);
+           brain.isOnScreen(petCase.accused) && justice.policeCanCome(brain);
 }
 
 CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const content::Belonging& belonging) const {

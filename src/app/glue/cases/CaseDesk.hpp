@@ -46,6 +46,9 @@ public:
     void answerCase(const core::Uuid& caseID, brain::CaseAnswer answer);
     void ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling);
     bool canSendOfficer(const brain::PetCase& petCase) const;
+    // The same test on any brain: the case is open, both pets are on the desktop and the police may
+    // come. The police window asks it of the model's copy.
+    static bool canSendOfficer(const brain::Brain& brain, const Justice& justice, const brain::PetCase& petCase);
     LoanOptions loanCaseOptions(const content::Belonging& belonging) const;
 
 private:

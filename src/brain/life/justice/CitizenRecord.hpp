@@ -4,6 +4,7 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct CitizenRecord {
     std::optional<std::vector<CourtEntry>> court;
 
     // Nothing worth keeping on file; `lastFuss` plays no part.
+    // The false alarms as they are counted for the user: rounded, halves away from zero.
+    int falseAlarmCount() const { return static_cast<int>(std::lround(falseAlarms)); }
+
     bool isBlank() const {
         return menace < 0.05 && good < 0.05 && falseAlarms < 0.05 && (!court || court->empty());
     }

@@ -18,6 +18,20 @@ std::string label(CourtRuling ruling) {
     return {};
 }
 
+std::string CourtEntry::judgeTitle() const { return content::L("Judge {name}", {{"name", judge}}); }
+
+std::string CourtEntry::when(int today) const {
+    const int distance = today - day;
+    if (distance <= 0) return content::L("today");
+    if (distance == 1) return content::L("yesterday");
+    return content::L("{count} days ago", {{"count", std::to_string(distance)}});
+}
+
+std::string CourtEntry::line(int today) const {
+    return content::L("{ruling} · {judge} · {when}",
+                      {{"ruling", label(ruling)}, {"judge", judgeTitle()}, {"when", when(today)}});
+}
+
 } // namespace kobble::brain
 
 KOBBLE_CODEC_DEFINE(kobble::brain::CourtEntry);

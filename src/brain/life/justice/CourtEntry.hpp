@@ -30,6 +30,13 @@ struct CourtEntry {
     // Set once the sentence has been served.
     std::optional<bool> finished;
 
+    // "Judge Maple".
+    std::string judgeTitle() const;
+    // "today", "yesterday" or "3 days ago", from the household's pet day.
+    std::string when(int today) const;
+    // "Community service · Judge Maple · 3 days ago".
+    std::string line(int today) const;
+
     bool operator==(const CourtEntry&) const = default;
     template <class Self = CourtEntry>
     static constexpr auto fields() {

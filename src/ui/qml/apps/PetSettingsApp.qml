@@ -14,9 +14,6 @@ Column {
 
     function value(field) { revision; return petSettings.value(field) }
 
-    // The household comes back from the brain after a choice.
-    Timer { interval: 250; running: true; repeat: true; onTriggered: petSettings.poll() }
-
     objectName: "petSettingsApp"
     width: parent ? parent.width : 380
     spacing: 0

@@ -109,6 +109,7 @@ Column {
         }
     }
     AwayNow { width: parent.width }
+    VacationList { width: parent.width }
     VisitorSection { width: parent.width }
     ComfortCard { width: parent.width }
 }

@@ -25,9 +25,6 @@ Rectangle {
     implicitWidth: 860
     implicitHeight: 700
 
-    // The household comes back from the brain after each change.
-    Timer { interval: 250; running: true; repeat: true; onTriggered: wardrobe.poll() }
-
     Rectangle {
         id: column
         width: 118

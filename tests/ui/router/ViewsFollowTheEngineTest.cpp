@@ -1,0 +1,90 @@
+#include "app/fixtures/ModelFixture.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/fixtures/Canvas.hpp"
+#include "ui/petsettings/PetSettingsViews.hpp"
+#include "ui/pets/PetsViews.hpp"
+#include "ui/police/PoliceViews.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/wardrobe/WardrobeViews.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+brain::BrainInput renamed(const app::AppModel& model, const std::string& name) {
+    return brain::BrainInput{brain::input::Rename{model.engine()->brain.household.zida.front().id, name}};
+}
+
+// A started model of three pets out.
+struct ViewsFollowTheEngine : ::testing::Test {
+    static void SetUpTestSuite() { render::test::ensureGuiApplication(); }
+
+    app::test::ModelFixture f;
+    app::AppModel& model = started();
+
+    app::AppModel& started() {
+        f.store(3);
+        app::AppModel& made = f.make();
+        made.start();
+        f.settle();
+        return made;
+    }
+};
+
+// Open windows redraw when the model has a new copy of the household, and only then: nothing
+// asks them four times a second.
+TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) {
+    ASSERT_TRUE(model.engine());
+    WindowRouter router(WindowRouter::Lookups{});
+    auto wardrobe = std::make_unique<WardrobeViews>(router, model);
+    auto petSettings = std::make_unique<PetSettingsViews>(router, model);
+    auto police = std::make_unique<PoliceViews>(router, model);
+    const int before[] = {wardrobe->model().revision(), petSettings->model().revision(), police->model().revision()};
+    f.settle();
+    EXPECT_EQ(wardrobe->model().revision(), before[0]) << "no new copy, no redraw";
+
+    model.act(renamed(model, "Bramble"));
+    f.settle();
+    EXPECT_GT(wardrobe->model().revision(), before[0]);
+    EXPECT_GT(petSettings->model().revision(), before[1]);
+    EXPECT_GT(police->model().revision(), before[2]);
+
+    // Closed views are forgotten: the next copy reaches only those still there.
+    wardrobe.reset();
+    police.reset();
+    const int settingsBefore = petSettings->model().revision();
+    model.act(renamed(model, "Clover"));
+    f.settle();
+    EXPECT_GT(petSettings->model().revision(), settingsBefore);
+    EXPECT_EQ(model.engine()->brain.household.zida.front().name, "Clover");
+}
+
+// The pets app's vacation list swaps a pet home from vacation with one sent away in its place.
+TEST_F(ViewsFollowTheEngine, TheVacationListSwapsThroughTheModel) {
+    ASSERT_TRUE(model.engine());
+    model.perform([](episodes::HouseholdEngine& engine) {
+        engine.brain.household.zida[0].status = brain::PetStatus{brain::PetStatus::Vacation{}};
+        return episodes::EngineEvents{};
+    });
+    f.settle();
+    WindowRouter router(WindowRouter::Lookups{});
+    PetsViews views(router, model, {});
+    const auto& zida = model.engine()->brain.household.zida;
+    const QString away = QString::fromStdString(zida[0].id.text());
+    const QString home = QString::fromStdString(zida[1].id.text());
+    ASSERT_EQ(views.zida().vacation().size(), 1);
+
+    views.zida().swapVacation(away, home);
+    f.settle();
+    const auto& now = model.engine()->brain.household.zida;
+    EXPECT_TRUE(now[0].status.is<brain::PetStatus::Home>()) << "home, not out: it comes out the usual ways";
+    EXPECT_TRUE(now[1].status.is<brain::PetStatus::Vacation>());
+    ASSERT_EQ(views.zida().vacation().size(), 1);
+    EXPECT_EQ(views.zida().vacation()[0].toMap()["id"].toString(), home);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
