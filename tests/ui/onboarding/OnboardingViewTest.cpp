@@ -25,6 +25,7 @@ struct OnboardingOnScreen {
     std::vector<app::DisplayChoice> displays;
     std::map<std::string, app::LeagueTeams> leagues;
     std::function<void(std::optional<std::string>)> folderAnswer;
+    std::string folderNotice;
     OnboardingModel model{{.flow = {.settings = [this] { return screen.world.settings; },
                                     .store = [this](app::AppSettings s) { screen.world.settings = std::move(s); },
                                     .content = [this]() -> const content::ContentBundle& { return *content; },
@@ -43,7 +44,8 @@ struct OnboardingOnScreen {
                                         .store = [this](std::optional<std::string> code) { languages.push_back(code); },
                                         .relaunch = [this] { ++relaunches; }},
                            .displays = [this] { return displays; },
-                           .bringHousehold = [this] { ++householdsBrought; }}};
+                           .bringHousehold = [this] { ++householdsBrought; },
+                           .folderNotice = [this] { return folderNotice; }}};
 
     explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light) : screen(look) {
         OnboardingViews::registerWith(screen.router, model, content);
@@ -288,6 +290,19 @@ TEST_F(OnboardingWindow, TheTricksStepAsksForTheScreenshotsFolder) {
     auto* button = screen.find("screenshotsFolder");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->property("text").toString(), "Shots");
+}
+
+TEST_F(OnboardingWindow, WithoutAFolderChooserThePromptSaysWhy) {
+    reach("tricks");
+    EXPECT_FALSE(shown(screen.find("folderNotice")));
+    ASSERT_TRUE(click("chooseFolder"));
+    folderNotice = "This desktop has no folder chooser.";
+    folderAnswer(std::nullopt);
+    screen.settle();
+    auto* notice = screen.find("folderNotice");
+    ASSERT_TRUE(shown(notice));
+    EXPECT_EQ(notice->property("text").toString(), "This desktop has no folder chooser.");
+    EXPECT_TRUE(shown(screen.find("screenshotsPrompt"))) << "no folder yet";
 }
 
 TEST_F(OnboardingWindow, TwoDisplaysGiveTheHouseholdAndEachPetAHome) {

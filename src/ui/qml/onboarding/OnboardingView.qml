@@ -838,6 +838,10 @@ Rectangle {
                         Text { width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
                                text: view.t("Screenshots are only caught from the folder you choose, often the Desktop.")
                                font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
+                        Text { objectName: "folderNotice"; width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
+                               visible: text !== ""
+                               text: view.rev >= 0 ? onboardingModel.folderNotice() : ""
+                               font: theme.font(12.5, "regular"); color: theme.colors.warmInk }
                     }
                     PillButton {
                         id: chooseFolder
