@@ -83,7 +83,11 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
 
 OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
     : model_(onboardingPortOf(model, withBackups(std::move(desktop), router))),
-      teamsWatch_(std::make_shared<const std::function<void()>>([this] { model_.refresh(); })) {
+      // Queued: a load starts while the step reads the teams, and its news must not redraw
+      // the step inside that read.
+      teamsWatch_(std::make_shared<const std::function<void()>>([this] {
+          QMetaObject::invokeMethod(&model_, [this] { model_.refresh(); }, Qt::QueuedConnection);
+      })) {
     registerWith(router, model_, std::shared_ptr<const content::ContentBundle>(&model.content(), [](const auto*) {}));
     model.scoreTeams().watch(teamsWatch_);
 }
