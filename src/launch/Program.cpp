@@ -306,9 +306,9 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
                 if (!unexpected) return std::nullopt;
                 return unexpected->trail;
             },
-            .exportDiagnostics = [reveal] {
+            .exportDiagnostics = [reveal](const std::optional<std::filesystem::path>& chosen) {
                 auto& diagnostics = platform::Diagnostics::shared();
-                const auto target = ui::freshDocument("Kobble diagnostics", ".zip");
+                const auto target = chosen ? *chosen : ui::freshDocument("Kobble diagnostics", ".zip");
                 if (const auto written = diagnostics.exportArchive(target); !written) {
                     core::log(core::LogLevel::info, "diagnostics", written.error());
                     return content::L("Couldn't export the diagnostics.");
