@@ -14,7 +14,7 @@ namespace kobble::ui {
 namespace {
 
 constexpr std::string_view noChooserText =
-    "This desktop has no folder chooser Kobble can open, so screenshots aren't caught for now. Downloads still are.";
+    "No folder chooser opens on this desktop, so screenshots aren't caught yet.";
 
 } // namespace
 

@@ -296,13 +296,14 @@ TEST_F(OnboardingWindow, WithoutAFolderChooserThePromptSaysWhy) {
     reach("tricks");
     EXPECT_FALSE(shown(screen.find("folderNotice")));
     ASSERT_TRUE(click("chooseFolder"));
-    folderNotice = "This desktop has no folder chooser.";
+    folderNotice = "No folder chooser opens on this desktop, so screenshots aren't caught yet.";
     folderAnswer(std::nullopt);
     screen.settle();
     auto* notice = screen.find("folderNotice");
     ASSERT_TRUE(shown(notice));
-    EXPECT_EQ(notice->property("text").toString(), "This desktop has no folder chooser.");
+    EXPECT_EQ(notice->property("text").toString(), QString::fromStdString(folderNotice));
     EXPECT_TRUE(shown(screen.find("screenshotsPrompt"))) << "no folder yet";
+    screen.keep("onboarding-tricks-no-chooser");
 }
 
 TEST_F(OnboardingWindow, TwoDisplaysGiveTheHouseholdAndEachPetAHome) {
