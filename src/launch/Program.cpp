@@ -10,6 +10,7 @@
 #include "app/held/LiveHeldItems.hpp"
 #include "app/plans/LivePlanner.hpp"
 #include "app/scores/HubScores.hpp"
+#include "app/scores/ScoreTeamsAnswer.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "content/bundle/AppConfig.hpp"
@@ -28,12 +29,14 @@
 #include "platform/launch/Relaunch.hpp"
 #include "platform/launch/ServiceAddress.hpp"
 #include "platform/network/HttpUsagePingSender.hpp"
+#include "platform/network/ScoresGet.hpp"
 #include "platform/notifications/DesktopShell.hpp"
 #include "platform/held/HeldItemSecrets.hpp"
 #include "platform/held/QtHeldClipboard.hpp"
 #include "platform/held/QtHeldPreviews.hpp"
 #include "platform/plans/CalendarLinkSecrets.hpp"
 #include "platform/plans/QtCalendarFetch.hpp"
+#include "platform/portal/PortalFileChooser.hpp"
 #include "platform/secrets/SecretServiceStore.hpp"
 #include "platform/session/LogindSession.hpp"
 #include "platform/signals/weather/ProxyWeatherProvider.hpp"
@@ -117,7 +120,12 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      .router = std::move(router),
                      .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
                                                                        std::move(redrawIcon)),
-                     .scores = std::make_shared<app::HubScores>(signals)},
+                     .scores = std::make_shared<app::HubScores>(
+                         signals,
+                         platform::scoresGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{
+                             .bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = 15'000})),
+                         service.serviceBase),
+                     .files = std::make_shared<platform::PortalFileChooser>()},
         .content = content.bundle,
         .main = &main,
         .backupPassword = std::make_shared<app::FallbackSecretStore>(
@@ -298,9 +306,9 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
                 if (!unexpected) return std::nullopt;
                 return unexpected->trail;
             },
-            .exportDiagnostics = [reveal] {
+            .exportDiagnostics = [reveal](const std::optional<std::filesystem::path>& chosen) {
                 auto& diagnostics = platform::Diagnostics::shared();
-                const auto target = ui::freshDocument("Kobble diagnostics", ".zip");
+                const auto target = chosen ? *chosen : ui::freshDocument("Kobble diagnostics", ".zip");
                 if (const auto written = diagnostics.exportArchive(target); !written) {
                     core::log(core::LogLevel::info, "diagnostics", written.error());
                     return content::L("Couldn't export the diagnostics.");

@@ -6,6 +6,7 @@
 #include "app/network/NetworkUses.hpp"
 #include "app/onboarding/OnboardingAnswers.hpp"
 #include "app/permissions/Permissions.hpp"
+#include "app/scores/ScoreTeams.hpp"
 #include "app/secrets/SecretStore.hpp"
 #include "app/services/Services.hpp"
 #include "app/session/SystemEvents.hpp"
@@ -245,6 +246,19 @@ public:
     void turnOnHelpers(PermissionNeed need);
     void openPrivacySettings(PermissionNeed need);
 
+    // --- the scores service's teams (AppModelScores.cpp) ---
+    // Loads a league's teams; `done` gets how the load ended.
+    void loadScoreTeams(const std::string& league, bool force, std::function<void(ScoreTeamsLoad)> done = {});
+    // The teams loaded so far, the loads under way and the last problem; views watch it.
+    ScoreTeams& scoreTeams() { return scoreTeams_; }
+
+    // --- chosen folders (AppModelFolders.cpp) ---
+    // Asks the user for the folder the pets watch for screenshots, starting at `startAt`; a folder
+    // chosen is kept for the screenshots source and its path handed on (the caller keeps its
+    // name in the settings). A cancelled choice, or a path that is no folder, keeps what was.
+    void pickScreenshotsFolder(std::optional<std::string> startAt, std::function<void(FileChosen)> chosen);
+    static constexpr std::string_view screenshotsBookmark = "screenshots";
+
     // --- state ---
     const AppSettings& settings() const { return settings_; }
     // The user asked for a calm day, and it is still that pet day.
@@ -398,6 +412,11 @@ private:
 
     // usage
     UsageTracker usage_;
+
+    ScoreTeams scoreTeams_{{.isOnline = [this] { return isOnline(); },
+                            .fetch = [this](const std::string& league, std::function<void(std::optional<ScoresReply>)> done) {
+                                services_.scores->fetchTeams(league, std::move(done));
+                            }}};
 
     // Jobs that come back on the main queue check it, so none touches a model that is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

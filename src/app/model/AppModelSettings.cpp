@@ -88,7 +88,13 @@ void AppModel::updateSources() {
     };
     if (!isOnline()) std::ranges::for_each(NetworkUses::networkSources(), drop);
     std::ranges::for_each(pausedSourceKinds(), drop);
-    services_.hub->setNeeded(needed, services_.helpers->sourceConfig());
+    signals::SourceConfig config = services_.helpers->sourceConfig();
+    // The folder the user chose, by the path kept when they chose it.
+    if (settings_.screenshotsFolder && db_) {
+        if (const auto kept = db_->bookmark(screenshotsBookmark); kept && *kept)
+            config.screenshotsBookmark = std::string((*kept)->begin(), (*kept)->end());
+    }
+    services_.hub->setNeeded(needed, config);
 }
 
 void AppModel::applyHiding() {

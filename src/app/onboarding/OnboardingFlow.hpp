@@ -68,7 +68,8 @@ public:
         std::function<void(core::Kind)> playSample = [](core::Kind) {};
         // A league's teams as the model holds them; asking starts loading those it lacks.
         std::function<LeagueTeams(const std::string& league)> leagueTeams = [](const std::string&) { return LeagueTeams{}; };
-        // Asks the user for the screenshots folder; `chosen` gets its path, or none when cancelled.
+        // Asks the user for the screenshots folder; `chosen` gets its path once the model keeps it
+        // for the screenshots source, or none when cancelled or no chooser opened.
         std::function<void(std::function<void(std::optional<std::string> path)> chosen)> pickFolder =
             [](const std::function<void(std::optional<std::string>)>&) {};
     };

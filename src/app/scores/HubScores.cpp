@@ -3,6 +3,7 @@
 #include "app/services/SignalHub.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 namespace kobble::app {
 
@@ -18,7 +19,35 @@ ScoreGame told(const signals::ScoreGame& game, std::optional<std::string> clock)
             .clock = std::move(clock)};
 }
 
+// Every byte outside the unreserved set percent-encoded, as a query value must be; by its value,
+// not through the process locale.
+std::string queryValue(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (letterOrDigit || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += hex[byte >> 4];
+            encoded += hex[byte & 0xF];
+        }
+    }
+    return encoded;
+}
+
 } // namespace
+
+std::string HubScores::teamsURL(const std::string& serviceBase, const std::string& league) {
+    return serviceBase + (serviceBase.ends_with('/') ? "" : "/") + "v1/scores/teams?league=" + queryValue(league);
+}
+
+void HubScores::fetchTeams(const std::string& league, std::function<void(std::optional<ScoresReply>)> done) {
+    if (!get_ || !serviceBase_) return done(std::nullopt);
+    get_(teamsURL(*serviceBase_, league), std::move(done));
+}
 
 std::vector<ScoreGame> HubScores::liveGames(core::Date now) const {
     std::vector<ScoreGame> live;

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "app/settings/AppSettings.hpp"
-#include "content/text/Localization.hpp"
+#include "app/services/Scores.hpp"
 #include "helpers/scores/FollowedTeams.hpp"
 
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::app {
@@ -18,12 +23,55 @@ struct LeagueTeams {
     bool operator==(const LeagueTeams&) const = default;
 };
 
-// The teams the model holds for the league. Fetching them from the scores service is the scores
-// glue's, not built yet: until it is, no league has teams to list, and offline says why.
-inline LeagueTeams scoreTeams(const AppSettings& settings, const std::string& /*league*/) {
-    if (settings.networkMode == NetworkMode::offline)
-        return {.teams = {}, .loading = false, .problem = content::L("Live scores need Online mode (Settings › Privacy).")};
-    return {};
-}
+// How a load of a league's teams ended: `kept` when nothing was asked (held already, or a load of
+// it is under way) or the answer came too late to matter.
+enum class ScoreTeamsLoad { loaded, kept, busy, failed, offline };
+
+// The leagues' teams loaded from the scores service so far, kept in memory for the life of the
+// program, with the loads under way and what went wrong last. Main thread only.
+class ScoreTeams {
+public:
+    static constexpr std::string_view offlineText = "Live scores need Online mode (Settings › Privacy).";
+    static constexpr std::string_view busyText = "The football data is busy right now. Try again in a moment.";
+    static constexpr std::string_view failedText = "The teams can't load right now. Check your connection and try again.";
+
+    struct Port {
+        std::function<bool()> isOnline;
+        std::function<void(const std::string& league, std::function<void(std::optional<ScoresReply>)> done)> fetch;
+    };
+
+    explicit ScoreTeams(Port port) : port_(std::move(port)) {}
+
+    // Unless forced, a league held already is kept. Offline only says why; otherwise the league's
+    // teams are asked for once at a time, and a failure keeps the teams held before.
+    void load(const std::string& league, bool force, std::function<void(ScoreTeamsLoad)> done = {});
+
+    const std::map<std::string, std::vector<helpers::FollowedTeam>>& teams() const { return teams_; }
+    const std::set<std::string>& loading() const { return loading_; }
+    const std::optional<std::string>& problem() const { return problem_; }
+    const std::optional<std::string>& problemLeague() const { return problemLeague_; }
+    bool busy() const { return busy_; }
+    // What a picker shows for the league.
+    LeagueTeams of(const std::string& league) const;
+
+    // Told after each change of what is held, loading or wrong; a watcher that is gone is dropped.
+    void watch(std::weak_ptr<const std::function<void()>> watcher) { watchers_.push_back(std::move(watcher)); }
+
+private:
+    void answered(const std::string& league, const std::optional<ScoresReply>& reply,
+                  const std::function<void(ScoreTeamsLoad)>& done);
+    [[nodiscard]] bool setProblem(std::optional<std::string> problem, std::optional<std::string> league, bool busy);
+    void changed();
+
+    Port port_;
+    std::map<std::string, std::vector<helpers::FollowedTeam>> teams_;
+    std::set<std::string> loading_;
+    std::optional<std::string> problem_;
+    std::optional<std::string> problemLeague_;
+    bool busy_ = false;
+    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    // Answers that come back after this is gone find nothing to change.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
 
 } // namespace kobble::app

@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,15 @@ struct ScoreGame {
     bool operator==(const ScoreGame&) const = default;
 };
 
-// Live scores of the user's teams. This object stands in where no signal hub runs: no game is
-// live or coming up.
+// An answer of the scores service: its HTTP status and body.
+struct ScoresReply {
+    int status = 0;
+    std::string body;
+    bool operator==(const ScoresReply&) const = default;
+};
+
+// Live scores of the user's teams and the service's lists. This object stands in where no signal
+// hub runs and no service is configured: no game is live or coming up, and no list answers.
 class Scores {
 public:
     virtual ~Scores() = default;
@@ -28,6 +36,11 @@ public:
     virtual std::vector<ScoreGame> liveGames(core::Date /*now*/) const { return {}; }
     // The games coming up, soonest first.
     virtual std::vector<ScoreGame> upcomingGames() const { return {}; }
+    // Asks the service for a league's teams; `done` runs once, on the main thread, with the
+    // answer, or none when none came.
+    virtual void fetchTeams(const std::string& /*league*/, std::function<void(std::optional<ScoresReply>)> done) {
+        done(std::nullopt);
+    }
 };
 
 } // namespace kobble::app

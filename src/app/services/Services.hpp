@@ -6,6 +6,7 @@
 #include "app/services/ContentPacks.hpp"
 #include "app/services/Deliveries.hpp"
 #include "app/services/Dialogue.hpp"
+#include "app/services/FileChooser.hpp"
 #include "app/services/Friends.hpp"
 #include "app/services/GroupLife.hpp"
 #include "app/services/HeldItems.hpp"
@@ -59,6 +60,7 @@ struct Services {
     Service<StageChases> stageChases;
     Service<Planner> planner;
     Service<ContentPacks> contentPacks;
+    Service<FileChooser> files;
 };
 
 // Stands for any Service<T> in an initializer of Services.

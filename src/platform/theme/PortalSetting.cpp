@@ -1,13 +1,15 @@
 #include "platform/theme/PortalSetting.hpp"
 
+#include "platform/portal/PortalNames.hpp"
+
 #include <QDBusMessage>
 
 namespace kobble::platform {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString& portalService = portal::service;
+const QString& portalPath = portal::path;
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 // Start-up must not hang on a bus that does not answer.
 constexpr int readTimeoutMs = 500;

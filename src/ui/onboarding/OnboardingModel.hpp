@@ -31,6 +31,8 @@ public:
         std::function<std::vector<app::DisplayChoice>()> displays = [] { return std::vector<app::DisplayChoice>{}; };
         // "Already use Kobble on another computer?": where a household is brought over.
         std::function<void()> bringHousehold = [] {};
+        // Why the screenshots folder could not be asked for; empty while nothing went wrong.
+        std::function<std::string()> folderNotice = [] { return std::string(); };
     };
 
     explicit OnboardingModel(Port port, QObject* parent = nullptr);
@@ -39,6 +41,8 @@ public:
     app::OnboardingFlow& flow() { return *flow_; }
 
     Q_INVOKABLE void restart();
+    // Something the steps read changed outside the flow (a league's teams came).
+    void refresh() { bump(); }
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
 
     // --- the bar ---
@@ -97,6 +101,7 @@ public:
     Q_INVOKABLE QVariant petHome(const QString& pet) const;
     Q_INVOKABLE void setPetHome(const QString& pet, const QVariant& display);
     Q_INVOKABLE void pickScreenshotsFolder();
+    Q_INVOKABLE QString folderNotice() const { return QString::fromStdString(port_.folderNotice()); }
     // The permission shown: {id, title, why, symbol}; empty when there is none.
     Q_INVOKABLE QVariantMap permission() const;
     Q_INVOKABLE void allow(const QString& id);

@@ -2,12 +2,22 @@
 
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "content/text/Localization.hpp"
 #include "ui/onboarding/StarterPortraits.hpp"
 #include "ui/onboarding/TrickPictures.hpp"
 #include "ui/router/SettingsTab.hpp"
 #include "ui/router/WindowRouter.hpp"
 
+#include <QStandardPaths>
+
 namespace kobble::ui {
+
+namespace {
+
+constexpr std::string_view noChooserText =
+    "No folder chooser opens on this desktop, so screenshots aren't caught yet.";
+
+} // namespace
 
 OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::Desktop desktop) {
     app::OnboardingFlow::Port flow{
@@ -37,12 +47,26 @@ OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::De
         .close = [&model] { model.services().router->close("onboarding"); },
         .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
         .playSample = std::move(desktop.playSample),
-        .leagueTeams = [&model](const std::string& league) { return app::scoreTeams(model.settings(), league); },
+        // Asking for a league starts its load; the window redraws when it ends (see OnboardingViews).
+        .leagueTeams = [&model](const std::string& league) {
+            model.loadScoreTeams(league, false);
+            return model.scoreTeams().of(league);
+        },
+    };
+    auto notice = std::make_shared<std::string>();
+    flow.pickFolder = [&model, notice](std::function<void(std::optional<std::string>)> chosen) {
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        model.pickScreenshotsFolder(desktop.isEmpty() ? std::nullopt : std::optional(desktop.toStdString()),
+                                    [notice, chosen = std::move(chosen)](app::FileChosen answer) {
+                                        *notice = answer ? std::string() : content::L(noChooserText);
+                                        chosen(answer ? *answer : std::nullopt);
+                                    });
     };
     return {.flow = std::move(flow),
             .language = std::move(desktop.language),
             .displays = [&model] { return model.connectedDisplays(); },
-            .bringHousehold = std::move(desktop.bringHousehold)};
+            .bringHousehold = std::move(desktop.bringHousehold),
+            .folderNotice = [notice] { return *notice; }};
 }
 
 OnboardingViews::Desktop OnboardingViews::withBackups(Desktop desktop, WindowRouter& router) {
@@ -60,8 +84,14 @@ void OnboardingViews::registerWith(WindowRouter& router, OnboardingModel& model,
 }
 
 OnboardingViews::OnboardingViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
-    : model_(onboardingPortOf(model, withBackups(std::move(desktop), router))) {
+    : model_(onboardingPortOf(model, withBackups(std::move(desktop), router))),
+      // Queued: a load starts while the step reads the teams, and its news must not redraw
+      // the step inside that read.
+      teamsWatch_(std::make_shared<const std::function<void()>>([this] {
+          QMetaObject::invokeMethod(&model_, [this] { model_.refresh(); }, Qt::QueuedConnection);
+      })) {
     registerWith(router, model_, std::shared_ptr<const content::ContentBundle>(&model.content(), [](const auto*) {}));
+    model.scoreTeams().watch(teamsWatch_);
 }
 
 } // namespace kobble::ui

@@ -38,6 +38,8 @@ private:
     static Desktop withBackups(Desktop desktop, WindowRouter& router);
 
     OnboardingModel model_;
+    // A league's teams that come in redraw the open window.
+    std::shared_ptr<const std::function<void()>> teamsWatch_;
 };
 
 // The window's port on the application model.

@@ -70,14 +70,14 @@ std::optional<std::string> restoreAtNextStart(const persistence::BackupFile& bac
     return std::nullopt;
 }
 
-bool exportTo(persistence::AppDatabase& db, const fs::path& target) {
+bool exportTo(persistence::AppDatabase& db, const fs::path& target, ExistingFile existing) {
     const auto document = db.exportJSON();
     if (!document) {
         logged("The household could not be exported", document.error());
         return false;
     }
     std::error_code error;
-    if (fs::exists(target, error)) return false;
+    if (existing == ExistingFile::keep && fs::exists(target, error)) return false;
     QSaveFile out(QString::fromStdString(target.string()));
     const auto size = static_cast<qint64>(document->size());
     return out.open(QIODevice::WriteOnly) && out.write(document->data(), size) == size && out.commit();

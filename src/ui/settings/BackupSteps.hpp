@@ -23,8 +23,11 @@ namespace kobble::ui::backupSteps {
                           const std::optional<std::string>& password);
 // Asks for the backup at the next start; else the sentence saying why not.
 [[nodiscard]] std::optional<std::string> restoreAtNextStart(const persistence::BackupFile& backup);
-// The household export written at `target`, replacing nothing; false when nothing was written.
-[[nodiscard]] bool exportTo(persistence::AppDatabase& db, const std::filesystem::path& target);
+// The household export written at `target`; a file there is replaced only when the user chose to
+// (a chooser asked them). False when nothing was written.
+enum class ExistingFile { keep, replace };
+[[nodiscard]] bool exportTo(persistence::AppDatabase& db, const std::filesystem::path& target,
+                            ExistingFile existing = ExistingFile::keep);
 // The JSON files of the folders that hold a household export, newest first; only the newest 40
 // are read, each within the size an export may have.
 std::vector<std::filesystem::path> findExports(const std::vector<std::filesystem::path>& folders);

@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QLocale>
 
 #include <algorithm>
@@ -69,8 +70,39 @@ void BackupsModel::askRestore(int index) {
 }
 
 void BackupsModel::exportData() {
-    message_ = QString::fromStdString(port_.exportData());
-    update();
+    const app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,
+                           .title = content::L("Export my data"),
+                           .acceptLabel = content::L("Export"),
+                           .startFolder = std::nullopt,
+                           .suggestedName = content::L("Kobble data.json"),
+                           .filters = {{content::L("Kobble export"), {"*.json"}}}};
+    port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
+        if (!self || (chosen && !*chosen)) return;
+        self->message_ = QString::fromStdString(
+            self->port_.exportData(chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt));
+        self->update();
+    });
+}
+
+void BackupsModel::chooseImport() {
+    if (replacing_) return;
+    const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
+                           .title = content::L("An “Export my data” file from Kobble"),
+                           .acceptLabel = content::L("Import"),
+                           .startFolder = std::nullopt,
+                           .suggestedName = std::nullopt,
+                           .filters = {{content::L("Kobble export"), {"*.json", "*.kobbleexport"}}}};
+    port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
+        if (!self || self->replacing_) return;
+        if (!chosen) {
+            Q_EMIT self->exportsListed();
+            return;
+        }
+        if (!*chosen) return;
+        // The user chose it in the desktop's own chooser: it is offered as the tab's lists are.
+        self->offered_ = {std::filesystem::path(**chosen)};
+        self->askImport(QString::fromStdString(**chosen));
+    });
 }
 
 QVariantList BackupsModel::importChoices() {

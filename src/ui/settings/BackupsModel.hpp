@@ -2,6 +2,7 @@
 
 // moc cannot read the standard concepts header the dates pull in; it needs none of these types.
 #ifndef Q_MOC_RUN
+#include "app/services/FileChooser.hpp"
 #include "persistence/backups/BackupFile.hpp"
 #endif
 
@@ -37,8 +38,15 @@ public:
         // Restores at the next start and starts again; else the sentence saying why not.
         std::function<std::optional<std::string>(const persistence::BackupFile&)> restore =
             [](const persistence::BackupFile&) { return std::optional<std::string>(); };
-        // Writes the export and says where it went, or why it could not.
-        std::function<std::string()> exportData = [] { return std::string(); };
+        // Asks the user for a file through the desktop's chooser.
+        std::function<void(const app::FileAsk&, std::function<void(app::FileChosen)>)> chooseFile =
+            [](const app::FileAsk&, const std::function<void(app::FileChosen)>& done) {
+                done(std::unexpected(app::FileChooserError::unavailable));
+            };
+        // Writes the export where the user chose (none: into the documents folder under a fresh
+        // name) and says where it went, or why it could not.
+        std::function<std::string(const std::optional<std::filesystem::path>& target)> exportData =
+            [](const std::optional<std::filesystem::path>&) { return std::string(); };
         // The export files the user may import, newest first.
         std::function<std::vector<std::filesystem::path>()> importFiles = [] { return std::vector<std::filesystem::path>(); };
         // Imports at the next start and starts again; else the sentence saying why not.
@@ -61,7 +69,11 @@ public:
     Q_INVOKABLE QVariantList backups() const;
     Q_INVOKABLE void backupNow();
     Q_INVOKABLE void askRestore(int index);
+    // Asks where the export goes; a cancelled choice writes nothing.
     Q_INVOKABLE void exportData();
+    // Asks for the export to import; a chosen file waits for a yes. Without a chooser the tab
+    // lists the exports it finds instead (`exportsListed`).
+    Q_INVOKABLE void chooseImport();
     // Looks for export files: {value, label} of each; empty when there are none.
     Q_INVOKABLE QVariantList importChoices();
     Q_INVOKABLE void askImport(const QString& file);
@@ -70,6 +82,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void exportsListed();
 
 private:
     void update();

@@ -66,10 +66,17 @@ BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> rel
             if (!refused) relaunch();
             return refused;
         },
-        .exportData = [&model] {
+        // The chooser opens in the documents folder, where exports went before there was one.
+        .chooseFile = [&model](app::FileAsk ask, std::function<void(app::FileChosen)> done) {
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (!ask.startFolder && !documents.isEmpty()) ask.startFolder = documents.toStdString();
+            model.services().files->choose(ask, std::move(done));
+        },
+        .exportData = [&model](const std::optional<fs::path>& chosen) {
             const auto& db = model.database();
-            const fs::path target = freshDocument("Kobble export", ".json");
-            if (!db || !backupSteps::exportTo(*db, target)) return content::L("Couldn't export your data.");
+            const fs::path target = chosen ? *chosen : freshDocument("Kobble export", ".json");
+            const auto existing = chosen ? backupSteps::ExistingFile::replace : backupSteps::ExistingFile::keep;
+            if (!db || !backupSteps::exportTo(*db, target, existing)) return content::L("Couldn't export your data.");
             model.services().shell->reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
             return content::L("Saved “{file}” in {folder}.",
                               {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});

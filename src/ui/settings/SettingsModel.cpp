@@ -10,6 +10,7 @@
 #include "ui/settings/Snippets.hpp"
 
 #include <QClipboard>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QKeySequence>
 
@@ -450,6 +451,12 @@ std::string SettingsModel::trailEvent(std::string_view line) {
     if (blank == std::string_view::npos) return std::string(line);
     const auto event = line.find_first_not_of(' ', blank);
     return event == std::string_view::npos ? std::string(line) : std::string(line.substr(event));
+}
+
+void SettingsModel::exportDiagnostics() {
+    port_.exportDiagnostics([self = QPointer(this)](std::string note) {
+        if (self) Q_EMIT self->diagnosticsExported(QString::fromStdString(note));
+    });
 }
 
 QString SettingsModel::unexpectedNotice() const {

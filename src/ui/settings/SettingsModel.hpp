@@ -103,7 +103,10 @@ public:
         std::function<std::optional<std::vector<std::string>>()> unexpectedTrail = [] {
             return std::optional<std::vector<std::string>>();
         };
-        std::function<std::string()> exportDiagnostics = [] { return std::string(); };
+        // Writes the diagnostics where the user chooses; `done` gets where they went or why not,
+        // and is never called when the user cancelled.
+        std::function<void(std::function<void(std::string note)> done)> exportDiagnostics =
+            [](const std::function<void(std::string)>&) {};
         std::function<void()> showDiagnostics = [] {};
         // Integrations: a waiting update from a made-up agent, handed on as an agent's link is,
         // and the desktop's keyboard settings, where a key can be bound to a kobble verb.
@@ -200,7 +203,8 @@ public:
     Q_INVOKABLE bool packsChanged() const { return port_.packsChanged(); }
     Q_INVOKABLE QString licences() const;
     Q_INVOKABLE QString unexpectedNotice() const;
-    Q_INVOKABLE QString exportDiagnostics() { return QString::fromStdString(port_.exportDiagnostics()); }
+    // Its note comes with `diagnosticsExported`.
+    Q_INVOKABLE void exportDiagnostics();
     Q_INVOKABLE void showDiagnostics() { port_.showDiagnostics(); }
     // The event of a trail line, "2026-12-19T07:42:06Z chase started" giving "chase started": the
     // text after the first blank; a line without one is the event whole.
@@ -217,6 +221,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void diagnosticsExported(const QString& note);
 
 private:
     Port port_;

@@ -10,7 +10,9 @@
 #include "ui/router/WindowRouter.hpp"
 #include "ui/settings/KeyRecorder.hpp"
 
+#include <QDateTime>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 namespace kobble::ui {
 
@@ -88,7 +90,21 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .packsChanged = [&model] { return model.services().contentPacks->changedSinceStart(); },
         .licences = std::move(desktop.licences),
         .unexpectedTrail = std::move(desktop.unexpectedTrail),
-        .exportDiagnostics = std::move(desktop.exportDiagnostics),
+        .exportDiagnostics = [&model, write = std::move(desktop.exportDiagnostics)](std::function<void(std::string)> done) {
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            const app::FileAsk ask{
+                .kind = app::FileAsk::Kind::saveFile,
+                .title = content::L("Export diagnostics"),
+                .acceptLabel = content::L("Export"),
+                .startFolder = documents.isEmpty() ? std::nullopt : std::optional(documents.toStdString()),
+                .suggestedName = "Kobble diagnostics " +
+                                 QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toStdString() + ".zip",
+                .filters = {{content::L("Zip archive"), {"*.zip"}}}};
+            model.services().files->choose(ask, [write, done = std::move(done)](app::FileChosen chosen) {
+                if (chosen && !*chosen) return;
+                done(write(chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt));
+            });
+        },
         .showDiagnostics = std::move(desktop.showDiagnostics),
         .sendAgentTest = [&model] {
             model.services().helpers->agentUpdate(signals::AgentUpdate{.event = signals::AgentUpdate::Event::waiting,

@@ -51,7 +51,10 @@ public:
         std::function<std::optional<std::vector<std::string>>()> unexpectedTrail = [] {
             return std::optional<std::vector<std::string>>();
         };
-        std::function<std::string()> exportDiagnostics = [] { return std::string(); };
+        // Writes the diagnostics archive where the user chose (none: into the documents folder
+        // under a fresh name) and says where it went, or why it could not.
+        std::function<std::string(const std::optional<std::filesystem::path>& target)> exportDiagnostics =
+            [](const std::optional<std::filesystem::path>&) { return std::string(); };
         std::function<void()> showDiagnostics = [] {};
     };
 

@@ -22,21 +22,7 @@ constexpr auto serverPath = "/org/freedesktop/Notifications";
 
 // The arguments of each call of `method` the mock server had.
 std::vector<QVariantList> callsOf(const test::BusMock& server, const QString& method) {
-    std::vector<QVariantList> found;
-    const QDBusMessage answer = server.control(QString::fromLatin1(serverPath), QStringLiteral("GetMethodCalls"), {method});
-    if (answer.type() != QDBusMessage::ReplyMessage) return found;
-    const auto calls = qvariant_cast<QDBusArgument>(answer.arguments().front());
-    calls.beginArray();
-    while (!calls.atEnd()) {
-        quint64 at = 0;
-        QVariantList arguments;
-        calls.beginStructure();
-        calls >> at >> arguments;
-        calls.endStructure();
-        found.push_back(std::move(arguments));
-    }
-    calls.endArray();
-    return found;
+    return server.calls(QString::fromLatin1(serverPath), method);
 }
 
 // The summaries and bodies of the notifications the mock server was asked to show.

@@ -1,11 +1,11 @@
 #include "platform/signals/weather/PortalLocation.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
+#include "platform/portal/PortalNames.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/bus/fixtures/BusMock.hpp"
 
-#include <QDBusArgument>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ namespace KOBBLE_TEST_UNIT {
 using signals::PermissionStatus;
 using signals::RoughLocation;
 
-const QString portalName = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString& portalName = portal::service;
+const QString& portalPath = portal::path;
 const QString locationInterface = QStringLiteral("org.freedesktop.portal.Location");
 const QString connectionName = QStringLiteral("kobble-portal-location");
 
@@ -42,23 +42,6 @@ const QString startRefused = QStringLiteral(
     "self.AddObject(p, 'org.freedesktop.portal.Request', {}, [])\n"
     "get_object(p).EmitSignal('org.freedesktop.portal.Request', 'Response', 'ua{sv}', [dbus.UInt32(1), {}])\n"
     "ret = dbus.ObjectPath(p)");
-
-// The calls in dbusmock's answer to GetMethodCalls, a(tav).
-int countOf(const QDBusMessage& calls) {
-    const auto list = calls.arguments().front().value<QDBusArgument>();
-    int count = 0;
-    list.beginArray();
-    while (!list.atEnd()) {
-        qulonglong at = 0;
-        QVariantList arguments;
-        list.beginStructure();
-        list >> at >> arguments;
-        list.endStructure();
-        ++count;
-    }
-    list.endArray();
-    return count;
-}
 
 std::optional<LocationReader::Answer> locate(PortalLocation& portal) {
     std::optional<LocationReader::Answer> answer;
@@ -92,8 +75,7 @@ TEST(PortalLocationLive, AsksThePortalForATownAndEndsTheSessionAtTheFirstPlace) 
             // The session it made is closed: the portal stops asking for the place.
             const QString session = QStringLiteral("/org/freedesktop/portal/desktop/session/1_7/kobble_%1_1").arg(getpid());
             EXPECT_TRUE(test::runUntil([&] {
-                const QDBusMessage calls = portal.control(session, QStringLiteral("GetMethodCalls"), {QStringLiteral("Close")});
-                return calls.type() == QDBusMessage::ReplyMessage && countOf(calls) == 1;
+                return portal.calls(session, QStringLiteral("Close")).size() == 1;
             })) << c.what;
         }
         QDBusConnection::disconnectFromBus(connectionName);

@@ -25,6 +25,7 @@ struct OnboardingOnScreen {
     std::vector<app::DisplayChoice> displays;
     std::map<std::string, app::LeagueTeams> leagues;
     std::function<void(std::optional<std::string>)> folderAnswer;
+    std::string folderNotice;
     OnboardingModel model{{.flow = {.settings = [this] { return screen.world.settings; },
                                     .store = [this](app::AppSettings s) { screen.world.settings = std::move(s); },
                                     .content = [this]() -> const content::ContentBundle& { return *content; },
@@ -43,7 +44,8 @@ struct OnboardingOnScreen {
                                         .store = [this](std::optional<std::string> code) { languages.push_back(code); },
                                         .relaunch = [this] { ++relaunches; }},
                            .displays = [this] { return displays; },
-                           .bringHousehold = [this] { ++householdsBrought; }}};
+                           .bringHousehold = [this] { ++householdsBrought; },
+                           .folderNotice = [this] { return folderNotice; }}};
 
     explicit OnboardingOnScreen(render::AppearanceChoice look = render::AppearanceChoice::light) : screen(look) {
         OnboardingViews::registerWith(screen.router, model, content);
@@ -309,6 +311,20 @@ TEST_F(OnboardingWindow, TheTricksShowThePicksDoingThemOnTheStage) {
         ASSERT_GT(high, 0) << row.name;
         EXPECT_NEAR(wide / high, row.aspect, 0.01) << row.name;
     }
+}
+
+TEST_F(OnboardingWindow, WithoutAFolderChooserThePromptSaysWhy) {
+    reach("tricks");
+    EXPECT_FALSE(shown(screen.find("folderNotice")));
+    ASSERT_TRUE(click("chooseFolder"));
+    folderNotice = "No folder chooser opens on this desktop, so screenshots aren't caught yet.";
+    folderAnswer(std::nullopt);
+    screen.settle();
+    auto* notice = screen.find("folderNotice");
+    ASSERT_TRUE(shown(notice));
+    EXPECT_EQ(notice->property("text").toString(), QString::fromStdString(folderNotice));
+    EXPECT_TRUE(shown(screen.find("screenshotsPrompt"))) << "no folder yet";
+    screen.keep("onboarding-tricks-no-chooser");
 }
 
 TEST_F(OnboardingWindow, TwoDisplaysGiveTheHouseholdAndEachPetAHome) {

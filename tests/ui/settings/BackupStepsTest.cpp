@@ -86,6 +86,13 @@ TEST_F(Files, ExportsAreFoundByTheirContentsAndAnExportIsNeverWrittenOver) {
     const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(document.find("\"Kobble\""), std::string::npos) << document.substr(0, 200);
     EXPECT_FALSE(backupSteps::exportTo(*db, exported)) << "an existing file stays as it is";
+    {
+        std::ofstream(exported) << "older";
+    }
+    ASSERT_TRUE(backupSteps::exportTo(*db, exported, backupSteps::ExistingFile::replace)) << "the user chose to replace it";
+    std::ifstream again(exported);
+    EXPECT_NE(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()).find("\"Kobble\""),
+              std::string::npos);
     // A write that cannot happen is a failure, never a saved export.
     const fs::path nowhere = root / "no such folder" / "Kobble export.json";
     EXPECT_FALSE(backupSteps::exportTo(*db, nowhere));

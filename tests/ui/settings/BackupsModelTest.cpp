@@ -18,6 +18,9 @@ struct Folder {
     std::vector<fs::path> imported;
     bool makes = true;
     std::optional<std::string> refusal;
+    app::FileChosen chosen = std::unexpected(app::FileChooserError::unavailable);
+    std::vector<app::FileAsk> asked;
+    std::vector<std::optional<fs::path>> exportedTo;
 
     BackupsModel model() {
         return BackupsModel({.backups = [this] { return files; },
@@ -26,7 +29,14 @@ struct Folder {
                                  restored.push_back(backup.url);
                                  return refusal;
                              },
-                             .exportData = [] { return std::string("Saved “Kobble export.json” in Documents."); },
+                             .chooseFile = [this](const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
+                                 asked.push_back(ask);
+                                 done(chosen);
+                             },
+                             .exportData = [this](const std::optional<fs::path>& target) {
+                                 exportedTo.push_back(target);
+                                 return std::string("Saved “Kobble export.json” in Documents.");
+                             },
                              .importFiles = [this] { return exports; },
                              .importHousehold = [this](const fs::path& file) {
                                  imported.push_back(file);
@@ -119,6 +129,43 @@ TEST(BackupsModel, RefusalsAndResultsShowAsTheLastNote) {
     EXPECT_EQ(model.message(), "Saved “Kobble export.json” in Documents.");
     model.reset();
     EXPECT_EQ(model.message(), "") << "the tab shown again starts over";
+}
+
+TEST(BackupsModel, TheDesktopsChooserSaysWhereTheExportGoesAndWhichFileIsImported) {
+    using Chosen = app::FileChosen;
+    const Chosen none = std::unexpected(app::FileChooserError::unavailable);
+    struct Case {
+        const char* what;
+        Chosen chosen;
+        std::vector<std::optional<fs::path>> exportedTo; // what the export was told
+        QString confirming;                              // after choosing an import
+        int listed;                                      // times the tab listed the exports instead
+    };
+    const Case cases[] = {
+        {"chosen", Chosen(std::string("/media/usb/Kobble data.json")), {fs::path("/media/usb/Kobble data.json")}, "import", 0},
+        {"cancelled", Chosen(std::nullopt), {}, "", 0},
+        {"no chooser", none, {std::nullopt}, "", 1},
+    };
+    for (const Case& c : cases) {
+        Folder folder{.chosen = c.chosen};
+        auto model = folder.model();
+        int listed = 0;
+        QObject::connect(&model, &BackupsModel::exportsListed, [&listed] { ++listed; });
+        model.reset();
+        model.exportData();
+        EXPECT_EQ(folder.exportedTo, c.exportedTo) << c.what;
+        EXPECT_EQ(model.message().isEmpty(), c.exportedTo.empty()) << c.what << ": a cancelled export says nothing";
+        model.chooseImport();
+        EXPECT_EQ(model.confirming(), c.confirming) << c.what;
+        EXPECT_EQ(listed, c.listed) << c.what;
+        ASSERT_EQ(folder.asked.size(), 2u);
+        EXPECT_EQ(folder.asked[0].kind, app::FileAsk::Kind::saveFile);
+        EXPECT_EQ(folder.asked[0].suggestedName, "Kobble data.json");
+        EXPECT_EQ(folder.asked[1].kind, app::FileAsk::Kind::openFile);
+        if (c.confirming.isEmpty()) continue;
+        model.answer(true);
+        EXPECT_EQ(folder.imported, std::vector<fs::path>{"/media/usb/Kobble data.json"}) << c.what;
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -392,6 +392,21 @@ TEST_F(SettingsWindow, AnExportFoundInDocumentsIsImportedAfterAYes) {
     EXPECT_EQ(settings.relaunches, 1);
 }
 
+TEST_F(SettingsWindow, AnExportChosenInTheDesktopsChooserIsImportedAfterAYes) {
+    settings.show(SettingsTab::backups);
+    settings.chosenFile = std::nullopt;
+    ASSERT_TRUE(click("importHousehold"));
+    settings.screen.settle();
+    EXPECT_EQ(settings.backups.confirming(), "") << "a cancelled chooser asks nothing";
+    EXPECT_EQ(find("noExports"), nullptr) << "nor lists what it finds";
+
+    settings.chosenFile = std::string("/media/usb/Kobble data.json");
+    ASSERT_TRUE(click("importHousehold"));
+    settings.screen.settle();
+    ASSERT_TRUE(click("confirmYes"));
+    EXPECT_EQ(settings.replacedFrom, std::vector<std::filesystem::path>{"/media/usb/Kobble data.json"});
+}
+
 // A key as the X server reports it: Qt's key, the modifiers held and the keysym.
 void press(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers, quint32 keysym) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, 0, keysym, 0);

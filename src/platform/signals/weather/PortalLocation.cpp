@@ -1,6 +1,7 @@
 #include "platform/signals/weather/PortalLocation.hpp"
 
 #include "platform/dbus/WhenAnswered.hpp"
+#include "platform/portal/PortalNames.hpp"
 #include "platform/signals/bus/watch/BusArguments.hpp"
 
 #include <QDBusObjectPath>
@@ -13,10 +14,10 @@ namespace kobble::platform {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString& portalService = portal::service;
+const QString& portalPath = portal::path;
 const QString locationInterface = QStringLiteral("org.freedesktop.portal.Location");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString& requestInterface = portal::requestInterface;
 
 QDBusMessage portalCall(const QString& method, const QVariantList& arguments) {
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, locationInterface, method);

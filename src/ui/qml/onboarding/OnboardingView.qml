@@ -843,8 +843,14 @@ Rectangle {
                         spacing: 2
                         Text { text: view.t("Pick your screenshots folder"); font: theme.font(14, "semibold"); color: theme.colors.ink; textFormat: Text.PlainText }
                         Text { width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
+                               visible: !folderNotice.visible
                                text: view.t("Screenshots are only caught from the folder you choose, often the Desktop.")
                                font: theme.font(12.5, "regular"); color: theme.colors.inkSecondary }
+                        // In the line's place, so the step keeps its height.
+                        Text { id: folderNotice; objectName: "folderNotice"; width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText
+                               visible: text !== ""
+                               text: view.rev >= 0 ? onboardingModel.folderNotice() : ""
+                               font: theme.font(12.5, "regular"); color: theme.colors.warmInk }
                     }
                     PillButton {
                         id: chooseFolder

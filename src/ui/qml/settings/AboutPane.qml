@@ -170,7 +170,11 @@ Column {
                 look: theme.pill("outlined", true)
                 reduceMotion: theme.reduceMotion
                 text: pane.t("Export diagnostics…")
-                onClicked: pane.diagnosticsNote = settingsModel.exportDiagnostics()
+                onClicked: settingsModel.exportDiagnostics()
+                Connections {
+                    target: settingsModel
+                    function onDiagnosticsExported(note) { pane.diagnosticsNote = note }
+                }
             }
             PillButton {
                 objectName: "showDiagnostics"

@@ -44,8 +44,8 @@ Column {
         width: parent.width
         spacing: 12
         SectionTitle { text: pane.t("Moving to a new computer") }
-        MoveStep { number: 1; text: pane.t("On this computer, choose Export my data… The file goes into your Documents folder. Take it to the new computer on a USB drive, by email or through your cloud folder.") }
-        MoveStep { number: 2; text: pane.t("On the new computer, install Kobble, put the file in its Documents or Downloads folder, open Settings › Backups there and choose Import a household…") }
+        MoveStep { number: 1; text: pane.t("On this computer, choose Export my data… and save the file. Take it to the new computer on a USB drive, by email or through your cloud folder.") }
+        MoveStep { number: 2; text: pane.t("On the new computer, install Kobble, open Settings › Backups there, choose Import a household… and pick the file.") }
         MoveStep { number: 3; text: pane.t("Kobble restarts with your pets, memories and settings. Permissions like Calendar are asked again, and folders you picked need picking again.") }
         Row {
             topPadding: 2
@@ -64,9 +64,14 @@ Column {
                 look: theme.pill("outlined", true)
                 reduceMotion: theme.reduceMotion
                 text: pane.t("Import a household…")
-                onClicked: {
-                    importList.choices = backupsModel.importChoices()
-                    importList.open()
+                onClicked: backupsModel.chooseImport()
+                // Without a file chooser on the desktop the exports found nearby are offered.
+                Connections {
+                    target: backupsModel
+                    function onExportsListed() {
+                        importList.choices = backupsModel.importChoices()
+                        importList.open()
+                    }
                 }
                 T.Popup {
                     id: importList

@@ -28,10 +28,7 @@ namespace KOBBLE_TEST_UNIT {
 
 using signals::SignalKind;
 
-QByteArray recorded(const char* name) {
-    QFile file(QString(KOBBLE_SOURCE_DIR "/tests/platform/signals/fixtures/recorded/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::recorded;
 
 TEST(ServiceQuery, ReplacesTheQueryAndKeepsEachValueInItsItem) {
     const struct {

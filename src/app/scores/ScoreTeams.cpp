@@ -1,0 +1,75 @@
+#include "app/scores/ScoreTeams.hpp"
+
+#include "app/scores/ScoreTeamsAnswer.hpp"
+#include "content/text/Localization.hpp"
+
+#include <algorithm>
+
+namespace kobble::app {
+
+void ScoreTeams::load(const std::string& league, bool force, std::function<void(ScoreTeamsLoad)> done) {
+    const auto tell = [&done](ScoreTeamsLoad load) {
+        if (done) done(load);
+    };
+    if (!force && teams_.contains(league)) return tell(ScoreTeamsLoad::kept);
+    if (!port_.isOnline()) {
+        if (setProblem(content::L(offlineText), league, false)) changed();
+        return tell(ScoreTeamsLoad::offline);
+    }
+    if (loading_.contains(league)) return tell(ScoreTeamsLoad::kept);
+    loading_.insert(league);
+    changed();
+    port_.fetch(league, [this, alive = std::weak_ptr<char>(alive_), league,
+                         done = std::move(done)](std::optional<ScoresReply> reply) {
+        if (alive.expired()) return;
+        answered(league, reply, done);
+    });
+}
+
+void ScoreTeams::answered(const std::string& league, const std::optional<ScoresReply>& reply,
+                          const std::function<void(ScoreTeamsLoad)>& done) {
+    loading_.erase(league);
+    ScoreTeamsLoad load = ScoreTeamsLoad::failed;
+    if (reply && reply->status == 200) {
+        if (auto read = ScoreTeamsAnswer::read(reply->body, league)) {
+            teams_.insert_or_assign(league, *std::move(read));
+            load = ScoreTeamsLoad::loaded;
+        }
+    } else if (reply && reply->status == 429) {
+        load = ScoreTeamsLoad::busy;
+    }
+    switch (load) {
+    case ScoreTeamsLoad::loaded: (void)setProblem(std::nullopt, std::nullopt, false); break;
+    case ScoreTeamsLoad::busy: (void)setProblem(content::L(busyText), league, true); break;
+    default: (void)setProblem(content::L(failedText), league, false); break;
+    }
+    // Told whatever the problem: the league is no longer loading.
+    changed();
+    if (done) done(load);
+}
+
+LeagueTeams ScoreTeams::of(const std::string& league) const {
+    const auto held = teams_.find(league);
+    return {.teams = held == teams_.end() ? std::vector<helpers::FollowedTeam>{} : held->second,
+            .loading = loading_.contains(league),
+            .problem = problem_};
+}
+
+// Whether anything changed: only a real change is told, so a view that asks again as it redraws
+// does not redraw again.
+bool ScoreTeams::setProblem(std::optional<std::string> problem, std::optional<std::string> league, bool busy) {
+    if (problem == problem_ && league == problemLeague_ && busy == busy_) return false;
+    problem_ = std::move(problem);
+    problemLeague_ = std::move(league);
+    busy_ = busy;
+    return true;
+}
+
+void ScoreTeams::changed() {
+    std::erase_if(watchers_, [](const auto& watcher) { return watcher.expired(); });
+    const auto watching = watchers_;
+    for (const auto& weak : watching)
+        if (const auto watcher = weak.lock()) (*watcher)();
+}
+
+} // namespace kobble::app

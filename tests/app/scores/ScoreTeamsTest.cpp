@@ -1,0 +1,133 @@
+#include "app/scores/ScoreTeams.hpp"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace kobble::app {
+namespace KOBBLE_TEST_UNIT {
+
+const std::string twoTeams =
+    R"({"teams":[{"id":"57","name":"Harbour City FC","short":"Harbour","tla":"HAR"},)"
+    R"({"id":"61","name":"Hill Rovers","short":"Rovers","tla":"HIL","colors":"Blue / White"}]})";
+
+// The scores service as the teams see it: the leagues asked for, answered when the test says.
+struct Service {
+    bool online = true;
+    std::vector<std::string> asked;
+    std::deque<std::function<void(std::optional<ScoresReply>)>> waiting;
+    int told = 0;
+    std::shared_ptr<const std::function<void()>> watcher = std::make_shared<const std::function<void()>>([this] { ++told; });
+    ScoreTeams teams{{.isOnline = [this] { return online; },
+                      .fetch = [this](const std::string& league, std::function<void(std::optional<ScoresReply>)> done) {
+                          asked.push_back(league);
+                          waiting.push_back(std::move(done));
+                      }}};
+
+    Service() { teams.watch(watcher); }
+
+    std::optional<ScoreTeamsLoad> load(const std::string& league, bool force = false) {
+        std::optional<ScoreTeamsLoad> ended;
+        teams.load(league, force, [&ended](ScoreTeamsLoad load) { ended = load; });
+        return ended;
+    }
+    // Answers the oldest request.
+    void answer(std::optional<ScoresReply> reply) {
+        auto done = std::move(waiting.front());
+        waiting.pop_front();
+        done(std::move(reply));
+    }
+};
+
+TEST(ScoreTeams, ALoadStoresTheTeamsOnceAndAFailureSaysWhyAndKeepsThem) {
+    struct Case {
+        const char* what;
+        std::optional<ScoresReply> reply;
+        ScoreTeamsLoad load;
+        std::optional<std::string> problem;
+        bool busy;
+    };
+    const Case cases[] = {
+        {"teams", ScoresReply{200, twoTeams}, ScoreTeamsLoad::loaded, std::nullopt, false},
+        {"none", ScoresReply{200, R"({"teams":[]})"}, ScoreTeamsLoad::loaded, std::nullopt, false},
+        {"busy", ScoresReply{429, ""}, ScoreTeamsLoad::busy, std::string(ScoreTeams::busyText), true},
+        {"unreadable", ScoresReply{200, "<html>"}, ScoreTeamsLoad::failed, std::string(ScoreTeams::failedText), false},
+        {"refused", ScoresReply{503, twoTeams}, ScoreTeamsLoad::failed, std::string(ScoreTeams::failedText), false},
+        {"no answer", std::nullopt, ScoreTeamsLoad::failed, std::string(ScoreTeams::failedText), false},
+    };
+    for (const Case& c : cases) {
+        Service service;
+        std::optional<ScoreTeamsLoad> ended;
+        service.teams.load("PL", false, [&ended](ScoreTeamsLoad load) { ended = load; });
+        EXPECT_EQ(service.teams.of("PL").loading, true) << c.what;
+        EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::kept) << c.what << ": one request at a time";
+        EXPECT_EQ(service.asked, std::vector<std::string>{"PL"}) << c.what;
+        service.answer(c.reply);
+        EXPECT_EQ(ended, c.load) << c.what;
+        const LeagueTeams shown = service.teams.of("PL");
+        EXPECT_FALSE(shown.loading) << c.what;
+        EXPECT_EQ(shown.problem, c.problem) << c.what;
+        EXPECT_EQ(service.teams.busy(), c.busy) << c.what;
+        EXPECT_EQ(service.teams.problemLeague(), c.problem ? std::optional<std::string>("PL") : std::nullopt) << c.what;
+        EXPECT_GE(service.told, 2) << c.what << ": loading, then done";
+    }
+
+    Service service;
+    (void)service.load("PL");
+    service.answer(ScoresReply{200, twoTeams});
+    const LeagueTeams held = service.teams.of("PL");
+    ASSERT_EQ(held.teams.size(), 2u);
+    EXPECT_EQ(held.teams[1].name, "Rovers");
+    EXPECT_EQ(held.teams[1].league, "PL");
+    EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::kept) << "held: nothing is asked";
+    EXPECT_EQ(service.asked.size(), 1u);
+    // Forced, it asks again; a failure keeps what was held.
+    (void)service.load("PL", true);
+    service.answer(ScoresReply{500, ""});
+    EXPECT_EQ(service.teams.of("PL").teams, held.teams);
+    // A success of any league clears the problem.
+    (void)service.load("BL1");
+    service.answer(ScoresReply{200, R"({"teams":[]})"});
+    EXPECT_FALSE(service.teams.problem());
+    EXPECT_FALSE(service.teams.busy());
+}
+
+TEST(ScoreTeams, OfflineOnlySaysWhyAndAskingAgainChangesNothing) {
+    Service service;
+    service.online = false;
+    EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::offline);
+    EXPECT_TRUE(service.asked.empty());
+    EXPECT_EQ(service.teams.of("PL").problem, std::string(ScoreTeams::offlineText));
+    EXPECT_EQ(service.told, 1);
+    // A view asks again each time it redraws: no change is told, so it does not redraw again.
+    EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::offline);
+    EXPECT_EQ(service.told, 1);
+
+    // A league held before going offline is kept, and no offline text is set for it.
+    Service held;
+    (void)held.load("PL");
+    held.answer(ScoresReply{200, twoTeams});
+    held.online = false;
+    EXPECT_EQ(held.load("PL"), ScoreTeamsLoad::kept);
+    EXPECT_FALSE(held.teams.problem());
+}
+
+TEST(ScoreTeams, AnAnswerAfterTheTeamsAreGoneChangesNothing) {
+    std::function<void(std::optional<ScoresReply>)> late;
+    bool ended = false;
+    {
+        ScoreTeams teams{{.isOnline = [] { return true; },
+                          .fetch = [&late](const std::string&, std::function<void(std::optional<ScoresReply>)> done) {
+                              late = std::move(done);
+                          }}};
+        teams.load("PL", false, [&ended](ScoreTeamsLoad) { ended = true; });
+    }
+    ASSERT_TRUE(late);
+    late(ScoresReply{200, twoTeams});
+    EXPECT_FALSE(ended);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::app
