@@ -3,6 +3,7 @@
 #include "ui/fixtures/PetsWorld.hpp"
 #include "ui/profile/ProfileCaseFiles.hpp"
 
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
