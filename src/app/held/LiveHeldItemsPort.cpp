@@ -36,7 +36,8 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                           .fetchScreenshots = [&model] { return model.settings().screenshotsFolder.has_value(); },
                           .ask = [&model](const Question& question, std::function<void(QuestionAnswer)> answered) {
                               model.services().router->ask(question, std::move(answered));
-                          }}};
+                          }},
+                .help = heldHelpPortOf(model)};
 }
 
 } // namespace kobble::app
