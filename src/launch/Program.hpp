@@ -31,6 +31,7 @@
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
+#include "ui/menus/PlainPetMenus.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
@@ -123,6 +124,8 @@ private:
     ui::WardrobeViews wardrobeViews_;
     ui::CollectionViews collectionViews_;
     ui::PetSettingsViews petSettingsViews_;
+    // The pets' menus for screen readers, which cannot read the drawn cards.
+    ui::PlainPetMenus plainMenus_{router_};
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;
