@@ -13,7 +13,8 @@ public:
     virtual ~PlainMenus() = default;
     // Whether an assistive technology listens now.
     virtual bool screenReaderActive() const = 0;
-    // Pops `menu` up at `at` (desktop points); a chosen row runs once the menu has closed.
+    // Pops `menu` up at `at`, in the desktop's space (origin at its top left, y down), as the
+    // desktop's own windows are placed; a chosen row runs once the menu has closed.
     virtual void popUp(const scene::PetMenu& menu, QPointF at) = 0;
 };
 

@@ -238,7 +238,8 @@ TEST(PetMenuOnStage, WithAScreenReaderListeningTheMenuIsShownPlainInsteadOfDrawn
     f.rightClick(f.on(2));
     ASSERT_EQ(reader.shown.size(), 1u);
     EXPECT_EQ(reader.shown[0].first, (std::vector<std::string>{"pet", "treat"}));
-    EXPECT_EQ(reader.shown[0].second, f.on(2)) << "at the pointer";
+    EXPECT_EQ(reader.shown[0].second, f.stage.space().toDesktop(f.on(2))) << "at the pointer, y down";
+    EXPECT_NE(reader.shown[0].second, f.on(2)) << "the stage's own points are y up";
     EXPECT_EQ(f.menus.menuItem(), nullptr) << "no card";
     EXPECT_EQ(f.menuEvents(), (std::vector<std::string>{"pet menu opened", "pet menu closed: secondClick"}));
 
