@@ -122,14 +122,6 @@ void StageBridge::setHeld(const PetID& pet, const std::optional<stage::HeldProp>
 
 void StageBridge::setHeldStrain(const PetID& pet, double strain) { hooks_.heldItems().setHeldStrain(pet, strain); }
 
-bool StageBridge::canTake(const PetID& taker, const PetID& giver) const {
-    return hooks_.heldItems().canTake(taker, giver);
-}
-
-void StageBridge::passHeld(const PetID& giver, const PetID& taker, std::function<void(bool)> landed) {
-    hooks_.heldItems().passHeld(giver, taker, std::move(landed));
-}
-
 void StageBridge::loveVoice(const PetID& pet) {
     // Right after the user's touch the voice is part of the touch, not rationed.
     const auto reason = touchedRecently(pet) ? SoundReason::interaction : SoundReason::ambient;

@@ -7,7 +7,6 @@
 
 #include <QPointF>
 #include <QRectF>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +25,6 @@ public:
     // Clamped to 0...1; nothing when the pet holds nothing.
     virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
     virtual bool isHolding(const core::Uuid& /*pet*/) const { return false; }
-    // Whether `taker` could take what `giver` holds now, and the hand-over from one to the other:
-    // `landed` hears once whether the thing reached the taker. Not on the stage yet: nobody takes.
-    virtual bool canTake(const core::Uuid& /*taker*/, const core::Uuid& /*giver*/) const { return false; }
-    virtual void passHeld(const core::Uuid& /*giver*/, const core::Uuid& /*taker*/, std::function<void(bool)> landed) {
-        landed(false);
-    }
     virtual void applyHeld(PetActor&) {}
     // Hovers that follow the pointer (stage points).
     virtual void updateHeldHover(QPointF) {}
