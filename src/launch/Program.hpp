@@ -116,6 +116,8 @@ private:
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
+    // The pets' menus for screen readers, which cannot read the drawn cards.
+    ui::PlainPetMenus plainMenus_{router_};
     platform::PortalMotion motion_;
     ui::PanelViews panelViews_;
     ui::SettingsViews settingsViews_;
@@ -124,8 +126,6 @@ private:
     ui::WardrobeViews wardrobeViews_;
     ui::CollectionViews collectionViews_;
     ui::PetSettingsViews petSettingsViews_;
-    // The pets' menus for screen readers, which cannot read the drawn cards.
-    ui::PlainPetMenus plainMenus_{router_};
     platform::StatusNotifierTray tray_;
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;
