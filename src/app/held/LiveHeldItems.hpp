@@ -40,8 +40,8 @@ public:
         HeldItemsStore store;
         // The window in which the user looks at a held picture, text or note.
         std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
-        HeldFeaturesPort features;
         HeldHelpPort help;
+        HeldFeaturesPort features;
     };
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);
 

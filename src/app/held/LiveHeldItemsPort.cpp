@@ -20,6 +20,7 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                 .clipboard = std::move(clipboard),
                 .store = HeldItemsStore(model.database(), std::move(secrets)),
                 .peek = [&model](const core::Uuid& held) { model.services().router->showHeldPeek(held); },
+                .help = heldHelpPortOf(model),
                 .features = {.focusActive = [&model] { return model.services().helpers->focusRunning(); },
                           .events = [&model] { return model.services().hub->snapshot().events; },
                           .deliverCard =
@@ -36,8 +37,7 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                           .fetchScreenshots = [&model] { return model.settings().screenshotsFolder.has_value(); },
                           .ask = [&model](const Question& question, std::function<void(QuestionAnswer)> answered) {
                               model.services().router->ask(question, std::move(answered));
-                          }},
-                .help = heldHelpPortOf(model)};
+                          }}};
 }
 
 } // namespace kobble::app
