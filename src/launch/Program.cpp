@@ -379,6 +379,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
     routerService_->attach(router_, [this] { return model_.versionVerdict().message; });
     onboardingWindow_->attach(router_);
     if (stage_) {
+        stage_->showPlainMenusWith(&plainMenus_);
         bridge_ = makeBridge();
         app::StageBridge::install(bridge_);
     } else {
@@ -455,6 +456,7 @@ Program::~Program() {
     secondTicks_.reset();
     if (stage_) {
         stage_->stop();
+        stage_->showPlainMenusWith(nullptr); // they go before the stage
         // Whatever the stopped stage still says while the model winds down reaches nobody.
         stage_->controller().reports.clear();
     }

@@ -31,6 +31,7 @@
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
+#include "ui/menus/PlainPetMenus.hpp"
 #include "ui/router/WindowRouter.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 #include "ui/collection/CollectionViews.hpp"
@@ -116,6 +117,8 @@ private:
     std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
     ui::WindowRouter router_;
     ui::StatusPanel panel_;
+    // The pets' menus for screen readers, which cannot read the drawn cards.
+    ui::PlainPetMenus plainMenus_{router_};
     platform::PortalMotion motion_;
     ui::PanelViews panelViews_;
     ui::SettingsViews settingsViews_;

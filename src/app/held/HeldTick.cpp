@@ -13,6 +13,8 @@ namespace {
 constexpr std::array<std::string_view, 6> complainingTraits{"proud", "moody", "loud", "dramatic", "competitive",
                                                             "holdsGrudges"};
 constexpr double shortestGap = 90; // seconds between complaints
+constexpr double askingStrain = 0.4;  // a pet strained past this may ask a housemate for help
+constexpr double askSpacing = 1500;   // seconds from one ask for help to the next
 
 } // namespace
 
@@ -26,7 +28,11 @@ std::string LiveHeldItems::complaintKey(int stage, double strain, stage::HeldWei
 void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
     const auto* pet = port_.roads.brain().household.pet(item.pet);
     if (!pet || !pet->status.is<brain::PetStatus::Out>()) return;
-    if (item.handBackAt) return; // a lent load goes back to its owner before anything else
+    if (item.handBackAt) {
+        // A lent load goes back to its owner before anything else.
+        if (now.secondsSince1970 >= item.handBackAt->secondsSince1970) handBack(item.id, now);
+        return;
+    }
     const double held = now.since(item.since);
     const auto weight = item.weight();
     const int stage = stage::complaintStage(weight, held);
@@ -51,6 +57,10 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
     }
     if (!item.nextComplaint)
         item.nextComplaint = now.adding(std::max(shortestGap, 60 * stage::complaintGapMinutes(strain)));
+    const bool askedLately = item.askedAt && now.since(*item.askedAt) <= askSpacing;
+    if (stage >= 2 && strain > askingStrain && !item.lentBy && !item.scheduled() && !askedLately &&
+        port_.draw.pick(3) == 0)
+        askAFriend(item.id, false);
 }
 
 void LiveHeldItems::heldTick(core::Date now) {

@@ -264,9 +264,10 @@ std::vector<scene::PetMenuItem> LiveHeldItems::heldMenuItems(const core::Uuid& p
                        "arrow.uturn.backward", [this, id] { takeBack(id); }));
     if (held->isFile())
         rows.push_back(row("held.reveal", content::L("Show in the file manager"), "folder", [this, id] { reveal(id); }));
+    if (canAskAFriend(id)) rows.push_back(askAFriendItem(*held));
+    std::ranges::move(bringBackItems(*held), std::back_inserter(rows));
     rows.push_back(row("held.carry", content::L("Carry it another way"), "arrow.triangle.2.circlepath",
                        [this, id] { changeCarry(id); }));
-    std::ranges::move(bringBackItems(*held), std::back_inserter(rows));
     rows.push_back(row("held.letgo", content::L("Let it go"), "arrow.down.to.line", [this, id] { letGo(id); }));
     return rows;
 }
@@ -286,6 +287,8 @@ std::optional<scene::PetMenu> LiveHeldItems::stageHeldMenu(const core::Uuid& pet
     if (held->isFile())
         first.push_back(row("held.reveal", content::L("Show in the file manager"), "folder", [this, id] { reveal(id); }));
     std::vector<scene::PetMenuItem> second;
+    if (canAskAFriend(id)) second.push_back(askAFriendItem(*held));
+    std::ranges::move(bringBackItems(*held), std::back_inserter(second));
     second.push_back(row("held.carry", content::L("Carry it another way"), "arrow.triangle.2.circlepath",
                          [this, id] { changeCarry(id); }));
     auto letGoRow = row("held.letgo", content::L("Let it go"), "arrow.down.to.line", [this, id] { letGo(id); });

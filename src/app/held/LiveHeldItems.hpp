@@ -6,6 +6,7 @@
 #include "app/held/HeldClipboard.hpp"
 #include "app/held/HeldItemsStore.hpp"
 #include "app/held/HeldFeaturesPort.hpp"
+#include "app/held/HeldHelpPort.hpp"
 #include "app/services/HeldItems.hpp"
 #include "app/services/Question.hpp"
 
@@ -39,6 +40,7 @@ public:
         HeldItemsStore store;
         // The window in which the user looks at a held picture, text or note.
         std::function<void(const core::Uuid&)> peek = [](const core::Uuid&) {};
+        HeldHelpPort help;
         HeldFeaturesPort features;
     };
     static Port portOf(AppModel& model, std::shared_ptr<HeldClipboard> clipboard, HeldItemsStore::Secrets secrets);
@@ -130,6 +132,23 @@ public:
     // Out, free to hold, not keeping apart and without a desk.
     std::optional<core::Uuid> freeHolderPet();
 
+    // Asking a housemate to hold a load for a while, and its hand-back (HeldHelp.cpp).
+    static constexpr double answerDelay = 3.5;        // seconds from the ask to the helper's answer
+    static constexpr double forgottenLoan = 600;      // seconds past the hand-back before the helper keeps it
+    // Whether the held menu offers asking a friend for this item.
+    bool canAskAFriend(const core::Uuid& held) const;
+    // The pets out that may take the asker's load, in household order.
+    std::vector<core::Uuid> helperCandidates(const core::Uuid& asker) const;
+    // The pet asks a housemate to hold its load; only an ask of the user's is told that nobody can.
+    void askAFriend(const core::Uuid& held, bool byUser);
+    void helperAnswers(const core::Uuid& held, const core::Uuid& asker, const core::Uuid& helper);
+    void handOver(const core::Uuid& held, const core::Uuid& owner, const core::Uuid& helper);
+    // A lent item goes back to its owner, or stays with its helper once its owner is long unreachable.
+    void handBack(const core::Uuid& held, core::Date now);
+    scene::PetMenuItem askAFriendItem(const HeldItem& item);
+    // The index among `weights` that `draw` (in [0, 1)) falls on, each weighing its share.
+    static std::size_t pickWeighted(const std::vector<double>& weights, double draw);
+
     // Starts the picture of a held picture or video file that has none yet (HeldPreviewing.cpp).
     void makePreview(const core::Uuid& held);
 
@@ -147,6 +166,11 @@ private:
 
     void setPreview(const HeldPreview& preview, const core::Uuid& held);
     HeldItem* promised(const core::Uuid& held);
+    HeldItem* heldBy(const core::Uuid& held, const core::Uuid& pet);
+    void handedBack(const core::Uuid& held, const core::Uuid& owner, const core::Uuid& helper, bool landed);
+    // The item reached its new holder from `from`: stored, drawn there, and its pass over.
+    void passed(const HeldItem& item, const core::Uuid& from);
+    void later(double seconds, std::function<void()> job);
     void promised(HeldItem& item, const std::string& when);
     brain::DisplayLocale locale() const;
     bool petOut(const core::Uuid& pet) const;

@@ -20,6 +20,7 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                 .clipboard = std::move(clipboard),
                 .store = HeldItemsStore(model.database(), std::move(secrets)),
                 .peek = [&model](const core::Uuid& held) { model.services().router->showHeldPeek(held); },
+                .help = heldHelpPortOf(model),
                 .features = {.focusActive = [&model] { return model.services().helpers->focusRunning(); },
                           .events = [&model] { return model.services().hub->snapshot().events; },
                           .deliverCard =

@@ -87,6 +87,8 @@ public:
         canTake_ = std::move(canTake);
         dropped_ = std::move(dropped);
     }
+    // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
+    void showPlainMenusWith(stage::PlainMenus* menus) { held_->plainMenus = menus; }
     // Frames run, and those that showed something, since the stage was made.
     std::uint64_t frames() const { return framesRun_; }
     std::uint64_t framesShown() const { return framesShown_; }

@@ -8,6 +8,7 @@
 #include "stage/held/CarryRig.hpp"
 #include "stage/held/HeldDragOut.hpp"
 #include "stage/held/HeldPosts.hpp"
+#include "stage/menus/PlainMenus.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <functional>
@@ -72,6 +73,9 @@ public:
     std::function<double()> random;
     // Where holding pets wait; without them a holding pet goes on with its usual behaviours.
     HeldPosts* posts = nullptr;
+    // While a screen reader listens, a right click shows the menu here instead of as a card;
+    // without it, always as a card.
+    PlainMenus* plainMenus = nullptr;
     // The desktop's appearance, which the name tags follow.
     std::function<bool()> isDarkMode = [] { return false; };
 

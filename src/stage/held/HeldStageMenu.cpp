@@ -61,6 +61,8 @@ void HeldStage::rightClickedPet(PetActor& actor, bool onItem, DisplayID) {
     if (!hooks_.menus().rightClicked(id.text())) return;
     const auto menu = onItem ? stage_.reports.ask(ask::HeldMenu{id}) : stage_.reports.ask(ask::PetMenu{id});
     if (!menu || menu->isEmpty()) return;
+    if (plainMenus && plainMenus->screenReaderActive())
+        return plainMenus->popUp(*menu, stage_.space().toDesktop(stage_.pointer()));
     (void)openPetMenu(*menu, actor); // a pet without a display shows no card, silently
 }
 

@@ -231,6 +231,9 @@ TEST(LiveHeldItems, ThePropsOwnMenuIsTitledByTheItemAndLetsGoQuietly) {
     ASSERT_EQ(menu->sections().size(), 2u);
     std::vector<std::string> ids;
     for (const auto& row : menu->items()) ids.push_back(row.id() + (row.tone == scene::PetMenuItem::Tone::quiet ? " quiet" : ""));
+    ASSERT_GE(ids.size(), 5u);
+    EXPECT_TRUE(ids[2].starts_with("held.later")) << "the promises come before carrying it another way";
+    std::erase_if(ids, [](const std::string& id) { return id.starts_with("held.later"); }); // the promises' own test
     EXPECT_EQ(ids, (std::vector<std::string>{"held.open", "held.take", "held.carry", "held.letgo quiet"}));
     EXPECT_EQ(menu->items()[1].title, "Copy it back to the clipboard");
     rig.clipboard->content = {};

@@ -212,5 +212,45 @@ TEST(PetMenuOnStage, TheDebugHooksOpenMeasureAndCloseTheCard) {
     EXPECT_EQ(f.held.debugOpenPetMenu(std::nullopt), std::nullopt);
 }
 
+// A desktop whose screen reader may be listening; the menus it was given to show.
+struct ReadAloud final : PlainMenus {
+    bool listening = false;
+    std::vector<std::pair<std::vector<std::string>, QPointF>> shown; // the rows ("|" a separator), where
+    bool screenReaderActive() const override { return listening; }
+    void popUp(const scene::PetMenu& menu, QPointF at) override {
+        std::vector<std::string> rows;
+        for (const auto& entry : menu.desktopMenu()) rows.push_back(entry.separator ? "|" : entry.title);
+        shown.emplace_back(std::move(rows), at);
+    }
+};
+
+TEST(PetMenuOnStage, WithAScreenReaderListeningTheMenuIsShownPlainInsteadOfDrawn) {
+    Menus f;
+    ReadAloud reader;
+    f.held.plainMenus = &reader;
+    f.rightClick(f.on(1));
+    EXPECT_TRUE(reader.shown.empty()) << "nobody listens: the card";
+    ASSERT_NE(f.menus.menuItem(), nullptr);
+    f.rightClick(f.on(1)); // closes it
+
+    reader.listening = true;
+    f.tick(0.4);
+    f.rightClick(f.on(2));
+    ASSERT_EQ(reader.shown.size(), 1u);
+    EXPECT_EQ(reader.shown[0].first, (std::vector<std::string>{"pet", "treat"}));
+    EXPECT_EQ(reader.shown[0].second, f.stage.space().toDesktop(f.on(2))) << "at the pointer, y down";
+    EXPECT_NE(reader.shown[0].second, f.on(2)) << "the stage's own points are y up";
+    EXPECT_EQ(f.menus.menuItem(), nullptr) << "no card";
+    EXPECT_EQ(f.menuEvents(), (std::vector<std::string>{"pet menu opened", "pet menu closed: secondClick"}));
+
+    f.held.setHeld(f.actor(1).pet.id, HeldProp{.kind = HeldProp::Kind::note, .title = "Milk", .tag = "Milk"});
+    f.rightClick(f.held.heldPropFrames(f.actor(1)).front().center());
+    EXPECT_EQ(f.asked.back(), "held 1");
+    EXPECT_EQ(reader.shown.size(), 2u) << "what a pet holds has its plain menu too";
+    f.empty = true;
+    f.rightClick(f.on(2));
+    EXPECT_EQ(reader.shown.size(), 2u) << "an empty menu shows nothing";
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage

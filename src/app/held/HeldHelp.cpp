@@ -1,0 +1,181 @@
+#include "app/held/LiveHeldItems.hpp"
+
+#include "app/services/StageGlue.hpp"
+#include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
+
+#include <algorithm>
+
+namespace kobble::app {
+
+namespace {
+
+constexpr double leastWeight = 0.03;      // even a pet that would never help is asked now and then
+constexpr double shortestLoanMinutes = 4;
+constexpr double longestLoanMinutes = 7;
+constexpr double resumedShare = 0.6;      // of the owner's time with the load, counted again after it
+constexpr double quietAfterReturn = 480;  // seconds before the owner complains again
+
+} // namespace
+
+std::size_t LiveHeldItems::pickWeighted(const std::vector<double>& weights, double draw) {
+    double total = 0;
+    for (const double weight : weights) total += weight;
+    double left = draw * total;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        left -= weights[i];
+        if (left < 0) return i;
+    }
+    return 0;
+}
+
+HeldItem* LiveHeldItems::heldBy(const core::Uuid& held, const core::Uuid& pet) {
+    const auto found = std::ranges::find_if(items_, [&](const HeldItem& i) { return i.id == held && i.pet == pet; });
+    return found == items_.end() ? nullptr : &*found;
+}
+
+void LiveHeldItems::later(double seconds, std::function<void()> job) {
+    if (!port_.help.later) return job();
+    port_.help.later(seconds, [alive = std::weak_ptr<int>(alive_), job = std::move(job)] {
+        if (alive.lock()) job();
+    });
+}
+
+std::vector<core::Uuid> LiveHeldItems::helperCandidates(const core::Uuid& asker) const {
+    const brain::Brain& brain = port_.roads.brain();
+    const StageGlue& stage = port_.stage();
+    std::vector<core::Uuid> candidates;
+    for (const auto& pet : brain.household.outZida()) {
+        if (pet.id != asker && !heldItem(pet.id) && !brain.isApart(pet.id) && stage.canTake(pet.id, asker))
+            candidates.push_back(pet.id);
+    }
+    return candidates;
+}
+
+bool LiveHeldItems::canAskAFriend(const core::Uuid& held) const {
+    const auto* found = item(held);
+    return found && !found->lentBy && !found->scheduled() && !passing_.contains(held) &&
+           !helperCandidates(found->pet).empty();
+}
+
+scene::PetMenuItem LiveHeldItems::askAFriendItem(const HeldItem& held) {
+    return row("held.ask", content::L("Ask a friend to hold it"), "person.2",
+               [this, id = held.id] { askAFriend(id, true); });
+}
+
+void LiveHeldItems::askAFriend(const core::Uuid& held, bool byUser) {
+    const auto found = std::ranges::find(items_, held, &HeldItem::id);
+    if (found == items_.end() || found->lentBy || passing_.contains(held)) return;
+    const core::Uuid asker = found->pet;
+    const auto candidates = helperCandidates(asker);
+    if (candidates.empty()) {
+        if (byUser) port_.stage().speak(asker, "held.help.none");
+        return;
+    }
+    const brain::Brain& brain = port_.roads.brain();
+    std::vector<double> weights;
+    for (const auto& candidate : candidates) weights.push_back(std::max(leastWeight, brain.holdOdds(asker, candidate)));
+    const core::Uuid helper = candidates[pickWeighted(weights, port_.draw())];
+    // The held tick spaces its own asks by this, so an ask of the user's delays the next one too.
+    found->askedAt = port_.roads.now();
+    store();
+    passing_.insert(held);
+    port_.stage().speak(asker, brain::LineRequest{"held.help.ask", {{"other", brain::Memory::petParam(helper)}}}, 0,
+                        std::nullopt, SoundReason::ambient);
+    later(answerDelay, [this, held, asker, helper] { helperAnswers(held, asker, helper); });
+}
+
+void LiveHeldItems::helperAnswers(const core::Uuid& held, const core::Uuid& asker, const core::Uuid& helper) {
+    // Taken back or gone elsewhere meanwhile: nothing to ask about.
+    if (!heldBy(held, asker) || !port_.help.answer) {
+        passing_.erase(held);
+        return;
+    }
+    port_.help.answer(asker, helper, [alive = std::weak_ptr<int>(alive_), this, held, asker, helper](std::optional<bool> accepted) {
+        if (!alive.lock()) return;
+        if (accepted == true) return handOver(held, asker, helper);
+        passing_.erase(held);
+        if (!accepted) return; // nothing was decided
+        port_.stage().emote(helper, core::Mood::sus, 3);
+        port_.stage().emote(asker, core::Mood::sad, 6);
+    });
+}
+
+void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, const core::Uuid& helper) {
+    port_.stage().passHeld(owner, helper, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
+        if (!alive.lock()) return;
+        HeldItem* lent = heldBy(held, owner);
+        if (!landed || !lent) {
+            passing_.erase(held);
+            return;
+        }
+        const core::Date now = port_.roads.now();
+        lent->ownerHeldSeconds = now.since(lent->since);
+        lent->lentBy = owner;
+        lent->pet = helper;
+        lent->since = now;
+        lent->complained = 0;
+        lent->nextComplaint.reset();
+        lent->lastGrumble.reset();
+        lent->handBackAt = now.adding(60 * port_.draw.between(shortestLoanMinutes, longestLoanMinutes));
+        passed(*lent, owner);
+        auto& stage = port_.stage();
+        stage.speak(owner, "held.help.thanks");
+        stage.effect(owner, brain::StageEffect::hearts);
+        stage.emote(owner, core::Mood::happy, 10);
+    });
+}
+
+void LiveHeldItems::handBack(const core::Uuid& held, core::Date now) {
+    const auto found = std::ranges::find(items_, held, &HeldItem::id);
+    if (found == items_.end() || !found->lentBy || passing_.contains(held)) return;
+    const core::Uuid owner = *found->lentBy;
+    const core::Uuid helper = found->pet;
+    const auto* pet = port_.roads.brain().household.pet(owner);
+    auto& stage = port_.stage();
+    if (pet && pet->status.is<brain::PetStatus::Out>() && stage.canTake(owner, helper)) {
+        passing_.insert(held);
+        stage.speak(helper, "held.help.back");
+        stage.passHeld(helper, owner, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
+            if (alive.lock()) handedBack(held, owner, helper, landed);
+        });
+        return;
+    }
+    // An owner gone home, away or out of reach: the helper tries each minute, then keeps the load.
+    if (found->handBackAt && now.since(*found->handBackAt) > forgottenLoan) {
+        found->lentBy.reset();
+        found->handBackAt.reset();
+        store();
+    }
+}
+
+void LiveHeldItems::handedBack(const core::Uuid& held, const core::Uuid& owner, const core::Uuid& helper,
+                               bool landed) {
+    HeldItem* back = heldBy(held, helper);
+    if (!landed || !back) {
+        passing_.erase(held);
+        return;
+    }
+    const core::Date now = port_.roads.now();
+    const double counted = resumedShare * back->ownerHeldSeconds.value_or(0);
+    back->pet = owner;
+    back->since = now.adding(-counted);
+    back->complained = stage::complaintStage(back->weight(), counted);
+    back->nextComplaint = now.adding(quietAfterReturn);
+    back->lentBy.reset();
+    back->handBackAt.reset();
+    back->ownerHeldSeconds.reset();
+    passed(*back, helper);
+    port_.stage().speak(owner, "held.help.again");
+    port_.stage().effect(helper, brain::StageEffect::sparkle);
+}
+
+void LiveHeldItems::passed(const HeldItem& item, const core::Uuid& from) {
+    store();
+    port_.stage().setHeld(from, std::nullopt);
+    show(item);
+    port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
+    passing_.erase(item.id);
+}
+
+} // namespace kobble::app
