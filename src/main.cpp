@@ -4,6 +4,8 @@
 #include "platform/dbus/ShellClient.hpp"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -37,6 +39,15 @@ bool xDisplayMissing() {
 // needs GLib's main context.
 void chooseEventLoop() { ::setenv("QT_NO_GLIB", "1", 0); }
 
+// The windows are flat panels of text, shapes and pictures, which Qt Quick's software renderer
+// draws as the views' tests see them. Through OpenGL each window would bring the driver and a
+// render thread with it (on a desktop without a GPU, Mesa's llvmpipe and its threads: about
+// 100 MB). A backend the user names in Qt's own variables still wins.
+void chooseQuickRenderer() {
+    if (std::getenv("QT_QUICK_BACKEND") || std::getenv("QSG_RHI_BACKEND")) return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +58,7 @@ int main(int argc, char** argv) {
     chooseQtPlatform();
     if (xDisplayMissing()) return EXIT_FAILURE;
     chooseEventLoop();
+    chooseQuickRenderer();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("Kobble");
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -98,6 +98,11 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
     app::AppSettings settings;
     settings.onboardingDone = true;
     settings.onboardedAt = engine.brain.household.created;
+    // The first day's introductions (the panel opened for the newcomers, the helper's and the
+    // clipboard's cards, the first drama and story) have been made: like the stray, they would
+    // play within a measurement's window and be measured as the pets' cost.
+    settings.welcomeShown = settings.helperIntroShown = settings.holdIntroShown = true;
+    settings.firstSurpriseDone = settings.firstEpisodeShown = true;
     settings.activity = walking ? brain::ActivityLevel::lively
                                 : (resting ? brain::ActivityLevel::calm : brain::ActivityLevel::normal);
     if (auto stored = (*db)->setCodable(std::optional<app::AppSettings>(settings), "settings"); !stored)
