@@ -66,6 +66,12 @@ public:
     // The prop the pet carries for the user; none takes it away.
     virtual void setHeld(const core::Uuid& /*pet*/, const std::optional<stage::HeldProp>& /*prop*/) {}
     virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
+    // Whether `taker` could receive what `giver` holds now, and the hand-over itself: `done` runs
+    // once, true when the item landed on the taker, whose held record the caller then changes.
+    virtual bool canTake(const core::Uuid& /*taker*/, const core::Uuid& /*giver*/) const { return false; }
+    virtual void passHeld(const core::Uuid& /*giver*/, const core::Uuid& /*taker*/, std::function<void(bool)> done) {
+        done(false);
+    }
 
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.
