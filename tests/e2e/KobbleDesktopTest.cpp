@@ -9,6 +9,7 @@
 #include "platform/signals/fixtures/EdsHome.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 
+#include <QColor>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include <ctime>
 #include <functional>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -1104,6 +1106,99 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     ASSERT_TRUE(takeBack("day-19-note-given-back")) << storedValue(home, "heldItems");
     EXPECT_EQ(pasted(), note);
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+}
+
+// A second program dragging a file, as a file manager does: it starts the drag once the pointer
+// has moved 40 pixels with the button down, and says how the drag ended.
+struct DragPeer {
+    QProcess process;
+    QStringList lines;
+    DragPeer(QRect window, const fs::path& file) {
+        process.setProcessEnvironment(ClipboardPeer::onTheDisplay());
+        process.start(KOBBLE_DRAG_PEER, {QString::number(window.x()), QString::number(window.y()),
+                                         QString::number(window.width()), QString::number(window.height()),
+                                         QString::fromStdString(file.string())});
+        process.waitForStarted();
+    }
+    ~DragPeer() {
+        process.kill();
+        process.waitForFinished();
+    }
+    bool said(const QString& line) {
+        while (process.canReadLine() || process.waitForReadyRead(0))
+            while (process.canReadLine()) lines.push_back(QString::fromUtf8(process.readLine()).trimmed());
+        return lines.contains(line);
+    }
+};
+
+// A file another program drags across the desktop: as the pointer comes near the pets, targets
+// rise over them with "Hold this?"; the one under the pointer lights up, and at the release over it
+// the targets go.
+TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
+    Home home;
+    const fs::path file = home.root / "Boarding pass.pdf";
+    std::ofstream(file) << "%PDF-1.4\n% a boarding pass\n";
+    Kobble kobble(home, "drop");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("drop-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    const QRect window(100, 300, 300, 120);
+    const QPoint press(130, 360);
+    // The lit target's outline, drawn in its own colour.
+    const QRgb litOutline = QColor("#FFD76A").darker(130).rgb();
+    const auto lit = [&](const QImage& shot) {
+        const auto outline = colourBounds(shot, litOutline);
+        return outline && outline->width() > 40;
+    };
+    const auto move = [&](QPoint to) { return xdotool({"mousemove", std::to_string(to.x()), std::to_string(to.y())}); };
+    std::map<std::string, int> misses; // why attempts failed, for the report
+    const auto report = [&] {
+        std::string text;
+        for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
+        return text;
+    };
+
+    const auto dragOntoAPet = [&] {
+        DragPeer peer(window, file);
+        if (!pollUntil([&] { return peer.said("ready"); }, startSeconds)) return ++misses["the peer showed no window"], false;
+        if (!move(press) || !xdotool({"mousedown", "1"})) return ++misses["xdotool failed"], false;
+        // Moved a few pixels at a time, as a hand would, until the peer's drag begins.
+        QPoint at = press;
+        while (!peer.said("dragging") && at.x() < window.right() - 10) {
+            at += QPoint(3, 0);
+            if (!move(at)) return ++misses["xdotool failed"], false;
+        }
+        if (!peer.said("dragging")) return xdotool({"mouseup", "1"}), ++misses["the peer did not drag"], false;
+
+        // Toward a pet on the floor until its target lights up under the pointer; a pet that walks
+        // on is followed, and a few points' wiggle keeps the drag telling the overlay where it is.
+        const bool reached = pollUntil(
+            [&] {
+                const QImage shot = desktop->screenshot();
+                if (lit(shot)) return shot.save(QString::fromStdString((artifacts() / "drop-3-lit.png").string())), true;
+                shot.save(QString::fromStdString((artifacts() / "drop-2-targets.png").string()));
+                const auto pet = screenPets.widestFigure(shot, floor());
+                if (!pet) return false;
+                const QPoint onPet = pet->center() + QPoint(at.x() % 2 ? 2 : -2, -8);
+                for (QPoint step = at; step != onPet;) {
+                    const QPoint left = onPet - step;
+                    step += QPoint(std::clamp(left.x(), -120, 120), std::clamp(left.y(), -120, 120));
+                    if (!move(step)) return false;
+                }
+                at = onPet;
+                return false;
+            },
+            startSeconds);
+        if (!xdotool({"mouseup", "1"})) return ++misses["xdotool failed"], false;
+        if (!reached) return ++misses["no target lit up under the pointer"], false;
+        if (!waitForScreen("drop-4-released", [&](const QImage& shot) { return !lit(shot); }))
+            return ++misses["the targets stayed after the release"], false;
+        return true;
+    };
+    ASSERT_TRUE(pollUntil(dragOntoAPet, 6 * startSeconds)) << report() << kobble.session.output();
+    EXPECT_TRUE(logSays(home, "drop target shown")) << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 } // namespace KOBBLE_TEST_UNIT

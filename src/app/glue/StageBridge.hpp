@@ -114,6 +114,8 @@ public:
     void recordAndPlay(audio::SoundEffect effect, SoundReason reason) override;
     void setHeld(const PetID& pet, const std::optional<stage::HeldProp>& prop) override;
     void setHeldStrain(const PetID& pet, double strain) override;
+    bool canTake(const PetID& taker, const PetID& giver) const override;
+    void passHeld(const PetID& giver, const PetID& taker, std::function<void(bool)> done) override;
 
     // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
     void start(std::function<void(std::string_view)> onEvent) override;

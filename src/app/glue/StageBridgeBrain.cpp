@@ -10,6 +10,7 @@
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StagePassing.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
@@ -121,6 +122,14 @@ void StageBridge::setHeld(const PetID& pet, const std::optional<stage::HeldProp>
 }
 
 void StageBridge::setHeldStrain(const PetID& pet, double strain) { hooks_.heldItems().setHeldStrain(pet, strain); }
+
+bool StageBridge::canTake(const PetID& taker, const PetID& giver) const {
+    return hooks_.passing().canTake(taker, giver);
+}
+
+void StageBridge::passHeld(const PetID& giver, const PetID& taker, std::function<void(bool)> done) {
+    hooks_.passing().passHeld(giver, taker, std::move(done));
+}
 
 void StageBridge::loveVoice(const PetID& pet) {
     // Right after the user's touch the voice is part of the touch, not rationed.

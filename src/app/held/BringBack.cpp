@@ -73,6 +73,12 @@ std::optional<std::string> description(const HeldItem& item, core::Date now, con
     return std::nullopt;
 }
 
+std::optional<core::Date> nextAt(core::Date now, const core::Calendar& calendar, int hour, int minute) {
+    if (const auto today = calendar.atTime(now, hour, minute, 0); today && *today > now) return today;
+    const auto tomorrow = calendar.addingDays(calendar.startOfDay(now), 1);
+    return tomorrow ? calendar.atTime(*tomorrow, hour, minute, 0) : std::nullopt;
+}
+
 void clearPromise(HeldItem& item) {
     item.returnAt.reset();
     item.returnApp.reset();

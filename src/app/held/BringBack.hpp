@@ -43,6 +43,9 @@ std::string when(core::Date at, core::Date now, const brain::DisplayLocale& loca
 std::optional<std::string> description(const HeldItem& item, core::Date now, const brain::DisplayLocale& locale);
 // Forgets every kind of promise the item carries.
 void clearPromise(HeldItem& item);
+// The first time after `now` at that hour and minute of the day: today's, else tomorrow's; none
+// when the calendar has no such time.
+std::optional<core::Date> nextAt(core::Date now, const core::Calendar& calendar, int hour, int minute);
 
 } // namespace later
 

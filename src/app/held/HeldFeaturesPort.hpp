@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/held/HeldPreviews.hpp"
+#include "app/links/ApplicationList.hpp"
 #include "app/services/Question.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
@@ -34,6 +35,8 @@ struct HeldFeaturesPort {
     // Asks the user in a window of its own. Empty (no windows): nothing is asked, no note is
     // prompted for and the held menu offers the ready-made times itself.
     std::function<void(const Question&, std::function<void(QuestionAnswer)>)> ask;
+    // The applications whose opening may bring a thing back, the running ones first; empty: none.
+    std::function<std::vector<AppChoice>()> apps;
 };
 
 } // namespace kobble::app

@@ -191,10 +191,35 @@ void LiveHeldItems::askBringBack(const core::Uuid& held) {
                                   {{"name", pet->name}}),
                       .buttons = {L("Bring it back"), L("Cancel")}};
     for (const auto& choice : choices) question.choices.push_back(choice.title);
-    port_.features.ask(question, [this, held, choices = std::move(choices),
+    // Below the ready-made times: an application's opening, then a time of day, an hour from now
+    // to begin with.
+    auto apps = port_.features.apps ? port_.features.apps() : std::vector<AppChoice>{};
+    const int ready = static_cast<int>(choices.size());
+    question.choices.push_back(L("When I open an app…"));
+    question.choices.push_back(L("At a time…"));
+    question.list = QuestionList{.forChoice = ready};
+    for (const auto& app : apps) question.list->options.push_back(app.name);
+    const auto loc = locale();
+    const core::Date inAnHour = port_.roads.now().adding(3'600);
+    question.time = QuestionTime{.forChoice = ready + 1,
+                                 .hour = loc.calendar.hour(inAnHour),
+                                 .minute = static_cast<int>(
+                                     static_cast<long long>(std::floor(loc.calendar.localSeconds(inAnHour) / 60)) % 60)};
+    port_.features.ask(question, [this, held, choices = std::move(choices), apps = std::move(apps), ready,
                                   alive = std::weak_ptr<int>(alive_)](QuestionAnswer answer) {
         if (!alive.lock() || answer.button != 0) return;
-        if (answer.choice < 0 || static_cast<std::size_t>(answer.choice) >= choices.size()) return;
+        if (answer.choice == ready) {
+            // No application listed: no answer.
+            if (answer.listed < 0 || static_cast<std::size_t>(answer.listed) >= apps.size()) return;
+            const auto& app = apps[static_cast<std::size_t>(answer.listed)];
+            return scheduleBringBack(held, app.id, app.name);
+        }
+        if (answer.choice == ready + 1) {
+            if (const auto at = later::nextAt(port_.roads.now(), locale().calendar, answer.hour, answer.minute))
+                scheduleBringBack(held, *at, std::nullopt);
+            return;
+        }
+        if (answer.choice < 0 || answer.choice >= ready) return;
         const auto& choice = choices[static_cast<std::size_t>(answer.choice)];
         if (choice.onFocusEnd) return scheduleBringBackAtFocusEnd(held);
         if (choice.at) scheduleBringBack(held, *choice.at, choice.meetingStart);

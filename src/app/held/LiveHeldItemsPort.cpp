@@ -1,5 +1,6 @@
 #include "app/held/LiveHeldItems.hpp"
 
+#include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/services/Helpers.hpp"
 #include "app/services/HelpersGlue.hpp"
@@ -37,6 +38,10 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                           .fetchScreenshots = [&model] { return model.settings().screenshotsFolder.has_value(); },
                           .ask = [&model](const Question& question, std::function<void(QuestionAnswer)> answered) {
                               model.services().router->ask(question, std::move(answered));
+                          },
+                          .apps = [&model] {
+                              return applicationChoices(installedApplications(xdgDataDirs()),
+                                                        model.services().hub->snapshot().runningApps, "kobble");
                           }}};
 }
 

@@ -15,9 +15,27 @@ struct QuestionField {
     bool operator==(const QuestionField&) const = default;
 };
 
+// A second list that shows under the choices while the choice at `forChoice` is chosen.
+struct QuestionList {
+    int forChoice = 0;
+    std::vector<std::string> options;
+
+    bool operator==(const QuestionList&) const = default;
+};
+
+// A time of day to set, shown under the choices while the choice at `forChoice` is chosen.
+struct QuestionTime {
+    int forChoice = 0;
+    int hour = 0;
+    int minute = 0;
+
+    bool operator==(const QuestionTime&) const = default;
+};
+
 // A question the user answers in a small window of its own, in front of the others: a message, a
 // longer text, buttons (the first is the one that acts, the last the one Escape chooses), and
-// optionally a list to choose from, a box to tick or a line to type (which takes the keys first).
+// optionally a list to choose from (with a second list or a time of day under one of its choices),
+// a box to tick or a line to type (which takes the keys first).
 struct Question {
     std::string message;
     std::string detail;
@@ -30,6 +48,8 @@ struct Question {
     int chosen = 0;
     std::optional<std::string> checkbox;
     std::optional<QuestionField> field;
+    std::optional<QuestionList> list;
+    std::optional<QuestionTime> time;
 
     bool operator==(const Question&) const = default;
 };
@@ -41,6 +61,10 @@ struct QuestionAnswer {
     int choice = 0;
     bool checked = false;
     std::string text;
+    // The second list's option and the time of day, as they were where the question has them.
+    int listed = 0;
+    int hour = 0;
+    int minute = 0;
 
     bool operator==(const QuestionAnswer&) const = default;
 };

@@ -1,18 +1,15 @@
 #include "app/usage/DesktopApps.hpp"
 
+#include "app/links/ApplicationList.hpp"
 #include "app/links/InstalledApps.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <system_error>
 
 namespace kobble::app {
 namespace {
-
-// Desktop entries are small; a larger file is not read past this.
-constexpr std::size_t kMaxEntryBytes = 64 * 1024;
 
 std::string lowered(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -20,20 +17,10 @@ std::string lowered(std::string text) {
 }
 
 std::optional<std::string> nameIn(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    std::size_t read = 0;
-    bool inMainGroup = false;
-    while (read < kMaxEntryBytes && std::getline(in, line)) {
-        read += line.size() + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.starts_with('[')) {
-            inMainGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        if (inMainGroup && line.starts_with("Name=") && line.size() > 5) return line.substr(5);
-    }
-    return std::nullopt;
+    const auto keys = desktopEntryKeys(file);
+    const auto name = keys.find("Name");
+    if (name == keys.end() || name->second.empty()) return std::nullopt;
+    return name->second;
 }
 
 } // namespace

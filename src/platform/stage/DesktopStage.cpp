@@ -102,6 +102,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     heldPosts_ = std::make_unique<stage::HeldPosts>(*controller_, *world_, hooks_, clock_, random_);
     held_->posts = heldPosts_.get();
     held_->isDarkMode = [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; };
+    heldPassing_ = std::make_unique<stage::HeldPassing>(*controller_, *world_, hooks_, clock_, *held_);
     menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
     farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
@@ -112,6 +113,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     hooks_.install(*moments_);
     hooks_.install(*projects_);
     hooks_.install(*held_);
+    hooks_.install(*heldPassing_);
     hooks_.install(*stations_);
     hooks_.install(*farewell_);
     dragSelection_ = X11DragSelection::open(options.display);

@@ -17,6 +17,7 @@
 #include "stage/cards/SceneCardViews.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/farewell/FarewellScene.hpp"
+#include "stage/held/HeldPassing.hpp"
 #include "stage/held/HeldStage.hpp"
 #include "stage/stations/PetStations.hpp"
 #include "stage/island/SceneIslandViews.hpp"
@@ -142,6 +143,7 @@ private:
     QtHeldDrag heldDrag_;
     std::unique_ptr<stage::HeldPosts> heldPosts_;
     std::unique_ptr<stage::HeldStage> held_;
+    std::unique_ptr<stage::HeldPassing> heldPassing_;
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
     std::unique_ptr<X11DragSelection> dragSelection_;

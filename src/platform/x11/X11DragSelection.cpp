@@ -79,7 +79,11 @@ void X11DragSelection::run() {
                 if (notify.selection == selection_ && notify.owner != XCB_NONE) taken(notify.owner);
             } else if (type == XCB_SELECTION_NOTIFY) {
                 const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(*event);
-                offered(notify.property != XCB_NONE ? atomList(c, window_, property_) : std::vector<xcb_atom_t>{});
+                auto atoms = notify.property != XCB_NONE ? atomList(c, window_, property_) : std::vector<xcb_atom_t>{};
+                // Qt takes the selection first and lists its types on its window just after, and
+                // answers no TARGETS: by the time this answer comes the list is there.
+                if (atoms.empty() && owner_ != XCB_NONE) atoms = atomList(c, owner_, typeList_);
+                offered(atoms);
                 ++count_; // the offers are known before the drag counts
             }
         }
@@ -89,6 +93,7 @@ void X11DragSelection::run() {
 }
 
 void X11DragSelection::taken(xcb_window_t owner) {
+    owner_ = owner;
     {
         const std::lock_guard guard(lock_);
         types_.clear();

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<XcbConnection> connection_;
     xcb_atom_t selection_ = 0, typeList_ = 0, targets_ = 0, property_ = 0;
     xcb_window_t window_ = 0; // asks for TARGETS where there is no type list
+    xcb_window_t owner_ = 0;  // of the drag seen last, read from the watch's thread only
     std::uint8_t xfixesEvent_ = 0;
     int wake_[2] = {-1, -1}; // a byte on it ends the thread
     std::atomic<std::int64_t> count_{0};

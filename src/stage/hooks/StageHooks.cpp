@@ -13,6 +13,7 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StagePassing.hpp"
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageStations.hpp"

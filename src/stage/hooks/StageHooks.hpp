@@ -19,6 +19,7 @@ class StageMenus;
 class StageMoments;
 class StageMotion;
 class StageOpps;
+class StagePassing;
 class StagePointer;
 class StageProjects;
 class StageStations;
@@ -66,6 +67,7 @@ public:
     StageStations& stations() const { return slot<StageStations>(); }
     StageDrops& drops() const { return slot<StageDrops>(); }
     StageMenus& menus() const { return slot<StageMenus>(); }
+    StagePassing& passing() const { return slot<StagePassing>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
@@ -73,7 +75,8 @@ private:
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
                              ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
-                             StageStations*, StageDrops*, StageMenus*>;
+                             StageStations*, StageDrops*, StageMenus*,
+                             StagePassing*>;
 
     template <class Hook>
     Hook& slot() const {

@@ -13,8 +13,11 @@ Rectangle {
 
     property int choice: question.chosen
     property bool checked: false
+    property int listed: 0
 
-    function press(button) { view.question.answer(button, view.choice, view.checked, field.text) }
+    function press(button) {
+        view.question.answer(button, view.choice, view.checked, field.text, view.listed, time.hour, time.minute)
+    }
 
     implicitWidth: 480
     implicitHeight: 380
@@ -104,9 +107,29 @@ Rectangle {
             objectName: "choices"
             visible: view.question.choices.length > 0
             width: 280
+            listHeight: 220
             options: view.question.choices.map((label, index) => ({value: index, label: label}))
             selection: view.choice
             onChosen: (value) => view.choice = value
+        }
+        // What one of the choices asks for besides: an option of a list of its own, or a time of day.
+        ChoiceMenu {
+            objectName: "list"
+            visible: view.question.listFor >= 0 && view.choice === view.question.listFor
+            width: 280
+            listHeight: 220
+            options: view.question.listOptions.map((label, index) => ({value: index, label: label}))
+            selection: view.listed
+            onChosen: (value) => view.listed = value
+        }
+        TimeOfDayField {
+            id: time
+            objectName: "time"
+            visible: view.question.timeFor >= 0 && view.choice === view.question.timeFor
+            hour: view.question.hour
+            minute: view.question.minute
+            hourName: view.question.hourName
+            minuteName: view.question.minuteName
         }
         Row {
             visible: view.question.checkbox.length > 0

@@ -1,6 +1,9 @@
 #include "ui/questions/QuestionBox.hpp"
 
+#include "content/text/Localization.hpp"
 #include "content/text/TextMeasure.hpp"
+
+#include <algorithm>
 
 namespace kobble::ui {
 
@@ -21,17 +24,30 @@ QStringList QuestionBox::buttons() const { return questionTexts(question_.button
 
 QStringList QuestionBox::choices() const { return questionTexts(question_.choices); }
 
-void QuestionBox::answer(int button, int choice, bool checked, const QString& text) {
+QString QuestionBox::hourName() const { return QString::fromStdString(content::L("Hour")); }
+
+QString QuestionBox::minuteName() const { return QString::fromStdString(content::L("Minute")); }
+
+QStringList QuestionBox::listOptions() const {
+    return question_.list ? questionTexts(question_.list->options) : QStringList();
+}
+
+void QuestionBox::answer(int button, int choice, bool checked, const QString& text, int listed, int hour,
+                         int minute) {
     // Taken first: the answer may ask the next question, which drops this box.
     auto answered = std::exchange(answered_, nullptr);
     if (!answered) return;
     const bool pressed = button >= 0 && button < static_cast<int>(question_.buttons.size());
     const bool valid = choice >= 0 && choice < static_cast<int>(question_.choices.size());
+    const bool listValid = question_.list && listed >= 0 && listed < static_cast<int>(question_.list->options.size());
     answered({.button = pressed ? std::optional(button) : std::nullopt,
               .choice = valid ? choice : 0,
               .checked = question_.checkbox.has_value() && checked,
               .text = question_.field ? content::firstGraphemes(text.toStdString(), question_.field->graphemes)
-                                      : std::string()});
+                                      : std::string(),
+              .listed = listValid ? listed : 0,
+              .hour = question_.time ? std::clamp(hour, 0, 23) : 0,
+              .minute = question_.time ? std::clamp(minute, 0, 59) : 0});
 }
 
 } // namespace kobble::ui

@@ -24,6 +24,13 @@ class QuestionBox final : public QObject {
     Q_PROPERTY(QString checkbox READ checkbox CONSTANT)
     Q_PROPERTY(bool hasField READ hasField CONSTANT)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
+    Q_PROPERTY(int listFor READ listFor CONSTANT)
+    Q_PROPERTY(QStringList listOptions READ listOptions CONSTANT)
+    Q_PROPERTY(int timeFor READ timeFor CONSTANT)
+    Q_PROPERTY(int hour READ hour CONSTANT)
+    Q_PROPERTY(int minute READ minute CONSTANT)
+    Q_PROPERTY(QString hourName READ hourName CONSTANT)
+    Q_PROPERTY(QString minuteName READ minuteName CONSTANT)
 
 public:
     QuestionBox(app::Question question, std::function<void(app::QuestionAnswer)> answered, QObject* parent = nullptr);
@@ -39,10 +46,21 @@ public:
     QString checkbox() const { return QString::fromStdString(question_.checkbox.value_or("")); }
     bool hasField() const { return question_.field.has_value(); }
     QString placeholder() const { return question_.field ? QString::fromStdString(question_.field->placeholder) : QString(); }
+    // The choice under which the second list or the time shows; -1 without one.
+    int listFor() const { return question_.list ? question_.list->forChoice : -1; }
+    QStringList listOptions() const;
+    int timeFor() const { return question_.time ? question_.time->forChoice : -1; }
+    int hour() const { return question_.time ? question_.time->hour : 0; }
+    int minute() const { return question_.time ? question_.time->minute : 0; }
+    QString hourName() const;
+    QString minuteName() const;
 
-    // A button out of range, or -1, answers as a closed window; a choice out of range is the first;
-    // the text comes back cut to the field's length, and empty without a field.
-    Q_INVOKABLE void answer(int button, int choice, bool checked, const QString& text = QString());
+    // A button out of range, or -1, answers as a closed window; a choice out of range is the first,
+    // and so is an option of the second list; the text comes back cut to the field's length, and
+    // empty without a field; the time is kept within a day's hours and minutes, and is 0:00
+    // without one.
+    Q_INVOKABLE void answer(int button, int choice, bool checked, const QString& text = QString(), int listed = 0,
+                            int hour = 0, int minute = 0);
     bool isAnswered() const { return !answered_; }
 
 private:

@@ -89,6 +89,28 @@ TEST(BringBack, ChoosesTheNextMeetingWorthIt) {
               now.adding(900));
 }
 
+TEST(BringBack, AtATimeIsTheNextTimeOfDayThatLiesAhead) {
+    struct Case {
+        core::Date now;
+        int hour, minute;
+        core::Date expected;
+    };
+    const Case cases[] = {
+        {at(15, 9, 0), 8, 30, at(16, 8, 30)},
+        {at(15, 9, 0, 30), 9, 1, at(15, 9, 1)},
+        {at(15, 9, 0, 30), 9, 0, at(16, 9, 0)},
+        {at(15, 9, 0, 0), 9, 0, at(16, 9, 0)}, // the very second is not ahead
+        {at(31, 23, 50), 0, 5, *berlin.date(2027, 1, 1, 0, 5)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(later::nextAt(c.now, berlin, c.hour, c.minute), c.expected) << c.hour << ":" << c.minute;
+    // On the night the clocks go forward 02:30 does not exist: the first time after the gap.
+    const auto gap = later::nextAt(*berlin.date(2027, 3, 28, 1, 0), berlin, 2, 30);
+    ASSERT_TRUE(gap);
+    EXPECT_GT(*gap, *berlin.date(2027, 3, 28, 1, 0));
+    EXPECT_LT(gap->since(*berlin.date(2027, 3, 28, 1, 0)), 7'200);
+}
+
 TEST(BringBack, SaysWhenInWords) {
     const core::Date now = at(15, 10, 0);
     struct Case {

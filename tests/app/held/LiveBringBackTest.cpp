@@ -201,5 +201,63 @@ TEST(LiveBringBack, AWindowAsksWhenAndOnlyTheFirstButtonPromises) {
     EXPECT_EQ(rig.asked.size(), 1u) << "an item no pet holds is not asked about";
 }
 
+// Below the ready-made times the window offers an application's opening, with the applications
+// listed, and a time of day, which starts an hour ahead.
+TEST(LiveBringBack, TheWindowPromisesAnAppsOpeningOrATimeOfDay) {
+    Rig rig;
+    rig.windows = true;
+    rig.apps = {{"org.gnome.Terminal", "Terminal"}, {"firefox", "Firefox"}};
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    rig.clipboard->content = {.text = "the gate code"};
+    ASSERT_TRUE(held->holdCopied(miso));
+    const auto id = held->heldItem(miso)->id;
+    const auto ask = [&] {
+        held->askBringBack(id);
+        return rig.asked.back();
+    };
+
+    const auto [question, answer] = ask();
+    const auto ready = static_cast<int>(question.choices.size()) - 2;
+    ASSERT_GE(ready, 2);
+    EXPECT_EQ(question.choices[std::size_t(ready)], "When I open an app…");
+    EXPECT_EQ(question.choices[std::size_t(ready) + 1], "At a time…");
+    ASSERT_TRUE(question.list);
+    EXPECT_EQ(*question.list, (QuestionList{.forChoice = ready, .options = {"Terminal", "Firefox"}}));
+    ASSERT_TRUE(question.time);
+    const auto berlin = *core::Calendar::inTimeZone("Europe/Berlin");
+    const core::Date inAnHour = rig.f.clock->now().adding(3'600);
+    EXPECT_EQ(question.time->forChoice, ready + 1);
+    EXPECT_EQ(question.time->hour, berlin.hour(inAnHour));
+    const double behind = inAnHour.since(*berlin.atTime(inAnHour, question.time->hour, question.time->minute, 0));
+    EXPECT_GE(behind, 0);
+    EXPECT_LT(behind, 60) << "the field starts at the minute an hour from now";
+
+    answer({.button = 0, .choice = ready, .listed = 1});
+    const HeldItem* item = held->heldItem(miso);
+    EXPECT_EQ(item->returnApp, "firefox");
+    EXPECT_EQ(item->returnAppName, "Firefox");
+    EXPECT_EQ(rig.stage.said.back().second, "later.set");
+    signals::SignalSnapshot snapshot;
+    snapshot.frontAppDesktopId = "org.gnome.Terminal";
+    held->bringBackTick(snapshot, rig.f.clock->now());
+    snapshot.frontAppDesktopId = "firefox";
+    held->bringBackTick(snapshot, rig.f.clock->now());
+    EXPECT_EQ(rig.cards.size(), 1u) << "opening Firefox brings it back";
+
+    const auto [_, atTime] = ask();
+    atTime({.button = 0, .choice = ready + 1, .hour = 7, .minute = 45});
+    const auto expected = later::nextAt(rig.f.clock->now(), berlin, 7, 45);
+    EXPECT_EQ(held->heldItem(miso)->returnAt, expected);
+    EXPECT_FALSE(held->heldItem(miso)->returnApp) << "a new promise replaces the old";
+
+    rig.apps.clear();
+    held->clearBringBack(id);
+    const auto [empty, noApp] = ask();
+    EXPECT_TRUE(empty.list->options.empty());
+    noApp({.button = 0, .choice = ready, .listed = 0});
+    EXPECT_FALSE(held->heldItem(miso)->scheduled()) << "the application row with none listed promises nothing";
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app

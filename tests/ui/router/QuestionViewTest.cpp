@@ -1,4 +1,5 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/questions/QuestionBox.hpp"
 #include "ui/router/ModelWindows.hpp"
 
 #include <QPointer>
@@ -122,6 +123,79 @@ TEST(QuestionView, ALineToTypeHasTheKeysAndComesBackCutToItsLength) {
     asking.keyLast(Qt::Key_Escape);
     ASSERT_EQ(asking.answers.size(), 3u);
     EXPECT_EQ(asking.answers[2].button, 1);
+}
+
+app::Question bringBack() {
+    return {.message = "When should Miso bring it back?",
+            .detail = "Miso keeps holding it and finds you then. Nothing is moved or changed.",
+            .buttons = {"Bring it back", "Cancel"},
+            .choices = {"In an hour", "In 3 hours", "Tomorrow morning", "When I open an app…", "At a time…"},
+            .list = app::QuestionList{.forChoice = 3, .options = {"Terminal", "Firefox", "Files"}},
+            .time = app::QuestionTime{.forChoice = 4, .hour = 15, .minute = 42}};
+}
+
+// Opens the menu named `menu` and picks its row `row`.
+bool pick(Asking& asking, const QString& menu, int row) {
+    QQuickItem* list = asking.screen.find(menu);
+    return list && asking.screen.click("menuButton", Qt::LeftButton, list) &&
+           asking.screen.click("menuItem-" + QString::number(row));
+}
+
+TEST(QuestionView, AChoiceShowsItsOwnListOrTimeOfDayAndWhatWasSetComesBack) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        const std::string suffix = look == render::AppearanceChoice::dark ? "-dark" : "";
+        Asking asking(look);
+        ASSERT_NE(asking.ask(bringBack()), nullptr);
+        asking.screen.keep("question-bring-back" + suffix);
+        EXPECT_EQ(asking.screen.find("list"), nullptr) << "a ready-made time needs nothing more";
+        EXPECT_EQ(asking.screen.find("time"), nullptr);
+
+        ASSERT_TRUE(pick(asking, "choices", 3));
+        ASSERT_NE(asking.screen.find("list"), nullptr);
+        EXPECT_EQ(asking.screen.find("time"), nullptr);
+        ASSERT_TRUE(pick(asking, "list", 1));
+        asking.screen.keep("question-bring-back-app" + suffix);
+        ASSERT_TRUE(asking.clickLast("button-0"));
+        ASSERT_EQ(asking.answers.size(), 1u);
+        EXPECT_EQ(asking.answers[0], (app::QuestionAnswer{.button = 0, .choice = 3, .listed = 1, .hour = 15, .minute = 42}));
+
+        ASSERT_NE(asking.ask(bringBack()), nullptr);
+        ASSERT_TRUE(pick(asking, "choices", 4));
+        EXPECT_EQ(asking.screen.find("list"), nullptr);
+        ASSERT_NE(asking.screen.find("time"), nullptr);
+        // The hour typed over, the minute stepped with the arrow key and then the button, by five.
+        ASSERT_TRUE(asking.screen.click("hourInput"));
+        QTest::keyClick(asking.screen.window, '7');
+        ASSERT_TRUE(asking.screen.click("minuteInput"));
+        QTest::keyClick(asking.screen.window, Qt::Key_Up);
+        ASSERT_TRUE(asking.screen.click("later"));
+        asking.screen.keep("question-bring-back-time" + suffix);
+        ASSERT_TRUE(asking.clickLast("button-0"));
+        ASSERT_EQ(asking.answers.size(), 2u);
+        EXPECT_EQ(asking.answers[1], (app::QuestionAnswer{.button = 0, .choice = 4, .hour = 7, .minute = 48}));
+    }
+}
+
+TEST(QuestionView, AnAnswerOutsideTheListsAndTheDayIsKeptWithinThem) {
+    struct Case {
+        int listed, hour, minute;
+        app::QuestionAnswer expected;
+    };
+    const Case cases[] = {
+        {2, 23, 59, {.button = 0, .choice = 3, .listed = 2, .hour = 23, .minute = 59}},
+        {3, 24, 60, {.button = 0, .choice = 3, .listed = 0, .hour = 23, .minute = 59}},
+        {-1, -5, -1, {.button = 0, .choice = 3, .listed = 0, .hour = 0, .minute = 0}},
+    };
+    for (const Case& c : cases) {
+        std::optional<app::QuestionAnswer> got;
+        QuestionBox box(bringBack(), [&](app::QuestionAnswer a) { got = a; });
+        box.answer(0, 3, false, {}, c.listed, c.hour, c.minute);
+        EXPECT_EQ(got, c.expected) << c.listed << " " << c.hour << ":" << c.minute;
+    }
+    std::optional<app::QuestionAnswer> plain;
+    QuestionBox box(sitUp(), [&](app::QuestionAnswer a) { plain = a; });
+    box.answer(0, 1, false, {}, 2, 9, 30);
+    EXPECT_EQ(plain, (app::QuestionAnswer{.button = 0, .choice = 1})) << "a question without them answers none";
 }
 
 } // namespace KOBBLE_TEST_UNIT

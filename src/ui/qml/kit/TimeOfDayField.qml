@@ -1,0 +1,124 @@
+import QtQuick
+
+// A time of day to set: hours and minutes, each a number to type or to step with its buttons or
+// the arrow keys, wrapping round the day and the hour.
+Row {
+    id: field
+
+    property int hour: 0
+    property int minute: 0
+    // Names each part for screen readers.
+    property string hourName: "Hour"
+    property string minuteName: "Minute"
+
+    spacing: 6
+
+    function stepHour(by) { field.hour = (field.hour + by + 24) % 24 }
+    function stepMinute(by) { field.minute = (field.minute + by + 60) % 60 }
+
+    component Part: Rectangle {
+        id: part
+        required property int value
+        required property int most
+        required property string name
+        signal typed(int value)
+        signal stepped(int by)
+
+        function padded(number) { return (number < 10 ? "0" : "") + number }
+        // What the user types stays as typed until the part is left; a step shows at once.
+        onValueChanged: if (!input.typing) input.text = padded(value)
+
+        width: 44
+        height: 28
+        radius: 6
+        color: theme.colors.background
+        border.width: 1
+        border.color: input.activeFocus ? theme.colors.primary : theme.colors.line
+        TextInput {
+            id: input
+            objectName: part.objectName + "Input"
+            anchors.centerIn: parent
+            width: parent.width - 12
+            horizontalAlignment: TextInput.AlignHCenter
+            property bool typing: false
+            Component.onCompleted: text = part.padded(part.value)
+            maximumLength: 2
+            selectByMouse: true
+            inputMethodHints: Qt.ImhDigitsOnly
+            validator: IntValidator { bottom: 0; top: part.most }
+            color: theme.colors.ink
+            font: theme.font(13, "regular")
+            Accessible.role: Accessible.SpinBox
+            Accessible.name: part.name
+            onActiveFocusChanged: if (activeFocus) selectAll()
+            onTextEdited: {
+                if (!acceptableInput) return
+                typing = true
+                part.typed(parseInt(text, 10))
+                typing = false
+            }
+            onEditingFinished: text = part.padded(part.value)
+            Keys.onUpPressed: part.stepped(1)
+            Keys.onDownPressed: part.stepped(-1)
+        }
+    }
+
+    Part {
+        objectName: "hour"
+        value: field.hour
+        most: 23
+        name: field.hourName
+        onTyped: (value) => field.hour = value
+        onStepped: (by) => field.stepHour(by)
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        text: ":"
+        textFormat: Text.PlainText
+        font: theme.font(15, "semibold")
+        color: theme.colors.ink
+    }
+    Part {
+        objectName: "minute"
+        value: field.minute
+        most: 59
+        name: field.minuteName
+        onTyped: (value) => field.minute = value
+        onStepped: (by) => field.stepMinute(by)
+    }
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
+        Repeater {
+            model: [1, -1]
+            Rectangle {
+                required property int modelData
+                objectName: modelData > 0 ? "later" : "earlier"
+                width: 22
+                height: 14
+                radius: 4
+                color: area.containsMouse ? theme.colors.selectedFill : "transparent"
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData > 0 ? "+" : "-"
+                Text {
+                    anchors.centerIn: parent
+                    text: parent.modelData > 0 ? "▲" : "▼"
+                    textFormat: Text.PlainText
+                    font: theme.font(8, "regular")
+                    color: theme.colors.inkSecondary
+                }
+                // The minutes step by five, and carry into the hours.
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        const total = (field.hour * 60 + field.minute + 5 * parent.modelData + 1440) % 1440
+                        field.hour = Math.floor(total / 60)
+                        field.minute = total % 60
+                    }
+                }
+            }
+        }
+    }
+}
