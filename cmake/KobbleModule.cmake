@@ -16,6 +16,23 @@ function(kobble_precompiled target)
   target_precompile_headers(${target} PRIVATE ${KOBBLE_COMMON_HEADERS} ${ARGN})
 endfunction()
 
+# Qt's headers a module's units include most, directly or through our headers: every unit of the
+# app, the stage and below reaches QImage through the scene's types, and the views and the desktop's
+# services reach Qt Quick and D-Bus. A module that names one of these sets precompiles it with the
+# common headers, in its library and its tests.
+set(KOBBLE_QT_GUI_HEADERS <QColor> <QImage> <QPainter> <QPainterPath> <QPointF> <QRectF> <QString>)
+set(KOBBLE_QT_QUICK_HEADERS ${KOBBLE_QT_GUI_HEADERS} <QGuiApplication> <QObject> <QQmlEngine>
+    <QQuickItem> <QQuickWindow> <QUrl> <QVariantMap>)
+set(KOBBLE_QT_DBUS_HEADERS ${KOBBLE_QT_GUI_HEADERS} <QCoreApplication> <QDBusConnection>
+    <QDBusMessage> <QObject> <QTimer> <QUrl>)
+function(kobble_qt_precompiled module)
+  foreach(target kobble_${module} kobble_${module}_tests)
+    if(TARGET ${target})
+      target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+  endforeach()
+endfunction()
+
 # A test binary: GoogleTest cases discovered by CTest, run headless.
 # Tests compile in batches of four: a test file is mostly code of its own (each case and assertion),
 # so larger batches save less and make the slowest units slower still. Each file's helpers live in
