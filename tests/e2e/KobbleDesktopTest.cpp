@@ -397,8 +397,8 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         4 * startSeconds))
         << kobble.session.output();
 
-    // Right-click what the pet carries. The menu of what it holds is short; a click that found the
-    // pet itself opens its longer menu. The row "Copy it back to the clipboard" is chosen once it
+    // Right-click what the pet carries. The menu of what it holds is the shorter; a click that found
+    // the pet itself opens its longer menu. The row "Copy it back to the clipboard" is chosen once it
     // lights up under the pointer, as a user would wait to see. A pet that walked off with its card
     // closes it: a click elsewhere, and the whole is tried again.
     const QRgb menuFill = 0xffFFF8EC;
@@ -437,7 +437,8 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
                                           },
                                           3);
         if (!opened) return ++misses["no menu opened"], false;
-        if (card->height() >= 230) return ++misses["the pet's own menu opened"], false;
+        // What it holds has a menu of at most seven rows; the pet's own menu has those and its own.
+        if (card->height() >= 300) return ++misses["the pet's own menu opened"], false;
         // The second row under the card's header, below "Open" (rows 34 points high, 2 apart); its
         // plain right end takes the hover colour.
         const QPoint row(card->left() + 60, card->top() + 49 + 36);
