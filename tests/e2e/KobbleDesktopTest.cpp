@@ -1134,7 +1134,7 @@ struct DragPeer {
 
 // A file another program drags across the desktop: as the pointer comes near the pets, targets
 // rise over them with "Hold this?"; the one under the pointer lights up, and at the release over it
-// the targets go.
+// the targets go and the pet holds the file, even where it walked on after its ring lit up.
 TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
     Home home;
     const fs::path file = home.root / "Boarding pass.pdf";
@@ -1195,10 +1195,24 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
         if (!reached) return ++misses["no target lit up under the pointer"], false;
         if (!waitForScreen("drop-4-released", [&](const QImage& shot) { return !lit(shot); }))
             return ++misses["the targets stayed after the release"], false;
-        return true;
+        // The pet took the file: the drag ends copied, and the file is among what is held.
+        if (!pollUntil([&] { return peer.said("copied"); }, startSeconds)) return ++misses["the drop was refused"], false;
+        return pollUntil([&] { return storedValue(home, "heldItems").find("Boarding pass.pdf") != std::string::npos; },
+                         startSeconds) ||
+               (++misses["the pet held nothing"], false);
     };
     ASSERT_TRUE(pollUntil(dragOntoAPet, 6 * startSeconds)) << report() << kobble.session.output();
     EXPECT_TRUE(logSays(home, "drop target shown")) << home.diagnosticsLog();
+    // A drop the dragging program was told a lit ring takes goes to its pet, every time.
+    EXPECT_FALSE(misses.contains("the pet held nothing")) << report();
+    // Kept to look at: the pet with the file in its arms.
+    const auto holding = [&](const QImage& shot) {
+        const auto pet = screenPets.widestFigure(shot, floor());
+        if (!pet) return false;
+        const QRect around = pet->adjusted(-120, -160, 120, 20).intersected(shot.rect());
+        return shot.copy(around).save(QString::fromStdString((artifacts() / "drop-5-held-close.png").string()));
+    };
+    EXPECT_TRUE(waitForScreen("drop-5-held", holding));
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

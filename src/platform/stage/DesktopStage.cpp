@@ -294,7 +294,7 @@ void DesktopStage::listenToDrops(OverlayWindow& window, stage::DisplayID display
         },
         .dropped = [this, display, onDisplay](QPointF point, const QMimeData& data) {
             const auto at = onDisplay(point);
-            const auto pet = at ? drops_->dragOver(display, *at) : std::nullopt;
+            const auto pet = at ? drops_->dropOn(display, *at) : std::nullopt;
             const bool taken = pet && dropped_ && dropped_(*pet, data);
             drops_->dropHandled();
             return taken;

@@ -159,6 +159,16 @@ std::optional<core::Uuid> DropTargets::dragOver(DisplayID display, QPointF point
     return under;
 }
 
+std::optional<core::Uuid> DropTargets::dropOn(DisplayID display, QPointF point) {
+    // A pet walks on under a pointer held still and takes its ring along, still lit: the dragging
+    // program hears nothing until the pointer moves, and was told that ring takes the drop.
+    std::optional<core::Uuid> lit;
+    for (const auto& [pet, target] : targets_)
+        if (target.over && target.item->display == display) lit = pet;
+    const auto under = dragOver(display, point);
+    return under ? under : lit;
+}
+
 void DropTargets::dropHandled() {
     // Never inside the drop's own callback: the platform is still reading the drag.
     clock_.after(0, [this, alive = std::weak_ptr<int>(alive_)] {

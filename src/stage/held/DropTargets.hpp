@@ -35,6 +35,7 @@ public:
     void removeDropTargets() override;
     std::vector<const OverlayItem*> dropTargetItems() const override;
     std::optional<core::Uuid> dragOver(DisplayID display, QPointF point) override;
+    std::optional<core::Uuid> dropOn(DisplayID display, QPointF point) override;
     void dropHandled() override;
 
     const DragWatch& watch() const { return watch_; }

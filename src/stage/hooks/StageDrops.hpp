@@ -23,6 +23,8 @@ public:
     // The pet whose target lies under `point` (the display's points); lights it up while a drag is
     // over it.
     virtual std::optional<core::Uuid> dragOver(DisplayID, QPointF /*point*/) { return std::nullopt; }
+    // The pet a drop at `point` goes to: the one under it, else the one whose target was lit last.
+    virtual std::optional<core::Uuid> dropOn(DisplayID, QPointF /*point*/) { return std::nullopt; }
     // The drop was handed over: the targets go at the next turn and the watch starts afresh.
     virtual void dropHandled() {}
 };

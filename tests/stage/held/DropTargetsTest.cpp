@@ -102,6 +102,28 @@ TEST(DropTargets, ADropEndsTheTargetsAtTheNextTurn) {
     EXPECT_EQ(d.drops.watch().phase, DragWatch::Phase::idle);
 }
 
+// The pet walks on under a pointer held still: its ring goes along, still lit, and the dragging
+// program, told that ring takes the drop, drops at the old point.
+TEST(DropTargets, ADropGoesToTheLitRingOfAPetThatWalkedOn) {
+    Dropping d;
+    const auto first = d.f.actor(1).pet.id;
+    const QPointF at = d.near(1);
+    d.startDrag(at);
+    ASSERT_EQ(d.drops.dropTargetItems().size(), 1u);
+    const DisplayID display = d.drops.dropTargetItems().front()->display;
+    ASSERT_EQ(d.drops.dragOver(display, at), first);
+
+    d.f.stand(1, "floor-1", 400 + 120);
+    d.drops.updateDropTargets(at);
+    ASSERT_EQ(d.drops.dropTargetItems().size(), 1u);
+    ASSERT_FALSE(d.drops.dropTargetItems().front()->frame.contains(at)) << "the ring went with the pet";
+    EXPECT_EQ(d.drops.dropOn(display, at), first);
+
+    // Once the drag has left the rings, a drop beside them goes to no pet.
+    EXPECT_FALSE(d.drops.dragOver(display, QPointF(-1, -1)));
+    EXPECT_FALSE(d.drops.dropOn(display, at));
+}
+
 TEST(DropTargets, TheRingLightsUpUnderTheDrag) {
     Dropping d;
     d.startDrag(d.near(1));
