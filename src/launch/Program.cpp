@@ -452,6 +452,7 @@ Program::Program(platform::LoadedContent content, ServiceParts service,
 
 Program::~Program() {
     routerService_->detach(); // the router goes before the model
+    panel_.dropSpare();
     onboardingWindow_->detach();
     secondTicks_.reset();
     if (stage_) {

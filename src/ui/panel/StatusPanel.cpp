@@ -4,13 +4,37 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QGuiApplication>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
+
+#include <utility>
 
 namespace kobble::ui {
 
 namespace {
+
+// Made hidden: its timers and animations stand still until it is shown.
+class HiddenView final : public QQmlIncubator {
+public:
+    HiddenView() : QQmlIncubator(Asynchronous) {}
+
+protected:
+    void setInitialState(QObject* made) override {
+        if (auto* item = qobject_cast<QQuickItem*>(made)) item->setVisible(false);
+    }
+};
+
+// The view `incubator` made, taken from it; null while it is still making it or failed.
+QQuickItem* takeMade(QQmlIncubator& incubator) {
+    if (!incubator.isReady()) return nullptr;
+    QObject* made = incubator.object();
+    auto* view = qobject_cast<QQuickItem*>(made);
+    if (view == nullptr) delete made;
+    return view;
+}
 
 // The screen the tray was clicked on, else the primary one.
 QScreen* screenFor(std::optional<QPoint> click) {
@@ -27,7 +51,13 @@ StatusPanel::StatusPanel(WindowRouter& router, QObject* parent) : QObject(parent
 }
 
 StatusPanel::~StatusPanel() {
+    dropSpare();
     router_.setPanel(nullptr);
+}
+
+void StatusPanel::dropSpare() {
+    if (spare_) delete takeMade(*spare_);
+    spare_.reset();
 }
 
 bool StatusPanel::shown() const { return window_ != nullptr; }
@@ -43,7 +73,7 @@ void StatusPanel::showAt(std::optional<QPoint> click) {
         availableHeight_ = available;
         Q_EMIT availableHeightChanged();
     }
-    QQuickItem* view = router_.makeView("PanelView");
+    QQuickItem* view = takeView();
     if (view == nullptr) return;
 
     free_ = free;
@@ -69,6 +99,31 @@ void StatusPanel::closePanel() {
     if (!window_) return;
     window_.release()->deleteLater();
     closed();
+    // From the next turn of the event loop on, a little at a time: the closing goes first.
+    QTimer::singleShot(0, this, &StatusPanel::makeSpare);
+}
+
+void StatusPanel::makeSpare() {
+    if (spare_ || shown()) return;
+    spare_ = std::make_unique<HiddenView>();
+    if (!router_.incubateView("PanelView", *spare_)) spare_.reset();
+}
+
+QQuickItem* StatusPanel::takeView() {
+    const std::unique_ptr<QQmlIncubator> spare = std::move(spare_);
+    // Made for the home page: a page asked for since opens in a view made with it.
+    if (spare && !router_.state().panelApp()) {
+        spare->forceCompletion();
+        // Its lists' rows too.
+        router_.finishIncubating();
+        if (QQuickItem* view = takeMade(*spare)) {
+            QMetaObject::invokeMethod(view, "freshen");
+            view->setVisible(true);
+            return view;
+        }
+    }
+    if (spare) delete takeMade(*spare); // what is still being made goes with the incubator
+    return router_.makeView("PanelView");
 }
 
 void StatusPanel::toggle(std::optional<QPoint> click) {

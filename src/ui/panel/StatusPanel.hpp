@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QQmlIncubator;
+class QQuickItem;
 class QQuickWindow;
 class QScreen;
 
@@ -18,8 +20,10 @@ class WindowRouter;
 
 // The tray panel: a frameless window by the tray icon holding the panel's root view ("PanelView"),
 // 580 wide and as tall as the screen and its home page allow. It closes when it loses focus, and
-// every closing returns it to its home page. Opened by a click on the tray icon, and where no tray
-// shows the icon by the hot key, `kobble panel` and the bus. Main thread only.
+// every closing returns it to its home page. Each closing starts making the next opening's view,
+// unseen and a little at a time, so that an opening at the home page only reads the models again
+// and shows it. Opened by a click on the tray icon, and where no tray shows the icon by the hot
+// key, `kobble panel` and the bus. Main thread only.
 //
 // The panel view reaches it as the context property `statusPanel`.
 class StatusPanel final : public QObject, public PanelHost {
@@ -36,6 +40,9 @@ public:
     void closePanel() override;
     void toggle(std::optional<QPoint> click);
 
+    // The view made ahead goes, before the models and the theme its bindings read go.
+    void dropSpare();
+
     bool shown() const;
     int availableHeight() const { return availableHeight_; }
     // The panel's window while it is open, else null.
@@ -51,6 +58,9 @@ Q_SIGNALS:
 
 private:
     void closed();
+    // The view made ahead, else a new one.
+    QQuickItem* takeView();
+    void makeSpare();
 
     WindowRouter& router_;
     std::unique_ptr<QQuickWindow> window_;
@@ -59,6 +69,8 @@ private:
     std::optional<QRect> free_;
     std::optional<QPoint> click_;
     std::optional<int> homeHeight_;
+    // The next opening's view being made, hidden and in no window; none while the panel is open.
+    std::unique_ptr<QQmlIncubator> spare_;
 };
 
 } // namespace kobble::ui

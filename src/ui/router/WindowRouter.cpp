@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -75,6 +76,7 @@ QQmlContext& WindowRouter::context() {
     if (context_) return *context_;
     loadCompiledViews();
     engine_ = std::make_unique<QQmlEngine>();
+    engine_->setIncubationController(&incubation_);
     // One context for every view, outliving each of them: a view's bindings never see it go.
     context_ = new QQmlContext(engine_->rootContext(), this);
     context_->setContextProperty(QStringLiteral("windowRouter"), this);
@@ -138,6 +140,21 @@ QQuickItem* WindowRouter::makeView(const std::string& view, const QVariantMap& p
         return nullptr;
     }
     return make(*component, properties);
+}
+
+bool WindowRouter::incubateView(const std::string& view, QQmlIncubator& incubator) {
+    QQmlComponent* component = this->component(view);
+    if (component == nullptr) {
+        logRefusal("No view " + view + " yet");
+        return false;
+    }
+    component->create(incubator, &context());
+    if (incubator.isError()) {
+        const auto errors = incubator.errors();
+        logRefusal("The view " + view + " could not be made: " + (errors.isEmpty() ? std::string() : errors.front().toString().toStdString()));
+        return false;
+    }
+    return true;
 }
 
 void WindowRouter::prepare(const std::string& view) {

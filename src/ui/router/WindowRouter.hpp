@@ -5,6 +5,7 @@
 #include "ui/panel/PanelApp.hpp"
 #include "ui/router/ApplicationWindows.hpp"
 #include "ui/router/RouterState.hpp"
+#include "ui/router/SlicedIncubation.hpp"
 
 #include <QObject>
 #include <QUrl>
@@ -22,6 +23,7 @@
 class QQmlComponent;
 class QQmlImageProviderBase;
 class QQmlContext;
+class QQmlIncubator;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
@@ -80,6 +82,11 @@ public:
     // A view made with the router and its state in its context and `properties` set; null (and
     // logged) when the view is not registered or fails.
     QQuickItem* makeView(const std::string& view, const QVariantMap& properties = {});
+    // Starts making the view a little at a time between events, through `incubator`, which says
+    // when it is made; false (logged) when the view is not registered or fails.
+    bool incubateView(const std::string& view, QQmlIncubator& incubator);
+    // Every view still being made a little at a time, made now.
+    void finishIncubating() { incubation_.finish(); }
 
     // Opens the window or brings the open one forward with fresh content; false (logged) when
     // its view is not registered or cannot be made.
@@ -141,6 +148,8 @@ private:
     // `app`'s page in the panel when its window could not be shown.
     void orInPanel(bool shown, PanelApp app);
 
+    // The engine's, outliving it.
+    SlicedIncubation incubation_;
     // Before the components made with it, so that they go first.
     std::unique_ptr<QQmlEngine> engine_;
     Lookups lookups_;

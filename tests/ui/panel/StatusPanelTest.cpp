@@ -5,6 +5,7 @@
 #include "render/fixtures/Canvas.hpp"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -102,6 +103,42 @@ TEST(StatusPanel, OpensAtTheMeasuredHomeHeight) {
     EXPECT_EQ(p.panel.window()->height(), std::min(PanelSize::lowestHome, p.panel.availableHeight()));
     p.panel.toggle(std::nullopt);
     EXPECT_FALSE(p.panel.shown());
+}
+
+// The panel's view, as its window holds it.
+QQuickItem* shownView(StatusPanel& panel) {
+    QQuickWindow* window = panel.window();
+    if (window == nullptr || window->contentItem()->childItems().isEmpty()) return nullptr;
+    return window->contentItem()->childItems().front();
+}
+
+// A closing starts making the next view; the next opening at the home page shows that one, read
+// again and visible. An app asked for while closed opens in a view made with it.
+TEST(StatusPanel, ALaterOpeningShowsTheViewMadeAheadReadAgain) {
+    Panelled p;
+    p.panel.showPanel();
+    QQuickItem* first = shownView(p.panel);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->property("freshened").toInt(), 1) << "made at the opening";
+
+    p.panel.closePanel();
+    QCoreApplication::processEvents(); // the next view is begun
+    p.panel.showPanel();
+    QQuickItem* later = shownView(p.panel);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->property("freshened").toInt(), 2) << "made ahead, read again at the opening";
+    EXPECT_TRUE(later->isVisible());
+    EXPECT_EQ(later->size(), QSizeF(p.panel.window()->size()));
+
+    p.panel.closePanel();
+    QCoreApplication::processEvents();
+    p.router.openApp(PanelApp::story);
+    QQuickItem* app = shownView(p.panel);
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->property("freshened").toInt(), 1) << "made for the app";
+    p.panel.closePanel();
+    p.panel.dropSpare();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(StatusPanel, WithoutItsViewNothingOpens) {

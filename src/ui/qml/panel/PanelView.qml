@@ -37,9 +37,13 @@ Rectangle {
             pageApp = ""
         }
     }
-    Component.onCompleted: {
+    // Each opening reads the theme and the models again, a view made ahead of it too.
+    function freshen() {
         theme.refresh()
         panel.refresh()
+    }
+    Component.onCompleted: {
+        freshen()
         if (statusPanel) statusPanel.resizePanel(wantedHeight)
     }
 
