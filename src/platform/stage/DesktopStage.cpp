@@ -75,9 +75,9 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
                            std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows)
     : connection_(std::move(connection)), displays_(std::move(displays)), windows_(std::move(windows)),
       pointer_(*connection_),
-      textures_([this](const scene::PetPicture& picture, double size, double scale) {
-          return scene::PetCanvas::image(artist_, picture, size, scale);
-      }),
+      textures_([this](const scene::PetPicture& picture, double size,
+                       double scale) { return scene::PetCanvas::image(artist_, picture, size, scale); },
+                {}, scene::TextureCache::defaultHash, scene::Facings::mirrored),
       views_(scene::ViewContext{options.theme}, options.petLanguage),
       cardViews_(scene::ViewContext{options.theme}, options.petLanguage),
       islandViews_(scene::ViewContext{options.theme}, artist_), toastViews_(scene::ViewContext{options.theme}),

@@ -51,11 +51,13 @@ bool X11Pointer::takeEvent(const xcb_generic_event_t& event) {
 
 bool X11Pointer::heldStands() const {
     if (!watching() || !held_) return false;
-    readEvents_();
-    if (lastInput_ && sentSince(*lastInput_, heldSequence_)) return false;
     const auto now = Clock::now();
     if (now - heldAt_ >= trustFor) return false;
-    checkedAt_ = now;
+    // The timers of one wake-up ask one after another: the first one's read serves them all.
+    const bool read = now - checkedAt_ >= readEvery;
+    if (read) readEvents_();
+    if (lastInput_ && sentSince(*lastInput_, heldSequence_)) return false;
+    if (read) checkedAt_ = now;
     return true;
 }
 

@@ -34,6 +34,9 @@ public:
     // With raw input reported, the longest an answer stands: a pointer moved by a program (a warp)
     // sends no raw input.
     static constexpr std::chrono::seconds trustFor{1};
+    // With raw input reported, a held answer checked this recently stands without reading the
+    // connection again.
+    static constexpr std::chrono::milliseconds readEvery{1};
 
     // On a connection the caller owns and flushes.
     explicit X11Pointer(XcbConnection& connection);

@@ -16,7 +16,16 @@ std::int64_t area(const QRect& r) { return std::int64_t(r.width()) * r.height();
 
 std::vector<QRect> coveringRects(const QRegion& region) {
     if (region.rectCount() > maxRects) return {region.boundingRect()};
-    std::vector<QRect> rects(region.begin(), region.end());
+    return coveringRects(std::vector<QRect>(region.begin(), region.end()));
+}
+
+std::vector<QRect> coveringRects(std::vector<QRect> rects) {
+    std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
+    if (rects.size() > maxRects) {
+        QRect all;
+        for (const QRect& r : rects) all |= r;
+        return {all};
+    }
     // Joins pairs until none is worth joining; a joined rectangle may then join another.
     for (bool joined = true; joined;) {
         joined = false;

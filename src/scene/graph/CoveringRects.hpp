@@ -14,5 +14,8 @@ inline constexpr int pixelsPerRect = 8192;
 // that adds fewer pixels than a rectangle costs. A moved picture's region is a stack of thin bands,
 // each a piece of its own otherwise.
 std::vector<QRect> coveringRects(const QRegion& region);
+// The same for rectangles that may overlap, as a frame's changes come: cheaper than making their
+// region first.
+std::vector<QRect> coveringRects(std::vector<QRect> rects);
 
 } // namespace kobble::scene

@@ -86,22 +86,26 @@ std::vector<SceneRenderer::Item> SceneRenderer::collect(Scene& scene,
 }
 
 QRegion SceneRenderer::diff(const std::unordered_map<std::uint64_t, Drawn>& now) const {
-    QRegion region;
+    std::vector<QRect> changed;
     for (const auto& [id, node] : now) {
         const auto was = last_.find(id);
         if (was == last_.end()) {
-            region += node.bounds;
+            changed.push_back(node.bounds);
             continue;
         }
         const Drawn& old = was->second;
         if (old.world != node.world || old.alpha != node.alpha || old.z != node.z || old.revision != node.revision ||
             old.bounds != node.bounds) {
-            region += old.bounds;
-            region += node.bounds;
+            changed.push_back(old.bounds);
+            changed.push_back(node.bounds);
         }
     }
     for (const auto& [id, old] : last_)
-        if (!now.contains(id)) region += old.bounds;
+        if (!now.contains(id)) changed.push_back(old.bounds);
+    // The few rectangles they join into make the region, where uniting every bound one by one
+    // would cut each overlap into bands first.
+    QRegion region;
+    for (const QRect& rect : coveringRects(std::move(changed))) region += rect;
     return region;
 }
 

@@ -4,8 +4,8 @@
 
 namespace kobble::scene {
 
-TextureCache::TextureCache(Drawing drawing, TextureLimits limits, KeyHash hash)
-    : drawing_(std::move(drawing)), limits_(limits), entries_(0, Hasher{std::move(hash)}) {}
+TextureCache::TextureCache(Drawing drawing, TextureLimits limits, KeyHash hash, Facings facings)
+    : drawing_(std::move(drawing)), limits_(limits), facings_(facings), entries_(0, Hasher{std::move(hash)}) {}
 
 std::size_t TextureCache::defaultHash(const TextureKey& key) {
     const PetPicture& p = key.picture;
@@ -33,7 +33,7 @@ QImage TextureCache::texture(const PetPicture& picture, double pointSize, double
         return found->second.image;
     }
     ++misses_;
-    auto drawn = drawing_(picture, pointSize, scale);
+    auto drawn = make(key);
     if (!drawn || drawn->isNull()) return {};
     const auto cost = static_cast<std::size_t>(drawn->sizeInBytes());
     if (cost > limits_.bytes || limits_.count == 0) return *drawn;
@@ -42,6 +42,17 @@ QImage TextureCache::texture(const PetPicture& picture, double pointSize, double
     bytes_ += cost;
     evict();
     return *drawn;
+}
+
+std::optional<QImage> TextureCache::make(const TextureKey& key) {
+    // A box is never mirrored.
+    if (facings_ == Facings::mirrored && !key.picture.box) {
+        TextureKey other = key;
+        other.picture.flipped = !other.picture.flipped;
+        if (const auto found = entries_.find(other); found != entries_.end())
+            return found->second.image.mirrored(true, false);
+    }
+    return drawing_(key.picture, key.pointSize, key.scale);
 }
 
 void TextureCache::evict() {

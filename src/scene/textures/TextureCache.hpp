@@ -19,6 +19,11 @@ struct TextureLimits {
     std::size_t bytes = 16u << 20;
 };
 
+// How a cache comes by a flipped picture: drawn like any other, or, when its drawing is the mirror
+// of the unflipped one's (a pet's canvas is mirrored about its middle), mirrored from that one
+// where it is held.
+enum class Facings { drawn, mirrored };
+
 // A picture at a size: the cache's key.
 struct TextureKey {
     PetPicture picture;
@@ -40,7 +45,8 @@ public:
     using Drawing = std::function<std::optional<QImage>(const PetPicture&, double pointSize, double scale)>;
     using KeyHash = std::function<std::size_t(const TextureKey&)>;
 
-    explicit TextureCache(Drawing drawing, TextureLimits limits = {}, KeyHash hash = defaultHash);
+    explicit TextureCache(Drawing drawing, TextureLimits limits = {}, KeyHash hash = defaultHash,
+                          Facings facings = Facings::drawn);
 
     // The picture; a null image when it cannot be drawn.
     QImage texture(const PetPicture& picture, double pointSize, double scale);
@@ -66,9 +72,12 @@ private:
     };
 
     void evict();
+    // The picture drawn anew, or mirrored from its other facing when that is held.
+    std::optional<QImage> make(const TextureKey& key);
 
     Drawing drawing_;
     TextureLimits limits_;
+    Facings facings_;
     std::unordered_map<TextureKey, Entry, Hasher> entries_;
     std::list<const TextureKey*> order_; // least recently used first; keys live in the map's nodes
     std::size_t bytes_ = 0;

@@ -505,7 +505,9 @@ TEST(X11Desktop, thePointerReportsWhereItIsAndItsButtons) {
 TEST(X11Desktop, aStillPointerIsAnsweredWithoutAskingAndInputIsSeenAtOnce) {
     NEED_DESKTOP();
     X11Pointer pointer(x);
+    int reads = 0;
     pointer.readEventsWith([&] {
+        ++reads;
         while (auto event = xcbReply(xcb_poll_for_event(x.get()))) pointer.takeEvent(*event);
     });
     ASSERT_EQ(std::system("xdotool mousemove 300 200"), 0);
@@ -518,6 +520,10 @@ TEST(X11Desktop, aStillPointerIsAnsweredWithoutAskingAndInputIsSeenAtOnce) {
         EXPECT_EQ(pointer.state().location, QPointF(300, 200));
     }
     EXPECT_EQ(x.roundTrips(), asked) << "nothing moved or pressed, nothing asked";
+    // Timers of one wake-up asking one after another: a read within a millisecond serves them.
+    reads = 0;
+    for (int timer = 0; timer < 4; ++timer) EXPECT_FALSE(pointer.state().left);
+    EXPECT_LE(reads, 2);
 
     ASSERT_EQ(std::system("xdotool mousemove 310 220 mousedown 1"), 0);
     EXPECT_EQ(pointer.state(), (X11Pointer::State{.location = {310, 220}, .left = true}));

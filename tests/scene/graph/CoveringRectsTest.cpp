@@ -46,6 +46,19 @@ TEST(CoveringRects, JoinsWhatCostsLessThanARequestAndKeepsFarPartsApart) {
     }
 }
 
+TEST(CoveringRects, OverlappingRectanglesJoinAsTheirRegionWould) {
+    const QRect pet(400, 900, 64, 64);
+    const QRect far = pet.translated(1200, -500);
+    // A frame's changes: each moved picture's old and new place, and an empty one.
+    const std::vector<QRect> changed{pet, pet.translated(1, -1), far, far.translated(-2, 0), QRect()};
+    const std::vector<QRect> rects = coveringRects(changed);
+    EXPECT_EQ(rects, (std::vector<QRect>{pet.united(pet.translated(1, -1)), far.united(far.translated(-2, 0))}));
+
+    std::vector<QRect> dots;
+    for (int i = 0; i < 600; ++i) dots.emplace_back((i % 40) * 40, (i / 40) * 40, 1, 1);
+    EXPECT_EQ(coveringRects(dots), std::vector<QRect>{united(dots).boundingRect()});
+}
+
 TEST(CoveringRects, ARegionInThousandsOfPiecesGoesAsItsBounds) {
     QRegion dots;
     for (int i = 0; i < 600; ++i) dots += QRect((i % 40) * 40, (i / 40) * 40, 1, 1);

@@ -1,5 +1,9 @@
 #include "scene/textures/TextureCache.hpp"
 
+#include "scene/fixtures/Gui.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
+#include "scene/textures/PetCanvas.hpp"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -126,6 +130,49 @@ TEST(TextureCache, RemoveAllDrawsAgain) {
     c.cache.texture(pet(), 10, 1);
     EXPECT_EQ(c.fake.drawn.size(), 2u);
     EXPECT_FALSE(before.isNull()); // pictures handed out stay valid
+}
+
+TEST(TextureCache, MirroredFacingsTurnTheHeldPictureAndMatchItsDrawing) {
+    test::ensureGuiApplication();
+    const ArtworkPetArtist artist;
+    int draws = 0;
+    TextureCache cache(
+        [&](const PetPicture& p, double size, double scale) {
+            ++draws;
+            return PetCanvas::image(artist, p, size, scale);
+        },
+        {}, TextureCache::defaultHash, Facings::mirrored);
+    PetPicture right = pet(Kind::cat, 2);
+    PetPicture left = right;
+    left.flipped = true;
+
+    cache.texture(right, 60, 2);
+    const QImage turned = cache.texture(left, 60, 2);
+    EXPECT_EQ(draws, 1) << "the other facing is mirrored, not drawn";
+    EXPECT_EQ(cache.count(), 2u);
+    const std::optional<QImage> drawn = PetCanvas::image(artist, left, 60, 2);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(turned.size(), drawn->size());
+    int off = 0, seen = 0; // the largest difference in a channel; the pixels drawn
+    for (int y = 0; y < turned.height(); ++y) {
+        for (int x = 0; x < turned.width(); ++x) {
+            const QRgb a = turned.pixel(x, y), b = drawn->pixel(x, y);
+            seen += qAlpha(b) > 0;
+            for (const int shift : {0, 8, 16, 24})
+                off = std::max(off, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+        }
+    }
+    EXPECT_GT(seen, 1000);
+    // Antialiasing may round an edge's coverage a level or two differently on the two sides.
+    EXPECT_LE(off, 4);
+
+    // A box is never mirrored: its flipped request is drawn, and as the box.
+    const PetPicture box = PetPicture::boxOf("crate", right.look, 0);
+    PetPicture flippedBox = box;
+    flippedBox.flipped = true;
+    const QImage plainBox = cache.texture(box, 60, 2);
+    EXPECT_EQ(cache.texture(flippedBox, 60, 2), plainBox);
+    EXPECT_EQ(draws, 3);
 }
 
 TEST(TextureCache, BoxPicturesIgnoreMoodAndFacing) {
