@@ -28,9 +28,12 @@ struct Service {
 
     Service() { teams.watch(watcher); }
 
+    // How the last load ended, if it has: a load left waiting ends when it is answered, so its
+    // outcome is kept here rather than in the call's frame.
+    std::optional<ScoreTeamsLoad> ended;
     std::optional<ScoreTeamsLoad> load(const std::string& league, bool force = false) {
-        std::optional<ScoreTeamsLoad> ended;
-        teams.load(league, force, [&ended](ScoreTeamsLoad load) { ended = load; });
+        ended.reset();
+        teams.load(league, force, [this](ScoreTeamsLoad load) { ended = load; });
         return ended;
     }
     // Answers the oldest request.

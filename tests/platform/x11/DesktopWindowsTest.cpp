@@ -58,13 +58,19 @@ TEST(DesktopWindows, OneReadingServesEveryReaderAndChangesAreToldNotPolled) {
     }));
 
     // The stage's read, while nothing changed, takes the watcher's reading without asking the server.
-    (*windows)->drain();
-    const std::uint64_t asked = (*windows)->roundTrips();
+    // The window manager may still be settling the new window (a late property change is a real
+    // change, read again), so the read is tried until one finds the desktop quiet.
     std::optional<DesktopWindows::Reading> read;
-    (*windows)->read([&](const DesktopWindows::Reading& reading) { read = reading; });
-    (*windows)->drain();
-    EXPECT_EQ(read, told.last());
-    EXPECT_EQ((*windows)->roundTrips(), asked);
+    bool askedNothing = false;
+    for (int attempt = 0; attempt < 20 && !askedNothing; ++attempt) {
+        (*windows)->drain();
+        const std::uint64_t asked = (*windows)->roundTrips();
+        (*windows)->read([&](const DesktopWindows::Reading& reading) { read = reading; });
+        (*windows)->drain();
+        askedNothing = (*windows)->roundTrips() == asked;
+    }
+    EXPECT_TRUE(askedNothing) << "every read asked the server again";
+    EXPECT_TRUE(desktop->waitForServer([&] { return told.last() == read; })) << "the watcher is told what a read sees";
 
     // The server tells of the change; the watcher hears it without any clock moving.
     window.askFullScreen();
