@@ -7,6 +7,7 @@
 #include "app/language/AppLanguage.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/life/LiveLife.hpp"
+#include "app/model/StoredHousehold.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/plans/LivePlanner.hpp"
 #include "app/scores/HubScores.hpp"
@@ -109,7 +110,8 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                                     std::function<void()> startTicks, std::function<void()> redrawIcon,
                                     std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
                                     std::shared_ptr<RouterService> router, std::shared_ptr<app::Views> views,
-                                    std::function<void()> registerHotkeys, Program::ServiceParts service) {
+                                    std::function<void()> registerHotkeys, Program::ServiceParts service,
+                                    std::function<app::StoredHousehold()> storedHousehold) {
     const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
                                                              QCoreApplication::applicationFilePath().toStdString());
     return {
@@ -128,6 +130,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      .files = std::make_shared<platform::PortalFileChooser>()},
         .content = content.bundle,
         .main = &main,
+        .storedHousehold = std::move(storedHousehold),
         .backupPassword = std::make_shared<app::FallbackSecretStore>(
             std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
         .startTimer = std::move(startTicks),
@@ -198,6 +201,9 @@ int Program::run() {
     }
     // The content is read while the desktop is set up: neither needs the other.
     auto reading = std::async(std::launch::async, [folder = *contentFolder] { return platform::loadContent(folder); });
+    // And so is the household, which needs only its database; the model takes it once built.
+    auto household = std::make_shared<std::future<app::StoredHousehold>>(std::async(
+        std::launch::async, [] { return app::StoredHousehold::read(&persistence::AppDatabase::openDefault); }));
     const auto configFolder = core::appConfigFolder();
     if (!configFolder) say("Kobble cannot use its settings folder: " + configFolder.error().message());
     const app::AppLanguage language(configFolder ? *configFolder / app::LanguageChoices::fileName : std::filesystem::path(),
@@ -245,7 +251,8 @@ int Program::run() {
     int status = EXIT_SUCCESS;
     bool again = false;
     {
-        Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage));
+        Program composed(std::move(*content), std::move(service), std::move(theme), std::move(*stage),
+                         [household] { return household->get(); });
         program = &composed;
         status = composed.exec();
         again = composed.relaunching();
@@ -345,14 +352,15 @@ ui::OnboardingViews::Desktop Program::onboardingDesktop() {
 }
 
 Program::Program(platform::LoadedContent content, ServiceParts service,
-                 std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage)
+                 std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage,
+                 std::function<app::StoredHousehold()> storedHousehold)
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
       model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
                           [this] { tray_.setMarks(platform::trayMarks(model_)); },
                           std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
-                          onboardingWindow_, [this] { bindHotkeys(); }, service)),
+                          onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold))),
       router_(ui::modelLookups(model_)), panel_(router_),
       panelViews_({.router = router_, .model = model_, .theme = *theme_, .domain = service.domain,
                    .quit = [] { QCoreApplication::quit(); },

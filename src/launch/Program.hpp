@@ -66,8 +66,10 @@ public:
     // arguments to the running one and leaves.
     static int run();
 
+    // `storedHousehold` hands over the household, read on another thread while the desktop was set up.
     Program(platform::LoadedContent content, ServiceParts service,
-            std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage);
+            std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage,
+            std::function<app::StoredHousehold()> storedHousehold);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

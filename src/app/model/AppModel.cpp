@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "app/model/HeldItemsRecord.hpp"
+#include "app/model/StoredHousehold.hpp"
 #include "app/secrets/MemorySecretStore.hpp"
 #include "app/settings/SettingsForStage.hpp"
 #include "brain/time/PetDay.hpp"
@@ -26,7 +27,6 @@ AppModel::AppModel(Options options)
       systemEvents_(std::move(options.systemEvents)),
       registerHotkeys_(std::move(options.registerHotkeys)),
       breadcrumb_(std::move(options.breadcrumb)),
-      databaseFactory_(std::move(options.databaseFactory)),
       usagePingSender_(std::move(options.usagePingSender)),
       serviceDomain_(std::move(options.serviceDomain)),
       usagePingSystem_(std::move(options.usagePingSystem)),
@@ -34,7 +34,7 @@ AppModel::AppModel(Options options)
       setOpenAtLogin_(std::move(options.setOpenAtLogin)),
       helperCatalog_(content_->helpers),
       lastActiveAt_(clock_->now()) {
-    load();
+    load(options.storedHousehold ? options.storedHousehold() : StoredHousehold::read(options.databaseFactory));
     configureStage();
 }
 
@@ -49,41 +49,23 @@ bool AppModel::gentleDayOn() const {
     return settings_.gentleDay != 0 && settings_.gentleDay == engine_->brain.household.day;
 }
 
-void AppModel::load() {
-    std::optional<brain::Household> household;
-    std::optional<episodes::Episode> latestEpisode;
-    bool failed = false;
-    auto fail = [&](std::string_view what, const auto& error) {
-        core::log(core::LogLevel::error, logCategory, std::string(what) + ": " + error.describe());
-        failed = true;
-    };
-
-    if (auto opened = databaseFactory_(); !opened) {
-        fail("The household database could not be opened", opened.error());
-    } else {
-        db_ = *std::move(opened);
-    }
-    // In order, stopping at the first failure; what was read before it is kept.
-    auto readStored = [&] {
-        auto stored = db_->loadCheckedHousehold();
-        if (!stored) return fail("The household database failed its check", stored.error());
-        household = *std::move(stored);
-        auto text = db_->value("settings");
-        if (!text) return fail("The settings could not be read", text.error());
+void AppModel::load(StoredHousehold stored) {
+    if (stored.failure) core::log(core::LogLevel::error, logCategory, *stored.failure);
+    const bool failed = stored.failure.has_value();
+    db_ = std::move(stored.db);
+    if (stored.settingsRead) {
         // Reading the settings text never fails: a bad value keeps its default.
-        if (*text) settings_ = AppSettings::readStored(**text);
+        if (stored.settings) settings_ = AppSettings::readStored(*stored.settings);
         HeldItemsRecord::keepAsideIfUnreadable(*db_);
-        auto episode = db_->latestEpisode();
-        if (!episode) return fail("The latest episode could not be read", episode.error());
-        latestEpisode = *std::move(episode);
-    };
-    if (db_) readStored();
+    }
     if (failed) {
         storageRecoveryRequired_ = true;
         suppressSaves_ = true;
         storageError_ = std::string(storageFailureText);
     }
 
+    auto& household = stored.household;
+    const auto& latestEpisode = stored.latestEpisode;
     storedHasPets_ = household && !household->zida.empty();
     if (!household) household = brain::Household::make(core::Uuid::random(), now());
     brain::Brain brain(*std::move(household), content_, clock_);

@@ -48,6 +48,8 @@ struct ContentBundle;
 
 namespace kobble::app {
 
+struct StoredHousehold;
+
 // The one application model: it loads or creates the household, applies every household change on
 // the brain thread, saves, and drives the household through the one-second loop. It lives on the
 // main thread; work on other threads comes back through the main queue.
@@ -63,6 +65,9 @@ public:
         std::shared_ptr<const content::ContentBundle> content;
         core::MainQueue* main = nullptr;
         DatabaseFactory databaseFactory = &persistence::AppDatabase::openDefault;
+        // The stored household as read ahead on another thread; without it the model reads the
+        // database `databaseFactory` opens.
+        std::function<StoredHousehold()> storedHousehold;
         std::shared_ptr<const brain::BrainClock> clock = std::make_shared<brain::OffsetClock>();
         bool headless = false;
         // The password that seals backups; the program passes the desktop's secret keeper.
@@ -319,7 +324,7 @@ public:
     void later(double seconds, std::function<void()> job);
 
 private:
-    void load();
+    void load(StoredHousehold stored);
     void measureAbsence(const std::optional<episodes::Episode>& latestEpisode);
     void replaceEngine(Snapshot snapshot);
     using Watchers = std::vector<std::weak_ptr<const std::function<void()>>>;
@@ -356,7 +361,6 @@ private:
     std::shared_ptr<SystemEvents> systemEvents_;
     std::function<void()> registerHotkeys_;
     std::function<void(std::string_view)> breadcrumb_;
-    DatabaseFactory databaseFactory_;
     std::shared_ptr<UsagePingSender> usagePingSender_;
     std::optional<std::string> serviceDomain_;
     UsagePingSystem usagePingSystem_;

@@ -120,6 +120,9 @@ void StageController::add(const StagePet& pet) {
     } else {
         if (back) actor.facingLeft = !fromLeft; // faces back in, even when it stops where it is
         walk(actor, target, 1.6 * pet.walkSpeed);
+        // A newcomer is already at its pace: speeding up from a standstill beyond the edge would
+        // only keep it out of sight longer (about a tenth of a second of every start).
+        if (!back) actor.speed = 1.6 * pet.walkSpeed;
     }
     actor.nextBehavior = now.adding(uniform(3, 6));
 }

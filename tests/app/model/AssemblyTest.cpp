@@ -1,9 +1,13 @@
 #include "app/fixtures/LogCapture.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/model/HeldItemsRecord.hpp"
+#include "app/model/StoredHousehold.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
 
 namespace kobble::app::KOBBLE_TEST_UNIT {
 
@@ -78,6 +82,36 @@ TEST(AppModelAssembly, AnUnopenableDatabaseMeansStorageRecoveryAndNoChangeRuns) 
     model.start();
     EXPECT_EQ(f.views->recoveryShown, 1);
     EXPECT_FALSE(model.started());
+}
+
+// The program reads the household on another thread while the desktop is set up; the model then
+// starts from that read, and a failure in it is told and asks for recovery as its own read would.
+TEST(AppModelAssembly, AHouseholdReadOnAnotherThreadIsTheOneTheModelStartsFrom) {
+    const auto refused = [] {
+        return persistence::Result<AppModel::Database>(
+            std::unexpected(persistence::StoreError(std::make_error_code(std::errc::permission_denied))));
+    };
+    ModelFixture f;
+    f.store(2);
+    auto options = f.options();
+    auto ahead = std::make_shared<std::future<StoredHousehold>>(
+        std::async(std::launch::async, [open = options.databaseFactory] { return StoredHousehold::read(open); }));
+    options.storedHousehold = [ahead] { return ahead->get(); };
+    options.databaseFactory = refused; // not opened again
+    f.model = std::make_unique<AppModel>(std::move(options));
+    EXPECT_FALSE(f.model->storageRecoveryRequired());
+    EXPECT_TRUE(f.model->settings().onboardingDone);
+    EXPECT_EQ(f.model->engine()->brain.household.zida.size(), 2u);
+
+    ModelFixture g;
+    test::LogCapture log;
+    auto failing = g.options();
+    failing.storedHousehold = [refused] { return StoredHousehold::read(refused); };
+    g.model = std::make_unique<AppModel>(std::move(failing));
+    EXPECT_TRUE(g.model->storageRecoveryRequired());
+    EXPECT_TRUE(g.model->suppressSaves());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("The household database could not be opened"), std::string::npos);
 }
 
 TEST(AppModelAssembly, SettingsOfTheWrongTypeKeepTheHouseholdOutOfRecovery) {

@@ -36,6 +36,7 @@ TEST(StageZida, PetsEnterFromAlternatingSidesBehindThoseStillWaiting) {
     EXPECT_GE(depth, 0.08 * 1920);
     EXPECT_LE(depth, 0.33 * 1920);
     EXPECT_EQ(walking->speed, 1.6 * 55);
+    EXPECT_EQ(first.speed, 1.6 * 55); // already at its pace: no standstill out of sight
     EXPECT_EQ(first.facingLeft, beyond[0] > 0);
 }
 
