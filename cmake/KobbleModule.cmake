@@ -96,7 +96,8 @@ endfunction()
 # KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders (code that never reads
 # outside input) move to an object library compiled with -fno-sanitize=all after the build's
 # sanitizer flags, and its objects go back into the module's library: instrumented and plain
-# objects link together. Each source keeps to the sources of its batch of eight in the other
+# objects link together. They compile at -O1: the build's -O0 pays only under the sanitizers
+# (scripts/test). Each source keeps to the sources of its batch of eight in the other
 # builds, so no two files meet in a batch that never met before. Call it after the module's
 # source properties are set.
 function(kobble_unsanitized module)
@@ -124,8 +125,33 @@ function(kobble_unsanitized module)
   set_target_properties(${target} ${target}_unsanitized PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   get_target_property(deps ${target} LINK_LIBRARIES)
   target_link_libraries(${target}_unsanitized PRIVATE ${deps})
-  target_compile_options(${target}_unsanitized PRIVATE -fno-sanitize=all)
+  target_compile_options(${target}_unsanitized PRIVATE -O1 -fno-sanitize=all)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_unsanitized>)
+endfunction()
+
+# The sanitizer stage builds only the input tests and the fuzz harnesses, which reach few of the
+# engines. With KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders are not
+# compiled at all, but for the KEEP paths under them (folders ending in "/" or files) that the
+# readers call. A source left out that a test or harness comes to need fails the sanitizer stage's
+# link, naming it: it then joins KEEP. Call it before kobble_unsanitized.
+function(kobble_unreached module)
+  cmake_parse_arguments(ARG "" "" "KEEP" ${ARGN})
+  if(NOT KOBBLE_SANITIZE_INPUT_ONLY)
+    return()
+  endif()
+  set(target kobble_${module})
+  get_target_property(sources ${target} SOURCES)
+  list(JOIN ARG_UNPARSED_ARGUMENTS "|" folders)
+  set(left_out ${sources})
+  list(FILTER left_out INCLUDE REGEX "/src/${module}/(${folders})/")
+  if(ARG_KEEP)
+    list(JOIN ARG_KEEP "|" kept)
+    list(FILTER left_out EXCLUDE REGEX "/src/${module}/(${kept})")
+  endif()
+  if(left_out)
+    list(REMOVE_ITEM sources ${left_out})
+    set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+  endif()
 endfunction()
 
 # A sub-folder that needs more than its module (a sound system, pictures) or that a lower layer
