@@ -1,75 +1,41 @@
 #pragma once
 
-#include "app/glue/DialogueLink.hpp"
-#include "app/glue/PetSounds.hpp"
-#include "app/glue/StageBridge.hpp"
-#include "app/model/AppModel.hpp"
-#include "app/shell/ShellActions.hpp"
-#include "app/shell/SpokenAnswers.hpp"
-#include "audio/player/SoundPlayer.hpp"
-#include "launch/OnboardingWindow.hpp"
-#include "launch/RouterService.hpp"
-#include "audio/qt/QtAudioOutput.hpp"
-#include "dialogue/DialogueService.hpp"
-#include "platform/clock/QtPlayerClock.hpp"
-#include "platform/clock/QtStageClock.hpp"
-#include "platform/dbus/ShellBus.hpp"
-#include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/launch/ContentLocation.hpp"
-#include "platform/notifications/Notifications.hpp"
-#include "platform/notifications/StorageNotice.hpp"
-#include "platform/signals/DesktopSignals.hpp"
-#include "platform/qt/QtMainQueue.hpp"
-#include "platform/stage/DesktopStage.hpp"
-#include "platform/theme/PortalMotion.hpp"
-#include "platform/tray/StatusNotifierTray.hpp"
-#include "render/theme/Theme.hpp"
-#include "stage/hooks/StageHooks.hpp"
-#include "stage/reports/StageReports.hpp"
-#include "ui/panel/PanelViews.hpp"
-#include "ui/pets/PetsViews.hpp"
-#include "ui/panel/StatusPanel.hpp"
-#include "ui/onboarding/OnboardingViews.hpp"
-#include "ui/settings/SettingsViews.hpp"
-#include "ui/menus/PlainPetMenus.hpp"
-#include "ui/router/WindowRouter.hpp"
-#include "ui/wardrobe/WardrobeViews.hpp"
-#include "ui/collection/CollectionViews.hpp"
-#include "ui/petsettings/PetSettingsViews.hpp"
-#include "ui/police/PoliceViews.hpp"
 
 #include <QStringList>
 
 #include <expected>
+#include <functional>
 #include <memory>
-#include <set>
 #include <string>
+
+namespace kobble::app {
+struct StoredHousehold;
+}
+
+namespace kobble::render {
+class Theme;
+}
 
 namespace kobble {
 
-// The whole program, put together once: the services, the model, the pets' stage on the desktop
-// with the glue between them, and the shell around them (windows, tray panel, session bus, hot
-// keys). Built inside a running QGuiApplication; the members go in the reverse order they came.
+class Composition;
+class ProgramStage;
+struct ServiceParts;
+
+// Kobble's start and its whole: one instance per data folder and session, the content and the
+// desktop it runs with, and the program put together from them (launch/Composition.hpp). Built
+// inside a running QGuiApplication. Kept this small so the entry point compiles without the
+// modules it puts together.
 class Program {
 public:
-    // What the program's own service offers, as config.json configures it.
-    struct ServiceParts {
-        std::shared_ptr<app::VersionGate> versionGate;
-        std::shared_ptr<app::UsagePingSender> usagePingSender; // none without a configured service
-        std::optional<std::string> domain;
-        app::UsagePingSystem usagePingSystem;
-        std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service
-        std::optional<std::string> serviceBase;             // none without a configured service
-    };
-
     // Runs Kobble until it is asked to quit; the process's exit status. A second launch hands its
     // arguments to the running one and leaves.
     static int run();
 
     // `storedHousehold` hands over the household, read on another thread while the desktop was set up.
-    Program(platform::LoadedContent content, ServiceParts service,
-            std::unique_ptr<render::Theme> theme, std::unique_ptr<platform::DesktopStage> stage,
-            std::function<app::StoredHousehold()> storedHousehold);
+    Program(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
+            std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -79,64 +45,10 @@ public:
     std::expected<void, std::string> open(const QStringList& arguments);
     int exec();
     // The user asked to start again (in another language, say) once this program has closed.
-    bool relaunching() const { return relaunching_; }
+    bool relaunching() const;
 
 private:
-    std::shared_ptr<app::StageBridge> makeBridge();
-    // What the panel reads of the stage's features, and its doors to them; none before the bridge.
-    ui::PanelStageReads panelStage();
-    ui::OnboardingViews::Desktop onboardingDesktop();
-    void keepDamagedHouseholdAside();
-    void startSecondTicks();
-    void startShell();
-    void bindHotkeys();
-
-    bool relaunching_ = false;
-    // The hot keys another program holds, by action id, as the last binding found.
-    std::set<std::string> hotkeysTaken_;
-
-    platform::LoadedContent content_;
-    std::unique_ptr<render::Theme> theme_;
-    std::unique_ptr<platform::DesktopStage> stage_;
-    platform::QtMainQueue mainQueue_;
-    // The model's second ticks, on the grid the stage's frames and pointer ticks keep: they come
-    // with a wake-up the program has anyway.
-    platform::QtStageClock clock_;
-    std::unique_ptr<stage::FrameTimer> secondTicks_;
-    platform::QtPlayerClock playerClock_;
-    audio::QtAudioOutput audioOutput_;
-    audio::SoundPlayer player_{audioOutput_, playerClock_};
-    app::PlayerSounds sounds_{player_};
-    dialogue::DialogueService dialogue_;
-    // Where no stage runs, the helper cards have no display: each is told as a notification.
-    stage::StageHooks offstageHooks_;
-    stage::StageReports offstageReports_;
-    // Its sources start once the first pet is shown, so they cost start-up nothing.
-    std::shared_ptr<platform::DesktopSignals> signals_;
-    std::shared_ptr<RouterService> routerService_ = std::make_shared<RouterService>();
-    std::shared_ptr<OnboardingWindow> onboardingWindow_ = std::make_shared<OnboardingWindow>();
-    app::AppModel model_;
-    std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
-    ui::WindowRouter router_;
-    ui::StatusPanel panel_;
-    // The pets' menus for screen readers, which cannot read the drawn cards.
-    ui::PlainPetMenus plainMenus_{router_};
-    platform::PortalMotion motion_;
-    ui::PanelViews panelViews_;
-    ui::SettingsViews settingsViews_;
-    ui::OnboardingViews onboardingViews_;
-    ui::PetsViews petsViews_;
-    ui::WardrobeViews wardrobeViews_;
-    ui::CollectionViews collectionViews_;
-    ui::PetSettingsViews petSettingsViews_;
-    ui::PoliceViews policeViews_;
-    platform::StatusNotifierTray tray_;
-    app::ShellActions actions_{model_};
-    app::SpokenAnswers answers_;
-    std::unique_ptr<platform::ShellBus> shellBus_;
-    std::unique_ptr<platform::Hotkeys> hotkeys_;
-    platform::Notifications notifications_;
-    platform::StorageNotice storageNotice_{notifications_};
+    std::unique_ptr<Composition> composed_;
 };
 
 } // namespace kobble

@@ -4,6 +4,7 @@
 #include "ui/home/cards/HomeCardsModel.hpp"
 #include "ui/panel/HeldPeekModel.hpp"
 #include "ui/panel/PanelModel.hpp"
+#include "ui/panel/PanelStageReads.hpp"
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/panel/PetAvatars.hpp"
 
@@ -23,24 +24,6 @@ class Theme;
 namespace kobble::ui {
 
 class WindowRouter;
-
-// What the panel reads of the desktop stage; nothing where no stage runs.
-struct PanelStageReads {
-    std::function<std::string()> residentStatus; // "Miso is napping"
-    // When pets put away for a while come back by themselves, and forgetting it.
-    std::function<std::optional<core::Date>()> backAt;
-    std::function<void()> forgetReturn;
-    // The home cards' reads of the stage's features, and their buttons: a visitor's answer (shoo,
-    // spray, call everyone), the kept moment saved or let go, the builds packed away, a pet out
-    // or home, and the quiet chip (away for half an hour, or back).
-    HomeStageReads home;
-    std::function<void(int)> respondToOpp;
-    std::function<void()> saveMoment;
-    std::function<void()> dismissMoment;
-    std::function<void()> packAway;
-    std::function<void(const core::Uuid&)> toggleOut;
-    std::function<void()> quiet;
-};
 
 // The tray panel's views, put together: its view model on the application model, the theme and
 // the icons, and the QML of the panel registered with the router as "PanelView". Made once the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/home/cards/HomeCards.hpp"
+#include "ui/home/cards/HomeStageReads.hpp"
 
 #include <functional>
 #include <optional>
@@ -11,14 +12,6 @@ class AppModel;
 }
 
 namespace kobble::ui {
-
-// What the home cards read of the stage's features, which the program's bridge holds; none where
-// no stage runs.
-struct HomeStageReads {
-    std::function<std::optional<std::string>()> oppHere;     // "the fox"
-    std::function<std::optional<std::string>()> freshMoment; // the title of a moment to save
-    std::function<int()> buildCount;
-};
 
 // The home cards' reads of the model as it is at `now`.
 HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& stage, core::Date now, HomeClock clock);

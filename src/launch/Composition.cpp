@@ -1,0 +1,306 @@
+#include "launch/Composition.hpp"
+
+#include "app/hotkeys/HotkeyBinding.hpp"
+#include "content/household/OppKind.hpp"
+#include "content/text/Localization.hpp"
+#include "core/Log.hpp"
+#include "helpers/links/ZidaLink.hpp"
+#include "launch/LiveFeatures.hpp"
+#include "launch/ModelOptions.hpp"
+#include "launch/Program.hpp"
+#include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/tray/ModelMarks.hpp"
+#include "persistence/database/AppDatabase.hpp"
+#include "persistence/database/KeptAside.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/replay/MomentOffers.hpp"
+#include "ui/router/ModelWindows.hpp"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace kobble {
+
+namespace {
+
+constexpr double tickSeconds = 1;
+constexpr std::chrono::seconds sourcesAtTheLatest{3};
+
+std::uint64_t secondsSince1970() {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+Composition::Composition(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
+                         std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold)
+    : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
+      dialogue_(content_.bundle, false, secondsSince1970()),
+      signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
+      model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
+                          [this] { tray_.setMarks(platform::trayMarks(model_)); },
+                          std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
+                          onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold))),
+      windows_({.model = model_,
+                .theme = *theme_,
+                .domain = service.domain,
+                .signals = signals_,
+                .sounds = sounds_,
+                .contentFolder = content_.folder,
+                .relaunch = [this] {
+                    relaunching_ = true;
+                    QCoreApplication::quit();
+                },
+                .reduceMotion = [this] { return motion_.reduceMotion(); },
+                .hotkeysTaken = [this] { return hotkeysTaken_; },
+                .recordEffect = [this](audio::SoundEffect effect) {
+                    if (stage_) stage_->hooks().moments().recordSound(effect);
+                },
+                .reveal = [this](const std::string& url) { model_.services().shell->reveal(url); },
+                .toggleOut = [this](const core::Uuid& pet) {
+                    if (bridge_) bridge_->cast().toggleOut(pet);
+                },
+                .stage = panelStage()}),
+      answers_(model_, brain::DisplayLocale::current()) {
+    routerService_->attach(windows_.router(), [this] { return model_.versionVerdict().message; });
+    onboardingWindow_->attach(windows_.router());
+    if (stage_) {
+        stage_->showPlainMenusWith(&windows_.plainMenus());
+        bridge_ = makeBridge();
+        app::StageBridge::install(bridge_);
+    } else {
+        model_.setHelpersGlue(std::make_shared<app::HelperCards>(app::HelperCards::portOf(model_),
+                                                                 app::HelperCards::Options::offstage(),
+                                                                 content_.bundle, offstageHooks_, offstageReports_));
+    }
+    model_.setRouter(std::make_shared<ui::ModelWindows>(windows_.router()));
+    installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, content_.bundle, stage_.get(),
+                        offstageReports_);
+
+    // The stage and the panel move less as soon as the desktop asks.
+    if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();
+    motion_.watch([this](bool reduce) {
+        if (stage_) stage_->controller().reduceMotion = reduce;
+        windows_.refreshTheme();
+    });
+
+    keepDamagedHouseholdAside();
+    // Before the overlays appear: a compositor may hold the display while it takes in a new
+    // window, and the hot keys wait for the display's answers.
+    bindHotkeys();
+    if (stage_) {
+        // Weakly: the hub goes with the model, whatever the stage and the timer still hold.
+        const auto begin = [signals = std::weak_ptr(signals_)] {
+            if (const auto hub = signals.lock()) hub->begin();
+        };
+        // A household with no pet to show starts them all the same.
+        QTimer::singleShot(sourcesAtTheLatest, begin);
+        stage_->start(begin);
+    }
+    model_.start();
+    if (!stage_) signals_->begin();
+    startShell();
+    // A household that could not be opened or a first save that failed is told at once; later
+    // failures on the second ticks.
+    storageNotice_.update(model_.storageError());
+}
+
+Composition::~Composition() {
+    routerService_->detach(); // the router goes before the model
+    windows_.panel().dropSpare();
+    onboardingWindow_->detach();
+    secondTicks_.reset();
+    if (stage_) {
+        stage_->stop();
+        stage_->showPlainMenusWith(nullptr); // they go before the stage
+        // Whatever the stopped stage still says while the model winds down reaches nobody.
+        stage_->controller().reports.clear();
+    }
+    model_.stopLive();
+    model_.drainBackground();
+    // The router goes before the model: nothing the model does from here opens a window.
+    model_.setRouter(nullptr);
+    platform::Diagnostics::shared().quit();
+}
+
+// A household that could not be opened is copied aside at once, and the user is told where; the
+// model saves nothing over it.
+void Composition::keepDamagedHouseholdAside() {
+    if (!model_.storageRecoveryRequired()) return;
+    const auto database = persistence::AppDatabase::defaultURL();
+    if (!database) return;
+    const auto kept = persistence::keepAside(*database, std::chrono::system_clock::now());
+    const std::string where = kept ? content::L("A copy of it is kept as {path}.", {{"path", kept->string()}})
+                                   : content::L("It is left as it was at {path}.", {{"path", database->string()}});
+    core::log(core::LogLevel::error, "storage",
+              "The household " + database->string() + " could not be opened. " +
+                  (kept ? "Copied aside as " + kept->string() : "It could not be copied aside: " + kept.error()));
+    model_.setStorageError(std::string(app::AppModel::storageFailureText) + " " + where);
+}
+
+void Composition::startSecondTicks() {
+    if (secondTicks_) return;
+    secondTicks_ = clock_.repeating(tickSeconds, [this] {
+        model_.secondTick();
+        storageNotice_.update(model_.storageError());
+        if (model_.tickCount() % 5 == 0) tray_.setMarks(platform::trayMarks(model_));
+    });
+}
+
+ui::PanelStageReads Composition::panelStage() {
+    const auto moment = [this]() -> const app::SavedMoment* {
+        if (!bridge_) return nullptr;
+        const auto& saved = bridge_->features().moments.savedMoment();
+        // Ten minutes to save it; the kept moment itself stays.
+        if (!saved || model_.clock()->now().since(saved->moment.at) >= 600) return nullptr;
+        return &*saved;
+    };
+    return {.residentStatus = [this] { return bridge_ ? bridge_->play().residentStatus() : std::string(); },
+            .backAt = [this] { return bridge_ ? bridge_->features().zidaReturn.backAt() : std::nullopt; },
+            .forgetReturn = [this] {
+                if (bridge_) bridge_->features().zidaReturn.forget();
+            },
+            .home = {.oppHere = [this]() -> std::optional<std::string> {
+                         if (!bridge_ || !bridge_->features().opps.oppHere()) return std::nullopt;
+                         return content::L(std::string(content::englishName(*bridge_->features().opps.oppHere())));
+                     },
+                     .freshMoment = [moment]() -> std::optional<std::string> {
+                         const auto* saved = moment();
+                         if (!saved) return std::nullopt;
+                         return stage::MomentOffers::momentTitle(saved->moment.kind);
+                     },
+                     .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; }},
+            .respondToOpp = [this](int response) {
+                if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<app::OppResponse>(response));
+            },
+            .saveMoment = [this, moment] {
+                if (const auto* saved = moment()) windows_.router().showMoment(saved->moment.id);
+            },
+            .dismissMoment = [this] {
+                if (bridge_) bridge_->features().moments.dismiss();
+            },
+            .packAway = [this] { model_.services().stage->clearAllProjects(); },
+            .toggleOut = [this](const core::Uuid& pet) {
+                if (bridge_) bridge_->cast().toggleOut(pet);
+            },
+            .quiet = [this] {
+                if (!bridge_) return;
+                auto& away = bridge_->features().zidaReturn;
+                if (!model_.services().stage->isPutAway()) return away.hideAWhile();
+                away.forget();
+                model_.services().stage->bringBack();
+                tray_.setMarks(platform::trayMarks(model_));
+            }};
+}
+
+std::shared_ptr<app::StageBridge> Composition::makeBridge() {
+    return std::make_shared<app::StageBridge>(app::StageBridge::Parts{
+        .model = model_,
+        .stage = stage_->controller(),
+        .hooks = stage_->hooks(),
+        .clock = stage_->clock(),
+        .sounds = sounds_,
+        .dialogue = dialogue_,
+        .content = content_.bundle,
+        .roll = {},
+        .behaviorSeed = std::nullopt,
+    });
+}
+
+std::expected<void, std::string> Composition::open(const QStringList& arguments) {
+    if (arguments.isEmpty()) { // launched again: the panel shows where Kobble is
+        windows_.panel().showPanel();
+        if (!windows_.panel().shown()) return std::unexpected(content::L("The panel isn't available yet."));
+        return {};
+    }
+    for (const QString& argument : arguments) {
+        const auto link = helpers::ZidaLink::parse(argument.toStdString());
+        if (link && std::holds_alternative<helpers::OpenScreen>(link->command)) {
+            windows_.router().open(std::get<helpers::OpenScreen>(link->command).screen);
+        } else if (const auto done = link ? actions_.openLink(*link) : std::nullopt) {
+            if (!*done) core::log(core::LogLevel::info, "launch", done->error());
+        } else {
+            core::log(core::LogLevel::info, "launch", "Asked to open: " + argument.toStdString());
+        }
+    }
+    return {};
+}
+
+// The tray icon opens the panel where it was clicked; the session bus offers the actions.
+void Composition::startShell() {
+    tray_.setMarks(platform::trayMarks(model_));
+    tray_.onActivate([this](QPoint at) { windows_.panel().toggle(at.isNull() ? std::nullopt : std::optional(at)); });
+    tray_.onPresenceChanged([](platform::TrayPresence presence) {
+        if (presence != platform::TrayPresence::absent) return;
+        core::log(core::LogLevel::info, "shell", "No tray shows the icon: `kobble panel` opens the panel");
+    });
+    shellBus_ = std::make_unique<platform::ShellBus>(
+        actions_, answers_,
+        platform::ShellBus::Hooks{.now = [this] { return model_.clock()->now(); },
+                                  .showPanel = [this] {
+                                      windows_.panel().showPanel();
+                                      return windows_.panel().shown();
+                                  }});
+    if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
+        core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
+    }
+}
+
+// Global hot keys; the panel's opens the panel also where no tray shows the icon, and the studio's
+// and the laser's work the stage when there is one.
+void Composition::bindHotkeys() {
+    if (!hotkeys_) {
+        auto opened = platform::Hotkeys::open();
+        if (!opened) return;
+        hotkeys_ = std::move(*opened);
+        hotkeys_->listen();
+    }
+    const auto perform = [this](app::HotkeyAction action) {
+        switch (action) {
+        case app::HotkeyAction::panel: return windows_.panel().showPanel();
+        case app::HotkeyAction::brb: return actions_.sayBrb();
+        case app::HotkeyAction::surprise:
+            return actions_.surpriseMe([](const app::ShellActions::Done& done) {
+                if (!done) core::log(core::LogLevel::info, "hotkeys", done.error());
+            });
+        case app::HotkeyAction::holdCopied:
+            if (const auto done = actions_.holdCopied(); !done) core::log(core::LogLevel::info, "hotkeys", done.error());
+            return;
+        case app::HotkeyAction::focus: return windows_.router().showQuickInput(ui::QuickInput::focus);
+        case app::HotkeyAction::remind: return windows_.router().showQuickInput(ui::QuickInput::remind);
+        default:
+            if (bridge_ && bridge_->features().hotkeyPressed(action)) return;
+            core::log(core::LogLevel::info, "hotkeys",
+                      "The " + std::string(core::enumId(action)) + " hot key has nothing to do in this build");
+        }
+    };
+    const auto laserReleased = [this] {
+        if (bridge_) bridge_->features().laserReleased();
+    };
+    hotkeysTaken_ = app::bindHotkeys(model_.settings(), *hotkeys_, perform, laserReleased);
+    for (const auto& taken : hotkeysTaken_) {
+        core::log(core::LogLevel::info, "hotkeys", "Another program holds the " + taken + " hot key");
+    }
+    windows_.refreshSettings();
+}
+
+Program::Program(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
+                 std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold)
+    : composed_(std::make_unique<Composition>(std::move(content), std::move(service), std::move(theme),
+                                              std::move(stage), std::move(storedHousehold))) {}
+
+Program::~Program() = default;
+
+std::expected<void, std::string> Program::open(const QStringList& arguments) { return composed_->open(arguments); }
+
+int Program::exec() { return QGuiApplication::exec(); }
+
+bool Program::relaunching() const { return composed_->relaunching(); }
+
+} // namespace kobble

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/glue/DialogueLink.hpp"
+#include "app/glue/PetSounds.hpp"
+#include "app/glue/StageBridge.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/shell/ShellActions.hpp"
+#include "app/shell/SpokenAnswers.hpp"
+#include "audio/player/SoundPlayer.hpp"
+#include "launch/OnboardingWindow.hpp"
+#include "launch/ProgramStage.hpp"
+#include "launch/RouterService.hpp"
+#include "launch/ServiceParts.hpp"
+#include "launch/Windows.hpp"
+#include "audio/qt/QtAudioOutput.hpp"
+#include "dialogue/DialogueService.hpp"
+#include "platform/clock/QtPlayerClock.hpp"
+#include "platform/clock/QtStageClock.hpp"
+#include "platform/dbus/ShellBus.hpp"
+#include "platform/hotkeys/Hotkeys.hpp"
+#include "platform/launch/ContentLocation.hpp"
+#include "platform/notifications/Notifications.hpp"
+#include "platform/notifications/StorageNotice.hpp"
+#include "platform/signals/DesktopSignals.hpp"
+#include "platform/qt/QtMainQueue.hpp"
+#include "platform/theme/PortalMotion.hpp"
+#include "platform/tray/StatusNotifierTray.hpp"
+#include "render/theme/Theme.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/reports/StageReports.hpp"
+
+#include <QStringList>
+
+#include <expected>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace kobble {
+
+// The whole program, put together once: the services, the model, the pets' stage on the desktop
+// with the glue between them, and the shell around them (windows, tray panel, session bus, hot
+// keys). Built inside a running QGuiApplication; the members go in the reverse order they came.
+class Composition {
+public:
+    // `storedHousehold` hands over the household, read on another thread while the desktop was set up.
+    Composition(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
+                std::unique_ptr<ProgramStage> stage, std::function<app::StoredHousehold()> storedHousehold);
+    ~Composition();
+    Composition(const Composition&) = delete;
+    Composition& operator=(const Composition&) = delete;
+
+    std::expected<void, std::string> open(const QStringList& arguments);
+    bool relaunching() const { return relaunching_; }
+
+private:
+    std::shared_ptr<app::StageBridge> makeBridge();
+    // What the panel reads of the stage's features, and its doors to them; none before the bridge.
+    ui::PanelStageReads panelStage();
+    void keepDamagedHouseholdAside();
+    void startSecondTicks();
+    void startShell();
+    void bindHotkeys();
+
+    bool relaunching_ = false;
+    // The hot keys another program holds, by action id, as the last binding found.
+    std::set<std::string> hotkeysTaken_;
+
+    platform::LoadedContent content_;
+    std::unique_ptr<render::Theme> theme_;
+    std::unique_ptr<ProgramStage> stage_; // none without a desktop to show it on
+    platform::QtMainQueue mainQueue_;
+    // The model's second ticks, on the grid the stage's frames and pointer ticks keep: they come
+    // with a wake-up the program has anyway.
+    platform::QtStageClock clock_;
+    std::unique_ptr<stage::FrameTimer> secondTicks_;
+    platform::QtPlayerClock playerClock_;
+    audio::QtAudioOutput audioOutput_;
+    audio::SoundPlayer player_{audioOutput_, playerClock_};
+    app::PlayerSounds sounds_{player_};
+    dialogue::DialogueService dialogue_;
+    // Where no stage runs, the helper cards have no display: each is told as a notification.
+    stage::StageHooks offstageHooks_;
+    stage::StageReports offstageReports_;
+    // Its sources start once the first pet is shown, so they cost start-up nothing.
+    std::shared_ptr<platform::DesktopSignals> signals_;
+    std::shared_ptr<RouterService> routerService_ = std::make_shared<RouterService>();
+    std::shared_ptr<OnboardingWindow> onboardingWindow_ = std::make_shared<OnboardingWindow>();
+    app::AppModel model_;
+    std::shared_ptr<app::StageBridge> bridge_; // none without a desktop to show the stage on
+    platform::PortalMotion motion_;
+    Windows windows_;
+    platform::StatusNotifierTray tray_;
+    app::ShellActions actions_{model_};
+    app::SpokenAnswers answers_;
+    std::unique_ptr<platform::ShellBus> shellBus_;
+    std::unique_ptr<platform::Hotkeys> hotkeys_;
+    platform::Notifications notifications_;
+    platform::StorageNotice storageNotice_{notifications_};
+};
+
+} // namespace kobble

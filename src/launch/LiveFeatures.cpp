@@ -1,0 +1,62 @@
+#include "launch/LiveFeatures.hpp"
+
+#include "app/helpers/LiveHelpers.hpp"
+#include "app/helpers/SitUp.hpp"
+#include "app/held/LiveHeldItems.hpp"
+#include "app/life/LiveLife.hpp"
+#include "app/model/AppModel.hpp"
+#include "app/plans/LivePlanner.hpp"
+#include "stage/controller/StageController.hpp"
+#include "helpers/rules/HelperRules.hpp"
+#include "launch/ProgramStage.hpp"
+#include "platform/held/HeldItemSecrets.hpp"
+#include "platform/held/QtHeldClipboard.hpp"
+#include "platform/held/QtHeldPreviews.hpp"
+#include "platform/plans/CalendarLinkSecrets.hpp"
+#include "platform/plans/QtCalendarFetch.hpp"
+#include "platform/signals/DesktopSignals.hpp"
+#include "platform/signals/bus/power/PowerAssertion.hpp"
+#include "platform/signals/web/WebOptionReaders.hpp"
+
+namespace kobble {
+
+void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
+                         const std::shared_ptr<platform::DesktopSignals>& signals,
+                         const std::optional<std::string>& serviceBase,
+                         const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
+                         stage::StageReports& offstageReports) {
+    auto helpersPort = app::LiveHelpers::portOf(model);
+    helpersPort.readers = platform::webOptionReaders();
+    helpersPort.serviceBase = serviceBase;
+    helpersPort.sitUp = [&model](std::function<int(core::Date)> liveAgents) {
+        return app::SitUp::portOf(model, std::move(liveAgents), std::make_shared<platform::PowerAssertion>());
+    };
+    helpersPort.reminders.copyToTasks = [weak = std::weak_ptr(signals)](const std::string& title, core::Date due) {
+        if (const auto hub = weak.lock()) hub->addTask(title, due);
+    };
+    model.setHelpers(std::make_shared<app::LiveHelpers>(std::move(helpersPort), model.helperCatalog(),
+                                                         helpers::HelperRules::all()));
+    model.setPlanner(std::make_shared<app::LivePlanner>(app::LivePlanner::portOf(
+        model, main, platform::calendarLinkSecrets(), std::make_shared<platform::QtCalendarFetch>())));
+    model.setLife(std::make_shared<app::LiveLife>(app::LiveLife::portOf(model), bundle,
+                                                   stage ? stage->controller().reports : offstageReports));
+    auto heldPort = app::LiveHeldItems::portOf(model, std::make_shared<platform::QtHeldClipboard>(),
+                                               platform::heldItemSecrets());
+    heldPort.features.previews = std::make_shared<platform::QtHeldPreviews>(main);
+    auto held = std::make_shared<app::LiveHeldItems>(std::move(heldPort));
+    if (stage) {
+        // Weakly: the stage may outlive the model's held items.
+        stage->takeDrops(
+            [weak = std::weak_ptr(held)](const core::Uuid& pet) {
+                const auto live = weak.lock();
+                return live && live->canHold(pet);
+            },
+            [weak = std::weak_ptr(held)](const core::Uuid& pet, const QMimeData& data) {
+                const auto live = weak.lock();
+                return live && live->holdDropped(pet, platform::QtHeldClipboard::contentOf(&data));
+            });
+    }
+    model.setHeldItems(held);
+}
+
+} // namespace kobble

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/bundle/ContentFwd.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+class AppModel;
+}
+namespace kobble::core {
+class MainQueue;
+}
+namespace kobble::platform {
+class DesktopSignals;
+}
+namespace kobble::stage {
+class StageReports;
+}
+
+namespace kobble {
+
+class ProgramStage;
+
+// Gives the model its live features on this desktop: the helpers (the web's readers, the sit-up
+// reminder, reminders copied to the desktop's tasks), the planner with its calendar links, the
+// pets' life, and the held items, which take files dropped on pets when there is a stage.
+void installLiveFeatures(app::AppModel& model, core::MainQueue& main,
+                         const std::shared_ptr<platform::DesktopSignals>& signals,
+                         const std::optional<std::string>& serviceBase,
+                         const std::shared_ptr<const content::ContentBundle>& bundle, ProgramStage* stage,
+                         stage::StageReports& offstageReports);
+
+} // namespace kobble

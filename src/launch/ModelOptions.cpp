@@ -1,0 +1,72 @@
+#include "launch/ModelOptions.hpp"
+
+#include "app/scores/HubScores.hpp"
+#include "app/scores/ScoreTeamsAnswer.hpp"
+#include "app/secrets/FallbackSecretStore.hpp"
+#include "app/links/InstalledApps.hpp"
+#include "app/usage/DesktopApps.hpp"
+#include "core/Log.hpp"
+#include "launch/RouterService.hpp"
+#include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/launch/LoginItem.hpp"
+#include "platform/network/ScoresGet.hpp"
+#include "platform/notifications/DesktopShell.hpp"
+#include "platform/portal/PortalFileChooser.hpp"
+#include "platform/secrets/SecretServiceStore.hpp"
+#include "platform/session/LogindSession.hpp"
+#include "platform/signals/weather/QtHttpTransport.hpp"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+
+namespace kobble {
+
+app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
+                                    std::function<void()> startTicks, std::function<void()> redrawIcon,
+                                    std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
+                                    std::shared_ptr<RouterService> router, std::shared_ptr<app::Views> views,
+                                    std::function<void()> registerHotkeys, ServiceParts service,
+                                    std::function<app::StoredHousehold()> storedHousehold) {
+    const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
+                                                             QCoreApplication::applicationFilePath().toStdString());
+    return {
+        .services = {.hub = signals,
+                     .dialogue = std::move(dialogue),
+                     .versionGate = std::move(service.versionGate),
+                     .views = std::move(views),
+                     .router = std::move(router),
+                     .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
+                                                                       std::move(redrawIcon)),
+                     .scores = std::make_shared<app::HubScores>(
+                         signals,
+                         platform::scoresGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{
+                             .bodyLimit = app::ScoreTeamsAnswer::maxBytes, .timeoutMs = 15'000})),
+                         service.serviceBase),
+                     .files = std::make_shared<platform::PortalFileChooser>()},
+        .content = content.bundle,
+        .main = &main,
+        .storedHousehold = std::move(storedHousehold),
+        .backupPassword = std::make_shared<app::FallbackSecretStore>(
+            std::make_unique<platform::SecretServiceStore>("backup-password", "Kobble backup password")),
+        .startTimer = std::move(startTicks),
+        .later = [](double after, std::function<void()> job) {
+            QTimer::singleShot(std::chrono::milliseconds(std::lround(after * 1000)), std::move(job));
+        },
+        .systemEvents = std::make_shared<platform::LogindSession>(),
+        .registerHotkeys = std::move(registerHotkeys),
+        .breadcrumb = [](std::string_view line) { platform::Diagnostics::shared().breadcrumb(line); },
+        .usagePingSender = std::move(service.usagePingSender),
+        .serviceDomain = std::move(service.domain),
+        .usagePingSystem = std::move(service.usagePingSystem),
+        .appName = [dirs = app::xdgDataDirs()](std::string_view id) { return app::appDisplayName(id, dirs); },
+        .setOpenAtLogin = [login](bool open) {
+            if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "onboarding", set.error());
+        },
+    };
+}
+
+} // namespace kobble

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/model/AppModel.hpp"
+#include "app/model/StoredHousehold.hpp"
+#include "launch/ServiceParts.hpp"
+#include "platform/launch/ContentLocation.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble {
+
+class RouterService;
+
+// The model's services on this desktop: the shell, the scores, the file chooser, the backup
+// password's store, the session's events, the usage pings and the login item.
+app::AppModel::Options modelOptions(const platform::LoadedContent& content, core::MainQueue& main,
+                                    std::function<void()> startTicks, std::function<void()> redrawIcon,
+                                    std::shared_ptr<app::Dialogue> dialogue, std::shared_ptr<app::SignalHub> signals,
+                                    std::shared_ptr<RouterService> router, std::shared_ptr<app::Views> views,
+                                    std::function<void()> registerHotkeys, ServiceParts service,
+                                    std::function<app::StoredHousehold()> storedHousehold);
+
+} // namespace kobble

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/usage/UsagePing.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::app {
+class VersionGate;
+}
+namespace kobble::platform {
+class WeatherProvider;
+}
+
+namespace kobble {
+
+// What the program's own service offers, as config.json configures it.
+struct ServiceParts {
+    std::shared_ptr<app::VersionGate> versionGate;
+    std::shared_ptr<app::UsagePingSender> usagePingSender; // none without a configured service
+    std::optional<std::string> domain;
+    app::UsagePingSystem usagePingSystem;
+    std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service
+    std::optional<std::string> serviceBase;             // none without a configured service
+};
+
+} // namespace kobble

@@ -1,0 +1,148 @@
+#include "launch/Windows.hpp"
+
+#include "app/glue/PetSounds.hpp"
+#include "app/language/AppLanguage.hpp"
+#include "content/text/Localization.hpp"
+#include "core/AppFolders.hpp"
+#include "core/Log.hpp"
+#include "launch/DesktopLanguages.hpp"
+#include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/hotkeys/X11Keys.hpp"
+#include "platform/launch/LoginItem.hpp"
+#include "platform/signals/DesktopSignals.hpp"
+#include "ui/collection/CollectionViews.hpp"
+#include "ui/onboarding/OnboardingViews.hpp"
+#include "ui/panel/PanelViews.hpp"
+#include "ui/pets/PetsViews.hpp"
+#include "ui/petsettings/PetSettingsViews.hpp"
+#include "ui/police/PoliceViews.hpp"
+#include "ui/router/ModelLookups.hpp"
+#include "ui/settings/SettingsViews.hpp"
+#include "ui/wardrobe/WardrobeViews.hpp"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QUrl>
+#include <QUtf8StringView>
+
+namespace kobble {
+
+namespace {
+
+// What the settings window reads of the desktop: the session's autostart entry and the power
+// profile, the language, the sounds, the licences and the diagnostics.
+ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSignals> signals,
+                                           std::optional<std::string> domain, std::function<void()> relaunch,
+                                           std::function<std::set<std::string>()> hotkeysTaken, app::PetSounds& sounds,
+                                           std::function<void(audio::SoundEffect)> recordEffect,
+                                           const std::filesystem::path& contentFolder,
+                                           std::function<void(const std::string& fileUrl)> reveal) {
+    const auto configFolder = core::appConfigFolder();
+    const auto login = std::make_shared<platform::LoginItem>(platform::LoginItem::userFolder(),
+                                                             QCoreApplication::applicationFilePath().toStdString());
+    return {.opensAtLogin = [login] { return login->enabled(); },
+            .setOpensAtLogin = [login](bool open) {
+                // The switch keeps the user's choice; the next opening shows what the session holds.
+                if (const auto set = login->set(open); !set) core::log(core::LogLevel::info, "settings", set.error());
+            },
+            .lowPower = [signals = std::weak_ptr(signals)] {
+                const auto hub = signals.lock();
+                return hub && hub->snapshot().power.lowPowerMode;
+            },
+            .domain = std::move(domain),
+            .language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
+                                                                          desktopLanguages())
+                                     : nullptr,
+            .relaunch = std::move(relaunch),
+            .hotkeysTaken = std::move(hotkeysTaken),
+            .storedKey = &platform::storedKeyCode,
+            .playTalk = [&sounds](const audio::PetTalk& talk) { sounds.play(talk); },
+            .playEffect = [&sounds](audio::SoundEffect effect) { sounds.play(effect); },
+            .recordEffect = std::move(recordEffect),
+            .licences = [file = contentFolder / "LICENSES.md"]() -> std::optional<std::string> {
+                QFile notices(QString::fromStdString(file.string()));
+                if (!notices.open(QIODevice::ReadOnly)) return std::nullopt;
+                const QByteArray bytes = notices.read(1 << 20);
+                // Shown only when it reads as UTF-8 text.
+                if (!QUtf8StringView(bytes).isValidUtf8()) return std::nullopt;
+                return bytes.toStdString();
+            },
+            .unexpectedTrail = []() -> std::optional<std::vector<std::string>> {
+                const auto unexpected = platform::Diagnostics::shared().unexpected();
+                if (!unexpected) return std::nullopt;
+                return unexpected->trail;
+            },
+            .exportDiagnostics = [reveal](const std::optional<std::filesystem::path>& chosen) {
+                auto& diagnostics = platform::Diagnostics::shared();
+                const auto target = chosen ? *chosen : ui::freshDocument("Kobble diagnostics", ".zip");
+                if (const auto written = diagnostics.exportArchive(target); !written) {
+                    core::log(core::LogLevel::info, "diagnostics", written.error());
+                    return content::L("Couldn't export the diagnostics.");
+                }
+                reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
+                return content::L("Saved “{file}” in {folder}.",
+                                  {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
+            },
+            .showDiagnostics = [] { platform::Diagnostics::shared().showInFileManager(); }};
+}
+
+// What the onboarding reads of the desktop: the language menu's store and restart, the voice sample.
+ui::OnboardingViews::Desktop onboardingDesktop(std::function<void()> relaunch, app::PetSounds& sounds) {
+    const auto configFolder = core::appConfigFolder();
+    auto language = configFolder ? std::make_shared<app::AppLanguage>(*configFolder / app::LanguageChoices::fileName,
+                                                                      desktopLanguages())
+                                 : nullptr;
+    return {.language = {.current = language ? language->displayLanguage() : std::string("en"),
+                         .store = [language](std::optional<std::string> code) {
+                             if (!language) return;
+                             if (const auto stored = language->choose(std::move(code)); !stored)
+                                 core::log(core::LogLevel::info, "onboarding", stored.error());
+                         },
+                         .relaunch = std::move(relaunch)},
+            .playSample = [&sounds](core::Kind kind) {
+                const auto voice = audio::PetVoice::fromCall(kind, audio::VoiceCall::happy, 1.0);
+                sounds.play(audio::PetTalk{voice, content::L("hi there! it's me, your pet!")});
+            }};
+}
+
+} // namespace
+
+struct Windows::Views {
+    Views(ui::WindowRouter& router, Wiring& wiring);
+
+    ui::PanelViews panel;
+    ui::SettingsViews settings;
+    ui::OnboardingViews onboarding;
+    ui::PetsViews pets;
+    ui::WardrobeViews wardrobe;
+    ui::CollectionViews collection;
+    ui::PetSettingsViews petSettings;
+    ui::PoliceViews police;
+};
+
+Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
+    : panel({.router = router, .model = wiring.model, .theme = wiring.theme, .domain = wiring.domain,
+             .quit = [] { QCoreApplication::quit(); },
+             .reduceMotion = std::move(wiring.reduceMotion),
+             .stage = std::move(wiring.stage)}),
+      settings(router, wiring.model,
+               settingsDesktop(std::move(wiring.signals), wiring.domain, wiring.relaunch,
+                               std::move(wiring.hotkeysTaken), wiring.sounds, std::move(wiring.recordEffect),
+                               wiring.contentFolder, std::move(wiring.reveal))),
+      onboarding(router, wiring.model, onboardingDesktop(wiring.relaunch, wiring.sounds)),
+      pets(router, wiring.model, {.toggleOut = std::move(wiring.toggleOut)}),
+      wardrobe(router, wiring.model),
+      collection(router, wiring.model),
+      petSettings(router, wiring.model),
+      police(router, wiring.model) {}
+
+Windows::Windows(Wiring wiring)
+    : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}
+
+Windows::~Windows() = default;
+
+void Windows::refreshSettings() { views_->settings.model().refresh(); }
+
+void Windows::refreshTheme() { views_->panel.theme().refresh(); }
+
+} // namespace kobble
