@@ -1,7 +1,8 @@
 # Library sources compile in batches of eight, which pays for the heavy headers (nlohmann, ICU, Qt)
 # and the templates they share once per batch instead of once per file: the brain library costs
-# 29% less CPU than in batches of four, and its slowest unit no more. File-local names must
-# therefore differ across a module.
+# 29% less CPU than in batches of four, and its slowest unit no more; with its model precompiled,
+# the app library still cost over a third more in batches of six. File-local names must therefore
+# differ across a module.
 function(kobble_batched target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   kobble_precompiled(${target})
@@ -31,6 +32,22 @@ function(kobble_qt_precompiled module)
       target_precompile_headers(${target} PRIVATE ${ARGN})
     endif()
   endforeach()
+endfunction()
+
+# Our own headers that nearly every unit of a target reaches, precompiled after the common and Qt
+# headers. It pays only where parsing them is a large share of each unit: the app's model (its
+# services, the household, the content bundle, the settings) saves 2 to 9 CPU s in most units of
+# the app library and of its tests (through their fixture), about 11% and 15% with the larger
+# header's own build; the stage's controller and world save 7% of the stage library. Loading a
+# precompiled header costs more the larger it is (1 to 3 CPU s with the model) in every unit, so the
+# views, whose compiled QML reaches none of it, saved no more than they paid, and the stage's and
+# the brain's tests saved nothing. Measure a change with the same units compiled with and without,
+# side by side: a busy machine moves whole builds by 15%. A change to a named header rebuilds the
+# target's precompiled header and all its units, most of which included it anyway.
+function(kobble_own_precompiled target)
+  if(TARGET ${target})
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
 endfunction()
 
 # A test binary: GoogleTest cases discovered by CTest, run headless.
