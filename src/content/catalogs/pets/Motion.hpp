@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Mood.hpp"
+#include "core/Outlined.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 
@@ -148,7 +149,8 @@ struct Motion {
         std::optional<std::vector<PropKey>> props{};
         std::optional<std::vector<SoundKey>> sounds{};
 
-        bool operator==(const Tracks&) const = default;
+        KOBBLE_OUTLINED(Tracks);
+        bool operator==(const Tracks&) const;
         template <class Self = Tracks>
         static constexpr auto fields() {
             return core::fields(core::field("pose", &Self::pose), core::field("move", &Self::move),
