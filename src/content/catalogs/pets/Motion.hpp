@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Mood.hpp"
-#include "core/Outlined.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 
@@ -149,7 +148,6 @@ struct Motion {
         std::optional<std::vector<PropKey>> props{};
         std::optional<std::vector<SoundKey>> sounds{};
 
-        KOBBLE_OUTLINED(Tracks);
         bool operator==(const Tracks&) const;
         template <class Self = Tracks>
         static constexpr auto fields() {

@@ -10,11 +10,6 @@
 
 namespace kobble::content {
 
-Motion::Tracks::Tracks(const Tracks&) = default;
-Motion::Tracks::Tracks(Tracks&&) noexcept = default;
-Motion::Tracks& Motion::Tracks::operator=(const Tracks&) = default;
-Motion::Tracks& Motion::Tracks::operator=(Tracks&&) noexcept = default;
-Motion::Tracks::~Tracks() = default;
 bool Motion::Tracks::operator==(const Tracks&) const = default;
 
 namespace {

@@ -12,6 +12,7 @@
 namespace kobble::content {
 
 bool CosmeticCatalog::operator==(const CosmeticCatalog&) const = default;
+
 namespace {
 
 // Full Unicode lower-casing, the same in every locale.
