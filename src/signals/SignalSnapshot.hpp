@@ -87,7 +87,7 @@ struct SignalSnapshot {
     // For each call application, the last time it was in front; entries are never removed.
     std::map<std::string, core::Date> callAppFrontAt;
 
-    bool operator==(const SignalSnapshot&) const = default;
+    bool operator==(const SignalSnapshot&) const;
 
     // Never stored or sent: the field list serves the debug description only.
     template <class Self = SignalSnapshot>

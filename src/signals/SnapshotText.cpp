@@ -7,6 +7,8 @@ KOBBLE_CODEC_DEFINE(kobble::signals::SignalSnapshot);
 
 namespace kobble::signals {
 
+bool SignalSnapshot::operator==(const SignalSnapshot&) const = default;
+
 std::string describeSignals(const SignalSnapshot& snapshot, SignalKinds running) {
     std::string text = "Sources running for:";
     bool any = false;

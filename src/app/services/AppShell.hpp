@@ -12,7 +12,7 @@ namespace kobble::app {
 // sounded and no icon is drawn.
 class AppShell {
 public:
-    virtual ~AppShell() = default;
+    virtual ~AppShell();
     // Subject to the user's permission; a refusal is silent.
     virtual void post(const std::string& /*title*/, const std::string& /*body*/) {}
     // Posted at `at` under the caller's id, replacing one waiting under it; nothing when `at` is

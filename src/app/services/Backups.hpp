@@ -5,7 +5,7 @@ namespace kobble::app {
 // The daily backup and the backup list. Not built yet: no backup is made.
 class Backups {
 public:
-    virtual ~Backups() = default;
+    virtual ~Backups();
     virtual void dailyBackupIfNeeded() {}
     virtual void refreshBackups() {}
 };

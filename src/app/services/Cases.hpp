@@ -14,7 +14,7 @@ namespace kobble::app {
 // nothing is announced.
 class Cases {
 public:
-    virtual ~Cases() = default;
+    virtual ~Cases();
     virtual void letOut(const core::Uuid& /*pet*/) {}
     virtual void announceCase(const brain::PetCase&) {}
     virtual void timeOutEnded(const brain::TimeOut&, brain::TimeOutEnd, const std::optional<core::Uuid>& /*by*/) {}

@@ -9,7 +9,7 @@ namespace kobble::app {
 // applied, so none is listed and none waits for the next start.
 class ContentPacks {
 public:
-    virtual ~ContentPacks() = default;
+    virtual ~ContentPacks();
     // "name version" of each pack applied at this start.
     virtual std::vector<std::string> applied() const { return {}; }
     // Installed packs changed since this start; they take effect at the next.

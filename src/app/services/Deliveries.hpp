@@ -11,7 +11,7 @@ namespace kobble::app {
 // mailbox is checked and no delivery guest walks.
 class Deliveries {
 public:
-    virtual ~Deliveries() = default;
+    virtual ~Deliveries();
     virtual void mailboxTick() {}
     // The pet arriving with a special delivery, while one is on its way.
     virtual std::optional<stage::StagePet> deliveryGuestPet() const { return std::nullopt; }

@@ -6,7 +6,7 @@ namespace kobble::app {
 // language model is ever available.
 class Dialogue {
 public:
-    virtual ~Dialogue() = default;
+    virtual ~Dialogue();
     virtual void setAIEnabled(bool /*enabled*/) {}
     virtual bool aiAvailable() const { return false; }
 };

@@ -37,7 +37,7 @@ using FileChosen = std::expected<std::optional<std::string>, FileChooserError>;
 // ask is answered at once as unavailable, so callers fall back to what they do without one.
 class FileChooser {
 public:
-    virtual ~FileChooser() = default;
+    virtual ~FileChooser();
     // `done` runs once, on the main thread, when the user has answered; it may run before this
     // returns.
     virtual void choose(const FileAsk& /*ask*/, std::function<void(FileChosen)> done) {

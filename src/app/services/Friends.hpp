@@ -67,7 +67,7 @@ struct HouseholdBadge {
 // walks, guests have no menus and no visiting pet can be called back.
 class Friends {
 public:
-    virtual ~Friends() = default;
+    virtual ~Friends();
     // Seconds between two polls of the service.
     virtual double pollInterval() const { return 300; }
     virtual void refresh() {}

@@ -24,7 +24,7 @@ public:
     static constexpr double chaseOffBelow = -10;
     static constexpr double welcomeAbove = 25;
 
-    virtual ~GroupLife() = default;
+    virtual ~GroupLife();
     virtual std::optional<ProjectCrowd> projectCrowd(const brain::Household& /*household*/,
                                                      const core::Uuid& /*builder*/,
                                                      const std::vector<core::Uuid>& /*among*/,

@@ -21,7 +21,7 @@ namespace kobble::app {
 // menus show no rows for it.
 class HeldItems {
 public:
-    virtual ~HeldItems() = default;
+    virtual ~HeldItems();
     virtual std::vector<scene::PetMenuItem> heldMenuItems(const core::Uuid&) { return {}; }
     // The menu of what the pet holds, opened by a right click on it.
     virtual std::optional<scene::PetMenu> stageHeldMenu(const core::Uuid&) { return std::nullopt; }

@@ -31,7 +31,7 @@ namespace kobble::app {
 // helpers would read go nowhere.
 class Helpers {
 public:
-    virtual ~Helpers() = default;
+    virtual ~Helpers();
     virtual bool focusRunning() const { return false; }
     // The focus or study run under way, if any.
     virtual std::optional<helpers::HelperState::Focus> focus() const { return std::nullopt; }

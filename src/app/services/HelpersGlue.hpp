@@ -17,7 +17,7 @@ namespace kobble::app {
 // no card is delivered.
 class HelpersGlue {
 public:
-    virtual ~HelpersGlue() = default;
+    virtual ~HelpersGlue();
     // An alert the helper centre decided to show now.
     virtual void deliver(const helpers::HelperAlert& /*alert*/) {}
     // An alert whose cause went away: its card closes if it is up.

@@ -41,7 +41,7 @@ std::string farewellReason(brain::GreatFarewellBlock block, const std::string& n
 // features add no menu rows or lines.
 class HouseholdLife {
 public:
-    virtual ~HouseholdLife() = default;
+    virtual ~HouseholdLife();
     // Once a second from the model's loop: its count of ticks and the signals of this second.
     virtual void secondTick(int /*tick*/, const signals::SignalSnapshot& /*snapshot*/) {}
 

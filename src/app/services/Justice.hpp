@@ -19,7 +19,7 @@ namespace kobble::app {
 // officer speaks or is named; a case has no words, and the police never come.
 class Justice {
 public:
-    virtual ~Justice() = default;
+    virtual ~Justice();
     // The officer with this id as a temporary pet, while its crew is out.
     virtual std::optional<brain::Pet> crewOfficer(const core::Uuid& /*id*/) const { return std::nullopt; }
     // Officer id to "Officer {name}", "Pilot {name}" or "Judge {name}".

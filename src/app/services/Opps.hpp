@@ -41,7 +41,7 @@ struct OppScarePlan {
 // scare is made.
 class Opps {
 public:
-    virtual ~Opps() = default;
+    virtual ~Opps();
     virtual std::vector<BystanderPlan> bystanderPlans(const brain::Brain& /*brain*/,
                                                       const brain::Trouble& /*trouble*/,
                                                       const std::vector<core::Uuid>& /*among*/,

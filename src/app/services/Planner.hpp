@@ -22,7 +22,7 @@ public:
     // None on success, else the short sentence to show.
     using Answer = std::function<void(std::optional<std::string>)>;
 
-    virtual ~Planner() = default;
+    virtual ~Planner();
     // Once, when the live parts start: the stored plan and its signals.
     virtual void load() {}
     // Once a minute: the signals follow the clock hourly, and links are synced when due.

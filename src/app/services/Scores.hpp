@@ -31,7 +31,7 @@ struct ScoresReply {
 // hub runs and no service is configured: no game is live or coming up, and no list answers.
 class Scores {
 public:
-    virtual ~Scores() = default;
+    virtual ~Scores();
     // The games being played now, with their clocks at `now`.
     virtual std::vector<ScoreGame> liveGames(core::Date /*now*/) const { return {}; }
     // The games coming up, soonest first.

@@ -2,25 +2,28 @@
 
 #include <concepts>
 #include <memory>
-#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
 namespace kobble::app {
+
+// The interface's own object, which does nothing. Made in Services.cpp for each service of the
+// list, so the units that compose the model do not each instantiate a shared object of every
+// interface.
+template <class T>
+std::shared_ptr<T> doNothing();
 
 // One service of the model: the program's own object where it passes one, else the interface's
 // own object, which does nothing. Never empty, so callers never check.
 template <class T>
 class Service {
 public:
-    Service() : object_(std::make_shared<T>()) {
-        static_assert(!std::is_abstract_v<T>, "a service's interface is its own do-nothing object: no pure virtuals");
-    }
+    Service() : object_(doNothing<T>()) {}
     // Implicit, so a service is given as its object (`.hub = hub`); an empty pointer stands for
     // "none here" and gets the do-nothing object too.
     template <std::derived_from<T> U>
     Service(std::shared_ptr<U> object)
-        : object_(object ? std::shared_ptr<T>(std::move(object)) : std::make_shared<T>()) {}
+        : object_(object ? std::shared_ptr<T>(std::move(object)) : doNothing<T>()) {}
 
     T* operator->() const { return object_.get(); }
     T& operator*() const { return *object_; }

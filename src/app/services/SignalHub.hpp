@@ -21,7 +21,7 @@ using signals::SignalSnapshot;
 // emitted request goes nowhere.
 class SignalHub {
 public:
-    virtual ~SignalHub() = default;
+    virtual ~SignalHub();
     virtual SignalSnapshot snapshot() const { return {}; }
     // The kinds whose sources must run, with the settings they read; the others stop.
     virtual void setNeeded(signals::SignalKinds /*kinds*/, const signals::SourceConfig& /*config*/) {}

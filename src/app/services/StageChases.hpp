@@ -13,7 +13,7 @@ enum class HeldKey { control, option, shift, command };
 // built yet: the game never starts, so none runs and there is nothing to stop.
 class StageChases {
 public:
-    virtual ~StageChases() = default;
+    virtual ~StageChases();
     // Ends by itself after `seconds`, and as soon as any of `holding` is let go.
     virtual void startLaser(const std::set<core::Uuid>& /*chasers*/, double /*seconds*/,
                             const std::set<HeldKey>& /*holding*/) {}

@@ -14,7 +14,7 @@ namespace kobble::app {
 // studio mode never starts, so none runs and there is nothing to end.
 class StageExtras {
 public:
-    virtual ~StageExtras() = default;
+    virtual ~StageExtras();
     // Starts studio mode, or repaints the running one's backdrop; `then` runs after the countdown.
     virtual void startStudio(scene::Backdrop /*backdrop*/, const std::string& /*hint*/, bool /*countdown*/,
                              std::function<void()> /*then*/) {}

@@ -36,7 +36,7 @@ enum class SoundReason { interaction, alert, moment, ambient };
 // shown, said or played, no display is known and no pet stands anywhere.
 class StageGlue {
 public:
-    virtual ~StageGlue() = default;
+    virtual ~StageGlue();
 
     // --- events and speech ---
     virtual void handle(const episodes::EngineEvents& /*events*/) {}

@@ -53,7 +53,7 @@ struct OppResult {
 // and there is nothing to answer.
 class StageOpps {
 public:
-    virtual ~StageOpps() = default;
+    virtual ~StageOpps();
     // False when the stage turns the visitor away.
     virtual bool oppArrives(const OppPlan& /*plan*/) { return false; }
     virtual std::optional<content::OppKind> oppOnScreen() const { return std::nullopt; }

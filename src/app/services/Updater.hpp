@@ -5,7 +5,7 @@ namespace kobble::app {
 // The application updater. This build has none: nothing is available and nothing is checked.
 class Updater {
 public:
-    virtual ~Updater() = default;
+    virtual ~Updater();
     virtual bool updateReady() const { return false; }
     virtual void setAutomaticallyChecks(bool /*on*/) {}
 };

@@ -63,7 +63,7 @@ struct ServiceSwitches {
 // switch is set.
 class VersionGate {
 public:
-    virtual ~VersionGate() = default;
+    virtual ~VersionGate();
     // The verdict of the stored policy; allowed when none is stored.
     virtual VersionVerdict cachedVerdict() const { return VersionVerdict::allowed(); }
     // The verified switches of the last successful check; empty when none are stored.

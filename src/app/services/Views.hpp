@@ -6,7 +6,7 @@ namespace kobble::app {
 // is shown.
 class Views {
 public:
-    virtual ~Views() = default;
+    virtual ~Views();
     // Whether an onboarding window is shown; without one the model makes the default household.
     virtual bool showOnboarding() { return false; }
     virtual void showStorageRecovery() {}

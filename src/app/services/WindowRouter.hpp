@@ -16,7 +16,7 @@ namespace kobble::app {
 // Opens and reuses the application's windows. Not built yet: no window opens.
 class WindowRouter {
 public:
-    virtual ~WindowRouter() = default;
+    virtual ~WindowRouter();
     virtual void showProfile(const core::Uuid& /*pet*/) {}
     virtual void showWardrobe(const core::Uuid& /*pet*/) {}
     // The wardrobe for no particular pet.

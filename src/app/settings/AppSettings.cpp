@@ -27,3 +27,9 @@ AppSettings AppSettings::readStored(std::string_view text) {
 } // namespace kobble::app
 
 KOBBLE_CODEC_DEFINE(kobble::app::AppSettings);
+
+namespace kobble::app {
+
+bool AppSettings::operator==(const AppSettings&) const = default;
+
+} // namespace kobble::app

@@ -152,7 +152,7 @@ struct AppSettings {
     std::set<std::string> mutedDeliveryFriends;
     std::map<std::string, std::string> messageRoutes; // friend id to "lan" or "online"
 
-    bool operator==(const AppSettings&) const = default;
+    bool operator==(const AppSettings&) const;
 
     // The combination `action` uses: none when switched off, else the user's, else the built-in one.
     std::optional<KeyCombo> combo(HotkeyAction action) const;

@@ -16,6 +16,9 @@ std::vector<Pet> petsWhere(const std::vector<Pet>& zida, Keep keep) {
 
 } // namespace
 
+KOBBLE_OUTLINED_DEFINE(Household);
+bool Household::operator==(const Household&) const = default;
+
 Household Household::make(core::Uuid id, core::Date created) {
     Household household;
     household.id = id;

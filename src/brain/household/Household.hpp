@@ -33,6 +33,7 @@
 #include "brain/pets/Pet.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/DecodeError.hpp"
+#include "core/Outlined.hpp"
 #include "core/PCG32.hpp"
 #include "core/codec/Record.hpp"
 
@@ -114,6 +115,8 @@ struct Household {
     std::optional<GreatFarewell> farewell;
     std::optional<FarewellLog> farewellLog;
 
+    KOBBLE_OUTLINED(Household);
+
     // A new, empty household: day 1, normal chaos, nothing else.
     static Household make(core::Uuid id, core::Date created);
 
@@ -132,7 +135,7 @@ struct Household {
     bool hasRoom() const;
     const DayActivity* activityFor(int day) const;
 
-    bool operator==(const Household&) const = default;
+    bool operator==(const Household&) const;
 
     template <class Self = Household>
     static constexpr auto fields() {

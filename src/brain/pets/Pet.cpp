@@ -66,3 +66,9 @@ std::string Pet::trustHint() const {
 } // namespace kobble::brain
 
 KOBBLE_CODEC_DEFINE(kobble::brain::Pet);
+
+namespace kobble::brain {
+
+bool Pet::operator==(const Pet&) const = default;
+
+} // namespace kobble::brain

@@ -74,7 +74,7 @@ struct Pet {
     // A sentence about the trust level, in the application's language.
     std::string trustHint() const;
 
-    bool operator==(const Pet&) const = default;
+    bool operator==(const Pet&) const;
     template <class Self = Pet>
     static constexpr auto fields() {
         using core::field;

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 namespace kobble::content {
+
+KOBBLE_OUTLINED_DEFINE(AlertStyleCatalog);
+bool AlertStyleCatalog::operator==(const AlertStyleCatalog&) const = default;
 namespace {
 
 // A "name:value" condition: leading colons skipped, split at the next colon; both parts non-empty.

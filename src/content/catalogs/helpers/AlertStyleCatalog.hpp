@@ -4,6 +4,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <array>
 #include <expected>
@@ -102,7 +103,8 @@ struct AlertStyleCatalog {
     int version = 0;
     std::vector<Style> styles;
 
-    bool operator==(const AlertStyleCatalog&) const = default;
+    KOBBLE_OUTLINED(AlertStyleCatalog);
+    bool operator==(const AlertStyleCatalog&) const;
 
     template <class Self = AlertStyleCatalog>
     static constexpr auto fields() {

@@ -7,6 +7,9 @@
 #include <algorithm>
 
 namespace kobble::content {
+
+KOBBLE_OUTLINED_DEFINE(DeliveryCatalog);
+bool DeliveryCatalog::operator==(const DeliveryCatalog&) const = default;
 namespace {
 
 // The catalog as the file is read: the same fields, taken in the order that decides which

@@ -3,6 +3,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <array>
 #include <cstdint>
@@ -258,7 +259,8 @@ struct DeliveryCatalog {
     // and the plain text it stands for.
     std::map<std::string, std::string> confusables;
 
-    bool operator==(const DeliveryCatalog&) const = default;
+    KOBBLE_OUTLINED(DeliveryCatalog);
+    bool operator==(const DeliveryCatalog&) const;
 
     // The written form, in field order. Reading takes the keys in another order (see decode).
     template <class Self = DeliveryCatalog>

@@ -8,6 +8,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(HelperCatalog);
+bool HelperCatalog::operator==(const HelperCatalog&) const = default;
+
 std::expected<HelperCatalog, core::DecodeError> HelperCatalog::decode(std::string_view jsonText) {
     return core::decodeText<HelperCatalog>(jsonText);
 }

@@ -4,6 +4,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <expected>
 #include <map>
@@ -74,7 +75,8 @@ struct HelperCatalog {
     std::vector<QuietRuleDefinition> quietRules;
     std::vector<HelperDefinition> helpers;
 
-    bool operator==(const HelperCatalog&) const = default;
+    KOBBLE_OUTLINED(HelperCatalog);
+    bool operator==(const HelperCatalog&) const;
 
     template <class Self = HelperCatalog>
     static constexpr auto fields() {

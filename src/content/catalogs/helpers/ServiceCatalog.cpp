@@ -5,6 +5,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(ServiceCatalog);
+bool ServiceCatalog::operator==(const ServiceCatalog&) const = default;
+
 std::expected<ServiceCatalog, core::DecodeError> ServiceCatalog::decode(std::string_view jsonText) {
     return core::decodeText<ServiceCatalog>(jsonText);
 }

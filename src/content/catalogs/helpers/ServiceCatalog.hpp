@@ -4,6 +4,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <array>
 #include <cstdint>
@@ -40,7 +41,8 @@ struct ServiceCatalog {
     std::int64_t version = 0;
     std::vector<ServiceDefinition> services;
 
-    bool operator==(const ServiceCatalog&) const = default;
+    KOBBLE_OUTLINED(ServiceCatalog);
+    bool operator==(const ServiceCatalog&) const;
 
     template <class Self = ServiceCatalog>
     static constexpr auto fields() {

@@ -2,6 +2,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(LineCatalog);
+bool LineCatalog::operator==(const LineCatalog&) const = default;
+
 void LineCatalog::merge(const LineFile& file) {
     for (const auto& [key, entries] : file.pools) {
         auto& pool = pools[key];

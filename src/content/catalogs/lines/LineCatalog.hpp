@@ -2,6 +2,7 @@
 
 #include "content/catalogs/lines/LineEntry.hpp"
 #include "content/catalogs/lines/LineFile.hpp"
+#include "core/Outlined.hpp"
 
 #include <functional>
 #include <map>
@@ -26,7 +27,8 @@ struct LineCatalog {
     // Each pool keeps its entries in the order they were merged.
     std::map<std::string, std::vector<LineEntry>> pools;
 
-    bool operator==(const LineCatalog&) const = default;
+    KOBBLE_OUTLINED(LineCatalog);
+    bool operator==(const LineCatalog&) const;
 
     // Appends the file's entries of every key after those already there; nothing is replaced, and
     // a key with an empty list still gets its (empty) pool.

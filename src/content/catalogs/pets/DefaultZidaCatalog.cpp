@@ -5,6 +5,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(DefaultZidaCatalog);
+bool DefaultZidaCatalog::operator==(const DefaultZidaCatalog&) const = default;
+
 std::expected<DefaultZidaCatalog, core::DecodeError> DefaultZidaCatalog::decode(std::string_view jsonText) {
     return core::decodeText<DefaultZidaCatalog>(jsonText);
 }

@@ -3,6 +3,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <expected>
 #include <string>
@@ -36,7 +37,8 @@ struct DefaultZidaCatalog {
     int version = 0;
     std::vector<DefaultPetDefinition> zida;
 
-    bool operator==(const DefaultZidaCatalog&) const = default;
+    KOBBLE_OUTLINED(DefaultZidaCatalog);
+    bool operator==(const DefaultZidaCatalog&) const;
 
     template <class Self = DefaultZidaCatalog>
     static constexpr auto fields() {

@@ -148,7 +148,7 @@ struct Motion {
         std::optional<std::vector<PropKey>> props{};
         std::optional<std::vector<SoundKey>> sounds{};
 
-        bool operator==(const Tracks&) const = default;
+        bool operator==(const Tracks&) const;
         template <class Self = Tracks>
         static constexpr auto fields() {
             return core::fields(core::field("pose", &Self::pose), core::field("move", &Self::move),

@@ -5,6 +5,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(MotionCatalog);
+bool MotionCatalog::operator==(const MotionCatalog&) const = default;
+
 std::expected<MotionCatalog, core::DecodeError> MotionCatalog::decode(std::string_view jsonText) {
     return core::decodeText<MotionCatalog>(jsonText);
 }

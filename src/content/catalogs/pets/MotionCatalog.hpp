@@ -4,6 +4,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <expected>
 #include <string_view>
@@ -16,7 +17,8 @@ struct MotionCatalog {
     int version = 0;
     std::vector<Motion> motions;
 
-    bool operator==(const MotionCatalog&) const = default;
+    KOBBLE_OUTLINED(MotionCatalog);
+    bool operator==(const MotionCatalog&) const;
 
     template <class Self = MotionCatalog>
     static constexpr auto fields() {

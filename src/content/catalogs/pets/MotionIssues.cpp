@@ -9,6 +9,9 @@
 #include <unicode/utf8.h>
 
 namespace kobble::content {
+
+bool Motion::Tracks::operator==(const Tracks&) const = default;
+
 namespace {
 
 template <std::size_t N>

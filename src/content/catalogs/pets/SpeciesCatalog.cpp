@@ -4,6 +4,9 @@
 #include "core/codec/Json.hpp"
 
 namespace kobble::content {
+
+KOBBLE_OUTLINED_DEFINE(SpeciesCatalog);
+bool SpeciesCatalog::operator==(const SpeciesCatalog&) const = default;
 namespace {
 
 KindInstinct forward(const KindRelation& r) {

@@ -3,6 +3,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <expected>
 #include <optional>
@@ -121,7 +122,8 @@ struct SpeciesCatalog {
     CollectionTotals collection;
     std::optional<std::vector<KindRelation>> relations{}; // absent stays absent on write-back
 
-    bool operator==(const SpeciesCatalog&) const = default;
+    KOBBLE_OUTLINED(SpeciesCatalog);
+    bool operator==(const SpeciesCatalog&) const;
 
     template <class Self = SpeciesCatalog>
     static constexpr auto fields() {

@@ -4,6 +4,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(StrayCatalog);
+bool StrayCatalog::operator==(const StrayCatalog&) const = default;
+
 std::expected<StrayCatalog, core::DecodeError> StrayCatalog::decode(std::string_view jsonText) {
     return core::decodeText<StrayCatalog>(jsonText);
 }

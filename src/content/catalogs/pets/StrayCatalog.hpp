@@ -3,6 +3,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <expected>
 #include <string>
@@ -40,7 +41,8 @@ struct StrayCatalog {
     int version = 0;
     std::vector<StrayDefinition> strays;
 
-    bool operator==(const StrayCatalog&) const = default;
+    KOBBLE_OUTLINED(StrayCatalog);
+    bool operator==(const StrayCatalog&) const;
 
     template <class Self = StrayCatalog>
     static constexpr auto fields() {

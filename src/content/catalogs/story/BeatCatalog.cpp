@@ -4,6 +4,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(BeatCatalog);
+bool BeatCatalog::operator==(const BeatCatalog&) const = default;
+
 std::expected<BeatCatalog, core::DecodeError> BeatCatalog::decode(std::string_view json) {
     return core::decodeText<BeatCatalog>(json);
 }

@@ -4,6 +4,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -129,7 +130,8 @@ struct BeatCatalog {
     std::optional<std::vector<std::string>> topics{};
     std::vector<BeatTemplate> beats;
 
-    bool operator==(const BeatCatalog&) const = default;
+    KOBBLE_OUTLINED(BeatCatalog);
+    bool operator==(const BeatCatalog&) const;
 
     template <class Self = BeatCatalog>
     static constexpr auto fields() {

@@ -5,6 +5,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(CaseCatalog);
+bool CaseCatalog::operator==(const CaseCatalog&) const = default;
+
 std::optional<PropSizes> VehicleSizes::sizes(std::string_view vehicle) const {
     for (const auto& [name, sizes] : all()) {
         if (name == vehicle) return sizes;

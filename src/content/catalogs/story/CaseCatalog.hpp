@@ -5,6 +5,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <array>
 #include <expected>
@@ -132,7 +133,8 @@ struct CaseCatalog {
     CaseProps props{.stool = {22, 29, 36}, .sign = {44, 59, 74}, .bench = CaseProps::standardBench()};
     PoliceCatalog police = PoliceCatalog::standard();
 
-    bool operator==(const CaseCatalog&) const = default;
+    KOBBLE_OUTLINED(CaseCatalog);
+    bool operator==(const CaseCatalog&) const;
 
     static std::string standardServiceSignText() { return "TIDYING UP"; }
     static std::string standardHomeSignText() { return "HOME TIME"; }

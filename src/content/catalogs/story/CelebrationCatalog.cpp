@@ -8,6 +8,9 @@
 #include <set>
 
 namespace kobble::content {
+
+KOBBLE_OUTLINED_DEFINE(CelebrationCatalog);
+bool CelebrationCatalog::operator==(const CelebrationCatalog&) const = default;
 namespace {
 
 constexpr std::array<std::string_view, 1> kWinChain{"win"};

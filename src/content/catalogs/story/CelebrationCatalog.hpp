@@ -5,6 +5,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <expected>
 #include <map>
@@ -56,7 +57,8 @@ struct CelebrationCatalog {
     std::optional<std::vector<PartyPiece>> parties{};
     std::optional<PartyMap> defaults{};
 
-    bool operator==(const CelebrationCatalog&) const = default;
+    KOBBLE_OUTLINED(CelebrationCatalog);
+    bool operator==(const CelebrationCatalog&) const;
 
     template <class Self = CelebrationCatalog>
     static constexpr auto fields() {

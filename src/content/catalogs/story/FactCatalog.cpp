@@ -4,6 +4,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(FactCatalog);
+bool FactCatalog::operator==(const FactCatalog&) const = default;
+
 std::expected<FactCatalog, core::DecodeError> FactCatalog::decode(std::string_view json) {
     return core::decodeText<FactCatalog>(json);
 }

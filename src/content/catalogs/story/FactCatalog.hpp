@@ -3,6 +3,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -31,7 +32,8 @@ struct FactCatalog {
     std::int64_t version = 0;
     std::vector<Topic> topics;
 
-    bool operator==(const FactCatalog&) const = default;
+    KOBBLE_OUTLINED(FactCatalog);
+    bool operator==(const FactCatalog&) const;
 
     template <class Self = FactCatalog>
     static constexpr auto fields() {

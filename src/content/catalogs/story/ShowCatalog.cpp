@@ -4,6 +4,9 @@
 #include "core/codec/Json.hpp"
 
 namespace kobble::content {
+
+KOBBLE_OUTLINED_DEFINE(ShowCatalog);
+bool ShowCatalog::operator==(const ShowCatalog&) const = default;
 namespace {
 
 const JSONValue* valueIn(const ShowTable& table, std::string_view key) {

@@ -6,6 +6,7 @@
 #include "core/codec/DecodeError.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <expected>
 #include <map>
@@ -89,7 +90,8 @@ struct ShowCatalog {
     int version = 0;
     std::vector<ShowDefinition> shows;
 
-    bool operator==(const ShowCatalog&) const = default;
+    KOBBLE_OUTLINED(ShowCatalog);
+    bool operator==(const ShowCatalog&) const;
 
     template <class Self = ShowCatalog>
     static constexpr auto fields() {

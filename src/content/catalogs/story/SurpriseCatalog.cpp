@@ -5,6 +5,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(SurpriseCatalog);
+bool SurpriseCatalog::operator==(const SurpriseCatalog&) const = default;
+
 bool surpriseConditionsHold(const std::optional<std::vector<std::string>>& when,
                             const SurpriseParams& params) {
     if (!when) return true;

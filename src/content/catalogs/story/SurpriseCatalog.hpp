@@ -5,6 +5,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <array>
 #include <cstdint>
@@ -167,7 +168,8 @@ struct SurpriseCatalog {
     std::optional<std::vector<std::string>> chatTopics{};
     std::optional<std::vector<InterviewTopic>> interviewTopics{};
 
-    bool operator==(const SurpriseCatalog&) const = default;
+    KOBBLE_OUTLINED(SurpriseCatalog);
+    bool operator==(const SurpriseCatalog&) const;
 
     template <class Self = SurpriseCatalog>
     static constexpr auto fields() {

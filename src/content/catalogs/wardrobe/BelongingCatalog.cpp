@@ -5,6 +5,9 @@
 
 namespace kobble::content {
 
+KOBBLE_OUTLINED_DEFINE(BelongingCatalog);
+bool BelongingCatalog::operator==(const BelongingCatalog&) const = default;
+
 BelongingDefinition BelongingDefinition::make(std::string id, std::string name,
                                               std::optional<std::string> topic, How how,
                                               std::optional<std::string> prop, std::string color,

@@ -6,6 +6,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <array>
 #include <expected>
@@ -85,7 +86,8 @@ struct BelongingCatalog {
     int version = 1;
     std::vector<BelongingDefinition> items;
 
-    bool operator==(const BelongingCatalog&) const = default;
+    KOBBLE_OUTLINED(BelongingCatalog);
+    bool operator==(const BelongingCatalog&) const;
 
     template <class Self = BelongingCatalog>
     static constexpr auto fields() {

@@ -10,6 +10,9 @@
 #include <unicode/unistr.h>
 
 namespace kobble::content {
+
+bool CosmeticCatalog::operator==(const CosmeticCatalog&) const = default;
+
 namespace {
 
 // Full Unicode lower-casing, the same in every locale.

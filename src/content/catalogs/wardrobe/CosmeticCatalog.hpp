@@ -29,7 +29,7 @@ struct CosmeticCatalog {
     std::int64_t version = 0;
     std::vector<CosmeticDefinition> cosmetics;
 
-    bool operator==(const CosmeticCatalog&) const = default;
+    bool operator==(const CosmeticCatalog&) const;
 
     template <class Self = CosmeticCatalog>
     static constexpr auto fields() {
