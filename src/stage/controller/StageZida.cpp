@@ -119,10 +119,11 @@ void StageController::add(const StagePet& pet) {
         actor.setPose(core::Pose::sit, now);
     } else {
         if (back) actor.facingLeft = !fromLeft; // faces back in, even when it stops where it is
-        walk(actor, target, 1.6 * pet.walkSpeed);
+        const double pace = 1.6 * pet.walkSpeed;
+        walk(actor, target, pace);
         // A newcomer is already at its pace: speeding up from a standstill beyond the edge would
         // only keep it out of sight longer (about a tenth of a second of every start).
-        if (!back) actor.speed = 1.6 * pet.walkSpeed;
+        if (!back) actor.speed = pace;
     }
     actor.nextBehavior = now.adding(uniform(3, 6));
 }
