@@ -74,9 +74,7 @@ function(kobble_test_binary target)
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
-  target_compile_definitions(${target} PRIVATE
-    KOBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KOBBLE_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-artifacts")
+  kobble_test_paths(${target})
   if(NOT ARG_UNLISTED)
     # LOCK names a resource the binary's tests take one at a time (CTest's RESOURCE_LOCK); they
     # still run beside other binaries' tests.
@@ -85,6 +83,37 @@ function(kobble_test_binary target)
       set(lock RESOURCE_LOCK ${ARG_LOCK})
     endif()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
+  endif()
+endfunction()
+
+# Tests and their fixtures find the bundled content in the sources and write what they make for
+# looking at (pictures, sounds) under the build folder.
+function(kobble_test_paths target)
+  target_compile_definitions(${target} PRIVATE
+    KOBBLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    KOBBLE_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-artifacts")
+endfunction()
+
+# Fixtures of a module's tests that other modules' tests use too, compiled once into
+# kobble_<module>_fixtures, which the module's test binary and the others link (the brain's
+# fixture compiled in five binaries cost 35 CPU s). FILES are names under tests/<module>/fixtures/.
+# Call it after the module's kobble_module.
+function(kobble_test_fixtures module)
+  cmake_parse_arguments(ARG "" "" "FILES;LIBS" ${ARGN})
+  if(NOT KOBBLE_BUILD_TESTS)
+    return()
+  endif()
+  set(target kobble_${module}_fixtures)
+  list(TRANSFORM ARG_FILES PREPEND ${PROJECT_SOURCE_DIR}/tests/${module}/fixtures/)
+  add_library(${target} STATIC EXCLUDE_FROM_ALL ${ARG_FILES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  kobble_test_paths(${target})
+  if(TARGET kobble_${module}_tests)
+    get_target_property(sources kobble_${module}_tests SOURCES)
+    list(REMOVE_ITEM sources ${ARG_FILES})
+    set_target_properties(kobble_${module}_tests PROPERTIES SOURCES "${sources}")
+    target_link_libraries(kobble_${module}_tests PRIVATE ${target})
   endif()
 endfunction()
 
