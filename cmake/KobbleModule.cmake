@@ -8,13 +8,29 @@ function(kobble_batched target)
   kobble_precompiled(${target})
 endfunction()
 
-# Headers that nearly every unit parses: the common standard headers and the JSON library every
-# record's codec uses. Each target parses them once, into a precompiled header, instead of once
-# per batch.
+# Headers that nearly every unit parses: the common standard headers. Each target parses them
+# once, into a precompiled header, instead of once per batch.
 set(KOBBLE_COMMON_HEADERS <algorithm> <array> <expected> <functional> <map> <memory> <optional>
-    <string> <string_view> <vector> <nlohmann/json.hpp>)
+    <string> <string_view> <vector>)
 function(kobble_precompiled target)
   target_precompile_headers(${target} PRIVATE ${KOBBLE_COMMON_HEADERS} ${ARGN})
+endfunction()
+
+# The JSON library, which the record codecs' sources reach through core/codec/Json.hpp, joins the
+# precompiled header only of the targets most of whose units reach it. A unit that loads it pays
+# about 0.9 CPU s at its end even when it uses none of it: GCC instantiates there the templates its
+# inline functions use, mostly the parser that its `_json` literals call (neither
+# JSON_USE_GLOBAL_UDLS=0 nor extern template declarations avoid that). A unit that includes it
+# itself pays about 1 CPU s more than that, and precompiling it costs each target about 3 CPU s.
+# In the other targets fewer than half the units reach it, or too few to pay for precompiling it
+# (the signals library: 3 of 5, the core's tests: 2 of 3); taking it out saved each of their other
+# units 0.8 to 1.1 CPU s.
+function(kobble_json_precompiled)
+  foreach(target ${ARGN})
+    if(TARGET ${target})
+      target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp>)
+    endif()
+  endforeach()
 endfunction()
 
 # Qt's headers a module's units include most, directly or through our headers: every unit of the
