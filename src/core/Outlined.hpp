@@ -20,3 +20,15 @@
     T& T::operator=(const T&) = default;                                                                     \
     T& T::operator=(T&&) noexcept = default;                                                                 \
     T::~T() = default
+
+// A tagged variant (core::Tagged, or a class over std::variant with `asVariant()`) adds its
+// comparison: std::variant's operator== visits every case, and is otherwise compiled again in
+// every unit whose inline code compares one.
+#define KOBBLE_OUTLINED_VARIANT(T)                                                                           \
+    KOBBLE_OUTLINED(T);                                                                                      \
+    bool operator==(const T&) const
+
+#define KOBBLE_OUTLINED_VARIANT_DEFINE(T)                                                                    \
+    KOBBLE_OUTLINED_DEFINE(T);                                                                               \
+    bool T::operator==(const T& other) const { return asVariant() == other.asVariant(); }                   \
+    static_assert(true)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Outlined.hpp"
 #include "core/time/Date.hpp"
 #include "signals/device/VolumeInfo.hpp"
 #include "signals/payload/AgentUpdate.hpp"
@@ -167,9 +168,9 @@ struct SignalEvent
                    event::ChargerPlugged, event::Docked, event::Undocked, event::VpnDropped, event::Wake,
                    event::ScreenLocked, event::ScreenUnlocked> {
     using variant::variant;
+    KOBBLE_OUTLINED_VARIANT(SignalEvent);
 
     const variant& asVariant() const { return *this; }
-    bool operator==(const SignalEvent& other) const { return asVariant() == other.asVariant(); }
 };
 
 } // namespace kobble::signals

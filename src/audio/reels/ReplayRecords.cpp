@@ -22,3 +22,15 @@ KOBBLE_CODEC_DEFINE(kobble::audio::ReplayFrame);
 KOBBLE_CODEC_DEFINE(kobble::audio::ReplayLine);
 KOBBLE_CODEC_DEFINE(kobble::audio::ReplaySound::Source);
 KOBBLE_CODEC_DEFINE(kobble::audio::ReplaySound);
+
+namespace kobble::audio {
+
+// Spelled out: for a nested type the macros would name the destructor ~ReplaySound::Source.
+ReplaySound::Source::Source(const Source&) = default;
+ReplaySound::Source::Source(Source&&) noexcept = default;
+ReplaySound::Source& ReplaySound::Source::operator=(const Source&) = default;
+ReplaySound::Source& ReplaySound::Source::operator=(Source&&) noexcept = default;
+ReplaySound::Source::~Source() = default;
+bool ReplaySound::Source::operator==(const Source& other) const { return asVariant() == other.asVariant(); }
+
+} // namespace kobble::audio

@@ -8,6 +8,7 @@
 #include "core/Mood.hpp"
 #include "core/Pose.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 #include "core/Uuid.hpp"
 #include "render/look/PetLook.hpp"
 
@@ -144,6 +145,7 @@ struct Voice {
 struct ReplaySound {
     struct Source : core::Tagged<replaysound::Effect, replaysound::Voice> {
         using Tagged::Tagged;
+        KOBBLE_OUTLINED_VARIANT(Source);
     };
 
     double time = 0;

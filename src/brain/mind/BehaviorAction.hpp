@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 #include "core/Uuid.hpp"
 
 #include <string_view>
@@ -109,6 +110,7 @@ struct InstinctChase {
 
 struct BehaviorAction : core::Tagged<action::Wander, action::Visit, action::Nap, action::Sit, action::Groom, action::LookAtPointer, action::ChasePointer, action::SitOnWindowCorner, action::SwingFromNotch, action::GoHome, action::Build, action::ClaimWindow, action::InstinctChase> {
     using Tagged::Tagged;
+    KOBBLE_OUTLINED_VARIANT(BehaviorAction);
 };
 
 } // namespace kobble::brain

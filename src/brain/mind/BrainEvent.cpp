@@ -8,6 +8,8 @@ KOBBLE_CODEC_DEFINE(kobble::brain::BrainEvent);
 
 namespace kobble::brain {
 
+KOBBLE_OUTLINED_VARIANT_DEFINE(BrainEvent);
+
 BrainEvent BrainEvent::speak(const core::Uuid& pet, std::string key, std::map<std::string, std::string> params) {
     return event::Speak{pet, LineRequest{std::move(key), std::move(params)}};
 }

@@ -14,6 +14,7 @@
 #include "brain/pets/Mood.hpp"
 #include "brain/phones/PhonesEvents.hpp"
 #include "brain/travel/TravelEvents.hpp"
+#include "core/Outlined.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/time/Date.hpp"
 #include "core/codec/Record.hpp"
@@ -296,6 +297,7 @@ struct BrainEvent : TaggedOver<
     CaseList<event::ChaosChanged>,
     travel::Events> {
     using Tagged::Tagged;
+    KOBBLE_OUTLINED_VARIANT(BrainEvent);
 
     // The events most operations make.
     static BrainEvent speak(const core::Uuid& pet, std::string key, std::map<std::string, std::string> params = {});

@@ -8,6 +8,8 @@ KOBBLE_CODEC_DEFINE(kobble::brain::BrainInput);
 
 namespace kobble::brain {
 
+KOBBLE_OUTLINED_VARIANT_DEFINE(BrainInput);
+
 std::optional<core::Uuid> BrainInput::petTarget() const {
     return std::visit(
         [](const auto& c) -> std::optional<core::Uuid> {

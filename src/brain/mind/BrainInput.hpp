@@ -11,6 +11,7 @@
 #include "brain/mind/PetIdMap.hpp"
 #include "brain/opps/OppsInputs.hpp"
 #include "brain/travel/TravelInputs.hpp"
+#include "core/Outlined.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
@@ -294,6 +295,7 @@ struct BrainInput : TaggedOver<
     opps::BystanderInputs,
     travel::Inputs> {
     using Tagged::Tagged;
+    KOBBLE_OUTLINED_VARIANT(BrainInput);
 
     // The pet the input is about; `handle` drops the input while that pet visits a friend.
     std::optional<core::Uuid> petTarget() const;

@@ -10,3 +10,11 @@ KOBBLE_CODEC_DEFINE(kobble::brain::SurpriseInstance);
 KOBBLE_CODEC_DEFINE(kobble::brain::MemoryMoment);
 KOBBLE_CODEC_DEFINE(kobble::brain::BehaviorAction);
 KOBBLE_CODEC_DEFINE(kobble::brain::LineRequest);
+
+namespace kobble::brain {
+
+KOBBLE_OUTLINED_VARIANT_DEFINE(BehaviorAction);
+
+KOBBLE_OUTLINED_VARIANT_DEFINE(MemoryMoment);
+
+} // namespace kobble::brain

@@ -3,6 +3,7 @@
 #include "brain/household/RelationshipLabel.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>
@@ -63,6 +64,7 @@ struct Peacemaker {
 // A prompt on which the user decides; answered with the input `memoryMomentChoice`.
 struct MemoryMoment : core::Tagged<moment::ColdShoulder, moment::Jealous, moment::Peacemaker> {
     using Tagged::Tagged;
+    KOBBLE_OUTLINED_VARIANT(MemoryMoment);
 };
 
 } // namespace kobble::brain

@@ -21,3 +21,9 @@ std::string DiaryLine::text(const PetNames& names, const DisplayLocale& locale,
 }
 
 } // namespace kobble::brain
+
+namespace kobble::brain {
+
+KOBBLE_OUTLINED_VARIANT_DEFINE(PetStatus);
+
+} // namespace kobble::brain

@@ -3,6 +3,7 @@
 #include "core/time/Date.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 
 #include <string>
 #include <string_view>
@@ -67,6 +68,7 @@ struct Vacation {
 struct PetStatus : core::Tagged<petstatus::Home, petstatus::Out, petstatus::InBox, petstatus::Visiting,
                                 petstatus::Vacation> {
     using Tagged::Tagged;
+    KOBBLE_OUTLINED_VARIANT(PetStatus);
     using Home = petstatus::Home;
     using Out = petstatus::Out;
     using InBox = petstatus::InBox;

@@ -52,6 +52,10 @@ std::optional<double> parseNumber(const std::string& text) {
 
 } // namespace
 
+KOBBLE_OUTLINED_DEFINE(JSONValue);
+
+bool JSONValue::operator==(const JSONValue&) const = default;
+
 std::optional<std::string> JSONValue::stringValue() const {
     return std::visit(Overloaded{
                           [](bool b) -> std::optional<std::string> { return b ? "true" : "false"; },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Outlined.hpp"
+
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -19,7 +21,7 @@ public:
     // The case order is also the case number that hashing feeds: null 0 ... object 5.
     using Payload = std::variant<std::monostate, bool, double, std::string, Array, Object>;
 
-    JSONValue() = default; // null
+    KOBBLE_OUTLINED(JSONValue); // null when default-built
     JSONValue(std::nullptr_t) {}
     JSONValue(bool value) : payload_(value) {}
     JSONValue(double value) : payload_(value) {}
@@ -45,7 +47,7 @@ public:
     std::string description() const;
 
     // Numbers compare numerically (0 equals -0, NaN equals nothing); objects ignore key order.
-    bool operator==(const JSONValue&) const = default;
+    bool operator==(const JSONValue&) const;
     std::size_t hash() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
+#include "core/Outlined.hpp"
 #include "core/Uuid.hpp"
 
 #include <optional>
@@ -66,6 +67,7 @@ struct Finale {
 // What a check-in claim gave. The case order is part of the hash; do not reorder.
 struct ClaimResult : core::Tagged<claim::Item, claim::Treats, claim::RareVisit, claim::MysteryGuest, claim::Finale> {
     using Tagged::Tagged;
+    KOBBLE_OUTLINED_VARIANT(ClaimResult);
 };
 
 } // namespace kobble::episodes

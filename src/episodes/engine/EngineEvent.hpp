@@ -2,6 +2,7 @@
 
 #include "brain/mind/BrainEvent.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
+#include "core/Outlined.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
@@ -153,6 +154,7 @@ struct EngineEvent : core::Tagged<
     event::FinalePicked,
     event::EventStarted> {
     using Tagged::Tagged;
+    KOBBLE_OUTLINED_VARIANT(EngineEvent);
 };
 
 using EngineEvents = std::vector<EngineEvent>;

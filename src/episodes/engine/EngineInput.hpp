@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/mind/BrainInput.hpp"
+#include "core/Outlined.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
@@ -95,6 +96,7 @@ struct EngineInput : core::Tagged<
     input::PickFinaleWinner,
     input::RemindShowNight> {
     using Tagged::Tagged;
+    KOBBLE_OUTLINED_VARIANT(EngineInput);
 };
 
 } // namespace kobble::episodes

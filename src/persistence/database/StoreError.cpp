@@ -6,6 +6,13 @@ namespace kobble::persistence {
 
 bool DatabaseError::isCorrupt() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
+StoreError::StoreError(const StoreError&) = default;
+StoreError::StoreError(StoreError&&) noexcept = default;
+StoreError& StoreError::operator=(const StoreError&) = default;
+StoreError& StoreError::operator=(StoreError&&) noexcept = default;
+StoreError::~StoreError() = default;
+bool StoreError::operator==(const StoreError&) const = default;
+
 std::string StoreError::describe() const {
     struct Describe {
         std::string operator()(const PersistenceError& e) const {

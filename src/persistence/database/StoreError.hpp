@@ -37,6 +37,12 @@ struct [[nodiscard]] StoreError {
     StoreError(std::error_code e) : detail(e) {}
     StoreError(SealError e) : detail(e) {}
     StoreError(ImportError e) : detail(e) {}
+    // Out of line: every Result<T> copies and drops one, and the variant visits all its cases.
+    StoreError(const StoreError&);
+    StoreError(StoreError&&) noexcept;
+    StoreError& operator=(const StoreError&);
+    StoreError& operator=(StoreError&&) noexcept;
+    ~StoreError();
 
     const PersistenceError* persistence() const { return std::get_if<PersistenceError>(&detail); }
     const DatabaseError* database() const { return std::get_if<DatabaseError>(&detail); }
@@ -48,7 +54,7 @@ struct [[nodiscard]] StoreError {
     // One line for logs.
     std::string describe() const;
 
-    bool operator==(const StoreError&) const = default;
+    bool operator==(const StoreError&) const;
 };
 
 template <class T>
