@@ -2,7 +2,7 @@
 
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
-#include "helpers/options/HelperContext.hpp"
+#include "helpers/options/DateTexts.hpp"
 #include "helpers/phrases/ReminderPhrase.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
@@ -55,7 +55,7 @@ bool QuickReminders::add(const std::string& text, core::Date due, const std::opt
     list_.push_back(reminder);
     store(reminder, false);
     const auto calendar = port_.calendar();
-    const helpers::HelperContext texts{.now = now, .calendar = calendar, .locale = port_.locale};
+    const helpers::DateTexts texts{.calendar = calendar, .locale = port_.locale};
     if (due.since(now) > soonest)
         port_.outlets.schedule(reminder.id.text(), text, content::L("You asked me at {time}", {{"time", texts.time(now)}}), due);
     if (port_.alsoToTasks()) port_.outlets.copyToTasks(text, due);
@@ -119,7 +119,7 @@ void QuickReminders::store(const Reminder& reminder, bool done) {
 
 std::string QuickReminders::when(core::Date due, core::Date now, const core::Calendar& calendar,
                                  const std::string& locale) {
-    const helpers::HelperContext texts{.now = now, .calendar = calendar, .locale = locale};
+    const helpers::DateTexts texts{.calendar = calendar, .locale = locale};
     if (calendar.startOfDay(due) == calendar.startOfDay(now)) return content::L("at {time}", {{"time", texts.time(due)}});
     return texts.dateText(due) + " " + texts.time(due);
 }

@@ -4,7 +4,7 @@
 #include "app/services/HeldItems.hpp"
 #include "app/services/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
-#include "helpers/options/HelperContext.hpp"
+#include "helpers/options/DateTexts.hpp"
 
 #include <random>
 
@@ -66,7 +66,7 @@ SitUp::Port SitUp::portOf(AppModel& model, std::function<int(core::Date)> liveAg
             .yawn = [&model](const core::Uuid& id) { model.services().stage->effect(id, brain::StageEffect::zzz); },
             .oneInThree = [] { return systemDraw(3) == 0; },
             .shortTime = [&model](core::Date at) {
-                return helpers::HelperContext{.now = at, .calendar = model.clock()->calendar()}.time(at);
+                return helpers::DateTexts{.calendar = model.clock()->calendar()}.time(at);
             }};
 }
 

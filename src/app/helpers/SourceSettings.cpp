@@ -5,7 +5,7 @@
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/inputs/HelperInputs.hpp"
-#include "helpers/options/HelperContext.hpp"
+#include "helpers/options/DateTexts.hpp"
 #include "helpers/options/LocalDay.hpp"
 #include "helpers/scores/ScoresFollowing.hpp"
 #include "signals/SignalSnapshot.hpp"
@@ -171,9 +171,8 @@ ServiceNow SourceSettings::serviceNow(const content::ServiceDefinition& service,
         return shown;
     }
     if (now.since(feed->updated) > kFreshStatus) {
-        helpers::HelperContext clock{.now = now, .calendar = calendar};
-        clock.locale = locale;
-        shown.words = content::L("Last checked {time}; waiting for a fresh look", {{"time", clock.time(feed->updated)}});
+        const helpers::DateTexts texts{.calendar = calendar, .locale = locale};
+        shown.words = content::L("Last checked {time}; waiting for a fresh look", {{"time", texts.time(feed->updated)}});
         return shown;
     }
     const auto report = feed->report(service.id);

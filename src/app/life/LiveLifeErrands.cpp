@@ -3,7 +3,7 @@
 #include "brain/mind/Brain.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
-#include "helpers/options/HelperContext.hpp"
+#include "helpers/options/DateTexts.hpp"
 
 namespace kobble::app {
 
@@ -69,7 +69,7 @@ void LiveLife::errandsTick(core::Date now) {
 }
 
 std::optional<std::string> LiveLife::unavailableReason(const brain::Pet& pet) const {
-    const helpers::HelperContext texts{.now = port_.roads.now(), .calendar = port_.calendar()};
+    const helpers::DateTexts texts{.calendar = port_.calendar()};
     if (const auto errand = errands_.find(pet.id); errand != errands_.end())
         return content::L("Out delivering, back around {time}", {{"time", texts.time(errand->second.until)}});
     if (const auto* visiting = pet.status.as<brain::PetStatus::Visiting>())

@@ -2,6 +2,7 @@
 
 #include "content/catalogs/helpers/HelperDefinition.hpp"
 #include "content/text/Localizer.hpp"
+#include "helpers/options/DateTexts.hpp"
 #include "helpers/options/LocalDay.hpp"
 
 #include <array>
@@ -67,6 +68,22 @@ HelperAlert HelperContext::alert(std::string dedupeKey, std::optional<Urgency> u
     return HelperAlert::make(definition->id, std::move(dedupeKey),
                              urgency.value_or(baseUrgency(definition->urgency)), std::move(shown), now,
                              now.adding(validFor), std::move(lineKey), std::move(params), std::move(petHint));
+}
+
+std::string HelperContext::time(core::Date date) const {
+    return DateTexts{.calendar = calendar, .locale = locale}.time(date);
+}
+
+std::string HelperContext::dateText(core::Date date) const {
+    return DateTexts{.calendar = calendar, .locale = locale}.dateText(date);
+}
+
+std::string HelperContext::fullDate(core::Date date) const {
+    return DateTexts{.calendar = calendar, .locale = locale}.fullDate(date);
+}
+
+std::string HelperContext::weekdayName(core::Date date) const {
+    return DateTexts{.calendar = calendar, .locale = locale}.weekdayName(date);
 }
 
 } // namespace kobble::helpers

@@ -1,4 +1,4 @@
-#include "helpers/options/HelperContext.hpp"
+#include "helpers/options/DateTexts.hpp"
 
 #include <memory>
 #include <unicode/datefmt.h>
@@ -23,24 +23,24 @@ std::string formatted(icu::DateFormat* format, core::Date date, const core::Cale
 
 } // namespace
 
-std::string HelperContext::time(core::Date date) const {
+std::string DateTexts::time(core::Date date) const {
     return formatted(
         icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu::Locale(locale.c_str())), date,
         calendar);
 }
 
-std::string HelperContext::dateText(core::Date date) const {
+std::string DateTexts::dateText(core::Date date) const {
     return formatted(
         icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale(locale.c_str())), date,
         calendar);
 }
 
-std::string HelperContext::fullDate(core::Date date) const {
+std::string DateTexts::fullDate(core::Date date) const {
     return formatted(icu::DateFormat::createDateInstance(icu::DateFormat::kFull, icu::Locale(locale.c_str())), date,
                      calendar);
 }
 
-std::string HelperContext::weekdayName(core::Date date) const {
+std::string DateTexts::weekdayName(core::Date date) const {
     UErrorCode status = U_ZERO_ERROR;
     auto* format = new icu::SimpleDateFormat(icu::UnicodeString(u"EEEE"), icu::Locale(locale.c_str()), status);
     if (U_FAILURE(status)) {
