@@ -155,8 +155,8 @@ endfunction()
 
 # The sanitizer stage checks the code that reads outside input; the engines around it compile in
 # half the CPU time without AddressSanitizer and UndefinedBehaviorSanitizer. With
-# KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders (code that never reads
-# outside input) move to an object library compiled with -fno-sanitize=all after the build's
+# KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders and the given files (code
+# that never reads outside input) move to an object library compiled with -fno-sanitize=all after the build's
 # sanitizer flags, and its objects go back into the module's library: instrumented and plain
 # objects link together. They compile at -O1: the build's -O0 pays only under the sanitizers
 # (scripts/test). Each source keeps to the sources of its batch of eight in the other
@@ -180,8 +180,8 @@ function(kobble_unsanitized module)
 
   list(JOIN ARGN "|" folders)
   set(plain ${sources})
-  list(FILTER plain INCLUDE REGEX "/src/${module}/(${folders})/")
-  list(FILTER sources EXCLUDE REGEX "/src/${module}/(${folders})/")
+  list(FILTER plain INCLUDE REGEX "/src/${module}/(${folders})(/|$)")
+  list(FILTER sources EXCLUDE REGEX "/src/${module}/(${folders})(/|$)")
   set_target_properties(${target} PROPERTIES SOURCES "${sources}")
   add_library(${target}_unsanitized OBJECT ${plain})
   set_target_properties(${target} ${target}_unsanitized PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
@@ -192,8 +192,8 @@ function(kobble_unsanitized module)
 endfunction()
 
 # The sanitizer stage builds only the input tests and the fuzz harnesses, which reach few of the
-# engines. With KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders are not
-# compiled at all, but for the KEEP paths under them (folders ending in "/" or files) that the
+# engines. With KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders and the given
+# files are not compiled at all, but for the KEEP paths under them (folders ending in "/" or files) that the
 # readers call. A source left out that a test or harness comes to need fails the sanitizer stage's
 # link, naming it: it then joins KEEP. Call it before kobble_unsanitized.
 function(kobble_unreached module)
@@ -205,7 +205,7 @@ function(kobble_unreached module)
   get_target_property(sources ${target} SOURCES)
   list(JOIN ARG_UNPARSED_ARGUMENTS "|" folders)
   set(left_out ${sources})
-  list(FILTER left_out INCLUDE REGEX "/src/${module}/(${folders})/")
+  list(FILTER left_out INCLUDE REGEX "/src/${module}/(${folders})(/|$)")
   if(ARG_KEEP)
     list(JOIN ARG_KEEP "|" kept)
     list(FILTER left_out EXCLUDE REGEX "/src/${module}/(${kept})")
