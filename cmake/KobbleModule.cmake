@@ -155,10 +155,10 @@ endfunction()
 
 # The sanitizer stage checks the code that reads outside input; the engines around it compile in
 # half the CPU time without AddressSanitizer and UndefinedBehaviorSanitizer. With
-# KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders and the given files (code
-# that never reads outside input) move to an object library compiled with -fno-sanitize=all after the build's
-# sanitizer flags, and its objects go back into the module's library: instrumented and plain
-# objects link together. They compile at -O1: the build's -O0 pays only under the sanitizers
+# KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders and the given files
+# (code that never reads outside input) move to an object library compiled with -fno-sanitize=all
+# after the build's sanitizer flags, and its objects go back into the module's library:
+# instrumented and plain objects link together. They compile at -O1: the build's -O0 pays only under the sanitizers
 # (scripts/test). Each source keeps to the sources of its batch of eight in the other
 # builds, so no two files meet in a batch that never met before. Call it after the module's
 # source properties are set.
@@ -192,9 +192,9 @@ function(kobble_unsanitized module)
 endfunction()
 
 # The sanitizer stage builds only the input tests and the fuzz harnesses, which reach few of the
-# engines. With KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders and the given
-# files are not compiled at all, but for the KEEP paths under them (folders ending in "/" or files) that the
-# readers call. A source left out that a test or harness comes to need fails the sanitizer stage's
+# engines. With KOBBLE_SANITIZE_INPUT_ONLY, the module's sources under the given folders and the
+# given files are not compiled at all, but for the KEEP paths under them (folders ending in "/" or
+# files) that the readers call. A source left out that a test or harness comes to need fails the sanitizer stage's
 # link, naming it: it then joins KEEP. Call it before kobble_unsanitized.
 function(kobble_unreached module)
   cmake_parse_arguments(ARG "" "" "KEEP" ${ARGN})

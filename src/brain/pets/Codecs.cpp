@@ -20,10 +20,6 @@ std::string DiaryLine::text(const PetNames& names, const DisplayLocale& locale,
     return memory.render(names, locale, petTexts);
 }
 
-} // namespace kobble::brain
-
-namespace kobble::brain {
-
 KOBBLE_OUTLINED_VARIANT_DEFINE(PetStatus);
 
 } // namespace kobble::brain
