@@ -72,12 +72,15 @@ endfunction()
 # `namespace KOBBLE_TEST_UNIT`, a name unique to the file, so batched files never clash. Shared
 # fixtures compile on their own.
 # UNLISTED makes a binary of tests that already run in another: built only when asked for and
-# not known to CTest.
+# not known to CTest. With KOBBLE_OMIT_INPUT_TESTS the others leave out the input tests.
 function(kobble_test_binary target)
   cmake_parse_arguments(ARG "UNLISTED" "LOCK" "SOURCES;LIBS" ${ARGN})
   if(ARG_UNLISTED)
     add_executable(${target} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   else()
+    if(KOBBLE_OMIT_INPUT_TESTS)
+      list(REMOVE_ITEM ARG_SOURCES ${KOBBLE_INPUT_TESTS})
+    endif()
     add_executable(${target} ${ARG_SOURCES})
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

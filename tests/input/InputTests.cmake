@@ -1,0 +1,50 @@
+# The tests of the code that reads outside input (decoders, parsers, catalogs and content packs,
+# the household codec, imports, backups, links, settings), and the fixtures only they use: the one
+# list that kobble_input_tests (tests/input/CMakeLists.txt) builds under the sanitizers and that,
+# with KOBBLE_OMIT_INPUT_TESTS, the modules' test binaries leave out. Read before the modules.
+block(PROPAGATE KOBBLE_INPUT_TESTS)
+set(tests ${PROJECT_SOURCE_DIR}/tests)
+
+set(core_tests CodecTest CryptoTest Utf8Test ValuesTest)
+list(TRANSFORM core_tests REPLACE "(.+)" "${tests}/core/\\1.cpp")
+
+# Every content test but the localizer's snapshots, the plural rules and the delivery lookups,
+# which take no input from outside.
+file(GLOB_RECURSE content_tests CONFIGURE_DEPENDS ${tests}/content/*.cpp)
+list(FILTER content_tests EXCLUDE REGEX "/(LocalizerTest|PluralTest|DeliveryTimingTest)\\.cpp$")
+
+# The household codec: the saved household, its records and the brain's stored variants. The trait
+# book and the goodbye's blocks are engines over records already read, tested in the brain's tests.
+file(GLOB brain_tests CONFIGURE_DEPENDS ${tests}/brain/household/*.cpp ${tests}/brain/life/*.cpp
+  ${tests}/brain/pets/*Test.cpp)
+list(FILTER brain_tests EXCLUDE REGEX "/(TraitBookTest|FarewellBlockTest)\\.cpp$")
+list(APPEND brain_tests ${tests}/brain/mind/BrainTypesJsonTest.cpp ${tests}/brain/mind/BrainInputJsonTest.cpp
+  ${tests}/brain/mind/BrainEventJsonTest.cpp ${tests}/brain/fixtures/JsonForms.cpp)
+
+set(persistence_tests backups/BackupsTest backups/RestoreTest exchange/ExportTest sealed/SealedTest
+  validation/ValidationTest)
+list(TRANSFORM persistence_tests REPLACE "(.+)" "${tests}/persistence/\\1.cpp")
+
+set(app_tests shell/ShellCommandTest settings/AppSettingsReadingTest held/HeldItemTest held/ClipboardReaderTest
+  scores/ScoreTeamsAnswerTest)
+list(TRANSFORM app_tests REPLACE "(.+)" "${tests}/app/\\1.cpp")
+
+# The signal records as web services and the command line send them, and the scores stream.
+set(signals_tests SignalRecordsJsonTest PayloadRecordsTest SignalRecordReadsTest ParcelAnswerTest
+  scores/ScoresFeedTest)
+list(TRANSFORM signals_tests REPLACE "(.+)" "${tests}/signals/\\1.cpp")
+
+# The helpers' readers of links, typed reminders, stored preferences, options, option lists,
+# calendar feeds, the travel helpers' flights, currency pairs and parcels, and the scores helper's
+# leagues and follows.
+set(helpers_tests links/ZidaLinkTest phrases/ReminderPhraseTest prefs/HelperPreferencesTest
+  options/HelperOptionsTest options/FormatTest lists/OptionListTest plans/CalendarFeedTest lists/ParcelEntryTest
+  inputs/HelperInputsTest scores/ScoreLeaguesTest)
+list(TRANSFORM helpers_tests REPLACE "(.+)" "${tests}/helpers/\\1.cpp")
+
+# The feed reader of the platform's web sources.
+set(platform_tests ${tests}/platform/signals/web/FeedParserTest.cpp)
+
+set(KOBBLE_INPUT_TESTS ${core_tests} ${content_tests} ${brain_tests} ${persistence_tests} ${app_tests}
+  ${signals_tests} ${helpers_tests} ${platform_tests})
+endblock()
