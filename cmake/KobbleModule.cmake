@@ -83,8 +83,14 @@ endfunction()
 # libraries the same Qt headers. So the functions above only name a target's headers, and at the
 # end of the configuration each distinct list of headers and set of compile options builds one
 # precompiled header, in a small target named after the first of its users (kobble_precompiled_<t>,
-# one empty unit), which the others reuse; a header with a single user stays in it. Each user's
-# units wait for that header only, as they waited for their own.
+# one empty unit), which the others reuse; a header with a single user stays in it, as does that of
+# a target built only when asked for (the input tests, which the sanitizer stage builds without the
+# content tests that name the same headers: a donor would only add its empty unit). Each user's
+# units wait for that header and the empty unit (0.1 to 0.8 CPU s), as they waited for their own
+# header. The CI build's 37 precompiled headers became 16: the libraries and tests below the app
+# (14 test binaries) cost 9% less at -j3, 1,277 to 1,160 CPU s, their 29 headers 168 CPU s, now 9
+# and 6 empty units 59; the end-to-end tests' header (13 CPU s) went too. The sanitizer stage's 9
+# became 4, 40 to 24 CPU s.
 # GCC uses a precompiled header only where it was built with the same -fPIC, -pthread and other
 # options, and with each macro that the command line defines and a header tests (QT_NO_DEBUG,
 # GTEST_HAS_PTHREAD) defined alike: the options come from the libraries each user reaches (Qt's
@@ -99,6 +105,12 @@ function(kobble_share_precompiled)
     get_target_property(headers ${target} KOBBLE_PRECOMPILED_HEADERS)
     get_target_property(options ${target} KOBBLE_PRECOMPILED_OPTIONS)
     get_target_property(reached ${target} KOBBLE_PRECOMPILED_REACH)
+    get_target_property(asked ${target} EXCLUDE_FROM_ALL)
+    target_compile_options(${target} PRIVATE -Werror=invalid-pch)
+    if(asked)
+      target_precompile_headers(${target} PRIVATE ${headers})
+      continue()
+    endif()
     string(MD5 key "${headers}|${options}")
     if(key IN_LIST keys)
       set(shared)
@@ -115,7 +127,6 @@ function(kobble_share_precompiled)
       set(reached_${key} ${reached})
     endif()
     list(APPEND users_${key} ${target})
-    target_compile_options(${target} PRIVATE -Werror=invalid-pch)
   endforeach()
 
   set(unit ${CMAKE_BINARY_DIR}/kobble_precompiled.cpp)
@@ -131,14 +142,16 @@ function(kobble_share_precompiled)
     add_library(${donor} OBJECT EXCLUDE_FROM_ALL ${unit})
     target_compile_options(${donor} PRIVATE ${options_${key}})
     # The include folders and macros of what every user reaches: imported libraries seen here
-    # linked, ours (which would otherwise become dependencies of the donor) by their include folders.
+    # linked, ours (which would otherwise become the donor's dependencies) by their include
+    # folders.
     foreach(lib ${reached_${key}})
       if(TARGET ${lib})
         get_target_property(imported ${lib} IMPORTED)
         if(imported)
           target_link_libraries(${donor} PRIVATE ${lib})
         else()
-          target_include_directories(${donor} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+          target_include_directories(${donor} PRIVATE
+            $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
         endif()
       endif()
     endforeach()
