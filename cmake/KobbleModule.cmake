@@ -87,10 +87,11 @@ endfunction()
 # a target built only when asked for (the input tests, which the sanitizer stage builds without the
 # content tests that name the same headers: a donor would only add its empty unit). Each user's
 # units wait for that header and the empty unit (0.1 to 0.8 CPU s), as they waited for their own
-# header. The CI build's 37 precompiled headers became 16: the libraries and tests below the app
-# (14 test binaries) cost 9% less at -j3, 1,277 to 1,160 CPU s, their 29 headers 168 CPU s, now 9
-# and 6 empty units 59; the end-to-end tests' header (13 CPU s) went too. The sanitizer stage's 9
-# became 4, 40 to 24 CPU s.
+# header. The CI build's 37 precompiled headers became 16. In the libraries and tests below the
+# app (14 test binaries, built at -j3 twice before and after) their 29 headers cost 168 and 182
+# CPU s, now 9 headers and 6 empty units 59 and 71; the end-to-end tests' header (10 CPU s) went
+# too. The sanitizer stage's 9 became 4, 40 CPU s to 24 and 25. Units cost the same with a shared
+# header as with their own.
 # GCC uses a precompiled header only where it was built with the same -fPIC, -pthread and other
 # options, and with each macro that the command line defines and a header tests (QT_NO_DEBUG,
 # GTEST_HAS_PTHREAD) defined alike: the options come from the libraries each user reaches (Qt's
