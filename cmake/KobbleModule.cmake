@@ -9,11 +9,22 @@ function(kobble_batched target)
 endfunction()
 
 # Headers that nearly every unit parses: the common standard headers. Each target parses them
-# once, into a precompiled header, instead of once per batch.
+# once, into a precompiled header, instead of once per batch (kobble_share_precompiled builds it).
 set(KOBBLE_COMMON_HEADERS <algorithm> <array> <expected> <functional> <map> <memory> <optional>
     <string> <string_view> <vector>)
 function(kobble_precompiled target)
-  target_precompile_headers(${target} PRIVATE ${KOBBLE_COMMON_HEADERS} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY KOBBLE_PRECOMPILED_TARGETS ${target})
+  get_property(here DIRECTORY PROPERTY KOBBLE_PRECOMPILED_HERE)
+  if(NOT here)
+    cmake_language(DEFER CALL kobble_precompiled_options)
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY KOBBLE_PRECOMPILED_HERE ${target})
+  kobble_precompiled_more(${target} ${KOBBLE_COMMON_HEADERS} ${ARGN})
+endfunction()
+
+# Headers added to a target's precompiled header after those named before.
+function(kobble_precompiled_more target)
+  set_property(TARGET ${target} APPEND PROPERTY KOBBLE_PRECOMPILED_HEADERS ${ARGN})
 endfunction()
 
 # The JSON library, which the record codecs' sources reach through core/codec/Json.hpp, joins the
@@ -28,7 +39,7 @@ endfunction()
 function(kobble_json_precompiled)
   foreach(target ${ARGN})
     if(TARGET ${target})
-      target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp>)
+      kobble_precompiled_more(${target} <nlohmann/json.hpp>)
     endif()
   endforeach()
 endfunction()
@@ -45,7 +56,7 @@ set(KOBBLE_QT_DBUS_HEADERS ${KOBBLE_QT_GUI_HEADERS} <QCoreApplication> <QDBusCon
 function(kobble_qt_precompiled module)
   foreach(target kobble_${module} kobble_${module}_tests)
     if(TARGET ${target})
-      target_precompile_headers(${target} PRIVATE ${ARGN})
+      kobble_precompiled_more(${target} ${ARGN})
     endif()
   endforeach()
 endfunction()
@@ -62,8 +73,147 @@ endfunction()
 # target's precompiled header and all its units, most of which included it anyway.
 function(kobble_own_precompiled target)
   if(TARGET ${target})
-    target_precompile_headers(${target} PRIVATE ${ARGN})
+    kobble_precompiled_more(${target} ${ARGN})
   endif()
+endfunction()
+
+# Many targets precompile the same headers with flags that differ only in macros none of those
+# headers tests (KOBBLE_SOURCE_DIR, QT_GUI_LIB, SQLITE_ENABLE_COLUMN_METADATA...): the libraries
+# without Qt the common headers, most test binaries those and GoogleTest, the render and scene
+# libraries the same Qt headers. So the functions above only name a target's headers, and at the
+# end of the configuration each distinct list of headers and set of compile options builds one
+# precompiled header, in a small target named after the first of its users (kobble_precompiled_<t>,
+# one empty unit), which the others reuse; a header with a single user stays in it, as does that of
+# a target built only when asked for (the input tests, which the sanitizer stage builds without the
+# content tests that name the same headers: a donor would only add its empty unit). Each user's
+# units wait for that header and the empty unit (0.1 to 0.8 CPU s), as they waited for their own
+# header. The CI build's 37 precompiled headers became 16. In the libraries and tests below the
+# app (14 test binaries, built at -j3 twice before and after) their 29 headers cost 168 and 182
+# CPU s, now 9 headers and 6 empty units 59 and 71; the end-to-end tests' header (10 CPU s) went
+# too. The sanitizer stage's 9 became 4, 40 CPU s to 24 and 25. Units cost the same with a shared
+# header as with their own.
+# GCC uses a precompiled header only where it was built with the same -fPIC, -pthread and other
+# options, and with each macro that the command line defines and a header tests (QT_NO_DEBUG,
+# GTEST_HAS_PTHREAD) defined alike: the options come from the libraries each user reaches (Qt's
+# -fPIC), the macros from those all of them reach. A user GCC cannot give the header fails the
+# build (-Werror=invalid-pch) instead of parsing the headers again in every unit. -ffp-contract
+# (the audio's) does not part them: a unit's own setting governs the code of the header's inline
+# functions.
+function(kobble_share_precompiled)
+  get_property(targets GLOBAL PROPERTY KOBBLE_PRECOMPILED_TARGETS)
+  set(keys)
+  foreach(target ${targets})
+    get_target_property(headers ${target} KOBBLE_PRECOMPILED_HEADERS)
+    get_target_property(options ${target} KOBBLE_PRECOMPILED_OPTIONS)
+    get_target_property(reached ${target} KOBBLE_PRECOMPILED_REACH)
+    get_target_property(asked ${target} EXCLUDE_FROM_ALL)
+    target_compile_options(${target} PRIVATE -Werror=invalid-pch)
+    if(asked)
+      target_precompile_headers(${target} PRIVATE ${headers})
+      continue()
+    endif()
+    string(MD5 key "${headers}|${options}")
+    if(key IN_LIST keys)
+      set(shared)
+      foreach(lib ${reached_${key}})
+        if(lib IN_LIST reached)
+          list(APPEND shared ${lib})
+        endif()
+      endforeach()
+      set(reached_${key} ${shared})
+    else()
+      list(APPEND keys ${key})
+      set(headers_${key} ${headers})
+      set(options_${key} ${options})
+      set(reached_${key} ${reached})
+    endif()
+    list(APPEND users_${key} ${target})
+  endforeach()
+
+  set(unit ${CMAKE_BINARY_DIR}/kobble_precompiled.cpp)
+  file(CONFIGURE OUTPUT ${unit} CONTENT "// Builds the precompiled header its target shares.\n")
+  foreach(key ${keys})
+    list(LENGTH users_${key} count)
+    if(count EQUAL 1)
+      target_precompile_headers(${users_${key}} PRIVATE ${headers_${key}})
+      continue()
+    endif()
+    list(GET users_${key} 0 first)
+    string(REGEX REPLACE "^kobble_" "kobble_precompiled_" donor ${first})
+    add_library(${donor} OBJECT EXCLUDE_FROM_ALL ${unit})
+    target_compile_options(${donor} PRIVATE ${options_${key}})
+    # The include folders and macros of what every user reaches: imported libraries seen here
+    # linked, ours (which would otherwise become the donor's dependencies) by their include
+    # folders.
+    foreach(lib ${reached_${key}})
+      if(TARGET ${lib})
+        get_target_property(imported ${lib} IMPORTED)
+        if(imported)
+          target_link_libraries(${donor} PRIVATE ${lib})
+        else()
+          target_include_directories(${donor} PRIVATE
+            $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+        endif()
+      endif()
+    endforeach()
+    target_precompile_headers(${donor} PRIVATE ${headers_${key}})
+    # CMake 3.25 looks for a reused header in its user's folder when it generates, and fails unless
+    # the file is there already; it writes the content itself.
+    set(header ${CMAKE_BINARY_DIR}/CMakeFiles/${donor}.dir/cmake_pch.hxx)
+    if(NOT EXISTS ${header})
+      file(WRITE ${header} "")
+    endif()
+    foreach(user ${users_${key}})
+      target_precompile_headers(${user} REUSE_FROM ${donor})
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL kobble_share_precompiled)
+
+# At the end of each folder that made targets with precompiled headers, where what they link is
+# known and seen (pkg-config's imported libraries are seen only in their folder): the compile
+# options each target reaches and the libraries it reaches.
+function(kobble_precompiled_options)
+  get_property(targets DIRECTORY PROPERTY KOBBLE_PRECOMPILED_HERE)
+  foreach(target ${targets})
+    kobble_compile_reach(${target} reached)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    foreach(lib ${reached})
+      get_target_property(more ${lib} INTERFACE_COMPILE_OPTIONS)
+      if(more)
+        list(APPEND options ${more})
+      endif()
+    endforeach()
+    list(FILTER options EXCLUDE REGEX "^-ffp-contract=")
+    list(REMOVE_DUPLICATES options)
+    list(SORT options)
+    set_target_properties(${target} PROPERTIES KOBBLE_PRECOMPILED_OPTIONS "${options}"
+      KOBBLE_PRECOMPILED_REACH "${reached}")
+  endforeach()
+endfunction()
+
+# The libraries whose usage requirements reach a target's compiles: those it links and those they
+# pass on, not those a static library links for its own use ($<LINK_ONLY:...>).
+function(kobble_compile_reach target out)
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  set(reached)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(TARGET "${item}")
+      get_target_property(aliased ${item} ALIASED_TARGET)
+      if(aliased)
+        set(item ${aliased})
+      endif()
+      if(NOT item IN_LIST reached)
+        list(APPEND reached ${item})
+        get_target_property(next ${item} INTERFACE_LINK_LIBRARIES)
+        if(next)
+          list(APPEND queue ${next})
+        endif()
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
 # A test binary: GoogleTest cases discovered by CTest, run headless.
