@@ -6,6 +6,9 @@
 // drops one keeps its own copy of code that runs through every member. A record built with
 // braces must stay an aggregate: it keeps its implicit members (a destructor alone would turn
 // its moves into copies).
+// A copy assignment copies, then moves the copy in: member-wise copy assignment would compile the
+// copy assignment of every container and record the members hold, about a tenth of the household's
+// and the catalogs' units under the sanitizers.
 #define KOBBLE_OUTLINED(T)                                                                                   \
     T() = default;                                                                                           \
     T(const T&);                                                                                             \
@@ -17,7 +20,7 @@
 #define KOBBLE_OUTLINED_DEFINE(T)                                                                            \
     T::T(const T&) = default;                                                                                \
     T::T(T&&) noexcept = default;                                                                            \
-    T& T::operator=(const T&) = default;                                                                     \
+    T& T::operator=(const T& other) { return *this = T(other); }                                             \
     T& T::operator=(T&&) noexcept = default;                                                                 \
     T::~T() = default
 

@@ -59,5 +59,31 @@ TEST(OutlinedVariant, CopiesAndMovesCarryTheCase) {
     EXPECT_EQ(Sample(Sample()), Sample(Empty{}));
 }
 
+struct Shelf {
+    std::vector<std::string> books;
+    Sample label;
+    KOBBLE_OUTLINED(Shelf);
+    bool operator==(const Shelf&) const = default;
+};
+
+KOBBLE_OUTLINED_DEFINE(Shelf);
+
+// A copy assignment replaces every member, also from itself.
+TEST(OutlinedRecord, CopyAssignmentReplacesEveryMember) {
+    Shelf full;
+    full.books = {"first", "a second title long enough for the heap"};
+    full.label = kWords;
+    Shelf target;
+    target.books = {"old"};
+    target.label = Count{1};
+    target = full;
+    EXPECT_EQ(target, full);
+    const Shelf& self = target;
+    target = self;
+    EXPECT_EQ(target, full);
+    target = Shelf();
+    EXPECT_TRUE(target.books.empty());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::core
