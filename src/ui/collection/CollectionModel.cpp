@@ -163,3 +163,5 @@ QImage CollectionPortraits::requestImage(const QString& path, QSize* size, const
 }
 
 } // namespace kobble::ui
+
+#include "moc_CollectionModel.cpp"

@@ -199,3 +199,5 @@ void HouseholdModel::perform(const QString& memoryText, const QString& action) {
 }
 
 } // namespace kobble::ui
+
+#include "moc_HouseholdModel.cpp"

@@ -62,3 +62,5 @@ QVariant OutcomeRunner::outcomeFor(const QVariant& source) const {
 }
 
 } // namespace kobble::ui
+
+#include "moc_OutcomeRunner.cpp"

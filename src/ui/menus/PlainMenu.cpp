@@ -33,3 +33,5 @@ void PlainMenu::dismiss() {
 }
 
 } // namespace kobble::ui
+
+#include "moc_PlainMenu.cpp"

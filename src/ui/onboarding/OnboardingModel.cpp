@@ -410,3 +410,5 @@ void OnboardingModel::pickScreenshotsFolder() {
 }
 
 } // namespace kobble::ui
+
+#include "moc_OnboardingModel.cpp"

@@ -40,3 +40,5 @@ void HeldPeekModel::copyBack(const QString& item) {
 void HeldPeekModel::done() { port_.close(); }
 
 } // namespace kobble::ui
+
+#include "moc_HeldPeekModel.cpp"

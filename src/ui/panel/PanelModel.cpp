@@ -294,3 +294,5 @@ QVariantList PanelModel::feedbackLinks() const {
 void PanelModel::quit() { port_.quit(); }
 
 } // namespace kobble::ui
+
+#include "moc_PanelModel.cpp"

@@ -90,3 +90,5 @@ QVariantMap PanelTheme::trust(double trust) const {
 }
 
 } // namespace kobble::ui
+
+#include "moc_PanelTheme.cpp"

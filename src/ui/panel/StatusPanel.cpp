@@ -146,3 +146,5 @@ void StatusPanel::closed() {
 }
 
 } // namespace kobble::ui
+
+#include "moc_StatusPanel.cpp"

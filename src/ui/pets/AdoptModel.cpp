@@ -140,3 +140,5 @@ QString AdoptModel::adopt(const QString& kindText, const QString& coat, const QS
 }
 
 } // namespace kobble::ui
+
+#include "moc_AdoptModel.cpp"

@@ -288,3 +288,5 @@ void ZidaModel::gentleDay() {
 }
 
 } // namespace kobble::ui
+
+#include "moc_ZidaModel.cpp"

@@ -135,3 +135,5 @@ void PetSettingsModel::clearTaps() {
 }
 
 } // namespace kobble::ui
+
+#include "moc_PetSettingsModel.cpp"

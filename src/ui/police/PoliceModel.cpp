@@ -97,3 +97,5 @@ void PoliceModel::rule(const QString& petCase, const QString& ruling) {
 }
 
 } // namespace kobble::ui
+
+#include "moc_PoliceModel.cpp"

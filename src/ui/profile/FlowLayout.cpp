@@ -82,3 +82,5 @@ void FlowLayout::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 } // namespace kobble::ui
+
+#include "moc_FlowLayout.cpp"

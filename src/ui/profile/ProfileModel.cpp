@@ -341,3 +341,5 @@ void ProfileModel::setRoom(const QString& pet, const QString& display) {
 }
 
 } // namespace kobble::ui
+
+#include "moc_ProfileModel.cpp"

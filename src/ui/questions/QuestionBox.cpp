@@ -51,3 +51,5 @@ void QuestionBox::answer(int button, int choice, bool checked, const QString& te
 }
 
 } // namespace kobble::ui
+
+#include "moc_QuestionBox.cpp"

@@ -92,3 +92,5 @@ void RouterState::setNotesFriendValue(const QVariant& friendId) { setNotesFriend
 QVariant RouterState::helperOptionsValue() const { return stateText(helperOptions_); }
 
 } // namespace kobble::ui
+
+#include "moc_RouterState.cpp"

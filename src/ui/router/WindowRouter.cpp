@@ -385,3 +385,5 @@ void WindowRouter::openNotes(std::optional<std::string> friendId) {
 }
 
 } // namespace kobble::ui
+
+#include "moc_WindowRouter.cpp"

@@ -147,3 +147,5 @@ void BackupsModel::update() {
 }
 
 } // namespace kobble::ui
+
+#include "moc_BackupsModel.cpp"

@@ -65,3 +65,5 @@ void KeyRecorder::focusOutEvent(QFocusEvent* event) {
 }
 
 } // namespace kobble::ui
+
+#include "moc_KeyRecorder.cpp"

@@ -479,3 +479,5 @@ void SettingsModel::refresh() {
 }
 
 } // namespace kobble::ui
+
+#include "moc_SettingsModel.cpp"

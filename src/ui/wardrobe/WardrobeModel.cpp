@@ -150,3 +150,5 @@ void WardrobeModel::openProfile(const QString& chosen) {
 }
 
 } // namespace kobble::ui
+
+#include "moc_WardrobeModel.cpp"

@@ -343,3 +343,5 @@ void HomeCardsModel::bringOut(const QString& pet) {
 }
 
 } // namespace kobble::ui
+
+#include "moc_HomeCardsModel.cpp"
