@@ -1,7 +1,7 @@
 #include "launch/LiveFeatures.hpp"
 
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/helpers/SitUp.hpp"
+#include "app/helpers/runs/SitUp.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/life/LiveLife.hpp"
 #include "app/model/AppModel.hpp"

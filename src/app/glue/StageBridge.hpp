@@ -8,7 +8,7 @@
 #include "app/glue/life/DropIns.hpp"
 #include "app/glue/play/StagePlay.hpp"
 #include "app/glue/projects/WindowProjects.hpp"
-#include "app/helpers/HelperCards.hpp"
+#include "app/helpers/cards/HelperCards.hpp"
 #include "app/services/StageGlue.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BrainFwd.hpp"

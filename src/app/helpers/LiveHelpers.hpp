@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/helpers/AgentRuns.hpp"
-#include "app/helpers/FocusRuns.hpp"
-#include "app/helpers/HelperTips.hpp"
+#include "app/helpers/runs/AgentRuns.hpp"
+#include "app/helpers/runs/FocusRuns.hpp"
+#include "app/helpers/cards/HelperTips.hpp"
 #include "app/helpers/SourceSettings.hpp"
-#include "app/helpers/QuickReminders.hpp"
-#include "app/helpers/SitUp.hpp"
+#include "app/helpers/runs/QuickReminders.hpp"
+#include "app/helpers/runs/SitUp.hpp"
 #include "app/services/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/centre/HelperCenter.hpp"

@@ -1,4 +1,4 @@
-#include "app/helpers/CardActionTable.hpp"
+#include "app/helpers/cards/CardActionTable.hpp"
 #include "app/services/AppShell.hpp"
 #include "app/services/HeldItems.hpp"
 #include "app/services/Helpers.hpp"

@@ -1,5 +1,5 @@
-#include "app/helpers/ComfortNudge.hpp"
-#include "app/helpers/DeliveringPet.hpp"
+#include "app/helpers/cards/ComfortNudge.hpp"
+#include "app/helpers/cards/DeliveringPet.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/alerts/HelperAlert.hpp"

@@ -1,4 +1,4 @@
-#include "app/helpers/FocusRuns.hpp"
+#include "app/helpers/runs/FocusRuns.hpp"
 #include "app/services/HouseholdLife.hpp"
 #include "app/services/StageGlue.hpp"
 #include "brain/household/Household.hpp"

@@ -1,4 +1,4 @@
-#include "app/helpers/QuickReminders.hpp"
+#include "app/helpers/runs/QuickReminders.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "persistence/database/AppDatabase.hpp"
 

@@ -1,5 +1,5 @@
 #include "app/fixtures/BridgeFixture.hpp"
-#include "app/helpers/SitUpQuestion.hpp"
+#include "app/helpers/runs/SitUpQuestion.hpp"
 #include "app/services/HelpersGlue.hpp"
 #include "app/services/WindowRouter.hpp"
 #include "app/services/Helpers.hpp"

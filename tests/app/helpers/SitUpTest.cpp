@@ -1,5 +1,5 @@
-#include "app/helpers/AgentRuns.hpp"
-#include "app/helpers/SitUp.hpp"
+#include "app/helpers/runs/AgentRuns.hpp"
+#include "app/helpers/runs/SitUp.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/helpers/HelperTips.hpp"
+#include "app/helpers/cards/HelperTips.hpp"
 #include "app/helpers/NotchIsland.hpp"
 #include "helpers/fixtures/RuleFixture.hpp"
 

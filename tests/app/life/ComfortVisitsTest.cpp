@@ -1,6 +1,6 @@
 #include "app/fixtures/LifeRig.hpp"
 
-#include "app/helpers/DeliveringPet.hpp"
+#include "app/helpers/cards/DeliveringPet.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "content/bundle/ContentBundle.hpp"
 

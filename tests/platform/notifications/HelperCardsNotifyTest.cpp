@@ -1,5 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/helpers/HelperCards.hpp"
+#include "app/helpers/cards/HelperCards.hpp"
 #include "app/helpers/LiveHelpers.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "helpers/rules/HelperRules.hpp"

@@ -1,6 +1,6 @@
-#include "platform/signals/system/PulseMicrophone.hpp"
+#include "platform/signals/system/readers/PulseMicrophone.hpp"
 #include "platform/signals/system/IdleSource.hpp"
-#include "platform/signals/system/X11IdleTime.hpp"
+#include "platform/signals/system/readers/X11IdleTime.hpp"
 
 #include "platform/signals/fixtures/HubRig.hpp"
 #include "platform/signals/fixtures/PrivateSoundServer.hpp"

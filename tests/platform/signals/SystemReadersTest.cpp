@@ -1,9 +1,9 @@
-#include "platform/signals/system/CpuTicks.hpp"
-#include "platform/signals/system/DiskSpace.hpp"
-#include "platform/signals/system/MemoryStall.hpp"
-#include "platform/signals/system/NetworkLinks.hpp"
-#include "platform/signals/system/ThermalZones.hpp"
-#include "platform/signals/system/Uptime.hpp"
+#include "platform/signals/system/readers/CpuTicks.hpp"
+#include "platform/signals/system/readers/DiskSpace.hpp"
+#include "platform/signals/system/readers/MemoryStall.hpp"
+#include "platform/signals/system/readers/NetworkLinks.hpp"
+#include "platform/signals/system/readers/ThermalZones.hpp"
+#include "platform/signals/system/readers/Uptime.hpp"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/signals/system/DiskSource.hpp"
 #include "platform/signals/system/MemorySource.hpp"
 #include "platform/signals/system/NetworkSource.hpp"
-#include "platform/signals/system/PressureTrigger.hpp"
+#include "platform/signals/system/readers/PressureTrigger.hpp"
 #include "platform/signals/system/ThermalSource.hpp"
 #include "platform/signals/system/UptimeSource.hpp"
 

@@ -1,6 +1,6 @@
 #include "platform/signals/files/UserFolders.hpp"
 
-#include "platform/signals/system/ProcFiles.hpp"
+#include "platform/signals/system/readers/ProcFiles.hpp"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/system/CpuTicks.hpp"
+#include "platform/signals/system/readers/CpuTicks.hpp"
 #include "platform/signals/source/TimerLoop.hpp"
 #include "signals/SignalSource.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signals/system/PulseMicrophone.hpp"
+#include "platform/signals/system/readers/PulseMicrophone.hpp"
 #include "platform/signals/source/TimerLoop.hpp"
 #include "signals/SignalSource.hpp"
 

@@ -1,6 +1,6 @@
 #include "platform/signals/system/DiskSource.hpp"
 
-#include "platform/signals/system/DiskSpace.hpp"
+#include "platform/signals/system/readers/DiskSpace.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/signals/source/TimerLoop.hpp"
-#include "platform/signals/system/X11IdleTime.hpp"
+#include "platform/signals/system/readers/X11IdleTime.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/signals/system/MemorySource.hpp"
 
 #include "platform/signals/system/FdWatch.hpp"
-#include "platform/signals/system/MemoryStall.hpp"
+#include "platform/signals/system/readers/MemoryStall.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 #include "core/Log.hpp"

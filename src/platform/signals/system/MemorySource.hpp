@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/signals/source/TimerLoop.hpp"
-#include "platform/signals/system/PressureTrigger.hpp"
+#include "platform/signals/system/readers/PressureTrigger.hpp"
 #include "signals/SignalSource.hpp"
 #include "signals/device/MemoryPressure.hpp"
 

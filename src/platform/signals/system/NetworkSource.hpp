@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/signals/system/FdWatch.hpp"
-#include "platform/signals/system/NetworkLinks.hpp"
+#include "platform/signals/system/readers/NetworkLinks.hpp"
 #include "platform/signals/source/SourceLoop.hpp"
 #include "signals/SignalSource.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/signals/source/TimerLoop.hpp"
-#include "platform/signals/system/ThermalZones.hpp"
+#include "platform/signals/system/readers/ThermalZones.hpp"
 #include "signals/SignalSource.hpp"
 
 namespace kobble::platform {

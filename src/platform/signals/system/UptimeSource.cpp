@@ -1,6 +1,6 @@
 #include "platform/signals/system/UptimeSource.hpp"
 
-#include "platform/signals/system/Uptime.hpp"
+#include "platform/signals/system/readers/Uptime.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 namespace kobble::platform {

@@ -1,6 +1,6 @@
 #include "platform/signals/bus/power/PowerAssertion.hpp"
 
-#include "app/helpers/SitUp.hpp"
+#include "app/helpers/runs/SitUp.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/PrivateBus.hpp"

@@ -1,4 +1,4 @@
-#include "platform/signals/system/ProcFiles.hpp"
+#include "platform/signals/system/readers/ProcFiles.hpp"
 
 #include <charconv>
 #include <cmath>

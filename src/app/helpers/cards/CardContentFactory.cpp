@@ -1,4 +1,4 @@
-#include "app/helpers/CardContentFactory.hpp"
+#include "app/helpers/cards/CardContentFactory.hpp"
 
 #include "content/catalogs/helpers/AlertStyleCatalog.hpp"
 #include "content/catalogs/pets/MotionCatalog.hpp"

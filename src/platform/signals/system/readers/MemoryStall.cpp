@@ -1,6 +1,6 @@
-#include "platform/signals/system/MemoryStall.hpp"
+#include "platform/signals/system/readers/MemoryStall.hpp"
 
-#include "platform/signals/system/ProcFiles.hpp"
+#include "platform/signals/system/readers/ProcFiles.hpp"
 
 #include <string_view>
 

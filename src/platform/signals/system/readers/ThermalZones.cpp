@@ -1,6 +1,6 @@
-#include "platform/signals/system/ThermalZones.hpp"
+#include "platform/signals/system/readers/ThermalZones.hpp"
 
-#include "platform/signals/system/ProcFiles.hpp"
+#include "platform/signals/system/readers/ProcFiles.hpp"
 
 #include <algorithm>
 #include <string>

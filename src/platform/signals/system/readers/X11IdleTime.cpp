@@ -1,4 +1,4 @@
-#include "platform/signals/system/X11IdleTime.hpp"
+#include "platform/signals/system/readers/X11IdleTime.hpp"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>

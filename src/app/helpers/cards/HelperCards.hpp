@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helpers/CardActionTable.hpp"
+#include "app/helpers/cards/CardActionTable.hpp"
 #include "app/services/Question.hpp"
 #include "app/services/HelpersGlue.hpp"
 #include "audio/names/SoundEffect.hpp"

@@ -1,4 +1,4 @@
-#include "app/helpers/HelperCards.hpp"
+#include "app/helpers/cards/HelperCards.hpp"
 
 #include "app/model/AppModel.hpp"
 #include "core/Log.hpp"

@@ -1,4 +1,4 @@
-#include "app/helpers/QuickReminders.hpp"
+#include "app/helpers/runs/QuickReminders.hpp"
 
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"

@@ -1,4 +1,4 @@
-#include "app/helpers/DeliveringPet.hpp"
+#include "app/helpers/cards/DeliveringPet.hpp"
 
 #include "brain/household/Household.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"

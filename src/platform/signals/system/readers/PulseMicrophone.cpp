@@ -1,4 +1,4 @@
-#include "platform/signals/system/PulseMicrophone.hpp"
+#include "platform/signals/system/readers/PulseMicrophone.hpp"
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>

@@ -1,4 +1,4 @@
-#include "platform/signals/system/DiskSpace.hpp"
+#include "platform/signals/system/readers/DiskSpace.hpp"
 
 #include <limits>
 #include <sys/statvfs.h>

@@ -1,4 +1,4 @@
-#include "app/helpers/AgentRuns.hpp"
+#include "app/helpers/runs/AgentRuns.hpp"
 
 #include "content/text/Localization.hpp"
 #include "helpers/options/Format.hpp"

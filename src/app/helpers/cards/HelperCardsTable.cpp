@@ -1,5 +1,5 @@
-#include "app/helpers/CardContentFactory.hpp"
-#include "app/helpers/HelperCards.hpp"
+#include "app/helpers/cards/CardContentFactory.hpp"
+#include "app/helpers/cards/HelperCards.hpp"
 
 #include "content/bundle/ContentBundle.hpp"
 #include "stage/cards/CardDelivery.hpp"

@@ -1,4 +1,4 @@
-#include "app/helpers/CardActionTable.hpp"
+#include "app/helpers/cards/CardActionTable.hpp"
 
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"

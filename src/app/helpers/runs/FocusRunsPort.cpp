@@ -1,4 +1,4 @@
-#include "app/helpers/FocusRuns.hpp"
+#include "app/helpers/runs/FocusRuns.hpp"
 
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"

@@ -1,4 +1,4 @@
-#include "app/helpers/SitUp.hpp"
+#include "app/helpers/runs/SitUp.hpp"
 
 #include "content/text/Localization.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/signals/system/PressureTrigger.hpp"
+#include "platform/signals/system/readers/PressureTrigger.hpp"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "platform/signals/system/CpuTicks.hpp"
+#include "platform/signals/system/readers/CpuTicks.hpp"
 
-#include "platform/signals/system/ProcFiles.hpp"
+#include "platform/signals/system/readers/ProcFiles.hpp"
 
 #include <array>
 #include <charconv>

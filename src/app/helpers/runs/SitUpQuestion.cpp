@@ -1,4 +1,4 @@
-#include "app/helpers/SitUpQuestion.hpp"
+#include "app/helpers/runs/SitUpQuestion.hpp"
 
 #include "content/text/Localization.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/helpers/HelperTips.hpp"
+#include "app/helpers/cards/HelperTips.hpp"
 
 #include "app/model/AppModel.hpp"
 #include "app/services/Helpers.hpp"

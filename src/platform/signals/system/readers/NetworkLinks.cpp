@@ -1,4 +1,4 @@
-#include "platform/signals/system/NetworkLinks.hpp"
+#include "platform/signals/system/readers/NetworkLinks.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/helpers/ComfortNudge.hpp"
+#include "app/helpers/cards/ComfortNudge.hpp"
 
 #include "brain/household/Household.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"

@@ -1,6 +1,6 @@
-#include "platform/signals/system/Uptime.hpp"
+#include "platform/signals/system/readers/Uptime.hpp"
 
-#include "platform/signals/system/ProcFiles.hpp"
+#include "platform/signals/system/readers/ProcFiles.hpp"
 
 namespace kobble::platform {
 
