@@ -5,8 +5,26 @@
 #include "core/Log.hpp"
 #include "platform/stage/OverlayAccessibility.hpp"
 #include "platform/stage/ProcessAge.hpp"
+#include "platform/x11/X11DragSelection.hpp"
+#include "platform/x11/XcbConnection.hpp"
+#include "platform/x11/displays/X11Displays.hpp"
 #include "platform/x11/overlay/Compositor.hpp"
+#include "platform/x11/windows/X11WindowList.hpp"
+#include "render/theme/Theme.hpp"
 #include "scene/textures/PetCanvas.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/farewell/FarewellScene.hpp"
+#include "stage/held/DropTargets.hpp"
+#include "stage/held/HeldPassing.hpp"
+#include "stage/held/HeldStage.hpp"
+#include "stage/live/StageMomentsLive.hpp"
+#include "stage/menus/MenuCards.hpp"
+#include "stage/pointer/StagePointing.hpp"
+#include "stage/projects/ProjectDebug.hpp"
+#include "stage/projects/StageProjectsLive.hpp"
+#include "stage/speech/StageSpeech.hpp"
+#include "stage/stations/PetStations.hpp"
+#include "stage/world/StageWorld.hpp"
 
 #include <QGuiApplication>
 
@@ -157,6 +175,8 @@ void DesktopStage::stop() {
     frame(); // shows the scenes blanked
     frameTimer_.reset();
 }
+
+void DesktopStage::showPlainMenusWith(stage::PlainMenus* menus) { held_->plainMenus = menus; }
 
 void DesktopStage::runFrames(int fps) {
     const double interval = 1.0 / std::max(fps, 1);

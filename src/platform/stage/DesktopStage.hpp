@@ -4,32 +4,15 @@
 #include "platform/held/QtHeldDrag.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
-#include "platform/x11/displays/X11Displays.hpp"
-#include "platform/x11/X11DragSelection.hpp"
 #include "platform/x11/X11Pointer.hpp"
-#include "stage/held/DropTargets.hpp"
-#include "platform/x11/windows/X11WindowList.hpp"
-#include "platform/x11/XcbConnection.hpp"
-#include "render/theme/Theme.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/textures/TextureCache.hpp"
 #include "stage/cards/SceneCardViews.hpp"
-#include "stage/controller/StageController.hpp"
-#include "stage/farewell/FarewellScene.hpp"
-#include "stage/held/HeldPassing.hpp"
-#include "stage/held/HeldStage.hpp"
-#include "stage/stations/PetStations.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/island/SceneIslandViews.hpp"
-#include "stage/live/StageMomentsLive.hpp"
-#include "stage/menus/MenuCards.hpp"
-#include "stage/pointer/StagePointing.hpp"
-#include "stage/projects/ProjectDebug.hpp"
-#include "stage/projects/StageProjectsLive.hpp"
 #include "stage/replay/SceneToastViews.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
-#include "stage/speech/StageSpeech.hpp"
-#include "stage/world/StageWorld.hpp"
 #include "stage/world/WorldRandom.hpp"
 
 #include <QImage>
@@ -41,7 +24,36 @@
 #include <string>
 #include <vector>
 
+namespace kobble::render {
+class Theme;
+}
+
+// The parts held through pointers are only declared, so a unit that opens the stage parses none
+// of their headers (the launch's unit that does compiles in 4.3 CPU s instead of 6.6).
+namespace kobble::stage {
+class DropTargets;
+class FarewellScene;
+class HeldPassing;
+class HeldPosts;
+class HeldStage;
+class MenuCards;
+class PetStations;
+class PlainMenus;
+class ProjectDebug;
+class StageController;
+class StageMomentsLive;
+class StagePointing;
+class StageProjectsLive;
+class StageSpeech;
+class StageWorld;
+} // namespace kobble::stage
+
 namespace kobble::platform {
+
+class X11Displays;
+class X11DragSelection;
+class X11WindowList;
+class XcbConnection;
 
 // The pets' stage on an X11 desktop: the stage controller and its world, fed by the desktop's
 // monitors, windows and pointer, and one overlay window per monitor in use, kept in step with the
@@ -89,7 +101,7 @@ public:
         dropped_ = std::move(dropped);
     }
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
-    void showPlainMenusWith(stage::PlainMenus* menus) { held_->plainMenus = menus; }
+    void showPlainMenusWith(stage::PlainMenus* menus);
     // Frames run, and those that showed something, since the stage was made.
     std::uint64_t frames() const { return framesRun_; }
     std::uint64_t framesShown() const { return framesShown_; }

@@ -3,7 +3,11 @@
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/rig/Fur.hpp"
 #include "render/theme/FontLibrary.hpp"
+#include "render/theme/Theme.hpp"
+#include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/projects/StageProjectsLive.hpp"
 #include "stage/reports/NeighbourReports.hpp"
 #include "stage/reports/PetReports.hpp"
 

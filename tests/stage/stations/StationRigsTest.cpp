@@ -1,5 +1,6 @@
 #include "stage/stations/DeskRig.hpp"
 #include "stage/stations/SitUpRig.hpp"
+#include "stage/stations/StationArt.hpp"
 
 #include "stage/fixtures/Gui.hpp"
 
