@@ -1,7 +1,6 @@
 #include "app/fixtures/LogCapture.hpp"
 #include "app/settings/AppSettings.hpp"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -156,7 +155,7 @@ TEST(AppSettingsReading, TheVolumeIsLimitedToTheSlider) {
 TEST(AppSettingsReading, UnreadableChoicesQuietlyKeepTheirDefaults) {
     struct Case {
         std::string json;
-        std::function<bool(const AppSettings&)> holds;
+        bool (*holds)(const AppSettings&);
     };
     const Case cases[] = {
         {R"({"showtime": "weekly"})",
@@ -205,7 +204,7 @@ TEST(AppSettingsReading, WrongTypedValuesKeepTheirDefaultsWithALogLine) {
     struct Case {
         std::string json;
         std::string key;
-        std::function<bool(const AppSettings&)> holds;
+        bool (*holds)(const AppSettings&);
     };
     const Case cases[] = {
         {R"({"volume": "loud", "soundsOn": false})", "volume",

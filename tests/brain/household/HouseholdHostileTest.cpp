@@ -2,7 +2,6 @@
 #include "brain/household/Household.hpp"
 #include "core/codec/Json.hpp"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@ namespace {
 using core::Json;
 
 // The stored full household with the value `place` picks written as the raw JSON `literal`.
-std::string spliced(const std::function<Json&(Json&)>& place, const std::string& literal) {
+std::string spliced(Json& (*place)(Json&), const std::string& literal) {
     Json stored = Json::parse(encodeHousehold(testing::fullHousehold()).value());
     place(stored) = "@hostile@";
     std::string text = stored.dump();
@@ -27,7 +26,7 @@ std::string spliced(const std::function<Json&(Json&)>& place, const std::string&
 TEST(HouseholdHostile, RefusedWithThePathOfTheSpoiltValue) {
     struct Case {
         std::string name;
-        std::function<Json&(Json&)> place;
+        Json& (*place)(Json&);
         std::string path;
     };
     const std::vector<Case> places = {

@@ -22,7 +22,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -63,7 +62,7 @@ void expectFullRoundTrip(const T& value) {
 }
 
 TEST(SubsystemRecords, FullyFilledRecordsRoundTrip) {
-    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+    const std::vector<std::pair<const char*, void (*)()>> cases = {
         {"DiaryEntry",
          [] {
              expectFullRoundTrip(
@@ -258,7 +257,8 @@ TEST(SubsystemRecords, BrokenInputsFailNamingTheKey) {
         OppRecord{content::OppKind::lion, 6, 3, "left", std::map<std::string, std::vector<int>>{{a, {2}}}},
         {
             {"opp in another case", [](Json& j) { j["opp"] = "Lion"; }, "opp"},
-            {"victim day as text", [a](Json& j) { j["victimDays"][a][0] = "2"; }, "victimDays." + a + "[0]"},
+            {"victim day as text", [](Json& j) { j["victimDays"][kA.text()][0] = "2"; },
+             "victimDays." + a + "[0]"},
         });
     expectEachCaseFails(
         Petition::started(kA, 4),
@@ -284,7 +284,7 @@ TEST(SubsystemRecords, BrokenInputsFailNamingTheKey) {
             {"fame phase", [](Json& j) { j["fame"][0]["phase"] = "famous"; }, "fame[0].phase"},
             {"tax outcome", [](Json& j) { j["tax"][0]["outcome"] = "paid"; }, "tax[0].outcome"},
             {"block without until", [](Json& j) { j["blocks"][0].erase("until"); }, "blocks[0].until"},
-            {"outfit not a list", [a](Json& j) { j["lastOutfit"][a] = "hat.red"; }, "lastOutfit." + a},
+            {"outfit not a list", [](Json& j) { j["lastOutfit"][kA.text()] = "hat.red"; }, "lastOutfit." + a},
         });
     expectEachCaseFails(AwayTrip{kA, "v", "f", "Fern", kAt, kAt, kAt, 0, 0, 0, {}},
                         {

@@ -4,6 +4,7 @@
 #include "content/text/Localizer.hpp"
 #include "core/codec/Json.hpp"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
@@ -149,14 +150,21 @@ TEST(Pet, WinBackStepsAreASet) {
 TEST(Pet, EveryRequiredKeyIsRequired) {
     const Pet busy = busyPet();
     const core::Json stored = core::Json::parse(core::encodeText(busy).value());
-    std::vector<testing::BrokenJsonCase> cases;
+    std::size_t required = 0;
     for (const auto& key : keysOf(stored)) {
         if (kOptionalKeys.contains(key)) continue;
-        cases.push_back({"missing " + key, [key](core::Json& j) { j.erase(key); }, key});
-        cases.push_back({"null " + key, [key](core::Json& j) { j[key] = nullptr; }, key});
+        ++required;
+        for (const bool null : {false, true}) {
+            SCOPED_TRACE((null ? "null " : "missing ") + key);
+            core::Json broken = stored;
+            if (null)
+                broken[key] = nullptr;
+            else
+                broken.erase(key);
+            testing::expectReadFails<Pet>(broken, key);
+        }
     }
-    EXPECT_EQ(cases.size(), 2 * 21u);
-    expectEachCaseFails(busy, cases);
+    EXPECT_EQ(required, 21u);
 }
 
 TEST(Pet, BrokenValuesFailTheWholePet) {

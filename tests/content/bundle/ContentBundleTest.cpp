@@ -92,7 +92,7 @@ TEST_F(ContentBundleTest, MergesLineFilesInCodePointOrderAndIgnoresOtherFiles) {
 TEST_F(ContentBundleTest, TheFirstBadFileInLoadOrderStopsTheLoad) {
     struct Case {
         const char* name;
-        std::function<void(CatalogFolder&)> spoil;
+        void (*spoil)(CatalogFolder&);
         Kind kind;
         const char* file;
     };

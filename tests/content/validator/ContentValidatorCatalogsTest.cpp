@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace KOBBLE_TEST_UNIT {
 
 struct CatalogFault {
     std::string file; // where the validator reports it
-    std::function<void(ContentBundle&)> spoil;
+    void (*spoil)(ContentBundle&);
 };
 
 // Every catalog of the bundle is checked by some step of the pass: one fault planted in it is

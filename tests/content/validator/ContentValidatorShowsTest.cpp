@@ -2,6 +2,7 @@
 #include "content/validator/ContentValidator.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -110,14 +111,14 @@ TEST(ContentValidatorShows, IdentityPieceCategoryAndHours) {
 }
 
 TEST(ContentValidatorShows, TextWalk) {
-    const std::string long141(141, 'b');
+    static const std::string long141(141, 'b');
     std::string tooDeep;
     for (int i = 0; i < 256; ++i)
         tooDeep += "[0]";
     expectRows(showCatalog(),
                std::vector<Row>{
                    {"a plain text over 140",
-                    [&](auto& c) { rivers(c).text["intro"] = long141; },
+                    [](auto& c) { rivers(c).text["intro"] = long141; },
                     {"shows.json › shows.rivers.intro: length: 141 > 140: " + long141}},
                    {"a pet line goes through the line rules, not the 140 limit",
                     [](auto& c) {
@@ -165,7 +166,7 @@ TEST(ContentValidatorShows, QuizQuestions) {
     };
     const auto four = Array{"a", "b", "c", "d"};
     expectRows(showCatalog(),
-               std::vector<Row>{
+               std::vector<SpoiltRow<ShowCatalog, std::function<void(ShowCatalog&)>>>{
                    {"right out of range",
                     withQuestion(question("q1", four, 4)),
                     {"shows.json › shows.calm0.questions: needs 4 answers and a right one: q1"}},

@@ -2,7 +2,6 @@
 
 #include "content/fixtures/ValidatorFixture.hpp"
 
-#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
@@ -116,7 +115,7 @@ TEST(ContentValidatorTest, ConsistentBundleHasNoIssues) {
 
 struct Spoil {
     std::string name;
-    std::function<void(ContentBundle&)> spoil;
+    void (*spoil)(ContentBundle&);
     std::vector<std::string> expected;
 };
 

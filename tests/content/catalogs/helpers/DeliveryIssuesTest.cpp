@@ -1,16 +1,15 @@
 #include "content/fixtures/DeliveryFixture.hpp"
 #include "content/catalogs/helpers/DeliveryCatalog.hpp"
 
-#include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace kobble::content {
 namespace KOBBLE_TEST_UNIT {
 
 using namespace testing;
 using Messages = std::vector<std::string>;
-using Change = std::function<void(DeliveryCatalog&, MotionCatalog&)>;
+using Change = void (*)(DeliveryCatalog&, MotionCatalog&);
 
 Messages prefixed(const Messages& tails) {
     Messages out;
@@ -181,7 +180,7 @@ TEST(DeliveryIssues, PlacesNeedANameAndThreeTemplates) {
 }
 
 TEST(DeliveryIssues, NumbersStayInTheirRanges) {
-    const double nan = std::nan("");
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* label;
         Change change;
@@ -204,7 +203,7 @@ TEST(DeliveryIssues, NumbersStayInTheirRanges) {
          },
          {}},
         {"a level that is not a number",
-         [nan](auto& c, auto&) { c.levels[1].extraLoudness = nan; },
+         [](auto& c, auto&) { c.levels[1].extraLoudness = nan; },
          {"level 2 is out of range"}},
         {"limits at their bounds",
          [](auto& c, auto&) {
@@ -238,7 +237,7 @@ TEST(DeliveryIssues, NumbersStayInTheirRanges) {
          },
          {"goodFor 3h must be 10 minutes to 3 days", "goodFor 4h must be 10 minutes to 3 days"}},
         {"mood loudness from 0 to 0.9",
-         [nan](auto& c, auto&) {
+         [](auto& c, auto&) {
              auto mood = c.moods[0];
              for (double loudness : {0.0, 0.9, -0.1, 0.95, nan}) {
                  mood.id = "m" + std::to_string(c.moods.size());

@@ -1,6 +1,5 @@
 #include "content/catalogs/pets/Motion.hpp"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -32,10 +31,10 @@ TEST(MotionIssues, SoundMotionGivesNothing) {
 TEST(MotionIssues, ExactMessagesInCheckOrder) {
     struct Case {
         const char* name;
-        std::function<void(Motion&)> change;
+        void (*change)(Motion&);
         Messages expected;
     };
-    const std::string fortyTwo(42, 'a');
+    static const std::string fortyTwo(42, 'a');
     const Case cases[] = {
         {"one-letter id",
          [](Motion& m) { m.id = "a"; },
@@ -47,7 +46,7 @@ TEST(MotionIssues, ExactMessagesInCheckOrder) {
          [](Motion& m) { m.id = "1ab"; },
          {"motion 1ab: id must be lowercase letters, digits, dots, dashes"}},
         {"42 characters",
-         [&](Motion& m) { m.id = fortyTwo; },
+         [](Motion& m) { m.id = fortyTwo; },
          {"motion " + fortyTwo + ": id must be lowercase letters, digits, dots, dashes"}},
         {"trailing line break",
          [](Motion& m) { m.id = "hop\n"; },
