@@ -4,8 +4,94 @@
 # the app library still cost over a third more in batches of six. File-local names must therefore
 # differ across a module.
 function(kobble_batched target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  kobble_unity_batches(${target} 8)
   kobble_precompiled(${target})
+endfunction()
+
+# Targets whose units were small batch more: what two batches both instantiate and emit (the
+# templates of the headers they share) is then paid once, and a unit costs little of its own (an
+# empty one 0.1 to 1.5 CPU s). CPU s of each whole target, built at -j3 alternately before and
+# after, two or three times each: render 20.4 to 17.2 (batches of 24), its tests 35.1 to 31.8 (8);
+# scene 32.8 to 24.4 (16), its tests 35.5 to 27.6 (8); helpers 65.4 to 51.3 (16), its tests 58.1
+# to 47.1 (8); platform 85.5 to 76.6 (12), its tests 121.8 to 102.4 (6); the stage 72.3 to 69.6
+# (12), its tests 129.3 to 114.0 (6); the program's own sources, one unit each before, 59.8 to 35.0
+# and 2.3 for their precompiled header (3). The sizes keep every unit under about 13 CPU s.
+set(KOBBLE_BATCH_SIZES kobble_render=24 kobble_render_tests=8 kobble_scene=16 kobble_scene_tests=8
+    kobble_helpers=16 kobble_helpers_tests=8 kobble_platform=12 kobble_platform_tests=6
+    kobble_stage=12 kobble_stage_tests=6 kobble=3)
+
+# Unity batches of `size` sources (or the size KOBBLE_BATCH_SIZES gives the target), set once the
+# folder has made the target (kobble_folder_batches).
+function(kobble_unity_batches target size)
+  foreach(pair ${KOBBLE_BATCH_SIZES})
+    if(pair MATCHES "^${target}=([0-9]+)$")
+      set(size ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON KOBBLE_BATCH_SIZE ${size})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL kobble_folder_batches ${target})")
+endfunction()
+
+# A batch holds whole folders (the first under the module's: src/app/life/, tests/stage/held/),
+# in order, as many as fit in the target's batch size; a larger folder is cut into batches of that
+# size on its own. A new file so changes its own folder's batch, and the batches after it only
+# where its folder no longer fits beside the next ones, where CMake's batches of a count shifted
+# every later batch and recompiled it. At the sizes above, batches of folders cost less than those
+# of a count (597 CPU s for those targets against 634, alternated: the platform's tests 102.4
+# against 118.1, helpers 51.3 against 54.9, the scene 24.4 against 27.5); at the old sizes the
+# other targets cost 758 against 731 (the episodes 26.9 against 22.1, the app's tests 228.8
+# against 220.7), since cutting at folders makes one to three more units. A target whose folder
+# set its own groups (the views') keeps them.
+function(kobble_folder_batches target)
+  get_target_property(mode ${target} UNITY_BUILD_MODE)
+  if(mode STREQUAL "GROUP")
+    return()
+  endif()
+  get_target_property(size ${target} KOBBLE_BATCH_SIZE)
+  get_target_property(sources ${target} SOURCES)
+  set(folders)
+  foreach(source ${sources})
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
+    if(alone)
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE)
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+    if(path MATCHES "^(src|tests)/[^/]+/([^/]+)/")
+      string(MAKE_C_IDENTIFIER ${CMAKE_MATCH_2} folder)
+    else()
+      set(folder top)
+    endif()
+    if(NOT folder IN_LIST folders)
+      list(APPEND folders ${folder})
+    endif()
+    list(APPEND files_${folder} ${source})
+  endforeach()
+  set(open)
+  set(open_count 0)
+  foreach(folder ${folders})
+    list(LENGTH files_${folder} count)
+    if(count GREATER size)
+      set(index 0)
+      foreach(source ${files_${folder}})
+        math(EXPR batch "${index} / ${size}")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${batch})
+        math(EXPR index "${index} + 1")
+      endforeach()
+      continue()
+    endif()
+    math(EXPR with "${open_count} + ${count}")
+    if(NOT open OR with GREATER size)
+      set(open ${folder})
+      set(open_count 0)
+    endif()
+    set_source_files_properties(${files_${folder}} PROPERTIES UNITY_GROUP ${open})
+    math(EXPR open_count "${open_count} + ${count}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # Headers that nearly every unit parses: the common standard headers. Each target parses them
@@ -217,12 +303,14 @@ function(kobble_compile_reach target out)
 endfunction()
 
 # A test binary: GoogleTest cases discovered by CTest, run headless.
-# Tests compile in batches of four: a test file is mostly code of its own (each case and assertion),
-# so larger batches save less and make the slowest units slower still. Each file's helpers live in
-# `namespace KOBBLE_TEST_UNIT`, a name unique to the file, so batched files never clash. Shared
-# fixtures compile on their own.
+# Tests compile in batches of four (more where KOBBLE_BATCH_SIZES says): a test file is mostly code
+# of its own (each case and assertion), so larger batches save less and make the slowest units
+# slower still. Each file's helpers live in `namespace KOBBLE_TEST_UNIT`, a name unique to the file,
+# so batched files never clash. Shared fixtures compile on their own.
 # UNLISTED makes a binary of tests that already run in another: built only when asked for and
-# not known to CTest. With KOBBLE_OMIT_INPUT_TESTS the others leave out the input tests.
+# not known to CTest; it keeps CMake's batches of a count, which its folder sets (the input tests
+# come from every module's folders). With KOBBLE_OMIT_INPUT_TESTS the others leave out the input
+# tests.
 function(kobble_test_binary target)
   cmake_parse_arguments(ARG "UNLISTED" "LOCK" "SOURCES;LIBS" ${ARGN})
   if(ARG_UNLISTED)
@@ -235,8 +323,12 @@ function(kobble_test_binary target)
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4
-    UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_UNIQUE_ID KOBBLE_TEST_UNIT)
+  if(ARG_UNLISTED)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+  else()
+    kobble_unity_batches(${target} 4)
+  endif()
   kobble_precompiled(${target} <gtest/gtest.h> <gmock/gmock.h>)
   foreach(source ${ARG_SOURCES})
     if(source MATCHES "/fixtures/")
@@ -312,8 +404,9 @@ endfunction()
 # (code that never reads outside input) move to an object library compiled with -fno-sanitize=all
 # after the build's sanitizer flags, and its objects go back into the module's library:
 # instrumented and plain objects link together. They compile at -O1: the build's -O0 pays only under the sanitizers
-# (scripts/test). Each source keeps to the sources of its batch of eight in the other
-# builds, so no two files meet in a batch that never met before. Call it after the module's
+# (scripts/test). Each source keeps to its batch of eight in order, where every build batched it
+# before the ordinary build's batches followed folders (the sanitizer stage was measured with
+# these), so no two files meet in a batch that never met before. Call it after the module's
 # source properties are set.
 function(kobble_unsanitized module)
   if(NOT KOBBLE_SANITIZE_INPUT_ONLY)

@@ -14,29 +14,29 @@
 namespace kobble::helpers {
 namespace {
 
-using Kind = ListProblemKind;
+using ProblemKind = ListProblemKind;
 
 constexpr std::int64_t longestName = 40;
 
 // The problem a format reports for a line or item that its reader cannot read at all.
-Kind ownProblem(ListFormat format) {
+ProblemKind ownProblem(ListFormat format) {
     switch (format) {
     case ListFormat::sites:
     case ListFormat::feeds:
     case ListFormat::links:
-        return Kind::notAnAddress;
+        return ProblemKind::notAnAddress;
     case ListFormat::countdowns:
-        return Kind::noDate;
+        return ProblemKind::noDate;
     case ListFormat::checkins:
-        return Kind::noTime;
+        return ProblemKind::noTime;
     case ListFormat::rates:
-        return Kind::badCurrency;
+        return ProblemKind::badCurrency;
     case ListFormat::flights:
-        return Kind::badFlightNumber;
+        return ProblemKind::badFlightNumber;
     case ListFormat::words:
-        return Kind::badWord;
+        return ProblemKind::badWord;
     }
-    return Kind::unreadable;
+    return ProblemKind::unreadable;
 }
 
 // An https address with a host, as a URL parser accepts it: no blanks or characters a URL never
@@ -63,7 +63,7 @@ bool isHttpsAddress(std::string_view line) {
     return !host.empty();
 }
 
-ListEntry unreadable(std::string_view line, Kind problem) {
+ListEntry unreadable(std::string_view line, ProblemKind problem) {
     return {"line:" + std::string(line), std::string(line), {}, std::string(line), {}, {},
             ListProblem{problem}};
 }
@@ -95,26 +95,26 @@ bool holdsLineBreak(std::string_view text) {
     return !text.empty() && splitLines(text) != std::vector<std::string>{std::string(text)};
 }
 
-std::expected<std::string, Kind> typedLine(ListFormat format, const ListInput& typed, core::Date now,
+std::expected<std::string, ProblemKind> typedLine(ListFormat format, const ListInput& typed, core::Date now,
                                            const core::Calendar& calendar) {
     switch (format) {
     case ListFormat::links:
         return typed.value;
     case ListFormat::words:
         if (content::graphemeCount(typed.value) > longestName || typed.value.find(',') != std::string::npos)
-            return std::unexpected(Kind::badWord);
+            return std::unexpected(ProblemKind::badWord);
         return typed.value;
     case ListFormat::rates: {
         const auto first = upperText(typed.value);
         const auto second = upperText(typed.other);
         for (const auto& code : {first, second})
             if (code.size() != 3 || !commonCurrencies().contains(code))
-                return std::unexpected(Kind::badCurrency);
-        if (first == second) return std::unexpected(Kind::sameCurrency);
+                return std::unexpected(ProblemKind::badCurrency);
+        if (first == second) return std::unexpected(ProblemKind::sameCurrency);
         return first + " " + second;
     }
     case ListFormat::flights: {
-        if (!typed.date) return std::unexpected(Kind::noDate);
+        if (!typed.date) return std::unexpected(ProblemKind::noDate);
         auto number = upperText(typed.value);
         std::erase_if(number, [](unsigned char c) { return std::isspace(c); });
         return number + " " + OptionList::day(*typed.date, calendar);
@@ -124,16 +124,16 @@ std::expected<std::string, Kind> typedLine(ListFormat format, const ListInput& t
     }
     const bool strict = format == ListFormat::sites || format == ListFormat::feeds;
     if (!typed.name.empty() && !OptionList::nameFits(typed.name, strict))
-        return std::unexpected(Kind::badName);
+        return std::unexpected(ProblemKind::badName);
     if (strict) return typed.name.empty() ? typed.value : typed.name + " = " + typed.value;
     if (format == ListFormat::countdowns) {
-        if (!typed.date) return std::unexpected(Kind::noDate);
+        if (!typed.date) return std::unexpected(ProblemKind::noDate);
         if (calendar.startOfDay(*typed.date) < calendar.startOfDay(now))
-            return std::unexpected(Kind::pastDate);
+            return std::unexpected(ProblemKind::pastDate);
         return OptionList::day(*typed.date, calendar) + " " + typed.name;
     }
     if (!typed.minuteOfDay || *typed.minuteOfDay < 0 || *typed.minuteOfDay > 1439)
-        return std::unexpected(Kind::noTime);
+        return std::unexpected(ProblemKind::noTime);
     return fmt::format("{:02}:{:02} {}", *typed.minuteOfDay / 60, *typed.minuteOfDay % 60, typed.name);
 }
 
@@ -191,12 +191,12 @@ ListEntry OptionList::entry(std::string_view line, ListFormat format, core::Date
         if (isHttpsAddress(line))
             return {std::string(line), std::string(line), {}, std::string(line), {}, {}, {}};
         return unreadable(line,
-                          lowerText(line).starts_with("http://") ? Kind::plainHTTP : Kind::notAnAddress);
+                          lowerText(line).starts_with("http://") ? ProblemKind::plainHTTP : ProblemKind::notAnAddress);
     }
     const auto& reader = readers.of(format);
     if (!reader) return unreadable(line, ownProblem(format));
     auto reading = reader(line, now, calendar);
-    if (const auto* problem = std::get_if<Kind>(&reading)) return unreadable(line, *problem);
+    if (const auto* problem = std::get_if<ProblemKind>(&reading)) return unreadable(line, *problem);
     auto& read = std::get<ReadLine>(reading);
     return {std::move(read.id),
             std::string(line),
@@ -219,19 +219,19 @@ std::expected<ListEntry, ListProblem> OptionList::check(const ListInput& input, 
     const bool missing = named                         ? typed.name.empty()
                          : format == ListFormat::rates ? typed.value.empty() || typed.other.empty()
                                                        : typed.value.empty();
-    if (missing) return std::unexpected(ListProblem{Kind::empty});
-    if (std::ssize(readable()) >= limit) return std::unexpected(ListProblem{Kind::full, limit});
+    if (missing) return std::unexpected(ListProblem{ProblemKind::empty});
+    if (std::ssize(readable()) >= limit) return std::unexpected(ListProblem{ProblemKind::full, limit});
 
     const auto line = typedLine(format, typed, now, calendar);
     if (!line) return std::unexpected(ListProblem{line.error()});
     auto read = entry(*line, format, now, calendar, readers);
     if (read.problem) {
-        const auto kind = read.problem->kind == Kind::unreadable ? ownProblem(format) : read.problem->kind;
+        const auto kind = read.problem->kind == ProblemKind::unreadable ? ownProblem(format) : read.problem->kind;
         return std::unexpected(ListProblem{kind});
     }
-    if (!readsAsTyped(format, typed, read, calendar)) return std::unexpected(ListProblem{Kind::badName});
+    if (!readsAsTyped(format, typed, read, calendar)) return std::unexpected(ListProblem{ProblemKind::badName});
     if (std::ranges::any_of(entries, [&](const auto& e) { return e.isReadable() && e.id == read.id; }))
-        return std::unexpected(ListProblem{Kind::duplicate});
+        return std::unexpected(ListProblem{ProblemKind::duplicate});
     return read;
 }
 
