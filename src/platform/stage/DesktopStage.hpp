@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Uuid.hpp"
 #include "platform/clock/QtStageClock.hpp"
 #include "platform/held/QtHeldDrag.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
