@@ -133,6 +133,12 @@ std::string jsonTypeName(const Json& j) {
 
 [[noreturn]] void failNotFitting(const Json& j) { fail("Number " + j.dump() + " does not fit."); }
 
+[[noreturn]] void failAbsent(const Json& object, std::string_view key) {
+    DecodeFailure failure{{}, object.contains(key) ? "Required value is null." : "Required key is missing."};
+    prependKey(failure, key);
+    throw failure;
+}
+
 } // namespace
 
 void prependKey(DecodeFailure& failure, std::string_view key) { prependSegment(failure, key); }
@@ -153,10 +159,14 @@ const Json* fieldValue(const Json& object, std::string_view key) {
     return &*it;
 }
 
-void failAbsent(const Json& object, std::string_view key) {
-    DecodeFailure failure{{}, object.contains(key) ? "Required value is null." : "Required key is missing."};
-    prependKey(failure, key);
-    throw failure;
+bool readField(const Json& object, std::string_view key, ReadFn read, void* out, bool required) {
+    const Json* value = fieldValue(object, key);
+    if (value == nullptr) {
+        if (required) failAbsent(object, key);
+        return false;
+    }
+    readKeyed(*value, key, read, out);
+    return true;
 }
 
 void readKeyed(const Json& value, std::string_view key, ReadFn read, void* out) {

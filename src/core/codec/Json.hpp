@@ -71,7 +71,6 @@ using ReadFn = void (*)(const Json& j, void* out);
 
 // The value under `key`, or null when the key is missing or its value is null.
 const Json* fieldValue(const Json& object, std::string_view key);
-[[noreturn]] void failAbsent(const Json& object, std::string_view key);
 // Runs `read`, putting `key` (or `[index]`) in front of the path of any failure.
 void readKeyed(const Json& value, std::string_view key, ReadFn read, void* out);
 void readIndexed(const Json& value, std::size_t index, ReadFn read, void* out);
@@ -100,11 +99,6 @@ struct CaseReader {
 void readTagged(const Json& j, std::span<const CaseReader> cases, void* out);
 
 template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
 void readInto(const Json& j, void* out) {
     *static_cast<T*>(out) = decodeValue<T>(j);
 }
@@ -121,50 +115,54 @@ constexpr void checkDeclared() {
                   "file, or KOBBLE_CODEC_LOCAL when it never leaves one source file (see core/Codec.hpp).");
 }
 
-template <class T, class J, class F>
-void encodeField(const T& record, const F& fd, J& out) {
-    const auto& member = record.*(fd.member);
-    using M = std::remove_cvref_t<decltype(member)>;
-    if constexpr (IsOptional<M>::value) {
-        if (member) putField(out, fd.key, encodeValue<typename M::value_type, J>(*member));
-    } else {
-        putField(out, fd.key, encodeValue<M, J>(member));
-    }
+// Reads the value under `key` into `out`, putting the key in front of the path of any failure.
+// A missing or null key reads nothing and answers false, or fails when `required`.
+bool readField(const Json& object, std::string_view key, ReadFn read, void* out, bool required);
+
+// One field's part of a walk. These depend on the member's type only, so every record with a
+// member of that type shares them; a record's own walk is one call per field.
+template <class M, class J>
+void encodeMember(J& out, std::string_view key, const M& member) {
+    putField(out, key, encodeValue<M, J>(member));
+}
+
+template <class V, class J>
+void encodeMember(J& out, std::string_view key, const std::optional<V>& member) {
+    if (member) putField(out, key, encodeValue<V, J>(*member));
+}
+
+template <class M>
+void decodeMember(const Json& object, std::string_view key, M (*fallback)(), M& member) {
+    if (!readField(object, key, &readInto<M>, &member, fallback == nullptr)) member = fallback();
+}
+
+template <class V>
+void decodeMember(const Json& object, std::string_view key, std::optional<V> (*)(), std::optional<V>& member) {
+    if (!readField(object, key, &readOptionalInto<V>, &member, false)) member.reset();
+}
+
+template <class T, class J, std::size_t... I>
+void encodeFields(const T& record, J& out, std::index_sequence<I...>) {
+    (encodeMember(out, fieldAt<T, I>.key, record.*(fieldAt<T, I>.member)), ...);
 }
 
 template <class T, class J>
 J encodeRecord(const T& record) {
     J out = J::object();
-    std::apply([&](const auto&... f) { (encodeField(record, f, out), ...); }, T::fields());
+    encodeFields(record, out, FieldIndices<T>{});
     return out;
 }
 
-template <class T, class F>
-void decodeField(const Json& j, const F& fd, T& record) {
-    auto& member = record.*(fd.member);
-    using M = std::remove_cvref_t<decltype(member)>;
-    const Json* value = fieldValue(j, fd.key);
-    if (value == nullptr) {
-        if constexpr (IsOptional<M>::value) {
-            member.reset();
-        } else {
-            if (fd.fallback == nullptr) failAbsent(j, fd.key);
-            member = fd.fallback();
-        }
-        return;
-    }
-    if constexpr (IsOptional<M>::value) {
-        readKeyed(*value, fd.key, &readOptionalInto<typename M::value_type>, &member);
-    } else {
-        readKeyed(*value, fd.key, &readInto<M>, &member);
-    }
+template <class T, std::size_t... I>
+void decodeFields(const Json& j, T& record, std::index_sequence<I...>) {
+    (decodeMember(j, fieldAt<T, I>.key, fieldAt<T, I>.fallback, record.*(fieldAt<T, I>.member)), ...);
 }
 
 template <class T>
 T decodeRecord(const Json& j) {
     requireObject(j);
     T record{};
-    std::apply([&](const auto&... f) { (decodeField(j, f, record), ...); }, T::fields());
+    decodeFields(j, record, FieldIndices<T>{});
     return record;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 // Records list their fields once; the codec (core/Json.hpp), hashing (core/RecordHash.hpp) and
@@ -52,6 +54,19 @@ constexpr auto fields(Fs... fs) {
 
 template <class T>
 concept Record = requires { T::fields(); };
+
+// The walks read a record's list as constants: no unit builds the list at run time, and each
+// field's key, member and fallback are known where the walk uses them. `fieldAt` is a copy, not a
+// reference into the list: at -O0 a reference is loaded and, under the sanitizers, checked at each
+// use (a ten-field record's decode walk took 7.7 KB instead of 2.2 KB).
+template <class T>
+inline constexpr auto recordFields = T::fields();
+
+template <class T, std::size_t I>
+inline constexpr auto fieldAt = std::get<I>(recordFields<T>);
+
+template <class T>
+using FieldIndices = std::make_index_sequence<std::tuple_size_v<std::remove_const_t<decltype(recordFields<T>)>>>;
 
 // A tagged variant: stored as an object with exactly one member, named by the case's `tag`,
 // whose value is the case's payload object. Every case type is a Record with a `tag`.

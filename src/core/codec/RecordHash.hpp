@@ -60,13 +60,18 @@ void hashInto(std::size_t& seed, const std::map<K, V>& values) {
     }
 }
 
+template <class T, std::size_t... I>
+void hashFields(std::size_t& seed, const T& record, std::index_sequence<I...>) {
+    (hashInto(seed, record.*(fieldAt<T, I>.member)), ...);
+}
+
 template <class T>
 void hashInto(std::size_t& seed, const T& value) {
     if constexpr (TaggedVariant<T>) {
         hashCombine(seed, value.index());
         std::visit([&](const auto& c) { hashInto(seed, c); }, value.asVariant());
     } else if constexpr (Record<T>) {
-        std::apply([&](const auto&... f) { (hashInto(seed, value.*(f.member)), ...); }, T::fields());
+        hashFields(seed, value, FieldIndices<T>{});
     } else if constexpr (ClosedEnum<T>) {
         hashCombine(seed, std::hash<std::string_view>{}(enumId(value)));
     } else if constexpr (std::is_same_v<T, Date>) {
