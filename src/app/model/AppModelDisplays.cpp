@@ -1,4 +1,5 @@
 #include "app/model/AppModel.hpp"
+#include "app/services/StageGlue.hpp"
 #include "content/text/Localization.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/controller/StageController.hpp"

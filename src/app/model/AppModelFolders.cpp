@@ -1,5 +1,6 @@
 #include "app/model/AppModel.hpp"
 
+#include "app/services/FileChooser.hpp"
 #include "content/text/Localization.hpp"
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 #include "app/model/AppModel.hpp"
 
+#include "app/services/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <utility>

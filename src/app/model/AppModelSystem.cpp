@@ -1,5 +1,8 @@
 #include "app/model/AppModel.hpp"
 
+#include "app/services/Friends.hpp"
+#include "app/services/SignalHub.hpp"
+
 #include <utility>
 
 namespace kobble::app {

@@ -1,3 +1,4 @@
+#include "app/services/Friends.hpp"
 #include "content/text/Localization.hpp"
 #include "scene/effects/Effects.hpp"
 #include "stage/geometry/Rect.hpp"

@@ -1,5 +1,6 @@
 #include "app/fixtures/ModelFakes.hpp"
 
+#include "app/services/AppShell.hpp"
 #include "core/time/Calendar.hpp"
 
 #include <gtest/gtest.h>

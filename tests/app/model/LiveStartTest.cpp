@@ -1,5 +1,6 @@
 #include "app/fixtures/ModelFixture.hpp"
 
+#include "app/services/Planner.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>

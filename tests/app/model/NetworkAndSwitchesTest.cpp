@@ -1,5 +1,10 @@
 #include "app/fixtures/ModelFakes.hpp"
 
+#include "app/services/Friends.hpp"
+#include "app/services/Updater.hpp"
+#include "app/services/VersionGate.hpp"
+#include "app/services/WindowRouter.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,4 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/Helpers.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/pets/Kind.hpp"
 #include "content/bundle/ContentBundle.hpp"

@@ -1,3 +1,4 @@
+#include "app/services/VersionGate.hpp"
 #include "app/version/SwitchEffects.hpp"
 #include "app/version/VersionChecks.hpp"
 

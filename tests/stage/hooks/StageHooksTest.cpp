@@ -1,3 +1,4 @@
+#include "app/services/StageChases.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageOpps.hpp"

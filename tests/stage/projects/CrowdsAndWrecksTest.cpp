@@ -1,6 +1,7 @@
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/projects/ProjectsFixture.hpp"
 
+#include "app/services/StageChases.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageTrouble.hpp"
 

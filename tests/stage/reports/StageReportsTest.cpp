@@ -1,3 +1,4 @@
+#include "app/services/Friends.hpp"
 #include "stage/reports/NeighbourReports.hpp"
 #include "stage/reports/PetReports.hpp"
 #include "stage/reports/SpeechReports.hpp"

@@ -1,4 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
+#include "app/services/FileChooser.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
 #include <QDateTime>

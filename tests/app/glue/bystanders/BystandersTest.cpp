@@ -1,4 +1,5 @@
 #include "app/glue/bystanders/Bystanders.hpp"
+#include "app/services/Opps.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 

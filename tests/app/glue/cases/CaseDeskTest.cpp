@@ -1,4 +1,5 @@
 #include "app/glue/cases/CaseDesk.hpp"
+#include "app/services/Justice.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageCases.hpp"

@@ -1,5 +1,7 @@
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
+#include "app/services/StageChases.hpp"
+#include "app/services/StageExtras.hpp"
 
 #include <gtest/gtest.h>
 
