@@ -1,8 +1,6 @@
 #include "launch/Composition.hpp"
 
 #include "app/hotkeys/HotkeyBinding.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/StageGlue.hpp"
 #include "content/household/OppKind.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"

@@ -2,7 +2,6 @@
 
 #include "app/glue/PetSounds.hpp"
 #include "app/language/AppLanguage.hpp"
-#include "app/services/Views.hpp"
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
 #include "core/Log.hpp"

@@ -1,7 +1,6 @@
 #include "app/glue/GlueRoads.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {

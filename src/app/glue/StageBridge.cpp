@@ -1,7 +1,6 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/SignalHub.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <cmath>

@@ -4,9 +4,6 @@
 #include "content/bundle/ContentBundle.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/Cases.hpp"
-#include "app/services/HouseholdLife.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageBubbles.hpp"

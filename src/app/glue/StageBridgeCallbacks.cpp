@@ -1,8 +1,6 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/reports/PetReports.hpp"

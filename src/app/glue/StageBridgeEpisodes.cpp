@@ -1,8 +1,6 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/StageMoments.hpp"

@@ -1,9 +1,6 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"

@@ -1,8 +1,6 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/SignalHub.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageMoments.hpp"

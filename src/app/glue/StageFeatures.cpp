@@ -2,13 +2,6 @@
 
 #include "app/glue/StageBridge.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageChases.hpp"
-#include "app/services/StageExtras.hpp"
-#include "app/services/StageOpps.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "stage/hooks/StageMoments.hpp"

@@ -2,13 +2,10 @@
 
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
 #include "app/services/Helpers.hpp"
 #include "app/services/HelpersGlue.hpp"
 #include "app/services/HouseholdLife.hpp"
 #include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {

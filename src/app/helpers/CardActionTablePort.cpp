@@ -1,13 +1,6 @@
 #include "app/helpers/CardActionTable.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {

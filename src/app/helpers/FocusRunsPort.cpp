@@ -1,9 +1,6 @@
 #include "app/helpers/FocusRuns.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {

@@ -3,7 +3,6 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/Helpers.hpp"
 #include "app/services/HelpersGlue.hpp"
-#include "app/services/SignalHub.hpp"
 #include "app/services/StageGlue.hpp"
 #include "app/services/WindowRouter.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"

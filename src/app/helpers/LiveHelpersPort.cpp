@@ -3,12 +3,6 @@
 #include "app/helpers/NotchIsland.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/StageExtras.hpp"
-#include "app/services/StageGlue.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 

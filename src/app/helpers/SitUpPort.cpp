@@ -2,7 +2,6 @@
 
 #include "app/model/AppModel.hpp"
 #include "app/services/HeldItems.hpp"
-#include "app/services/SignalHub.hpp"
 #include "app/services/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/options/DateTexts.hpp"

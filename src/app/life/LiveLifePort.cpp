@@ -1,14 +1,6 @@
 #include "app/life/LiveLife.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/Planner.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 
 namespace kobble::app {

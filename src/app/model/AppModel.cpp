@@ -3,7 +3,6 @@
 #include "app/model/HeldItemsRecord.hpp"
 #include "app/model/StoredHousehold.hpp"
 #include "app/secrets/MemorySecretStore.hpp"
-#include "app/services/StageGlue.hpp"
 #include "app/settings/SettingsForStage.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/bundle/ContentBundle.hpp"

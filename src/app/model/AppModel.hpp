@@ -8,8 +8,6 @@
 #include "app/permissions/Permissions.hpp"
 #include "app/scores/ScoreTeams.hpp"
 #include "app/secrets/SecretStore.hpp"
-#include "app/services/FileChooser.hpp"
-#include "app/services/Scores.hpp"
 #include "app/services/Services.hpp"
 #include "app/session/SystemEvents.hpp"
 #include "app/settings/AppSettings.hpp"
@@ -48,14 +46,9 @@ namespace kobble::content {
 struct ContentBundle;
 }
 
-namespace kobble::signals {
-struct SignalSnapshot;
-}
-
 namespace kobble::app {
 
 struct StoredHousehold;
-using signals::SignalSnapshot;
 
 // The one application model: it loads or creates the household, applies every household change on
 // the brain thread, saves, and drives the household through the one-second loop. It lives on the

@@ -1,5 +1,4 @@
 #include "app/model/AppModel.hpp"
-#include "app/services/StageGlue.hpp"
 #include "content/text/Localization.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/controller/StageController.hpp"

@@ -1,9 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"

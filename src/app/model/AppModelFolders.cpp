@@ -1,6 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/FileChooser.hpp"
 #include "content/text/Localization.hpp"
 
 #include <filesystem>

@@ -1,14 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/Backups.hpp"
-#include "app/services/Deliveries.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/Planner.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::app {

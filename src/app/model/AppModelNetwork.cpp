@@ -1,10 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/Friends.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/Updater.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "app/version/SwitchEffects.hpp"
 #include "content/bundle/ContentBundle.hpp"
 

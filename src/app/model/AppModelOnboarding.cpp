@@ -1,6 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/Helpers.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "content/bundle/ContentBundle.hpp"

@@ -1,6 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <utility>

@@ -1,9 +1,6 @@
 #include "app/model/AppModel.hpp"
 
 #include "app/permissions/Permissions.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/SignalHub.hpp"
 
 namespace kobble::app {
 

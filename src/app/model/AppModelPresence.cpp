@@ -1,9 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/StageGlue.hpp"
 #include "brain/mind/days/ActivitySample.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 

@@ -1,10 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/Dialogue.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
 #include "app/settings/SettingsForStage.hpp"
 #include "app/settings/SettingsReactions.hpp"
 #include "core/codec/EnumIds.hpp"

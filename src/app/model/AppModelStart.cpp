@@ -1,14 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/Backups.hpp"
-#include "app/services/Dialogue.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/Planner.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/Updater.hpp"
-#include "app/services/Views.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 

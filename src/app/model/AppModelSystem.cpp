@@ -1,8 +1,5 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/Friends.hpp"
-#include "app/services/SignalHub.hpp"
-
 #include <utility>
 
 namespace kobble::app {

@@ -1,10 +1,8 @@
 #include "app/model/AppModel.hpp"
 
-#include "app/services/Helpers.hpp"
 #include "brain/mind/days/ActivitySample.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
-#include "signals/SignalSnapshot.hpp"
 
 #include <string>
 #include <utility>

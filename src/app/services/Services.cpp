@@ -1,32 +1,5 @@
 #include "app/services/Services.hpp"
 
-#include "app/services/AppShell.hpp"
-#include "app/services/Backups.hpp"
-#include "app/services/Cases.hpp"
-#include "app/services/ContentPacks.hpp"
-#include "app/services/Deliveries.hpp"
-#include "app/services/Dialogue.hpp"
-#include "app/services/FileChooser.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/GroupLife.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/Justice.hpp"
-#include "app/services/Opps.hpp"
-#include "app/services/Planner.hpp"
-#include "app/services/Scores.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageChases.hpp"
-#include "app/services/StageExtras.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/StageOpps.hpp"
-#include "app/services/Updater.hpp"
-#include "app/services/VersionGate.hpp"
-#include "app/services/Views.hpp"
-#include "app/services/WindowRouter.hpp"
-
 #include <type_traits>
 
 namespace kobble::app {

@@ -1,38 +1,35 @@
 #pragma once
 
+#include "app/services/AppShell.hpp"
+#include "app/services/Backups.hpp"
+#include "app/services/Cases.hpp"
+#include "app/services/ContentPacks.hpp"
+#include "app/services/Deliveries.hpp"
+#include "app/services/Dialogue.hpp"
+#include "app/services/FileChooser.hpp"
+#include "app/services/Friends.hpp"
+#include "app/services/GroupLife.hpp"
+#include "app/services/HeldItems.hpp"
+#include "app/services/Helpers.hpp"
+#include "app/services/HelpersGlue.hpp"
+#include "app/services/HouseholdLife.hpp"
+#include "app/services/Justice.hpp"
+#include "app/services/Opps.hpp"
+#include "app/services/Planner.hpp"
+#include "app/services/Scores.hpp"
 #include "app/services/Service.hpp"
+#include "app/services/SignalHub.hpp"
+#include "app/services/StageChases.hpp"
+#include "app/services/StageExtras.hpp"
+#include "app/services/StageGlue.hpp"
+#include "app/services/StageOpps.hpp"
+#include "app/services/Updater.hpp"
+#include "app/services/VersionGate.hpp"
+#include "app/services/Views.hpp"
+#include "app/services/WindowRouter.hpp"
 #include "core/codec/MemberCount.hpp"
 
 namespace kobble::app {
-
-// The interfaces are only named here: a unit that calls one includes its header, so the rest
-// of the model (and its precompiled header) does not parse the records they take and return.
-class SignalHub;
-class StageGlue;
-class Helpers;
-class HouseholdLife;
-class Dialogue;
-class Friends;
-class Deliveries;
-class Backups;
-class VersionGate;
-class Updater;
-class Views;
-class HeldItems;
-class HelpersGlue;
-class WindowRouter;
-class Cases;
-class Justice;
-class AppShell;
-class GroupLife;
-class Scores;
-class Opps;
-class StageOpps;
-class StageExtras;
-class StageChases;
-class Planner;
-class ContentPacks;
-class FileChooser;
 
 // What the model is composed from: the one list of its services. Each member is an interface; the
 // program passes the real ones where they exist, and every other member holds the interface's own

@@ -1,9 +1,5 @@
 #include "app/shell/ShellActions.hpp"
 
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
 #include "helpers/links/ZidaLink.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"

@@ -1,9 +1,6 @@
 #include "app/shell/SpokenAnswers.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/Scores.hpp"
-#include "app/services/SignalHub.hpp"
 #include "app/shell/SpokenTime.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"

@@ -1,6 +1,4 @@
 #include "app/model/AppModel.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/StageGlue.hpp"
 #include "app/shell/PetQuery.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/mind/BrainInput.hpp"

@@ -1,6 +1,5 @@
 #include "platform/stage/DesktopStage.hpp"
 
-#include "app/services/Views.hpp"
 #include "content/text/Localization.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/Log.hpp"

@@ -1,8 +1,6 @@
 #include "platform/tray/ModelMarks.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/Updater.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 namespace kobble::platform {

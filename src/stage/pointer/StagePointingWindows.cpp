@@ -1,4 +1,3 @@
-#include "app/services/Friends.hpp"
 #include "content/text/Localization.hpp"
 #include "scene/effects/Effects.hpp"
 #include "stage/geometry/Rect.hpp"

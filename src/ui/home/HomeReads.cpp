@@ -1,7 +1,6 @@
 #include "ui/home/HomeReads.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/Helpers.hpp"
 #include "episodes/checkin/CheckInService.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 

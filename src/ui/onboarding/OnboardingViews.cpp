@@ -1,10 +1,6 @@
 #include "ui/onboarding/OnboardingViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/onboarding/StarterPortraits.hpp"

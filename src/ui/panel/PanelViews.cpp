@@ -2,11 +2,6 @@
 
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/Cases.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
 #include "audio/names/SoundEffect.hpp"

@@ -1,7 +1,6 @@
 #include "ui/petsettings/PetSettingsViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/HouseholdLife.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"

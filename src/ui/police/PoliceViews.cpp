@@ -2,8 +2,6 @@
 
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/Cases.hpp"
-#include "app/services/Justice.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"

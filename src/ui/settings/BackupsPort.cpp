@@ -1,8 +1,6 @@
 #include "ui/settings/SettingsViews.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/FileChooser.hpp"
 #include "content/text/Localization.hpp"
 #include "persistence/backups/Backups.hpp"
 #include "ui/settings/BackupSteps.hpp"

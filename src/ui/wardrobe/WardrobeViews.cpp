@@ -2,7 +2,6 @@
 
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/HouseholdLife.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/wardrobe/PetPortrait.hpp"

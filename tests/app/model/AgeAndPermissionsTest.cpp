@@ -1,6 +1,5 @@
 #include "app/fixtures/ModelFakes.hpp"
 
-#include "app/services/AppShell.hpp"
 #include "core/time/Calendar.hpp"
 
 #include <gtest/gtest.h>

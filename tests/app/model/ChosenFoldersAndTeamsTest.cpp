@@ -1,7 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/scores/ScoreTeams.hpp"
-#include "app/services/FileChooser.hpp"
-#include "app/services/Scores.hpp"
 #include "core/Uuid.hpp"
 #include "signals/SourceConfig.hpp"
 

@@ -1,6 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
 
-#include "app/services/Planner.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,5 @@
 #include "app/fixtures/ModelFixture.hpp"
 
-#include "app/services/Backups.hpp"
-#include "app/services/Deliveries.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/Planner.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,5 @@
 #include "app/fixtures/ModelFakes.hpp"
 
-#include "app/services/Friends.hpp"
-#include "app/services/Updater.hpp"
-#include "app/services/VersionGate.hpp"
-#include "app/services/WindowRouter.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>

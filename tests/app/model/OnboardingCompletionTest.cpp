@@ -1,5 +1,4 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/Helpers.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/pets/Kind.hpp"
 #include "content/bundle/ContentBundle.hpp"

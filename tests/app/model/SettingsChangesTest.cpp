@@ -1,10 +1,6 @@
 #include "app/fixtures/LogCapture.hpp"
 #include "app/fixtures/ModelFakes.hpp"
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/Dialogue.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/SignalHub.hpp"
 
 #include <gtest/gtest.h>
 

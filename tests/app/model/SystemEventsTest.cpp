@@ -1,7 +1,5 @@
 #include "app/fixtures/FakeSystemEvents.hpp"
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/SignalHub.hpp"
 #include "brain/household/Household.hpp"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,5 @@
 #include "app/services/Services.hpp"
 
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/Views.hpp"
-#include "app/services/WindowRouter.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,6 +1,4 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/Helpers.hpp"
 #include "app/shell/PetQuery.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"

@@ -1,4 +1,3 @@
-#include "app/services/VersionGate.hpp"
 #include "app/version/SwitchEffects.hpp"
 #include "app/version/VersionChecks.hpp"
 

@@ -1,4 +1,3 @@
-#include "app/services/StageChases.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageOpps.hpp"

@@ -1,5 +1,3 @@
-#include "app/services/StageChases.hpp"
-#include "app/services/StageExtras.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageChases.hpp"

@@ -1,7 +1,6 @@
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/projects/ProjectsFixture.hpp"
 
-#include "app/services/StageChases.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageTrouble.hpp"
 

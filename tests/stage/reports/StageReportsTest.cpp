@@ -1,4 +1,3 @@
-#include "app/services/Friends.hpp"
 #include "stage/reports/NeighbourReports.hpp"
 #include "stage/reports/PetReports.hpp"
 #include "stage/reports/SpeechReports.hpp"

@@ -1,6 +1,4 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/FileChooser.hpp"
-#include "app/services/Scores.hpp"
 #include "core/Uuid.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"

@@ -1,5 +1,4 @@
 #include "app/fixtures/ModelFixture.hpp"
-#include "app/services/FileChooser.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
 #include <QDateTime>

@@ -1,8 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
-#include "app/services/Friends.hpp"
-#include "app/services/Justice.hpp"
 #include "app/services/Services.hpp"
 #include "brain/random/Seed.hpp"
 #include "core/Uuid.hpp"

@@ -1,8 +1,5 @@
 #include "app/glue/cast/StageCast.hpp"
 
-#include "app/services/Deliveries.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/HouseholdLife.hpp"
 #include "app/services/Services.hpp"
 #include "brain/household/Household.hpp"
 #include "content/text/Localization.hpp"

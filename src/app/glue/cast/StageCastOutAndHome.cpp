@@ -1,7 +1,6 @@
 #include "app/glue/cast/StageCast.hpp"
 
 #include "app/services/Services.hpp"
-#include "app/services/StageGlue.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/mind/BrainInput.hpp"
 

@@ -1,6 +1,5 @@
 #include "app/glue/cast/StageCast.hpp"
 
-#include "app/services/HouseholdLife.hpp"
 #include "app/services/Services.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"

@@ -1,9 +1,6 @@
 #include "app/glue/life/DropIns.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
 
 namespace kobble::app {
 

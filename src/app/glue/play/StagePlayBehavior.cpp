@@ -1,9 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
-#include "app/services/Helpers.hpp"
-#include "app/services/HouseholdLife.hpp"
 #include "app/services/Services.hpp"
-#include "app/services/StageGlue.hpp"
 #include "brain/mind/behavior/BehaviorPlanner.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 

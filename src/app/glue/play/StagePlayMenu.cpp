@@ -1,13 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
-#include "app/services/Cases.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/HouseholdLife.hpp"
 #include "app/services/Services.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/WindowRouter.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageProjects.hpp"

@@ -1,10 +1,6 @@
 #include "app/glue/play/StagePlay.hpp"
 
-#include "app/services/Deliveries.hpp"
-#include "app/services/Friends.hpp"
-#include "app/services/HouseholdLife.hpp"
 #include "app/services/Services.hpp"
-#include "app/services/StageGlue.hpp"
 #include "brain/household/Household.hpp"
 #include "episodes/engine/EngineInput.hpp"
 #include "stage/hooks/StageBubbles.hpp"

@@ -2,12 +2,6 @@
 
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/Planner.hpp"
-#include "app/services/SignalHub.hpp"
-#include "app/services/StageGlue.hpp"
 #include "helpers/plans/PlannerSignals.hpp"
 #include "brain/travel/Travel.hpp"
 #include "content/bundle/ContentBundle.hpp"

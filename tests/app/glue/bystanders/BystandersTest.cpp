@@ -1,5 +1,4 @@
 #include "app/glue/bystanders/Bystanders.hpp"
-#include "app/services/Opps.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 

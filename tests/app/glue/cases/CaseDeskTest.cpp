@@ -1,5 +1,4 @@
 #include "app/glue/cases/CaseDesk.hpp"
-#include "app/services/Justice.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageCases.hpp"

@@ -1,6 +1,4 @@
 #include "app/glue/opps/OppVisits.hpp"
-#include "app/services/Opps.hpp"
-#include "app/services/StageOpps.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
 

@@ -1,7 +1,5 @@
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
-#include "app/services/StageChases.hpp"
-#include "app/services/StageExtras.hpp"
 
 #include <gtest/gtest.h>
 
