@@ -907,6 +907,19 @@ int tallestOnTheFloor(const QImage& shot) {
     return tallest;
 }
 
+// The pets' height on the floor as most screenshots of the next second or so show it: a single
+// shot may catch one mid-stretch, taller than the size a later one is compared with.
+int usualTallestOnTheFloor(XDesktop& desktop) {
+    std::vector<int> heights;
+    pollUntil([&] {
+        heights.push_back(tallestOnTheFloor(desktop.screenshot()));
+        return heights.size() == 21;
+    }, startSeconds);
+    const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+    std::ranges::nth_element(heights, middle);
+    return *middle;
+}
+
 // Another application on the display that copies `text` and keeps it on the clipboard until it
 // goes, as an editor does.
 struct Copier {
@@ -1051,7 +1064,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     auto sizes = firstTrack(settings, inside.x() + 864, inside.y() + 60, segmentTrack, 36);
     ASSERT_TRUE(sizes) << "no pet size row in the settings window";
     sizes->rx() = inside.x() + 821;
-    const int medium = tallestOnTheFloor(desktop->screenshot());
+    const int medium = usualTallestOnTheFloor(*desktop);
     const auto stored = [&] {
         const std::string record = storedValue(home, "settings");
         return record.find("\"petSize\":\"large\"") != std::string::npos;
