@@ -302,7 +302,7 @@ function(kobble_compile_reach target out)
   set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
-# A test binary: GoogleTest cases discovered by CTest, run headless.
+# A test binary: GoogleTest cases registered with CTest, a suite to an entry, run headless.
 # Tests compile in batches of four (more where KOBBLE_BATCH_SIZES says): a test file is mostly code
 # of its own (each case and assertion), so larger batches save less and make the slowest units
 # slower still. Each file's helpers live in `namespace KOBBLE_TEST_UNIT`, a name unique to the file,
@@ -343,7 +343,30 @@ function(kobble_test_binary target)
     if(ARG_LOCK)
       set(lock RESOURCE_LOCK ${ARG_LOCK})
     endif()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
+    # One CTest entry per test suite, whose tests share a process (`ctest -R Suite`), and one per
+    # test where the suite's file reaches a fixture that a process starts once and keeps: a private
+    # bus, sound server or X desktop (cmake/KobbleAddTests.cmake). With an entry per test, each
+    # process paid 12 to 40 ms of CPU before its test: the test binaries but the end-to-end ones
+    # took 131 CPU s under CTest instead of 89 (2,369 processes instead of 818).
+    set(own_process platform/fixtures/PrivateBus.hpp platform/signals/fixtures/PrivateSoundServer.hpp
+                    platform/x11/fixtures/XDesktop.hpp)
+    list(JOIN own_process "|" own_process)
+    set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+    add_custom_command(TARGET ${target} POST_BUILD BYPRODUCTS ${tests_file}
+      COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}> -D CTEST_FILE=${tests_file}
+              -D TEST_LIST=${target}_TESTS -D TESTS_DIR=${PROJECT_SOURCE_DIR}/tests -D OWN_PROCESS=${own_process}
+              -D TIMEOUT=60 -P ${PROJECT_SOURCE_DIR}/cmake/KobbleAddTests.cmake
+      VERBATIM)
+    file(WRITE ${include_file}
+      "if(EXISTS \"${tests_file}\")\n"
+      "  include(\"${tests_file}\")\n"
+      "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen\n"
+      "                       WORKING_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}\" ${lock})\n"
+      "else()\n"
+      "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
   endif()
 endfunction()
 

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace kobble::render {
 
@@ -36,12 +38,18 @@ constexpr std::array<const char*, 2> cjkFiles{"/usr/share/fonts/opentype/noto/No
                                              "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
 constexpr const char* devanagariFile = "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf";
 
-// The family of the font file at `path`, registered once per process; empty when unreadable.
+// The family of the font file at `path`, registered once per process; empty when unreadable (tried
+// again on the next call). A file registered again adds a second copy of its faces, which every
+// later font match then reads too.
 QString registerFile(const QString& path) {
+    static std::mutex mutex;
+    static std::map<QString, QString> registered;
+    const std::scoped_lock lock(mutex);
+    if (const auto known = registered.find(path); known != registered.end()) return known->second;
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.front();
+    return registered.emplace(path, families.isEmpty() ? QString() : families.front()).first->second;
 }
 
 // Han characters are drawn differently in each of these languages.

@@ -26,8 +26,8 @@ class FontLibrary {
 public:
     // Registers every face of the table found under `fontsDirectory`; the large fallback files
     // follow when text first asks for the fallback families, so they do not hold up start-up.
-    // Needs a QGuiApplication; call once at start-up on the main thread (each call registers the
-    // files again).
+    // Needs a QGuiApplication; call at start-up on the main thread. Each file is registered once
+    // per process: a later call for the same files answers the families registered first.
     static std::shared_ptr<const FontLibrary> load(const std::filesystem::path& fontsDirectory);
 
     // Whether the face's file was loaded.

@@ -209,7 +209,7 @@ TEST(AccessorySheet, WritesTheContactSheet) {
         }
     }
     qp.end();
-    EXPECT_TRUE(sheet.save(QString::fromStdString((test::outputDir() / "accessories.png").string())));
+    EXPECT_TRUE(test::savePicture(sheet, test::outputDir() / "accessories.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

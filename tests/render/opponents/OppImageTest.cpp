@@ -155,7 +155,7 @@ TEST(OppSheet, WritesEveryOpponentInItsPoses) {
     test::ensureGuiApplication();
     const auto kinds = core::allCases<content::OppKind>();
     const auto write = [](const QImage& sheet, const std::string& name) {
-        EXPECT_TRUE(sheet.save(QString::fromStdString((test::outputDir() / name).string()))) << name;
+        EXPECT_TRUE(test::savePicture(sheet, test::outputDir() / name)) << name;
     };
     write(contactSheet({kinds.begin(), kinds.end()}, 12), "opponents.png");
     // One sheet per animal, small enough to look at closely.

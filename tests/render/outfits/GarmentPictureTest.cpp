@@ -106,7 +106,7 @@ TEST(GarmentPicture, ContactSheetOfEveryGarmentOnThreeKinds) {
     const std::vector<Sample> samples = everyGarment();
     for (const Kind kind : {Kind::cat, Kind::goat, Kind::penguin}) {
         const auto path = outputDir() / ("garments-" + std::string(core::enumId(kind)) + ".png");
-        EXPECT_TRUE(contactSheet(kind, samples, cell).save(QString::fromStdString(path.string())));
+        EXPECT_TRUE(test::savePicture(contactSheet(kind, samples, cell), path));
     }
     // Pages close enough to judge seams, buttons and motifs.
     constexpr std::size_t perPage = 12;
@@ -114,7 +114,7 @@ TEST(GarmentPicture, ContactSheetOfEveryGarmentOnThreeKinds) {
         const std::vector<Sample> page(samples.begin() + static_cast<std::ptrdiff_t>(first),
                                        samples.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, samples.size())));
         const auto path = outputDir() / ("garments-cat-close-up-" + std::to_string(first / perPage + 1) + ".png");
-        EXPECT_TRUE(contactSheet(Kind::cat, page, 3 * cell, 4).save(QString::fromStdString(path.string())));
+        EXPECT_TRUE(test::savePicture(contactSheet(Kind::cat, page, 3 * cell, 4), path));
     }
 }
 
@@ -141,7 +141,7 @@ TEST(GarmentPicture, ContactSheetOfTheJobGear) {
     }
     for (const Kind kind : {Kind::cat, Kind::goat, Kind::penguin}) {
         const auto path = outputDir() / ("gear-" + std::string(core::enumId(kind)) + ".png");
-        EXPECT_TRUE(contactSheet(kind, samples, 2 * cell, 6).save(QString::fromStdString(path.string())));
+        EXPECT_TRUE(test::savePicture(contactSheet(kind, samples, 2 * cell, 6), path));
     }
 }
 

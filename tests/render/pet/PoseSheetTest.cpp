@@ -50,7 +50,7 @@ TEST(PoseSheet, WritesTheFrontPoses) {
         }
     }
     qp.end();
-    EXPECT_TRUE(sheet.save(QString::fromStdString((test::outputDir() / "front-poses.png").string())));
+    EXPECT_TRUE(test::savePicture(sheet, test::outputDir() / "front-poses.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -126,7 +126,7 @@ TEST(RigPicture, ContactSheets) {
         }
     }
     const auto sheetPath = outputDir() / "rig-sheet.png";
-    EXPECT_TRUE(sheet.save(QString::fromStdString(sheetPath.string())));
+    EXPECT_TRUE(test::savePicture(sheet, sheetPath));
 
     ensureGuiApplication();
     const RigPalette cat(Kind::cat, Fur::defaults(Kind::cat));
@@ -162,7 +162,7 @@ TEST(RigPicture, ContactSheets) {
         }
     }
     const auto posePath = outputDir() / "rig-poses.png";
-    EXPECT_TRUE(poseSheet.save(QString::fromStdString(posePath.string())));
+    EXPECT_TRUE(test::savePicture(poseSheet, posePath));
 }
 
 } // namespace

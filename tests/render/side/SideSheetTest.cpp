@@ -57,7 +57,7 @@ TEST(SideSheet, WritesRunClimbAndDance) {
     for (int f = 0; f < 6; ++f) columns.push_back({Pose::run, f});
     for (int f = 0; f < 6; ++f) columns.push_back({Pose::climb, f});
     for (int f = 0; f < 16; f += 2) columns.push_back({Pose::dance, f});
-    EXPECT_TRUE(sheetOf(columns, {}).save(QString::fromStdString((test::outputDir() / "side-poses.png").string())));
+    EXPECT_TRUE(test::savePicture(sheetOf(columns, {}), test::outputDir() / "side-poses.png"));
 }
 
 // Every kind dressed, walking in side view and on each ride.
@@ -72,7 +72,7 @@ TEST(SideSheet, WritesDressedWalksAndRides) {
                                  RideStyle::car, RideStyle::pogo})
         columns.push_back({Pose::walk, 1, ride});
     EXPECT_TRUE(
-        sheetOf(columns, outfit).save(QString::fromStdString((test::outputDir() / "side-walks.png").string())));
+        test::savePicture(sheetOf(columns, outfit), test::outputDir() / "side-walks.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -2,6 +2,7 @@
 
 #include "render/fixtures/Canvas.hpp"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
@@ -99,6 +100,25 @@ TEST(ThemeFonts, NoShippedFacesAtAll) {
         EXPECT_EQ(describe(font).family, "DejaVu Sans");
     }
     EXPECT_EQ(theme.handwriting(20, FontWeight::bold).pixelSize(), 17);
+}
+
+// Qt gives a new font the first free place among the registered ones: a place freed before a
+// second load is still free after it when that load registered no file again.
+TEST(ThemeFonts, ALaterLoadRegistersNoFileAgain) {
+    const auto first = libraryFrom(shippedDir);
+    ASSERT_TRUE(first->has("Fredoka-Regular"));
+    (void)first->fallbackFamilies("ja"); // registers the fallback files too
+    const QString probe = QString::fromStdString((shippedDir / "rounded" / "Quicksand-Light.ttf").string());
+    const int freed = QFontDatabase::addApplicationFont(probe);
+    ASSERT_GE(freed, 0);
+    ASSERT_TRUE(QFontDatabase::removeApplicationFont(freed));
+
+    const auto second = libraryFrom(shippedDir);
+    const Theme theme(second, "ja", nullptr);
+    EXPECT_TRUE(second->has("Caveat-Bold"));
+    EXPECT_TRUE(second->fallbackFamilies("ja").contains("Noto Sans CJK JP"));
+    EXPECT_EQ(describe(theme.petFont(13, FontWeight::regular, "en")).family, "Quicksand");
+    EXPECT_EQ(QFontDatabase::addApplicationFont(probe), freed);
 }
 
 } // namespace KOBBLE_TEST_UNIT

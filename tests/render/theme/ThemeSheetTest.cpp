@@ -91,7 +91,7 @@ TEST(ThemeSheet, WritesTheSheet) {
     context.end();
 
     const auto path = test::outputDir() / "theme-sheet.png";
-    ASSERT_TRUE(sheet.save(QString::fromStdString(path.string())));
+    ASSERT_TRUE(test::savePicture(sheet, path));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,6 @@
 #include "render/belongings/BelongingArt.hpp"
 #include "render/belongings/BelongingIcon.hpp"
+#include "render/fixtures/Canvas.hpp"
 #include "scene/fixtures/Gui.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/SceneRenderer.hpp"
@@ -57,7 +58,7 @@ TEST(BelongingArt, SheetOfEveryBelongingOnTheStageAndAsIcons) {
             }
         }
     }
-    ASSERT_TRUE(sheet.save(QString::fromStdString((test::outputDir() / "belongings_sheet.png").string())));
+    ASSERT_TRUE(render::test::savePicture(sheet, test::outputDir() / "belongings_sheet.png"));
     // Each stage drawing shows on its row.
     for (std::size_t r = 0; r < std::size(ids); ++r) {
         bool drawn = false;

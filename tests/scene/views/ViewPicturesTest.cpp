@@ -1,3 +1,4 @@
+#include "render/fixtures/Canvas.hpp"
 #include "scene/fixtures/Gui.hpp"
 #include "scene/fixtures/ViewSheet.hpp"
 #include "scene/fixtures/ViewTheme.hpp"
@@ -97,7 +98,7 @@ std::vector<ViewPtr> bubbles(const ViewContext& context) {
 }
 
 void save(const QImage& image, const char* name) {
-    ASSERT_TRUE(image.save(QString::fromStdString((test::outputDir() / name).string())));
+    ASSERT_TRUE(render::test::savePicture(image, test::outputDir() / name));
 }
 
 TEST(ViewPictures, EveryCardFormBubbleAndBadgeInLightAndDark) {

@@ -1,3 +1,4 @@
+#include "render/fixtures/Canvas.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/controller/StageController.hpp"
@@ -24,7 +25,7 @@ TEST(PetHouse, StandsOnItsOriginWithTheRoofAbove) {
     renderer.drawAll(*scene, image);
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    image.save(QString::fromStdString((dir / "pet-houses.png").string()));
+    render::test::savePicture(image, dir / "pet-houses.png");
 
     // The small house at x 50: red roof above the body's 0.62 × 48 points, the door's dark
     // purple at its foot, nothing below the ground line.

@@ -1,5 +1,6 @@
 #include "stage/held/CarryRig.hpp"
 
+#include "render/fixtures/Canvas.hpp"
 #include "scene/graph/Scene.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/ArtworkPetArtist.hpp"
@@ -209,7 +210,7 @@ TEST(CarryRig, DrawsEveryStyleOnAPet) {
     EXPECT_GT(drawn, overlay.width() * overlay.height() / 16 / 20) << "pets and their loads are drawn";
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(picture.save(QString::fromStdString((dir / "carry-rigs.png").string())));
+    EXPECT_TRUE(render::test::savePicture(picture, dir / "carry-rigs.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,6 @@
 #include "stage/held/DropTargets.hpp"
 
+#include "render/fixtures/Canvas.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
@@ -159,7 +160,7 @@ TEST(DropTargets, TheRingLightsUpUnderTheDrag) {
         painter.drawImage(0, 0, idle);
         painter.drawImage(idle.width() + 10, 0, lit);
     }
-    EXPECT_TRUE(both.save(QString::fromStdString((dir / "drop-target.png").string())));
+    EXPECT_TRUE(render::test::savePicture(both, dir / "drop-target.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,5 +1,6 @@
 #include "stage/held/HeldPassing.hpp"
 
+#include "render/fixtures/Canvas.hpp"
 #include "scene/graph/Scene.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/pets/PetSprite.hpp"
@@ -170,7 +171,7 @@ TEST(HeldPassing, TheTakerWalksOverSitsAndCatchesWhatTheGiverTosses) {
     }
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(strip.save(QString::fromStdString((dir / "held-passing.png").string())));
+    EXPECT_TRUE(render::test::savePicture(strip, dir / "held-passing.png"));
 }
 
 TEST(HeldPassing, APassThatCannotStartFailsAtOnceAndTouchesNoPet) {

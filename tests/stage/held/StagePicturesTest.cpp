@@ -1,5 +1,6 @@
 #include "stage/held/pictures/StagePictures.hpp"
 
+#include "render/fixtures/Canvas.hpp"
 #include "stage/fixtures/Gui.hpp"
 
 #include <QBuffer>
@@ -177,7 +178,7 @@ TEST(StagePictures, DrawsASheetOfEveryTrick) {
     }
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(sheet.save(QString::fromStdString((dir / "stage-pictures.png").string())));
+    EXPECT_TRUE(render::test::savePicture(sheet, dir / "stage-pictures.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,3 +1,4 @@
+#include "render/fixtures/Canvas.hpp"
 #include "scene/graph/Scene.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/graph/ShapeNode.hpp"
@@ -127,7 +128,7 @@ TEST(VisitorPictures, ContactSheetOfEveryStyleAndTheClimbingFrames) {
     }
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(sheet.save(QString::fromStdString((dir / "visitor-marks-and-climbing.png").string())));
+    ASSERT_TRUE(render::test::savePicture(sheet, dir / "visitor-marks-and-climbing.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

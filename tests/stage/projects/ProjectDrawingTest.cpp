@@ -1,3 +1,4 @@
+#include "render/fixtures/Canvas.hpp"
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/stage/StageScene.hpp"
@@ -151,7 +152,7 @@ TEST(ProjectDrawing, ContactSheet) {
     renderer.drawAll(*sheet, image);
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(image.save(QString::fromStdString((dir / "projects.png").string())));
+    ASSERT_TRUE(render::test::savePicture(image, dir / "projects.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

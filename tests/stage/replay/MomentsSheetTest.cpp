@@ -1,3 +1,4 @@
+#include "render/fixtures/Canvas.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "scene/graph/ShapeNode.hpp"
@@ -105,7 +106,7 @@ TEST(MomentsSheet, CardsToastAndReplayPictures) {
     painter.end();
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(sheet.save(QString::fromStdString((dir / "moments-sheet.png").string())));
+    ASSERT_TRUE(render::test::savePicture(sheet, dir / "moments-sheet.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,3 +1,4 @@
+#include "render/fixtures/Canvas.hpp"
 #include "scene/graph/SceneRenderer.hpp"
 #include "stage/fixtures/StageFixture.hpp"
 #include "stage/fixtures/TestTheme.hpp"
@@ -53,7 +54,7 @@ TEST(BubblePicture, ThreePetsTalkingWithoutCoveringEachOther) {
     renderer.drawAll(scene, drawn);
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(drawn.save(QString::fromStdString((dir / "bubbles.png").string())));
+    ASSERT_TRUE(render::test::savePicture(drawn, dir / "bubbles.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,3 +1,4 @@
+#include "render/fixtures/Canvas.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 
 #include <QImage>
@@ -64,7 +65,7 @@ TEST(WorldPaths, FlightsHopsAndFallsAreSmooth) {
     painter.end();
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);
-    image.save(QString::fromStdString((dir / "world-paths.png").string()));
+    render::test::savePicture(image, dir / "world-paths.png");
 
     EXPECT_EQ(flight.back(), QPointF(600, 600));
     EXPECT_EQ(hop.back(), QPointF(900, 600));
