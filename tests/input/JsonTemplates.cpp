@@ -1,0 +1,3 @@
+#include "input/JsonTemplates.hpp"
+
+KOBBLE_JSON_TEMPLATES();

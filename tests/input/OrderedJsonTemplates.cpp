@@ -1,0 +1,3 @@
+#include "input/JsonTemplates.hpp"
+
+KOBBLE_ORDERED_JSON_TEMPLATES();
