@@ -5,22 +5,9 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
+#include "core/codec/JsonInstances.hpp"
 
 #include <nlohmann/json.hpp>
-
-// The sanitizer stage compiles the JSON library's classes once, in JsonInstances.cpp, and every
-// other unit calls them there (src/core/CMakeLists.txt says why).
-#ifdef KOBBLE_JSON_INSTANCES
-extern template class nlohmann::basic_json<>;
-extern template class nlohmann::detail::json_ref<nlohmann::json>;
-extern template class nlohmann::detail::serializer<nlohmann::json>;
-extern template class nlohmann::detail::lexer<nlohmann::json, nlohmann::detail::iterator_input_adapter<const char*>>;
-extern template class nlohmann::detail::parser<nlohmann::json, nlohmann::detail::iterator_input_adapter<const char*>>;
-extern template class nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
-extern template class nlohmann::detail::json_sax_dom_callback_parser<nlohmann::json>;
-extern template class std::vector<nlohmann::json>;
-extern template class std::map<std::string, nlohmann::json, std::less<>>;
-#endif
 
 #include <array>
 #include <cstddef>

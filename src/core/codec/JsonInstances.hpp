@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-// The JSON library's class templates for the two trees we read and write, with its parser over
-// the text forms the tests hand it, its writer and its containers: declared here for every unit of
-// the input tests (their precompiled header) and compiled once, in JsonTemplates.cpp and
-// OrderedJsonTemplates.cpp. At -O0 GCC then emits none of it in a unit, where each batch that
-// parsed, dumped or walked a tree emitted its own copy (under the sanitizers a quarter of their
-// code): the household tests' batch took 25.5 CPU s instead of 30, its code 2.9 MB instead of 3.6,
-// and the whole binary 277 CPU s instead of 327 with the 27 of those two units. Where GCC inlines
-// (-Og) it instantiates them all the same, so only this binary declares them. The iterators stay
-// out: their non-template members do not all compile for a tree that is not const.
+// The JSON library's class templates for the two trees we read and write: the tree, its parser
+// over the text forms we hand it, its writer and its containers. Under the sanitizers, at -O0,
+// every unit that used the library compiled and instrumented its own copy of each member it called
+// (a quarter of a codec unit's code); the sanitizer stage (KOBBLE_JSON_INSTANCES) declares them
+// here for every unit and compiles them once, in JsonInstances.cpp and OrderedJsonInstances.cpp
+// (src/core/CMakeLists.txt says what that saved). Where GCC inlines (-Og) it instantiates them all
+// the same, so the ordinary build declares nothing. The iterators stay out: their non-template
+// members do not all compile for a tree that is not const.
 #define KOBBLE_JSON_TREE_TEMPLATES(EXTERN, TREE)                                                             \
+    EXTERN template class nlohmann::detail::json_ref<TREE>;                                                  \
     EXTERN template class nlohmann::detail::serializer<TREE>;                                                \
     EXTERN template class nlohmann::detail::json_sax_dom_parser<TREE>;                                       \
     EXTERN template class nlohmann::detail::json_sax_dom_callback_parser<TREE>;                              \
@@ -38,5 +38,7 @@
     EXTERN template class nlohmann::ordered_map<std::string, nlohmann::ordered_json>;                        \
     KOBBLE_JSON_TREE_TEMPLATES(EXTERN, nlohmann::ordered_json)
 
+#ifdef KOBBLE_JSON_INSTANCES
 KOBBLE_JSON_TEMPLATES(extern);
 KOBBLE_ORDERED_JSON_TEMPLATES(extern);
+#endif

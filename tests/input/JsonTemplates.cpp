@@ -1,3 +1,0 @@
-#include "input/JsonTemplates.hpp"
-
-KOBBLE_JSON_TEMPLATES();

@@ -1,3 +1,0 @@
-#include "input/JsonTemplates.hpp"
-
-KOBBLE_ORDERED_JSON_TEMPLATES();
