@@ -3,10 +3,10 @@
 #include "app/fixtures/LogCapture.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
 #include "app/secrets/MemorySecretStore.hpp"
+#include "core/codec/Json.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
@@ -18,7 +18,7 @@ struct Rig {
 
     // A store as a fresh start of the program makes it.
     HeldItemsStore restart() { return HeldItemsStore(db, secrets); }
-    nlohmann::json stored() { return nlohmann::json::parse(db->value("heldItems").value().value()); }
+    core::Json stored() { return core::parseJson(db->value("heldItems").value().value()).value(); }
 };
 
 HeldItem text(std::string body, bool secret) {
@@ -97,9 +97,9 @@ TEST(HeldItemsStore, ClearsTheSecretOfAnItemTakenBack) {
 
 TEST(HeldItemsStore, MovesAnOldSecretsTextIntoItsStore) {
     Rig rig;
-    auto entry = nlohmann::json::parse(*core::encodeText(text("0ldSecretText", true)));
+    auto entry = core::parseJson(*core::encodeText(text("0ldSecretText", true))).value();
     ASSERT_TRUE(entry.contains("text"));
-    ASSERT_TRUE(rig.db->setValue(nlohmann::json::array({entry}).dump(), "heldItems"));
+    ASSERT_TRUE(rig.db->setValue(core::dumpJson(core::Json::array({entry})).value(), "heldItems"));
 
     auto store = rig.restart();
     const auto loaded = store.load();
@@ -137,7 +137,7 @@ TEST(HeldItemsStore, HoldsASecretInMemoryWithoutAKeyring) {
 TEST(HeldItemsStore, DropsOnlyTheEntryThatCannotBeRead) {
     Rig rig;
     const auto good = text("good", false);
-    auto goodJson = nlohmann::json::parse(*core::encodeText(good));
+    auto goodJson = core::parseJson(*core::encodeText(good)).value();
     auto extra = goodJson;
     extra["id"] = core::Uuid::random().text();
     extra["somethingNew"] = 3;
@@ -145,7 +145,7 @@ TEST(HeldItemsStore, DropsOnlyTheEntryThatCannotBeRead) {
     missing.erase("complained");
     auto badKind = goodJson;
     badKind["kind"] = "parcel";
-    ASSERT_TRUE(rig.db->setValue(nlohmann::json::array({missing, goodJson, badKind, extra}).dump(), "heldItems"));
+    ASSERT_TRUE(rig.db->setValue(core::dumpJson(core::Json::array({missing, goodJson, badKind, extra})).value(), "heldItems"));
 
     test::LogCapture log;
     const auto loaded = rig.restart().load();
