@@ -429,11 +429,14 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
             return ++misses["xdotool failed"], false;
         if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
         if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
+        // The card comes in moving: its rows are measured once two screenshots in a row agree.
         std::optional<QRect> card;
         const bool opened = waitForScreen("hold-3-menu",
                                           [&](const QImage& shot) {
-                                              card = colourBounds(shot, menuFill);
-                                              return card && card->width() > 150;
+                                              const auto seen = colourBounds(shot, menuFill);
+                                              const bool still = seen && seen == card;
+                                              card = seen;
+                                              return still && card->width() > 150;
                                           },
                                           3);
         if (!opened) return ++misses["no menu opened"], false;
@@ -447,7 +450,13 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
             return ++misses["the card went before its row was seen"], false;
         if (!xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())}))
             return ++misses["xdotool failed"], false;
-        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) != menuFill; }, 2))
+        // Lit where the card still stands: a card that moved would take the click on another row.
+        if (!pollUntil(
+                [&] {
+                    const QImage shot = desktop->screenshot();
+                    return shot.pixel(plain) != menuFill && colourBounds(shot, menuFill) == card;
+                },
+                2))
             return ++misses["the row did not light up"], false;
         if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
         if (pollUntil([&] { return ClipboardPeer::read() == "plain\nBuy oat milk on the way home"; }, 3)) return true;
