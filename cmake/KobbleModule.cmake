@@ -21,12 +21,13 @@ set(KOBBLE_BATCH_SIZES kobble_render=24 kobble_render_tests=8 kobble_scene=16 ko
     kobble_stage=12 kobble_stage_tests=6 kobble=3)
 # In the sanitizer stage the batches of these libraries were small (1.6 to 8 CPU s), each paying
 # again for the headers and instantiations they share, so there they batch more. Before and after,
-# alternated at -j3 on a busy machine: the core's three 8.0, 7.4 and 10.1 CPU s, now one of 6.6, 6.8
-# and 8.0; the signals' calendar and scores 11.8, 13.9 and 13.9, now 9.7, 8.9 and 11.5; the
-# persistence's backups and database 12.8, 11.5 and 11.0, now 8.9, 8.1 and 7.9 (its exchange and
-# sealed 12.2, 13.0 and 13.6, now 12.1, 12.5 and 14.3); the fuzz harnesses' app readers 13.1, 12.2
-# and 14.1, now 9.9, 11.6 and 12.8. In a whole build of the stage's libraries these batches took 69
-# CPU s instead of 77, the largest 14.3.
+# alternated at -j3 on a busy machine: the core's three 8.0, 7.4, 10.1 and 7.8 CPU s, now one of
+# 6.6, 6.8, 8.0 and 7.1; the signals' calendar and scores 11.8, 13.9, 13.9 and 12.4, now 9.7, 8.9,
+# 11.5 and 10.6; the persistence's backups and database 12.8, 11.5, 11.0 and 11.4, now 8.9, 8.1, 7.9
+# and 8.3 (its exchange and sealed 12.2, 13.0, 13.6 and 11.1, now 12.1, 12.5, 14.3 and 11.7); the
+# fuzz harnesses' app readers 13.1, 12.2, 14.1 and 13.7, now 9.9, 11.6, 12.8 and 14.0. In whole
+# builds of the stage's libraries these batches took 69 and 66 CPU s instead of 77 and 70, the
+# largest 14.3.
 if(KOBBLE_SANITIZE_INPUT_ONLY)
   list(APPEND KOBBLE_BATCH_SIZES kobble_core=16 kobble_signals=16 kobble_persistence=16
        kobble_fuzz_app=16)
