@@ -9,9 +9,10 @@ set(core_tests CodecTest CryptoTest Utf8Test ValuesTest)
 list(TRANSFORM core_tests REPLACE "(.+)" "${tests}/core/\\1.cpp")
 
 # Every content test but the localizer's snapshots, the plural rules and the delivery lookups,
-# which take no input from outside.
+# which take no input from outside; the delivery fixture, which the lookups use too, is one of the
+# input binary's shared fixtures (tests/input/CMakeLists.txt).
 file(GLOB_RECURSE content_tests CONFIGURE_DEPENDS ${tests}/content/*.cpp)
-list(FILTER content_tests EXCLUDE REGEX "/(LocalizerTest|PluralTest|DeliveryTimingTest)\\.cpp$")
+list(FILTER content_tests EXCLUDE REGEX "/(LocalizerTest|PluralTest|DeliveryTimingTest|DeliveryFixture)\\.cpp$")
 
 # The household codec: the saved household, its records and the brain's stored variants. The trait
 # book and the goodbye's blocks are engines over records already read, tested in the brain's tests.
