@@ -17,7 +17,7 @@ endfunction()
 # (12), its tests 129.3 to 114.0 (6); the program's own sources, one unit each before, 59.8 to 35.0
 # and 2.3 for their precompiled header (3). The sizes keep every unit under about 13 CPU s.
 set(KOBBLE_BATCH_SIZES kobble_render=24 kobble_render_tests=8 kobble_scene=16 kobble_scene_tests=8
-    kobble_helpers=16 kobble_helpers_tests=8 kobble_platform=12 kobble_platform_tests=6
+    kobble_helpers=16 kobble_helpers_tests=11 kobble_platform=12 kobble_platform_tests=6
     kobble_stage=12 kobble_stage_tests=6 kobble=3)
 # In the sanitizer stage the batches of these libraries were small (1.6 to 8 CPU s), each paying
 # again for the headers and instantiations they share, so there they batch more. Before and after,
@@ -32,6 +32,15 @@ if(KOBBLE_SANITIZE_INPUT_ONLY)
   list(APPEND KOBBLE_BATCH_SIZES kobble_core=16 kobble_signals=16 kobble_persistence=16
        kobble_fuzz_app=16)
 endif()
+# The brain's tests in eights, the episodes' tests in sixes and the helpers' tests in elevens; each
+# alternated at -j3 on a busy machine: the brain's tests 41.1 and 37.8 CPU s instead of 51.1 and
+# 54.9; the episodes' tests 33.0 and 36.7 instead of 40.8 and 40.9; the helpers' tests 53.2, 47.0
+# and 50.1 instead of 56.6, 53.1 and 59.3 in eights, the slowest unit 13.0 instead of 11.1. The
+# episodes' engine in one batch of nine saved nothing (27.9 and 30.2 against 30.1 and 28.1), nor
+# did the brain library in tens with its household's codec on its own (99.1 CPU s against 93.9 in
+# whole builds, 100.3 against 104.1 built alone), nor without the JSON library precompiled (102.3
+# against 101.6).
+list(APPEND KOBBLE_BATCH_SIZES kobble_brain_tests=8 kobble_episodes_tests=6)
 
 # Unity batches of `size` sources (or the size KOBBLE_BATCH_SIZES gives the target), set once the
 # folder has made the target (kobble_folder_batches).
@@ -394,9 +403,11 @@ endfunction()
 # Fixtures of a module's tests that other modules' tests use too, compiled once into
 # kobble_<module>_fixtures, which the module's test binary and the others link (the brain's
 # fixture compiled in five binaries cost 35 CPU s). FILES are names under tests/<module>/fixtures/.
-# Call it after the module's kobble_module.
+# BATCHED compiles them in one unit, for fixtures that parse the same headers: the brain's three
+# took 9.8 and 9.9 CPU s instead of 16.3 and 17.5 alone, the helpers' two 3.3 and 3.8 instead
+# of 6.4 and 6.3 (alternated at -j3). Call it after the module's kobble_module.
 function(kobble_test_fixtures module)
-  cmake_parse_arguments(ARG "" "" "FILES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "BATCHED" "" "FILES;LIBS" ${ARGN})
   if(NOT KOBBLE_BUILD_TESTS)
     return()
   endif()
@@ -406,6 +417,11 @@ function(kobble_test_fixtures module)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   kobble_test_paths(${target})
+  if(ARG_BATCHED)
+    # kobble_test_binary marked them to compile alone.
+    set_source_files_properties(${ARG_FILES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION OFF)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  endif()
   if(TARGET kobble_${module}_tests)
     get_target_property(sources kobble_${module}_tests SOURCES)
     list(REMOVE_ITEM sources ${ARG_FILES})
