@@ -8,6 +8,7 @@
 #include "platform/signals/bus/fixtures/UPowerMock.hpp"
 #include "platform/signals/fixtures/EdsHome.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
+#include "render/fixtures/PictureFile.hpp"
 
 #include <QColor>
 #include <QDBusConnection>
@@ -214,7 +215,7 @@ protected:
                 return !shot.isNull() && shows(shot);
             },
             seconds);
-        shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
+        render::test::savePicture(shot, artifacts() / (name + ".png"));
         return shown;
     }
 
@@ -238,7 +239,7 @@ protected:
                 return same;
             },
             2 * startSeconds);
-        shot.save(QString::fromStdString((artifacts() / (name + ".png")).string()));
+        render::test::savePicture(shot, artifacts() / (name + ".png"));
         return still;
     }
 
@@ -1199,8 +1200,8 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
         const bool reached = pollUntil(
             [&] {
                 const QImage shot = desktop->screenshot();
-                if (lit(shot)) return shot.save(QString::fromStdString((artifacts() / "drop-3-lit.png").string())), true;
-                shot.save(QString::fromStdString((artifacts() / "drop-2-targets.png").string()));
+                if (lit(shot)) return render::test::savePicture(shot, artifacts() / "drop-3-lit.png"), true;
+                render::test::savePicture(shot, artifacts() / "drop-2-targets.png");
                 const auto pet = screenPets.widestFigure(shot, floor());
                 if (!pet) return false;
                 const QPoint onPet = pet->center() + QPoint(at.x() % 2 ? 2 : -2, -8);
@@ -1232,7 +1233,7 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
         const auto pet = screenPets.widestFigure(shot, floor());
         if (!pet) return false;
         const QRect around = pet->adjusted(-120, -160, 120, 20).intersected(shot.rect());
-        return shot.copy(around).save(QString::fromStdString((artifacts() / "drop-5-held-close.png").string()));
+        return render::test::savePicture(shot.copy(around), artifacts() / "drop-5-held-close.png");
     };
     EXPECT_TRUE(waitForScreen("drop-5-held", holding));
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();

@@ -1,6 +1,7 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
+#include "render/fixtures/PictureFile.hpp"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
         waitSeconds);
     const std::filesystem::path artifacts = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "e2e";
     std::filesystem::create_directories(artifacts);
-    shot.save(QString::fromStdString((artifacts / "panel-by-the-tray.png").string()));
+    render::test::savePicture(shot, artifacts / "panel-by-the-tray.png");
     ASSERT_TRUE(opened && span) << kobble.output();
     EXPECT_NEAR(span->second - span->first + 1, width, 2);
     EXPECT_LE(span->first, clickX);

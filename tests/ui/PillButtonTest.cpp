@@ -116,7 +116,7 @@ TEST(PillButton, WritesASheet) {
     window.show();
     const QImage picture = window.grabWindow();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(QString::fromStdString((std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "pill-buttons.png").string())));
+    EXPECT_TRUE(render::test::savePicture(picture, std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "pill-buttons.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

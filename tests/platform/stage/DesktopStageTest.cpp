@@ -1,6 +1,7 @@
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/x11/XcbProperty.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
+#include "render/fixtures/PictureFile.hpp"
 #include "render/rig/Fur.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "render/theme/Theme.hpp"
@@ -153,7 +154,7 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     const QRect petArea = onScreen(actor->sprite->hitRect());
     const QImage shot = desktop->screenshot();
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
-    EXPECT_TRUE(shot.save(KOBBLE_TEST_OUTPUT_DIR "/platform/desktop-stage.png"));
+    EXPECT_TRUE(render::test::savePicture(shot, KOBBLE_TEST_OUTPUT_DIR "/platform/desktop-stage.png"));
     const QPoint besideThePet(petArea.right() + 150, petArea.bottom() + 100);
     EXPECT_EQ(shot.pixelColor(besideThePet).rgb(), windowColour.rgb());
 
@@ -187,7 +188,7 @@ TEST(DesktopStage, aPetLandsOnAnApplicationWindowAndIsDrawnOverIt) {
     const QPoint cardCentre = onScreen(card->frame).center();
     EXPECT_TRUE(desktop->waitFor(
         [&] { return desktop->screenshot().pixel(cardCentre) != beforeCard.pixel(cardCentre); }));
-    EXPECT_TRUE(desktop->screenshot().save(KOBBLE_TEST_OUTPUT_DIR "/platform/desktop-stage-moment.png"));
+    EXPECT_TRUE(render::test::savePicture(desktop->screenshot(), KOBBLE_TEST_OUTPUT_DIR "/platform/desktop-stage-moment.png"));
     ASSERT_EQ(moveMouse(cardCentre), 0);
     EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(cardCentre); }));
     ASSERT_EQ(moveMouse({100, 100}), 0);
@@ -259,7 +260,7 @@ TEST(DesktopStage, aPetBuildsOnAWindowTopAndTheProjectGoesWithTheWindow) {
     };
     ASSERT_TRUE(desktop->waitFor([&] { return showsEyes(desktop->screenshot(area)); }));
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
-    EXPECT_TRUE(desktop->screenshot().save(KOBBLE_TEST_OUTPUT_DIR "/platform/project-on-window.png"));
+    EXPECT_TRUE(render::test::savePicture(desktop->screenshot(), KOBBLE_TEST_OUTPUT_DIR "/platform/project-on-window.png"));
     const QImage withProject = desktop->screenshot(area);
 
     // The window closes: the project fades away with it, leaving the bare desktop.
@@ -276,7 +277,7 @@ TEST(DesktopStage, aPetBuildsOnAWindowTopAndTheProjectGoesWithTheWindow) {
     EXPECT_TRUE(desktop->waitFor([&] { return bare(desktop->screenshot(area)); }));
     EXPECT_FALSE(showsEyes(desktop->screenshot(area)));
     EXPECT_NE(desktop->screenshot(area), withProject);
-    EXPECT_TRUE(desktop->screenshot().save(KOBBLE_TEST_OUTPUT_DIR "/platform/project-window-closed.png"));
+    EXPECT_TRUE(render::test::savePicture(desktop->screenshot(), KOBBLE_TEST_OUTPUT_DIR "/platform/project-window-closed.png"));
     stage.stop();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/tray/MenuBarIcon.hpp"
 #include "platform/tray/TrayMarks.hpp"
+#include "render/fixtures/PictureFile.hpp"
 
 #include <QDir>
 #include <QPainter>
@@ -61,7 +62,7 @@ TEST(MenuBarIcon, ContactSheetOfAllLooks) {
     }
     painter.end();
     QDir().mkpath(QStringLiteral(KOBBLE_TEST_OUTPUT_DIR));
-    EXPECT_TRUE(sheet.save(QStringLiteral(KOBBLE_TEST_OUTPUT_DIR "/tray-icon-looks.png")));
+    EXPECT_TRUE(render::test::savePicture(sheet, KOBBLE_TEST_OUTPUT_DIR "/tray-icon-looks.png"));
 }
 
 TEST(TrayMarks, LabelSaysWhatIsLeftTheChaosAndAReadyUpdate) {

@@ -9,6 +9,7 @@
 #include "platform/x11/fixtures/AppWindow.hpp"
 #include "platform/x11/fixtures/ManualClock.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
+#include "render/fixtures/PictureFile.hpp"
 
 #include <QDir>
 #include <QPainter>
@@ -412,7 +413,7 @@ TEST(X11Desktop, theOverlayShowsOnlyTheDirtyPartsOfItsCanvas) {
     const QImage desktopImage = desktop->screenshot();
     ASSERT_FALSE(desktopImage.isNull());
     QDir().mkpath(KOBBLE_TEST_OUTPUT_DIR "/platform");
-    EXPECT_TRUE(desktopImage.save(KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
+    EXPECT_TRUE(render::test::savePicture(desktopImage, KOBBLE_TEST_OUTPUT_DIR "/platform/overlay-desktop.png"));
 }
 
 TEST(X11Desktop, oneOverlayPerMonitorAndNoneWithoutACompositor) {

@@ -2,6 +2,7 @@
 #include "ui/menus/PlainPetMenus.hpp"
 
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "render/fixtures/PictureFile.hpp"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -101,7 +102,7 @@ TEST(PlainPetMenus, PopsUpAMenuAScreenReaderReadsAsOneAndWalksWithTheKeys) {
     EXPECT_TRUE(first->hasActiveFocus()) << "the first row is current, so a reader starts there";
     const auto folder = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "ui";
     std::filesystem::create_directories(folder);
-    window->grabWindow().save(QString::fromStdString((folder / "plain-pet-menu.png").string()));
+    render::test::savePicture(window->grabWindow(), folder / "plain-pet-menu.png");
 
     // Down twice passes the separator; Return chooses "Let it go" and closes the menu.
     QTest::keyClick(window, Qt::Key_Down);

@@ -267,8 +267,8 @@ TEST(WindowRouter, WritesASettingsWindow) {
     const QImage picture = settings->grabWindow();
     ASSERT_EQ(picture.size(), QSize(900, 760));
     EXPECT_EQ(contentOf(settings)->size(), QSizeF(900, 760));
-    EXPECT_TRUE(picture.save(QString::fromStdString(
-        (std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "router-settings-window.png").string())));
+    EXPECT_TRUE(
+        render::test::savePicture(picture, std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "router-settings-window.png"));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -3,6 +3,7 @@
 #include "brain/fixtures/BrainFixture.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "ui/fixtures/ShippedContent.hpp"
+#include "render/fixtures/PictureFile.hpp"
 #include "render/pet/PetArtwork.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
@@ -284,7 +285,7 @@ TEST(WardrobeOnStage, APetDressedInTheWardrobeIsDrawnDressed) {
     painter.end();
     const auto folder = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "ui";
     std::filesystem::create_directories(folder);
-    sheet.save(QString::fromStdString((folder / "wardrobe-on-stage.png").string()));
+    render::test::savePicture(sheet, folder / "wardrobe-on-stage.png");
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,4 +1,5 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "render/fixtures/PictureFile.hpp"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ QImage wholeHome(PanelOnScreen& p) {
 void keepWhole(PanelOnScreen& p, const std::string& name) {
     const auto folder = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "ui";
     std::filesystem::create_directories(folder);
-    wholeHome(p).save(QString::fromStdString((folder / (name + ".png")).string()));
+    render::test::savePicture(wholeHome(p), folder / (name + ".png"));
 }
 
 TEST(HomePageView, EveryCardTakesItsPlaceInOrder) {
