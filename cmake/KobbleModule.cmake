@@ -13,11 +13,14 @@ endfunction()
 # empty one 0.1 to 1.5 CPU s). CPU s of each whole target, built at -j3 alternately before and
 # after, two or three times each: render 20.4 to 17.2 (batches of 24), its tests 35.1 to 31.8 (8);
 # scene 32.8 to 24.4 (16), its tests 35.5 to 27.6 (8); helpers 65.4 to 51.3 (16), its tests 58.1
-# to 47.1 (8); platform 85.5 to 76.6 (12), its tests 121.8 to 102.4 (6); the stage 72.3 to 69.6
-# (12), its tests 129.3 to 114.0 (6); the program's own sources, one unit each before, 59.8 to 35.0
-# and 2.3 for their precompiled header (3). The sizes keep every unit under about 13 CPU s.
+# to 47.1 (8); platform 85.5 to 76.6 (12), its tests 121.8 to 102.4 (6), then with the two tests
+# that build the app's model in a batch of their own 102.6 and 112.0 to 92.5 and 97.1 (8; the
+# slowest unit 12.2 instead of 15.3; in batches of 8 without that batch one unit took 20.7, in
+# batches of 10 with it 14.6); the stage 72.3 to 69.6 (12), its tests 129.3 to 114.0 (6); the
+# program's own sources, one unit each before, 59.8 to 35.0 and 2.3 for their precompiled header
+# (3). The sizes keep every unit under about 13 CPU s.
 set(KOBBLE_BATCH_SIZES kobble_render=24 kobble_render_tests=8 kobble_scene=16 kobble_scene_tests=8
-    kobble_helpers=16 kobble_helpers_tests=8 kobble_platform=12 kobble_platform_tests=6
+    kobble_helpers=16 kobble_helpers_tests=8 kobble_platform=12 kobble_platform_tests=8
     kobble_stage=12 kobble_stage_tests=6 kobble=3)
 
 # Unity batches of `size` sources (or the size KOBBLE_BATCH_SIZES gives the target), set once the
@@ -55,7 +58,8 @@ function(kobble_folder_batches target)
       continue()
     endif()
     get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
-    if(alone)
+    get_source_file_property(grouped ${source} UNITY_GROUP)
+    if(alone OR grouped)
       continue()
     endif()
     get_filename_component(path ${source} ABSOLUTE)
