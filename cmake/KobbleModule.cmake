@@ -13,12 +13,19 @@ endfunction()
 # empty one 0.1 to 1.5 CPU s). CPU s of each whole target, built at -j3 alternately before and
 # after, two or three times each: render 20.4 to 17.2 (batches of 24), its tests 35.1 to 31.8 (8);
 # scene 32.8 to 24.4 (16), its tests 35.5 to 27.6 (8); helpers 65.4 to 51.3 (16), its tests 58.1
-# to 47.1 (8); platform 85.5 to 76.6 (12), its tests 121.8 to 102.4 (6); the stage 72.3 to 69.6
-# (12), its tests 129.3 to 114.0 (6); the program's own sources, one unit each before, 59.8 to 35.0
-# and 2.3 for their precompiled header (3). The sizes keep every unit under about 13 CPU s.
+# to 47.1 (8); platform 85.5 to 76.6 (12), its tests 121.8 to 102.4 (6), then with the two tests
+# that build the app's model in a batch of their own 102.6 and 112.0 to 92.5 and 97.1 (8; the
+# slowest unit 12.2 instead of 15.3; in batches of 8 without that batch one unit took 20.7, in
+# batches of 10 with it 14.6); the stage 72.3 to 69.6 (12), its tests 129.3 to 114.0 (6), then
+# with their own fixtures in one batch 118.5, 113.5, 127.0 and 129.6 to 116.9, 96.4, 100.0 and
+# 117.4 (8; the slowest unit 13.7, 13.8 before); the program's own sources, one unit each before,
+# 59.8 to 35.0 and 2.3 for their precompiled header (3). Then the platform and the stage, with
+# their precompiled headers, from batches of 12 to 16: 107.9 and 103.2 to 104.9 and 92.9, and
+# 106.3 and 97.9 to 93.9 and 94.4 (their units alone, the stage's 81.3 and 88.6 to 74.6 and 78.2),
+# the slowest unit 14.5 instead of 15.3. The sizes keep every unit under about 15 CPU s.
 set(KOBBLE_BATCH_SIZES kobble_render=24 kobble_render_tests=8 kobble_scene=16 kobble_scene_tests=8
-    kobble_helpers=16 kobble_helpers_tests=11 kobble_platform=12 kobble_platform_tests=6
-    kobble_stage=12 kobble_stage_tests=6 kobble=3)
+    kobble_helpers=16 kobble_helpers_tests=11 kobble_platform=16 kobble_platform_tests=8
+    kobble_stage=16 kobble_stage_tests=8 kobble=3)
 # In the sanitizer stage the batches of these libraries were small (1.6 to 8 CPU s), each paying
 # again for the headers and instantiations they share, so there they batch more. Before and after,
 # alternated at -j3 on a busy machine: the core's three 8.0, 7.4, 10.1 and 7.8 CPU s, now one of
@@ -77,7 +84,8 @@ function(kobble_folder_batches target)
       continue()
     endif()
     get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
-    if(alone)
+    get_source_file_property(grouped ${source} UNITY_GROUP)
+    if(alone OR grouped)
       continue()
     endif()
     get_filename_component(path ${source} ABSOLUTE)

@@ -59,9 +59,6 @@ namespace kobble::platform {
 
 namespace {
 
-const QString& portalService = portal::service;
-const QString& portalPath = portal::path;
-const QString& requestInterface = portal::requestInterface;
 const QString chooserInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
 const QString responseSignal = QStringLiteral("Response");
 
@@ -96,7 +93,7 @@ QVariantMap optionsOf(const app::FileAsk& ask, const QString& token) {
 QString foreseenPath(const QDBusConnection& bus, const QString& token) {
     QString sender = bus.baseService();
     sender.remove(0, sender.startsWith(QLatin1Char(':')) ? 1 : 0).replace(QLatin1Char('.'), QLatin1Char('_'));
-    return portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    return portal::path + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
 }
 
 } // namespace
@@ -112,8 +109,8 @@ PortalFileChooser::PortalFileChooser(QDBusConnection bus) : bus_(std::move(bus))
 PortalFileChooser::~PortalFileChooser() {
     for (const auto& [ask, pending] : pending_) {
         if (pending.paths.empty()) continue;
-        bus_.asyncCall(QDBusMessage::createMethodCall(portalService, pending.paths.back(), requestInterface,
-                                                      QStringLiteral("Close")));
+        bus_.asyncCall(QDBusMessage::createMethodCall(portal::service, pending.paths.back(),
+                                                      portal::requestInterface, QStringLiteral("Close")));
     }
 }
 
@@ -139,7 +136,8 @@ void PortalFileChooser::choose(const app::FileAsk& ask, std::function<void(app::
     // Listened to before the call: the portal may answer before its reply arrives.
     listen(foreseenPath(bus_, token), id);
     const QString method = ask.kind == app::FileAsk::Kind::saveFile ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile");
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, chooserInterface, method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(portal::service, portal::path, chooserInterface, method);
     call.setArguments({QString(), qText(ask.title), optionsOf(ask, token)});
     // The user takes their time: the call itself only starts the chooser.
     whenAnswered(this, bus_.asyncCall(call, 25'000), [this, id](const QDBusMessage& answer) {
@@ -156,7 +154,8 @@ void PortalFileChooser::choose(const app::FileAsk& ask, std::function<void(app::
 }
 
 void PortalFileChooser::listen(const QString& path, std::uint64_t ask) {
-    bus_.connect(portalService, path, requestInterface, responseSignal, this, SLOT(responded(QDBusMessage)));
+    bus_.connect(portal::service, path, portal::requestInterface, responseSignal, this,
+                 SLOT(responded(QDBusMessage)));
     pending_.at(ask).paths.push_back(path);
 }
 
@@ -177,7 +176,8 @@ void PortalFileChooser::finish(std::uint64_t ask, app::FileChosen chosen) {
     Pending pending = std::move(found->second);
     pending_.erase(found);
     for (const QString& path : pending.paths)
-        bus_.disconnect(portalService, path, requestInterface, responseSignal, this, SLOT(responded(QDBusMessage)));
+        bus_.disconnect(portal::service, path, portal::requestInterface, responseSignal, this,
+                        SLOT(responded(QDBusMessage)));
     pending.done(std::move(chosen));
 }
 

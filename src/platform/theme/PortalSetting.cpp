@@ -8,8 +8,6 @@ namespace kobble::platform {
 
 namespace {
 
-const QString& portalService = portal::service;
-const QString& portalPath = portal::path;
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 // Start-up must not hang on a bus that does not answer.
 constexpr int readTimeoutMs = 500;
@@ -17,7 +15,8 @@ constexpr int readTimeoutMs = 500;
 // Reads the setting with `method` ("ReadOne", or the older "Read"); none when the call fails.
 std::optional<QVariant> readSetting(const QDBusConnection& bus, const QString& method, const QString& group,
                                     const QString& key) {
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(portal::service, portal::path, settingsInterface, method);
     call << group << key;
     const QDBusMessage reply = bus.call(call, QDBus::Block, readTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
@@ -32,7 +31,7 @@ PortalSetting::PortalSetting(QDBusConnection bus, QString group, QString key)
     auto read = readSetting(bus_, QStringLiteral("ReadOne"), group_, key_);
     if (!read) read = readSetting(bus_, QStringLiteral("Read"), group_, key_);
     if (read) value_ = unwrapped(*read);
-    bus_.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+    bus_.connect(portal::service, portal::path, settingsInterface, QStringLiteral("SettingChanged"), this,
                  SLOT(settingChanged(QString, QString, QDBusVariant)));
 }
 

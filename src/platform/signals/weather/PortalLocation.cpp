@@ -14,13 +14,11 @@ namespace kobble::platform {
 
 namespace {
 
-const QString& portalService = portal::service;
-const QString& portalPath = portal::path;
 const QString locationInterface = QStringLiteral("org.freedesktop.portal.Location");
-const QString& requestInterface = portal::requestInterface;
 
 QDBusMessage portalCall(const QString& method, const QVariantList& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, locationInterface, method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(portal::service, portal::path, locationInterface, method);
     call.setArguments(arguments);
     return call;
 }
@@ -79,9 +77,9 @@ void PortalLocation::begin() {
 void PortalLocation::started(const QString& session) {
     session_ = session;
     // Listened to before Start, which may answer at once. The request's path ends in its token.
-    bus_.connect(portalService, portalPath, locationInterface, QStringLiteral("LocationUpdated"), this,
+    bus_.connect(portal::service, portal::path, locationInterface, QStringLiteral("LocationUpdated"), this,
                  SLOT(locationUpdated(QDBusMessage)));
-    bus_.connect(portalService, QString(), requestInterface, QStringLiteral("Response"), this,
+    bus_.connect(portal::service, QString(), portal::requestInterface, QStringLiteral("Response"), this,
                  SLOT(responded(QDBusMessage)));
     const QVariantMap options{{QStringLiteral("handle_token"), requestToken_}};
     whenAnswered(this, bus_.asyncCall(portalCall(QStringLiteral("Start"), {QVariant::fromValue(QDBusObjectPath(session)),
@@ -118,10 +116,10 @@ void PortalLocation::finish(Answer answer) {
 
 void PortalLocation::endSession() {
     if (!session_.isEmpty()) {
-        bus_.disconnect(portalService, portalPath, locationInterface, QStringLiteral("LocationUpdated"), this,
-                        SLOT(locationUpdated(QDBusMessage)));
-        bus_.disconnect(portalService, QString(), requestInterface, QStringLiteral("Response"), this,
-                        SLOT(responded(QDBusMessage)));
+        bus_.disconnect(portal::service, portal::path, locationInterface, QStringLiteral("LocationUpdated"),
+                        this, SLOT(locationUpdated(QDBusMessage)));
+        bus_.disconnect(portal::service, QString(), portal::requestInterface, QStringLiteral("Response"),
+                        this, SLOT(responded(QDBusMessage)));
         closeSession(std::exchange(session_, QString()));
     }
 }
@@ -129,8 +127,8 @@ void PortalLocation::endSession() {
 // One place is all it needs: the session ends, and the portal stops asking GeoClue.
 void PortalLocation::closeSession(const QString& session) {
     if (session.isEmpty()) return;
-    bus_.asyncCall(QDBusMessage::createMethodCall(portalService, session, QStringLiteral("org.freedesktop.portal.Session"),
-                                                  QStringLiteral("Close")));
+    bus_.asyncCall(QDBusMessage::createMethodCall(
+        portal::service, session, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Close")));
 }
 
 } // namespace kobble::platform
