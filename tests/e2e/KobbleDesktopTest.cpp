@@ -492,19 +492,24 @@ TEST_F(KobbleDesktop, aPetClimbsOntoAWindowsTop) {
     }
 
     // Each window's top as the screen shows it (its frame's title bar above the client), found
-    // before any pet is up there.
+    // before any pet is up there. The compositor can show a client a moment before its frame, so
+    // the tops count once they have held still for a second: a top taken from the bare client
+    // would leave the title bar inside the band above it, where no pet can ever show whole.
     std::vector<QRect> ledges;
+    std::optional<std::chrono::steady_clock::time_point> settled;
     ASSERT_TRUE(pollUntil(
         [&] {
             const QImage shot = desktop->screenshot();
-            ledges.clear();
+            std::vector<QRect> tops;
             for (const QRect& client : clients) {
                 QPoint p = client.center();
                 if (!screenPets.drawn(shot, p)) return false;
                 while (p.y() > 0 && screenPets.drawn(shot, p - QPoint(0, 1))) p.ry() -= 1;
-                ledges.emplace_back(client.left(), p.y() - 70, client.width(), 70);
+                tops.emplace_back(client.left(), p.y() - 70, client.width(), 70);
             }
-            return true;
+            const auto now = std::chrono::steady_clock::now();
+            if (tops != ledges) ledges = std::move(tops), settled = now;
+            return now - *settled >= std::chrono::seconds(1);
         },
         startSeconds))
         << windows.front()->output();
