@@ -442,17 +442,21 @@ function(kobble_test_fixtures module)
   endif()
 endfunction()
 
-# The fixtures a module's test binary keeps for itself (tests/<module>/fixtures/, in no fixtures
-# library) compile alone (kobble_test_binary); this batches them together instead, for fixtures that
-# parse much the same headers. EXCEPT names a pattern of files that still compile alone.
+# The fixtures a module's test binary keeps for itself (tests/<module>/fixtures/ and the fixtures/
+# folders below it, in no fixtures library) compile alone (kobble_test_binary); this batches them
+# instead, for fixtures that parse much the same headers, with the tests of their folders or, with
+# APART, in one unit of their own. EXCEPT names a pattern of files that still compile alone.
 function(kobble_batched_own_fixtures module)
-  cmake_parse_arguments(ARG "" "EXCEPT" "" ${ARGN})
+  cmake_parse_arguments(ARG "APART" "EXCEPT" "" ${ARGN})
   get_target_property(sources kobble_${module}_tests SOURCES)
-  list(FILTER sources INCLUDE REGEX "/tests/${module}/fixtures/.*\\.cpp$")
+  list(FILTER sources INCLUDE REGEX "/tests/${module}/(.+/)?fixtures/[^/]*\\.cpp$")
   if(ARG_EXCEPT)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCEPT}")
   endif()
   set_source_files_properties(${sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION OFF)
+  if(ARG_APART)
+    set_source_files_properties(${sources} PROPERTIES UNITY_GROUP own_fixtures)
+  endif()
 endfunction()
 
 # One static library per module: every .cpp under src/<module>/ is part of it,
