@@ -22,10 +22,14 @@ endfunction()
 # 59.8 to 35.0 and 2.3 for their precompiled header (3). Then the platform and the stage, with
 # their precompiled headers, from batches of 12 to 16: 107.9 and 103.2 to 104.9 and 92.9, and
 # 106.3 and 97.9 to 93.9 and 94.4 (their units alone, the stage's 81.3 and 88.6 to 74.6 and 78.2),
-# the slowest unit 14.5 instead of 15.3. The sizes keep every unit under about 15 CPU s.
+# the slowest unit 14.5 instead of 15.3. Then the stage's tests from batches of 8 to 12 (7 units
+# instead of 12, each of which paid about 2 CPU s for the stage's and the fixtures' headers): 90.2
+# and 90.1 CPU s to 62.3 and 67.4, against 77.9, 70.1, 70.8 and 75.1 in batches of 10 (their units
+# alone, alternated at -j3), the slowest unit 10.5 and 12.1 instead of 10.7 and 10.3. The sizes
+# keep every unit under about 15 CPU s.
 set(KOBBLE_BATCH_SIZES kobble_render=24 kobble_render_tests=8 kobble_scene=16 kobble_scene_tests=8
     kobble_helpers=16 kobble_helpers_tests=11 kobble_platform=16 kobble_platform_tests=8
-    kobble_stage=16 kobble_stage_tests=8 kobble=3)
+    kobble_stage=16 kobble_stage_tests=12 kobble=3)
 # In the sanitizer stage the batches of these libraries were small (1.6 to 8 CPU s), each paying
 # again for the headers and instantiations they share, so there they batch more. Before and after,
 # alternated at -j3 on a busy machine: the core's three 8.0, 7.4, 10.1 and 7.8 CPU s, now one of
@@ -438,17 +442,21 @@ function(kobble_test_fixtures module)
   endif()
 endfunction()
 
-# The fixtures a module's test binary keeps for itself (tests/<module>/fixtures/, in no fixtures
-# library) compile alone (kobble_test_binary); this batches them together instead, for fixtures that
-# parse much the same headers. EXCEPT names a pattern of files that still compile alone.
+# The fixtures a module's test binary keeps for itself (tests/<module>/fixtures/ and the fixtures/
+# folders below it, in no fixtures library) compile alone (kobble_test_binary); this batches them
+# instead, for fixtures that parse much the same headers, with the tests of their folders or, with
+# APART, in one unit of their own. EXCEPT names a pattern of files that still compile alone.
 function(kobble_batched_own_fixtures module)
-  cmake_parse_arguments(ARG "" "EXCEPT" "" ${ARGN})
+  cmake_parse_arguments(ARG "APART" "EXCEPT" "" ${ARGN})
   get_target_property(sources kobble_${module}_tests SOURCES)
-  list(FILTER sources INCLUDE REGEX "/tests/${module}/fixtures/.*\\.cpp$")
+  list(FILTER sources INCLUDE REGEX "/tests/${module}/(.+/)?fixtures/[^/]*\\.cpp$")
   if(ARG_EXCEPT)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCEPT}")
   endif()
   set_source_files_properties(${sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION OFF)
+  if(ARG_APART)
+    set_source_files_properties(${sources} PROPERTIES UNITY_GROUP own_fixtures)
+  endif()
 endfunction()
 
 # One static library per module: every .cpp under src/<module>/ is part of it,
