@@ -371,6 +371,38 @@ std::optional<QRect> colourBounds(const QImage& shot, QRgb colour) {
     return bounds.isNull() ? std::nullopt : std::optional(bounds);
 }
 
+// The patches of `colour` in `shot` wider than `minWidth`: each group of touching pixels of exactly
+// that colour, read every second pixel as colourBounds reads them.
+std::vector<QRect> colourPatches(const QImage& shot, QRgb colour, int minWidth) {
+    const int columns = (shot.width() + 1) / 2, rows = (shot.height() + 1) / 2;
+    std::vector<char> seen(std::size_t(columns) * rows, 0);
+    const auto at = [&](int c, int r) { return std::size_t(r) * columns + c; };
+    std::vector<QRect> patches;
+    std::vector<QPoint> todo;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            if (seen[at(c, r)] || shot.pixel(2 * c, 2 * r) != colour) continue;
+            QRect patch;
+            seen[at(c, r)] = 1;
+            todo.assign(1, QPoint(c, r));
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                patch |= QRect(2 * p.x(), 2 * p.y(), 2, 2);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (q.x() < 0 || q.y() < 0 || q.x() >= columns || q.y() >= rows || seen[at(q.x(), q.y())]) continue;
+                        if (shot.pixel(2 * q.x(), 2 * q.y()) != colour) continue;
+                        seen[at(q.x(), q.y())] = 1;
+                        todo.push_back(q);
+                    }
+            }
+            if (patch.width() > minWidth) patches.push_back(patch);
+        }
+    return patches;
+}
+
 // Text another program copied: the hold hot key gives it to a pet, which carries it over its head;
 // a right click on what it carries opens its menu, and "Copy it back to the clipboard" puts the
 // text back where the other program reads it.
@@ -385,9 +417,11 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     ASSERT_TRUE(copier.ready());
     // What the pet holds: a text's paper sheet, in its own colour.
     const QRgb sheetFill = 0xffFAF8F2;
+    // The widest sheet in view: where two pets hold copies, a click between them would find neither.
     const auto holder = [&](const QImage& shot) -> std::optional<QRect> {
-        const auto sheet = colourBounds(shot, sheetFill);
-        return sheet && sheet->width() > 30 ? sheet : std::nullopt;
+        const auto found = colourPatches(shot, sheetFill, 30);
+        if (found.empty()) return std::nullopt;
+        return *std::ranges::max_element(found, {}, &QRect::width);
     };
     // The hot key may come before Kobble's grab of it is in place: it is pressed again until a pet holds.
     ASSERT_TRUE(pollUntil(
@@ -411,7 +445,10 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         return text;
     };
     // A press of the hot key that seemed lost may have given a second pet a copy: the sheet given
-    // back is the one that goes, counted against what was held when it was clicked.
+    // back is the one that goes, counted against what was held when it was clicked. The paper that
+    // stays can show more of itself than it did then (upright after a tilt, or out from behind a
+    // pet), so one sheet fewer shows it as well as less paper does.
+    const auto sheets = [&](const QImage& shot) { return colourPatches(shot, sheetFill, 30).size(); };
     const auto sheetPixels = [&](const QImage& shot) {
         int count = 0;
         for (int y = 0; y < shot.height(); y += 2)
@@ -419,11 +456,13 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         return count;
     };
     int held = 0;
+    std::size_t sheetsHeld = 0;
     const auto giveBack = [&] {
         const QImage seen = desktop->screenshot();
         const auto sheet = holder(seen);
         if (!sheet) return ++misses["nothing held in view"], false;
         held = sheetPixels(seen);
+        sheetsHeld = sheets(seen);
         const QPoint at = sheet->center();
         // The overlay takes the pointer once it is over a pet or what one holds.
         if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
@@ -469,8 +508,9 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     int left = held;
     EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) {
         left = sheetPixels(shot);
-        return left < held * 3 / 4;
-    })) << "the pet carries it no more: " << left << " of " << held << " points of paper still show\n"
+        return left < held * 3 / 4 || sheets(shot) < sheetsHeld;
+    })) << "the pet carries it no more: " << left << " of " << held << " points of paper still show, in "
+        << sheets(desktop->screenshot()) << " of " << sheetsHeld << " sheets\n"
         << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
