@@ -164,6 +164,50 @@ function(kobble_json_precompiled)
   endforeach()
 endfunction()
 
+# In a target that does not precompile the JSON library, its sources that include it (the record
+# codecs, the JSON readers) compile in batches of their own, so the library's headers and the
+# parser they instantiate are paid in those units only, not in each folder's batch that holds a
+# codec. They share out evenly over as few batches of at most SIZE (the target's batch size unless
+# given) as hold them. A source is seen here when the target is configured: one that comes to
+# include the library later still builds, in its folder's batch, until CMake runs again. The
+# sanitizer stage keeps the batches it was measured with.
+function(kobble_json_batches)
+  cmake_parse_arguments(ARG "" "SIZE" "" ${ARGN})
+  if(KOBBLE_SANITIZE_INPUT_ONLY)
+    return()
+  endif()
+  foreach(target ${ARG_UNPARSED_ARGUMENTS})
+    if(NOT TARGET ${target})
+      continue()
+    endif()
+    set(size ${ARG_SIZE})
+    if(NOT size)
+      get_target_property(size ${target} KOBBLE_BATCH_SIZE)
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    set(readers)
+    foreach(source ${sources})
+      get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
+      if(alone OR NOT source MATCHES "\\.cpp$")
+        continue()
+      endif()
+      file(STRINGS ${source} json LIMIT_COUNT 1
+           REGEX "^#include (\"core/codec/Json\\.hpp\"|<nlohmann/json\\.hpp>)")
+      if(json)
+        list(APPEND readers ${source})
+      endif()
+    endforeach()
+    list(LENGTH readers count)
+    math(EXPR batches "(${count} + ${size} - 1) / ${size}")
+    set(index 0)
+    foreach(source ${readers})
+      math(EXPR batch "${index} * ${batches} / ${count}")
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP json_${batch})
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+endfunction()
+
 # Qt's headers a module's units include most, directly or through our headers: every unit of the
 # app, the stage and below reaches QImage through the scene's types, and the views and the desktop's
 # services reach Qt Quick and D-Bus. A module that names one of these sets precompiles it with the

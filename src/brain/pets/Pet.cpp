@@ -37,6 +37,10 @@ bool Pet::has(std::string_view trait) const {
     return std::ranges::find(traits, trait) != traits.end();
 }
 
+bool Pet::hasAny(std::initializer_list<std::string_view> anyOf) const {
+    return std::ranges::any_of(anyOf, [&](std::string_view trait) { return has(trait); });
+}
+
 bool Pet::hasLearned(LearnedID learnedID) const {
     return std::ranges::any_of(learned, [&](const LearnedTrait& t) { return t.id == learnedID; });
 }

@@ -12,6 +12,7 @@
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,6 +66,7 @@ struct Pet {
                     core::Date now);
 
     bool has(std::string_view trait) const;
+    bool hasAny(std::initializer_list<std::string_view> anyOf) const;
     bool hasLearned(LearnedID learnedID) const;
     // Dramatic pets, and independent ones that hold grudges, can move out into their box.
     bool canMoveOut() const;

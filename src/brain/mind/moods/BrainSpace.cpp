@@ -17,19 +17,13 @@ constexpr double shortestSpell = 40; // minutes
 constexpr double spellSpread = 70;   // minutes
 constexpr double respectAffinity = 20;
 
-bool hasAny(const Pet& pet, std::initializer_list<std::string_view> ids) {
-    return std::ranges::any_of(ids, [&](std::string_view id) {
-        return std::ranges::find(pet.traits, id) != pet.traits.end();
-    });
-}
-
 // How much likelier than most this pet is to want a quiet hour.
 double spaceWeight(const Pet& pet) {
-    double weight = hasAny(pet, {"moody"}) ? 3 : 1;
-    if (hasAny(pet, {"independent"})) weight *= 2;
-    if (hasAny(pet, {"shy", "anxious"})) weight *= 1.7;
-    if (hasAny(pet, {"oddball", "sleepy"})) weight *= 1.3;
-    if (hasAny(pet, {"friendly", "playful", "loud"})) weight *= 0.5;
+    double weight = pet.has("moody") ? 3 : 1;
+    if (pet.has("independent")) weight *= 2;
+    if (pet.hasAny({"shy", "anxious"})) weight *= 1.7;
+    if (pet.hasAny({"oddball", "sleepy"})) weight *= 1.3;
+    if (pet.hasAny({"friendly", "playful", "loud"})) weight *= 0.5;
     return weight;
 }
 

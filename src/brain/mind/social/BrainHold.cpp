@@ -11,10 +11,6 @@ constexpr double mostOdds = 0.92;
 constexpr double beefOdds = 0.05;
 constexpr double tiredEnergy = 30;
 
-bool hasAny(const Pet& pet, std::initializer_list<std::string_view> ids) {
-    return std::ranges::any_of(pet.traits, [&](const std::string& t) { return std::ranges::find(ids, t) != ids.end(); });
-}
-
 } // namespace
 
 double Brain::holdOdds(const core::Uuid& asker, const core::Uuid& helperID) const {
@@ -23,10 +19,10 @@ double Brain::holdOdds(const core::Uuid& asker, const core::Uuid& helperID) cons
     const double fromHelper = household.affinity(helperID, asker);
     const double fromAsker = household.affinity(asker, helperID);
     double odds = (0.75 * fromHelper + 0.25 * fromAsker) / 100 * 0.6 + 0.35;
-    if (hasAny(*helper, {"friendly"})) odds += 0.18;
-    if (hasAny(*helper, {"loyal", "peacemaker"})) odds += 0.1;
-    if (hasAny(*helper, {"independent", "sleepy"})) odds -= 0.12;
-    if (hasAny(*helper, {"proud", "judgy", "moody"})) odds -= 0.1;
+    if (helper->has("friendly")) odds += 0.18;
+    if (helper->hasAny({"loyal", "peacemaker"})) odds += 0.1;
+    if (helper->hasAny({"independent", "sleepy"})) odds -= 0.12;
+    if (helper->hasAny({"proud", "judgy", "moody"})) odds -= 0.1;
     if (helper->energy < tiredEnergy) odds -= 0.1;
     if (avoids(asker, helperID)) odds *= 0.25;
     if (label(asker, helperID) == RelationshipLabel::beef) odds = std::min(odds, beefOdds);
