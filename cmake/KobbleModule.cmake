@@ -147,6 +147,16 @@ function(kobble_precompiled_more target)
   set_property(TARGET ${target} APPEND PROPERTY KOBBLE_PRECOMPILED_HEADERS ${ARGN})
 endfunction()
 
+# Headers taken out of a target's precompiled header, for those that none of its units reaches
+# (the tests' GoogleTest mocks where no test mocks).
+function(kobble_precompiled_less target)
+  if(TARGET ${target})
+    get_target_property(headers ${target} KOBBLE_PRECOMPILED_HEADERS)
+    list(REMOVE_ITEM headers ${ARGN})
+    set_target_properties(${target} PROPERTIES KOBBLE_PRECOMPILED_HEADERS "${headers}")
+  endif()
+endfunction()
+
 # The JSON library, which the record codecs' sources reach through core/codec/Json.hpp, joins the
 # precompiled header only of the targets most of whose units reach it. A unit that loads it pays
 # about 0.9 CPU s at its end even when it uses none of it: GCC instantiates there the templates its
