@@ -132,6 +132,10 @@ endfunction()
 # once, into a precompiled header, instead of once per batch (kobble_share_precompiled builds it).
 set(KOBBLE_COMMON_HEADERS <algorithm> <array> <expected> <functional> <map> <memory> <optional>
     <string> <string_view> <vector>)
+# In the sanitizer stage every unit also sees the string classes declared compiled in the core.
+if(KOBBLE_SANITIZE_INPUT_ONLY)
+  list(APPEND KOBBLE_COMMON_HEADERS ${PROJECT_SOURCE_DIR}/src/core/StringInstances.hpp)
+endif()
 function(kobble_precompiled target)
   set_property(GLOBAL APPEND PROPERTY KOBBLE_PRECOMPILED_TARGETS ${target})
   get_property(here DIRECTORY PROPERTY KOBBLE_PRECOMPILED_HERE)
@@ -568,7 +572,10 @@ function(kobble_unsanitized module)
   set_target_properties(${target} ${target}_unsanitized PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   get_target_property(deps ${target} LINK_LIBRARIES)
   target_link_libraries(${target}_unsanitized PRIVATE ${deps})
-  target_compile_options(${target}_unsanitized PRIVATE -O1 -fno-sanitize=all)
+  # They see the string classes declared compiled too, so that no plain copy of a member of theirs
+  # stands in for the instrumented one at the link.
+  target_compile_options(${target}_unsanitized PRIVATE -O1 -fno-sanitize=all
+    -include ${PROJECT_SOURCE_DIR}/src/core/StringInstances.hpp)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_unsanitized>)
 endfunction()
 
