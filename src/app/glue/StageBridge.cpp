@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <cmath>
 #include <utility>

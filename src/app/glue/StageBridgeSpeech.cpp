@@ -2,6 +2,7 @@
 
 #include "app/model/AppModel.hpp"
 #include "dialogue/DialogueService.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageMoments.hpp"
 

@@ -4,6 +4,7 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageMoments.hpp"
 
 #include <random>

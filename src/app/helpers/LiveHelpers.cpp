@@ -8,6 +8,7 @@
 #include "core/Log.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "persistence/database/AppDatabase.hpp"
+#include "signals/SignalEvent.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include "app/dates/CivilDay.hpp"
 #include "brain/mind/Brain.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 namespace kobble::app {

@@ -3,6 +3,7 @@
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
 #include "persistence/database/AppDatabase.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <QLineF>
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "app/life/LiveLife.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
 

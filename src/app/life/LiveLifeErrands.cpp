@@ -4,6 +4,7 @@
 #include "brain/travel/Travel.hpp"
 #include "content/text/Localization.hpp"
 #include "helpers/options/DateTexts.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 

@@ -5,6 +5,7 @@
 #include "brain/travel/Travel.hpp"
 #include "brain/travel/TravelInputs.hpp"
 #include "content/text/Localization.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 

@@ -9,6 +9,7 @@
 #include "episodes/engine/EngineEvent.hpp"
 #include "episodes/engine/EngineInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
 

@@ -2,6 +2,8 @@
 
 #include "app/model/AppModel.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 

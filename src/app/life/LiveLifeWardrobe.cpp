@@ -4,6 +4,7 @@
 #include "brain/belongings/Wardrobe.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <utility>
 

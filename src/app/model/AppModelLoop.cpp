@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 

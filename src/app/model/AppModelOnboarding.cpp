@@ -6,6 +6,7 @@
 #include "content/catalogs/helpers/FeedPresets.hpp"
 #include "core/codec/Json.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 
 #include <unicode/locid.h>
 

@@ -1,6 +1,7 @@
 #include "app/model/AppModel.hpp"
 
 #include "app/permissions/Permissions.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 

@@ -2,6 +2,7 @@
 
 #include "brain/mind/days/ActivitySample.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <string_view>
 #include <utility>

@@ -3,6 +3,8 @@
 #include "app/settings/SettingsForStage.hpp"
 #include "app/settings/SettingsReactions.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "signals/SourceConfig.hpp"
 
 #include <algorithm>
 #include <set>

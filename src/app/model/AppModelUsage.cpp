@@ -3,6 +3,7 @@
 #include "brain/mind/days/ActivitySample.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <string>
 #include <utility>

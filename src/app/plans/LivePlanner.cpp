@@ -4,6 +4,7 @@
 #include "core/Log.hpp"
 #include "helpers/plans/PlannerSignals.hpp"
 #include "persistence/database/AppDatabase.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 

@@ -1,6 +1,7 @@
 #include "app/scores/HubScores.hpp"
 
 #include "app/services/SignalHub.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 #include <algorithm>
 #include <string_view>

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "brain/life/justice/PetCase.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
-
-#include <optional>
 #include "core/Uuid.hpp"
 
+#include <optional>
 #include <string>
+
+namespace kobble::brain {
+struct PetCase;
+}
 
 namespace kobble::app {
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/Uuid.hpp"
-#include "stage/types/StagePet.hpp"
 
 #include <optional>
+
+namespace kobble::stage {
+struct StagePet;
+}
 
 namespace kobble::app {
 
@@ -14,7 +17,7 @@ public:
     virtual ~Deliveries();
     virtual void mailboxTick() {}
     // The pet arriving with a special delivery, while one is on its way.
-    virtual std::optional<stage::StagePet> deliveryGuestPet() const { return std::nullopt; }
+    virtual std::optional<stage::StagePet> deliveryGuestPet() const;
     // True when the click belonged to a special delivery and was handled there.
     virtual bool deliveryClicked(const core::Uuid& /*pet*/) { return false; }
 };

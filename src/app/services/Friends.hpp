@@ -2,9 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
-#include "content/catalogs/pets/StrayCatalog.hpp"
 #include "scene/views/menus/PetMenu.hpp"
-#include "stage/types/StagePet.hpp"
 
 #include <functional>
 #include <map>
@@ -12,6 +10,13 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace kobble::content {
+struct StrayDefinition;
+}
+namespace kobble::stage {
+struct StagePet;
+}
 
 namespace kobble::app {
 
@@ -84,7 +89,7 @@ public:
 
     virtual void refreshBadgeSlots() {}
     virtual HouseholdBadge badge(const std::string& /*household*/, const std::string& /*name*/) const { return {}; }
-    virtual std::optional<stage::StagePet> nearbyCourierPet() const { return std::nullopt; }
+    virtual std::optional<stage::StagePet> nearbyCourierPet() const;
     virtual std::optional<scene::PetMenu> guestMenu(const core::Uuid& /*guest*/, const Visit&) { return std::nullopt; }
     virtual std::optional<scene::PetMenu> strayMenu(const core::Uuid& /*guest*/, const content::StrayDefinition&) {
         return std::nullopt;

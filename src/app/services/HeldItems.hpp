@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/held/HeldItem.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenu.hpp"
-#include "stage/held/HeldDragOut.hpp"
 
 #include <optional>
 #include <string>
@@ -14,8 +12,13 @@ namespace kobble::signals {
 struct SignalEvent;
 struct SignalSnapshot;
 }
+namespace kobble::stage {
+struct HeldDragItems;
+}
 
 namespace kobble::app {
+
+struct HeldItem;
 
 // Things pets hold for the user: what was copied, a note. The do-nothing object holds nothing, so
 // menus show no rows for it.
@@ -28,7 +31,7 @@ public:
     // A double click on what the pet holds.
     virtual void stageHeldOpen(const core::Uuid& /*pet*/) {}
     // What dragging the pet's held thing out gives; none: nothing to drag.
-    virtual std::optional<stage::HeldDragItems> stageHeldDragItems(const core::Uuid&) { return std::nullopt; }
+    virtual std::optional<stage::HeldDragItems> stageHeldDragItems(const core::Uuid&);
     // The drag ended; a program that took the drop has the thing now.
     virtual void stageHeldDragEnded(const core::Uuid& /*pet*/, bool /*accepted*/) {}
     // Whether the pet holds something for the user.
@@ -52,7 +55,7 @@ public:
     virtual void heldTick(core::Date /*now*/) {}
 
     // What the pets hold now, in the order they took it.
-    virtual std::vector<HeldItem> heldItems() const { return {}; }
+    virtual std::vector<HeldItem> heldItems() const;
     // Files and links open and the pet keeps holding them; files show in the file manager; the pet
     // drops the item without giving it back.
     virtual void openHeld(const core::Uuid& /*held*/) {}

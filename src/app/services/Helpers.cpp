@@ -1,8 +1,16 @@
 #include "app/services/Helpers.hpp"
 
 #include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "signals/SourceConfig.hpp"
 
 namespace kobble::app {
+
+signals::SourceConfig Helpers::sourceConfig() const { return {}; }
+
+helpers::HelperPreferences Helpers::preferences() const { return {}; }
+
+void Helpers::setPreferences(helpers::HelperPreferences /*preferences*/) {}
 
 const content::HelperCatalog& Helpers::catalog() const {
     static const content::HelperCatalog none;

@@ -2,11 +2,8 @@
 
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
-#include "helpers/prefs/HelperPreferences.hpp"
 #include "helpers/state/HelperState.hpp"
 #include "signals/SignalKinds.hpp"
-#include "signals/SourceConfig.hpp"
-#include "signals/payload/AgentUpdate.hpp"
 
 #include <map>
 #include <optional>
@@ -21,6 +18,11 @@ struct HelperCatalog;
 }
 namespace kobble::helpers {
 struct HelperAlert;
+struct HelperPreferences;
+}
+namespace kobble::signals {
+struct AgentUpdate;
+struct SourceConfig;
 }
 
 namespace kobble::app {
@@ -41,7 +43,7 @@ public:
     // The signal kinds that the rules of the switched-on helpers read.
     virtual signals::SignalKinds neededSources() const { return {}; }
     // What the switched-on helpers' options tell the sources (folders, feeds, sites, endpoints).
-    virtual signals::SourceConfig sourceConfig() const { return {}; }
+    virtual signals::SourceConfig sourceConfig() const;
     // Whether the user has the helper with this id switched on.
     virtual bool isOn(std::string_view /*helperId*/) const { return false; }
     // Why a helper that asks the program's own service stays quiet: none is set up. None otherwise.
@@ -65,8 +67,8 @@ public:
     virtual void setUsageToday(const std::vector<std::pair<std::string, double>>& /*top*/) {}
 
     // The user's helper set-up; a new one is stored and the sources follow it.
-    virtual helpers::HelperPreferences preferences() const { return {}; }
-    virtual void setPreferences(helpers::HelperPreferences /*preferences*/) {}
+    virtual helpers::HelperPreferences preferences() const;
+    virtual void setPreferences(helpers::HelperPreferences /*preferences*/);
 
     // What became of a delivered alert: its card closed, it could not be shown now and goes back
     // in line, or the user asked for it again later (false for an action that is not a snooze).

@@ -2,13 +2,16 @@
 
 #include "brain/household/Memory.hpp"
 #include "core/Uuid.hpp"
-#include "episodes/record/Episode.hpp"
-#include "helpers/alerts/HelperAlert.hpp"
+#include "episodes/engine/EngineFwd.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace kobble::helpers {
+struct HelperAlert;
+}
 
 namespace kobble::app {
 

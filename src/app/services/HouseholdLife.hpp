@@ -2,17 +2,13 @@
 
 #include "brain/household/ComfortDrama.hpp"
 #include "brain/household/TodayChip.hpp"
-#include "brain/life/group/Post.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
-#include "brain/pets/Pet.hpp"
 #include "brain/travel/GreatFarewellBlock.hpp"
-#include "content/catalogs/wardrobe/CosmeticCatalog.hpp"
-#include "content/household/Belonging.hpp"
 #include "core/Uuid.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/time/Date.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
-#include "signals/SignalSnapshot.hpp"
 
 #include <array>
 #include <expected>
@@ -21,6 +17,17 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace kobble::brain {
+struct Post;
+}
+namespace kobble::content {
+struct Belonging;
+struct JobOutfit;
+}
+namespace kobble::signals {
+struct SignalSnapshot;
+}
 
 namespace kobble::app {
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "brain/household/Memory.hpp"
-#include "brain/life/justice/PetCase.hpp"
-#include "brain/pets/Pet.hpp"
+#include "brain/mind/BrainFwd.hpp"
 #include "core/Uuid.hpp"
 
 #include <map>
@@ -10,7 +9,7 @@
 #include <string>
 
 namespace kobble::brain {
-class Brain;
+struct PetCase;
 }
 
 namespace kobble::app {
@@ -21,7 +20,7 @@ class Justice {
 public:
     virtual ~Justice();
     // The officer with this id as a temporary pet, while its crew is out.
-    virtual std::optional<brain::Pet> crewOfficer(const core::Uuid& /*id*/) const { return std::nullopt; }
+    virtual std::optional<brain::Pet> crewOfficer(const core::Uuid& /*id*/) const;
     // Officer id to "Officer {name}", "Pilot {name}" or "Judge {name}".
     virtual std::map<core::Uuid, std::string> crewNames() const { return {}; }
     // "Miso reported Pip for the scarf. Pip gets a time-out.": the statement and the outcome.

@@ -34,6 +34,9 @@ namespace kobble::app {
 // What the model is composed from: the one list of its services. Each member is an interface; the
 // program passes the real ones where they exist, and every other member holds the interface's own
 // object, which does nothing.
+// Every unit of the app reaches this list through the model, so the interfaces name the records
+// they pass by reference, declared only, and a do-nothing body that returns one whole is defined
+// in the interface's .cpp: a unit includes the records it reads itself.
 struct Services {
     Service<SignalHub> hub;
     Service<StageGlue> stage;

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "signals/SignalEvent.hpp"
 #include "signals/SignalKinds.hpp"
-#include "signals/SignalSnapshot.hpp"
-#include "signals/SourceConfig.hpp"
 #include "signals/hub/HubHandle.hpp"
-#include "signals/payload/AgentUpdate.hpp"
-#include "signals/payload/CommandFinished.hpp"
-#include "signals/payload/SayRequest.hpp"
 
 #include <functional>
 #include <vector>
+
+namespace kobble::signals {
+struct AgentUpdate;
+struct CommandFinished;
+struct SayRequest;
+struct SourceConfig;
+struct VolumeInfo;
+}
 
 namespace kobble::app {
 
@@ -22,7 +24,7 @@ using signals::SignalSnapshot;
 class SignalHub {
 public:
     virtual ~SignalHub();
-    virtual SignalSnapshot snapshot() const { return {}; }
+    virtual SignalSnapshot snapshot() const;
     // The kinds whose sources must run, with the settings they read; the others stop.
     virtual void setNeeded(signals::SignalKinds /*kinds*/, const signals::SourceConfig& /*config*/) {}
     // The kinds whose sources run now.
@@ -40,7 +42,7 @@ public:
     // the last given.
     virtual void listen(std::function<void()> /*changed*/) {}
     // The events that came since the last call, oldest first.
-    virtual std::vector<signals::SignalEvent> takeEvents() { return {}; }
+    virtual std::vector<signals::SignalEvent> takeEvents();
     // The model's own writers (the school planner's signals) change the snapshot here.
     virtual void update(const signals::SnapshotMutation& /*mutation*/) {}
     // Unmounts and ejects a listed volume; false when it did not go. No source ejects yet.

@@ -8,15 +8,9 @@
 #include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
-#include "render/look/PetLook.hpp"
-#include "scene/views/island/NotchIslandModel.hpp"
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/hooks/StageStations.hpp"
-#include "stage/types/BelongingProp.hpp"
-#include "stage/types/FarewellScript.hpp"
-#include "stage/held/HeldProp.hpp"
 #include "stage/types/HideReason.hpp"
-#include "stage/types/StageSettings.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +19,19 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace kobble::render {
+struct PetLook;
+}
+namespace kobble::scene {
+struct NotchIslandModel;
+}
+namespace kobble::stage {
+struct BelongingProp;
+struct FarewellScript;
+struct HeldProp;
+struct StageSettings;
+}
 
 namespace kobble::app {
 
@@ -111,7 +118,7 @@ public:
     virtual bool hasNotch() const { return false; }
     virtual void setIsland(const std::optional<scene::NotchIslandModel>& /*model*/) {}
     // How the stage draws this pet of the household; none without a stage.
-    virtual std::optional<render::PetLook> look(const core::Uuid& /*pet*/) const { return std::nullopt; }
+    virtual std::optional<render::PetLook> look(const core::Uuid& /*pet*/) const;
     virtual void setHidden(bool /*hidden*/, stage::HideReason /*reason*/) {}
     // Asks for the first-run hint over `pet`; the stage decides whether it shows.
     virtual void showHint(const core::Uuid& /*pet*/) {}

@@ -1,53 +1,14 @@
 #pragma once
 
-#include "app/services/Opps.hpp"
 #include "content/household/OppKind.hpp"
-#include "stage/types/StagePet.hpp"
 
 #include <optional>
-#include <set>
-#include <string>
-#include <vector>
 
 namespace kobble::app {
 
-// The visitor's trick; its id is the name the brain's visit record keeps.
-enum class OppTrick { snack, ledge, paws, chase, spot, imposter };
+struct OppPlan;
+
 enum class OppResponse { shoo, spray, callEveryone };
-
-// A visit as handed to the stage.
-struct OppPlan {
-    content::OppKind kind = content::OppKind::lion;
-    OppTrick trick = OppTrick::snack;
-    std::optional<core::Uuid> target;
-    std::set<core::Uuid> brave;
-    std::set<core::Uuid> timid;
-    std::optional<std::string> arriveLine, leaveLine, shooedLine;
-    std::optional<std::string> kit;
-    std::optional<stage::StagePet> disguise;
-    std::optional<std::string> revealLine;
-    std::optional<OppScarePlan> scare;
-};
-
-struct OppScareSummary {
-    std::vector<brain::OppRolePlan> roles;
-    brain::PoliceResponse police = brain::PoliceResponse::notCalled;
-    std::vector<core::Uuid> rescuers;
-    std::vector<core::Uuid> victims;
-    std::vector<content::OppKind> companions;
-};
-
-// How a visit ended, as the stage reports it.
-struct OppResult {
-    content::OppKind kind = content::OppKind::lion;
-    OppTrick trick = OppTrick::snack;
-    std::optional<core::Uuid> victim;
-    std::vector<core::Uuid> stoodUp;
-    std::vector<core::Uuid> ran;
-    std::string outcome; // "left", "teamedUp", "shooed", "sprayed", or a word only passed on
-    std::optional<std::string> disguise;
-    std::optional<OppScareSummary> scare;
-};
 
 // Visitors on the stage. Not built yet: the stage accepts no visitor, so none is ever on screen
 // and there is nothing to answer.
@@ -62,8 +23,3 @@ public:
 };
 
 } // namespace kobble::app
-
-template <>
-struct kobble::core::EnumIds<kobble::app::OppTrick> {
-    static constexpr std::array<std::string_view, 6> ids{"snack", "ledge", "paws", "chase", "spot", "imposter"};
-};

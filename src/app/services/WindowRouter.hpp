@@ -2,14 +2,19 @@
 
 #include "app/services/Question.hpp"
 #include "core/Uuid.hpp"
-#include "audio/reels/MomentReel.hpp"
-#include "episodes/record/Episode.hpp"
-#include "stage/replay/StageMoment.hpp"
+#include "episodes/engine/EngineFwd.hpp"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace kobble::audio {
+class MomentReel;
+}
+namespace kobble::stage {
+struct StageMoment;
+}
 
 namespace kobble::app {
 

@@ -5,6 +5,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "signals/SnapshotText.hpp"
 
 #include <unicode/listformatter.h>

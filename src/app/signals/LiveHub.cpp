@@ -1,5 +1,7 @@
 #include "app/signals/LiveHub.hpp"
 
+#include "signals/SignalEvent.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "signals/SignalSource.hpp"
 
 #include <chrono>

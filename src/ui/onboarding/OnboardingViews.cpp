@@ -3,6 +3,7 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "ui/onboarding/StarterPortraits.hpp"
 #include "ui/onboarding/TrickPictures.hpp"
 #include "ui/router/SettingsTab.hpp"

@@ -3,6 +3,7 @@
 #include "brain/pets/Kind.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "app/glue/life/DropIns.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
+#include "app/services/OppPlan.hpp"
 #include "app/services/StageOpps.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/LineRequest.hpp"

@@ -6,6 +6,7 @@
 #include "app/services/StageGlue.hpp"
 #include "app/services/WindowRouter.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {
 

@@ -7,6 +7,7 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "ui/home/cards/ShowNights.hpp"
 #include "ui/kit/Components.hpp"
 

@@ -1,0 +1,9 @@
+#include "app/services/Friends.hpp"
+
+#include "stage/types/StagePet.hpp"
+
+namespace kobble::app {
+
+std::optional<stage::StagePet> Friends::nearbyCourierPet() const { return std::nullopt; }
+
+} // namespace kobble::app
