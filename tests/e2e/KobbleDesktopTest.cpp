@@ -423,11 +423,20 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         if (found.empty()) return std::nullopt;
         return *std::ranges::max_element(found, {}, &QRect::width);
     };
-    // The hot key may come before Kobble's grab of it is in place: it is pressed again until a pet holds.
+    // The paper in view, read every second pixel.
+    const auto sheetPixels = [&](const QImage& shot) {
+        int count = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == sheetFill;
+        return count;
+    };
+    // The hot key may come before Kobble's grab of it is in place: it is pressed again until a pet
+    // holds. Any paper in view counts, a sheet at the screen's edge too: pressed again, the key would
+    // give a second pet a copy.
     ASSERT_TRUE(pollUntil(
         [&] {
             xdotool({"key", "ctrl+alt+c"});
-            return waitForScreen("hold-2-carried", [&](const QImage& shot) { return holder(shot).has_value(); }, 10);
+            return waitForScreen("hold-2-carried", [&](const QImage& shot) { return sheetPixels(shot) > 0; }, 10);
         },
         4 * startSeconds))
         << kobble.session.output();
@@ -449,12 +458,6 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     // stays can show more of itself than it did then (upright after a tilt, or out from behind a
     // pet), so one sheet fewer shows it as well as less paper does.
     const auto sheets = [&](const QImage& shot) { return colourPatches(shot, sheetFill, 30).size(); };
-    const auto sheetPixels = [&](const QImage& shot) {
-        int count = 0;
-        for (int y = 0; y < shot.height(); y += 2)
-            for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == sheetFill;
-        return count;
-    };
     int held = 0;
     std::size_t sheetsHeld = 0;
     const auto giveBack = [&] {
