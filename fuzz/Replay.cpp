@@ -1,7 +1,9 @@
 // Runs a harness over files instead of a fuzzing engine, so every harness builds with any compiler
-// and CI replays the checked-in corpus: `kobble_fuzz_<target> [-timeout=N] FILE_OR_FOLDER...`.
+// and CI replays the checked-in corpus: `kobble_fuzz_replay HARNESS [-timeout=N] FILE_OR_FOLDER...`.
 // Each folder is read in name order; an input that runs longer than the timeout (seconds, 10 by
 // default) aborts like a crash, as it would under libFuzzer.
+
+#include "ReplayHarnesses.hpp"
 
 #include <algorithm>
 #include <csignal>
@@ -16,8 +18,6 @@
 #include <string_view>
 #include <unistd.h>
 #include <vector>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -51,12 +51,27 @@ std::vector<fs::path> inputsOf(const std::vector<fs::path>& arguments) {
     return inputs;
 }
 
+const kobble::fuzz::Harness* harnessNamed(std::string_view name) {
+    const auto harnesses = kobble::fuzz::replayHarnesses();
+    const auto found = std::ranges::find(harnesses, name, &kobble::fuzz::Harness::name);
+    return found == harnesses.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const kobble::fuzz::Harness* harness = argc > 1 ? harnessNamed(argv[1]) : nullptr;
+    if (harness == nullptr) {
+        std::fprintf(stderr, "Name the harness to replay first:");
+        for (const kobble::fuzz::Harness& known : kobble::fuzz::replayHarnesses()) {
+            std::fprintf(stderr, " %.*s", static_cast<int>(known.name.size()), known.name.data());
+        }
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
     unsigned timeout = 10;
     std::vector<fs::path> arguments;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.starts_with("-timeout=")) {
             timeout = static_cast<unsigned>(std::strtoul(argv[i] + 9, nullptr, 10));
@@ -81,7 +96,7 @@ int main(int argc, char** argv) {
         // Named first, so a crash's report follows the input that caused it.
         std::fprintf(stderr, "Running: %s\n", currentInput);
         alarm(timeout);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        harness->run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         alarm(0);
     }
     std::printf("Replayed %zu inputs.\n", inputs.size());
