@@ -27,10 +27,10 @@ Result<void> AppDatabase::snapshot(const std::filesystem::path& target) {
 namespace {
 
 [[nodiscard]] Result<void> sealCopy(const std::filesystem::path& plain, const std::filesystem::path& sealedPath,
-                      std::string_view password) {
+                      std::string_view password, std::uint32_t rounds) {
     auto bytes = detail::readFile(plain, Backups::maximumBackupBytes);
     if (!bytes) return std::unexpected(std::move(bytes.error()));
-    auto sealed = Sealed::seal(*bytes, password, Sealed::rounds);
+    auto sealed = Sealed::seal(*bytes, password, rounds);
     if (!sealed) return std::unexpected(StoreError(sealed.error()));
     return detail::writePrivateFile(sealedPath, *sealed);
 }
@@ -38,10 +38,15 @@ namespace {
 } // namespace
 
 Result<void> AppDatabase::sealedSnapshot(const std::filesystem::path& target, std::string_view password) {
+    return sealedSnapshot(target, password, Sealed::rounds);
+}
+
+Result<void> AppDatabase::sealedSnapshot(const std::filesystem::path& target, std::string_view password,
+                                         std::uint32_t rounds) {
     const auto plain = detail::siblingPath(target, ".sealing-", ".sqlite");
     const auto sealedPath = detail::siblingPath(target, ".sealed-", "");
     auto written = snapshot(plain);
-    if (written) written = sealCopy(plain, sealedPath, password);
+    if (written) written = sealCopy(plain, sealedPath, password, rounds);
     if (written) written = Backups::atomicRename(sealedPath, target);
     // The plain copy never outlives the call.
     Backups::removeTemporaryDatabase(plain);

@@ -147,6 +147,10 @@ public:
     [[nodiscard]] Result<void> snapshot(const std::filesystem::path& target);
     // The same, sealed with the password; the plain copy never outlives the call.
     [[nodiscard]] Result<void> sealedSnapshot(const std::filesystem::path& target, std::string_view password);
+    // The same with the given PBKDF2 round count, within the bounds `Sealed::open` accepts (tests
+    // seal with the least of them; backups take `Sealed::rounds`).
+    [[nodiscard]] Result<void> sealedSnapshot(const std::filesystem::path& target, std::string_view password,
+                                              std::uint32_t rounds);
 
     // The household export: every row of the household tables as one pretty-printed JSON
     // document with sorted keys. Only the columns that hold JSON are nested.

@@ -96,7 +96,9 @@ TEST(BackupsTest, SealedSnapshotOpensWithThePasswordAndLeavesNoPlainCopy) {
     testing::TempFolder folder;
     auto db = testing::filledFile(folder.file());
     const fs::path target = folder.file("zida-2025-03-01.kobblebak");
-    ASSERT_TRUE(db->sealedSnapshot(target, "a long password").has_value());
+    // Sealed with the least work `open` accepts, as the file is the same at every count: under the
+    // sanitizers this test took 5.4 and 4.8 s at the backups' count, 0.7 and 0.8 at the least.
+    ASSERT_TRUE(db->sealedSnapshot(target, "a long password", Sealed::minimumRounds).has_value());
     EXPECT_TRUE(Sealed::isSealedFile(target));
     EXPECT_EQ(modeOf(target), 0600u);
     EXPECT_EQ(testing::errorOf(db->sealedSnapshot(target, "short")), StoreError(SealError::weakPassword));

@@ -3,6 +3,7 @@
 #include "persistence/fixtures/FilledDatabase.hpp"
 #include "persistence/fixtures/Households.hpp"
 #include "persistence/fixtures/TestDatabase.hpp"
+#include "persistence/sealed/Sealed.hpp"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,11 @@ TEST_F(PendingRestoreTest, CancellingRemovesOnlyAStagedCopy) {
     ASSERT_TRUE(Backups::cancelPendingRestore().has_value());
     EXPECT_TRUE(fs::exists(backup_));
 
-    ASSERT_TRUE(testing::openFile(backup_)->sealedSnapshot(app_ / "zida.kobblebak", "a long password").has_value());
+    // The least work `open` accepts, as in the sealed snapshot's own test: 6.7 and 7.4 s under the
+    // sanitizers at the backups' count, 1.2 and 1.3 at the least.
+    ASSERT_TRUE(testing::openFile(backup_)
+                    ->sealedSnapshot(app_ / "zida.kobblebak", "a long password", Sealed::minimumRounds)
+                    .has_value());
     const auto staged = Backups::stageUnlocked(app_ / "zida.kobblebak", "a long password").value();
     EXPECT_EQ(staged.parent_path(), app_);
     ASSERT_TRUE(Backups::requestRestore(staged).has_value());
