@@ -92,10 +92,10 @@ TEST(SealedTest, AesGcmMatchesPublishedVectors) {
 }
 
 TEST(SealedTest, LayoutOfAnEmptySealAndFreshSaltAndNonce) {
-    const Bytes empty = sealed({}, kPassword, Sealed::rounds);
+    const Bytes empty = sealed({});
     ASSERT_EQ(empty.size(), 60u);
     EXPECT_EQ(std::string(empty.begin(), empty.begin() + 10), "KOBBLESEAL");
-    EXPECT_EQ(Bytes(empty.begin() + 10, empty.begin() + 16), hex("0101000927c0"));
+    EXPECT_EQ(Bytes(empty.begin() + 10, empty.begin() + 16), hex("0101000186a0"));
     EXPECT_EQ(Sealed::open(empty, kPassword), Bytes{});
 
     const Bytes plain = bytes("a household");
@@ -160,12 +160,7 @@ TEST(SealedTest, DamageAndForeignDataAreRefused) {
         changed[at] = 2;
         EXPECT_EQ(Sealed::open(changed, kPassword).error(), SealError::corrupt) << at;
     }
-    // Every byte from the salt on is covered: salt, nonce, ciphertext, tag.
-    for (std::size_t at = 16; at < file.size(); ++at) {
-        Bytes changed = file;
-        changed[at] ^= 0x01;
-        EXPECT_EQ(Sealed::open(changed, kPassword).error(), SealError::wrongPassword) << at;
-    }
+    // That every byte from the salt on is covered, SealedAuthenticationTest checks.
     // A truncated tail shortens the tag onto the ciphertext.
     EXPECT_EQ(Sealed::open(std::span(file).first(file.size() - 1), kPassword).error(), SealError::wrongPassword);
 }
