@@ -1,6 +1,7 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
+#include "e2e/fixtures/WindowSearch.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -30,7 +31,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -676,24 +676,15 @@ TEST_F(KobbleDesktop, aLowBatteryAndADueReminderComeAsCards) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
-// The window's id on the display, waiting until it is mapped when `wait` holds; empty when it
-// does not show. A search can fail on a window that goes while it looks (an X error ends
-// xdotool, and says so in its output), so it is made again rather than trusted.
-std::vector<std::string> windowsNamed(const std::string& title, bool wait = true) {
-    std::vector<std::string> ids;
+// The windows titled `title` on the display, waiting until one is mapped when `wait` holds; none
+// when none shows.
+std::vector<xcb_window_t> windowsNamed(XDesktop& desktop, const std::string& title, bool wait = true) {
+    std::vector<xcb_window_t> ids;
     const auto found = [&] {
-        Program search({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, {},
-                       artifacts() / "xdotool-search.log");
-        if (search.waitForExit(startSeconds) != 0) return false;
-        ids.clear();
-        std::istringstream lines(search.output());
-        for (std::string line; std::getline(lines, line);) {
-            if (line.empty() || !std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; })) return false;
-            ids.push_back(line);
-        }
+        ids = viewableWindowsTitled(desktop.connection(), title);
         return !ids.empty();
     };
-    if (!(wait ? pollUntil(found, startSeconds) : found())) return {};
+    pollUntil(found, wait ? startSeconds : 0);
     return ids;
 }
 
@@ -717,23 +708,23 @@ bool clickTray(const platform::test::PrivateBus& session, pid_t kobble, int x) {
 // The panel opens once for the newcomers, over the top of the screen where cards come and with
 // its live parts moving: the user closes it from the tray. The overlays are named as the panel
 // is, one per monitor of the fixture's two, so the panel is the one more.
-bool closeWelcomePanel(const platform::test::PrivateBus& session, pid_t kobble) {
+bool closeWelcomePanel(XDesktop& desktop, const platform::test::PrivateBus& session, pid_t kobble) {
     constexpr std::size_t overlays = 2;
-    const auto shown = [] { return windowsNamed("Kobble", false).size(); };
+    const auto shown = [&] { return windowsNamed(desktop, "Kobble", false).size(); };
     return pollUntil([&] { return shown() > overlays; }, 3 * startSeconds) && clickTray(session, kobble, 1850) &&
            pollUntil([&] { return shown() == overlays; }, startSeconds);
 }
 
-std::string windowNamed(const std::string& title, bool wait = true) {
-    const auto ids = windowsNamed(title, wait);
-    return ids.empty() ? std::string() : ids.front();
+xcb_window_t windowNamed(XDesktop& desktop, const std::string& title, bool wait = true) {
+    const auto ids = windowsNamed(desktop, title, wait);
+    return ids.empty() ? xcb_window_t(XCB_NONE) : ids.front();
 }
 
 // Where the window's inside begins on the screen.
-QPoint windowOrigin(XDesktop& desktop, const std::string& window) {
+QPoint windowOrigin(XDesktop& desktop, xcb_window_t window) {
     xcb_connection_t* c = desktop.connection().get();
     auto at = platform::xcbReply(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, xcb_window_t(std::stoul(window)), desktop.connection().root(), 0, 0), nullptr));
+        c, xcb_translate_coordinates(c, window, desktop.connection().root(), 0, 0), nullptr));
     return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
 }
 
@@ -753,15 +744,15 @@ std::optional<QPoint> firstTrack(const QImage& shot, int x, int top, QRgb colour
 }
 
 // Keys typed into the window, once it has the keyboard: as a user types them, a little apart.
-bool typeInto(const std::string& window, std::vector<std::string> keys) {
-    if (!xdotool({"windowactivate", "--sync", window})) return false;
+bool typeInto(xcb_window_t window, std::vector<std::string> keys) {
+    if (!xdotool({"windowactivate", "--sync", std::to_string(window)})) return false;
     keys.insert(keys.begin(), {"key", "--delay", "250"});
     return xdotool(std::move(keys));
 }
 
 // The onboarding walked through with the keyboard, three pets adopted, keeping a screenshot of the
 // adopt step as `adopted` and of the connection step as `connection`; whether the window closed.
-bool completeOnboarding(KobbleDesktop& test, const std::string& window, const std::string& adopted,
+bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t window, const std::string& adopted,
                         const std::string& connection) {
     // Return continues; on the adopt step Tab moves between the cards and Space picks.
     if (!typeInto(window, {"Return", "Tab", "space", "Tab", "space", "Tab", "space"})) return false;
@@ -772,7 +763,7 @@ bool completeOnboarding(KobbleDesktop& test, const std::string& window, const st
     // Uses, home, follow, feel, tricks and the login step's "Let them in"; the first Return may
     // go to the answer that has the focus, so the user presses it once more.
     if (!typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"})) return false;
-    const auto closed = [] { return windowNamed("Welcome to Kobble", false).empty(); };
+    const auto closed = [&] { return windowNamed(desktop, "Welcome to Kobble", false) == XCB_NONE; };
     return pollUntil(closed, 2) || (typeInto(window, {"Return"}) && pollUntil(closed, startSeconds));
 }
 
@@ -786,13 +777,13 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     ASSERT_TRUE(storeHelperPreferences(home, walkedInCards()));
     Kobble kobble(home, "onboarding", session.address().toStdString(), {}, true);
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    const std::string window = windowNamed("Welcome to Kobble");
-    ASSERT_FALSE(window.empty()) << kobble.session.output();
+    const xcb_window_t window = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(window, XCB_NONE) << kobble.session.output();
     ASSERT_TRUE(waitForScreen("13-onboarding-welcome", [&](const QImage& shot) {
         return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
     })) << kobble.session.output();
     EXPECT_EQ(drawnPixels(desktop->screenshot(), floor()), 0) << "no pet comes before the user has chosen";
-    ASSERT_TRUE(completeOnboarding(*this, window, "14-onboarding-adopted", "15-onboarding-connection"))
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, window, "14-onboarding-adopted", "15-onboarding-connection"))
         << "the onboarding window stayed";
 
     ASSERT_TRUE(waitForScreen("16-arrived", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
@@ -802,7 +793,7 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(waitForScreen("17-introduced", [&](const QImage& shot) {
         return screenPets.flatPixels(shot, QRect(0, screen().height() - 200, screen().width(), 140)) > 1500;
     })) << kobble.session.output();
-    EXPECT_TRUE(closeWelcomePanel(session, kobble.pid)) << "the panel for the newcomers";
+    EXPECT_TRUE(closeWelcomePanel(*desktop, session, kobble.pid)) << "the panel for the newcomers";
     // 25 s after the arrival a pet brings the helpers' card.
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("A card of intro is shown") != std::string::npos; },
                           3 * startSeconds))
@@ -829,7 +820,7 @@ TEST_F(KobbleDesktop, aClickBesideThePetsReachesTheWindowBelow) {
     const std::string geometry = std::to_string(client.width()) + "x" + std::to_string(client.height()) + "+" +
                                  std::to_string(client.x()) + "+" + std::to_string(client.y());
     Program xev({"xev", "-name", "Clicked", "-geometry", geometry, "-event", "button"}, {}, home.root / "xev.log");
-    ASSERT_FALSE(windowNamed("Clicked").empty()) << xev.output();
+    ASSERT_NE(windowNamed(*desktop, "Clicked"), XCB_NONE) << xev.output();
     const QPoint at = client.center();
     ASSERT_TRUE(waitForScreen("20-a-window-under-the-overlay",
                               [&](const QImage& shot) { return screenPets.drawn(shot, at); }))
@@ -1039,12 +1030,12 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     };
 
     // Morning: the onboarding, three pets adopted with the keyboard, and their arrival.
-    const std::string welcome = windowNamed("Welcome to Kobble");
-    ASSERT_FALSE(welcome.empty()) << kobble->session.output();
+    const xcb_window_t welcome = windowNamed(*desktop, "Welcome to Kobble");
+    ASSERT_NE(welcome, XCB_NONE) << kobble->session.output();
     ASSERT_TRUE(waitForScreen("day-01-onboarding", [&](const QImage& shot) {
         return drawnPixels(shot, QRect(0, 0, 1920, 1080)) > 200'000;
     })) << kobble->session.output();
-    ASSERT_TRUE(completeOnboarding(*this, welcome, "day-02-adopting", "day-03-connection"))
+    ASSERT_TRUE(completeOnboarding(*this, *desktop, welcome, "day-02-adopting", "day-03-connection"))
         << "the onboarding window stayed";
     ASSERT_TRUE(waitForScreen("day-04-arrived", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
         << kobble->session.output();
@@ -1056,7 +1047,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     for (std::size_t i = 1; i < household.size(); ++i)
         EXPECT_NE(answer.find(household[i].substr(household[i].find(' ') + 1)), std::string::npos) << answer;
 
-    ASSERT_TRUE(closeWelcomePanel(session, kobble->pid)) << "the panel for the newcomers";
+    ASSERT_TRUE(closeWelcomePanel(*desktop, session, kobble->pid)) << "the panel for the newcomers";
 
     // The battery runs low: a pet brings its card, and "Later" puts it away.
     power.setOnline(false, 2, 12);
@@ -1109,9 +1100,9 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
 
     // The header's last button opens the settings window.
     const QPoint gear(panel->left() + 544, panel->top() + 46);
-    ASSERT_TRUE(clickUntil(gear, "day-12-settings-asked", [&](const QImage&) { return !windowNamed("Settings", false).empty(); }))
+    ASSERT_TRUE(clickUntil(gear, "day-12-settings-asked", [&](const QImage&) { return windowNamed(*desktop, "Settings", false) != XCB_NONE; }))
         << kobble->session.output();
-    const std::string settingsWindow = windowNamed("Settings");
+    const xcb_window_t settingsWindow = windowNamed(*desktop, "Settings");
     QImage settings;
     ASSERT_TRUE(stillArea("day-12-settings", QRect(0, 0, 1920, 880), 400'000, settings)) << kobble->session.output();
 
@@ -1172,7 +1163,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     ASSERT_GT(kobble->pid, 0) << kobble->session.output();
     EXPECT_TRUE(waitForScreen("day-18-next-start", [&](const QImage& shot) { return tallestOnTheFloor(shot) >= large * 9 / 10; }))
         << "the pets came back smaller than " << large << " pixels";
-    EXPECT_TRUE(windowNamed("Welcome to Kobble", false).empty()) << "the onboarding came again";
+    EXPECT_EQ(windowNamed(*desktop, "Welcome to Kobble", false), XCB_NONE) << "the onboarding came again";
     EXPECT_EQ(storedHousehold(home), household);
     EXPECT_TRUE(stored()) << storedValue(home, "settings");
     ASSERT_TRUE(takeBack("day-19-note-given-back")) << storedValue(home, "heldItems");
