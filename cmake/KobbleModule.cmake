@@ -52,6 +52,13 @@ endif()
 # whole builds, 100.3 against 104.1 built alone), nor without the JSON library precompiled (102.3
 # against 101.6).
 list(APPEND KOBBLE_BATCH_SIZES kobble_brain_tests=8 kobble_episodes_tests=6)
+# The content's catalogs (35 sources) in sevens make five even batches where eights left one of
+# three; with the bundle's batch cut (src/content/CMakeLists.txt) the library's slowest unit took
+# 17.0 and 15.5 CPU s instead of 20.7 and 22.8, 139.0 and 120.0 in all against 127.2 and 140.4
+# (alternated, -j2 on a busy machine). The sanitizer stage keeps its own content batches.
+if(NOT KOBBLE_SANITIZE_INPUT_ONLY)
+  list(APPEND KOBBLE_BATCH_SIZES kobble_content=7)
+endif()
 
 # Unity batches of `size` sources (or the size KOBBLE_BATCH_SIZES gives the target), set once the
 # folder has made the target (kobble_folder_batches).
