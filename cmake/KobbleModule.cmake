@@ -51,7 +51,18 @@ endif()
 # did the brain library in tens with its household's codec on its own (99.1 CPU s against 93.9 in
 # whole builds, 100.3 against 104.1 built alone), nor without the JSON library precompiled (102.3
 # against 101.6).
-list(APPEND KOBBLE_BATCH_SIZES kobble_brain_tests=8 kobble_episodes_tests=6)
+# In sevens the brain's tests make four batches as in eights, cut at other folders: 64.1 and 70.7
+# CPU s instead of 81.7 and 90.0, the slowest unit 17.2 and 25.4 instead of 23.9 and 26.8
+# (alternated at -j3 on a busy machine). The helpers' tests in eights took 134.5 CPU s instead of
+# 117.0, their slowest unit 27.1 instead of 30.7: they stay in elevens.
+list(APPEND KOBBLE_BATCH_SIZES kobble_brain_tests=7 kobble_episodes_tests=6)
+# The content's catalogs (35 sources) in sevens make five even batches where eights left one of
+# three; with the bundle's batch cut (src/content/CMakeLists.txt) the library's slowest unit took
+# 17.0 and 15.5 CPU s instead of 20.7 and 22.8, 139.0 and 120.0 in all against 127.2 and 140.4
+# (alternated, -j2 on a busy machine). The sanitizer stage keeps its own content batches.
+if(NOT KOBBLE_SANITIZE_INPUT_ONLY)
+  list(APPEND KOBBLE_BATCH_SIZES kobble_content=7)
+endif()
 
 # Unity batches of `size` sources (or the size KOBBLE_BATCH_SIZES gives the target), set once the
 # folder has made the target (kobble_folder_batches).

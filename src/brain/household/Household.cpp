@@ -1,7 +1,5 @@
 #include "brain/household/Household.hpp"
 
-#include "core/codec/Json.hpp"
-
 #include <algorithm>
 
 namespace kobble::brain {
@@ -78,14 +76,4 @@ const DayActivity* Household::activityFor(int day) const {
     return it == activity.end() ? nullptr : &*it;
 }
 
-std::expected<std::string, core::EncodeError> encodeHousehold(const Household& household) {
-    return core::encodeText(household);
-}
-
-std::expected<Household, core::DecodeError> decodeHousehold(std::string_view json) {
-    return core::decodeText<Household>(json);
-}
-
 } // namespace kobble::brain
-
-KOBBLE_CODEC_DEFINE(kobble::brain::Household);

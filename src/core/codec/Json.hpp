@@ -179,16 +179,20 @@ J encodeTagged(const T& value) {
     return out;
 }
 
-template <class T, class C>
+// Emplaces by index: assigning the case would resolve the variant's converting assignment over
+// every case, once per case. The brain's input (51 cases) spent 4.5 CPU s in overload resolution
+// instead of 6.7 and compiled in 16.5 instead of 17.3 (medians of three, alternated, busy host).
+template <class T, std::size_t I>
 void readCaseInto(const Json& j, void* out) {
-    static_cast<T*>(out)->asVariant() = decodeRecord<C>(j);
+    using C = std::variant_alternative_t<I, typename T::Variant>;
+    static_cast<T*>(out)->asVariant().template emplace<I>(decodeRecord<C>(j));
 }
 
 template <class T, std::size_t... I>
 constexpr auto caseReaders(std::index_sequence<I...>) {
     using Variant = typename T::Variant;
     return std::array<CaseReader, sizeof...(I)>{
-        CaseReader{std::variant_alternative_t<I, Variant>::tag, &readCaseInto<T, std::variant_alternative_t<I, Variant>>}...};
+        CaseReader{std::variant_alternative_t<I, Variant>::tag, &readCaseInto<T, I>}...};
 }
 
 template <class T>
