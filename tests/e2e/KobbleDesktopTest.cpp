@@ -333,6 +333,18 @@ TEST_F(KobbleDesktop, aClickedPetAnswersWithABubble) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// What the household keeps under `key` in its database; empty when nothing is kept there yet.
+std::string storedValue(const Home& home, const std::string& key) {
+    try {
+        SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement value(db, "SELECT value FROM kv WHERE key = ?");
+        value.bind(1, key);
+        return value.executeStep() ? value.getColumn(0).getString() : std::string();
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
 // The clipboard peer, another program on the test's display: "copy TEXT" owns the clipboard until
 // its input closes; "read" prints "plain" or "concealed", then the text. It is told to use the
 // display even where CTest asks the tests for none (QT_QPA_PLATFORM=offscreen).
@@ -413,11 +425,13 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     ASSERT_TRUE(waitForScreen("hold-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble.session.output();
 
-    ClipboardPeer copier({"copy", "Buy oat milk on the way home"});
+    const std::string copied = "Buy oat milk on the way home";
+    ClipboardPeer copier({"copy", QString::fromStdString(copied)});
     ASSERT_TRUE(copier.ready());
     // What the pet holds: a text's paper sheet, in its own colour.
     const QRgb sheetFill = 0xffFAF8F2;
-    // The widest sheet in view: where two pets hold copies, a click between them would find neither.
+    // The widest patch of paper in view: a click at its middle finds the sheet, where a thin one at
+    // the screen's edge or half behind the pet may miss it.
     const auto holder = [&](const QImage& shot) -> std::optional<QRect> {
         const auto found = colourPatches(shot, sheetFill, 30);
         if (found.empty()) return std::nullopt;
@@ -431,14 +445,23 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         return count;
     };
     // The hot key may come before Kobble's grab of it is in place: it is pressed again until a pet
-    // holds. Any paper in view counts, a sheet at the screen's edge too: pressed again, the key would
-    // give a second pet a copy.
-    ASSERT_TRUE(pollUntil(
-        [&] {
-            xdotool({"key", "ctrl+alt+c"});
-            return waitForScreen("hold-2-carried", [&](const QImage& shot) { return sheetPixels(shot) > 0; }, 10);
-        },
-        4 * startSeconds))
+    // holds the text. The stored list says so as soon as it does, while a sheet can take longer to
+    // show on a loaded machine or stay out of view at the screen's edge: pressed again then, the key
+    // would give a second pet a copy.
+    // The items held, one title each.
+    const auto heldCount = [&] {
+        const std::string items = storedValue(home, "heldItems");
+        std::size_t count = 0;
+        for (auto at = items.find("\"title\""); at != std::string::npos; at = items.find("\"title\"", at + 1)) ++count;
+        return count;
+    };
+    ASSERT_TRUE(pollUntil([&] { return xdotool({"key", "ctrl+alt+c"}) && pollUntil([&] { return heldCount() > 0; }, 10); },
+                          4 * startSeconds))
+        << kobble.session.output();
+    ASSERT_EQ(heldCount(), 1u) << storedValue(home, "heldItems");
+    ASSERT_NE(storedValue(home, "heldItems").find(copied), std::string::npos) << storedValue(home, "heldItems");
+    // A pet that took it at the screen's edge shows only its tag until it walks back into view.
+    ASSERT_TRUE(waitForScreen("hold-2-carried", [&](const QImage& shot) { return sheetPixels(shot) > 0; }, 4 * startSeconds))
         << kobble.session.output();
 
     // Right-click what the pet carries. The menu of what it holds is the shorter; a click that found
@@ -453,10 +476,9 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
         for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
         return text;
     };
-    // A press of the hot key that seemed lost may have given a second pet a copy: the sheet given
-    // back is the one that goes, counted against what was held when it was clicked. The paper that
-    // stays can show more of itself than it did then (upright after a tilt, or out from behind a
-    // pet), so one sheet fewer shows it as well as less paper does.
+    // The sheet given back goes, counted against what was in view when it was clicked. Paper of that
+    // colour elsewhere can show more of itself than it did then (upright after a tilt, or out from
+    // behind a pet), so one sheet fewer shows it as well as less paper does.
     const auto sheets = [&](const QImage& shot) { return colourPatches(shot, sheetFill, 30).size(); };
     int held = 0;
     std::size_t sheetsHeld = 0;
@@ -502,12 +524,13 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
                 2))
             return ++misses["the row did not light up"], false;
         if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
-        if (pollUntil([&] { return ClipboardPeer::read() == "plain\nBuy oat milk on the way home"; }, 3)) return true;
+        if (pollUntil([&] { return ClipboardPeer::read() == QString::fromStdString("plain\n" + copied); }, 3)) return true;
         return ++misses["nothing came back to the clipboard"], false;
     };
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(), false); }, 4 * startSeconds))
         << report() << ClipboardPeer::read().toStdString() << kobble.session.output();
+    EXPECT_TRUE(pollUntil([&] { return heldCount() == 0; }, 10)) << storedValue(home, "heldItems");
     int left = held;
     EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) {
         left = sheetPixels(shot);
@@ -930,18 +953,6 @@ TEST_F(KobbleDesktop, theComfortPetAsksHowsTodayOnTheSecondDay) {
     QImage card;
     EXPECT_TRUE(stillCard("14-hows-today", card)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
-}
-
-// What the household keeps under `key` in its database; empty when nothing is kept there yet.
-std::string storedValue(const Home& home, const std::string& key) {
-    try {
-        SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
-        SQLite::Statement value(db, "SELECT value FROM kv WHERE key = ?");
-        value.bind(1, key);
-        return value.executeStep() ? value.getColumn(0).getString() : std::string();
-    } catch (const SQLite::Exception&) {
-        return {};
-    }
 }
 
 // The height of the tallest figure standing on the floor of `shot`: the drawn run of each column
