@@ -1,4 +1,5 @@
-#include "app/fixtures/HelpersFixture.hpp"
+#include "app/fixtures/LiveHubParts.hpp"
+#include "signals/SignalEvent.hpp"
 
 #include <gtest/gtest.h>
 
