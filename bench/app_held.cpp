@@ -6,7 +6,7 @@
 #include "SceneBenchTheme.hpp"
 #include "app/held/LiveHeldItems.hpp"
 #include "app/secrets/MemorySecretStore.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "scene/graph/SceneRenderer.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/Views.hpp"
+#include "app/services/shell/Views.hpp"
 
 namespace kobble::ui {
 class WindowRouter;

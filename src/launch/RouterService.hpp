@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/WindowRouter.hpp"
+#include "app/services/shell/WindowRouter.hpp"
 
 #include <functional>
 #include <optional>

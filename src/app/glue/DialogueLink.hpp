@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/Dialogue.hpp"
+#include "app/services/shell/Dialogue.hpp"
 #include "dialogue/DialogueService.hpp"
 
 namespace kobble::app {

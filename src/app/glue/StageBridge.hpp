@@ -9,7 +9,7 @@
 #include "app/glue/play/StagePlay.hpp"
 #include "app/glue/projects/WindowProjects.hpp"
 #include "app/helpers/cards/HelperCards.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/MemoryMoment.hpp"

@@ -2,7 +2,7 @@
 
 #include "app/held/HeldPreviews.hpp"
 #include "app/links/ApplicationList.hpp"
-#include "app/services/Question.hpp"
+#include "app/services/shell/Question.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "signals/calendar/CalendarEvent.hpp"

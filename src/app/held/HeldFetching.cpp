@@ -1,7 +1,7 @@
 #include "app/held/LiveHeldItems.hpp"
 
 #include "app/held/ClipboardReader.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "helpers/links/LinkUrl.hpp"
 #include "signals/SignalEvent.hpp"

@@ -1,8 +1,8 @@
 #include "app/held/LiveHeldItems.hpp"
 
 #include "app/held/ClipboardReader.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "content/text/Localization.hpp"
 
 #include <filesystem>

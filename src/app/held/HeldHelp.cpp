@@ -1,6 +1,6 @@
 #include "app/held/LiveHeldItems.hpp"
 
-#include "app/services/StageGlue.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 

@@ -1,8 +1,8 @@
 #include "app/held/LiveHeldItems.hpp"
 
-#include "app/services/HouseholdLife.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "app/shell/SpokenTime.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "signals/SignalSnapshot.hpp"

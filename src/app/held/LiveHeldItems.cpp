@@ -2,9 +2,9 @@
 
 #include "app/held/ClipboardReader.hpp"
 #include "app/held/HeldOpening.hpp"
-#include "app/services/AppShell.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/shell/AppShell.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "content/text/TextMeasure.hpp"

@@ -7,8 +7,8 @@
 #include "app/held/HeldItemsStore.hpp"
 #include "app/held/HeldFeaturesPort.hpp"
 #include "app/held/HeldHelpPort.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/Question.hpp"
+#include "app/services/helpers/HeldItems.hpp"
+#include "app/services/shell/Question.hpp"
 
 #include <deque>
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/SignalHub.hpp"
+#include "app/services/helpers/Helpers.hpp"
+#include "app/services/helpers/HelpersGlue.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/helpers/SignalHub.hpp"
 #include "signals/SignalSnapshot.hpp"
 
 namespace kobble::app {

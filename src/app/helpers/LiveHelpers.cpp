@@ -2,7 +2,7 @@
 
 #include "app/helpers/NotchIsland.hpp"
 
-#include "app/services/SignalHub.hpp"
+#include "app/services/helpers/SignalHub.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/catalogs/helpers/ServiceCatalog.hpp"
 #include "core/Log.hpp"

@@ -6,7 +6,7 @@
 #include "app/helpers/SourceSettings.hpp"
 #include "app/helpers/runs/QuickReminders.hpp"
 #include "app/helpers/runs/SitUp.hpp"
-#include "app/services/Helpers.hpp"
+#include "app/services/helpers/Helpers.hpp"
 #include "core/time/Calendar.hpp"
 #include "helpers/centre/HelperCenter.hpp"
 #include "helpers/rules/HelperRule.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/Scores.hpp"
+#include "app/services/helpers/Scores.hpp"
 
 #include <functional>
 #include <memory>

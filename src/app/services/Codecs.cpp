@@ -1,4 +1,4 @@
-#include "app/services/VersionGate.hpp"
+#include "app/services/shell/VersionGate.hpp"
 
 #include "core/codec/Json.hpp"
 

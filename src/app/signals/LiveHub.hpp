@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/SignalHub.hpp"
+#include "app/services/helpers/SignalHub.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/hub/Scheduler.hpp"
 #include "signals/hub/SignalHub.hpp"

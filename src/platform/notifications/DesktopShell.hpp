@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/AppShell.hpp"
+#include "app/services/shell/AppShell.hpp"
 #include "platform/notifications/NotificationSchedule.hpp"
 #include "platform/notifications/Notifications.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/FileChooser.hpp"
+#include "app/services/shell/FileChooser.hpp"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

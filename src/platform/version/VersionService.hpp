@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/VersionGate.hpp"
+#include "app/services/shell/VersionGate.hpp"
 #include "content/bundle/AppConfig.hpp"
 #include "core/Ed25519.hpp"
 

@@ -1,6 +1,6 @@
 #include "ui/home/HomeGrid.hpp"
 
-#include "app/services/VersionGate.hpp"
+#include "app/services/shell/VersionGate.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"

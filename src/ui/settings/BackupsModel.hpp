@@ -2,7 +2,7 @@
 
 // moc cannot read the standard concepts header the dates pull in; it needs none of these types.
 #ifndef Q_MOC_RUN
-#include "app/services/FileChooser.hpp"
+#include "app/services/shell/FileChooser.hpp"
 #include "persistence/backups/BackupFile.hpp"
 #endif
 

@@ -1,6 +1,6 @@
 #include "app/helpers/runs/FocusRuns.hpp"
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/household/Household.hpp"
 
 #include <gtest/gtest.h>

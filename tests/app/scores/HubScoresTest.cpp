@@ -1,5 +1,5 @@
 #include "app/scores/HubScores.hpp"
-#include "app/services/SignalHub.hpp"
+#include "app/services/helpers/SignalHub.hpp"
 #include "signals/fixtures/Games.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "app/helpers/LiveHelpers.hpp"
-#include "app/services/SignalHub.hpp"
+#include "app/services/helpers/SignalHub.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "ui/fixtures/HomeWorld.hpp"
 #include "ui/panel/HelperSetup.hpp"

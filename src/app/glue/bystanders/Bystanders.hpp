@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
-#include "app/services/Opps.hpp"
+#include "app/services/stage/Opps.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "stage/reports/StageReports.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
-#include "app/services/Cases.hpp"
-#include "app/services/Justice.hpp"
+#include "app/services/household/Cases.hpp"
+#include "app/services/household/Justice.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "content/household/Belonging.hpp"
 

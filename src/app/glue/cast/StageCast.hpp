@@ -3,7 +3,7 @@
 #include "app/glue/GlueRoads.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/BrainActor.hpp"
-#include "app/services/Friends.hpp"
+#include "app/services/household/Friends.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "core/time/Date.hpp"

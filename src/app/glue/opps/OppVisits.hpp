@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
-#include "app/services/OppPlan.hpp"
-#include "app/services/StageOpps.hpp"
+#include "app/services/stage/OppPlan.hpp"
+#include "app/services/stage/StageOpps.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "content/bundle/ContentFwd.hpp"

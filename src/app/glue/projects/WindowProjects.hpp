@@ -4,7 +4,7 @@
 #include "app/glue/UniformDraw.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/life/DropIns.hpp"
-#include "app/services/GroupLife.hpp"
+#include "app/services/household/GroupLife.hpp"
 #include "brain/life/visits/WindowWelcome.hpp"
 #include "core/PCG32.hpp"
 #include "core/Uuid.hpp"

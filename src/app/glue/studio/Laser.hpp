@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/hotkeys/KeyCombo.hpp"
-#include "app/services/StageChases.hpp"
+#include "app/services/stage/StageChases.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/catalogs/pets/SpeciesCatalog.hpp"
 #include "stage/reports/StageReports.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/hotkeys/KeyCombo.hpp"
-#include "app/services/StageExtras.hpp"
+#include "app/services/stage/StageExtras.hpp"
 #include "scene/art/Backdrop.hpp"
 #include "stage/reports/StageReports.hpp"
 

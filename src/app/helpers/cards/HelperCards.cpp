@@ -4,7 +4,7 @@
 #include "app/helpers/cards/ComfortNudge.hpp"
 #include "app/helpers/cards/DeliveringPet.hpp"
 #include "app/helpers/runs/SitUpQuestion.hpp"
-#include "app/services/Helpers.hpp"
+#include "app/services/helpers/Helpers.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"

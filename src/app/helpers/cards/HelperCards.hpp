@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/helpers/cards/CardActionTable.hpp"
-#include "app/services/Question.hpp"
-#include "app/services/HelpersGlue.hpp"
+#include "app/services/shell/Question.hpp"
+#include "app/services/helpers/HelpersGlue.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/LineRequest.hpp"

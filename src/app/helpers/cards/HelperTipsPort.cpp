@@ -1,10 +1,10 @@
 #include "app/helpers/cards/HelperTips.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/Helpers.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/StageGlue.hpp"
-#include "app/services/WindowRouter.hpp"
+#include "app/services/helpers/Helpers.hpp"
+#include "app/services/helpers/HelpersGlue.hpp"
+#include "app/services/stage/StageGlue.hpp"
+#include "app/services/shell/WindowRouter.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 

@@ -1,7 +1,7 @@
 #include "app/helpers/runs/FocusRuns.hpp"
 
-#include "app/services/HouseholdLife.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/household/HouseholdLife.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/mind/moods/ComfortStyle.hpp"
 #include "content/text/Localization.hpp"

@@ -1,8 +1,8 @@
 #include "app/helpers/runs/SitUp.hpp"
 
 #include "app/model/AppModel.hpp"
-#include "app/services/HeldItems.hpp"
-#include "app/services/StageGlue.hpp"
+#include "app/services/helpers/HeldItems.hpp"
+#include "app/services/stage/StageGlue.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/options/DateTexts.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/Question.hpp"
+#include "app/services/shell/Question.hpp"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/HouseholdLife.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "brain/mind/reports/LoanTerms.hpp"
 #include "episodes/engine/EngineInput.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/HouseholdLife.hpp"
+#include "app/services/household/HouseholdLife.hpp"
 #include "app/settings/AppSettings.hpp"
 #include "ui/home/cards/HomePets.hpp"
 

@@ -1,8 +1,8 @@
 #include "app/fixtures/BridgeFixture.hpp"
 #include "app/helpers/runs/SitUpQuestion.hpp"
-#include "app/services/HelpersGlue.hpp"
-#include "app/services/WindowRouter.hpp"
-#include "app/services/Helpers.hpp"
+#include "app/services/helpers/HelpersGlue.hpp"
+#include "app/services/shell/WindowRouter.hpp"
+#include "app/services/helpers/Helpers.hpp"
 
 #include <gtest/gtest.h>
 

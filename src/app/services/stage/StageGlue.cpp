@@ -1,4 +1,4 @@
-#include "app/services/StageGlue.hpp"
+#include "app/services/stage/StageGlue.hpp"
 
 #include "render/look/PetLook.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/services/Friends.hpp"
+#include "app/services/household/Friends.hpp"
 
 #include "stage/types/StagePet.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/Opps.hpp"
+#include "app/services/stage/Opps.hpp"
 #include "content/household/OppKind.hpp"
 #include "core/Uuid.hpp"
 #include "core/codec/EnumIds.hpp"

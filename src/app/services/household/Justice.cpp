@@ -1,4 +1,4 @@
-#include "app/services/Justice.hpp"
+#include "app/services/household/Justice.hpp"
 
 #include "brain/pets/Pet.hpp"
 

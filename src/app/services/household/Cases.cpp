@@ -1,4 +1,4 @@
-#include "app/services/Cases.hpp"
+#include "app/services/household/Cases.hpp"
 
 #include "content/text/Localization.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/services/Helpers.hpp"
+#include "app/services/helpers/Helpers.hpp"
 
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"

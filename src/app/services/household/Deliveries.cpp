@@ -1,4 +1,4 @@
-#include "app/services/Deliveries.hpp"
+#include "app/services/household/Deliveries.hpp"
 
 #include "stage/types/StagePet.hpp"
 

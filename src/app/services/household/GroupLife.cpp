@@ -1,4 +1,4 @@
-#include "app/services/GroupLife.hpp"
+#include "app/services/household/GroupLife.hpp"
 
 #include "brain/household/Household.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/services/SignalHub.hpp"
+#include "app/services/helpers/SignalHub.hpp"
 
 #include "signals/SignalEvent.hpp"
 #include "signals/SignalSnapshot.hpp"
