@@ -450,15 +450,18 @@ function(kobble_test_binary target)
     # test where the suite's file reaches a fixture that a process starts once and keeps: a private
     # bus, sound server or X desktop (cmake/KobbleAddTests.cmake). With an entry per test, each
     # process paid 12 to 40 ms of CPU before its test: the test binaries but the end-to-end ones
-    # took 131 CPU s under CTest instead of 89 (2,369 processes instead of 818).
+    # took 131 CPU s under CTest instead of 89 (2,369 processes instead of 818). A binary whose
+    # tests clean such a fixture between them takes its header out of KOBBLE_OWN_PROCESS.
     set(own_process platform/fixtures/PrivateBus.hpp platform/signals/fixtures/PrivateSoundServer.hpp
                     platform/x11/fixtures/XDesktop.hpp)
     list(JOIN own_process "|" own_process)
+    set_target_properties(${target} PROPERTIES KOBBLE_OWN_PROCESS "${own_process}")
     set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
     add_custom_command(TARGET ${target} POST_BUILD BYPRODUCTS ${tests_file}
       COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}> -D CTEST_FILE=${tests_file}
-              -D TEST_LIST=${target}_TESTS -D TESTS_DIR=${PROJECT_SOURCE_DIR}/tests -D OWN_PROCESS=${own_process}
+              -D TEST_LIST=${target}_TESTS -D TESTS_DIR=${PROJECT_SOURCE_DIR}/tests
+              "-D OWN_PROCESS=$<TARGET_PROPERTY:${target},KOBBLE_OWN_PROCESS>"
               -D TIMEOUT=60 -P ${PROJECT_SOURCE_DIR}/cmake/KobbleAddTests.cmake
       VERBATIM)
     file(WRITE ${include_file}
