@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -26,6 +27,39 @@
         TREE, nlohmann::detail::iterator_input_adapter<std::string::const_iterator>>;                        \
     EXTERN template class std::vector<TREE>
 
+// The tree's members that read or write the binary formats (CBOR, MessagePack, UBJSON, BJData,
+// BSON) and apply or compute JSON patches, which nothing of ours calls. Naming a tree's class for
+// the sanitizer stage compiles every member it has, and these took a third of each tree's unit:
+// without them JsonInstances.cpp took 17.8, 20.3 and 15.3 CPU s instead of 30.8, 28.9 and 28.5,
+// OrderedJsonInstances.cpp 17.7, 19.8 and 16.1 instead of 30.4, 27.2 and 28.9 (alternated, two at
+// a time on a busy host). Declared specialized here, they are compiled nowhere: a call to one fails
+// the sanitizer stage's link, and it then leaves this list.
+#define KOBBLE_JSON_UNCALLED_MEMBERS(TREE)                                                                   \
+    template <> std::vector<std::uint8_t> TREE::to_cbor(const TREE&);                                        \
+    template <> void TREE::to_cbor(const TREE&, nlohmann::detail::output_adapter<std::uint8_t>);             \
+    template <> void TREE::to_cbor(const TREE&, nlohmann::detail::output_adapter<char>);                     \
+    template <> std::vector<std::uint8_t> TREE::to_msgpack(const TREE&);                                     \
+    template <> void TREE::to_msgpack(const TREE&, nlohmann::detail::output_adapter<std::uint8_t>);          \
+    template <> void TREE::to_msgpack(const TREE&, nlohmann::detail::output_adapter<char>);                  \
+    template <> std::vector<std::uint8_t> TREE::to_ubjson(const TREE&, bool, bool);                          \
+    template <> void TREE::to_ubjson(const TREE&, nlohmann::detail::output_adapter<std::uint8_t>, bool, bool); \
+    template <> void TREE::to_ubjson(const TREE&, nlohmann::detail::output_adapter<char>, bool, bool);       \
+    template <> std::vector<std::uint8_t> TREE::to_bjdata(const TREE&, bool, bool);                          \
+    template <> void TREE::to_bjdata(const TREE&, nlohmann::detail::output_adapter<std::uint8_t>, bool, bool); \
+    template <> void TREE::to_bjdata(const TREE&, nlohmann::detail::output_adapter<char>, bool, bool);       \
+    template <> std::vector<std::uint8_t> TREE::to_bson(const TREE&);                                        \
+    template <> void TREE::to_bson(const TREE&, nlohmann::detail::output_adapter<std::uint8_t>);             \
+    template <> void TREE::to_bson(const TREE&, nlohmann::detail::output_adapter<char>);                     \
+    template <> TREE TREE::from_cbor(nlohmann::detail::span_input_adapter&&, bool, bool,                     \
+                                     nlohmann::detail::cbor_tag_handler_t);                                  \
+    template <> TREE TREE::from_msgpack(nlohmann::detail::span_input_adapter&&, bool, bool);                 \
+    template <> TREE TREE::from_ubjson(nlohmann::detail::span_input_adapter&&, bool, bool);                  \
+    template <> TREE TREE::from_bson(nlohmann::detail::span_input_adapter&&, bool, bool);                    \
+    template <> void TREE::patch_inplace(const TREE&);                                                       \
+    template <> TREE TREE::patch(const TREE&) const;                                                         \
+    template <> TREE TREE::diff(const TREE&, const TREE&, const std::string&);                               \
+    template <> void TREE::merge_patch(const TREE&)
+
 // Keys sorted (core::Json).
 #define KOBBLE_JSON_TEMPLATES(EXTERN)                                                                        \
     EXTERN template class nlohmann::basic_json<>;                                                            \
@@ -39,6 +73,9 @@
     KOBBLE_JSON_TREE_TEMPLATES(EXTERN, nlohmann::ordered_json)
 
 #ifdef KOBBLE_JSON_INSTANCES
+// Before the classes are named: a member named with its class can no longer be specialized.
+KOBBLE_JSON_UNCALLED_MEMBERS(nlohmann::json);
+KOBBLE_JSON_UNCALLED_MEMBERS(nlohmann::ordered_json);
 KOBBLE_JSON_TEMPLATES(extern);
 KOBBLE_ORDERED_JSON_TEMPLATES(extern);
 #endif
