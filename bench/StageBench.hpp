@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
 

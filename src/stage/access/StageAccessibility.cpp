@@ -1,6 +1,7 @@
 #include "stage/access/StageAccessibility.hpp"
 
 #include "content/text/Localization.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageProjects.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Outlined.hpp"
 #include "core/time/Date.hpp"
 
 #include <QPointF>
@@ -104,11 +105,21 @@ struct WallClimb {
 
 } // namespace mode
 
-using ActorMode =
-    std::variant<mode::Sitting, mode::Walking, mode::Hopping, mode::Napping, mode::Looking, mode::Chasing,
-                 mode::Offscreen, mode::Climbing, mode::Swinging, mode::Teetering, mode::EdgeHanging,
-                 mode::Dizzy, mode::Flying, mode::Idle, mode::Falling, mode::Dragged, mode::Peeking,
-                 mode::Scripted, mode::Boxed, mode::WallClimb>;
+// A class rather than an alias, so its copies, moves and comparison compile once, in ActorMode.cpp:
+// setting a pet's mode visits every case to drop the old one, and inline that was compiled again in
+// every unit that sets or compares one (the stage tests' units took 172 CPU s instead of 178, their
+// objects 3% smaller; compiled side by side).
+struct ActorMode
+    : std::variant<mode::Sitting, mode::Walking, mode::Hopping, mode::Napping, mode::Looking, mode::Chasing,
+                   mode::Offscreen, mode::Climbing, mode::Swinging, mode::Teetering, mode::EdgeHanging,
+                   mode::Dizzy, mode::Flying, mode::Idle, mode::Falling, mode::Dragged, mode::Peeking,
+                   mode::Scripted, mode::Boxed, mode::WallClimb> {
+    using Variant = variant;
+    using Variant::Variant;
+    KOBBLE_OUTLINED_VARIANT(ActorMode);
+
+    const Variant& asVariant() const { return *this; }
+};
 
 template <class... Cases>
 bool isOneOf(const ActorMode& m) {

@@ -3,6 +3,7 @@
 #include "brain/mind/BehaviorAction.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "stage/actors/ActorMode.hpp"
+#include "stage/actors/StageArt.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/marks/VisitorMarkNode.hpp"
 #include "stage/types/StagePet.hpp"
@@ -19,12 +20,6 @@
 namespace kobble::stage {
 
 struct ClimbRun;
-
-// Where the stage draws pets from.
-struct StageArt {
-    scene::TextureCache& cache;
-    const scene::PetArtist& artist;
-};
 
 // One pet on the stage: its description, its sprite, where it is and what it is doing, plus the
 // small per-pet state the stage's behaviours keep. The controller changes the fields directly.

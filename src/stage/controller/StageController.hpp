@@ -1,9 +1,10 @@
 #pragma once
 
 #include "brain/mind/behavior/BuildPacer.hpp"
+#include "core/Mood.hpp"
 #include "core/executors/ThreadOwner.hpp"
 #include "scene/stage/StageScene.hpp"
-#include "stage/actors/PetActor.hpp"
+#include "stage/actors/StageArt.hpp"
 #include "stage/desktop/Displays.hpp"
 #include "stage/desktop/Pointer.hpp"
 #include "stage/desktop/StageClock.hpp"
@@ -29,7 +30,17 @@
 #include <unordered_map>
 #include <vector>
 
+namespace kobble::scene {
+class PetSprite;
+} // namespace kobble::scene
+
 namespace kobble::stage {
+
+// Declared only: the application's glue and its tests hold the controller without reading an
+// actor's fields, and PetActor.hpp (the pet's sprite, its last action, its mode) was 4 to 6% of
+// each of their batches (GCC's memory: 566 MB instead of 601 in one of the glue's, 554 instead of
+// 577 in one of its tests'). A unit that reads an actor includes it.
+class PetActor;
 
 // What the stage needs of the desktop.
 struct StageDesktop {

@@ -1,4 +1,5 @@
 #include "scene/effects/Effects.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/PanelBand.hpp"
 #include "stage/geometry/Rect.hpp"

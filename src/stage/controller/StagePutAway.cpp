@@ -1,6 +1,7 @@
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/hooks/StageMoments.hpp"

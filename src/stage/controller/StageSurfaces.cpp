@@ -1,3 +1,4 @@
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/geometry/SurfaceComputer.hpp"

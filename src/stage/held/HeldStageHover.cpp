@@ -1,5 +1,6 @@
 #include "stage/held/HeldStage.hpp"
 
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/held/HeldHoverView.hpp"

@@ -1,5 +1,6 @@
 #include "stage/moments/LiveMoments.hpp"
 
+#include "stage/actors/PetActor.hpp"
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageCases.hpp"

@@ -1,5 +1,6 @@
 #include "stage/pointer/StagePointing.hpp"
 
+#include "stage/actors/PetActor.hpp"
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"

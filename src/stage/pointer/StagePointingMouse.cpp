@@ -1,3 +1,4 @@
+#include "stage/actors/PetActor.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageBubbles.hpp"

@@ -1,5 +1,6 @@
 #include "content/text/Localization.hpp"
 #include "scene/effects/Effects.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageMoments.hpp"

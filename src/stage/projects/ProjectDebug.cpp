@@ -38,7 +38,7 @@ bool isOwnPrivateFolder(const std::filesystem::path& path) {
 
 // What a pet is doing, in a word.
 std::string_view modeName(const ActorMode& mode) {
-    static constexpr std::array<std::string_view, std::variant_size_v<ActorMode>> names{
+    static constexpr std::array<std::string_view, std::variant_size_v<ActorMode::Variant>> names{
         "sitting",  "walking",  "hopping",  "napping",      "looking", "chasing",  "offscreen",
         "climbing", "swinging", "teetering", "edgeHanging", "dizzy",   "flying",   "idle",
         "falling",  "dragged",  "peeking",  "scripted",     "boxed",   "wallClimb"};

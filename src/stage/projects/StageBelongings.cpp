@@ -5,6 +5,7 @@
 #include "render/look/RideStyle.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/props/BelongingNodes.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageBubbles.hpp"

@@ -1,6 +1,7 @@
 #include "render/belongings/BelongingArt.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/props/BelongingNodes.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/projects/StageBelongings.hpp"
 

@@ -1,6 +1,7 @@
 #include "stage/replay/MomentOffers.hpp"
 
 #include "content/text/Localization.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/reports/SceneReports.hpp"
 

@@ -1,5 +1,6 @@
 #include "stage/replay/ReplaySampler.hpp"
 
+#include "stage/actors/PetActor.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
 #include <algorithm>

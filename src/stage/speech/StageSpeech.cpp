@@ -1,6 +1,7 @@
 #include "stage/speech/StageSpeech.hpp"
 
 #include "content/text/TextMeasure.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageCases.hpp"

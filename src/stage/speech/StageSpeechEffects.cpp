@@ -1,5 +1,6 @@
 #include "content/text/Localization.hpp"
 #include "scene/effects/Effects.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
 namespace kobble::stage {

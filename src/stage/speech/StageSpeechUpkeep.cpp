@@ -1,4 +1,5 @@
 #include "content/text/Localization.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/speech/StageSpeech.hpp"

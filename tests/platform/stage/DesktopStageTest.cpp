@@ -5,6 +5,7 @@
 #include "render/rig/Fur.hpp"
 #include "render/theme/FontLibrary.hpp"
 #include "render/theme/Theme.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/geometry/Rect.hpp"
 #include "stage/hooks/StageMoments.hpp"

@@ -1,3 +1,4 @@
+#include "stage/actors/PetActor.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
 #include "stage/hooks/ShowEngine.hpp"
 #include "stage/hooks/StageChases.hpp"

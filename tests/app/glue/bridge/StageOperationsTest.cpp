@@ -1,5 +1,6 @@
 #include "app/fixtures/BridgeFixture.hpp"
 #include "app/shell/SpokenAnswers.hpp"
+#include "stage/actors/PetActor.hpp"
 
 #include <gtest/gtest.h>
 
