@@ -11,6 +11,7 @@
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "helpers/alerts/DeliveryStyle.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 #include "scene/views/island/NotchIslandModel.hpp"
 #include "stage/cards/CardDelivery.hpp"
 #include "stage/hooks/StageHooks.hpp"
