@@ -66,12 +66,16 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     // kept on the clicked monitor, whether the desktop has one monitor or two.
     constexpr int clickX = 1850, rowY = 200, width = 580;
     // Under load the compositor may still be painting its first frames: the top of the screen is
-    // taken as it stands once two screenshots in a row agree.
+    // taken as it stands once two screenshots in a row agree and the bare desktop shows where the
+    // panel will open (two frames the compositor had not painted yet also agreed, all of them
+    // unlike the desktop, and the panel then seemed to fill the whole row).
+    const QRgb bareDesktop = qRgb(0x80, 0x80, 0x80);
     QImage before = desktop->screenshot();
     ASSERT_TRUE(pollUntil(
         [&] {
             const QImage next = desktop->screenshot();
-            const bool steady = changed(before, next, QRect(0, 0, next.width(), 420)) == 0;
+            const bool steady = changed(before, next, QRect(0, 0, next.width(), 420)) == 0 &&
+                                next.pixel(clickX, rowY) == bareDesktop;
             before = next;
             return steady;
         },
