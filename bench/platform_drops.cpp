@@ -1,6 +1,6 @@
 #include "platform/x11/X11DragSelection.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
-#include "stage/held/DragWatch.hpp"
+#include "stage/held/drags/DragWatch.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "FuzzCheck.hpp"
 #include "core/text/Utf8.hpp"
-#include "platform/signals/web/FeedParser.hpp"
+#include "platform/signals/web/feeds/FeedParser.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kobble;

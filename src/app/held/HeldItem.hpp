@@ -5,8 +5,8 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/time/Date.hpp"
-#include "stage/held/HeldFileClass.hpp"
-#include "stage/held/HeldProp.hpp"
+#include "stage/held/carry/HeldFileClass.hpp"
+#include "stage/held/carry/HeldProp.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/held/HeldItem.hpp"
-#include "stage/held/HeldFileClass.hpp"
+#include "stage/held/carry/HeldFileClass.hpp"
 
 #include <functional>
 #include <optional>

@@ -9,7 +9,7 @@
 #include "content/text/Localization.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "helpers/options/TextCuts.hpp"
-#include "stage/held/HeldDragOut.hpp"
+#include "stage/held/drags/HeldDragOut.hpp"
 
 #include <algorithm>
 #include <filesystem>

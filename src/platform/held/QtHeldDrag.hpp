@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/held/HeldDragOut.hpp"
+#include "stage/held/drags/HeldDragOut.hpp"
 
 #include <QWindow>
 #include <functional>

@@ -14,7 +14,7 @@
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/farewell/FarewellScene.hpp"
-#include "stage/held/DropTargets.hpp"
+#include "stage/held/drags/DropTargets.hpp"
 #include "stage/held/HeldPassing.hpp"
 #include "stage/held/HeldStage.hpp"
 #include "stage/live/StageMomentsLive.hpp"

@@ -8,7 +8,7 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/held/DrawnFrame.hpp"
-#include "stage/held/HeldArt.hpp"
+#include "stage/held/carry/HeldArt.hpp"
 #include "stage/held/HeldStage.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageMoments.hpp"

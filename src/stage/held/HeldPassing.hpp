@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stage/hooks/StagePassing.hpp"
-#include "stage/held/HeldProp.hpp"
+#include "stage/held/carry/HeldProp.hpp"
 
 #include <QPointF>
 #include <functional>

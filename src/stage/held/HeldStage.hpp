@@ -5,8 +5,8 @@
 #include "stage/types/PetSize.hpp"
 
 #include "scene/views/controls/ViewContext.hpp"
-#include "stage/held/CarryRig.hpp"
-#include "stage/held/HeldDragOut.hpp"
+#include "stage/held/carry/CarryRig.hpp"
+#include "stage/held/drags/HeldDragOut.hpp"
 #include "stage/held/HeldPosts.hpp"
 #include "stage/menus/PlainMenus.hpp"
 #include "stage/types/OverlayItem.hpp"

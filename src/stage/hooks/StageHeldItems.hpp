@@ -2,7 +2,7 @@
 
 #include "core/Uuid.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
-#include "stage/held/HeldProp.hpp"
+#include "stage/held/carry/HeldProp.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>

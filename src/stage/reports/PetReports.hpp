@@ -3,7 +3,7 @@
 #include "brain/mind/BehaviorAction.hpp"
 #include "core/Uuid.hpp"
 #include "scene/views/menus/PetMenu.hpp"
-#include "stage/held/HeldDragOut.hpp"
+#include "stage/held/drags/HeldDragOut.hpp"
 #include "stage/types/StageSituation.hpp"
 #include "stage/types/VisitorCard.hpp"
 

@@ -1,7 +1,7 @@
 #include "stage/stations/SitUpRig.hpp"
 
 #include "scene/graph/ShapeNode.hpp"
-#include "stage/held/HeldArt.hpp"
+#include "stage/held/carry/HeldArt.hpp"
 #include "stage/stations/StationArt.hpp"
 
 #include <QPainterPath>

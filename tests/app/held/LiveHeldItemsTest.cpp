@@ -3,7 +3,7 @@
 #include "app/held/HeldOpening.hpp"
 
 #include "app/fixtures/HeldRig.hpp"
-#include "stage/held/HeldDragOut.hpp"
+#include "stage/held/drags/HeldDragOut.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stage/held/CarryRig.hpp"
+#include "stage/held/carry/CarryRig.hpp"
 
 #include "render/fixtures/Canvas.hpp"
 #include "scene/graph/Scene.hpp"

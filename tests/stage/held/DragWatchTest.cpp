@@ -1,4 +1,4 @@
-#include "stage/held/DragWatch.hpp"
+#include "stage/held/drags/DragWatch.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stage/held/DropTargets.hpp"
+#include "stage/held/drags/DropTargets.hpp"
 
 #include "render/fixtures/Canvas.hpp"
 #include "scene/graph/SceneRenderer.hpp"

@@ -1,4 +1,4 @@
-#include "stage/held/HeldName.hpp"
+#include "stage/held/carry/HeldName.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/services/helpers/HeldItems.hpp"
 
 #include "app/held/HeldItem.hpp"
-#include "stage/held/HeldDragOut.hpp"
+#include "stage/held/drags/HeldDragOut.hpp"
 
 namespace kobble::app {
 

@@ -1,9 +1,9 @@
 #include "platform/signals/web/WebOptionReaders.hpp"
 
 #include "helpers/lists/RuleListReaders.hpp"
-#include "platform/signals/web/FollowedFeedParser.hpp"
+#include "platform/signals/web/feeds/FollowedFeedParser.hpp"
 #include "platform/signals/web/OptionLines.hpp"
-#include "platform/signals/web/SiteTargetParser.hpp"
+#include "platform/signals/web/checks/SiteTargetParser.hpp"
 
 namespace kobble::platform {
 

@@ -8,7 +8,7 @@
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/textures/PetCanvas.hpp"
-#include "stage/held/CarryRig.hpp"
+#include "stage/held/carry/CarryRig.hpp"
 #include "stage/stations/DeskRig.hpp"
 #include "stage/stations/SitUpRig.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "render/look/PetLook.hpp"
-#include "stage/held/CarryStyle.hpp"
-#include "stage/held/HeldProp.hpp"
+#include "stage/held/carry/CarryStyle.hpp"
+#include "stage/held/carry/HeldProp.hpp"
 
 #include <QImage>
 #include <QSizeF>

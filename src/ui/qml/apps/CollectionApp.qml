@@ -2,6 +2,7 @@ import QtQuick
 import ".."
 import "../kit"
 import "../panel"
+import "../panel/apps"
 
 // What the household has found: three counts on top, each opening its page below: the portraits
 // (grey silhouettes until found), the outfit pieces per wardrobe tab, and the things the pets own.

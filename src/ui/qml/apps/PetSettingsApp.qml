@@ -1,8 +1,8 @@
 import QtQuick
 import ".."
 import "../kit"
-import "../panel"
 import "../settings"
+import "../panel/apps"
 
 // How the pets behave on the desktop, then who the comfort pet is and how it behaves. Every row
 // reads the model and writes back through it.

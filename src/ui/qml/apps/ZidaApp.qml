@@ -2,6 +2,7 @@ import QtQuick
 import ".."
 import "../kit"
 import "../panel"
+import "../panel/apps"
 
 // The pets app: the roster of the household's pets, then the pets away, today's visitors and
 // the comfort pet's card.

@@ -3,6 +3,7 @@ import "../kit"
 import "../panel"
 import "../settings"
 import ".."
+import "../panel/apps"
 
 // The first-run window: one step at a time above a bar with Back (the language menu on the
 // welcome step), the progress dots and Continue. The flow starts over each time the window opens.

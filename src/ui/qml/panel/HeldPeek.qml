@@ -1,5 +1,6 @@
 import QtQuick
 import ".."
+import "cards"
 
 // A look at one held item in its own small window: whose it is, then a private notice, its picture
 // or its text (which can be selected and copied), "Copy it back", "Done" and its detail. Once the

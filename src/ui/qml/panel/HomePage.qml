@@ -1,6 +1,8 @@
 import QtQuick
 import ".."
 import "../kit"
+import "apps"
+import "cards"
 
 // The panel's home page: the header, the layout chooser until the user is done with it, the
 // storage problem, the cards that ask for an answer, staying awake and holding, live now, up next,
@@ -90,7 +92,7 @@ Column {
         active: { home.revision; return !panel.layoutChosen }
         visible: active
         width: home.width - 2 * home.padding
-        source: "LayoutChooser.qml"
+        source: "apps/LayoutChooser.qml"
     }
 
     Loader {

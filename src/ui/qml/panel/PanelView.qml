@@ -1,4 +1,5 @@
 import QtQuick
+import "apps"
 
 // The tray panel's root: the home page, or the page of the app the router names. It asks the
 // panel for its height: the home page's own (at least 420), an app page all there is. The home

@@ -1,4 +1,4 @@
-#include "platform/signals/web/FeedParser.hpp"
+#include "platform/signals/web/feeds/FeedParser.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/signals/web/FollowedFeedParser.hpp"
+#include "platform/signals/web/feeds/FollowedFeedParser.hpp"
 
 #include <gtest/gtest.h>
 

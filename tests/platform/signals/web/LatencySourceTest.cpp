@@ -1,4 +1,4 @@
-#include "platform/signals/web/LatencySource.hpp"
+#include "platform/signals/web/checks/LatencySource.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"

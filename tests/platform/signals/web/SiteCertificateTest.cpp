@@ -1,4 +1,4 @@
-#include "platform/signals/web/SiteCertificate.hpp"
+#include "platform/signals/web/checks/SiteCertificate.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

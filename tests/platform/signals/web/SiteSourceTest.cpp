@@ -1,9 +1,9 @@
-#include "platform/signals/web/SiteSource.hpp"
+#include "platform/signals/web/checks/SiteSource.hpp"
 
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/RunUntil.hpp"
 #include "platform/signals/fixtures/ManualTimerClock.hpp"
-#include "platform/signals/web/QtSiteProbe.hpp"
+#include "platform/signals/web/checks/QtSiteProbe.hpp"
 #include "signals/SignalEvent.hpp"
 #include "signals/SourceConfig.hpp"
 #include "signals/fixtures/ManualScheduler.hpp"

@@ -1,4 +1,4 @@
-#include "platform/signals/web/SiteTargetParser.hpp"
+#include "platform/signals/web/checks/SiteTargetParser.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,194 @@
+#include "stage/held/drags/DropTargets.hpp"
+
+#include "content/text/Localization.hpp"
+#include "scene/graph/LabelNode.hpp"
+#include "scene/graph/ShapeNode.hpp"
+#include "scene/pets/PetSprite.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StageMenus.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StagePointer.hpp"
+#include "stage/types/PetSize.hpp"
+
+#include <QLineF>
+#include <algorithm>
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double faded = 0.5; // a pet this faded or fainter gets no target
+const QColor ringIdle("#FFFFFF");
+const QColor ringOver("#FFD76A");
+
+const DisplayInfo* displayOf(const StageController& stage, DisplayID id) {
+    const auto found = std::ranges::find(stage.displays(), id, &DisplayInfo::id);
+    return found == stage.displays().end() ? nullptr : &*found;
+}
+
+} // namespace
+
+DropTargets::DropTargets(StageController& stage, StageHooks& hooks, StageClock& clock, Options options)
+    : stage_(stage), hooks_(hooks), clock_(clock), options_(std::move(options)) {}
+
+std::vector<const OverlayItem*> DropTargets::dropTargetItems() const {
+    std::vector<const OverlayItem*> items;
+    for (const auto& [pet, target] : targets_) items.push_back(target.item.get());
+    return items;
+}
+
+void DropTargets::updateDropTargets(QPointF mouse) {
+    if (!options_.source.buttons) return; // nothing to watch on this desktop
+    const bool left = (options_.source.buttons() & 1u) != 0;
+    bool moved = false;
+    const core::Date now = clock_.now();
+    if (left) {
+        if (!leftPress_) leftPress_ = mouse;
+        moved = QLineF(*leftPress_, mouse).length() > drop_reach::movedBeyond;
+        releasedAt_.reset();
+    } else {
+        leftPress_.reset();
+        if (!targets_.empty()) {
+            // A release away from the targets leaves them standing a moment, unmoved.
+            if (!releasedAt_) releasedAt_ = now;
+            if (now.since(*releasedAt_) < releaseGrace) return;
+            releasedAt_.reset();
+        }
+    }
+    if (!watch_.step(left, moved, options_.probing, options_.source)) return removeDropTargets();
+    if (stage_.isHidden() || hooks_.pointer().dragging() || hooks_.menus().menuItem())
+        return removeDropTargets();
+    std::set<core::Uuid> current;
+    for (const auto& [pet, target] : targets_) current.insert(pet);
+    const auto all = candidates();
+    const auto chosen =
+        drop_reach::targets(DragWatch::Phase::dragging, mouse, all, current, points(stage_.settings().petSize));
+    for (const auto& pet : current)
+        if (!chosen.contains(pet)) remove(pet);
+    for (const auto& candidate : all) {
+        if (!chosen.contains(candidate.id)) continue;
+        const auto actor = stage_.actors().find(candidate.id);
+        if (actor == stage_.actors().end()) continue;
+        const DisplayID display = actor->second->display;
+        auto found = targets_.find(candidate.id);
+        if (found != targets_.end() && found->second.item->display != display) {
+            remove(candidate.id);
+            found = targets_.end();
+        }
+        if (found == targets_.end()) found = targets_.emplace(candidate.id, make(display)).first;
+        place(candidate.id, found->second, candidate.rect, display);
+    }
+}
+
+std::vector<drop_reach::Candidate> DropTargets::candidates() const {
+    std::vector<drop_reach::Candidate> made;
+    for (const auto& [id, actor] : stage_.actors()) {
+        if (actor->hidden || actor->sprite->alpha() <= faded) continue;
+        if (std::holds_alternative<mode::Offscreen>(actor->mode) || std::holds_alternative<mode::Dragged>(actor->mode) ||
+            std::holds_alternative<mode::Boxed>(actor->mode))
+            continue;
+        const DisplayInfo* display = displayOf(stage_, actor->display);
+        if (!display) continue;
+        QRectF rect = actor->sprite->hitRect();
+        for (const QRectF& prop : hooks_.heldItems().heldPropFrames(*actor)) rect |= prop;
+        made.push_back({.id = id,
+                        .rect = rect.translated(display->frame.topLeft()),
+                        .canHold = options_.takesDrops && options_.takesDrops(id)});
+    }
+    return made;
+}
+
+DropTargets::Target DropTargets::make(DisplayID display) {
+    Target target;
+    auto hosting = scene::Node::make();
+    target.ring = scene::Node::make();
+    hosting->addChild(target.ring);
+    auto label = scene::LabelNode::make(content::L("Hold this?"),
+                                        {.size = 13, .color = QColor("#241F2B"), .centredVertically = true});
+    label->setName("label");
+    hosting->addChild(label);
+    target.item = std::make_shared<OverlayItem>(hosting, true, std::nullopt, std::nullopt, display);
+    if (const auto scene = stage_.scene(display)) scene->overlay().addChild(hosting);
+    if (stage_.onEvent) stage_.onEvent("drop target shown");
+    return target;
+}
+
+void DropTargets::place(const core::Uuid& /*pet*/, Target& target, const QRectF& rect, DisplayID display) {
+    const DisplayInfo* info = displayOf(stage_, display);
+    if (!info) return;
+    const QRectF frame = dropTargetFrame(rect, info->frame).translated(-info->frame.topLeft());
+    if (target.item->frame == frame) return;
+    const bool resized = target.item->frame.size() != frame.size();
+    target.item->setSize(frame.size());
+    target.item->setOrigin(frame.topLeft());
+    if (!resized) return;
+    for (const auto& child : target.item->hosting->children())
+        if (child->name() == "label") child->setPosition({frame.width() / 2, -15});
+    // A pill under the label keeps it readable over any wallpaper.
+    if (auto pill = target.item->hosting->childNamed("pill")) pill->removeFromParent();
+    auto pill = scene::ShapeNode::rect(QRectF(frame.width() / 2 - 46, -28, 92, 26), 13,
+                                       {.fill = QColor(255, 255, 255, 230), .stroke = QColor("#241F2B"), .lineWidth = 1});
+    pill->setName("pill");
+    pill->setZPosition(-1);
+    target.item->hosting->addChild(pill);
+    light(target, target.over);
+}
+
+void DropTargets::light(Target& target, bool over) {
+    target.over = over;
+    const QSizeF size = target.item->frame.size();
+    target.ring->removeAllChildren();
+    const QRectF ring(2, -size.height() + 2, size.width() - 4, size.height() - drop_reach::labelRow - 4);
+    QColor fill = over ? ringOver : ringIdle;
+    fill.setAlphaF(over ? 0.45 : 0.18);
+    target.ring->addChild(scene::ShapeNode::rect(
+        ring, 18, {.fill = fill, .stroke = over ? ringOver.darker(130) : QColor("#241F2B"), .lineWidth = over ? 3.0 : 2.0}));
+}
+
+std::optional<core::Uuid> DropTargets::dragOver(DisplayID display, QPointF point) {
+    std::optional<core::Uuid> under;
+    for (auto& [pet, target] : targets_) {
+        const bool over = !under && target.item->display == display && target.item->frame.contains(point);
+        if (over) under = pet;
+        if (over != target.over) light(target, over);
+    }
+    return under;
+}
+
+std::optional<core::Uuid> DropTargets::dropOn(DisplayID display, QPointF point) {
+    // A pet walks on under a pointer held still and takes its ring along, still lit: the dragging
+    // program hears nothing until the pointer moves, and was told that ring takes the drop.
+    std::optional<core::Uuid> lit;
+    for (const auto& [pet, target] : targets_)
+        if (target.over && target.item->display == display) lit = pet;
+    const auto under = dragOver(display, point);
+    return under ? under : lit;
+}
+
+void DropTargets::dropHandled() {
+    // Never inside the drop's own callback: the platform is still reading the drag.
+    clock_.after(0, [this, alive = std::weak_ptr<int>(alive_)] {
+        if (!alive.lock()) return;
+        removeDropTargets();
+        watch_.phase = DragWatch::Phase::idle;
+    });
+}
+
+void DropTargets::remove(const core::Uuid& pet) {
+    const auto found = targets_.find(pet);
+    if (found == targets_.end()) return;
+    found->second.item->hosting->removeFromParent();
+    targets_.erase(found);
+}
+
+void DropTargets::removeDropTargets() {
+    for (auto& [pet, target] : targets_) target.item->hosting->removeFromParent();
+    targets_.clear();
+    releasedAt_.reset();
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "stage/held/drags/DragWatch.hpp"
+#include "stage/hooks/StageDrops.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace kobble::stage {
+
+class StageClock;
+class StageController;
+class StageHooks;
+
+// While another program drags something a pet can hold, every pet that may take it and is within
+// reach of the pointer shows a ring with "Hold this?" around it. The rings take the drag from the
+// desktop (they count as the overlay's clickable areas), light up under it, and the platform hands
+// a drop on one to the application for that pet.
+class DropTargets final : public StageDrops {
+public:
+    static constexpr double releaseGrace = 1; // seconds the targets stay after a release without a drop
+
+    struct Options {
+        DragSource source;
+        DragProbing probing = DragProbing::types;
+        // Whether the application lets the pet take something now; none lets no pet take anything.
+        std::function<bool(const core::Uuid&)> takesDrops;
+    };
+
+    DropTargets(StageController& stage, StageHooks& hooks, StageClock& clock, Options options);
+
+    void updateDropTargets(QPointF mouse) override;
+    void removeDropTargets() override;
+    std::vector<const OverlayItem*> dropTargetItems() const override;
+    std::optional<core::Uuid> dragOver(DisplayID display, QPointF point) override;
+    std::optional<core::Uuid> dropOn(DisplayID display, QPointF point) override;
+    void dropHandled() override;
+
+    const DragWatch& watch() const { return watch_; }
+
+private:
+    struct Target {
+        std::shared_ptr<OverlayItem> item;
+        std::shared_ptr<scene::Node> ring;
+        bool over = false;
+    };
+
+    std::vector<drop_reach::Candidate> candidates() const;
+    void place(const core::Uuid& pet, Target& target, const QRectF& rect, DisplayID display);
+    Target make(DisplayID display);
+    void light(Target& target, bool over);
+    void remove(const core::Uuid& pet);
+
+    StageController& stage_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    Options options_;
+    DragWatch watch_;
+    std::optional<QPointF> leftPress_;
+    std::optional<core::Date> releasedAt_;
+    std::map<core::Uuid, Target> targets_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::stage

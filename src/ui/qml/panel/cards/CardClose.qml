@@ -1,0 +1,24 @@
+import QtQuick
+import ".."
+
+// A card's small close mark: an "xmark" in a 22-point frame, named for screen readers.
+Item {
+    id: close
+
+    property string label
+    signal clicked()
+
+    width: 22
+    height: 22
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Icon {
+        anchors.centerIn: parent
+        width: 11
+        height: 11
+        name: "xmark"
+        weight: "bold"
+        color: theme.colors.inkSecondary
+    }
+    MouseArea { anchors.fill: parent; onClicked: close.clicked() }
+}

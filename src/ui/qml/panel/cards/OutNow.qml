@@ -1,0 +1,110 @@
+import QtQuick
+import ".."
+
+// Where the pets are: a portrait for each pet out, a menu to bring one out, the count out of ten,
+// and the household's mood, which opens the household map.
+Column {
+    id: out
+
+    readonly property var o: { cards.revision; return cards.outNow() }
+
+    objectName: "outNow"
+    spacing: 10
+
+    Item {
+        width: parent.width
+        height: 38
+    Row {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        Repeater {
+            model: out.o.out || []
+            Image {
+                required property var modelData
+                objectName: "outPet-" + modelData.name
+                width: 38
+                height: 38
+                source: "image://pets/" + modelData.id + "/" + cards.revision
+                sourceSize: Qt.size(Math.ceil(38 * Screen.devicePixelRatio), Math.ceil(38 * Screen.devicePixelRatio))
+                Accessible.role: Accessible.Button
+                Accessible.name: panel.text("{name}, on the desktop", {name: modelData.name})
+                MouseArea { anchors.fill: parent; onClicked: cards.showProfile(modelData.id) }
+            }
+        }
+        Item {
+            id: plus
+            objectName: "bringOut"
+            visible: (out.o.menu || []).length > 0
+            width: 34
+            height: 38
+            Accessible.role: Accessible.ButtonMenu
+            Accessible.name: panel.text("Bring a pet out")
+            Rectangle {
+                anchors.centerIn: parent
+                width: 34
+                height: 34
+                radius: 17
+                color: "transparent"
+                border.color: theme.colors.line
+                border.width: 1.5
+            }
+            Icon { anchors.centerIn: parent; width: 13; height: 13; name: "plus"; weight: "bold"; fallback: "+" }
+            MouseArea { anchors.fill: parent; onClicked: menu.open() }
+            MenuPopup {
+                id: menu
+                objectName: "bringOutMenu"
+                y: plus.height
+                entries: (out.o.menu || []).map(p => ({label: p.name, key: p.id}))
+                onChosen: key => cards.bringOut(key)
+            }
+        }
+    }
+    Text {
+        id: count
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        objectName: "outCount"
+        text: out.o.count || ""
+        textFormat: Text.PlainText
+        color: theme.colors.inkSecondary
+        font: theme.font(12, "regular")
+        Accessible.role: Accessible.Button
+        Accessible.name: out.o.countLabel || ""
+        MouseArea { anchors.fill: parent; onClicked: cards.openApp("zida") }
+    }
+    }
+    Rectangle {
+        objectName: "householdButton"
+        width: parent.width
+        height: moodRow.implicitHeight + 20
+        radius: 12
+        color: theme.colors.selectedFill
+        border.color: theme.colors.warmLine
+        border.width: 1
+        Accessible.role: Accessible.Button
+        Accessible.name: out.o.moodLabel || ""
+        Row {
+            id: moodRow
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 24
+            spacing: 8
+            CardText { id: mood; text: out.o.mood || ""; size: 14; weight: "semibold"; wrapMode: Text.NoWrap }
+            CardText {
+                width: parent.width - mood.width - 30
+                text: out.o.reason || ""
+                size: 12; secondary: true; maximumLineCount: 1; elide: Text.ElideRight; wrapMode: Text.NoWrap
+                anchors.verticalCenter: mood.verticalCenter
+            }
+            Icon {
+                anchors.verticalCenter: mood.verticalCenter
+                width: 11
+                height: 11
+                name: theme.rightToLeft ? "chevron.left" : "chevron.right"
+                color: theme.colors.inkSecondary
+            }
+        }
+        MouseArea { anchors.fill: parent; onClicked: cards.openApp("household") }
+    }
+}
