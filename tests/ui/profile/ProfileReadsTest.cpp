@@ -90,7 +90,9 @@ TEST(ProfileDiary, OpensOnTheThreeNewestPagesUnlessAskedForAll) {
     for (const Case& c : cases) {
         const auto shown = profile::shownPages(pages(c.pages), c.all);
         ASSERT_EQ(shown.size(), c.shown) << c.pages << " pages, all " << c.all;
-        if (!shown.empty()) EXPECT_EQ(shown.front().day, c.pages) << "newest first";
+        if (!shown.empty()) {
+            EXPECT_EQ(shown.front().day, c.pages) << "newest first";
+        }
     }
     brain::DiaryEntry quiet{.mood = core::Mood::sad};
     EXPECT_EQ(profile::openingKey(quiet), "diary.quiet");

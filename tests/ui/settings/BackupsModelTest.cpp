@@ -61,7 +61,9 @@ TEST(BackupsModel, ListsAtMostFourteenInTheFoldersOrder) {
         const QVariantList rows = model.backups();
         ASSERT_EQ(rows.size(), shown) << count << " backups";
         for (int i = 0; i < shown; ++i) EXPECT_EQ(rows[i].toMap()["index"].toInt(), i);
-        if (count > 1) EXPECT_TRUE(rows[1].toMap()["encrypted"].toBool());
+        if (count > 1) {
+            EXPECT_TRUE(rows[1].toMap()["encrypted"].toBool());
+        }
     }
 }
 

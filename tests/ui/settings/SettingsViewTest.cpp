@@ -478,7 +478,9 @@ TEST(SettingsPictures, EveryTabLightAndDark) {
             const QImage shot = settings.screen.keep(std::string("settings-") + std::string(id) + appearance);
             EXPECT_EQ(shot.size(), QSize(900, 760));
             // The middle and the foot of the pane as well, with About's notices unfolded.
-            if (std::string_view(id) == "about") ASSERT_TRUE(settings.click("licences"));
+            if (std::string_view(id) == "about") {
+                ASSERT_TRUE(settings.click("licences"));
+            }
             QQuickItem* scroll = settings.screen.find("settingsScroll");
             const double room = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
             for (const auto& [part, at] : {std::pair{"-mid", 0.5}, {"-end", 1.0}}) {

@@ -242,7 +242,7 @@ Column {
         font: theme.font(13, "regular")
         color: theme.colors.inkSecondary
         // Read out when it changes: the same note twice is told once.
-        onTextChanged: if (text.length > 0) panel.announce(text, 90)
+        onTextChanged: function(text) { if (text.length > 0) panel.announce(text, 90) }
     }
 
     Confirm {

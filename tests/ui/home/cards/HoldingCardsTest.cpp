@@ -33,7 +33,7 @@ TEST(HoldingCards, StayingAwakeShowsOnlyWithANoteWhileSomethingIsHeldAwake) {
         bool holding;
         bool shown;
     };
-    for (const Case c : {Case{"Staying awake while a download finishes", true, true}, Case{"Refused", false, false},
+    for (const Case& c : {Case{"Staying awake while a download finishes", true, true}, Case{"Refused", false, false},
                          Case{std::nullopt, true, false}}) {
         HoldingReads r = reads({});
         r.awakeNote = c.note;
