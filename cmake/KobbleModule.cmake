@@ -441,10 +441,11 @@ function(kobble_test_binary target)
   kobble_test_paths(${target})
   if(NOT ARG_UNLISTED)
     # LOCK names a resource the binary's tests take one at a time (CTest's RESOURCE_LOCK); they
-    # still run beside other binaries' tests.
+    # still run beside other binaries' tests. Their chain is the longest stretch of the run, so it
+    # starts first (CTest starts the costliest tests first, and a clean build has measured none).
     set(lock)
     if(ARG_LOCK)
-      set(lock RESOURCE_LOCK ${ARG_LOCK})
+      set(lock RESOURCE_LOCK ${ARG_LOCK} COST 1000)
     endif()
     # One CTest entry per test suite, whose tests share a process (`ctest -R Suite`), and one per
     # test where the suite's file reaches a fixture that a process starts once and keeps: a private
