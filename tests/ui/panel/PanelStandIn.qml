@@ -12,6 +12,6 @@ Rectangle {
     color: "#FBF7F2"
     Text {
         anchors.centerIn: parent
-        text: routerState.panelApp === null ? "Home" : routerState.panelApp
+        text: routerState.panelApp ?? "Home"
     }
 }

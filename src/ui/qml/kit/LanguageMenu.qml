@@ -33,7 +33,7 @@ Item {
             name: "globe"
             width: 15; height: 15
             // The pill's own ink: a quiet pill stays pale in the dark look.
-            color: button.look.fg
+            color: button.look.label
             anchors { left: parent.left; leftMargin: button.look.horizontalInset; verticalCenter: parent.verticalCenter }
         }
     }

@@ -361,7 +361,9 @@ Rectangle {
     Component {
         id: comfortStep
         Item {
-            Component.onCompleted: onboardingModel.comfortShown()
+            // After the step that made this one has settled: telling the model redraws the window,
+            // which inside that change reads as a binding loop.
+            Component.onCompleted: Qt.callLater(onboardingModel.comfortShown)
             // Ten picks make three rows of tiles: the step scrolls above the note, which stays.
             Flickable {
                 objectName: "comfortScroll"
