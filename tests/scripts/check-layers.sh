@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check-layers on small trees of its own: an include from below passes, one from above,
 # from beside or into an unlisted module fails, and a part of a module ("low/part") sits apart.
+# Tests follow their module's layer, and include another module's fixture with code only where
+# their binary links or compiles it.
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
@@ -18,14 +20,39 @@ layers='### Layers
     ignored: high
 '
 
-# A fresh tree with the given "file:included module path" pairs.
+# The fixtures and the CMake files every tree has: the middle layer's fixtures library links the
+# low one's; the high tests link the middle fixtures; "whole", a test folder of no module, links the
+# high module and compiles one of the side's fixtures.
+base() {
+  local file
+  for file in src/low/L.hpp src/mid/M.hpp src/side/S.hpp src/high/H.hpp \
+    tests/{low/fixtures/LowRig,mid/fixtures/MidRig,side/fixtures/SideRig}.{hpp,cpp} \
+    tests/low/fixtures/LowValues.hpp tests/high/fixtures/HighValues.hpp; do
+    mkdir -p "$work/tree/$(dirname "$file")"
+    printf '#pragma once\n' >"$work/tree/$file"
+  done
+  printf 'kobble_test_fixtures(mid FILES MidRig.cpp # (a comment)\n  LIBS kobble::mid kobble_low_fixtures)\n' \
+    >"$work/tree/src/mid/CMakeLists.txt"
+  printf 'if(TARGET kobble_high_tests)\n  target_link_libraries(kobble_high_tests PRIVATE\n    kobble_mid_fixtures)\nendif()\n' \
+    >"$work/tree/src/high/CMakeLists.txt"
+  mkdir -p "$work/tree/tests/whole"
+  printf 'set(rigs ${PROJECT_SOURCE_DIR}/tests/side/fixtures/SideRig.cpp)\nkobble_test_binary(kobble_whole_tests SOURCES WholeTest.cpp ${rigs}\n  LIBS kobble::high)\n' \
+    >"$work/tree/tests/whole/CMakeLists.txt"
+}
+
+# A fresh tree with the given "file:included path" pairs, the files under src/ unless they start
+# with tests/.
 tree() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree/src"/{low/part,mid,side,high}
   printf '%s' "$layers" >"$work/tree/CONTRIBUTING.md"
+  base
+  local pair file
   for pair in "$@"; do
-    mkdir -p "$work/tree/src/$(dirname "${pair%%:*}")"
-    printf '#pragma once\n#include "%s"\n#include <vector>\n' "${pair#*:}" >>"$work/tree/src/${pair%%:*}"
+    file=${pair%%:*}
+    [[ $file == tests/* ]] || file=src/$file
+    mkdir -p "$work/tree/$(dirname "$file")"
+    printf '#include "%s"\n#include <vector>\n' "${pair#*:}" >>"$work/tree/$file"
   done
 }
 
@@ -53,6 +80,24 @@ expect fail "an include from above, two layers up" low/L.hpp:high/H.hpp
 expect fail "an include from beside" mid/M.hpp:side/S.hpp
 expect fail "a module includes its own part from below it" low/L.hpp:low/part/P.hpp
 expect fail "a module listed after the layers is unlisted" ignored/X.hpp:low/L.hpp
+expect pass "a test includes its module, what is below it and its own fixtures" \
+  tests/mid/MidTest.cpp:mid/M.hpp tests/mid/MidTest.cpp:low/L.hpp tests/mid/MidTest.cpp:mid/fixtures/MidRig.hpp
+expect pass "a test of a part includes what is listed below the part" tests/low/part/PartTest.cpp:mid/M.hpp
+expect fail "a test includes a module above its own" tests/low/LowTest.cpp:mid/M.hpp
+expect fail "a test includes a module beside its own" tests/mid/MidTest.cpp:side/S.hpp
+expect fail "a fixture's header includes a module above its own" tests/low/fixtures/LowRig.hpp:high/H.hpp
+expect pass "a test includes fixtures its binary links, directly and through another fixtures library" \
+  tests/high/HighTest.cpp:mid/fixtures/MidRig.hpp tests/high/HighTest.cpp:low/fixtures/LowRig.hpp
+expect fail "a test includes a fixture from below that its binary does not link" tests/mid/MidTest.cpp:low/fixtures/LowRig.hpp
+expect fail "a test includes a fixture from beside" tests/high/HighTest.cpp:side/fixtures/SideRig.hpp
+expect pass "a header-only fixture from below" tests/mid/MidTest.cpp:low/fixtures/LowValues.hpp
+expect fail "a header-only fixture from above" tests/mid/MidTest.cpp:high/fixtures/HighValues.hpp
+expect pass "a folder of no module includes what its binary links and compiles" \
+  tests/whole/WholeTest.cpp:low/L.hpp tests/whole/WholeTest.cpp:side/fixtures/SideRig.hpp
+expect fail "a folder of no module includes a fixture its binary neither links nor compiles" \
+  tests/whole/WholeTest.cpp:low/fixtures/LowRig.hpp
+expect fail "a folder with no binary includes a module" tests/loose/Peer.cpp:low/L.hpp
+expect pass "a test includes a header that is nobody's" tests/low/LowTest.cpp:gtest/gtest.h
 tree
 mkdir "$work/tree/src/unlisted"
 "$source_dir/scripts/check-layers" "$work/tree" >/dev/null && { echo "an unlisted module passed"; fail=1; }
@@ -61,5 +106,9 @@ mkdir "$work/tree/src/unlisted"
 tree low/L.hpp:high/H.hpp
 message=$("$source_dir/scripts/check-layers" "$work/tree" || true)
 [[ $message == "src/low/L.hpp:2: low includes high/H.hpp, which is not below it" ]] ||
+  { echo "unexpected message: $message"; fail=1; }
+tree tests/high/HighTest.cpp:side/fixtures/SideRig.hpp
+message=$("$source_dir/scripts/check-layers" "$work/tree" || true)
+[[ $message == "tests/high/HighTest.cpp:1: the tests of high include side/fixtures/SideRig.hpp, whose code kobble_high_tests neither links nor compiles" ]] ||
   { echo "unexpected message: $message"; fail=1; }
 exit $fail
