@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(!headline.title.starts_with(' ') && !headline.title.ends_with(' ') &&
                           headline.title.find("  ") == std::string::npos,
                       "a title is single-spaced");
-        fuzz::require(!headline.source.empty(), "a headline names its source");
+        fuzz::require(!headline.source.empty() && !headline.source.starts_with(' ') &&
+                          !headline.source.ends_with(' '),
+                      "a headline names its source, trimmed");
     }
     return 0;
 }

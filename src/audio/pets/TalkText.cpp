@@ -1,7 +1,7 @@
 #include "audio/pets/TalkText.hpp"
 
-#include <memory>
-#include <unicode/brkiter.h>
+#include "core/text/Graphemes.hpp"
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -12,18 +12,6 @@ namespace {
 
 icu::UnicodeString decode(std::string_view utf8) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-}
-
-int graphemes(const icu::UnicodeString& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) return text.countChar32();
-    it->setText(text);
-    int count = 0;
-    for (int32_t b = it->next(); b != icu::BreakIterator::DONE; b = it->next())
-        ++count;
-    return count;
 }
 
 } // namespace
@@ -38,7 +26,11 @@ std::vector<int> wordLengths(std::string_view utf8) {
         const int32_t start = i;
         while (i < text.length() && !u_isUWhiteSpace(text.char32At(i)))
             i = text.moveIndex32(i, 1);
-        if (i > start) lengths.push_back(graphemes(text.tempSubStringBetween(start, i)));
+        if (i > start) {
+            std::string word;
+            text.tempSubStringBetween(start, i).toUTF8String(word);
+            lengths.push_back(static_cast<int>(core::graphemeCount(word)));
+        }
     }
     return lengths;
 }

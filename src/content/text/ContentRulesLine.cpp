@@ -1,10 +1,10 @@
 #include "content/text/CanonicalText.hpp"
 
-#include "content/text/CharacterBreaks.hpp"
 #include "content/text/ContentRules.hpp"
 #include "content/text/Localizer.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "content/text/UnicodeText.hpp"
+#include "core/text/Graphemes.hpp"
 
 #include <fmt/format.h>
 #include <memory>
@@ -69,7 +69,7 @@ icu::UnicodeString replacePlaceholders(const icu::UnicodeString& line,
 }
 
 icu::UnicodeString firstGrapheme(const icu::UnicodeString& text) {
-    icu::BreakIterator* breaks = characterBreaks();
+    icu::BreakIterator* breaks = core::characterBreaks();
     if (!breaks) return icu::UnicodeString(text, 0, U16_LENGTH(text.char32At(0)));
     breaks->setText(text);
     breaks->first();

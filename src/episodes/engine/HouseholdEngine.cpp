@@ -3,35 +3,13 @@
 #include "brain/mind/PetName.hpp"
 #include "brain/time/PetDay.hpp"
 #include "content/bundle/ContentBundle.hpp"
-#include "content/text/CharacterBreaks.hpp"
-#include "content/text/UnicodeText.hpp"
+#include "core/text/Graphemes.hpp"
 #include "episodes/checkin/CheckInService.hpp"
 #include "episodes/generator/EpisodeGenerator.hpp"
 #include "episodes/strays/StrayDirector.hpp"
 
-#include <unicode/brkiter.h>
-
 namespace kobble::episodes {
 namespace {
-
-// The first `limit` user-perceived characters of a text.
-std::string firstCharacters(const std::string& text, std::int64_t limit) {
-    const icu::UnicodeString unicode = content::unicode(text);
-    icu::BreakIterator* breaks = content::characterBreaks();
-    std::int32_t end = unicode.length();
-    if (breaks != nullptr) {
-        breaks->setText(unicode);
-        std::int32_t at = breaks->first();
-        for (std::int64_t n = 0; n < limit && at != icu::BreakIterator::DONE; ++n)
-            at = breaks->next();
-        if (at != icu::BreakIterator::DONE) end = at;
-    } else {
-        end = unicode.moveIndex32(0, static_cast<std::int32_t>(limit));
-    }
-    std::string prefix;
-    unicode.tempSubString(0, end).toUTF8String(prefix);
-    return prefix;
-}
 
 template <class... Ts>
 struct Overloaded : Ts... {
@@ -63,7 +41,7 @@ HouseholdEngine HouseholdEngine::newHousehold(const core::Uuid& id,
         brain::Pet pet = brain.makePet(*definition);
         if (const auto named = names.find(templateID); named != names.end()) {
             const std::string typed = brain::typedPetName(named->second);
-            if (!typed.empty()) pet.name = firstCharacters(typed, nameLimit);
+            if (!typed.empty()) pet.name = core::firstGraphemes(typed, nameLimit);
         }
         brain.addPet(std::move(pet), true);
         ++added;

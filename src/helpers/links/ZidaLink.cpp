@@ -1,8 +1,8 @@
 #include "helpers/links/ZidaLink.hpp"
 
-#include "content/text/CharacterBreaks.hpp"
 #include "content/text/Localization.hpp"
 #include "content/text/UnicodeText.hpp"
+#include "core/text/Graphemes.hpp"
 #include "helpers/links/LinkUrl.hpp"
 #include "helpers/options/DecimalText.hpp"
 
@@ -174,14 +174,7 @@ std::optional<std::string> ZidaLink::clean(std::optional<std::string_view> text,
     if (!text) return std::nullopt;
     icu::UnicodeString trimmed = cleanedText(*text);
     if (trimmed.isEmpty()) return std::nullopt;
-    if (icu::BreakIterator* breaks = content::characterBreaks(); breaks != nullptr) {
-        breaks->setText(trimmed);
-        std::int32_t cut = breaks->first();
-        for (int count = 0; count < max && cut != icu::BreakIterator::DONE; ++count)
-            cut = breaks->next();
-        if (cut != icu::BreakIterator::DONE) trimmed.truncate(cut);
-    }
-    return utf8(trimmed);
+    return core::firstGraphemes(utf8(trimmed), max);
 }
 
 std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_view> text, int maxScalars) {
@@ -192,7 +185,7 @@ std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_vi
     // The cut falls at the last character boundary within the limit.
     const std::int32_t limit = trimmed.moveIndex32(0, maxScalars);
     std::int32_t cut = limit;
-    if (icu::BreakIterator* breaks = content::characterBreaks(); breaks != nullptr) {
+    if (icu::BreakIterator* breaks = core::characterBreaks(); breaks != nullptr) {
         breaks->setText(trimmed);
         cut = breaks->isBoundary(limit) ? limit : breaks->preceding(limit);
     }

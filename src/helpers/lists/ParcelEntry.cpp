@@ -1,6 +1,7 @@
 #include "helpers/lists/ParcelEntry.hpp"
 
 #include "core/codec/Json.hpp"
+#include "core/text/Graphemes.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
 #include "helpers/lists/ParcelCarrier.hpp"
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -41,24 +40,6 @@ bool isAsciiAlnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// The first `limit` user-perceived characters of the text.
-std::string firstGraphemes(std::string_view text, int limit) {
-    const auto whole = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) return firstCharacters(text, limit);
-    breaks->setText(whole);
-    std::int32_t end = breaks->first();
-    for (int i = 0; i < limit; ++i) {
-        const std::int32_t next = breaks->next();
-        if (next == icu::BreakIterator::DONE) break;
-        end = next;
-    }
-    std::string cut;
-    return whole.tempSubString(0, end).toUTF8String(cut);
-}
-
 } // namespace
 
 std::optional<std::string> ParcelEntry::normalize(std::string_view typed) {
@@ -82,7 +63,7 @@ std::optional<std::string> ParcelEntry::normalize(std::string_view typed) {
 std::optional<std::string> ParcelEntry::cleanWho(const std::optional<std::string>& who) {
     const std::string trimmed = trimWhite(who.value_or(""));
     if (trimmed.empty()) return std::nullopt;
-    return firstGraphemes(trimmed, whoLimit);
+    return core::firstGraphemes(trimmed, whoLimit);
 }
 
 std::expected<ParcelEntry::Added, ParcelEntry::Problem>

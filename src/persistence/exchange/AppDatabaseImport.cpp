@@ -2,9 +2,9 @@
 
 #include "core/text/Base64.hpp"
 #include "core/codec/Json.hpp"
+#include "core/text/Graphemes.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
-#include "persistence/database/Graphemes.hpp"
 #include "persistence/database/Row.hpp"
 
 #include <SQLiteCpp/Statement.h>
@@ -45,7 +45,7 @@ bool mayBeImported(const core::Json& row) {
     const auto value = row.find("value");
     if (key == row.end() || !key->is_string() || value == row.end() || value->is_null()) return false;
     const auto& name = key->get_ref<const std::string&>();
-    if (name.empty() || detail::graphemeCount(name, kMaximumKeyCharacters + 1) > kMaximumKeyCharacters) return false;
+    if (name.empty() || core::graphemeCount(name, kMaximumKeyCharacters + 1) > kMaximumKeyCharacters) return false;
     if (std::ranges::find(AppDatabase::neverImported, name) != AppDatabase::neverImported.end()) return false;
     if (value->is_string()) {
         const auto& text = value->get_ref<const std::string&>();

@@ -1,7 +1,7 @@
 #include "persistence/sealed/Sealed.hpp"
 
+#include "core/text/Graphemes.hpp"
 #include "persistence/backups/Files.hpp"
-#include "persistence/database/Graphemes.hpp"
 #include "persistence/sealed/SealCipher.hpp"
 
 #include <openssl/crypto.h>
@@ -85,7 +85,7 @@ bool key(std::string_view password, std::span<const std::uint8_t> salt, std::uin
 
 std::expected<Bytes, SealError> Sealed::seal(std::span<const std::uint8_t> plain, std::string_view password,
                                              std::uint32_t rounds) {
-    if (detail::graphemeCount(password, minimumPasswordLength) < minimumPasswordLength) {
+    if (core::graphemeCount(password, minimumPasswordLength) < minimumPasswordLength) {
         return std::unexpected(SealError::weakPassword);
     }
     if (!validRounds(rounds)) return std::unexpected(SealError::corrupt);

@@ -1,10 +1,11 @@
 #include "platform/notifications/Notifications.hpp"
 
+#include "core/text/Graphemes.hpp"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QTextBoundaryFinder>
 #include <QVariantMap>
 
 namespace kobble::platform {
@@ -15,15 +16,8 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 
 QString cut(std::string_view text, qsizetype maxCharacters) {
-    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, whole);
-    qsizetype count = 0;
-    qsizetype kept = 0;
-    for (qsizetype end = graphemes.toNextBoundary(); end >= 0; end = graphemes.toNextBoundary()) {
-        if (++count == maxCharacters - 1) kept = end;
-        if (count > maxCharacters) return whole.left(kept) + QChar(0x2026);
-    }
-    return whole;
+    if (core::graphemeCount(text, maxCharacters + 1) <= maxCharacters) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(core::firstGraphemes(text, maxCharacters - 1)) + QChar(0x2026);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "scene/police/PoliceProps.hpp"
 
+#include "core/text/Graphemes.hpp"
 #include "render/props/PoliceArt.hpp"
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "scene/props/PropNodes.hpp"
 
-#include <QString>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <sstream>
 #include <vector>
@@ -34,15 +33,6 @@ std::vector<std::string> signLines(const std::string& text) {
     std::string first = parts.front();
     for (std::size_t i = 1; i + 1 < parts.size(); ++i) first += " " + parts[i];
     return {first, parts.back()};
-}
-
-// Characters as the reader sees them.
-int graphemes(const std::string& text) {
-    const QString s = QString::fromStdString(text);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
-    int count = 0;
-    while (finder.toNextBoundary() != -1) ++count;
-    return count;
 }
 
 } // namespace
@@ -88,7 +78,7 @@ std::shared_ptr<Node> PoliceProps::sign(double size, const std::string& text) {
     const double unit = size / 100;
     auto sign = PropNodes::node(PoliceArt::signPieces(), unit);
     const auto lines = signLines(text);
-    const bool long_ = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return graphemes(l) > 6; });
+    const bool long_ = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return core::graphemeCount(l) > 6; });
     const double fontSize = std::max(17 * unit * (long_ ? 0.8 : 1.0), 7.0);
     const std::vector<double> heights = lines.size() == 1 ? std::vector<double>{74} : std::vector<double>{83, 65};
     for (std::size_t i = 0; i < lines.size(); ++i) {

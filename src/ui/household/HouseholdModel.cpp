@@ -2,6 +2,7 @@
 
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
@@ -11,7 +12,6 @@
 #include "ui/router/WindowRouter.hpp"
 
 #include <QColor>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -43,11 +43,8 @@ QVariantList dashes(const std::vector<double>& dash) {
 } // namespace
 
 std::string youInitial(const std::string& name) {
-    const QString text = QString::fromStdString(name);
-    if (text.isEmpty()) return content::L("Y");
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    const qsizetype end = graphemes.toNextBoundary();
-    return text.left(end > 0 ? end : 1).toUpper().toStdString();
+    if (name.empty()) return content::L("Y");
+    return QString::fromStdString(core::firstGraphemes(name, 1)).toUpper().toStdString();
 }
 
 std::string_view feedTint(brain::MemoryKind kind) {

@@ -192,6 +192,31 @@ TEST(FeedParser, BoundsTitlesAndSourcesInCharactersAReaderSees) {
     EXPECT_EQ(headlines[0].source, std::string(40, 's'));
 }
 
+TEST(FeedParser, TrimsTitlesAndSourcesAfterCuttingThem) {
+    // The cut falls on the space of single-spaced text: the 140th character of a title, the 40th
+    // of a source.
+    struct Case {
+        const char* name;
+        std::string feedTitle;
+        std::string entryTitle;
+        std::string title;
+        std::string source;
+    };
+    const Case cases[] = {
+        {"a title", "News", std::string(139, 'c') + " d", std::string(139, 'c'), "News"},
+        {"a source", std::string(39, 'a') + " b", "x", "x", std::string(39, 'a')},
+        {"a space before the cut stays", std::string(38, 'a') + " bc", std::string(138, 'c') + " de",
+         std::string(138, 'c') + " d", std::string(38, 'a') + " b"},
+    };
+    for (const auto& c : cases) {
+        const auto headlines = parsed("<rss><channel><title>" + c.feedTitle + "</title><item><title>" + c.entryTitle +
+                                      "</title><link>https://x.example.org/1</link></item></channel></rss>");
+        ASSERT_EQ(headlines.size(), 1u) << c.name;
+        EXPECT_EQ(headlines[0].title, c.title) << c.name;
+        EXPECT_EQ(headlines[0].source, c.source) << c.name;
+    }
+}
+
 TEST(FeedParser, NamesAFeedWithoutTitleByItsFallback) {
     const auto headlines =
         parsed("<rss><item><title>A</title><link>https://x.example.org/</link></item></rss>", "News");

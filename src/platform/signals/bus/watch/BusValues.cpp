@@ -1,7 +1,8 @@
 #include "platform/signals/bus/watch/BusValues.hpp"
 
+#include "core/text/Graphemes.hpp"
+
 #include <QDBusObjectPath>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -12,15 +13,7 @@ QString busText(const QVariantMap& properties, const QString& key) {
     if (found == properties.end() || found->metaType() != QMetaType::fromType<QString>()) return {};
     const QString text = found->toString();
     if (text.size() <= maxBusText) return text;
-    // Cut after the last whole character that fits, so no grapheme is split.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    int end = 0;
-    for (int count = 0; count < maxBusText; ++count) {
-        const qsizetype next = graphemes.toNextBoundary();
-        if (next < 0) break;
-        end = static_cast<int>(next);
-    }
-    return text.left(end);
+    return QString::fromStdString(core::firstGraphemes(text.toStdString(), maxBusText));
 }
 
 std::optional<double> busNumber(const QVariantMap& properties, const QString& key) {

@@ -1,7 +1,8 @@
 #include "platform/signals/web/feeds/FeedParser.hpp"
 
+#include "core/text/Graphemes.hpp"
+
 #include <QStringDecoder>
-#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
@@ -233,15 +234,10 @@ std::optional<FeedReading> readFeed(QByteArrayView original) {
     return reading;
 }
 
-// The first `limit` characters as a reader sees them: a combined emoji counts once.
-std::string firstCharacters(const QString& text, qsizetype limit) {
-    if (text.size() <= limit) return text.toStdString(); // never more characters than code units
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype counted = 0;
-    while (counted < limit && graphemes.toNextBoundary() != -1)
-        ++counted;
-    const qsizetype end = counted < limit ? text.size() : graphemes.position();
-    return text.first(end).toStdString();
+// The first `limit` characters as a reader sees them (a combined emoji counts once), trimmed
+// after the cut: a cut inside single-spaced text can end on its space.
+std::string cutToCharacters(const QString& text, qsizetype limit) {
+    return QString::fromStdString(core::firstGraphemes(text.toStdString(), limit)).trimmed().toStdString();
 }
 
 std::optional<signals::Headline> headlineOf(const FeedEntry& entry, const std::string& source) {
@@ -254,7 +250,7 @@ std::optional<signals::Headline> headlineOf(const FeedEntry& entry, const std::s
     if (!link.isValid() || link.host().isEmpty()) return std::nullopt;
     const std::string linkText = link.toString(QUrl::FullyEncoded).toStdString();
     return signals::Headline{.id = entry.id.isEmpty() ? linkText : entry.id.toStdString(),
-                             .title = firstCharacters(title, titleLimit),
+                             .title = cutToCharacters(title, titleLimit),
                              .link = linkText,
                              .source = source,
                              .published = FeedParser::date(entry.date)};
@@ -270,7 +266,7 @@ std::expected<std::vector<signals::Headline>, FeedRefusal> FeedParser::parse(QBy
     const auto reading = readFeed(document);
     if (!reading) return std::unexpected(FeedRefusal::declaresDoctype);
     const QString title = reading->feedTitle ? clean(*reading->feedTitle) : QString();
-    const std::string source = firstCharacters(title.isEmpty() ? fallbackSource : title, sourceLimit);
+    const std::string source = cutToCharacters(title.isEmpty() ? fallbackSource : title, sourceLimit);
     std::vector<signals::Headline> headlines;
     for (const auto& entry : reading->entries)
         if (auto headline = headlineOf(entry, source)) headlines.push_back(std::move(*headline));
