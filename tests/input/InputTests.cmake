@@ -5,7 +5,7 @@
 block(PROPAGATE KOBBLE_INPUT_TESTS)
 set(tests ${PROJECT_SOURCE_DIR}/tests)
 
-set(core_tests CodecTest CryptoTest Utf8Test ValuesTest)
+set(core_tests CodecTest CryptoTest GraphemesTest UrlTest Utf8Test ValuesTest)
 list(TRANSFORM core_tests REPLACE "(.+)" "${tests}/core/\\1.cpp")
 
 # Every content test but the localizer's snapshots, the plural rules and the delivery lookups,

@@ -3,7 +3,7 @@
 #include "app/held/ClipboardReader.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
-#include "helpers/links/LinkUrl.hpp"
+#include "core/text/Url.hpp"
 #include "signals/SignalEvent.hpp"
 
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace kobble::app {
 namespace {
 
 // The path of a file URL as the sources give it; the downloads helper keys its cards the same way.
-std::string pathOf(const std::string& url) { return helpers::percentDecoded(helpers::LinkUrl::split(url).path); }
+std::string pathOf(const std::string& url) { return core::decodedPathOf(url); }
 
 bool on(const std::function<bool()>& setting) { return setting && setting(); }
 

@@ -4,7 +4,7 @@
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
 #include "core/executors/MainQueue.hpp"
-#include "helpers/links/LinkUrl.hpp"
+#include "core/text/Url.hpp"
 #include "helpers/options/TextCuts.hpp"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ CalendarFeedKind linkKind(helpers::CalendarFeed::Kind kind) {
 }
 
 std::string hostOf(std::string_view url) {
-    std::string host = helpers::LinkUrl::split(url).host;
+    std::string host = core::Url::read(url, core::Url::Reading::loose).value_or(core::Url{}).host;
     return host.empty() ? "calendar" : host;
 }
 

@@ -1,21 +1,20 @@
 #include "content/catalogs/WebURL.hpp"
 
 #include "core/codec/Json.hpp"
-
-#include <QString>
-#include <QUrl>
+#include "core/text/Url.hpp"
 
 namespace kobble::content {
 
 std::optional<WebURL> WebURL::parse(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    const QUrl url(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QUrl::StrictMode);
-    if (!url.isValid()) return std::nullopt;
+    const auto url = core::Url::read(text);
+    if (!url) return std::nullopt;
     WebURL parsed;
     parsed.text_ = std::string(text);
-    // The scheme is the text before the first colon; QUrl would hand it back lower-cased.
-    if (!url.scheme().isEmpty()) parsed.scheme_ = parsed.text_.substr(0, parsed.text_.find(':'));
-    parsed.host_ = url.host().toStdString();
+    // The scheme as written; the reader hands it back lower-cased.
+    if (!url->scheme.empty()) parsed.scheme_ = parsed.text_.substr(0, parsed.text_.find(':'));
+    // An IP literal's host is the address inside its brackets.
+    parsed.host_ = url->host.starts_with('[') ? url->host.substr(1, url->host.size() - 2) : url->host;
     return parsed;
 }
 

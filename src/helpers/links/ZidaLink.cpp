@@ -3,7 +3,8 @@
 #include "content/text/Localization.hpp"
 #include "content/text/UnicodeText.hpp"
 #include "core/text/Graphemes.hpp"
-#include "helpers/links/LinkUrl.hpp"
+#include "core/text/Url.hpp"
+#include "helpers/links/HttpsAddress.hpp"
 #include "helpers/options/DecimalText.hpp"
 
 #include <unicode/brkiter.h>
@@ -125,11 +126,12 @@ ZidaLink readOpen(const Query& query, const std::vector<std::string>& path) {
 
 std::optional<ZidaLink> ZidaLink::parse(std::string_view text) {
     if (text.size() > maxLinkBytes) return std::nullopt;
-    const LinkUrl url = LinkUrl::split(text);
-    if (url.scheme != scheme) return std::nullopt;
-    const Query query = url.queryItems();
-    const std::vector<std::string> path = url.pathSegments();
-    const std::string& word = url.host;
+    // Links come from scripts that escape little: a stray "%" or space is read as written.
+    const auto url = core::Url::read(text, core::Url::Reading::loose);
+    if (!url || url->scheme != scheme) return std::nullopt;
+    const Query query = url->queryItems();
+    const std::vector<std::string>& path = url->segments;
+    const std::string& word = url->host;
     if (word == "say") return readSay(query);
     if (word == "cmd") return readCommand(query);
     if (word == "agent") return readAgent(query);

@@ -1,6 +1,7 @@
 #include "helpers/plans/CalendarFeed.hpp"
 
-#include "helpers/links/LinkUrl.hpp"
+#include "core/text/Url.hpp"
+#include "helpers/links/HttpsAddress.hpp"
 #include "helpers/links/ZidaLink.hpp"
 #include "helpers/options/TextCuts.hpp"
 
@@ -241,17 +242,16 @@ std::optional<std::string> CalendarFeed::address(std::string_view text) {
     if (scalarCount(trimmed) > maxAddressLength || hasLineBreak(trimmed)) return std::nullopt;
     if (startsWithNoCase(trimmed, "webcals://")) trimmed.replace(0, 10, "https://");
     else if (startsWithNoCase(trimmed, "webcal://")) trimmed.replace(0, 9, "https://");
-    const LinkUrl url = LinkUrl::split(trimmed);
-    if (url.scheme != "https" || !url.authority || url.host.find('.') == std::string::npos ||
-        url.authority->find('@') != std::string::npos)
+    const auto url = core::Url::read(trimmed, core::Url::Reading::loose);
+    if (!url || url->scheme != "https" || !url->authority || url->host.find('.') == std::string::npos ||
+        url->hasUserInfo)
         return std::nullopt;
-    std::string built = "https://" + *url.authority + url.path;
-    if (url.query) built += "?" + *url.query;
-    return httpsAddress(built);
+    // Kept as typed but for the fragment, which the server never sees.
+    return httpsAddress(std::string_view(trimmed).substr(0, trimmed.find('#')));
 }
 
 CalendarFeed::Kind CalendarFeed::detect(std::string_view url, std::string_view text) {
-    if (lowerText(LinkUrl::split(url).path).find("/feeds/calendars/") != std::string::npos) return Kind::canvas;
+    if (lowerText(core::Url::read(url, core::Url::Reading::loose).value_or(core::Url{}).path).find("/feeds/calendars/") != std::string::npos) return Kind::canvas;
     return text.find("UID:event-assignment-") != std::string_view::npos ? Kind::canvas : Kind::calendar;
 }
 

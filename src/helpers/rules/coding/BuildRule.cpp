@@ -3,7 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/Uuid.hpp"
 #include "core/codec/EnumIds.hpp"
-#include "helpers/links/LinkUrl.hpp"
+#include "helpers/links/HttpsAddress.hpp"
 #include "helpers/options/HelperContext.hpp"
 
 namespace kobble::helpers {

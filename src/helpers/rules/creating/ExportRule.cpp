@@ -1,6 +1,6 @@
 #include "helpers/rules/creating/ExportRule.hpp"
 
-#include "helpers/links/LinkUrl.hpp"
+#include "core/text/Url.hpp"
 #include "helpers/options/Format.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/options/TextCuts.hpp"
@@ -48,7 +48,7 @@ std::vector<HelperAlert> ExportRule::evaluate(const HelperContext& context) {
     for (const auto& event : context.events) {
         const auto* ready = std::get_if<signals::event::FolderFileReady>(&event);
         if (ready == nullptr) continue;
-        const std::string path = percentDecoded(LinkUrl::split(ready->url).path);
+        const std::string path = core::decodedPathOf(ready->url);
         if (allowed != nullptr && std::ranges::find(*allowed, pathExtension(path)) == allowed->end())
             continue;
         const TextMap params{{"fileName", ready->name}, {"size", Format::bytes(ready->bytes)}};

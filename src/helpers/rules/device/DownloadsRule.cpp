@@ -1,6 +1,6 @@
 #include "helpers/rules/device/DownloadsRule.hpp"
 
-#include "helpers/links/LinkUrl.hpp"
+#include "core/text/Url.hpp"
 #include "helpers/options/Format.hpp"
 #include "helpers/options/HelperContext.hpp"
 
@@ -15,7 +15,7 @@ std::vector<HelperAlert> DownloadsRule::evaluate(const HelperContext& context) {
         const auto* done = std::get_if<signals::event::DownloadFinished>(&event);
         if (done == nullptr || done->bytes < *minSize) continue;
         const TextMap params{{"fileName", done->name}, {"size", Format::bytes(done->bytes)}};
-        alerts.push_back(context.alert("dl-" + percentDecoded(LinkUrl::split(done->url).path), {}, params,
+        alerts.push_back(context.alert("dl-" + core::decodedPathOf(done->url), {}, params,
                                        1800,
                                        context.card(params, {{"open", done->url}, {"reveal", done->url}})));
     }

@@ -1,7 +1,7 @@
 #include "helpers/rules/web/SiteRule.hpp"
 
 #include "content/text/Localization.hpp"
-#include "helpers/links/LinkUrl.hpp"
+#include "core/text/Url.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
 
@@ -15,15 +15,6 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 // Days before expiry at which a certificate is told again, most urgent first; 0 is "run out".
 constexpr std::array kCertificateLevels{1, 3, 7, 14};
-
-// The port written in an authority "[userinfo@]host[:port]", empty when there is none.
-std::string_view portOf(std::string_view authority) {
-    authority = authority.substr(authority.rfind('@') + 1);
-    const auto bracket = authority.rfind(']');
-    const auto colon = authority.rfind(':');
-    if (colon == std::string_view::npos || (bracket != std::string_view::npos && colon < bracket)) return {};
-    return authority.substr(colon + 1);
-}
 
 // The scheme as written, not lowered: any other target is a port.
 bool isWebSite(std::string_view url) {
@@ -42,10 +33,9 @@ std::optional<int> certificateLevel(double secondsLeft) {
 
 std::string SiteRule::name(std::string_view url, const std::optional<std::string>& label) {
     if (label && !label->empty()) return *label;
-    const LinkUrl parts = LinkUrl::split(url);
+    const core::Url parts = core::Url::read(url, core::Url::Reading::loose).value_or(core::Url{});
     std::string shown = parts.host.empty() ? std::string(url) : parts.host;
-    const std::string_view port = parts.authority ? portOf(*parts.authority) : std::string_view{};
-    if (parts.scheme == "tcp" && !port.empty()) shown += ":" + std::string(port);
+    if (parts.scheme == "tcp" && !parts.port.empty()) shown += ":" + parts.port;
     return shown;
 }
 

@@ -1,7 +1,7 @@
 #include "helpers/rules/web/StatusRule.hpp"
 
 #include "content/text/Localization.hpp"
-#include "helpers/links/LinkUrl.hpp"
+#include "helpers/links/HttpsAddress.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/RuleNumbers.hpp"
 

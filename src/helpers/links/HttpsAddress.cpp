@@ -1,0 +1,52 @@
+#include "helpers/links/HttpsAddress.hpp"
+
+#include "core/text/Url.hpp"
+
+#include <algorithm>
+
+namespace kobble::helpers {
+namespace {
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Printable ASCII that may stand in a URL as written: no space, quotes, angle brackets, braces,
+// bar, backslash, caret or backtick; "%" only as the start of an escape.
+bool writtenAsIs(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c <= ' ' || c > '~' || std::string_view("\"<>{}|\\^`").contains(c)) return false;
+        if (c == '%' && (i + 2 >= text.size() || !isHexDigit(text[i + 1]) || !isHexDigit(text[i + 2])))
+            return false;
+    }
+    return true;
+}
+
+std::optional<core::Url> httpsUrl(std::string_view text) {
+    if (text.size() > 2048 || !writtenAsIs(text)) return std::nullopt;
+    // Read loosely only for what browsers open as written: a bracket in a path or query.
+    auto url = core::Url::read(text, core::Url::Reading::loose);
+    // A user name before the host ("https://bank.example@other.example") only serves to mislead.
+    if (!url || url->scheme != "https" || !url->authority || url->hasUserInfo || url->host.empty())
+        return std::nullopt;
+    return url;
+}
+
+} // namespace
+
+std::optional<std::string> httpsAddress(std::string_view text) {
+    const auto url = httpsUrl(text);
+    if (!url) return std::nullopt;
+    std::string authority = *url->authority;
+    std::ranges::transform(authority, authority.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return "https://" + authority + std::string(text.substr(std::string_view("https://").size() + authority.size()));
+}
+
+std::optional<std::string> httpsHost(std::string_view address) {
+    const auto url = httpsUrl(address);
+    return url ? std::optional(url->host) : std::nullopt;
+}
+
+} // namespace kobble::helpers
