@@ -16,6 +16,10 @@ layers='### Layers
     side: low
     high: mid side
 
+### Without Qt
+
+    low mid
+
 ## After the list
     ignored: high
 '
@@ -98,6 +102,25 @@ expect fail "a folder of no module includes a fixture its binary neither links n
   tests/whole/WholeTest.cpp:low/fixtures/LowRig.hpp
 expect fail "a folder with no binary includes a module" tests/loose/Peer.cpp:low/L.hpp
 expect pass "a test includes a header that is nobody's" tests/low/LowTest.cpp:gtest/gtest.h
+tree
+printf '#include <QString>\n' >"$work/tree/src/side/Q.cpp"
+printf '#include <QString>\n' >"$work/tree/src/low/part/Q.cpp"
+printf 'kobble_module(side PRIVATE_DEPS Qt6::Core)\n' >"$work/tree/src/side/CMakeLists.txt"
+"$source_dir/scripts/check-layers" "$work/tree" >/dev/null || { echo "Qt outside the pure modules failed"; fail=1; }
+for qt in 'src/low/L.cpp:#include <QString>' 'src/mid/M.cpp:#include <QtCore/QStringView>' \
+  'src/mid/CMakeLists.txt:kobble_module(mid PRIVATE_DEPS ICU::uc Qt6::Core)'; do
+  tree
+  printf '%s\n' "${qt#*:}" >"$work/tree/${qt%%:*}"
+  "$source_dir/scripts/check-layers" "$work/tree" >"$work/out" && { echo "Qt in a pure module passed: $qt"; fail=1; }
+done
+tree low/L.cpp:mid/M.hpp
+printf '#include <QtCore/QUrl>\n' >>"$work/tree/src/low/L.cpp"
+printf 'kobble_module(mid PRIVATE_DEPS ICU::uc Qt6::Core)\n' >"$work/tree/src/mid/CMakeLists.txt"
+message=$("$source_dir/scripts/check-layers" "$work/tree" || true)
+[[ $message == "src/low/L.cpp:1: low includes mid/M.hpp, which is not below it
+src/low/L.cpp:3: low uses no Qt, and includes <QtCore/QUrl>
+src/mid/CMakeLists.txt:1: mid uses no Qt, and links Qt6::Core" ]] ||
+  { echo "unexpected message: $message"; fail=1; }
 tree
 mkdir "$work/tree/src/unlisted"
 "$source_dir/scripts/check-layers" "$work/tree" >/dev/null && { echo "an unlisted module passed"; fail=1; }
