@@ -1,6 +1,7 @@
 #include "platform/signals/web/feeds/FeedParser.hpp"
 
 #include "core/text/Graphemes.hpp"
+#include "core/text/Url.hpp"
 
 #include <QStringDecoder>
 #include <QUrl>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
-#include <string_view>
 
 namespace kobble::platform {
 namespace {
@@ -77,91 +77,26 @@ void endElement(const char* name, const std::string& text, std::optional<FeedEnt
     }
 }
 
-// The last node a broken document's tree was reading: the deepest node of its last branch.
-pugi::xml_node lastRead(pugi::xml_node node) {
+// A broken document's tree ends in the branch it was reading when the error came, and the
+// elements on that branch may have been left open, their ends never read. The reading stops at the
+// deepest of them, so an entry counts only when the document went on past its end: comments and
+// processing instructions are kept as nodes, so whatever was read after an end tag leaves a node
+// behind it. None when the document holds no element.
+pugi::xml_node deepestOfLastBranch(const pugi::xml_document& xml) {
+    pugi::xml_node node = xml;
     while (node.last_child())
         node = node.last_child();
-    return node;
+    while (node != xml && node.type() != pugi::node_element)
+        node = node.parent();
+    return node == xml ? pugi::xml_node() : node;
 }
 
-// Where the start tag, text or CDATA section that `node` was read from ends in `document`.
-std::size_t endOfNode(std::string_view document, const pugi::xml_node& node, bool& closed) {
-    const auto at = static_cast<std::size_t>(node.offset_debug());
-    closed = node.type() != pugi::node_element;
-    if (node.type() == pugi::node_pcdata) return document.find('<', at);
-    if (node.type() == pugi::node_cdata) {
-        const std::size_t end = document.find("]]>", at);
-        return end == std::string_view::npos ? end : end + 3;
-    }
-    // A start tag: ">" outside quoted attribute values.
-    char quote = 0;
-    for (std::size_t i = at; i < document.size(); ++i) {
-        const char c = document[i];
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            closed = i > at && document[i - 1] == '/';
-            return i + 1;
-        }
-    }
-    return std::string_view::npos;
-}
-
-// A broken document's tree holds the elements still open where the error came, on its last
-// branch; their ends were never read. Follows the end tags after the last node read to the
-// innermost element left open, none when every element closed.
-pugi::xml_node innermostOpen(std::string_view document, const pugi::xml_node& root) {
-    pugi::xml_node node = lastRead(root);
-    if (node == root) return {};
-    bool closed = false;
-    std::size_t at = endOfNode(document, node, closed);
-    if (!closed) return node;
-    for (node = node.parent(); node != root; node = node.parent()) {
-        // Skipped as the reader skips them: whitespace, comments and processing instructions.
-        while (at < document.size()) {
-            at = document.find_first_not_of(" \t\r\n", at);
-            if (at >= document.size()) break;
-            const auto skipTo = [&](std::string_view end) {
-                const std::size_t found = document.find(end, at);
-                at = found == std::string_view::npos ? found : found + end.size();
-            };
-            if (document.substr(at).starts_with("<!--"))
-                skipTo("-->");
-            else if (document.substr(at).starts_with("<?"))
-                skipTo("?>");
-            else
-                break;
-        }
-        if (at >= document.size() || !document.substr(at).starts_with("</")) return node;
-        const std::string_view name(node.name());
-        const std::size_t after = at + 2 + name.size();
-        if (document.substr(at + 2, name.size()) != name) return node;
-        const std::size_t close = document.find_first_not_of(" \t\r\n", after);
-        if (close >= document.size() || document[close] != '>') return node;
-        at = close + 1;
-    }
-    return {};
-}
-
-// The encoding the XML declaration names, empty when it names none.
-QByteArrayView declaredEncoding(QByteArrayView document) {
-    if (!document.startsWith("<?xml")) return {};
-    const QByteArrayView declaration = document.first(std::max<qsizetype>(document.indexOf("?>"), 0));
-    const qsizetype name = declaration.indexOf("encoding");
-    if (name < 0) return {};
-    const qsizetype open = declaration.indexOf('=', name) + 1;
-    const auto rest = declaration.sliced(open).trimmed();
-    if (rest.isEmpty() || (rest[0] != '"' && rest[0] != '\'')) return {};
-    const qsizetype close = rest.indexOf(rest[0], 1);
-    return close < 0 ? QByteArrayView() : rest.sliced(1, close - 1);
-}
-
-// pugixml reads UTF-8, UTF-16, UTF-32 and Latin-1 itself; a feed in another encoding Qt knows
-// (windows-1252) is read as UTF-8 Qt converted it to.
-std::optional<QByteArray> convertedToUtf8(QByteArrayView document) {
-    const QByteArray encoding = declaredEncoding(document).toByteArray().toLower();
+// pugixml reads UTF-8, UTF-16, UTF-32 and Latin-1 itself; a feed whose declaration names another
+// encoding Qt knows (windows-1252) is read again from the UTF-8 Qt converts it to.
+std::optional<QByteArray> convertedToUtf8(const pugi::xml_document& xml, QByteArrayView document) {
+    const pugi::xml_node declaration = xml.first_child();
+    if (declaration.type() != pugi::node_declaration) return std::nullopt;
+    const QByteArray encoding = QByteArray(declaration.attribute("encoding").value()).toLower();
     if (encoding.isEmpty() || encoding.startsWith("utf") || encoding == "iso-8859-1" || encoding == "latin1")
         return std::nullopt;
     QStringDecoder decoder(encoding.constData());
@@ -169,26 +104,35 @@ std::optional<QByteArray> convertedToUtf8(QByteArrayView document) {
     return QString(decoder.decode(document)).toUtf8();
 }
 
-// Reads to the end, the first error, a DTD or the nesting bound; none when a DTD came.
-std::optional<FeedReading> readFeed(QByteArrayView original) {
-    const std::optional<QByteArray> converted = convertedToUtf8(original);
-    const QByteArrayView document = converted ? QByteArrayView(*converted) : original;
-    // Parsed in place in one copy: names and texts stay in it, no node holds its own string.
-    std::unique_ptr<char[]> buffer(new char[std::size_t(document.size())]);
-    std::memcpy(buffer.get(), document.data(), std::size_t(document.size()));
+// The document parsed in place in a copy of its own: names and texts stay in the buffer, no node
+// holds its own string.
+struct ParsedFeed {
+    std::unique_ptr<char[]> buffer;
     pugi::xml_document xml;
-    // Whitespace is text as any other; entities beyond XML's own are left for `clean`.
-    const auto options = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata;
-    const pugi::xml_parse_result result =
-        xml.load_buffer_inplace(buffer.get(), std::size_t(document.size()), options,
-                                converted ? pugi::encoding_utf8 : pugi::encoding_auto);
+    pugi::xml_parse_result result;
+
+    void parse(QByteArrayView document, pugi::xml_encoding encoding) {
+        buffer.reset(new char[std::size_t(document.size())]);
+        std::memcpy(buffer.get(), document.data(), std::size_t(document.size()));
+        // Whitespace is text as any other; entities beyond XML's own are left for `clean`.
+        const auto options = pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata |
+                             pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi;
+        result = xml.load_buffer_inplace(buffer.get(), std::size_t(document.size()), options, encoding);
+    }
+};
+
+// Reads to the end, the first error, a DTD or the nesting bound; none when a DTD came.
+std::optional<FeedReading> readFeed(QByteArrayView document) {
+    ParsedFeed parsed;
+    parsed.parse(document, pugi::encoding_auto);
+    if (const auto converted = convertedToUtf8(parsed.xml, document))
+        parsed.parse(*converted, pugi::encoding_utf8);
+    const pugi::xml_document& xml = parsed.xml;
     // A DTD anywhere, even one the parser stopped at, refuses the document.
-    if (result.status == pugi::status_bad_doctype) return std::nullopt;
+    if (parsed.result.status == pugi::status_bad_doctype) return std::nullopt;
     for (const pugi::xml_node& node : xml.children())
         if (node.type() == pugi::node_doctype) return std::nullopt;
-    const std::string_view source(document.data(), std::size_t(document.size()));
-    // Past the innermost element left open nothing more was read.
-    const pugi::xml_node stop = result ? pugi::xml_node() : innermostOpen(source, xml);
+    const pugi::xml_node stop = parsed.result ? pugi::xml_node() : deepestOfLastBranch(xml);
 
     FeedReading reading;
     std::optional<FeedEntry> current;
@@ -271,6 +215,11 @@ std::expected<std::vector<signals::Headline>, FeedRefusal> FeedParser::parse(QBy
     for (const auto& entry : reading->entries)
         if (auto headline = headlineOf(entry, source)) headlines.push_back(std::move(*headline));
     return headlines;
+}
+
+QString FeedParser::sourceNamed(std::string_view address, const QString& otherwise) {
+    const auto url = core::Url::read(address, core::Url::Reading::loose);
+    return url && !url->host.empty() ? QString::fromStdString(url->host) : otherwise;
 }
 
 } // namespace kobble::platform

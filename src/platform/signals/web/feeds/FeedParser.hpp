@@ -8,6 +8,7 @@
 #include <QStringView>
 #include <expected>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kobble::platform {
@@ -30,10 +31,14 @@ struct FeedParser {
     // Feeds nest a handful of levels; a deeper document ends the reading where it goes deeper.
     static constexpr int maxDepth = 32;
 
-    // The usable entries in document order. A document broken part-way, or nested too deeply,
-    // gives the entries completed before that point.
+    // The usable entries in document order. A document nested too deeply gives the entries before
+    // that point; one broken part-way, those the document went on past (an entry whose end tag
+    // the error came right after is not trusted to be whole).
     static std::expected<std::vector<signals::Headline>, FeedRefusal> parse(QByteArrayView document,
                                                                             const QString& fallbackSource);
+    // What a feed's headlines name as their source when its document names none: the host of its
+    // address, else `otherwise`.
+    static QString sourceNamed(std::string_view address, const QString& otherwise);
     // An RFC 822 date (zone as an offset or a common abbreviation) or an ISO 8601 date-time with a
     // zone; none for anything else.
     static std::optional<core::Date> date(QStringView text);

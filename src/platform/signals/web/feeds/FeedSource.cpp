@@ -5,7 +5,6 @@
 #include "signals/SourceConfig.hpp"
 #include "signals/web/SeenIds.hpp"
 
-#include <QUrl>
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -29,10 +28,8 @@ struct FeedSource::Feeds {
     // One answer: the headlines no feed has shown go out as one event.
     void take(const std::string& address, const std::expected<HttpReply, HttpTransport::Error>& reply) {
         if (!reply || reply->status >= 400) return;
-        const QString host = QUrl(QString::fromStdString(address)).host();
-        const auto parsed =
-            FeedParser::parse(QByteArrayView(reply->body.data(), qsizetype(reply->body.size())),
-                              host.isEmpty() ? QStringLiteral("News") : host);
+        const auto parsed = FeedParser::parse(QByteArrayView(reply->body.data(), qsizetype(reply->body.size())),
+                                              FeedParser::sourceNamed(address, QStringLiteral("News")));
         const auto headlines = parsed.value_or(std::vector<Headline>{});
         std::vector<Headline> fresh;
         std::optional<signals::HubHandle> to;

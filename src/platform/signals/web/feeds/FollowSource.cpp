@@ -5,7 +5,6 @@
 #include "signals/SourceConfig.hpp"
 #include "signals/web/FollowedAnnouncement.hpp"
 
-#include <QUrl>
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -37,10 +36,9 @@ struct FollowSource::Feeds {
     // One answer: the feed's new entries, if any, go out as one event.
     void take(const FollowedFeed& feed, const std::expected<HttpReply, HttpTransport::Error>& reply) {
         if (!reply || reply->status >= 400) return;
-        const QString host = QUrl(QString::fromStdString(feed.url)).host();
         const auto headlines =
             FeedParser::parse(QByteArrayView(reply->body.data(), qsizetype(reply->body.size())),
-                              host.isEmpty() ? QStringLiteral("Feed") : host);
+                              FeedParser::sourceNamed(feed.url, QStringLiteral("Feed")));
         if (!headlines || headlines->empty()) return;
         std::vector<signals::FollowedItem> fresh;
         std::optional<signals::HubHandle> to;
