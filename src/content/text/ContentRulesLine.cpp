@@ -4,7 +4,7 @@
 #include "content/text/Localizer.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "content/text/UnicodeText.hpp"
-#include "core/text/Graphemes.hpp"
+#include "core/text/CharacterBreaks.hpp"
 
 #include <fmt/format.h>
 #include <memory>

@@ -1,5 +1,7 @@
 #include "core/text/Graphemes.hpp"
 
+#include "core/text/CharacterBreaks.hpp"
+
 #include <algorithm>
 #include <memory>
 #include <unicode/brkiter.h>

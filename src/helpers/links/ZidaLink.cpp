@@ -2,6 +2,7 @@
 
 #include "content/text/Localization.hpp"
 #include "content/text/UnicodeText.hpp"
+#include "core/text/CharacterBreaks.hpp"
 #include "core/text/Graphemes.hpp"
 #include "core/text/Url.hpp"
 #include "helpers/links/HttpsAddress.hpp"
