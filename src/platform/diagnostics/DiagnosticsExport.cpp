@@ -25,6 +25,9 @@ std::string archiveError(zip_t* archive) {
 
 std::expected<void, std::string> Diagnostics::exportArchive(const std::filesystem::path& target) {
     queue_.drain();
+    if (!filed_) {
+        return std::unexpected("no private diagnostics folder");
+    }
     // Written beside the target under a hidden name and moved onto it in one step, so a failed
     // export never leaves half an archive where the user asked for one.
     const auto temporary = target.parent_path() / ("." + target.filename().string() + ".part");
