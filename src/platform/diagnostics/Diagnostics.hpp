@@ -61,7 +61,8 @@ public:
     [[nodiscard]] std::expected<void, std::string> exportArchive(const std::filesystem::path& target);
     // "Kobble diagnostics 2026-12-16.zip": the name the save dialog proposes.
     static std::string archiveName(core::Date today);
-    // Shows "log.txt" in the file manager (or opens the folder where none answers).
+    // Shows "log.txt" in the file manager (or opens the folder where none answers); nothing
+    // without a private folder.
     void showInFileManager();
 
     static constexpr std::string_view logName = "log.txt";

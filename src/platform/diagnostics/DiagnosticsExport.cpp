@@ -67,6 +67,9 @@ std::expected<void, std::string> Diagnostics::exportArchive(const std::filesyste
 
 void Diagnostics::showInFileManager() {
     queue_.drain();
+    if (!filed_) {
+        return;
+    }
     const QString log = QUrl::fromLocalFile(QString::fromStdString(file(logName).string())).toString();
     auto call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                "org.freedesktop.FileManager1", "ShowItems");
