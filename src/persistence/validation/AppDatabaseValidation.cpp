@@ -94,7 +94,8 @@ void requireUtf8Text(SQLite::Database& db) {
         while (select.executeStep()) {
             for (int i = 0; i < select.getColumnCount(); ++i) {
                 const SQLite::Column column = select.getColumn(i);
-                if (column.getType() == SQLITE_TEXT && !core::isUtf8(column.getString())) invalid("text that is not UTF-8");
+                if (column.getType() == SQLITE_TEXT && !core::isUtf8(column.getString()))
+                    invalid("text that is not UTF-8");
             }
         }
     }

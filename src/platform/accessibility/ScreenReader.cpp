@@ -9,7 +9,8 @@ namespace kobble::platform::screenReader {
 void announce(std::string_view text, int priority) {
     if (text.empty()) return;
     core::log(core::LogLevel::info, "accessibility",
-              "An announcement of priority " + std::to_string(priority) + " was not spoken: this Qt cannot hand it to a screen reader");
+              "An announcement of priority " + std::to_string(priority) +
+                  " was not spoken: this Qt cannot hand it to a screen reader");
 }
 
 } // namespace kobble::platform::screenReader

@@ -96,7 +96,8 @@ void Diagnostics::start() {
     started_ = true;
     filed_ = files::privateFolder(folder_);
     if (!filed_) {
-        const std::string where = folder_.empty() ? "there is no data folder" : folder_.string() + " is not a private folder";
+        const std::string where =
+            folder_.empty() ? "there is no data folder" : folder_.string() + " is not a private folder";
         std::fprintf(stderr, "Kobble: diagnostics go to the system log only: %s\n", where.c_str());
         write(launchLine());
         return;

@@ -81,7 +81,8 @@ BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> rel
         },
         .exportData = [&model](const std::optional<fs::path>& chosen) {
             const auto& db = model.database();
-            const fs::path target = chosen ? *chosen : freshDocument("Kobble export", ".json", model.clock()->now());
+            const fs::path target =
+                chosen ? *chosen : freshDocument("Kobble export", ".json", model.clock()->now());
             const auto existing = chosen ? backupSteps::ExistingFile::replace : backupSteps::ExistingFile::keep;
             if (!db || !backupSteps::exportTo(*db, target, existing)) return content::L("Couldn't export your data.");
             model.services().shell->reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());

@@ -143,8 +143,10 @@ icu::UnicodeString unicode(std::string_view text) {
 // break that no pattern takes: each pattern must refuse it in a number of engine steps in
 // proportion to its length. ICU's step limit makes the check independent of the machine's speed.
 TEST(ReminderPhrase, EveryPatternRefusesALongBrokenPhraseInLinearTime) {
-    std::vector<std::string_view> patterns{ReminderPhrase::shortRelative.pattern, ReminderPhrase::bareClock.pattern};
-    for (const auto* language : {"en", "es", "fr", "de", "it", "pt", "ru", "ja", "zh", "ko", "ar", "hi", "ak", "pcm"}) {
+    std::vector<std::string_view> patterns{ReminderPhrase::shortRelative.pattern,
+                                           ReminderPhrase::bareClock.pattern};
+    for (const auto* language :
+         {"en", "es", "fr", "de", "it", "pt", "ru", "ja", "zh", "ko", "ar", "hi", "ak", "pcm"}) {
         for (const auto& entry : ReminderPhrase::relative(language))
             patterns.push_back(entry.pattern);
         for (const auto& entry : ReminderPhrase::absolute(language))
@@ -154,7 +156,8 @@ TEST(ReminderPhrase, EveryPatternRefusesALongBrokenPhraseInLinearTime) {
     for (const auto pattern : patterns) {
         UErrorCode status = U_ZERO_ERROR;
         UParseError where{};
-        compiled.emplace_back(icu::RegexPattern::compile(unicode(pattern), UREGEX_CASE_INSENSITIVE, where, status));
+        compiled.emplace_back(
+            icu::RegexPattern::compile(unicode(pattern), UREGEX_CASE_INSENSITIVE, where, status));
         ASSERT_TRUE(U_SUCCESS(status)) << pattern;
     }
     const char* leads[] = {

@@ -16,8 +16,10 @@ namespace KOBBLE_TEST_UNIT {
 // The log lines written while it lives.
 struct LogLines {
     std::vector<std::string> lines;
-    core::LogSink before = core::setLogSink(
-        [this](core::LogLevel, std::string_view category, std::string_view text) { lines.push_back(std::string(category) + ": " + std::string(text)); });
+    core::LogSink before =
+        core::setLogSink([this](core::LogLevel, std::string_view category, std::string_view text) {
+            lines.push_back(std::string(category) + ": " + std::string(text));
+        });
     ~LogLines() { core::setLogSink(std::move(before)); }
 };
 

@@ -65,7 +65,9 @@ TEST(ChosenFilesOnModel, DiagnosticsGoWhereTheUserSavesThem) {
 // system's.
 TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
     QTemporaryDir home;
-    const auto keep = [](const char* name) { return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt; };
+    const auto keep = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
     const auto savedHome = keep("HOME");
     const auto savedConfig = keep("XDG_CONFIG_HOME");
     ::setenv("HOME", home.path().toUtf8().constData(), 1);
@@ -76,7 +78,8 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         app::AppModel& model = f.make();
         const std::string said = backupsPortOf(model, [] {}).exportData(std::nullopt);
         EXPECT_NE(said.find("Kobble export 2031-05-05.json"), std::string::npos) << said;
-        EXPECT_TRUE(fs::exists(fs::path(home.path().toStdString()) / "Documents" / "Kobble export 2031-05-05.json"));
+        const fs::path documents = fs::path(home.path().toStdString()) / "Documents";
+        EXPECT_TRUE(fs::exists(documents / "Kobble export 2031-05-05.json"));
     }
     const auto restore = [](const char* name, const std::optional<std::string>& value) {
         if (value) ::setenv(name, value->c_str(), 1);
