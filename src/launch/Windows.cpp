@@ -74,7 +74,8 @@ ui::SettingsViews::Desktop settingsDesktop(std::shared_ptr<platform::DesktopSign
             },
             .exportDiagnostics = [reveal](const std::optional<std::filesystem::path>& chosen) {
                 auto& diagnostics = platform::Diagnostics::shared();
-                const auto target = chosen ? *chosen : ui::freshDocument("Kobble diagnostics", ".zip");
+                const auto target =
+                    chosen ? *chosen : ui::freshDocument("Kobble diagnostics", ".zip", core::Date::now());
                 if (const auto written = diagnostics.exportArchive(target); !written) {
                     core::log(core::LogLevel::info, "diagnostics", written.error());
                     return content::L("Couldn't export the diagnostics.");

@@ -55,8 +55,18 @@ const HelperIds& HelperCenter::ownScenes() {
 
 HelperCenter::HelperCenter(content::HelperCatalog catalog, HelperPreferences preferences, RuleMap rules,
                            std::optional<std::uint64_t> mixSeed)
-    : catalog_(std::move(catalog)), preferences_(std::move(preferences)), rules_(std::move(rules)) {
+    : catalog_(std::move(catalog)), preferences_(std::move(preferences)), rules_(std::move(rules)),
+      ruleDraws_(ruleDrawsOf(mixSeed)) {
     if (mixSeed) mixedGenerator_ = MixedRoll{*mixSeed};
+}
+
+// The rules draw apart from mixed delivery, so that a fact shown never moves a seeded delivery pick.
+MixedRoll HelperCenter::ruleDrawsOf(std::optional<std::uint64_t> mixSeed) {
+    if (mixSeed) return MixedRoll{~*mixSeed};
+    std::uint64_t seed = 0;
+    for (const auto byte : core::Uuid::random().bytes())
+        seed = (seed << 8U) | byte;
+    return MixedRoll{seed};
 }
 
 bool HelperCenter::isOn(std::string_view helperId) const {
@@ -86,7 +96,8 @@ std::vector<HelperAlert> HelperCenter::evaluate(core::Date now, const core::Cale
                           .options = {},
                           .definition = nullptr,
                           .state = state,
-                          .locale = std::string(locale)};
+                          .locale = std::string(locale),
+                          .draw = ruleDraws_.next()};
     withdrawResolved(events, snapshot);
 
     std::vector<HelperAlert> made;

@@ -147,6 +147,7 @@ private:
     void addRecent(RecentItem item);
     DeliveryStyle mixedStyle(const HelperAlert& alert);
     bool soundOn(const HelperAlert& alert, DeliveryStyle style) const;
+    static MixedRoll ruleDrawsOf(std::optional<std::uint64_t> mixSeed);
     // The value of one of the helper's options under the user's override (null when it has no
     // value); none when the catalogue has no such helper or the helper no such option.
     std::optional<content::JSONValue> optionValue(std::string_view helperId, std::string_view optionId) const;
@@ -170,6 +171,7 @@ private:
     std::vector<core::Uuid> mixedOrder_;
     std::vector<DeliveryStyle> mixedHistory_;
     std::optional<MixedRoll> mixedGenerator_;
+    MixedRoll ruleDraws_;
 };
 
 } // namespace kobble::helpers

@@ -8,6 +8,7 @@
 #include "signals/SignalEvent.hpp"
 #include "signals/SignalSnapshot.hpp"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,6 +34,7 @@ struct HelperContext {
     const content::HelperDefinition* definition = nullptr;
     HelperState state;
     std::string locale = "en"; // for time and date texts
+    std::uint64_t draw = 0;    // a fresh random number each pass, for the rules that pick one of many
 
     int minuteOfDay() const;
     std::string dayKey() const;       // "2026-12-18"

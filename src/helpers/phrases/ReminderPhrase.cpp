@@ -15,9 +15,6 @@
 namespace kobble::helpers::ReminderPhrase {
 namespace {
 
-constexpr Relative shortRelative{R"re(^\+?(\d+(?:[.,]\d+)?)\s*(h|m|min|s)\s+(.*)$)re", 1, 2, 3};
-constexpr Absolute bareClock{R"re(^()(\d{1,2})[:h.](\d{2})()\s+(.*)$)re", 1, 2, 3, 4, 5};
-
 constexpr std::array<std::string_view, 3> hourWords{"h", "ч", "س"};
 constexpr std::array<std::string_view, 16> hourStarts{"hour", "hr",  "hora", "heure",   "stunde", "std",
                                                       "ora",  "ore", "час",  "時間",    "小时",   "个小时",

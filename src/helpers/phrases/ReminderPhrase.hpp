@@ -3,6 +3,7 @@
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,6 +41,8 @@ struct Absolute {
 
 // Relative phrases never reach further than this, however large the number typed.
 inline constexpr double longestWait = 365.0 * 86400;
+// The longest phrase, in bytes, the reminder box takes: a reminder is a line, not a letter.
+inline constexpr std::size_t longestPhrase = 500;
 
 // `language` is an application language code ("de", "fr-FR"); English is tried after it.
 std::optional<Parsed> parse(std::string_view phrase, core::Date now, const core::Calendar& calendar,
@@ -51,6 +54,9 @@ std::string asciiDigits(std::string_view text);
 // The patterns of a language; English for a code without its own.
 std::span<const Relative> relative(std::string_view language);
 std::span<const Absolute> absolute(std::string_view language);
+// Tried last, whatever the language: a short wait ("+5m tea") and a bare clock ("9:30 tea").
+extern const Relative shortRelative;
+extern const Absolute bareClock;
 // Every group of the first case-insensitive match, the whole match first; a group that took no
 // part is empty. None without a match.
 std::optional<std::vector<std::string>> captures(std::string_view pattern, std::string_view text);

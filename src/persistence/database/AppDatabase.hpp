@@ -135,7 +135,8 @@ public:
     [[nodiscard]] Result<void> saveBookmark(const std::optional<std::vector<std::uint8_t>>& data, std::string_view purpose);
 
     // The gate every database passes before it is trusted: the household reads and is coherent,
-    // and every row of the record tables would decode. With `requireHousehold`, a database without
+    // every row of the record tables would decode, and every text of the exported tables is UTF-8
+    // (a database that holds other bytes is refused, not mended). With `requireHousehold`, a database without
     // a household with pets is no usable backup.
     [[nodiscard]] static Result<void> validateContents(SQLite::Database& db, bool requireHousehold);
     // The stored household (none in a database without one) once this database has passed that

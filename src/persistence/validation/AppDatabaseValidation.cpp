@@ -1,6 +1,7 @@
 #include "persistence/database/AppDatabase.hpp"
 
 #include "core/codec/Json.hpp"
+#include "core/text/Utf8.hpp"
 #include "persistence/database/DatabaseWriter.hpp"
 #include "persistence/database/Failure.hpp"
 #include "persistence/database/Row.hpp"
@@ -8,8 +9,10 @@
 #include "persistence/stores/StoreRows.hpp"
 
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <cmath>
+#include <string>
 
 namespace kobble::persistence {
 namespace {
@@ -83,6 +86,21 @@ void checkRecordTables(SQLite::Database& db) {
     });
 }
 
+// Every text value of the exported tables is UTF-8, read by a reader or not (a coat's found date
+// is never read back), so that whatever passed the gate also exports.
+void requireUtf8Text(SQLite::Database& db) {
+    for (const std::string_view table : AppDatabase::exportTables) {
+        SQLite::Statement select(db, "SELECT * FROM " + std::string(table));
+        while (select.executeStep()) {
+            for (int i = 0; i < select.getColumnCount(); ++i) {
+                const SQLite::Column column = select.getColumn(i);
+                if (column.getType() == SQLITE_TEXT && !core::isUtf8(column.getString()))
+                    invalid("text that is not UTF-8");
+            }
+        }
+    }
+}
+
 // The household, read and put through the checks of validateContents.
 [[nodiscard]] Result<std::optional<brain::Household>> readChecked(SQLite::Database& db, bool requireHousehold) {
     auto household = AppDatabase::readHousehold(db);
@@ -106,10 +124,11 @@ void checkRecordTables(SQLite::Database& db) {
 
 } // namespace
 
+// Only what comes in is held to UTF-8: a live database that took such bytes before still opens.
 Result<void> AppDatabase::validateContents(SQLite::Database& db, bool requireHousehold) {
     auto checked = readChecked(db, requireHousehold);
     if (!checked) return std::unexpected(std::move(checked.error()));
-    return {};
+    return detail::guarded(detail::kSavedRecords, [&] { requireUtf8Text(db); });
 }
 
 Result<std::optional<brain::Household>> AppDatabase::loadCheckedHousehold() {

@@ -116,7 +116,7 @@ void installHandlers() {
 } // namespace
 
 void install(const std::filesystem::path& logFile) {
-    const int fd = ::open(logFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(logFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (const int previous = logFd.exchange(fd); previous >= 0) {
         ::close(previous);
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdio>
 #include <thread>
 
 namespace kobble::platform {
@@ -68,6 +69,12 @@ std::string preferredLanguage() {
     return "en";
 }
 
+// Empty without a data folder: no other folder is known to be this user's alone.
+std::filesystem::path sharedFolder() {
+    const auto data = core::appDataFolder();
+    return data ? *data / "Diagnostics" : std::filesystem::path();
+}
+
 } // namespace
 
 Diagnostics::Diagnostics(std::filesystem::path folder, std::string versionText, Clock clock)
@@ -78,8 +85,7 @@ Diagnostics::~Diagnostics() {
 }
 
 Diagnostics& Diagnostics::shared() {
-    static Diagnostics instance(core::appDataFolder().value_or(std::filesystem::temp_directory_path()) / "Diagnostics",
-                                KOBBLE_VERSION_TEXT);
+    static Diagnostics instance(sharedFolder(), KOBBLE_VERSION_TEXT);
     return instance;
 }
 
@@ -88,8 +94,14 @@ void Diagnostics::start() {
         return;
     }
     started_ = true;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder_, ignored);
+    filed_ = files::privateFolder(folder_);
+    if (!filed_) {
+        const std::string where =
+            folder_.empty() ? "there is no data folder" : folder_.string() + " is not a private folder";
+        std::fprintf(stderr, "Kobble: diagnostics go to the system log only: %s\n", where.c_str());
+        write(launchLine());
+        return;
+    }
     rotate();
     readPreviousRun();
     files::replace(file(kRunning), joinLines({versionText_, internetDateTime(clock_()), std::to_string(getpid())}));
@@ -101,6 +113,9 @@ void Diagnostics::start() {
 void Diagnostics::quit() {
     write("quit");
     queue_.drain();
+    if (!filed_) {
+        return;
+    }
     const auto marker = files::lines(file(kRunning));
     if (marker.size() >= 3 && readPid(marker[2]) == getpid()) {
         std::error_code ignored;
@@ -111,6 +126,9 @@ void Diagnostics::quit() {
 void Diagnostics::write(std::string_view text) {
     const std::string message(text);
     syslog(LOG_INFO, "%s", message.c_str());
+    if (!filed_) {
+        return;
+    }
     std::string line = utcStamp(clock_()) + " " + message + "\n";
     queue_.post([this, line = std::move(line)] { files::append(file(logName), line); });
 }
@@ -126,6 +144,9 @@ void Diagnostics::breadcrumb(std::string_view text) {
             trail_.erase(trail_.begin(), trail_.end() - trailLimit);
         }
         copy = trail_;
+    }
+    if (!filed_) {
+        return;
     }
     queue_.post([this, copy = std::move(copy)] { files::replace(file(kTrail), joinLines(copy)); });
 }

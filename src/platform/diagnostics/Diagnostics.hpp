@@ -3,6 +3,7 @@
 #include "core/time/Date.hpp"
 #include "core/executors/SerialQueue.hpp"
 
+#include <atomic>
 #include <expected>
 #include <filesystem>
 #include <functional>
@@ -17,7 +18,9 @@ namespace kobble::platform {
 // The program's own record of what happened, for a user to send when something went wrong: a
 // time-stamped log (mirrored to the system log), a trail of the latest stage events, a running
 // marker by which the next launch notices a run that never quit, and crash lines written by the
-// crash handler. Every file error is ignored: diagnostics never stop the program.
+// crash handler. Every file error is ignored: diagnostics never stop the program. The files go
+// only into a folder of this user's that no one else may enter; without one, the log goes to the
+// system log alone and stderr says so once.
 class Diagnostics {
 public:
     struct Unexpected {
@@ -34,11 +37,13 @@ public:
     Diagnostics(std::filesystem::path folder, std::string versionText, Clock clock = core::Date::now);
     ~Diagnostics();
 
-    // The process's instance, in the data folder ($XDG_DATA_HOME/Kobble/Diagnostics).
+    // The process's instance, in the data folder ($XDG_DATA_HOME/Kobble/Diagnostics); with no
+    // data folder, it keeps no files.
     static Diagnostics& shared();
 
-    // Once per process: rotates the log, reads the previous run's marker, writes this run's,
-    // empties the trail, logs the launch line and installs the crash handler.
+    // Once per process: makes the folder private, rotates the log, reads the previous run's
+    // marker, writes this run's, empties the trail, logs the launch line and installs the crash
+    // handler. Until then, and without a private folder, lines reach only the system log.
     void start();
     // At termination: logs "quit", waits for the writes and removes this run's marker.
     void quit();
@@ -56,7 +61,8 @@ public:
     [[nodiscard]] std::expected<void, std::string> exportArchive(const std::filesystem::path& target);
     // "Kobble diagnostics 2026-12-16.zip": the name the save dialog proposes.
     static std::string archiveName(core::Date today);
-    // Shows "log.txt" in the file manager (or opens the folder where none answers).
+    // Shows "log.txt" in the file manager (or opens the folder where none answers); nothing
+    // without a private folder.
     void showInFileManager();
 
     static constexpr std::string_view logName = "log.txt";
@@ -76,6 +82,7 @@ private:
     std::vector<std::string> trail_;
     std::optional<Unexpected> unexpected_;
     bool started_ = false;
+    std::atomic<bool> filed_ = false; // the folder is private: files are written there
     core::SerialQueue queue_{"kobble.diagnostics"};
 };
 

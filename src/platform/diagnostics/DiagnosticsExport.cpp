@@ -25,6 +25,9 @@ std::string archiveError(zip_t* archive) {
 
 std::expected<void, std::string> Diagnostics::exportArchive(const std::filesystem::path& target) {
     queue_.drain();
+    if (!filed_) {
+        return std::unexpected("no private diagnostics folder");
+    }
     // Written beside the target under a hidden name and moved onto it in one step, so a failed
     // export never leaves half an archive where the user asked for one.
     const auto temporary = target.parent_path() / ("." + target.filename().string() + ".part");
@@ -64,6 +67,9 @@ std::expected<void, std::string> Diagnostics::exportArchive(const std::filesyste
 
 void Diagnostics::showInFileManager() {
     queue_.drain();
+    if (!filed_) {
+        return;
+    }
     const QString log = QUrl::fromLocalFile(QString::fromStdString(file(logName).string())).toString();
     auto call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                "org.freedesktop.FileManager1", "ShowItems");

@@ -37,6 +37,11 @@ void HttpUsagePingSender::send(const app::UsagePing& ping) {
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     inFlight_ = network_.post(request, QByteArray::fromStdString(ping.body()));
+    // Unread, the answer waits in the reply; counted on each arrival, as progress signals close
+    // together are held back.
+    QObject::connect(inFlight_, &QNetworkReply::readyRead, inFlight_, [reply = inFlight_] {
+        if (reply && reply->bytesAvailable() > maxAnswer) reply->abort();
+    });
     QObject::connect(inFlight_, &QNetworkReply::finished, inFlight_, &QObject::deleteLater);
 }
 

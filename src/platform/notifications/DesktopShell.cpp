@@ -2,6 +2,7 @@
 
 #include "app/held/HeldOpening.hpp"
 #include "core/Log.hpp"
+#include "platform/accessibility/ScreenReader.hpp"
 
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -13,6 +14,8 @@
 #include <gio/gio.h>
 
 namespace kobble::platform {
+
+void DesktopShell::announce(const std::string& text, int priority) { screenReader::announce(text, priority); }
 
 void DesktopShell::openURL(const std::string& url) {
     const QUrl link(QString::fromStdString(url), QUrl::StrictMode);

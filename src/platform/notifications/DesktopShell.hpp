@@ -36,6 +36,9 @@ public:
     void openFile(const std::string& path) override;
     // The first entry found in the desktop's application folders, started by `gio launch`.
     void openApplication(const std::vector<std::string>& desktopIds) override;
+    using AppShell::announce;
+    // Through the program's one screen-reader seam.
+    void announce(const std::string& text, int priority) override;
 
     const NotificationSchedule& scheduled() const { return schedule_; }
     // Shows what is due by now at once, as the schedule's timer would.

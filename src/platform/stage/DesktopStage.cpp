@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/Log.hpp"
+#include "platform/accessibility/ScreenReader.hpp"
 #include "platform/stage/OverlayAccessibility.hpp"
 #include "platform/stage/ProcessAge.hpp"
 #include "platform/x11/X11DragSelection.hpp"
@@ -48,11 +49,6 @@ bool waylandSession() {
 }
 
 std::string refusal(std::string_view sentence) { return content::L(sentence); }
-
-// Qt 6.4 has no way to hand a screen reader an announcement, so they go to the log.
-void announce(const std::string& text, int priority) {
-    core::log(core::LogLevel::info, "stage", "announce (" + std::to_string(priority) + "): " + text);
-}
 
 // A rectangle of display points (origin bottom left, y up) in window coordinates (y down).
 QRect windowRect(const QRectF& points, double displayHeight) {
@@ -112,7 +108,8 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     moments_ = std::make_unique<stage::StageMomentsLive>(
         stage::StageMomentsLive::Stage{*controller_, *world_, *speech_, hooks_, clock_, random_,
                                        stage::StageArt{textures_, artist_}},
-        stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_}, announce);
+        stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_},
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
     projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
     projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, hooks_, clock_);
     held_ = std::make_unique<stage::HeldStage>(*controller_, hooks_, clock_, scene::ViewContext{options.theme},

@@ -2,7 +2,6 @@
 
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
-#include "core/Log.hpp"
 #include "core/time/Date.hpp"
 #include "ui/home/FeedbackLink.hpp"
 #include "ui/home/HelperTiles.hpp"
@@ -258,9 +257,7 @@ void PanelModel::innerBack(const QString& app) {
 
 void PanelModel::goHome() { router_.goHome(); }
 
-void PanelModel::announce(const QString& text, int priority) const {
-    core::log(core::LogLevel::info, "announce", std::to_string(priority) + " " + s(text));
-}
+void PanelModel::announce(const QString& text, int priority) const { port_.announce(s(text), priority); }
 
 void PanelModel::brb() { port_.brb(); }
 

@@ -64,6 +64,7 @@ public:
         std::function<bool()> isPutAway = [] { return false; };
         std::function<void(bool)> setPutAway = [](bool) {};
         std::function<void()> quit = [] {};
+        std::function<void(const std::string& text, int priority)> announce = [](const std::string&, int) {};
         std::string domain;
         std::string version;
         std::string build;
@@ -88,7 +89,7 @@ public:
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
 
     // Tells a screen reader `text`, more urgently as `priority` grows (50 for a success, 90 for a
-    // failure). Qt has no announcement of its own yet: it goes to the log.
+    // failure), through the app shell.
     Q_INVOKABLE void announce(const QString& text, int priority) const;
 
     // The model changed elsewhere: everything reads again.

@@ -60,6 +60,9 @@ PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> do
             model.services().stage->bringBack();
         },
         .quit = std::move(quit),
+        .announce = [&model](const std::string& text, int priority) {
+            model.services().shell->announce(text, priority);
+        },
         .domain = domain.value_or(""),
         .version = KOBBLE_VERSION,
         .build = KOBBLE_BUILD,

@@ -5,7 +5,7 @@
 #include "persistence/backups/Backups.hpp"
 #include "ui/settings/BackupSteps.hpp"
 
-#include <QDate>
+#include <QDateTime>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -28,13 +28,20 @@ std::vector<fs::path> exportFolders() {
 
 } // namespace
 
-fs::path freshDocument(const std::string& stem, const std::string& extension) {
+std::string localDay(core::Date date) {
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(date.secondsSince1970 * 1000))
+        .date()
+        .toString(Qt::ISODate)
+        .toStdString();
+}
+
+fs::path freshDocument(const std::string& stem, const std::string& extension, core::Date now) {
     QString where = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (where.isEmpty()) where = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     const fs::path folder = where.toStdString();
     std::error_code made;
     fs::create_directories(folder, made);
-    const std::string day = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const std::string day = localDay(now);
     for (int n = 1;; ++n) {
         const std::string name = stem + " " + day + (n == 1 ? "" : " (" + std::to_string(n) + ")") + extension;
         std::error_code error;
@@ -59,7 +66,7 @@ BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> rel
                 if (!stored || !*stored) return false;
                 password = **stored;
             }
-            return backupSteps::backUp(*db, *folder, core::Date::now(), password);
+            return backupSteps::backUp(*db, *folder, model.clock()->now(), password);
         },
         .restore = [relaunch](const persistence::BackupFile& backup) {
             auto refused = backupSteps::restoreAtNextStart(backup);
@@ -74,7 +81,8 @@ BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> rel
         },
         .exportData = [&model](const std::optional<fs::path>& chosen) {
             const auto& db = model.database();
-            const fs::path target = chosen ? *chosen : freshDocument("Kobble export", ".json");
+            const fs::path target =
+                chosen ? *chosen : freshDocument("Kobble export", ".json", model.clock()->now());
             const auto existing = chosen ? backupSteps::ExistingFile::replace : backupSteps::ExistingFile::keep;
             if (!db || !backupSteps::exportTo(*db, target, existing)) return content::L("Couldn't export your data.");
             model.services().shell->reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());

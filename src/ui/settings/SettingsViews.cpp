@@ -97,8 +97,7 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
                 .title = content::L("Export diagnostics"),
                 .acceptLabel = content::L("Export"),
                 .startFolder = documents.isEmpty() ? std::nullopt : std::optional(documents.toStdString()),
-                .suggestedName = "Kobble diagnostics " +
-                                 QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toStdString() + ".zip",
+                .suggestedName = "Kobble diagnostics " + localDay(model.clock()->now()) + ".zip",
                 .filters = {{content::L("Zip archive"), {"*.zip"}}}};
             model.services().files->choose(ask, [write, done = std::move(done)](app::FileChosen chosen) {
                 if (chosen && !*chosen) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/Date.hpp"
 #include "ui/settings/BackupsModel.hpp"
 #include "ui/settings/SettingsModel.hpp"
 #include "ui/settings/UpdatePortrait.hpp"
@@ -79,9 +80,11 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
 // once a restore or an import waits for the next start.
 BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> relaunch);
 
+// The local day of `date` as "2026-12-18", for the names of files the user asked for.
+std::string localDay(core::Date date);
 // Where a file the user asked for goes: the documents folder (home without one), under `stem`
-// and today's date, numbered rather than written over an existing file.
-std::filesystem::path freshDocument(const std::string& stem, const std::string& extension);
+// and the day of `now`, numbered rather than written over an existing file.
+std::filesystem::path freshDocument(const std::string& stem, const std::string& extension, core::Date now);
 
 // The connected displays that have an id: {id, name}, as the home display choices list them.
 std::vector<std::pair<std::string, std::string>> namedDisplays(const app::AppModel& model);

@@ -1,5 +1,6 @@
 #include "app/helpers/runs/QuickReminders.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
+#include "helpers/phrases/ReminderPhrase.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,20 @@ TEST(QuickReminders, NothingIsAddedWhileTheStoreIsRestored) {
     EXPECT_TRUE(desk.reminders->add("in 20 minutes stretch"));
     ASSERT_EQ(desk.list.size(), 1U);
     EXPECT_EQ(desk.list.front().text, "stretch");
+    EXPECT_EQ(desk.list.front().dueAt, at(1200));
+}
+
+TEST(QuickReminders, APhraseLongerThanALineIsRefusedUnread) {
+    Desk desk;
+    const std::string lead = "in 20 minutes ";
+    const std::string longest = lead + std::string(helpers::ReminderPhrase::longestPhrase - lead.size(), 'a');
+    EXPECT_FALSE(desk.reminders->add(longest + "a"));
+    EXPECT_TRUE(desk.list.empty());
+    EXPECT_TRUE(desk.db->pendingReminders()->empty());
+    EXPECT_TRUE(desk.confirmed.empty());
+
+    EXPECT_TRUE(desk.reminders->add(longest));
+    ASSERT_EQ(desk.list.size(), 1U);
     EXPECT_EQ(desk.list.front().dueAt, at(1200));
 }
 

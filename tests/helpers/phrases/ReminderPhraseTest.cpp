@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
+
 namespace KOBBLE_TEST_UNIT {
 
 using namespace kobble;
@@ -53,6 +57,10 @@ TEST(ReminderPhrase, EnglishAtTen) {
         {"at 9 am standup", "en", at(9, 0, 18)},
         {"at 12am x", "en", at(0, 0, 18)},
         {"at 12 lunch", "en", at(12)},
+        {"at 3 amazing party", "en", at(15), "amazing party"}, // no "am" inside a word
+        {"at 3 ,tea", "en", at(15), "tea"},
+        {"at 3pm", "en", at(15), "Reminder"},
+        {"at 123 x", "en", std::nullopt},
         {"tomorrow at 7 run", "en", at(7, 0, 18), "run"},
         {"at 25 x", "en", std::nullopt},
         {"at 7:75 x", "en", std::nullopt},
@@ -89,6 +97,11 @@ TEST(ReminderPhrase, OtherLanguagesThenEnglish) {
         {"\u660E\u65E5 9\u6642 \u4F1A\u8B70", "ja", at(9, 0, 18), "\u4F1A\u8B70"},
         {"\u5348\u5F8C3\u6642 \u96FB\u8A71", "ja", at(15)},
         {"simma 10 mu", "ak", at(10, 10)},
+        {"الساعة 3 اتصل", "ar", at(15), "اتصل"},
+        {"الساعة 3 مساء اتصل", "ar", at(15), "اتصل"},
+        {"الساعة 3اتصل", "ar", std::nullopt},
+        {"for 3 pm chop", "pcm", at(15), "chop"},
+        {"for 3 o'clock make i chop", "pcm", at(15), "chop"},
         {"en 10 minutos llamar", "pt_BR", std::nullopt}, // not split at "_": English only
         {"en 10 minutos llamar", "ES", std::nullopt},    // codes keep their case
         {"en 10 minutos llamar", "es", at(10, 10), "llamar"},
@@ -120,6 +133,58 @@ TEST(ReminderPhrase, UnitWords) {
     };
     for (const auto& [unit, seconds] : cases)
         EXPECT_EQ(ReminderPhrase::unitSeconds(unit), seconds) << unit;
+}
+
+icu::UnicodeString unicode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+// A phrase that reaches deep into some pattern, then a long run of blanks or commas and a line
+// break that no pattern takes: each pattern must refuse it in a number of engine steps in
+// proportion to its length. ICU's step limit makes the check independent of the machine's speed.
+TEST(ReminderPhrase, EveryPatternRefusesALongBrokenPhraseInLinearTime) {
+    std::vector<std::string_view> patterns{ReminderPhrase::shortRelative.pattern,
+                                           ReminderPhrase::bareClock.pattern};
+    for (const auto* language :
+         {"en", "es", "fr", "de", "it", "pt", "ru", "ja", "zh", "ko", "ar", "hi", "ak", "pcm"}) {
+        for (const auto& entry : ReminderPhrase::relative(language))
+            patterns.push_back(entry.pattern);
+        for (const auto& entry : ReminderPhrase::absolute(language))
+            patterns.push_back(entry.pattern);
+    }
+    std::vector<std::unique_ptr<icu::RegexPattern>> compiled;
+    for (const auto pattern : patterns) {
+        UErrorCode status = U_ZERO_ERROR;
+        UParseError where{};
+        compiled.emplace_back(
+            icu::RegexPattern::compile(unicode(pattern), UREGEX_CASE_INSENSITIVE, where, status));
+        ASSERT_TRUE(U_SUCCESS(status)) << pattern;
+    }
+    const char* leads[] = {
+        "at 3", "tomorrow at 3 pm to", "in 5 minutes to", "a las 3 para", "en 5 minutos a", "dans 5 minutes pour",
+        "à 3 heures pour", "in 5 minuten zu", "um 3 uhr zu", "tra 5 minuti per", "alle 3 di", "em 5 minutos pra",
+        "às 3h para", "через 5 минут", "в 3 часа", "5分後に", "明日午後3時に", "5分钟后", "明天下午3点",
+        "5분 후에", "내일 오후 3시 30분에", "بعد 5 دقائق", "الساعة 3 مساء", "5 मिनट में", "कल शाम 3 बजे",
+        "wɔ simma 5 mu", "ɔkyena nnɔn 3", "for 3 o'clock make i", "after 5 mins time to", "+5m", "12:30",
+    };
+    for (const auto* lead : leads) {
+        for (const std::string_view run : {" ", ",", "\u3001", "\uFF0C"}) {
+            std::string phrase = lead;
+            for (int i = 0; i < 3000; ++i)
+                phrase += run;
+            phrase += "x\ny";
+            const auto subject = unicode(phrase);
+            for (std::size_t i = 0; i < compiled.size(); ++i) {
+                UErrorCode status = U_ZERO_ERROR;
+                const std::unique_ptr<icu::RegexMatcher> matcher(compiled[i]->matcher(subject, status));
+                // A unit is some thousands of steps; a linear match takes about three here, a
+                // quadratic one hundreds.
+                matcher->setTimeLimit(30, status);
+                EXPECT_FALSE(matcher->find(status)) << lead << " | " << patterns[i];
+                EXPECT_NE(status, U_REGEX_TIME_OUT) << lead << " | " << patterns[i];
+            }
+        }
+    }
 }
 
 TEST(ReminderPhrase, CapturesGiveEmptyTextForGroupsThatTookNoPart) {

@@ -193,6 +193,9 @@ TEST(RestoreTest, HostileAndDamagedBackupsAreRefusedAndAGoodOneStillRestores) {
         withSql("expression-index.sqlite",
                 "DROP INDEX memory_on_owner; CREATE INDEX memory_on_owner ON memory (day * 9223372036854775807)"),
         withSql("coat-not-utf8.sqlite", "UPDATE collection SET coat_id = CAST(x'6361742EFF' AS TEXT) WHERE rowid = 1"),
+        // A column no reader reads back: it would restore, load and save, then fail to export.
+        withSql("found-at-not-utf8.sqlite",
+                "UPDATE collection SET found_at = CAST(x'323032B62D31322D3138' AS TEXT) WHERE rowid = 1"),
         withPageBytes("index-byte.sqlite", "sqlite_autoindex_kv_1", false),
         withPageBytes("kv-page.sqlite", "kv", true),
     };

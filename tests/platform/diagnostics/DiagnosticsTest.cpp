@@ -159,6 +159,58 @@ TEST_F(DiagnosticsTest, ExportsTheFolderAsOneArchive) {
     diagnostics.quit();
 }
 
+std::filesystem::perms accessOf(const std::filesystem::path& path) {
+    return std::filesystem::symlink_status(path).permissions() & std::filesystem::perms::all;
+}
+
+TEST_F(DiagnosticsTest, KeepsItsFilesOnlyInAFolderOfItsOwn) {
+    const auto elsewhere = folder / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_directory_symlink(elsewhere, folder / "link");
+    const struct {
+        const char* name;
+        std::filesystem::path at;
+        bool kept;
+    } cases[] = {
+        {"an open folder of this user's", folder, true},
+        {"a folder still to make", folder / "new" / "Diagnostics", true},
+        {"a link to another folder", folder / "link", false},
+        {"no data folder", "", false},
+    };
+    for (const auto& c : cases) {
+        Diagnostics diagnostics(c.at, "2.0 (7)", [] { return kNow; });
+        testing::internal::CaptureStderr();
+        diagnostics.start();
+        diagnostics.breadcrumb("hello");
+        diagnostics.quit();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(diagnostics.trail().size(), 1U) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(accessOf(c.at), std::filesystem::perms::owner_all) << c.name;
+            EXPECT_THAT(readAll(c.at / "log.txt"), HasSubstr(" hello\n")) << c.name;
+            EXPECT_EQ(said, "") << c.name;
+        } else {
+            EXPECT_THAT(said, HasSubstr("diagnostics go to the system log only")) << c.name;
+            EXPECT_FALSE(diagnostics.exportArchive(folder / "x.zip")) << c.name;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "nothing is written through the link";
+}
+
+TEST_F(DiagnosticsTest, WritesAndReadsNoFileThroughALink) {
+    const auto outside = folder.parent_path() / (folder.filename().string() + "-outside.txt");
+    writeFile(outside, "1.9 (6)\n2026-12-15T01:00:00Z\n1\n");
+    for (const char* name : {"log.txt", ".trail.txt.part", ".running.txt.part", "running.txt"})
+        std::filesystem::create_symlink(outside, folder / name);
+    auto diagnostics = make();
+    diagnostics.start();
+    diagnostics.breadcrumb("hello");
+    diagnostics.quit();
+    EXPECT_EQ(readAll(outside), "1.9 (6)\n2026-12-15T01:00:00Z\n1\n");
+    EXPECT_EQ(diagnostics.unexpected(), std::nullopt) << "a linked marker is not read";
+    std::filesystem::remove(outside);
+}
+
 TEST_F(DiagnosticsTest, ACrashLeavesItsLineInTheLog) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto crash = [this] {

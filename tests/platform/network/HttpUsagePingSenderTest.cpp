@@ -57,6 +57,21 @@ TEST(HttpUsagePingSender, PostsTheJsonToThePingAddressWithoutCookies) {
     sender.cancel(); // the answer is never awaited
 }
 
+TEST(HttpUsagePingSender, BreaksOffAnAnswerLongerThanItsCap) {
+    test::ensureCoreApplication();
+    OneRequestServer server;
+    ASSERT_TRUE(server.server.isListening());
+    HttpUsagePingSender sender(server.base("/api"));
+    sender.send(app::UsagePing{"0f8fad5b-d9cb-469f-a165-70867728950e", "direct", "0.1", "6.1", "en", false});
+    ASSERT_TRUE(test::runUntil([&] { return server.complete(); }));
+    bool brokenOff = false;
+    QObject::connect(server.client, &QTcpSocket::disconnected, [&] { brokenOff = true; });
+    // More than the cap, of an answer that promises far more and never ends.
+    server.client->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000000\r\n\r\n" +
+                         QByteArray(4 * HttpUsagePingSender::maxAnswer, 'x'));
+    EXPECT_TRUE(test::runUntil([&] { return brokenOff; }));
+}
+
 TEST(SystemVersion, MajorAndMinorOfTheRelease) {
     EXPECT_EQ(majorMinorVersion("6.1.0-18-amd64"), "6.1");
     EXPECT_EQ(majorMinorVersion("5.15"), "5.15");

@@ -1,6 +1,5 @@
 #include "ui/fixtures/KitOnScreen.hpp"
 
-#include "core/Log.hpp"
 
 #include <QQmlProperty>
 #include <QTest>
@@ -81,17 +80,13 @@ TEST(KitViews, TheBannerClosesOnlyAFinishedActionAndItsChoicesKeepItOpen) {
     EXPECT_EQ(k.harness->property("dismissals").toInt(), 0);
 
     // A finished outcome is told to the screen reader once, a failure more urgently.
-    std::vector<std::string> told;
-    const core::LogSink before = core::setLogSink([&](core::LogLevel, std::string_view category, std::string_view line) {
-        if (category == "announce") told.emplace_back(line);
-    });
+    k.world.announced.clear();
     const QVariantMap failure{{"kind", "failure"}, {"title", "Not sent"}, {"detail", "Try later"}};
     k.harness->setProperty("bannerOutcome", failure);
     k.harness->setProperty("bannerOutcome", failure); // equal: nothing again
     k.keep("kit-banner-failure");
     k.harness->setProperty("bannerOutcome", QVariantMap{{"kind", "success"}, {"title", "Sent"}});
-    core::setLogSink(before);
-    EXPECT_EQ(told, (std::vector<std::string>{"90 Not sent. Try later", "50 Sent"}));
+    EXPECT_EQ(k.world.announced, (std::vector<std::string>{"90 Not sent. Try later", "50 Sent"}));
     ASSERT_TRUE(k.click(QStringLiteral("closeBanner")));
     EXPECT_EQ(k.harness->property("dismissals").toInt(), 1);
 }

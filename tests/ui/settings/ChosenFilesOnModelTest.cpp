@@ -1,13 +1,20 @@
 #include "app/fixtures/ModelFixture.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
-#include <QDateTime>
+#include "core/time/Calendar.hpp"
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
+
+// Noon UTC, the same day in every zone within eleven hours of it: far from the test's own day.
+const core::Date day = *core::Calendar::inTimeZone("UTC")->date(2031, 5, 5, 12);
 
 struct Chooser final : app::FileChooser {
     std::vector<app::FileAsk> asked;
@@ -35,7 +42,7 @@ TEST(ChosenFilesOnModel, DiagnosticsGoWhereTheUserSavesThem) {
     for (const Case& c : cases) {
         auto chooser = std::make_shared<Chooser>();
         chooser->answer = c.answer;
-        app::test::ModelFixture f;
+        app::test::ModelFixture f(day);
         f.store(1);
         app::AppModel& model = f.make({.files = chooser});
         std::vector<std::optional<fs::path>> written;
@@ -50,9 +57,36 @@ TEST(ChosenFilesOnModel, DiagnosticsGoWhereTheUserSavesThem) {
         EXPECT_EQ(notes.size(), c.written.size()) << c.what << ": a cancelled export says nothing";
         ASSERT_EQ(chooser->asked.size(), 1u);
         EXPECT_EQ(chooser->asked[0].kind, app::FileAsk::Kind::saveFile);
-        const std::string day = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(chooser->asked[0].suggestedName, "Kobble diagnostics " + day + ".zip");
+        EXPECT_EQ(chooser->asked[0].suggestedName, "Kobble diagnostics 2031-05-05.zip") << "the model's day";
     }
+}
+
+// An export without a chosen file goes into the documents folder under the model's day, not the
+// system's.
+TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
+    QTemporaryDir home;
+    const auto keep = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
+    const auto savedHome = keep("HOME");
+    const auto savedConfig = keep("XDG_CONFIG_HOME");
+    ::setenv("HOME", home.path().toUtf8().constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8().constData(), 1);
+    {
+        app::test::ModelFixture f(day);
+        f.store(1);
+        app::AppModel& model = f.make();
+        const std::string said = backupsPortOf(model, [] {}).exportData(std::nullopt);
+        EXPECT_NE(said.find("Kobble export 2031-05-05.json"), std::string::npos) << said;
+        const fs::path documents = fs::path(home.path().toStdString()) / "Documents";
+        EXPECT_TRUE(fs::exists(documents / "Kobble export 2031-05-05.json"));
+    }
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    };
+    restore("HOME", savedHome);
+    restore("XDG_CONFIG_HOME", savedConfig);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -41,7 +41,7 @@ void QuickReminders::load() {
 }
 
 bool QuickReminders::add(std::string_view phrase) {
-    if (!port_.mayWrite()) return false;
+    if (!port_.mayWrite() || phrase.size() > helpers::ReminderPhrase::longestPhrase) return false;
     const auto parsed = helpers::ReminderPhrase::parse(phrase, port_.now(), port_.calendar(), port_.locale);
     return parsed && add(parsed->text, parsed->due, std::nullopt);
 }

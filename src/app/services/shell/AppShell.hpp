@@ -8,8 +8,8 @@
 namespace kobble::app {
 
 // The application shell: system notifications, the status item with its panel, the system beep
-// and announcements for assistive technologies. Not built yet: nothing is posted, announced or
-// sounded and no icon is drawn.
+// and announcements for assistive technologies. This base does nothing: nothing is posted,
+// announced or sounded and no icon is drawn; the desktop's shell overrides what it can.
 class AppShell {
 public:
     virtual ~AppShell();
@@ -38,8 +38,12 @@ public:
     virtual void closePanel() {}
     // A start the user would not see is refused with this.
     virtual void beep() {}
-    // Spoken by screen readers at high priority.
-    virtual void announce(const std::string& /*text*/) {}
+    // Spoken by screen readers, more urgently as `priority` grows (50 for a success, 90 for a
+    // failure or an alert).
+    virtual void announce(const std::string& /*text*/, int /*priority*/) {}
+    void announce(const std::string& text) { announce(text, urgentAnnouncement); }
+
+    static constexpr int urgentAnnouncement = 90;
 };
 
 } // namespace kobble::app

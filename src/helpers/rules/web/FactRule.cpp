@@ -6,7 +6,6 @@
 #include "helpers/rules/web/ReadingMoment.hpp"
 
 #include <algorithm>
-#include <random>
 
 namespace kobble::helpers {
 
@@ -58,8 +57,7 @@ std::vector<HelperAlert> FactRule::evaluate(const HelperContext& context) {
         candidates = factsOf(context, topics, shown_);
     }
     if (candidates.empty()) return {};
-    std::random_device random;
-    const Fact& fact = *candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(random)];
+    const Fact& fact = *candidates[context.draw % candidates.size()];
     shown_.insert(fact.text);
 
     const bool tip = isTip(fact.text);

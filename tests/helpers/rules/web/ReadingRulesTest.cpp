@@ -165,6 +165,25 @@ TEST(FactRule, WaitsTwentyMinutesThenShowsEveryFactOnceBeforeRepeating) {
     EXPECT_EQ(fact.pass(clock(12, 20)).size(), 1U) << "all shown: the topic starts over";
 }
 
+TEST(FactRule, ThePassDrawPicksAmongTheFactsNotYetShown) {
+    RuleFixture fact(std::make_unique<FactRule>());
+    fact.options = {{"topics", "Space"}, {"often", "Every 2 hours"}};
+    fact.state.facts = {{"Space", "One."}, {"Space", "Two."}, {"Space", "Three."}};
+    (void)fact.pass(clock(8, 0));
+    const struct {
+        std::uint64_t draw;
+        const char* body;
+    } passes[] = {{4, "Two."}, {4, "One."}, {7, "Three."}, {2, "Three."}}; // the fourth starts over
+    core::Date when = clock(8, 20);
+    for (const auto& [draw, body] : passes) {
+        fact.draw = draw;
+        const auto alerts = fact.pass(when);
+        ASSERT_EQ(alerts.size(), 1U) << body;
+        EXPECT_EQ(alerts[0].card.body, body) << "draw " << draw;
+        when = when.adding(7200);
+    }
+}
+
 TEST(FactRule, TitlesMacTipsAndShowsNothingWithoutATopic) {
     RuleFixture fact(std::make_unique<FactRule>());
     fact.state.facts = {{"Mac tips", "Spaces keep windows apart."}};

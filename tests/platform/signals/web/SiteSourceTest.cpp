@@ -105,7 +105,8 @@ TEST(SiteSource, ReportsEachCheckAndTheCertificatesOfHttpsSitesWhenAsked) {
 }
 
 // A loopback server: "/ok" answers 200, "/here" redirects to "/ok", "/away" to a public
-// plain-HTTP address, anything else is 404.
+// plain-HTTP address, "/endless" answers 200 with four times the probe's cap and promises far
+// more, anything else is 404.
 class RedirectingServer {
 public:
     RedirectingServer() {
@@ -123,6 +124,11 @@ public:
 private:
     static void answer(QTcpSocket* socket) {
         const QByteArray request = socket->readAll();
+        if (request.startsWith("GET /endless ")) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000000000\r\n\r\n" +
+                          QByteArray(4 * QtSiteProbe::maxBody, 'x'));
+            return;
+        }
         QByteArray head = "HTTP/1.1 404 Not Found\r\n";
         if (request.startsWith("GET /ok ")) head = "HTTP/1.1 200 OK\r\n";
         if (request.startsWith("GET /here ")) head = "HTTP/1.1 301 Moved\r\nLocation: /ok\r\n";
@@ -144,7 +150,8 @@ TEST(QtSiteProbe, FollowsRedirectsOnlyWhereATargetCouldPoint) {
         std::optional<int> status;
     };
     const Case cases[] = {
-        {"/ok", true, 200}, {"/here", true, 200}, {"/missing", false, 404}, {"/away", false, 301}};
+        {"/ok", true, 200}, {"/here", true, 200}, {"/missing", false, 404}, {"/away", false, 301},
+        {"/endless", true, 200}}; // told by its status once the cap is reached, not read on
     for (const auto& c : cases) {
         std::optional<WebCheck> found;
         probe.web(server.url(c.path), false, [&](WebCheck check) { found = check; });

@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QUrl>
+#include <memory>
 #include <utility>
 
 namespace kobble::platform {
@@ -64,14 +65,23 @@ void QtSiteProbe::web(const std::string& url, bool readCertificate, WebDone done
                 QObject::connect(reply, &QNetworkReply::encrypted, reply, record);
                 QObject::connect(reply, &QNetworkReply::sslErrors, reply, record);
             }
+            // The body is never read, so all of it waits in the reply. Counted on each arrival:
+            // Qt holds back progress signals that come close together.
+            auto cutOff = std::make_shared<bool>(false);
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cutOff] {
+                if (reply->bytesAvailable() <= maxBody || *cutOff) return;
+                *cutOff = true;
+                reply->abort();
+            });
             QObject::connect(reply, &QNetworkReply::finished, reply,
-                             [this, reply, url, readCertificate, done = std::move(done)] {
+                             [this, reply, url, readCertificate, cutOff, done = std::move(done)] {
                 reply->deleteLater();
                 const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
                 WebCheck check;
                 if (readCertificate) check.certificate = certificates_.expiry(QUrl(QString::fromStdString(url)));
                 if (code.isValid()) check.status = code.toInt();
-                check.ok = reply->error() == QNetworkReply::NoError && check.status && *check.status < 400;
+                const bool answered = reply->error() == QNetworkReply::NoError || *cutOff;
+                check.ok = answered && check.status && *check.status < 400;
                 done(check);
             });
         },

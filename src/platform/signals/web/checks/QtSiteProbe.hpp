@@ -14,8 +14,10 @@ namespace kobble::platform {
 // itself could point: a plain-HTTP hop must stay on the user's own network, so a site cannot
 // send the check to a public plain-HTTP address. No cookies are sent or kept. A certificate's
 // expiry is the one the target's own host and port presented, not that of a host it redirects to.
+// Only the status is wanted: a body past `maxBody` is not read on, and the check keeps its status.
 class QtSiteProbe final : public SiteProbe {
 public:
+    static constexpr qint64 maxBody = 64 * 1024;
     static constexpr int webTimeoutMs = 10'000;
     static constexpr int portTimeoutMs = 10'000;
 
