@@ -52,6 +52,8 @@ struct AskedHelpers : Helpers {
     }
     bool followsAgents() const override { return true; }
     bool sitsUp() const override { return true; }
+    std::set<std::string, std::less<>> off;
+    bool isOn(std::string_view helper) const override { return !off.contains(helper); }
 };
 
 struct HeardHub : test::ScriptedHub {
@@ -255,6 +257,49 @@ TEST(ShellActions, AReminderSaysWhenItIsNotKept) {
     EXPECT_EQ(actions.remindMe("tea", ModelFixture::start),
               std::unexpected(std::string("Reminders can't be kept while your household can't be saved.")));
     EXPECT_EQ(h.helpers->reminders, std::vector<std::string>{"tea"});
+}
+
+// What scripts send reaches a pet only through its helper: one that is off, or a pet the
+// household lacks, is said, and nothing is sent on.
+TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
+    using Kind = signals::SayRequest::Kind;
+    const auto off = [](std::string helper) {
+        return "The helper \u201c" + helper + "\u201d is off, so no pet would tell it. Turn it on in the Helpers app.";
+    };
+    struct Case {
+        const char* name;
+        std::string helperOff;
+        std::function<ShellActions::Done(ShellActions&)> act;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"say, helper on", "", [](ShellActions& a) { return a.say("hi", std::nullopt, Kind::info, std::nullopt); },
+         std::nullopt},
+        {"say, build off", "build", [](ShellActions& a) { return a.say("hi", std::nullopt, Kind::info, std::nullopt); },
+         off("build")},
+        {"say to a pet by any case", "", [](ShellActions& a) { return a.say("hi", "MOMO", Kind::info, std::nullopt); },
+         std::nullopt},
+        {"say to a pet at home", "", [](ShellActions& a) { return a.say("hi", "Rex", Kind::info, std::nullopt); },
+         std::nullopt},
+        {"say to no such pet", "", [](ShellActions& a) { return a.say("hi", "Ghost", Kind::info, std::nullopt); },
+         "Ghost isn't in your household."},
+        {"cmd, cmd off", "cmd", [](ShellActions& a) { return a.commandFinished(90, 0, "make"); }, off("cmd")},
+        {"agent waiting, agent off", "agent",
+         [](ShellActions& a) { return a.agentStatus("Coder", signals::AgentUpdate::Event::waiting, std::nullopt); },
+         off("agent")},
+        {"agent done, agent off", "agent",
+         [](ShellActions& a) { return a.agentStatus("Coder", signals::AgentUpdate::Event::done, std::nullopt); },
+         off("agent")},
+    };
+    for (const auto& c : cases) {
+        Household h;
+        if (!c.helperOff.empty()) h.helpers->off.insert(c.helperOff);
+        ShellActions actions(*h.model);
+        const auto done = c.act(actions);
+        EXPECT_EQ(done, c.refusal ? ShellActions::Done(std::unexpected(*c.refusal)) : ShellActions::Done{}) << c.name;
+        const auto sent = h.hub->said.size() + h.hub->finished.size() + h.helpers->agents.size();
+        EXPECT_EQ(sent, c.refusal ? 0U : 1U) << c.name;
+    }
 }
 
 // With the program's do-nothing services, each action says its feature is missing and does nothing.

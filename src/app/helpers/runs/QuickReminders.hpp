@@ -64,7 +64,8 @@ public:
     QuickReminders(const QuickReminders&) = delete;
     QuickReminders& operator=(const QuickReminders&) = delete;
 
-    // The pending reminders of the table replace the list; an unreadable table leaves it empty.
+    // The pending reminders of the table replace the list, and those still ahead get their
+    // notifications again; an unreadable table leaves the list empty.
     void load();
     // A typed phrase ("in 20 minutes stretch"); false when it cannot be read or kept.
     bool add(std::string_view phrase);
@@ -80,6 +81,8 @@ public:
     static std::string when(core::Date due, core::Date now, const core::Calendar& calendar, const std::string& locale);
 
 private:
+    // The desktop notification at the reminder's time, when that is far enough ahead.
+    void scheduleNotification(const Reminder& reminder, core::Date now);
     void advance(const core::Uuid& id);
     void moveOn(const core::Uuid& id, core::Date next);
     void store(const Reminder& reminder, bool done);
