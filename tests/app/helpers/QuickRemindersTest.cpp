@@ -92,7 +92,7 @@ TEST(QuickReminders, ARepeatMovesOnAfterItsDeliveryToTheNextDateAhead) {
         EXPECT_EQ(desk.list.front().dueAt, c.due) << c.name << ": nothing moves before the wait is over";
         desk.runWaiting();
         EXPECT_EQ(desk.list.front().dueAt, c.next) << c.name;
-        EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id.text(), "stretch", "A reminder you set to repeat", c.next}}))
+        EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id.text(), "stretch", "A reminder you set to repeat", c.next.adding(10)}}))
             << c.name;
         EXPECT_EQ(desk.db->pendingReminders()->front().dueAt, c.next) << c.name;
     }
@@ -150,8 +150,8 @@ TEST(QuickReminders, ANotificationWaitsForAReminderAheadAndGoesWhenItIsDone) {
     ASSERT_TRUE(desk.reminders->add("stretch", at(1800), std::nullopt));
     ASSERT_TRUE(desk.reminders->add("now", at(1), std::nullopt));
     const auto id = desk.list.front().id.text();
-    EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id, "stretch", "You asked me at 10:00\u202FAM", at(1800)}}))
-        << "one a second away gets none";
+    EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id, "stretch", "You asked me at 10:00\u202FAM", at(1810)}}))
+        << "ten seconds late, for a pet to bring it first; one a second away gets none";
     EXPECT_EQ(desk.tasks, (std::vector<std::string>{"stretch", "now"}));
     desk.reminders->markDone(desk.list.front().id);
     EXPECT_EQ(desk.withdrawn, std::vector{id});
@@ -183,7 +183,7 @@ TEST(QuickReminders, PendingRemindersSurviveEitherKindOfExitWithTheirNotificatio
             {.id = due, .text = "stretch", .dueAt = at(1200), .askedAt = at()},
             {.id = kept, .text = "water the plants", .dueAt = at(3600), .askedAt = at(), .repeats = "daily"}};
         EXPECT_EQ(again.list, expected) << (killed ? "killed" : "quit");
-        EXPECT_EQ(again.scheduled, (std::vector<Scheduled>{{kept.text(), "water the plants", "You asked me at 10:00\u202FAM", at(3600)}}))
+        EXPECT_EQ(again.scheduled, (std::vector<Scheduled>{{kept.text(), "water the plants", "You asked me at 10:00\u202FAM", at(3610)}}))
             << (killed ? "killed" : "quit") << ": only the one still ahead is notified again";
     }
 }

@@ -66,7 +66,8 @@ void QuickReminders::scheduleNotification(const Reminder& reminder, core::Date n
     if (reminder.dueAt.since(now) <= soonest) return;
     const helpers::DateTexts texts{.calendar = port_.calendar(), .locale = port_.locale};
     port_.outlets.schedule(reminder.id.text(), reminder.text,
-                           content::L("You asked me at {time}", {{"time", texts.time(reminder.askedAt)}}), reminder.dueAt);
+                           content::L("You asked me at {time}", {{"time", texts.time(reminder.askedAt)}}),
+                           reminder.dueAt.adding(petsFirst));
 }
 
 void QuickReminders::markDone(const core::Uuid& id) {
@@ -104,7 +105,7 @@ void QuickReminders::moveOn(const core::Uuid& id, core::Date next) {
     found->dueAt = next;
     store(*found, false);
     if (next.since(port_.now()) > soonest)
-        port_.outlets.schedule(id.text(), found->text, content::L("A reminder you set to repeat"), next);
+        port_.outlets.schedule(id.text(), found->text, content::L("A reminder you set to repeat"), next.adding(petsFirst));
 }
 
 // A reminder that cannot be stored still comes in this run; the log says it will not come back.

@@ -19,8 +19,8 @@ class AppDatabase;
 namespace kobble::app {
 
 // The user's quick reminders: kept in the helper state, where the remind helper turns a due one
-// into a card, stored in the reminder table, shown as a desktop notification at their time and
-// confirmed by a pet. A repeating reminder moves on to its next date a little after a pet brings
+// into a card a pet brings, stored in the reminder table, shown as a desktop notification a little
+// after their time when no pet has brought them, and confirmed by a pet. A repeating reminder moves on to its next date a little after a pet brings
 // it. Nothing is written while the storage is in trouble. Main thread only.
 class QuickReminders {
 public:
@@ -59,6 +59,10 @@ public:
     static constexpr double advanceDelay = 5;
     // A notification closer than this to now is not worth scheduling.
     static constexpr double soonest = 1;
+    // The desktop's notification waits this long past the due time: the helpers look every five
+    // seconds, and a pet that brings the reminder takes the notification back before it shows. It
+    // stands in only where no pet can come (the pets away, a focus holding the card).
+    static constexpr double petsFirst = 10;
 
     QuickReminders(Port port, std::vector<Reminder>& list);
     QuickReminders(const QuickReminders&) = delete;
