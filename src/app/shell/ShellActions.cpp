@@ -6,6 +6,8 @@
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/options/HelperOptions.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 
 #include <algorithm>
 
@@ -45,6 +47,18 @@ signals::AgentUpdate ShellActions::agentUpdate(std::string_view agent, signals::
                                 .agent = helpers::ZidaLink::clean(agent, agentCharacters).value_or(L("My agent")),
                                 .task = helpers::ZidaLink::clean(task, taskCharacters),
                                 .terminal = helpers::ZidaLink::terminalName(terminal)};
+}
+
+// The helper tells only commands that ran as long as its "over" option says.
+std::optional<std::string> ShellActions::underThreshold(std::int64_t seconds) const {
+    const auto& helpers = *model_.services().helpers;
+    const auto* helper = helpers.catalog().helper(commandHelper);
+    if (!helper) return std::nullopt;
+    const auto over = helpers::HelperOptions(*helper, helpers.preferences().setting(commandHelper).options).string("over");
+    const auto threshold = helpers::HelperOptions::parseDuration(over);
+    if (!threshold || static_cast<double>(seconds) >= *threshold) return std::nullopt;
+    return L("The helper \u201c{helper}\u201d tells only commands that ran {over} or more.",
+             {{"helper", helper->name}, {"over", over}});
 }
 
 ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
@@ -95,6 +109,7 @@ ShellActions::Done ShellActions::commandFinished(std::int64_t seconds, std::int6
     if (seconds < 0 || seconds > maxCommandSeconds)
         return std::unexpected(L("A command runs for 0 seconds or more, and less than a year."));
     if (auto off = helperOff(commandHelper)) return std::unexpected(std::move(*off));
+    if (auto shorter = underThreshold(seconds)) return std::unexpected(std::move(*shorter));
     hub.emit(signals::CommandFinished{.seconds = seconds, .status = status,
                                       .command = helpers::ZidaLink::commandName(command)});
     return {};

@@ -80,6 +80,8 @@ public:
 private:
     // Why the helper shows nothing now; none while it is on.
     std::optional<std::string> helperOff(std::string_view helperId) const;
+    // Why a command that ran `seconds` is too short for its helper to tell; none when it is not.
+    std::optional<std::string> underThreshold(std::int64_t seconds) const;
     // Why no surprise can start now, read from the model's copy of the household.
     std::optional<std::string> surpriseBlocked() const;
 

@@ -4,6 +4,7 @@
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/links/ZidaLink.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ struct AskedHelpers : Helpers {
     bool sitsUp() const override { return true; }
     std::set<std::string, std::less<>> off;
     bool isOn(std::string_view helper) const override { return !off.contains(helper); }
+    content::HelperCatalog helpers;
+    const content::HelperCatalog& catalog() const override { return helpers; }
 };
 
 struct HeardHub : test::ScriptedHub {
@@ -283,7 +286,13 @@ TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
          std::nullopt},
         {"say to no such pet", "", [](ShellActions& a) { return a.say("hi", "Ghost", Kind::info, std::nullopt); },
          "Ghost isn't in your household."},
-        {"cmd, cmd off", "cmd", [](ShellActions& a) { return a.commandFinished(90, 0, "make"); }, off("cmd")},
+        {"cmd, cmd off", "cmd", [](ShellActions& a) { return a.commandFinished(90, 0, "make"); },
+         off("Long commands")},
+        {"cmd as long as the helper waits for", "", [](ShellActions& a) { return a.commandFinished(60, 0, "make"); },
+         std::nullopt},
+        {"cmd shorter than the helper waits for", "",
+         [](ShellActions& a) { return a.commandFinished(59, 0, "make"); },
+         "The helper \u201cLong commands\u201d tells only commands that ran 1 min or more."},
         {"agent waiting, agent off", "agent",
          [](ShellActions& a) { return a.agentStatus("Coder", signals::AgentUpdate::Event::waiting, std::nullopt); },
          off("agent")},
@@ -293,6 +302,11 @@ TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
     };
     for (const auto& c : cases) {
         Household h;
+        auto cmd = helpers::test::helperEntry("cmd", {helpers::test::option(
+                                                        "over", content::HelperOptionDefinition::Kind::one,
+                                                        content::JSONValue("1 min"))});
+        cmd.name = "Long commands";
+        h.helpers->helpers = helpers::test::catalogOf({cmd});
         if (!c.helperOff.empty()) h.helpers->off.insert(c.helperOff);
         ShellActions actions(*h.model);
         const auto done = c.act(actions);
