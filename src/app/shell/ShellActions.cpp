@@ -1,11 +1,11 @@
 #include "app/shell/ShellActions.hpp"
 
-#include "helpers/links/ZidaLink.hpp"
-#include "app/model/AppModel.hpp"
 #include "app/helpers/cards/DeliveringPet.hpp"
+#include "app/model/AppModel.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/links/ZidaLink.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 

@@ -3,9 +3,9 @@
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/ShellHook.hpp"
 
+#include "core/codec/EnumIds.hpp"
 #include "core/text/Utf8.hpp"
 #include "helpers/links/ZidaLink.hpp"
-#include "core/codec/EnumIds.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 #include "signals/payload/SayRequest.hpp"
 
@@ -114,9 +114,9 @@ Result say(const Words& words) {
     if (!cleaned) return std::unexpected("Say what? The text is empty.");
     if (cleaned != helpers::ZidaLink::cleanToScalars(text, static_cast<int>(text.size())))
         return std::unexpected("A pet says at most " + std::to_string(ShellActions::sayScalars) + " characters.");
+    if (!core::isUtf8(option(*parts, "pet"))) return std::unexpected("The pet's name isn't UTF-8.");
     if (parts->options.contains("pet") && !helpers::ZidaLink::clean(option(*parts, "pet"), ShellActions::agentCharacters))
         return std::unexpected("--pet needs a pet's name.");
-    if (!core::isUtf8(option(*parts, "pet"))) return std::unexpected("The pet's name isn't UTF-8.");
     const std::string link = option(*parts, "link");
     if (parts->options.contains("link") && !helpers::ZidaLink::httpsLink(link))
         return std::unexpected("--link takes an https:// address.");
@@ -198,7 +198,7 @@ ShellCommand::Parsed hook(const Words& words) {
         if (word.find('\n') != std::string::npos) return std::unexpected("A file name with a line break can't be held.");
         std::error_code error;
         const auto path = std::filesystem::absolute(word, error);
-        // Asked here: the running Kobble may see other folders, and a missing file is no load.
+        // Checked where the name was typed, so a missing file is told rather than handed to a pet.
         if (error || !std::filesystem::exists(path, error)) return std::unexpected("Can't find " + word + ".");
         if (!paths.empty()) paths += '\n';
         paths += path.lexically_normal().string();

@@ -20,8 +20,9 @@ namespace kobble::app {
 
 // The user's quick reminders: kept in the helper state, where the remind helper turns a due one
 // into a card a pet brings, stored in the reminder table, shown as a desktop notification a little
-// after their time when no pet has brought them, and confirmed by a pet. A repeating reminder moves on to its next date a little after a pet brings
-// it. Nothing is written while the storage is in trouble. Main thread only.
+// after their time when no pet has brought them, and confirmed by a pet. A repeating reminder
+// moves on to its next date a little after a pet brings it. Nothing is written while the storage
+// is in trouble. Main thread only.
 class QuickReminders {
 public:
     using Reminder = helpers::HelperState::QuickReminder;
@@ -85,7 +86,7 @@ public:
     static std::string when(core::Date due, core::Date now, const core::Calendar& calendar, const std::string& locale);
 
 private:
-    // The desktop notification at the reminder's time, when that is far enough ahead.
+    // The desktop notification just after the reminder's time, when that is far enough ahead.
     void scheduleNotification(const Reminder& reminder, core::Date now);
     void advance(const core::Uuid& id);
     void moveOn(const core::Uuid& id, core::Date next);
