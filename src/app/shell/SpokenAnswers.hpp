@@ -11,6 +11,7 @@
 
 #include <expected>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,12 +73,15 @@ private:
     static std::vector<std::string> meetingSentences(const std::vector<signals::CalendarEvent>& events, core::Date now,
                                                      const brain::DisplayLocale& locale);
     const brain::Household& household() const;
+    // A pet asked home here a moment ago, still saying goodbye.
+    bool sayingGoodbye(const core::Uuid& pet) const;
     // The pet when it is out; else `notOut` or a refusal as the answer.
     std::string askOut(const core::Uuid& pet, std::string_view outText, std::string_view notOutText,
                        const std::function<bool(const brain::Pet&)>& change);
 
     AppModel& model_;
     brain::DisplayLocale locale_;
+    std::map<core::Uuid, core::Date> sentHome_; // when each pet was last asked home here
 };
 
 } // namespace kobble::app

@@ -151,6 +151,21 @@ TEST(SpokenRequests, BringBackByStatus) {
     EXPECT_TRUE(h.pet("Rex").status.is<PetStatus::Out>());
 }
 
+// Asked home, a pet says goodbye before it goes: brought back meanwhile, it is not "already out".
+TEST(SpokenRequests, BringingBackAPetSayingGoodbyeSaysItIsOnItsWay) {
+    Household h;
+    auto answers = h.answers();
+    std::vector<std::string> said;
+    const auto keep = [&](std::string answer) { said.push_back(std::move(answer)); };
+    EXPECT_EQ(answers.askSendHome(h.ids["Momo"]), "Momo goes home for an hour.");
+    answers.askBringBack(h.ids["Momo"], keep);
+    h.f.clock->advance(3); // the goodbye is long said; here the stage never sent Momo home
+    answers.askBringBack(h.ids["Momo"], keep);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Momo is saying goodbye and going home. Ask me again in a moment to bring them back.",
+                        "Momo is already out."}));
+}
+
 TEST(SpokenRequests, PetsAreNamedByIdNameOrOnePartOfAName) {
     Household h;
     auto answers = h.answers();
