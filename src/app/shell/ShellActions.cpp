@@ -119,6 +119,7 @@ std::optional<ShellActions::Done> ShellActions::openLink(const helpers::ZidaLink
     if (const auto* say = std::get_if<signals::SayRequest>(&link.command)) {
         auto& hub = *model_.services().hub;
         if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
+        if (auto off = helperOff(sayHelper)) return std::unexpected(std::move(*off));
         hub.emit(*say);
         return Done{};
     }
@@ -126,6 +127,7 @@ std::optional<ShellActions::Done> ShellActions::openLink(const helpers::ZidaLink
         return commandFinished(finished->seconds, finished->status, finished->command);
     if (const auto* update = std::get_if<signals::AgentUpdate>(&link.command)) {
         if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
+        if (auto off = helperOff(agentHelper)) return std::unexpected(std::move(*off));
         model_.services().helpers->agentUpdate(*update);
         return Done{};
     }

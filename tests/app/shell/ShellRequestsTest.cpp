@@ -277,8 +277,8 @@ TEST(ShellActions, AReminderSaysWhenItIsNotKept) {
     EXPECT_EQ(h.helpers->reminders, std::vector<std::string>{"tea"});
 }
 
-// What scripts send reaches a pet only through its helper: one that is off, or a pet the
-// household lacks, is said, and nothing is sent on.
+// What scripts send reaches a pet only through its helper: one that is off (whichever way it came),
+// or a pet the household lacks, is said, and nothing is sent on.
 TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
     using Kind = signals::SayRequest::Kind;
     const auto off = [](std::string helper) {
@@ -310,6 +310,11 @@ TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
          "The helper \u201cLong commands\u201d tells only commands that ran 1 min or more."},
         {"agent waiting, agent off", "agent",
          [](ShellActions& a) { return a.agentStatus("Coder", signals::AgentUpdate::Event::waiting, std::nullopt); },
+         off("agent")},
+        {"a script's say link, build off", "build",
+         [](ShellActions& a) { return *a.openLink(*helpers::ZidaLink::parse("kobble://say?text=hi")); }, off("build")},
+        {"a script's agent link, agent off", "agent",
+         [](ShellActions& a) { return *a.openLink(*helpers::ZidaLink::parse("kobble://agent?event=done")); },
          off("agent")},
         {"agent done, agent off", "agent",
          [](ShellActions& a) { return a.agentStatus("Coder", signals::AgentUpdate::Event::done, std::nullopt); },
