@@ -26,6 +26,10 @@ bool xDisplayMissing() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
     if (platform ? std::string(platform) != "xcb" : !display) return false;
+    if (display && *display == '\0') {
+        std::fputs("Kobble couldn't open a display: DISPLAY is set but empty.\n", stderr);
+        return true;
+    }
     xcb_connection_t* connection = xcb_connect(display, nullptr);
     const bool missing = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);

@@ -36,6 +36,10 @@ TEST(KobbleCommandLine, WithoutItsDisplayKobbleNamesItAndFails) {
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 1) << kobble.output();
     EXPECT_EQ(kobble.output(), "Kobble couldn't open the display " + display + ".\n");
     EXPECT_FALSE(fs::exists(home.data())) << "no household without a display";
+
+    Program empty({KOBBLE_BINARY}, with(home.environment(), {"DISPLAY="}), home.root / "empty.log");
+    EXPECT_EQ(empty.waitForExit(exitSeconds), 1) << empty.output();
+    EXPECT_EQ(empty.output(), "Kobble couldn't open a display: DISPLAY is set but empty.\n");
 }
 
 // Without a running Kobble, on a bus of their own: a wrong word is refused and starts nothing, the
@@ -51,6 +55,7 @@ TEST(KobbleCommandLine, AWrongWordIsRefusedAndNeverStartsKobble) {
         {{"frobnicate"}, 2, "Unknown verb frobnicate.\n" + usage},
         {{"-x"}, 2, "Unknown option -x.\n" + usage},
         {{"say"}, 2, "Say what?\n" + usage},
+        {{"hold", "/no/such/file.pdf"}, 2, "Can't find /no/such/file.pdf.\n" + usage},
         {{"--version"}, 0, "Kobble " KOBBLE_VERSION_TEXT "\n"},
         {{"-v"}, 0, "Kobble " KOBBLE_VERSION_TEXT "\n"},
     };
@@ -78,6 +83,9 @@ protected:
             << "dbus-daemon did not start";
         const std::string address = bus.output().substr(0, bus.output().find('\n'));
         environment = with(home.environment(), {"QT_QPA_PLATFORM=offscreen", "DBUS_SESSION_BUS_ADDRESS=" + address});
+        start();
+    }
+    void start() {
         kobble = std::make_unique<Program>(std::vector<std::string>{KOBBLE_BINARY}, environment, home.root / "kobble.log");
         ASSERT_TRUE(pollUntil([&] { return run({"pets"}).status == 0; }, exitSeconds)) << kobble->output();
     }
@@ -125,6 +133,12 @@ TEST_F(RunningKobble, VerbsOfFeaturesNotBuiltAndFailedRequestsExitWithAnError) {
         {{"sit-up"}, "The computer can't stay awake right now."},
         {{"surprise"}, "Surprises aren't available yet."},
         {{"pat", "Nobody"}, "That pet isn't in your household."},
+        // The household of a skipped onboarding follows no coding: no pet would tell these.
+        {{"say", "hi"}, "The helper \u201cBuild results\u201d is off, so no pet would tell it. Turn it on in the Helpers app."},
+        {{"agent", "--status", "done"},
+         "The helper \u201cCoding agents\u201d is off, so no pet would tell it. Turn it on in the Helpers app."},
+        {{"cmd", "--secs", "90"},
+         "The helper \u201cLong commands\u201d is off, so no pet would tell it. Turn it on in the Helpers app."},
     };
     for (const auto& [words, sentence] : cases) {
         const auto ran = run(words);
@@ -144,13 +158,25 @@ TEST_F(RunningKobble, ThePanelOpensFromTheCommandLineAndASecondLaunch) {
 TEST_F(RunningKobble, RemindersFocusRunsMessagesAgentsAndThingsToHoldAreTaken) {
     for (const std::vector<std::string>& words : {std::vector<std::string>{"remind", "tea", "--in", "5"},
                                                   std::vector<std::string>{"focus", "essay"},
-                                                  std::vector<std::string>{"say", "hi"},
-                                                  std::vector<std::string>{"agent", "--status", "start"},
                                                   std::vector<std::string>{"hold-copied"},
                                                   std::vector<std::string>{"hold"},
                                                   std::vector<std::string>{"hold-note", "milk"}}) {
         const auto ran = run(words);
         EXPECT_EQ(ran.status, 0) << words.front() << ": " << ran.output;
+    }
+}
+
+// A reminder is kept in the household: killed or quit, Kobble has it again at the next start.
+TEST_F(RunningKobble, AReminderOutlivesAKillAndAQuit) {
+    ASSERT_EQ(run({"remind", "tea", "--in", "30"}).status, 0);
+    const auto remembered = [&] { return run({"whats-next"}).output.find("Your next reminder is at") != std::string::npos; };
+    EXPECT_TRUE(remembered());
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        kill(kobble->pid(), signal);
+        (void)kobble->waitForExit(exitSeconds); // a kill's status is the kill's
+        start();
+        EXPECT_TRUE(remembered()) << "after " << (signal == SIGKILL ? "a kill" : "a quit") << ": "
+                                  << run({"whats-next"}).output;
     }
 }
 

@@ -17,6 +17,12 @@ std::optional<std::string> LiveHeldItems::holdSelection(const std::vector<std::s
         offered = port_.clipboard->readSelection();
     } else {
         offered.files = files;
+        // No pet is asked to hold what is not there: the caller learns which file is missing.
+        const auto found = std::ranges::find_if(files, [](const std::string& path) {
+            std::error_code error;
+            return std::filesystem::exists(path, error);
+        });
+        if (found == files.end()) return content::L("Can't find {file}.", {{"file", files.front()}});
     }
     (void)holdDropped(*pet, offered); // the pet says itself why it took nothing
     return std::nullopt;

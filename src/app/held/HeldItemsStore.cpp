@@ -67,8 +67,20 @@ void HeldItemsStore::store(const std::vector<HeldItem>& items) {
         warn("The held items could not be written: " + text.error().describe());
         return;
     }
-    if (auto saved = database_->setValue(*text, HeldItemsRecord::key); !saved)
-        warn("The held items could not be stored: " + saved.error().describe());
+    write(*std::move(text));
+}
+
+void HeldItemsStore::retry() {
+    if (unsaved_ && database_) write(*unsaved_);
+}
+
+void HeldItemsStore::write(std::string text) {
+    if (auto saved = database_->setValue(text, HeldItemsRecord::key); !saved) {
+        if (!unsaved_) warn("The held items could not be stored; they are tried again: " + saved.error().describe());
+        unsaved_ = std::move(text);
+        return;
+    }
+    unsaved_.reset();
 }
 
 } // namespace kobble::app

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace kobble::persistence {
@@ -29,13 +31,19 @@ public:
     // The stored items; an entry that cannot be read is dropped alone and said in the log.
     std::vector<HeldItem> load();
     // Writes the whole list, keeps each secret's text in its store and clears the stores of
-    // secrets the list no longer has. A failed write is logged; the list in memory stays.
+    // secrets the list no longer has. A failed write is logged once; the list in memory stays and
+    // waits for `retry`.
     void store(const std::vector<HeldItem>& items);
+    // Writes the list the database last refused (a full disk, say), if one waits.
+    void retry();
 
 private:
+    void write(std::string text);
+
     std::shared_ptr<persistence::AppDatabase> database_;
     Secrets secrets_;
     std::set<core::Uuid> storedSecrets_; // secret items of the last store or load
+    std::optional<std::string> unsaved_;  // the list's text the database refused
 };
 
 } // namespace kobble::app

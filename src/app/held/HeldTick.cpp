@@ -64,6 +64,8 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
 }
 
 void LiveHeldItems::heldTick(core::Date now) {
+    // Whatever the pets are doing: a list the disk refused is written as soon as it takes it.
+    port_.store.retry();
     auto& glue = port_.stage();
     for (const auto& item : items_) glue.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
     if (items_.empty() || port_.keepQuiet() || glue.stageHidden()) return;

@@ -1,9 +1,13 @@
 #include "app/shell/ShellActions.hpp"
 
-#include "helpers/links/ZidaLink.hpp"
+#include "app/helpers/cards/DeliveringPet.hpp"
 #include "app/model/AppModel.hpp"
+#include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/links/ZidaLink.hpp"
+#include "helpers/options/HelperOptions.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 
 #include <algorithm>
 
@@ -16,6 +20,15 @@ using content::L;
 [[nodiscard]] ShellActions::Done notYet(std::string sentence) { return std::unexpected(std::move(sentence)); }
 
 } // namespace
+
+// A helper that is off hears the event and shows nothing: better told than a silent success.
+std::optional<std::string> ShellActions::helperOff(std::string_view helperId) const {
+    const auto& helpers = *model_.services().helpers;
+    if (helpers.isOn(helperId)) return std::nullopt;
+    const auto* helper = helpers.catalog().helper(helperId);
+    const std::string name = helper ? helper->name : std::string(helperId);
+    return L("The helper “{helper}” is off, so no pet would tell it. Turn it on in the Helpers app.", {{"helper", name}});
+}
 
 signals::SayRequest ShellActions::sayRequest(std::string_view text, std::optional<std::string_view> pet,
                                              signals::SayRequest::Kind kind,
@@ -36,12 +49,29 @@ signals::AgentUpdate ShellActions::agentUpdate(std::string_view agent, signals::
                                 .terminal = helpers::ZidaLink::terminalName(terminal)};
 }
 
+// The helper tells only commands that ran as long as its "over" option says.
+std::optional<std::string> ShellActions::underThreshold(std::int64_t seconds) const {
+    const auto& helpers = *model_.services().helpers;
+    const auto* helper = helpers.catalog().helper(commandHelper);
+    if (!helper) return std::nullopt;
+    const auto over = helpers::HelperOptions(*helper, helpers.preferences().setting(commandHelper).options).string("over");
+    const auto threshold = helpers::HelperOptions::parseDuration(over);
+    if (!threshold || static_cast<double>(seconds) >= *threshold) return std::nullopt;
+    return L("The helper \u201c{helper}\u201d tells only commands that ran {over} or more.",
+             {{"helper", helper->name}, {"over", over}});
+}
+
 ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::string_view> pet,
                                      signals::SayRequest::Kind kind, std::optional<std::string_view> link) {
     auto& hub = *model_.services().hub;
     if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
     auto request = sayRequest(text, pet, kind, link);
-    if (!request.text.empty()) hub.emit(request);
+    if (request.text.empty()) return {};
+    if (auto off = helperOff(sayHelper)) return std::unexpected(std::move(*off));
+    // A pet the household does not have could not bring it: the card would come from another.
+    if (request.pet && !namesAPet(model_.engine()->brain.household, *request.pet))
+        return std::unexpected(L("{pet} isn't in your household.", {{"pet", *request.pet}}));
+    hub.emit(request);
     return {};
 }
 
@@ -67,6 +97,7 @@ ShellActions::Done ShellActions::agentStatus(std::string_view agent, signals::Ag
                                              std::optional<std::string_view> task,
                                              std::optional<std::string_view> terminal) {
     if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
+    if (auto off = helperOff(agentHelper)) return std::unexpected(std::move(*off));
     model_.services().helpers->agentUpdate(agentUpdate(agent, status, task, terminal));
     return {};
 }
@@ -77,6 +108,8 @@ ShellActions::Done ShellActions::commandFinished(std::int64_t seconds, std::int6
     if (!hub.takesSayRequests()) return notYet(L("Finished commands aren't available yet."));
     if (seconds < 0 || seconds > maxCommandSeconds)
         return std::unexpected(L("A command runs for 0 seconds or more, and less than a year."));
+    if (auto off = helperOff(commandHelper)) return std::unexpected(std::move(*off));
+    if (auto shorter = underThreshold(seconds)) return std::unexpected(std::move(*shorter));
     hub.emit(signals::CommandFinished{.seconds = seconds, .status = status,
                                       .command = helpers::ZidaLink::commandName(command)});
     return {};
@@ -86,6 +119,7 @@ std::optional<ShellActions::Done> ShellActions::openLink(const helpers::ZidaLink
     if (const auto* say = std::get_if<signals::SayRequest>(&link.command)) {
         auto& hub = *model_.services().hub;
         if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
+        if (auto off = helperOff(sayHelper)) return std::unexpected(std::move(*off));
         hub.emit(*say);
         return Done{};
     }
@@ -93,6 +127,7 @@ std::optional<ShellActions::Done> ShellActions::openLink(const helpers::ZidaLink
         return commandFinished(finished->seconds, finished->status, finished->command);
     if (const auto* update = std::get_if<signals::AgentUpdate>(&link.command)) {
         if (!model_.services().helpers->followsAgents()) return notYet(L("Coding agent updates aren't available yet."));
+        if (auto off = helperOff(agentHelper)) return std::unexpected(std::move(*off));
         model_.services().helpers->agentUpdate(*update);
         return Done{};
     }

@@ -36,11 +36,15 @@ public:
     // A year: a longer run is not a command that finished.
     static constexpr std::int64_t maxCommandSeconds = 366LL * 24 * 3600;
     static constexpr std::string_view source = "Shortcuts";
+    // The helpers that turn what scripts send into cards.
+    static constexpr std::string_view sayHelper = "build";
+    static constexpr std::string_view commandHelper = "cmd";
+    static constexpr std::string_view agentHelper = "agent";
 
     explicit ShellActions(AppModel& model) : model_(model) {}
 
     // A link other than https is dropped; the text is still said. Nothing happens for a text that
-    // is empty once cleaned.
+    // is empty once cleaned. Refused when the helper that says it is off or no such pet is home.
     [[nodiscard]] Done say(std::string_view text, std::optional<std::string_view> pet,
                            signals::SayRequest::Kind kind, std::optional<std::string_view> link);
     [[nodiscard]] Done remindMe(std::string_view text, core::Date when);
@@ -74,6 +78,10 @@ public:
                                             std::optional<std::string_view> terminal = std::nullopt);
 
 private:
+    // Why the helper shows nothing now; none while it is on.
+    std::optional<std::string> helperOff(std::string_view helperId) const;
+    // Why a command that ran `seconds` is too short for its helper to tell; none when it is not.
+    std::optional<std::string> underThreshold(std::int64_t seconds) const;
     // Why no surprise can start now, read from the model's copy of the household.
     std::optional<std::string> surpriseBlocked() const;
 

@@ -1,8 +1,11 @@
 #include "app/shell/ShellCommand.hpp"
 
+#include "app/shell/ShellActions.hpp"
 #include "app/shell/ShellHook.hpp"
 
 #include "core/codec/EnumIds.hpp"
+#include "core/text/Utf8.hpp"
+#include "helpers/links/ZidaLink.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 #include "signals/payload/SayRequest.hpp"
 
@@ -96,6 +99,8 @@ Result call(std::string method, std::vector<ShellCommand::Argument> arguments = 
     return call(std::move(method), {joinedText(words)}, true);
 }
 
+// What the running Kobble would cut or drop without a word is refused here, where the user can
+// be told: a pet says up to the length a speech bubble takes, and opens only https links.
 Result say(const Words& words) {
     const auto parts = split(words, {"pet", "kind", "link"}, {});
     if (!parts) return std::unexpected(parts.error());
@@ -103,7 +108,19 @@ Result say(const Words& words) {
     if (!core::enumFromId<signals::SayRequest::Kind>(kind))
         return std::unexpected("--kind is info, success or failure.");
     if (parts->positional.empty()) return std::unexpected("Say what?");
-    return call("Say", {joinedText(parts->positional), option(*parts, "pet"), kind, option(*parts, "link")});
+    const std::string text = joinedText(parts->positional);
+    if (!core::isUtf8(text)) return std::unexpected("The text isn't UTF-8.");
+    const auto cleaned = helpers::ZidaLink::cleanToScalars(text, ShellActions::sayScalars);
+    if (!cleaned) return std::unexpected("Say what? The text is empty.");
+    if (cleaned != helpers::ZidaLink::cleanToScalars(text, static_cast<int>(text.size())))
+        return std::unexpected("A pet says at most " + std::to_string(ShellActions::sayScalars) + " characters.");
+    if (!core::isUtf8(option(*parts, "pet"))) return std::unexpected("The pet's name isn't UTF-8.");
+    if (parts->options.contains("pet") && !helpers::ZidaLink::clean(option(*parts, "pet"), ShellActions::agentCharacters))
+        return std::unexpected("--pet needs a pet's name.");
+    const std::string link = option(*parts, "link");
+    if (parts->options.contains("link") && !helpers::ZidaLink::httpsLink(link))
+        return std::unexpected("--link takes an https:// address.");
+    return call("Say", {text, option(*parts, "pet"), kind, link});
 }
 
 [[nodiscard]] Result remind(const Words& words, core::Date now, const core::Calendar& calendar) {
@@ -123,13 +140,17 @@ Result say(const Words& words) {
     return call("RemindMe", {joinedText(parts->positional), static_cast<std::int64_t>(when->secondsSince1970)});
 }
 
-[[nodiscard]] Result minutesCall(std::string method, const Words& words, std::int32_t fallback, bool withText) {
+// The running Kobble would clamp minutes out of range; here the user learns the range instead.
+[[nodiscard]] Result minutesCall(std::string method, const Words& words, std::int32_t fallback, std::int32_t most,
+                                 bool withText) {
     const auto parts = split(words, {"minutes"}, {"keep-screen"});
     if (!parts) return std::unexpected(parts.error());
     std::int32_t minutes = fallback;
     if (parts->options.contains("minutes")) {
         const auto given = wholeNumber(option(*parts, "minutes"), "--minutes");
         if (!given) return std::unexpected(given.error());
+        if (*given < 1 || *given > most)
+            return std::unexpected("--minutes takes 1 to " + std::to_string(most) + ".");
         minutes = *given;
     }
     if (withText) return call(std::move(method), {joinedText(parts->positional), minutes});
@@ -172,11 +193,13 @@ ShellCommand::Parsed hook(const Words& words) {
 [[nodiscard]] Result holdSelection(const Words& words) {
     std::string paths;
     for (const auto& word : words) {
+        if (word.empty()) return std::unexpected("An empty file name names no file.");
         if (word.starts_with('-')) return std::unexpected("Unknown option " + word + ".");
         if (word.find('\n') != std::string::npos) return std::unexpected("A file name with a line break can't be held.");
         std::error_code error;
         const auto path = std::filesystem::absolute(word, error);
-        if (error) return std::unexpected("Can't find " + word + ".");
+        // Checked where the name was typed, so a missing file is told rather than handed to a pet.
+        if (error || !std::filesystem::exists(path, error)) return std::unexpected("Can't find " + word + ".");
         if (!paths.empty()) paths += '\n';
         paths += path.lexically_normal().string();
     }
@@ -212,7 +235,7 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "version" || verb == "--version" || verb == "-v") return Parsed(Version{});
     if (verb == "say") return wrap(say(rest));
     if (verb == "remind") return wrap(remind(rest, now, calendar));
-    if (verb == "focus") return wrap(minutesCall("StartFocus", rest, 25, true));
+    if (verb == "focus") return wrap(minutesCall("StartFocus", rest, 25, ShellActions::maxFocusMinutes, true));
     if (verb == "brb") return wrap(bare("SayBrb", rest));
     if (verb == "agent") return wrap(agent(rest));
     if (verb == "cmd") return wrap(commandFinished(rest));
@@ -220,10 +243,11 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "hold-copied") return wrap(bare("HoldCopied", rest));
     if (verb == "hold") return wrap(holdSelection(rest));
     if (verb == "hold-note") {
-        if (rest.empty()) return Parsed(std::unexpected("Hold which note?"));
+        if (!helpers::ZidaLink::clean(joinedText(rest), ShellActions::noteCharacters))
+            return Parsed(std::unexpected("Hold which note?"));
         return wrap(call("HoldNote", {joinedText(rest)}));
     }
-    if (verb == "sit-up") return wrap(minutesCall("SitUp", rest, 60, false));
+    if (verb == "sit-up") return wrap(minutesCall("SitUp", rest, 60, ShellActions::maxSitUpMinutes, false));
     if (verb == "show-pets") return wrap(bare("ShowPets", rest, {true}));
     if (verb == "hide-pets") return wrap(bare("ShowPets", rest, {false}));
     if (verb == "surprise") return wrap(bare("SurpriseMe", rest));

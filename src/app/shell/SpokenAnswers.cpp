@@ -1,6 +1,7 @@
 #include "app/shell/SpokenAnswers.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/services/helpers/Helpers.hpp"
 #include "app/shell/SpokenTime.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
@@ -147,13 +148,44 @@ std::string SpokenAnswers::signalsSeen() const {
 
 std::string SpokenAnswers::whatsNext(core::Date now) const {
     const auto snapshot = model_.services().hub->snapshot();
-    return nextMeeting(snapshot.events, snapshot.calendarAccess, now, locale_);
+    const auto reminder = nextReminder(model_.services().helpers->homeGlance().reminders, now, locale_);
+    if (!reminder) return nextMeeting(snapshot.events, snapshot.calendarAccess, now, locale_);
+    if (snapshot.calendarAccess != signals::PermissionStatus::granted)
+        return joined({L("Kobble can't see your calendar yet."), *reminder});
+    auto sentences = meetingSentences(snapshot.events, now, locale_);
+    sentences.push_back(*reminder);
+    return joined(sentences);
+}
+
+std::optional<std::string> SpokenAnswers::nextReminder(const std::vector<helpers::HelperState::QuickReminder>& reminders,
+                                                       core::Date now, const brain::DisplayLocale& locale) {
+    const helpers::HelperState::QuickReminder* next = nullptr;
+    const double t = now.secondsSince1970;
+    for (const auto& reminder : reminders) {
+        const double due = reminder.dueAt.secondsSince1970;
+        if (due > t && due < t + day && (!next || due < next->dueAt.secondsSince1970)) next = &reminder;
+    }
+    if (!next) return std::nullopt;
+    const auto minutes = std::llround((next->dueAt.secondsSince1970 - t) / 60);
+    const content::TextValues time{{"time", spokenTime(next->dueAt, locale)}};
+    if (minutes <= minutesTold)
+        return L("Your next reminder is at {time}, in {minutes} min.",
+                 {{"time", time.at("time")}, {"minutes", std::to_string(std::max(1LL, minutes))}});
+    return locale.calendar.daysBetween(now, next->dueAt) == 0 ? L("Your next reminder is at {time}.", time)
+                                                             : L("Your next reminder is tomorrow at {time}.", time);
 }
 
 std::string SpokenAnswers::nextMeeting(const std::vector<signals::CalendarEvent>& events,
                                        signals::PermissionStatus access, core::Date now,
                                        const brain::DisplayLocale& locale) {
     if (access != signals::PermissionStatus::granted) return L("Kobble can't see your calendar yet.");
+    const auto sentences = meetingSentences(events, now, locale);
+    if (sentences.empty()) return L("Nothing coming up in the next day.");
+    return joined(sentences);
+}
+
+std::vector<std::string> SpokenAnswers::meetingSentences(const std::vector<signals::CalendarEvent>& events,
+                                                         core::Date now, const brain::DisplayLocale& locale) {
     const signals::CalendarEvent* current = nullptr;
     const signals::CalendarEvent* next = nullptr;
     const double t = now.secondsSince1970;
@@ -182,8 +214,7 @@ std::string SpokenAnswers::nextMeeting(const std::vector<signals::CalendarEvent>
                                   {{"time", time.at("time")}, {"minutes", std::to_string(std::max(1LL, minutes))}}));
         }
     }
-    if (sentences.empty()) return L("Nothing coming up in the next day.");
-    return joined(sentences);
+    return sentences;
 }
 
 } // namespace kobble::app

@@ -5,11 +5,13 @@
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/record/Episode.hpp"
+#include "helpers/state/HelperState.hpp"
 #include "signals/calendar/CalendarEvent.hpp"
 #include "signals/device/PermissionStatus.hpp"
 
 #include <expected>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +37,7 @@ public:
     // How the pets are: the last episode and who is where now.
     std::string petsUpdate() const;
     std::string score(core::Date now) const;
-    // The next meeting, from what the calendar source knows now.
+    // The next meeting, from what the calendar source knows now, and the next quick reminder.
     std::string whatsNext(core::Date now) const;
     // What the signal sources see now: the kinds that run and the live snapshot, for debugging.
     std::string signalsSeen() const;
@@ -55,6 +57,9 @@ public:
     static std::string nextMeeting(const std::vector<signals::CalendarEvent>& events,
                                    signals::PermissionStatus access, core::Date now,
                                    const brain::DisplayLocale& locale);
+    // The quick reminder due next within a day, by its time only; none when none is.
+    static std::optional<std::string> nextReminder(const std::vector<helpers::HelperState::QuickReminder>& reminders,
+                                                   core::Date now, const brain::DisplayLocale& locale);
     // Where the pet is and how it feels: "Momo is happy". No full stop.
     static std::string state(const brain::Pet& pet);
 
@@ -64,13 +69,19 @@ public:
     [[nodiscard]] std::expected<core::Uuid, std::string> named(std::string_view text) const;
 
 private:
+    // The meeting under way and the next one within a day; none when neither is.
+    static std::vector<std::string> meetingSentences(const std::vector<signals::CalendarEvent>& events, core::Date now,
+                                                     const brain::DisplayLocale& locale);
     const brain::Household& household() const;
+    // A pet asked home here a moment ago, still saying goodbye.
+    bool sayingGoodbye(const core::Uuid& pet) const;
     // The pet when it is out; else `notOut` or a refusal as the answer.
     std::string askOut(const core::Uuid& pet, std::string_view outText, std::string_view notOutText,
                        const std::function<bool(const brain::Pet&)>& change);
 
     AppModel& model_;
     brain::DisplayLocale locale_;
+    std::map<core::Uuid, core::Date> sentHome_; // when each pet was last asked home here
 };
 
 } // namespace kobble::app

@@ -2,11 +2,17 @@
 #include "app/shell/PetQuery.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "app/glue/cast/StageCast.hpp"
 #include "content/text/Localization.hpp"
 
 namespace kobble::app {
 
 using content::L;
+
+namespace {
+// How long a pet asked home says goodbye before it goes, and a second for the brain's change to land.
+constexpr double goodbyeSeconds = StageCast::announcedSendHomeDelay + 1;
+} // namespace
 
 std::expected<core::Uuid, std::string> SpokenAnswers::named(std::string_view text) const {
     const auto resolved = PetQuery(household()).resolve(text);
@@ -62,8 +68,16 @@ std::string SpokenAnswers::askNap(const core::Uuid& id, double seconds) {
 std::string SpokenAnswers::askSendHome(const core::Uuid& id) {
     return askOut(id, "{name} goes home for an hour.", "{name} is already at home.", [this](const brain::Pet& pet) {
         model_.services().stage->sendHomeForAWhile(pet.id, sendHomeSeconds, true);
+        sentHome_[pet.id] = model_.clock()->now();
         return true;
     });
+}
+
+// The goodbye comes first and the going home after it, which nothing can stop: until then the
+// pet is still out, though on its way.
+bool SpokenAnswers::sayingGoodbye(const core::Uuid& pet) const {
+    const auto sent = sentHome_.find(pet);
+    return sent != sentHome_.end() && model_.clock()->now().since(sent->second) < goodbyeSeconds;
 }
 
 void SpokenAnswers::askBringBack(const core::Uuid& id, std::function<void(std::string)> answer) {
@@ -81,6 +95,8 @@ void SpokenAnswers::askBringBack(const core::Uuid& id, std::function<void(std::s
         });
         return;
     }
+    if (pet->status.is<brain::PetStatus::Out>() && sayingGoodbye(id))
+        return answer(L("{name} is saying goodbye and going home. Ask me again in a moment to bring them back.", name));
     if (pet->status.is<brain::PetStatus::Out>()) return answer(L("{name} is already out.", name));
     if (pet->status.is<brain::PetStatus::Vacation>()) return answer(L("{name} is on vacation.", name));
     model_.act(brain::BrainInput(brain::input::BringOut{id}));

@@ -5,6 +5,7 @@
 #include "core/time/Date.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "content/text/Localization.hpp"
+#include "core/Log.hpp"
 #include "core/Uuid.hpp"
 
 #include <QDBusError>
@@ -35,7 +36,9 @@ bool ShellBus::registerOn(QDBusConnection bus) {
     return bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
 }
 
+// Said in the log too: a caller in the background (the shell hook) shows no answer.
 void ShellBus::refuse(const QString& message, QDBusError::ErrorType type) {
+    core::log(core::LogLevel::info, "shell", "Refused: " + message.toStdString());
     if (calledFromDBus()) sendErrorReply(type, message);
 }
 

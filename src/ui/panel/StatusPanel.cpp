@@ -60,12 +60,14 @@ void StatusPanel::dropSpare() {
     spare_.reset();
 }
 
-bool StatusPanel::shown() const { return window_ != nullptr; }
+bool StatusPanel::shown() const { return window_ != nullptr && window_->isVisible(); }
 
 QQuickWindow* StatusPanel::window() const { return window_.get(); }
 
 void StatusPanel::showAt(std::optional<QPoint> click) {
     if (shown()) return;
+    // Hidden by the window manager, its closing still to come: this opening replaces it.
+    if (window_) window_.release()->deleteLater();
     const QScreen* screen = screenFor(click);
     const std::optional<QRect> free = screen ? std::optional(screen->availableGeometry()) : std::nullopt;
     const int available = PanelSize::available(free, free ? PanelSize::anchorEdge(*free, click) : 0);
@@ -89,6 +91,15 @@ void StatusPanel::showAt(std::optional<QPoint> click) {
     // A click elsewhere takes the focus and closes it, as a popover does.
     connect(window_.get(), &QWindow::activeChanged, this, [this] {
         if (window_ && !window_->isActive() && window_->isExposed()) QMetaObject::invokeMethod(this, &StatusPanel::closePanel, Qt::QueuedConnection);
+    });
+    // Closed by the window manager (Alt+F4): hidden, not gone, so it closes here too and opens again.
+    connect(window_.get(), &QWindow::visibleChanged, this, [this, window = window_.get()](bool visible) {
+        if (window_.get() != window || visible) return;
+        QMetaObject::invokeMethod(
+            this, [this, window] {
+                if (window_.get() == window) closePanel();
+            },
+            Qt::QueuedConnection);
     });
     window_->show();
     window_->raise();

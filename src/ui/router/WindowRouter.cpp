@@ -273,8 +273,11 @@ void WindowRouter::showSettings(SettingsTab tab) {
     orInPanel(presentFixed("settings"), PanelApp::settings);
 }
 
+// Without its own window the panel's app for it opens, which says where it stands.
 void WindowRouter::showQuickInput(QuickInput kind) {
-    present(windows::quickInput(kind), kind == QuickInput::remind ? QVariantMap{{"inPanel", false}} : QVariantMap{});
+    const bool remind = kind == QuickInput::remind;
+    orInPanel(present(windows::quickInput(kind), remind ? QVariantMap{{"inPanel", false}} : QVariantMap{}),
+              remind ? PanelApp::reminders : PanelApp::focus);
 }
 
 void WindowRouter::showRecap(const episodes::Episode& episode, std::optional<std::string> kicker,

@@ -108,9 +108,10 @@ public:
         std::function<void(std::function<void(std::string note)> done)> exportDiagnostics =
             [](const std::function<void(std::string)>&) {};
         std::function<void()> showDiagnostics = [] {};
-        // Integrations: a waiting update from a made-up agent, handed on as an agent's link is,
-        // and the desktop's keyboard settings, where a key can be bound to a kobble verb.
-        std::function<void()> sendAgentTest = [] {};
+        // Integrations: a waiting update from a made-up agent, handed on as an agent's link is
+        // (why it shows nothing, when it would not), and the desktop's keyboard settings, where a
+        // key can be bound to a kobble verb.
+        std::function<std::optional<std::string>()> sendAgentTest = [] { return std::nullopt; };
         std::function<void()> openKeyboardSettings = [] {};
         // Forgets the time recap's history, stored and today's.
         std::function<void()> clearTimeRecap = [] {};
@@ -193,7 +194,8 @@ public:
     // it has none), the agent test and the agent helper's options.
     Q_INVOKABLE QStringList actionNames() const;
     Q_INVOKABLE QString holdKeys() const;
-    Q_INVOKABLE void sendAgentTest() { port_.sendAgentTest(); }
+    // Empty once sent; else why no pet would show it.
+    Q_INVOKABLE QString sendAgentTest() { return QString::fromStdString(port_.sendAgentTest().value_or("")); }
     Q_INVOKABLE void agentOptions();
     Q_INVOKABLE void openKeyboardSettings() { port_.openKeyboardSettings(); }
 

@@ -3,6 +3,7 @@
 #include "app/language/AppLanguage.hpp"
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/shell/ShellActions.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 #include "core/Log.hpp"
 #include "content/text/Localization.hpp"
@@ -105,10 +106,10 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
             });
         },
         .showDiagnostics = std::move(desktop.showDiagnostics),
-        .sendAgentTest = [&model] {
-            model.services().helpers->agentUpdate(signals::AgentUpdate{.event = signals::AgentUpdate::Event::waiting,
-                                                                       .agent = content::L("Test agent"),
-                                                                       .task = content::L("Wants a yes or a no")});
+        .sendAgentTest = [&model]() -> std::optional<std::string> {
+            const auto sent = app::ShellActions(model).agentStatus(content::L("Test agent"), signals::AgentUpdate::Event::waiting,
+                                                                   content::L("Wants a yes or a no"));
+            return sent ? std::nullopt : std::optional(sent.error());
         },
         .openKeyboardSettings = [&model] {
             // GNOME's, KDE's, Xfce's and MATE's keyboard settings, the first one installed.

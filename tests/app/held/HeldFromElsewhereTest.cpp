@@ -29,8 +29,9 @@ TEST(HeldFromElsewhere, AFreePetHoldsTheNamedFilesOrTheSelectedText) {
     std::ofstream(file) << "milk";
 
     auto held = rig.start(selecting);
-    EXPECT_EQ(held->holdSelection({(folder / "gone.txt").string()}), std::nullopt);
-    EXPECT_EQ(rig.stage.lastLine(), "held.cant") << "files that are not there are not held";
+    const auto gone = (folder / "gone.txt").string();
+    EXPECT_EQ(held->holdSelection({gone}), "Can't find " + gone + ".") << "files that are not there are not held";
+    EXPECT_TRUE(rig.stage.said.empty()) << "no pet is asked, so none says it is too much";
     EXPECT_EQ(held->holdSelection({file, (folder / "gone.txt").string()}), std::nullopt);
     ASSERT_NE(held->heldItem(miso), nullptr);
     EXPECT_EQ(held->heldItem(miso)->paths, std::vector{file});

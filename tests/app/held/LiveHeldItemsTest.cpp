@@ -3,6 +3,7 @@
 #include "app/held/HeldOpening.hpp"
 
 #include "app/fixtures/HeldRig.hpp"
+#include "persistence/database/DatabaseWriter.hpp"
 #include "stage/held/drags/HeldDragOut.hpp"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,45 @@ TEST(LiveHeldItems, OnlyAFreePetOutTakesSomething) {
     held->holdNote("Water the plants");
     EXPECT_EQ(rig.stage.said.back(), (std::pair<core::Uuid, std::string>{miso, "held.busy"}));
     EXPECT_EQ(held->items().size(), 1u);
+}
+
+// The database refuses every write of the held list while it lives, as a full disk does.
+class FullDisk {
+public:
+    explicit FullDisk(persistence::AppDatabase& db) : db_(db) {
+        db_.writer().exclusive([](SQLite::Database& c) {
+            for (const char* when : {"INSERT", "UPDATE"})
+                c.exec(std::string("CREATE TEMP TRIGGER full_") + when + " BEFORE " + when +
+                       " ON main.kv BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+        });
+    }
+    ~FullDisk() {
+        db_.writer().exclusive([](SQLite::Database& c) { c.exec("DROP TRIGGER full_INSERT; DROP TRIGGER full_UPDATE"); });
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    persistence::AppDatabase& db_;
+};
+
+TEST(LiveHeldItems, ANoteTheFullDiskRefusedIsKeptOnceSpaceReturns) {
+    Rig rig;
+    const auto miso = rig.f.add("Miso");
+    auto held = rig.start();
+    {
+        const FullDisk full(*rig.db);
+        held->holdNote("call the plumber", miso);
+        held->heldTick(rig.f.clock->now());
+        ASSERT_TRUE(held->heldItem(miso)) << "the pet holds it all the same";
+        EXPECT_TRUE(rig.start()->items().empty()) << "nothing reached the disk";
+    }
+    rig.quiet = true; // nothing else writes the list while the pets keep quiet
+    held->heldTick(rig.f.clock->now());
+    held.reset();
+    const auto again = rig.start();
+    ASSERT_TRUE(again->heldItem(miso));
+    EXPECT_EQ(again->heldItem(miso)->text, "call the plumber");
 }
 
 TEST(LiveHeldItems, CutsANoteAndCountsItWhole) {

@@ -93,7 +93,7 @@ TEST(QuickReminders, ARepeatMovesOnAfterItsDeliveryToTheNextDateAhead) {
         EXPECT_EQ(desk.list.front().dueAt, c.due) << c.name << ": nothing moves before the wait is over";
         desk.runWaiting();
         EXPECT_EQ(desk.list.front().dueAt, c.next) << c.name;
-        EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id.text(), "stretch", "A reminder you set to repeat", c.next}}))
+        EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id.text(), "stretch", "A reminder you set to repeat", c.next.adding(10)}}))
             << c.name;
         EXPECT_EQ(desk.db->pendingReminders()->front().dueAt, c.next) << c.name;
     }
@@ -165,34 +165,42 @@ TEST(QuickReminders, ANotificationWaitsForAReminderAheadAndGoesWhenItIsDone) {
     ASSERT_TRUE(desk.reminders->add("stretch", at(1800), std::nullopt));
     ASSERT_TRUE(desk.reminders->add("now", at(1), std::nullopt));
     const auto id = desk.list.front().id.text();
-    EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id, "stretch", "You asked me at 10:00\u202FAM", at(1800)}}))
-        << "one a second away gets none";
+    EXPECT_EQ(desk.scheduled, (std::vector<Scheduled>{{id, "stretch", "You asked me at 10:00\u202FAM", at(1810)}}))
+        << "ten seconds late, for a pet to bring it first; one a second away gets none";
     EXPECT_EQ(desk.tasks, (std::vector<std::string>{"stretch", "now"}));
     desk.reminders->markDone(desk.list.front().id);
     EXPECT_EQ(desk.withdrawn, std::vector{id});
     EXPECT_EQ(desk.list.size(), 1U);
 }
 
-TEST(QuickReminders, PendingRemindersSurviveARestart) {
-    QTemporaryDir folder;
-    const std::filesystem::path file = folder.filePath("zida.sqlite").toStdString();
-    core::Uuid kept;
-    {
-        Desk desk;
-        desk.db = *persistence::AppDatabase::open(file);
-        desk.reminders = desk.make();
-        ASSERT_TRUE(desk.reminders->add("water the plants", at(3600), std::string("each morning")));
-        ASSERT_TRUE(desk.reminders->add("tea", at(600), std::nullopt));
-        kept = desk.list.front().id;
-        desk.reminders->markDone(desk.list.back().id);
+TEST(QuickReminders, PendingRemindersSurviveEitherKindOfExitWithTheirNotifications) {
+    // A kill leaves the first run's connection open and unclosed; a quit closes it.
+    for (const bool killed : {true, false}) {
+        QTemporaryDir folder;
+        const std::filesystem::path file = folder.filePath("zida.sqlite").toStdString();
+        auto first = std::make_unique<Desk>();
+        first->db = *persistence::AppDatabase::open(file);
+        first->reminders = first->make();
+        ASSERT_TRUE(first->reminders->add("water the plants", at(3600), std::string("each morning")));
+        ASSERT_TRUE(first->reminders->add("tea", at(600), std::nullopt));
+        ASSERT_TRUE(first->reminders->add("stretch", at(1200), std::nullopt));
+        const auto kept = first->list.front().id;
+        const auto due = first->list.back().id;
+        first->reminders->markDone(first->list[1].id);
+        if (!killed) first.reset();
+
+        Desk again;
+        again.clock = at(1500); // "stretch" came due while Kobble was away
+        again.db = *persistence::AppDatabase::open(file);
+        again.reminders = again.make();
+        again.reminders->load();
+        const std::vector<helpers::HelperState::QuickReminder> expected{
+            {.id = due, .text = "stretch", .dueAt = at(1200), .askedAt = at()},
+            {.id = kept, .text = "water the plants", .dueAt = at(3600), .askedAt = at(), .repeats = "daily"}};
+        EXPECT_EQ(again.list, expected) << (killed ? "killed" : "quit");
+        EXPECT_EQ(again.scheduled, (std::vector<Scheduled>{{kept.text(), "water the plants", "You asked me at 10:00\u202FAM", at(3610)}}))
+            << (killed ? "killed" : "quit") << ": only the one still ahead is notified again";
     }
-    Desk again;
-    again.db = *persistence::AppDatabase::open(file);
-    again.reminders = again.make();
-    again.reminders->load();
-    ASSERT_EQ(again.list.size(), 1U);
-    EXPECT_EQ(again.list.front(), (helpers::HelperState::QuickReminder{
-                                      .id = kept, .text = "water the plants", .dueAt = at(3600), .askedAt = at(), .repeats = "daily"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 namespace kobble::app::KOBBLE_TEST_UNIT {
 
 const core::Date noon{1'700'000'000 - 1'700'000'000 % 86400 + 12 * 3600}; // 12:00 UTC
@@ -11,8 +15,24 @@ std::optional<ShellCommand::Parsed> parse(std::vector<std::string> words) {
     return ShellCommand::parse(words, noon, utc);
 }
 
+// Two files to hold, in a folder of their own that goes with the test.
+struct HeldFiles {
+    std::string path;
+    HeldFiles() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kobble-hold-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+        std::filesystem::create_directory(path + "/x");
+        for (const char* name : {"a b.pdf", "y.png"}) std::ofstream(file(name)) << "held";
+    }
+    ~HeldFiles() { std::filesystem::remove_all(path); }
+    HeldFiles(const HeldFiles&) = delete;
+    HeldFiles& operator=(const HeldFiles&) = delete;
+    std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
 TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
     using A = std::vector<ShellCommand::Argument>;
+    const HeldFiles folder;
     struct Case {
         std::vector<std::string> words;
         ShellCommand call;
@@ -37,7 +57,8 @@ TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
         {{"cmd", "--secs", "0"}, {"CommandFinished", A{std::int64_t{0}, 0, ""}}},
         {{"hold-note", "buy", "milk"}, {"HoldNote", A{"buy milk"}}},
         {{"hold"}, {"HoldSelection", A{""}}},
-        {{"hold", "/tmp/a b.pdf", "/srv/x/../y.png"}, {"HoldSelection", A{"/tmp/a b.pdf\n/srv/y.png"}}},
+        {{"hold", folder.file("a b.pdf"), folder.path + "/x/../y.png"},
+         {"HoldSelection", A{folder.file("a b.pdf") + "\n" + folder.file("y.png")}}},
         {{"hide-pets"}, {"ShowPets", A{false}}},
         {{"brb"}, {"SayBrb", {}}},
         {{"pets"}, {"HowAreMyPets", {}, true}},
@@ -96,6 +117,21 @@ TEST(ShellCommand, WrongArgumentsAreExplained) {
         {{"Say", "hi"}, "Unknown verb Say."},
         {{"--quiet"}, "Unknown option --quiet."},
         {{"kobble://say?text=hi", "frobnicate"}, "Unknown verb frobnicate."},
+        // What the running Kobble would cut, drop or clamp without a word.
+        {{"say", ""}, "Say what? The text is empty."},
+        {{"say", " \t", "\u200b"}, "Say what? The text is empty."},
+        {{"say", std::string(20'000, 'a')}, "A pet says at most 120 characters."},
+        {{"say", std::string(121, 'a')}, "A pet says at most 120 characters."},
+        {{"say", "caf\xe9"}, "The text isn't UTF-8."},
+        {{"say", "hi", "--pet", ""}, "--pet needs a pet's name."},
+        {{"say", "hi", "--link", "javascript:alert(1)"}, "--link takes an https:// address."},
+        {{"say", "hi", "--link", "http://a.example"}, "--link takes an https:// address."},
+        {{"focus", "--minutes", "99999"}, "--minutes takes 1 to 240."},
+        {{"focus", "--minutes", "0"}, "--minutes takes 1 to 240."},
+        {{"sit-up", "--minutes", "481"}, "--minutes takes 1 to 480."},
+        {{"hold", ""}, "An empty file name names no file."},
+        {{"hold", "/no/such/file.pdf"}, "Can't find /no/such/file.pdf."},
+        {{"hold-note", " "}, "Hold which note?"},
     };
     for (const auto& [words, error] : cases) {
         const auto parsed = parse(words);

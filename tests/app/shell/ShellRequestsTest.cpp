@@ -4,6 +4,7 @@
 #include "app/shell/SpokenAnswers.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/links/ZidaLink.hpp"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,10 @@ struct AskedHelpers : Helpers {
     }
     bool followsAgents() const override { return true; }
     bool sitsUp() const override { return true; }
+    std::set<std::string, std::less<>> off;
+    bool isOn(std::string_view helper) const override { return !off.contains(helper); }
+    content::HelperCatalog helpers;
+    const content::HelperCatalog& catalog() const override { return helpers; }
 };
 
 struct HeardHub : test::ScriptedHub {
@@ -144,6 +149,21 @@ TEST(SpokenRequests, BringBackByStatus) {
     EXPECT_EQ(h.stage->asked, std::vector<std::string>{"letOut"});
     h.f.settle();
     EXPECT_TRUE(h.pet("Rex").status.is<PetStatus::Out>());
+}
+
+// Asked home, a pet says goodbye before it goes: brought back meanwhile, it is not "already out".
+TEST(SpokenRequests, BringingBackAPetSayingGoodbyeSaysItIsOnItsWay) {
+    Household h;
+    auto answers = h.answers();
+    std::vector<std::string> said;
+    const auto keep = [&](std::string answer) { said.push_back(std::move(answer)); };
+    EXPECT_EQ(answers.askSendHome(h.ids["Momo"]), "Momo goes home for an hour.");
+    answers.askBringBack(h.ids["Momo"], keep);
+    h.f.clock->advance(3); // the goodbye is long said; here the stage never sent Momo home
+    answers.askBringBack(h.ids["Momo"], keep);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "Momo is saying goodbye and going home. Ask me again in a moment to bring them back.",
+                        "Momo is already out."}));
 }
 
 TEST(SpokenRequests, PetsAreNamedByIdNameOrOnePartOfAName) {
@@ -255,6 +275,65 @@ TEST(ShellActions, AReminderSaysWhenItIsNotKept) {
     EXPECT_EQ(actions.remindMe("tea", ModelFixture::start),
               std::unexpected(std::string("Reminders can't be kept while your household can't be saved.")));
     EXPECT_EQ(h.helpers->reminders, std::vector<std::string>{"tea"});
+}
+
+// What scripts send reaches a pet only through its helper: one that is off (whichever way it came),
+// or a pet the household lacks, is said, and nothing is sent on.
+TEST(ShellActions, ScriptMessagesNoPetWouldShowAreRefused) {
+    using Kind = signals::SayRequest::Kind;
+    const auto off = [](std::string helper) {
+        return "The helper \u201c" + helper + "\u201d is off, so no pet would tell it. Turn it on in the Helpers app.";
+    };
+    struct Case {
+        const char* name;
+        std::string helperOff;
+        std::function<ShellActions::Done(ShellActions&)> act;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"say, helper on", "", [](ShellActions& a) { return a.say("hi", std::nullopt, Kind::info, std::nullopt); },
+         std::nullopt},
+        {"say, build off", "build", [](ShellActions& a) { return a.say("hi", std::nullopt, Kind::info, std::nullopt); },
+         off("build")},
+        {"say to a pet by any case", "", [](ShellActions& a) { return a.say("hi", "MOMO", Kind::info, std::nullopt); },
+         std::nullopt},
+        {"say to a pet at home", "", [](ShellActions& a) { return a.say("hi", "Rex", Kind::info, std::nullopt); },
+         std::nullopt},
+        {"say to no such pet", "", [](ShellActions& a) { return a.say("hi", "Ghost", Kind::info, std::nullopt); },
+         "Ghost isn't in your household."},
+        {"cmd, cmd off", "cmd", [](ShellActions& a) { return a.commandFinished(90, 0, "make"); },
+         off("Long commands")},
+        {"cmd as long as the helper waits for", "", [](ShellActions& a) { return a.commandFinished(60, 0, "make"); },
+         std::nullopt},
+        {"cmd shorter than the helper waits for", "",
+         [](ShellActions& a) { return a.commandFinished(59, 0, "make"); },
+         "The helper \u201cLong commands\u201d tells only commands that ran 1 min or more."},
+        {"agent waiting, agent off", "agent",
+         [](ShellActions& a) { return a.agentStatus("Coder", signals::AgentUpdate::Event::waiting, std::nullopt); },
+         off("agent")},
+        {"a script's say link, build off", "build",
+         [](ShellActions& a) { return *a.openLink(*helpers::ZidaLink::parse("kobble://say?text=hi")); }, off("build")},
+        {"a script's agent link, agent off", "agent",
+         [](ShellActions& a) { return *a.openLink(*helpers::ZidaLink::parse("kobble://agent?event=done")); },
+         off("agent")},
+        {"agent done, agent off", "agent",
+         [](ShellActions& a) { return a.agentStatus("Coder", signals::AgentUpdate::Event::done, std::nullopt); },
+         off("agent")},
+    };
+    for (const auto& c : cases) {
+        Household h;
+        auto cmd = helpers::test::helperEntry("cmd", {helpers::test::option(
+                                                        "over", content::HelperOptionDefinition::Kind::one,
+                                                        content::JSONValue("1 min"))});
+        cmd.name = "Long commands";
+        h.helpers->helpers = helpers::test::catalogOf({cmd});
+        if (!c.helperOff.empty()) h.helpers->off.insert(c.helperOff);
+        ShellActions actions(*h.model);
+        const auto done = c.act(actions);
+        EXPECT_EQ(done, c.refusal ? ShellActions::Done(std::unexpected(*c.refusal)) : ShellActions::Done{}) << c.name;
+        const auto sent = h.hub->said.size() + h.hub->finished.size() + h.helpers->agents.size();
+        EXPECT_EQ(sent, c.refusal ? 0U : 1U) << c.name;
+    }
 }
 
 // With the program's do-nothing services, each action says its feature is missing and does nothing.

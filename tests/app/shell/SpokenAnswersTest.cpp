@@ -122,6 +122,35 @@ TEST(SpokenNextMeeting, CurrentAndNextWithinADay) {
     }
 }
 
+TEST(SpokenNextReminder, TheSoonestStillAheadWithinADayByItsTimeOnly) {
+    const auto locale = english();
+    const core::Date now = BrainFixture::start; // Monday 12:00 UTC
+    const auto at = [&](double minutes) { return now.adding(minutes * 60); };
+    const auto time = [&](double minutes) { return spokenTime(at(minutes), locale); };
+    const auto due = [&](double minutes) {
+        return helpers::HelperState::QuickReminder{.id = core::Uuid::random(), .text = "call the vet", .dueAt = at(minutes)};
+    };
+    struct Case {
+        std::vector<helpers::HelperState::QuickReminder> reminders;
+        std::optional<std::string> said;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{due(-5)}, std::nullopt}, // already brought
+        {{due(24 * 60)}, std::nullopt},
+        {{due(300), due(20)}, "Your next reminder is at " + time(20) + ", in 20 min."},
+        {{due(90)}, "Your next reminder is at " + time(90) + "."},
+        {{due(13 * 60)}, "Your next reminder is tomorrow at " + time(13 * 60) + "."},
+    };
+    for (const auto& c : cases) {
+        const auto said = SpokenAnswers::nextReminder(c.reminders, now, locale);
+        EXPECT_EQ(said, c.said);
+        if (said) {
+            EXPECT_EQ(said->find("vet"), std::string::npos) << "its words are not read out";
+        }
+    }
+}
+
 TEST(SpokenWhen, MinutesThenTodayTomorrowAndWeekday) {
     const auto locale = english();
     const core::Date now = BrainFixture::start; // Monday 12:00 UTC

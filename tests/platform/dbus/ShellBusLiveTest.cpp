@@ -1,3 +1,4 @@
+#include "app/fixtures/LogCapture.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/ShellHook.hpp"
@@ -28,6 +29,17 @@ struct HeardHub : app::test::ScriptedHub {
     bool takesSayRequests() const override { return true; }
 };
 
+// Helpers that are all on but the ones the test turns off.
+struct ChosenHelpers : app::Helpers {
+    std::set<std::string, std::less<>> off;
+    bool isOn(std::string_view helper) const override { return !off.contains(helper); }
+    std::vector<std::string> reminders;
+    bool addReminder(const std::string& text, core::Date, const std::optional<std::string>&) override {
+        reminders.push_back(text);
+        return true;
+    }
+};
+
 // The running app's side: a household of six pets (the last two out, Momo among them), its
 // actions and answers on the private bus under the instance's name. Calls come from a connection
 // of their own on another thread, as from a second `kobble`.
@@ -40,7 +52,7 @@ protected:
             for (const char* name : {"Ada", "Bo", "Cy", "Di", "Momo", "Rex"}) fixture.add(name);
             for (int i = 0; i < 4; ++i) fixture.brain.household.zida[i].status = brain::PetStatus(brain::PetStatus::Home{});
         });
-        auto& model = f.make(app::Services{.hub = hub});
+        auto& model = f.make(app::Services{.hub = hub, .helpers = helpers});
         actions = std::make_unique<app::ShellActions>(model);
         answers = std::make_unique<app::SpokenAnswers>(model, brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
         shell = std::make_unique<ShellBus>(*actions, *answers,
@@ -72,6 +84,7 @@ protected:
 
     app::test::ModelFixture f;
     std::shared_ptr<HeardHub> hub = std::make_shared<HeardHub>();
+    std::shared_ptr<ChosenHelpers> helpers = std::make_shared<ChosenHelpers>();
     std::unique_ptr<app::ShellActions> actions;
     std::unique_ptr<app::SpokenAnswers> answers;
     std::unique_ptr<ShellBus> shell;
@@ -98,15 +111,31 @@ TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
 TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {
     EXPECT_EQ(call({"say", "tests", "passed", "--pet", "Rex", "--kind", "success"}).value(), QString());
     EXPECT_EQ(call({"panel"}).value(), QString());
+    EXPECT_EQ(call({"remind", "tea", "--in", "5"}).value(), QString());
+    EXPECT_EQ(helpers->reminders, std::vector<std::string>{"tea"});
     ASSERT_EQ(hub->said.size(), 1u);
     EXPECT_EQ(hub->said[0].text, "tests passed");
     EXPECT_EQ(hub->said[0].kind, signals::SayRequest::Kind::success);
     EXPECT_EQ(panelsShown, 1);
 }
 
+// A caller in the background sees no answer: what no pet would show is refused and the log says it.
+TEST_F(ShellBusLive, WhatNoPetWouldShowIsRefusedAndLogged) {
+    helpers->off = {"build", "cmd"};
+    const app::test::LogCapture log;
+    EXPECT_EQ(call({"say", "tests", "passed"}).error(),
+              "The helper \u201cbuild\u201d is off, so no pet would tell it. Turn it on in the Helpers app.");
+    EXPECT_TRUE(call({"cmd", "--secs", "75"}).error().startsWith("The helper \u201ccmd\u201d is off"));
+    helpers->off.clear();
+    EXPECT_EQ(call({"say", "hi", "--pet", "Ghost"}).error(), "Ghost isn't in your household.");
+    EXPECT_TRUE(hub->said.empty());
+    EXPECT_TRUE(hub->finished.empty());
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[2], "Refused: Ghost isn't in your household.");
+}
+
 TEST_F(ShellBusLive, ActionsOfFeaturesNotBuiltAreRefused) {
     panelOpens = false;
-    EXPECT_EQ(call({"remind", "tea", "--in", "5"}).error(), "Reminders aren't available yet.");
     EXPECT_EQ(call({"hold-copied"}).error(), "Pets holding things isn't available yet.");
     EXPECT_EQ(call({"panel"}).error(), "The panel isn't available yet.");
     EXPECT_EQ(call({"surprise"}).error(), "Surprises aren't available yet.");

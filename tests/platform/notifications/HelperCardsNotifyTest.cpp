@@ -75,7 +75,8 @@ TEST(HelperCardsNotify, ACardWithNowhereToShowReachesTheNotificationServer) {
 }
 
 // A reminder half an hour ahead waits in the program under its id, reaches the desktop's
-// notification server once when due, and is taken off it when the user marks it done.
+// notification server once, a little after its time when no pet has brought it, and is taken off
+// it when the user marks it done.
 TEST(HelperCardsNotify, AReminderIsNotifiedOnceAtItsTimeAndDoneTakesItBack) {
     NotifyBus notify;
     ASSERT_FALSE(notify.bus.address().isEmpty()) << "no private bus";
@@ -94,9 +95,10 @@ TEST(HelperCardsNotify, AReminderIsNotifiedOnceAtItsTimeAndDoneTakesItBack) {
     ASSERT_TRUE(helpers.addReminder("stretch", clock.adding(1800), std::nullopt));
     const auto id = helpers.state().reminders.front().id.text();
     EXPECT_EQ(shell->scheduled().waiting(), std::vector{id});
-    EXPECT_EQ(shell->scheduled().nextDue(), clock.adding(1800));
+    const core::Date shows = clock.adding(1800 + app::QuickReminders::petsFirst);
+    EXPECT_EQ(shell->scheduled().nextDue(), shows);
 
-    clock = clock.adding(1800);
+    clock = shows;
     shell->deliverDue();
     EXPECT_TRUE(test::runUntil([&] { return shown(notify.server).size() == 1; }));
     EXPECT_EQ(shown(notify.server).front().first, "stretch");

@@ -141,6 +141,22 @@ TEST(StatusPanel, ALaterOpeningShowsTheViewMadeAheadReadAgain) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Alt+F4 hides the window the window manager was asked to close; the panel opens again after it.
+TEST(StatusPanel, OpensAgainAfterTheWindowManagerClosedIt) {
+    Panelled p;
+    p.panel.showPanel();
+    ASSERT_TRUE(p.panel.shown());
+    p.panel.window()->close();
+    EXPECT_FALSE(p.panel.shown());
+    QCoreApplication::processEvents(); // the closing is finished
+    p.panel.showPanel();
+    ASSERT_TRUE(p.panel.shown());
+    EXPECT_TRUE(p.panel.window()->isVisible());
+    p.panel.closePanel();
+    p.panel.dropSpare();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(StatusPanel, WithoutItsViewNothingOpens) {
     bool ready = (render::test::ensureGuiApplication(), true);
     ASSERT_TRUE(ready);

@@ -257,6 +257,25 @@ TEST(WindowRouter, AnAppWithoutItsWindowYetShowsItsPageInThePanel) {
     EXPECT_EQ(routed.panel.closed, 1);
 }
 
+// The quick inputs' hot keys, before their windows are built, open the panel's app for them.
+TEST(WindowRouter, AQuickInputWithoutItsWindowYetOpensItsAppInThePanel) {
+    bool ready = (render::test::ensureGuiApplication(), true);
+    ASSERT_TRUE(ready);
+    CountingPanel panel;
+    WindowRouter router{WindowRouter::Lookups{}};
+    router.setPanel(&panel);
+    const std::pair<QuickInput, PanelApp> cases[] = {{QuickInput::focus, PanelApp::focus},
+                                                     {QuickInput::remind, PanelApp::reminders}};
+    for (const auto& [kind, app] : cases) {
+        router.goHome();
+        const int shown = panel.shown;
+        router.showQuickInput(kind);
+        EXPECT_EQ(router.window("quick"), nullptr);
+        EXPECT_EQ(router.state().panelApp(), app) << core::enumId(app);
+        EXPECT_EQ(panel.shown, shown + 1) << core::enumId(app);
+    }
+}
+
 // A picture to look at: the settings window as the router makes it, its view reading the state.
 TEST(WindowRouter, WritesASettingsWindow) {
     Routed routed;

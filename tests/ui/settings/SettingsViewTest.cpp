@@ -294,6 +294,16 @@ TEST_F(SettingsWindow, TheAgentTestSaysSentAndSendsAgainAndOptionsOpenTheAgentHe
     EXPECT_EQ(send->property("text").toString(), "Sent");
     ASSERT_TRUE(click("sendTest"));
     EXPECT_EQ(settings.agentTests, 2);
+    EXPECT_EQ(find("testRefused"), nullptr) << "shown only for a refusal";
+
+    // A test no pet would show says why, and the button never says it went.
+    settings.agentTestRefusal = "The helper \u201cCoding agents\u201d is off, so no pet would tell it.";
+    ASSERT_TRUE(click("sendTest"));
+    EXPECT_EQ(send->property("text").toString(), "Send a test");
+    ASSERT_NE(find("testRefused"), nullptr);
+    EXPECT_EQ(find("testRefused")->property("text").toString().toStdString(), *settings.agentTestRefusal);
+    settings.screen.keep("settings-agent-test-refused");
+    settings.agentTestRefusal.reset();
 
     ASSERT_TRUE(click("agentOptions"));
     EXPECT_EQ(settings.screen.router.state().helperOptions(), "agent");

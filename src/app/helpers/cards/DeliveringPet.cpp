@@ -42,6 +42,12 @@ std::optional<brain::Pet> chosen(const brain::Pet* pet) {
 
 } // namespace
 
+bool namesAPet(const brain::Household& household, std::string_view hint) {
+    Pets all;
+    for (const auto& pet : household.zida) all.push_back(&pet);
+    return named(all, hint) != nullptr;
+}
+
 std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert, const PetChoice& choice) {
     Pets available;
     for (const auto& pet : choice.household.zida) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace kobble::brain {
 struct Household;
@@ -34,5 +35,7 @@ struct PetChoice {
 // the helper's own pet, its species (out first), the resident pet, else the first. Pure: the same
 // household, preferences and alert always give the same pet.
 std::optional<brain::Pet> deliveringPet(const helpers::HelperAlert& alert, const PetChoice& choice);
+// Whether an alert's hint names a pet of the household, as the choice above reads hints.
+bool namesAPet(const brain::Household& household, std::string_view hint);
 
 } // namespace kobble::app

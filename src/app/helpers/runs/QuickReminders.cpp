@@ -38,6 +38,8 @@ void QuickReminders::load() {
         list_.push_back(
             {.id = record.id, .text = record.text, .dueAt = record.dueAt, .askedAt = record.createdAt, .repeats = record.repeats});
     }
+    // The desktop keeps no notification for later: the ones of the last run went with it.
+    for (const auto& reminder : list_) scheduleNotification(reminder, port_.now());
 }
 
 bool QuickReminders::add(std::string_view phrase) {
@@ -54,13 +56,18 @@ bool QuickReminders::add(const std::string& text, core::Date due, const std::opt
         .id = core::Uuid::random(), .text = text, .dueAt = due, .askedAt = now, .repeats = repeatRule(repeats)};
     list_.push_back(reminder);
     store(reminder, false);
-    const auto calendar = port_.calendar();
-    const helpers::DateTexts texts{.calendar = calendar, .locale = port_.locale};
-    if (due.since(now) > soonest)
-        port_.outlets.schedule(reminder.id.text(), text, content::L("You asked me at {time}", {{"time", texts.time(now)}}), due);
+    scheduleNotification(reminder, now);
     if (port_.alsoToTasks()) port_.outlets.copyToTasks(text, due);
-    port_.outlets.confirm(when(due, now, calendar, port_.locale));
+    port_.outlets.confirm(when(due, now, port_.calendar(), port_.locale));
     return true;
+}
+
+void QuickReminders::scheduleNotification(const Reminder& reminder, core::Date now) {
+    if (reminder.dueAt.since(now) <= soonest) return;
+    const helpers::DateTexts texts{.calendar = port_.calendar(), .locale = port_.locale};
+    port_.outlets.schedule(reminder.id.text(), reminder.text,
+                           content::L("You asked me at {time}", {{"time", texts.time(reminder.askedAt)}}),
+                           reminder.dueAt.adding(petsFirst));
 }
 
 void QuickReminders::markDone(const core::Uuid& id) {
@@ -98,7 +105,7 @@ void QuickReminders::moveOn(const core::Uuid& id, core::Date next) {
     found->dueAt = next;
     store(*found, false);
     if (next.since(port_.now()) > soonest)
-        port_.outlets.schedule(id.text(), found->text, content::L("A reminder you set to repeat"), next);
+        port_.outlets.schedule(id.text(), found->text, content::L("A reminder you set to repeat"), next.adding(petsFirst));
 }
 
 // A reminder that cannot be stored still comes in this run; the log says it will not come back.

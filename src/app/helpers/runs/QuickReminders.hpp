@@ -19,9 +19,10 @@ class AppDatabase;
 namespace kobble::app {
 
 // The user's quick reminders: kept in the helper state, where the remind helper turns a due one
-// into a card, stored in the reminder table, shown as a desktop notification at their time and
-// confirmed by a pet. A repeating reminder moves on to its next date a little after a pet brings
-// it. Nothing is written while the storage is in trouble. Main thread only.
+// into a card a pet brings, stored in the reminder table, shown as a desktop notification a little
+// after their time when no pet has brought them, and confirmed by a pet. A repeating reminder
+// moves on to its next date a little after a pet brings it. Nothing is written while the storage
+// is in trouble. Main thread only.
 class QuickReminders {
 public:
     using Reminder = helpers::HelperState::QuickReminder;
@@ -59,12 +60,17 @@ public:
     static constexpr double advanceDelay = 5;
     // A notification closer than this to now is not worth scheduling.
     static constexpr double soonest = 1;
+    // The desktop's notification waits this long past the due time: the helpers look every five
+    // seconds, and a pet that brings the reminder takes the notification back before it shows. It
+    // stands in only where no pet can come (the pets away, a focus holding the card).
+    static constexpr double petsFirst = 10;
 
     QuickReminders(Port port, std::vector<Reminder>& list);
     QuickReminders(const QuickReminders&) = delete;
     QuickReminders& operator=(const QuickReminders&) = delete;
 
-    // The pending reminders of the table replace the list; an unreadable table leaves it empty.
+    // The pending reminders of the table replace the list, and those still ahead get their
+    // notifications again; an unreadable table leaves the list empty.
     void load();
     // A typed phrase ("in 20 minutes stretch"); false when it cannot be read or kept.
     bool add(std::string_view phrase);
@@ -80,6 +86,8 @@ public:
     static std::string when(core::Date due, core::Date now, const core::Calendar& calendar, const std::string& locale);
 
 private:
+    // The desktop notification just after the reminder's time, when that is far enough ahead.
+    void scheduleNotification(const Reminder& reminder, core::Date now);
     void advance(const core::Uuid& id);
     void moveOn(const core::Uuid& id, core::Date next);
     void store(const Reminder& reminder, bool done);

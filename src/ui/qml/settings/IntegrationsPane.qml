@@ -12,6 +12,8 @@ Column {
 
     // "Send a test" was pressed while the tab is shown.
     property bool tested: false
+    // Why the last test shows nothing; empty when it went.
+    property string testRefused: ""
 
     topPadding: 8
     spacing: 22
@@ -153,9 +155,9 @@ Column {
                 look: theme.pill("secondary", true)
                 reduceMotion: theme.reduceMotion
                 // It stays pressable: each press sends the test again.
-                text: pane.tested ? pane.t("Sent") : pane.t("Send a test")
+                text: pane.tested && pane.testRefused === "" ? pane.t("Sent") : pane.t("Send a test")
                 onClicked: {
-                    settingsModel.sendAgentTest()
+                    pane.testRefused = settingsModel.sendAgentTest()
                     pane.tested = true
                 }
             }
@@ -166,6 +168,16 @@ Column {
                 text: pane.t("Options…")
                 onClicked: settingsModel.agentOptions()
             }
+        }
+        Text {
+            objectName: "testRefused"
+            visible: pane.testRefused !== ""
+            width: parent.width
+            text: pane.testRefused
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: theme.font(12, "regular")
+            color: theme.colors.danger
         }
     }
     Card {

@@ -3,6 +3,7 @@
 #include "helpers/fixtures/RuleFixture.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/rules/coding/AgentRule.hpp"
+#include "helpers/rules/day/RemindRule.hpp"
 #include "stage/reports/SceneReports.hpp"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,45 @@ TEST(HelperCards, DoneMarksTheRemindersDone) {
     const auto pending = f.db->pendingReminders();
     ASSERT_TRUE(pending);
     EXPECT_TRUE(pending->empty());
+}
+
+// The quick reminders' helper, with its own rule, as the catalogue names it.
+content::HelperDefinition remindEntry() {
+    auto entry = helpers::test::helperEntry("remind");
+    entry.card = {"{text}", "You asked at {askedAt} for {time}.", {{"done", "Done"}}};
+    return entry;
+}
+
+helpers::RuleMap remindRules() {
+    std::vector<std::unique_ptr<helpers::HelperRule>> rules;
+    rules.push_back(std::make_unique<helpers::RemindRule>());
+    return rulesOf(std::move(rules));
+}
+
+// A reminder set before a restart comes back with the helper centre the next start makes over the
+// same household, and once due a pet brings its card: no desktop notification stands in for it.
+TEST(HelperCards, AReminderFromBeforeARestartIsBroughtByAPet) {
+    HelpersFixture f(3, helpers::test::catalogOf({remindEntry()}), remindRules(), {"helper.remind"});
+    ASSERT_TRUE(f.helpers->addReminder("water the plants", f.model->clock()->now().adding(120), std::nullopt));
+    f.helpers = std::make_shared<LiveHelpers>(LiveHelpers::portOf(*f.model), helpers::test::catalogOf({remindEntry()}),
+                                              remindRules());
+    f.model->setHelpers(f.helpers);
+    f.helpers->setPreferences(kobble::helpers::test::plainPreferences());
+    ASSERT_EQ(f.helpers->state().reminders.size(), 1U);
+    const auto reminder = f.helpers->state().reminders.front().id;
+
+    f.advance(60);
+    f.helpers->evaluate();
+    EXPECT_TRUE(f.hooks.cards.empty()) << "not due yet";
+    f.advance(65);
+    f.helpers->evaluate();
+    ASSERT_EQ(f.hooks.cards.size(), 1U);
+    const auto& card = f.hooks.cards.back();
+    EXPECT_EQ(card.model.title, "water the plants");
+    EXPECT_EQ(card.alert.params.at("reminderID"), reminder.text());
+    EXPECT_TRUE(card.delivery.pet) << "brought by a pet that is out";
+    EXPECT_EQ(card.delivery.line, "helper.remind!");
+    EXPECT_TRUE(f.shell->posted.empty());
 }
 
 TEST(HelperCards, QuietEarlierStartsTheQuietHoursAtThisMinute) {
