@@ -140,7 +140,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}
 
-Windows::~Windows() = default;
+// The windows go before the views whose objects they read.
+Windows::~Windows() { router_.closeAll(); }
 
 void Windows::refreshSettings() { views_->settings.model().refresh(); }
 

@@ -10,7 +10,7 @@ std::string title(HotkeyAction action) {
     case HotkeyAction::brb: return content::L("brb (tell the pets you'll be right back)");
     case HotkeyAction::focus: return content::L("Start or end a focus session");
     case HotkeyAction::remind: return content::L("Remind me…");
-    case HotkeyAction::panel: return content::L("Open the menu bar panel");
+    case HotkeyAction::panel: return content::L("Open the tray panel");
     case HotkeyAction::surprise: return content::L("Surprise me");
     case HotkeyAction::hideAWhile: return content::L("Hide the pets for 30 minutes");
     case HotkeyAction::studio: return content::L("Studio mode (a backdrop behind the pets for recording)");

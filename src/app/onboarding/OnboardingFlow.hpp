@@ -66,8 +66,11 @@ public:
         std::function<void()> close = [] {};
         std::function<bool()> soundsAllowedNow = [] { return false; };
         std::function<void(core::Kind)> playSample = [](core::Kind) {};
-        // A league's teams as the model holds them; asking starts loading those it lacks.
+        // A league's teams as the model holds them. Only a read: a step redraws by it.
         std::function<LeagueTeams(const std::string& league)> leagueTeams = [](const std::string&) { return LeagueTeams{}; };
+        // Starts loading the league's teams unless they are held or on their way; the step says
+        // when a league is shown or tried again.
+        std::function<void(const std::string& league)> loadTeams = [](const std::string&) {};
         // Asks the user for the screenshots folder; `chosen` gets its path once the model keeps it
         // for the screenshots source, or none when cancelled or no chooser opened.
         std::function<void(std::function<void(std::optional<std::string> path)> chosen)> pickFolder =

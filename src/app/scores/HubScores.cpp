@@ -45,8 +45,10 @@ std::string HubScores::teamsURL(const std::string& serviceBase, const std::strin
     return serviceBase + (serviceBase.ends_with('/') ? "" : "/") + "v1/scores/teams?league=" + queryValue(league);
 }
 
+bool HubScores::listsTeams() const { return get_ && serviceBase_; }
+
 void HubScores::fetchTeams(const std::string& league, std::function<void(std::optional<ScoresReply>)> done) {
-    if (!get_ || !serviceBase_) return done(std::nullopt);
+    if (!listsTeams()) return done(std::nullopt);
     get_(teamsURL(*serviceBase_, league), std::move(done));
 }
 

@@ -24,6 +24,7 @@ public:
 
     std::vector<ScoreGame> liveGames(core::Date now) const override;
     std::vector<ScoreGame> upcomingGames() const override;
+    bool listsTeams() const override;
     void fetchTeams(const std::string& league, std::function<void(std::optional<ScoresReply>)> done) override;
 
     // "v1/scores/teams" under the base address, the league as its query item "league".

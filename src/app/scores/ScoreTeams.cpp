@@ -52,7 +52,8 @@ LeagueTeams ScoreTeams::of(const std::string& league) const {
     const auto held = teams_.find(league);
     return {.teams = held == teams_.end() ? std::vector<helpers::FollowedTeam>{} : held->second,
             .loading = loading_.contains(league),
-            .problem = problem_};
+            .problem = problem_,
+            .canRetry = problem_.has_value() && problemLeague_ == league && !loading_.contains(league) && port_.isOnline()};
 }
 
 // Whether anything changed: only a real change is told, so a view that asks again as it redraws

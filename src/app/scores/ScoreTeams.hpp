@@ -20,6 +20,8 @@ struct LeagueTeams {
     std::vector<helpers::FollowedTeam> teams;
     bool loading = false;
     std::optional<std::string> problem; // in the application's language
+    // Whether asking again could help: the load failed while online.
+    bool canRetry = false;
     bool operator==(const LeagueTeams&) const = default;
 };
 

@@ -49,7 +49,7 @@ std::string appHelp(const HomeReads& reads, PanelApp app) {
         return content::L("The Kobble Police Department: cases, time-outs and what the police keep on each pet");
     case PanelApp::focus:
         return reads.focusRunning ? content::L("Your focus session") : content::L("Start a focus or study session");
-    case PanelApp::reminders: return content::L("Remind me, and what's coming up (⌃⌥R)");
+    case PanelApp::reminders: return content::L("Remind me, and what's coming up (Ctrl+Alt+R)");
     case PanelApp::flights: return content::L("Flights you track, from check-in to landing");
     case PanelApp::parcels: return content::L("Parcels on their way");
     case PanelApp::serviceStatus: return content::L("How the services you rely on are doing");

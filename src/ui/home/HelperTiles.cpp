@@ -21,7 +21,7 @@ struct Column {
 
 const Column& column(HelperTile tile) {
     static const std::array<Column, 10> columns{{
-        {"laptopcomputer", "#6B7A8F", "everyone", "Your Mac", "Battery, heat, disk, downloads and drives",
+        {"laptopcomputer", "#6B7A8F", "everyone", "Your computer", "Battery, heat, disk, downloads and drives",
          {"batt", "charger", "battHealth", "accessories", "hot", "disk", "dlsize", "dl", "offline", "drive", "dock", "restart"}},
         {"sun.max.fill", "#FF9A62", "everyone", "Your day", "Briefs, reminders, countdowns and time zones",
          {"remind", "brief", "tomorrow", "glance", "countdown", "habit", "anniversary", "tz", "fact"}},

@@ -359,8 +359,13 @@ QVariantMap OnboardingModel::teams(const QString& league, const QString& query) 
     QVariantList teams;
     for (const auto& team : helpers::TeamFinder::matches(held.teams, stdUtf8(query)))
         teams.append(QVariantMap{{"id", qUtf8(team.id)}, {"name", qUtf8(team.name)}, {"chosen", flow_->followsTeam(team.id)}});
-    return {{"loading", held.loading}, {"problem", qUtf8(held.problem.value_or(""))}, {"teams", teams}};
+    return {{"loading", held.loading},
+            {"problem", qUtf8(held.problem.value_or(""))},
+            {"canRetry", held.canRetry},
+            {"teams", teams}};
 }
+
+void OnboardingModel::loadTeams(const QString& league) { port_.flow.loadTeams(stdUtf8(league)); }
 
 QString OnboardingModel::followedTeamNames() const {
     QStringList names;

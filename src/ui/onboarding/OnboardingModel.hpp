@@ -89,8 +89,10 @@ public:
     Q_INVOKABLE void toggleService(const QString& id);
     // The leagues of the league menu: {value, label}.
     Q_INVOKABLE QVariantList leagues() const;
-    // The league's teams matching the search: {loading, problem, teams: [{id, name, chosen}]}.
+    // The league's teams matching the search: {loading, problem, canRetry, teams: [{id, name, chosen}]}.
+    // Only a read: the step loads a league with `loadTeams` when it shows it or tries again.
     Q_INVOKABLE QVariantMap teams(const QString& league, const QString& query) const;
+    Q_INVOKABLE void loadTeams(const QString& league);
     // The picked teams' names in pick order, joined by ", ".
     Q_INVOKABLE QString followedTeamNames() const;
     // Picks or unpicks one of the league's teams; false when ten are picked already.

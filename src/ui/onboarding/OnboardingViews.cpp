@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view noChooserText =
     "No folder chooser opens on this desktop, so screenshots aren't caught yet.";
+constexpr std::string_view unservedTeamsText =
+    "Teams come from Kobble's online service, and none is set up on this computer.";
 
 } // namespace
 
@@ -48,10 +50,15 @@ OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::De
         .close = [&model] { model.services().router->close("onboarding"); },
         .soundsAllowedNow = [&model] { return model.services().stage->soundsAllowedNow(); },
         .playSample = std::move(desktop.playSample),
-        // Asking for a league starts its load; the window redraws when it ends (see OnboardingViews).
+        // Online with no service to ask, the step says so instead of a load that fails each time.
         .leagueTeams = [&model](const std::string& league) {
-            model.loadScoreTeams(league, false);
+            if (model.isOnline() && !model.services().scores->listsTeams())
+                return app::LeagueTeams{.problem = content::L(unservedTeamsText)};
             return model.scoreTeams().of(league);
+        },
+        // The window redraws when a load ends (see OnboardingViews).
+        .loadTeams = [&model](const std::string& league) {
+            if (!model.isOnline() || model.services().scores->listsTeams()) model.loadScoreTeams(league, false);
         },
     };
     auto notice = std::make_shared<std::string>();

@@ -114,6 +114,11 @@ void StatusPanel::closePanel() {
     QTimer::singleShot(0, this, &StatusPanel::makeSpare);
 }
 
+void StatusPanel::dropViews() {
+    dropSpare();
+    window_.reset();
+}
+
 void StatusPanel::makeSpare() {
     if (spare_ || shown()) return;
     spare_ = std::make_unique<HiddenView>();

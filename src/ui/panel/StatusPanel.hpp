@@ -38,6 +38,7 @@ public:
     void showAt(std::optional<QPoint> click);
     void showPanel() override { showAt(std::nullopt); }
     void closePanel() override;
+    void dropViews() override;
     void toggle(std::optional<QPoint> click);
 
     // The view made ahead goes, before the models and the theme its bindings read go.

@@ -82,7 +82,7 @@ QVariantMap ProfileModel::header(const brain::Brain& brain, const brain::Pet& pe
         {"chipFG", shown.chipFG.qColor()},
         {"feeling", pets::qText(parts.front())},
         {"since", parts.size() > 1 ? pets::qText("since " + parts[1]) : QString()},
-        {"kindLine", pets::qText(content::L("{kind} · with you {count} days",
+        {"kindLine", pets::qText(content::L("{kind} · with you {count, plural, one {# day} other {# days}}",
                                   {{"kind", brain::displayName(pet.kind)},
                                    {"count", std::to_string(profile::daysTogether(household.day, pet.joinedDay))}}))},
         {"present", present(pet)},

@@ -100,7 +100,7 @@ void WindowRouter::provideImages(const QString& id, QQmlImageProviderBase* image
 
 WindowRouter::~WindowRouter() {
     for (auto& [id, images] : images_) delete images;
-    for (auto& [id, window] : windows_) delete window;
+    closeAll();
     // Before the state it names goes, so that no binding reads it gone.
     delete context_;
 }
@@ -233,6 +233,12 @@ void WindowRouter::forget(const std::string& id) {
 
 void WindowRouter::close(const std::string& id) {
     if (const auto open = windows_.find(id); open != windows_.end()) open->second->close();
+}
+
+void WindowRouter::closeAll() {
+    if (panel_ != nullptr) panel_->dropViews();
+    for (auto& [id, window] : windows_) delete window;
+    windows_.clear();
 }
 
 QQuickWindow* WindowRouter::window(const std::string& id) const {

@@ -94,6 +94,9 @@ public:
     void close(const std::string& id);
     // The open window with that id, or null.
     QQuickWindow* window(const std::string& id) const;
+    // Every window and the panel's views, gone now. The program ends with this before the objects
+    // it provided go: a view left open would read them gone.
+    void closeAll();
 
     // A screen name from a `kobble:open` link: a window, a settings tab or a panel app; the
     // panel for any other name. Names are compared exactly.

@@ -4,6 +4,7 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/shell/ShellActions.hpp"
+#include "signals/SignalSnapshot.hpp"
 #include "signals/payload/AgentUpdate.hpp"
 #include "core/Log.hpp"
 #include "content/text/Localization.hpp"
@@ -18,6 +19,16 @@
 namespace kobble::ui {
 
 namespace {
+
+// The downloads folder and the contacts are the user's own files, which no permission guards on
+// this desktop; whether they can be read is the sources' answer, not yet known before they run.
+std::optional<signals::PermissionStatus> sourcesSee(app::PermissionNeed need, const signals::SignalSnapshot& snapshot) {
+    switch (need) {
+    case app::PermissionNeed::downloads: return snapshot.downloadsAccess;
+    case app::PermissionNeed::contacts: return snapshot.contactsAccess;
+    default: return std::nullopt;
+    }
+}
 
 void stored(const std::expected<void, std::string>& done) {
     if (!done) core::log(core::LogLevel::info, "settings", done.error());
@@ -49,10 +60,11 @@ SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop 
         .storedKey = std::move(desktop.storedKey),
         .relaunch = desktop.relaunch,
         .permissions = [&model] {
+            const signals::SignalSnapshot snapshot = model.services().hub->snapshot();
             std::vector<std::pair<app::PermissionNeed, signals::PermissionStatus>> states;
             for (const auto id : core::EnumIds<app::PermissionNeed>::ids) {
                 const auto need = *core::enumFromId<app::PermissionNeed>(id);
-                states.emplace_back(need, model.permissionStatus(need));
+                states.emplace_back(need, sourcesSee(need, snapshot).value_or(model.permissionStatus(need)));
             }
             return states;
         },

@@ -45,5 +45,35 @@ TEST(HubScores, TellsTheLiveGamesWithTheirClocksAndTheComingOnesSoonestFirst) {
     EXPECT_TRUE(scores.upcomingGames().empty());
 }
 
+// A team list is asked for only where a service is there to answer it; without one the picker
+// says so rather than show a failed load.
+TEST(HubScores, ListsTeamsOnlyWithAServiceToAsk) {
+    struct Case {
+        const char* what;
+        bool get;
+        std::optional<std::string> base;
+        bool lists;
+    };
+    const Case cases[] = {{"no service", true, std::nullopt, false},
+                          {"no transport", false, "https://svc.example/", false},
+                          {"both", true, "https://svc.example/", true}};
+    for (const Case& c : cases) {
+        std::vector<std::string> asked;
+        HubScores::Get get;
+        if (c.get) get = [&asked](const std::string& url, auto done) {
+            asked.push_back(url);
+            done(ScoresReply{200, "{}"});
+        };
+        HubScores scores(std::make_shared<PublishedGames>(), get, c.base);
+        EXPECT_EQ(scores.listsTeams(), c.lists) << c.what;
+        std::optional<std::optional<ScoresReply>> answered;
+        scores.fetchTeams("PL", [&answered](std::optional<ScoresReply> reply) { answered = reply; });
+        ASSERT_TRUE(answered) << c.what << ": answered either way";
+        EXPECT_EQ(answered->has_value(), c.lists) << c.what;
+        EXPECT_EQ(asked, c.lists ? std::vector<std::string>{"https://svc.example/v1/scores/teams?league=PL"} : std::vector<std::string>{})
+            << c.what;
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::app

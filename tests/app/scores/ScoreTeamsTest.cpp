@@ -72,6 +72,8 @@ TEST(ScoreTeams, ALoadStoresTheTeamsOnceAndAFailureSaysWhyAndKeepsThem) {
         const LeagueTeams shown = service.teams.of("PL");
         EXPECT_FALSE(shown.loading) << c.what;
         EXPECT_EQ(shown.problem, c.problem) << c.what;
+        EXPECT_EQ(shown.canRetry, c.problem.has_value()) << c.what << ": a failure online can be tried again";
+        EXPECT_FALSE(service.teams.of("BL1").canRetry) << c.what << ": not another league";
         EXPECT_EQ(service.teams.busy(), c.busy) << c.what;
         EXPECT_EQ(service.teams.problemLeague(), c.problem ? std::optional<std::string>("PL") : std::nullopt) << c.what;
         EXPECT_GE(service.told, 2) << c.what << ": loading, then done";
@@ -103,6 +105,7 @@ TEST(ScoreTeams, OfflineOnlySaysWhyAndAskingAgainChangesNothing) {
     EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::offline);
     EXPECT_TRUE(service.asked.empty());
     EXPECT_EQ(service.teams.of("PL").problem, std::string(ScoreTeams::offlineText));
+    EXPECT_FALSE(service.teams.of("PL").canRetry) << "asking again offline cannot help";
     EXPECT_EQ(service.told, 1);
     // A view asks again each time it redraws: no change is told, so it does not redraw again.
     EXPECT_EQ(service.load("PL"), ScoreTeamsLoad::offline);

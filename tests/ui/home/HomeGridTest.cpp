@@ -96,7 +96,7 @@ TEST(HelperTiles, TitlesHelpersAndTheTileOfAHelper) {
     std::erase_if(catalog.groups, [](const auto& group) { return group.id == "gaming"; });
     EXPECT_EQ(helperTiles::title(HelperTile::gaming, catalog), "Gaming");
     EXPECT_EQ(helperTiles::summary(HelperTile::gaming, catalog), "");
-    EXPECT_EQ(helperTiles::title(HelperTile::mac, catalog), "Your Mac");
+    EXPECT_EQ(helperTiles::title(HelperTile::mac, catalog), "Your computer");
 
     // A listed helper the catalogue lacks leaves no gap; a new coding helper joins at the end.
     std::erase_if(catalog.helpers, [](const auto& helper) { return helper.id == "cmd"; });

@@ -16,7 +16,13 @@ namespace KOBBLE_TEST_UNIT {
 struct OnModel {
     struct Service final : app::Scores {
         std::vector<std::function<void(std::optional<app::ScoresReply>)>> waiting;
+        bool configured = true;
+        bool failsAtOnce = false; // as a refused connection does
+        int asked = 0;
+        bool listsTeams() const override { return configured; }
         void fetchTeams(const std::string&, std::function<void(std::optional<app::ScoresReply>)> done) override {
+            ++asked;
+            if (failsAtOnce) return done(std::nullopt);
             waiting.push_back(std::move(done));
         }
     };
@@ -30,16 +36,47 @@ struct OnModel {
     app::test::ModelFixture f;
     app::AppModel& model = (f.store(0, std::nullopt, false), f.make({.scores = scores, .files = chooser}));
     OnboardingViews views{screen.router, model, {}};
+
+    // The window on the follow step, online.
+    void showFollowStep() {
+        f.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
+        OnboardingModel& onboarding = views.model();
+        screen.router.showOnboarding();
+        screen.window = screen.router.window("onboarding");
+        for (const char* id : {"tabs", "barnaby", "gerald"}) onboarding.flow().togglePick(id);
+        onboarding.flow().setUsageAnswer(false);
+        for (int guard = 0; onboarding.step() != "follow" && guard < 20; ++guard) onboarding.next();
+        screen.settle();
+    }
+    // Turns of the event loop with nothing happening, as an idle step has.
+    void idle(int turns) {
+        for (int i = 0; i < turns; ++i) QCoreApplication::processEvents();
+        screen.settle();
+    }
+    // The follow step's notice once the step has settled; null when none shows.
+    QQuickItem* settledNotice() {
+        showFollowStep();
+        idle(5);
+        QQuickItem* notice = screen.find("teamsProblem");
+        return notice != nullptr && notice->isVisible() ? notice : nullptr;
+    }
+    ~OnModel() {
+        screen.router.close("onboarding");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 TEST(OnboardingOnModel, TheFollowStepListsALeaguesTeamsOnceTheyCome) {
     OnModel on;
     OnboardingModel& onboarding = on.views.model();
     on.f.setSettings([](app::AppSettings& s) { s.connectionChosen = true; });
+    EXPECT_FALSE(onboarding.teams("PL", "")["loading"].toBool());
+    EXPECT_EQ(on.scores->asked, 0) << "reading the teams never asks for them";
+    onboarding.loadTeams("PL");
     QVariantMap shown = onboarding.teams("PL", "");
     EXPECT_TRUE(shown["loading"].toBool());
     ASSERT_EQ(on.scores->waiting.size(), 1u);
-    (void)onboarding.teams("PL", "");
+    onboarding.loadTeams("PL");
     EXPECT_EQ(on.scores->waiting.size(), 1u) << "asked once while it loads";
 
     const int before = onboarding.revision();
@@ -62,9 +99,49 @@ TEST(OnboardingOnModel, OfflineTheTeamsSayWhy) {
         s.connectionChosen = true;
         s.networkMode = app::NetworkMode::offline;
     });
+    on.views.model().loadTeams("PL");
     const QVariantMap shown = on.views.model().teams("PL", "");
     EXPECT_EQ(shown["problem"].toString(), "Live scores need Online mode (Settings › Privacy).");
+    EXPECT_FALSE(shown["canRetry"].toBool());
     EXPECT_TRUE(on.scores->waiting.empty());
+}
+
+// A load that fails at once used to redraw the step, whose redraw loaded again: a core held at
+// full use for as long as the step showed, and every click and key queued behind it.
+TEST(OnboardingOnModel, AFailedLoadIsAskedOnceAndTheIdleStepStaysStill) {
+    OnModel on;
+    on.scores->failsAtOnce = true;
+    QQuickItem* problem = on.settledNotice();
+    ASSERT_EQ(on.views.model().step(), "follow");
+    const int settled = on.views.model().revision();
+    on.idle(50);
+    EXPECT_EQ(on.views.model().revision(), settled) << "nothing changed, nothing redrawn";
+    EXPECT_EQ(on.scores->asked, 1) << "the league shown is asked for once";
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem->property("text").toString(), "The teams can't load right now. Check your connection and try again.");
+
+    ASSERT_TRUE(on.screen.click("noticeRetry", Qt::LeftButton, problem)) << "the notice offers to try again";
+    on.idle(5);
+    EXPECT_EQ(on.scores->asked, 2);
+    const int again = on.views.model().revision();
+    on.idle(50);
+    EXPECT_EQ(on.views.model().revision(), again) << "still again after the second try";
+    EXPECT_EQ(on.scores->asked, 2);
+    on.screen.keep("onboarding-follow-failed");
+}
+
+TEST(OnboardingOnModel, WithoutAServiceTheFollowStepSaysSoAndAsksNothing) {
+    OnModel on;
+    on.scores->configured = false;
+    QQuickItem* problem = on.settledNotice();
+    ASSERT_EQ(on.views.model().step(), "follow");
+    EXPECT_EQ(on.scores->asked, 0);
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem->property("text").toString(),
+              "Teams come from Kobble's online service, and none is set up on this computer.")
+        << "not a connection to check";
+    EXPECT_FALSE(on.screen.find("noticeRetry", problem)) << "trying again cannot help";
+    on.screen.keep("onboarding-follow-unserved");
 }
 
 TEST(OnboardingOnModel, TheScreenshotsFolderComesFromTheChooserOrTheStepSaysWhyNot) {

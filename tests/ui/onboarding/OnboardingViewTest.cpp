@@ -3,6 +3,7 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
@@ -159,6 +160,46 @@ TEST_F(OnboardingWindow, TheKeyboardPicksThePetsAndAnswersTheUsageQuestion) {
     EXPECT_EQ(model.value("usageAnswer").toString(), "yes");
     screen.key(Qt::Key_Return);
     EXPECT_EQ(step(), "uses");
+}
+
+// Typed as a user types, key by key into the focused field: each letter used to rebuild the rows
+// and take the field away after the first.
+TEST_F(OnboardingWindow, ANameIsTypedWholeAndUseTheDefaultStandsClearOfTheLine) {
+    reach("names");
+    ASSERT_EQ(step(), "names");
+    ASSERT_TRUE(click("name-tabs"));
+    QTest::keyClick(screen.window, Qt::Key_A, Qt::ControlModifier);
+    for (const char letter : std::string("Mochi")) QTest::keyClick(screen.window, letter);
+    screen.settle();
+    EXPECT_EQ(model.flow().shownName("tabs"), "Mochi");
+    QQuickItem* field = screen.find("name-tabs");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("text").toString(), "Mochi");
+    EXPECT_TRUE(field->hasActiveFocus()) << "the field keeps the keys";
+
+    QQuickItem* useDefault = screen.find("useDefault-tabs");
+    ASSERT_TRUE(useDefault != nullptr && useDefault->isVisible());
+    QQuickItem* line = screen.find("nameLine-tabs");
+    ASSERT_NE(line, nullptr);
+    const qreal lineEnd = line->mapToScene(QPointF(line->width(), 0)).x();
+    EXPECT_LE(lineEnd, useDefault->mapToScene(QPointF(0, 0)).x()) << "the pet's line ends before the button";
+    screen.keep("onboarding-names-renamed");
+    ASSERT_TRUE(click("useDefault-tabs"));
+    EXPECT_EQ(field->property("text").toString(), "Tabs") << "the same field, back to the default";
+}
+
+TEST_F(OnboardingWindow, TheUsageAnswerChosenIsTheMainButton) {
+    reach("connection");
+    ASSERT_EQ(step(), "connection");
+    const auto primary = [this](const char* name) {
+        QQuickItem* button = screen.find(name);
+        return button != nullptr && button->property("look").toMap().value("fill").value<QColor>() == QColor(0xFF9A62);
+    };
+    EXPECT_TRUE(primary("usageNo")) << "reach answered no";
+    EXPECT_FALSE(primary("usageYes"));
+    ASSERT_TRUE(click("usageYes"));
+    EXPECT_TRUE(primary("usageYes"));
+    EXPECT_FALSE(primary("usageNo"));
 }
 
 TEST_F(OnboardingWindow, TheLanguageMenuStoresAndStartsAgainAtOnce) {
@@ -364,8 +405,12 @@ TEST(OnboardingPictures, TheChangedStepsLightAndDark) {
         on.displays = {{"D1", "Studio (1)", true, QRectF(0, 0, 1920, 1080)}, {"D2", "Studio (2)", false, QRectF(1920, 0, 1920, 1080)}};
         for (int n = 1; n <= 14; ++n) on.leagues["PL"].teams.push_back(team(n));
         on.screen.keep("onboarding-welcome-" + tone);
-        for (const char* target : {"comfort", "home", "follow", "tricks", "displays"}) {
+        for (const char* target : {"names", "comfort", "connection", "home", "follow", "tricks", "displays"}) {
             on.reach(target);
+            if (std::string(target) == "names") {
+                on.model.setName("tabs", "Mochi");
+                on.screen.settle();
+            }
             if (std::string(target) == "comfort") {
                 on.model.chooseComfort("barnaby");
                 on.screen.settle();

@@ -122,7 +122,7 @@ TEST(PanelView, AGroupsScreenGoesBackToItsAppBeforeHome) {
     p.settle();
     EXPECT_EQ(p.router.state().panelApp(), PanelApp::helpers);
     const auto title = [&] { return p.find(QStringLiteral("pageTitle"))->property("text").toString(); };
-    EXPECT_EQ(title(), QStringLiteral("Your Mac"));
+    EXPECT_EQ(title(), QStringLiteral("Your computer"));
     EXPECT_EQ(p.find(QStringLiteral("backLabel"))->property("text").toString(), QStringLiteral("Helpers"));
     p.keep("panel-app-inner");
 

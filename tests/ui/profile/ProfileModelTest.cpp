@@ -40,6 +40,10 @@ TEST_F(ProfileWindow, TrustIsShownRoundedWithItsHint) {
 TEST_F(ProfileWindow, TheHeaderSaysWhoAndWhereTheyAre) {
     QVariantMap shown = profile(0);
     EXPECT_EQ(shown["kindLine"].toString(), "Cat · with you 11 days");
+    world.pet(0).joinedDay = 40; // the household's today
+    EXPECT_EQ(profile(0)["kindLine"].toString(), "Cat · with you 1 day") << "one day, said as one";
+    world.pet(0).joinedDay = 30;
+    shown = profile(0);
     EXPECT_EQ(shown["feeling"].toString(), "Annoyed with you") << "the grudge for taking sides";
     EXPECT_TRUE(shown["since"].toString().startsWith("since you took Void's side on "));
     EXPECT_EQ(shown["ring"].value<QColor>(), QColor("#8E4EC6")) << "the sus ring while it holds the grudge";

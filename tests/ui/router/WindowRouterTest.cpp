@@ -21,6 +21,8 @@ namespace KOBBLE_TEST_UNIT {
 struct CountingPanel : PanelHost {
     void showPanel() override { ++shown; }
     void closePanel() override { ++closed; }
+    void dropViews() override { ++dropped; }
+    int dropped = 0;
     int shown = 0;
     int closed = 0;
 };
@@ -59,6 +61,30 @@ struct Routed {
 QQuickItem* contentOf(QQuickWindow* window) {
     const auto children = window->contentItem()->childItems();
     return children.isEmpty() ? nullptr : children.front();
+}
+
+// A view left open while an object it reads goes reads it as null at its next change: the
+// program closes every view first, and nothing is read after.
+TEST(WindowRouter, ClosingAllLeavesNoViewToReadTheProvidedObjects) {
+    Routed routed;
+    auto first = std::make_unique<QObject>();
+    QObject second;
+    first->setObjectName("one");
+    second.setObjectName("two");
+    routed.router.provide("first", first.get());
+    routed.router.provide("second", &second);
+    routed.router.registerView("SettingsView", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/router/ProvidedView.qml")));
+    routed.router.showSettings(SettingsTab::general);
+    QQuickWindow* settings = routed.router.window("settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(contentOf(settings)->property("text").toString(), "one and two");
+
+    routed.router.closeAll();
+    EXPECT_EQ(routed.router.window("settings"), nullptr);
+    EXPECT_EQ(routed.panel.dropped, 1) << "the panel's views go too";
+    first.reset();
+    second.setObjectName("three"); // no view is left to read the first one gone
+    Routed::settle();
 }
 
 TEST(WindowRouter, ReusesAnOpenWindowAsTheUserLeftItWithNewContent) {

@@ -127,7 +127,7 @@ TEST_F(Rows, TheHotkeySummaryListsEveryCombinationInActionOrder) {
               "Ctrl+Alt+J Laser pointer · Ctrl+Alt+C Hold what I copied · Ctrl+Alt+N Hold a note…");
 
     settings.hotkeys["panel"] = app::KeyCombo{46, app::KeyCombo::control | app::KeyCombo::shift, "M"};
-    EXPECT_NE(model.hotkeySummary().toStdString().find("Remind me… · Ctrl+Shift+M Open the menu bar panel · Ctrl+Alt+H"),
+    EXPECT_NE(model.hotkeySummary().toStdString().find("Remind me… · Ctrl+Shift+M Open the tray panel · Ctrl+Alt+H"),
               std::string::npos);
 
     for (const auto id : core::EnumIds<app::HotkeyAction>::ids) settings.hotkeysOff.insert(std::string(id));

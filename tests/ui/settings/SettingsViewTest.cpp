@@ -235,7 +235,8 @@ TEST(UpdatePortrait, TheFirstPetOutSitsForItElseTheOrangeCat) {
 
 TEST_F(SettingsWindow, PermissionRowsShowWhatTheSourcesSee) {
     using enum signals::PermissionStatus;
-    settings.permissions = {{app::PermissionNeed::calendar, granted}, {app::PermissionNeed::location, denied}};
+    settings.permissions = {{app::PermissionNeed::calendar, granted}, {app::PermissionNeed::location, denied},
+                            {app::PermissionNeed::downloads, denied}};
     settings.show(SettingsTab::privacy);
     const auto row = [&](const char* id) { return find(QString("permission-") + id); };
     ASSERT_NE(row("calendar"), nullptr);
@@ -245,13 +246,35 @@ TEST_F(SettingsWindow, PermissionRowsShowWhatTheSourcesSee) {
     EXPECT_EQ(settings.screen.find("openSettings", row("calendar")), nullptr);
     EXPECT_EQ(settings.screen.find("rowSubtitle", row("location"))->property("text").toString(),
               "Not allowed. Helpers that need it stay off.");
-    EXPECT_EQ(settings.screen.find("rowSubtitle", row("focus"))->property("text").toString(),
-              "Asked only when a helper that needs it is turned on.");
+    // What no permission guards here is read, or could not be, rather than asked for.
+    EXPECT_EQ(settings.screen.find("rowSubtitle", row("contacts"))->property("text").toString(),
+              "Not read yet. Read once a helper that needs it is turned on.");
+    EXPECT_EQ(settings.screen.find("allowed", row("contacts")), nullptr) << "not allowed before it was read";
+    EXPECT_EQ(settings.screen.find("rowSubtitle", row("downloads"))->property("text").toString(),
+              "Can't be read on this computer. Helpers that need it stay off.");
 
     ASSERT_TRUE(click("switch-shareUsage"));
     EXPECT_TRUE(settings.screen.world.settings.shareUsage);
     ASSERT_TRUE(click("toBackups"));
     EXPECT_NE(find("pane-backups"), nullptr);
+}
+
+// The permission rows as the sources see them, light and dark.
+TEST(SettingsPictures, ThePermissionRowsLightAndDark) {
+    using enum signals::PermissionStatus;
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        SettingsOnScreen settings(look);
+        settings.permissions = {{app::PermissionNeed::location, denied}, {app::PermissionNeed::downloads, granted}};
+        settings.show(SettingsTab::privacy);
+        QQuickItem* rows = settings.screen.find("permissionRows");
+        ASSERT_NE(rows, nullptr);
+        QQuickItem* scroll = rows->parentItem();
+        while (scroll && !scroll->inherits("QQuickFlickable")) scroll = scroll->parentItem();
+        ASSERT_NE(scroll, nullptr);
+        scroll->setProperty("contentY", std::max<qreal>(0, scroll->property("contentHeight").toReal() - scroll->height()));
+        settings.screen.settle();
+        settings.screen.keep(std::string("settings-privacy-permissions-") + (look == render::AppearanceChoice::dark ? "dark" : "light"));
+    }
 }
 
 TEST_F(SettingsWindow, ThePermissionsWindowEmptiesAsPermissionsArePutOff) {

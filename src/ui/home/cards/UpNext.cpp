@@ -87,7 +87,7 @@ std::optional<UpNextCard> upNext(const UpNextReads& reads, core::Date now, const
         card.rows.push_back(*next);
     } else if (!reads.focus && reads.liveEmpty) {
         card.rows.push_back({"sun.max", content::L("Nothing else today"),
-                             content::L(reads.calendarGranted ? "Your calendar is clear" : "⌃⌥R to set a reminder"),
+                             content::L(reads.calendarGranted ? "Your calendar is clear" : "Ctrl+Alt+R to set a reminder"),
                              std::nullopt});
     }
     if (reads.nextClass) {

@@ -83,7 +83,7 @@ Column {
     }
     Repeater {
         model: [["comfortScarf", "Show the scarf", "Drawn over whatever it wears. Never saved as an outfit."],
-                ["comfortMorningAsk", "Ask how today is going", "Once a day at most, when you've been at the Mac a little while. Five words to tap, or Not today. Never typed, never read from anywhere, only on this Mac, cleared after 30 days."],
+                ["comfortMorningAsk", "Ask how today is going", "Once a day at most, when you've been at the computer a little while. Five words to tap, or Not today. Never typed, never read from anywhere, only on this computer, cleared after 30 days."],
                 ["comfortSoftNudges", "Gentle helpers in its voice", "It brings Break nudge, Water, Eye breaks, Bedtime wind-down, Lunch and Daily check-ins (the ones you've turned on), and cheers when a focus ends. A helper you gave to another pet stays theirs."],
                 ["comfortStaysClose", "Stays close", "It perches on the corner of the window you're working in, and works beside you during a focus session. It stays off the middle of your window."]]
         delegate: SettingsRow {

@@ -136,7 +136,7 @@ Rectangle {
             text: parent.text
             textFormat: Text.PlainText
             font: theme.font(13, "medium")
-            color: parent.selected ? theme.colors.surface : theme.colors.ink
+            color: parent.selected ? theme.colors.onPrimary : theme.colors.ink
         }
     }
     component Switch: PetToggle {
@@ -306,9 +306,15 @@ Rectangle {
                     id: rows
                     width: parent.width; spacing: 10
                     Repeater {
-                        model: view.rev >= 0 ? onboardingModel.picked() : []
+                        // A count, so a typed letter keeps the rows (and the field being typed
+                        // in) as they are.
+                        model: view.rev >= 0 ? onboardingModel.pickCount() : 0
                         Rectangle {
-                            required property var modelData
+                            id: nameRow
+                            required property int index
+                            // A row past a pick just undone reads the empty pet until it goes.
+                            readonly property var modelData: (view.rev >= 0 ? onboardingModel.picked()[index] : undefined)
+                                                             || ({id: "", name: "", defaultName: "", kind: "", line: "", renamed: false})
                             width: rows.width; height: 80; radius: 16
                             color: "transparent"; border.width: 1.5; border.color: theme.colors.line
                             Row {
@@ -316,9 +322,11 @@ Rectangle {
                                 spacing: 14
                                 Portrait { pet: modelData.id; size: 60 }
                                 Column {
+                                    // Clear of "Use the default" when it shows.
+                                    width: (useDefault.visible ? useDefault.x - 10 : nameRow.width - 10) - 10 - x
                                     spacing: 4
                                     Rectangle {
-                                        width: 260; height: 32; radius: 6
+                                        width: Math.min(260, parent.width); height: 32; radius: 6
                                         color: theme.colors.surface
                                         border.width: 1; border.color: theme.colors.line
                                         TextInput {
@@ -339,11 +347,14 @@ Rectangle {
                                             textFormat: Text.PlainText
                                         }
                                     }
-                                    Text { text: modelData.kind + " · " + modelData.line; font: theme.font(12, "regular")
+                                    Text { objectName: "nameLine-" + modelData.id
+                                           width: parent.width; text: modelData.kind + " · " + modelData.line; font: theme.font(12, "regular")
+                                           elide: Text.ElideRight
                                            color: theme.colors.inkSecondary; textFormat: Text.PlainText }
                                 }
                             }
                             PillButton {
+                                id: useDefault
                                 objectName: "useDefault-" + modelData.id
                                 visible: modelData.renamed
                                 anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
@@ -518,7 +529,8 @@ Rectangle {
                     PillButton {
                         objectName: "usageYes"
                         focusPolicy: Qt.StrongFocus
-                        look: theme.pill("primary", true)
+                        // The answer chosen is the main button; until one is, Yes is.
+                        look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "outlined" : "primary", true)
                         text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes") ? "✓ " : "") + view.t("Yes, I'm okay with it")
                         Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "yes")
                         onClicked: onboardingModel.set("usageAnswer", "yes")
@@ -526,7 +538,7 @@ Rectangle {
                     PillButton {
                         objectName: "usageNo"
                         focusPolicy: Qt.StrongFocus
-                        look: theme.pill("outlined", true)
+                        look: theme.pill(view.rev >= 0 && onboardingModel.value("usageAnswer") === "no" ? "primary" : "outlined", true)
                         text: ((view.rev >= 0 && onboardingModel.value("usageAnswer") === "no") ? "✓ " : "") + view.t("No")
                         Accessible.selected: (view.rev >= 0 && onboardingModel.value("usageAnswer") === "no")
                         onClicked: onboardingModel.set("usageAnswer", "no")
@@ -561,9 +573,9 @@ Rectangle {
                             id: groupText
                             x: 16; y: 10; spacing: 2
                             Text { text: modelData.name; font: theme.font(15, "semibold"); textFormat: Text.PlainText
-                                   color: modelData.chosen ? theme.colors.surface : theme.colors.ink }
+                                   color: modelData.chosen ? theme.colors.onPrimary : theme.colors.ink }
                             Text { text: modelData.summary; font: theme.font(12, "regular"); textFormat: Text.PlainText
-                                   color: modelData.chosen ? theme.colors.surface : theme.colors.inkSecondary }
+                                   color: modelData.chosen ? theme.colors.onPrimary : theme.colors.inkSecondary }
                         }
                     }
                 }
@@ -627,7 +639,11 @@ Rectangle {
             property string league: "PL"
             property string query: ""
             property bool atLimit: false
+            // Reading the teams never loads them: a load that failed at once would redraw the
+            // step, whose read would load again, for as long as the step shows.
             readonly property var listed: view.rev >= 0 ? onboardingModel.teams(league, query) : ({teams: []})
+            Component.onCompleted: onboardingModel.loadTeams(league)
+            onLeagueChanged: onboardingModel.loadTeams(league)
             Column {
                 width: parent.width; spacing: 18
                 Title { text: view.t("What do you follow?") }
@@ -685,6 +701,8 @@ Rectangle {
                             width: parent.width
                             tone: "info"
                             text: follow.listed.problem || ""
+                            canRetry: follow.listed.canRetry === true
+                            onRetry: onboardingModel.loadTeams(follow.league)
                         }
                         Flow {
                             id: teamFlow

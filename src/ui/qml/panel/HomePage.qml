@@ -63,7 +63,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "figure.walk"
             label: panel.text("brb")
-            help: panel.text("Tell the pets you'll be right back (⌃⌥B)")
+            help: panel.text("Tell the pets you'll be right back (Ctrl+Alt+B)")
             onActivated: panel.brb()
         }
         HeaderButton {
@@ -72,7 +72,7 @@ Column {
             symbol: away ? "eye.slash" : "eye"
             filled: away
             label: panel.text(away ? "Show the pets" : "Hide the pets")
-            help: panel.text(away ? "Bring the pets back (⌃⌥P)" : "Put the pets away for now (⌃⌥P)")
+            help: panel.text(away ? "Bring the pets back (Ctrl+Alt+P)" : "Put the pets away for now (Ctrl+Alt+P)")
             onActivated: panel.togglePutAway()
         }
         HeaderButton {

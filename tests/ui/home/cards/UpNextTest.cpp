@@ -57,7 +57,7 @@ TEST(UpNext, TheCardIsAbsentOnlyWhileLiveNowShowsSomething) {
     ASSERT_EQ(quiet->rows.size(), 1u);
     EXPECT_EQ(quiet->rows[0].title, "Nothing else today");
     EXPECT_EQ(quiet->rows[0].detail, "Your calendar is clear");
-    EXPECT_EQ(upNext({.liveEmpty = true}, now, clock)->rows[0].detail, "⌃⌥R to set a reminder");
+    EXPECT_EQ(upNext({.liveEmpty = true}, now, clock)->rows[0].detail, "Ctrl+Alt+R to set a reminder");
 
     // A focus run and nothing else: only its row, no "Nothing else today".
     helpers::HelperState::Focus focus{.task = "Essay", .startedAt = at(-600), .endsAt = at(900)};

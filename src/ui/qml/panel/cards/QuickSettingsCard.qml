@@ -194,7 +194,7 @@ Rectangle {
                 objectName: "notchPlay"
                 visible: quick.s.notchShown === true
                 symbol: "rectangle.topthird.inset.filled"
-                title: panel.text("Notch play")
+                title: panel.text("Island at the top of the screen")
                 checked: quick.s.notchOn === true
                 onToggled: on => cards.setNotch(on)
             }
