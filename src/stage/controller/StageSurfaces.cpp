@@ -36,8 +36,11 @@ void StageController::pollSurfaces() {
     auto apply = [this, alive, displays = displays_, space = space_,
                   height = pointSize()](std::vector<WindowInfo> windows) {
         if (!alive.lock()) return;
-        for (WindowInfo& window : windows)
+        ownWindows_.clear();
+        for (WindowInfo& window : windows) {
             window.frame = space.toStage(window.frame);
+            if (window.own) ownWindows_.push_back(window.frame);
+        }
         applySurfaces(SurfaceComputer::compute(windows, displays, height),
                       SurfaceComputer::frontWindow(windows),
                       SurfaceComputer::fullScreenDisplays(windows, displays));
