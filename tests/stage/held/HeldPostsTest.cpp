@@ -49,7 +49,7 @@ TEST(HeldPosts, ANewPostKeepsClearOfTheOthersOutwardFromThePet) {
     };
     const Case cases[] = {
         {{}, 500, 500},
-        {{}, 10, 8 + 0.8 * s},                     // kept inside the floor's end, at x 8
+        {{}, 10, 8 + 2.5 * s},                     // kept in view, away from the floor's end at x 8
         {{500}, 500, 500 - 1.5 * s},               // left of the one in the way
         {{500, 404}, 500, 500 + 1.5 * s},          // then right
         {{500, 404, 596}, 500, 500 - 3 * s},
@@ -61,6 +61,28 @@ TEST(HeldPosts, ANewPostKeepsClearOfTheOthersOutwardFromThePet) {
         const PetActor& pet = p.holding(1, c.x);
         EXPECT_NEAR(p.posts.choosePost(pet, p.f.surface("floor-1")), c.expected, 1e-9) << c.x;
     }
+}
+
+TEST(HeldPosts, PetsAtTheirPostsKeepTheirNameTagsApart) {
+    Posts p;
+    const std::string name = "Quarterly figures, final version.pdf";
+    const auto holdingLong = [&](int n, double x) -> PetActor& {
+        PetActor& pet = p.f.place(n, "floor-1", x);
+        p.held.setHeld(pet.pet.id, HeldProp{.kind = HeldProp::Kind::note, .title = name, .tag = name});
+        return pet;
+    };
+    PetActor& first = holdingLong(1, 500);
+    PetActor& second = holdingLong(2, 500 + 1.4 * s); // room enough for the pets, not for the tags
+    ASSERT_TRUE(p.posts.holdPost(first));
+    ASSERT_TRUE(p.posts.holdPost(second));
+    for (int i = 0; i < 400; ++i) {
+        p.f.clock.advance(1.0 / 30);
+        p.f.world.tick();
+    }
+    const auto a = p.held.heldTagFrame(first), b = p.held.heldTagFrame(second);
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(a->width(), 1.4 * s) << "a tag wider than the pets' spacing";
+    EXPECT_FALSE(a->intersects(*b)) << "tags at " << a->x() << " and " << b->x();
 }
 
 TEST(HeldPosts, WithNoRoomOrANarrowFloorPetsShareASpot) {
