@@ -128,7 +128,13 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
             now = surface(actor);
         if (!now) return;
         const double dy = now->y - actor.position.y();
-        if (std::abs(dy) <= 1) return;
+        if (std::abs(dy) <= 1) {
+            // One of Kobble's own windows came over the stretch the pet stood on: it steps out.
+            if (now->contains(actor.position.x())) return;
+            walk(actor, now->clamp(actor.position.x(), 0.4 * pointSize()), actor.pet.walkSpeed);
+            changed = true;
+            return;
+        }
         changed = true;
         if (dy < 0) {
             drop(actor);

@@ -48,6 +48,33 @@ bool climbable(const QRectF& zone, const DisplayInfo& display, const std::vector
     return std::ranges::none_of(front, [&](const WindowInfo* w) { return zone.intersects(w->frame); });
 }
 
+// A floor with the stretches that Kobble's own windows on its display stand over taken out: the
+// widest piece left keeps the floor's id, which the stage looks floors up by; the others get a
+// number after it. A floor covered from end to end stays whole, so its pets still have one.
+void addUncovered(Surface floor, const QRectF& display, const std::vector<WindowInfo>& windows, double petHeight,
+                  std::vector<Surface>& result) {
+    std::vector<Span> spans{{floor.minX, floor.maxX}};
+    for (const WindowInfo& window : windows) {
+        const QRectF& rect = window.frame;
+        if (window.own && rect.intersects(display) && minY(rect) <= floor.y + petHeight && maxY(rect) >= floor.y)
+            cut(spans, rect);
+    }
+    std::erase_if(spans, [](const Span& span) { return span.to - span.from < SurfaceComputer::minimumSegment; });
+    if (spans.empty()) {
+        result.push_back(std::move(floor));
+        return;
+    }
+    const auto widest = std::ranges::max_element(spans, {}, [](const Span& span) { return span.to - span.from; });
+    int numbered = 0;
+    for (auto it = spans.begin(); it != spans.end(); ++it) {
+        Surface piece = floor;
+        piece.minX = it->from;
+        piece.maxX = it->to;
+        if (it != widest) piece.id += "-" + std::to_string(++numbered);
+        result.push_back(std::move(piece));
+    }
+}
+
 // The ledges of one window's top, cut by the windows in front of it.
 void addLedges(const WindowInfo& window, bool isFront, const std::vector<const WindowInfo*>& front,
                const std::vector<DisplayInfo>& displays, double petHeight, std::vector<Surface>& result) {
@@ -121,8 +148,7 @@ std::vector<Surface> SurfaceComputer::compute(const std::vector<WindowInfo>& win
                                               const std::vector<DisplayInfo>& displays, double petHeight) {
     std::vector<Surface> result;
     for (const DisplayInfo& display : displays) {
-        auto pieces = floors(display);
-        result.insert(result.end(), pieces.begin(), pieces.end());
+        for (Surface& floor : floors(display)) addUncovered(std::move(floor), display.frame, windows, petHeight, result);
     }
     // Every window in front hides what it covers, whether or not it carries pets itself: a small
     // dialog, a window kept above the others, one of Kobble's own.

@@ -125,6 +125,33 @@ TEST(SurfaceComputer, WindowsThatCarryNoPetsStillHideTheLedgesBehindThem) {
     EXPECT_TRUE(find(beside, "win-812-0").climbableRight);
 }
 
+TEST(SurfaceComputer, KobblesOwnWindowsTakeTheFloorTheyStandOverAway) {
+    const std::vector displays{display(1, QRectF(0, 0, 1920, 1080)), display(2, QRectF(1920, 0, 1280, 800))};
+    const auto own = [](double x, double y, double w, double h) {
+        WindowInfo w_ = window(50, x, y, w, h);
+        w_.own = true;
+        return w_;
+    };
+    const struct {
+        const char* name;
+        WindowInfo window;
+        std::vector<std::pair<std::string, std::pair<double, double>>> floors; // display 1's
+    } cases[] = {
+        {"the panel at the right, down to the floor", own(1400, 40, 520, 1000), {{"floor-1", {8, 1400}}}},
+        // The wider piece keeps the floor's id.
+        {"a window in the middle", own(800, 60, 300, 700), {{"floor-1-1", {8, 800}}, {"floor-1", {1100, 1912}}}},
+        {"higher than a pet", own(800, 65, 300, 700), {{"floor-1", {8, 1912}}}},
+        {"on the other display", own(2000, 0, 300, 700), {{"floor-1", {8, 1912}}}},
+        {"over the whole floor", own(0, 0, 1920, 1080), {{"floor-1", {8, 1912}}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, std::pair<double, double>>> floors;
+        for (const Surface& s : SurfaceComputer::compute({c.window}, displays, 64))
+            if (s.display == 1) floors.push_back({s.id, {s.minX, s.maxX}});
+        EXPECT_EQ(floors, c.floors) << c.name;
+    }
+}
+
 TEST(SurfaceComputer, LedgesNeedHeightHeadroomAndAFloorGap) {
     auto d = display(1, QRectF(0, 0, 1920, 1080));
     const struct {
