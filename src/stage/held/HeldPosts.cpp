@@ -20,9 +20,6 @@ constexpr double apart = 1.3;     // pet sizes kept between two posts
 constexpr double step = 1.5;      // pet sizes between the spots tried
 constexpr int spotsTried = 10;
 constexpr double arrivedSit = 8;
-// Pet sizes a post keeps from the floor's ends, where a holder would wait out of sight in a
-// corner; a floor narrower than twice this keeps the usual margin.
-constexpr double cornerKeep = 2.5;
 constexpr double tagGap = 12; // points between the name tags of two posts
 
 bool settled(const PetActor& actor) {
@@ -66,7 +63,7 @@ double HeldPosts::tagRoom(const core::Uuid& pet, double x) const {
 
 double HeldPosts::choosePost(const PetActor& actor, const Surface& floor) {
     const double s = stage_.pointSize();
-    const double m = floor.width() > 2 * cornerKeep * s ? cornerKeep * s : 0.8 * s;
+    const double m = 0.8 * s;
     const double base = onFloor(actor.position.x(), floor, m);
     // A pet that neither holds anything nor sits up any more has left its post.
     std::erase_if(posts_, [this, &actor](const auto& post) {

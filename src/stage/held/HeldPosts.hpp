@@ -16,8 +16,8 @@ class WorldRandom;
 struct Surface;
 
 // Where a pet that holds something, or sits up with the computer, waits instead of wandering off:
-// a spot on its display's floor in view, away from its ends, and kept apart from the other pets'
-// spots far enough for their name tags, where it mostly sits and now and then shuffles a little.
+// a spot on its display's floor kept apart from the other pets' spots, far enough for their name
+// tags, where it mostly sits and now and then shuffles a little.
 // A pet keeps its spot until it holds nothing and sits up no more.
 class HeldPosts {
 public:
@@ -26,9 +26,8 @@ public:
 
     // True when the pet went to (or stayed at) its post, which ends the behaviour choice.
     [[nodiscard]] bool holdPost(PetActor& actor);
-    // A new post on `floor`: the pet's own x, kept 2.5 pet sizes from the floor's ends, when there
-    // is room, else the nearest spot 1.5 pet sizes at a time either side that is clear of the
-    // others' posts.
+    // A new post on `floor`: the pet's own x when there is room, else the nearest spot 1.5 pet
+    // sizes at a time either side that is clear of the others' posts and their name tags.
     [[nodiscard]] double choosePost(const PetActor& actor, const Surface& floor);
     void forget(const core::Uuid& pet) { posts_.erase(pet); }
     const std::map<core::Uuid, double>& posts() const { return posts_; }

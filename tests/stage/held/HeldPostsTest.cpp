@@ -49,7 +49,7 @@ TEST(HeldPosts, ANewPostKeepsClearOfTheOthersOutwardFromThePet) {
     };
     const Case cases[] = {
         {{}, 500, 500},
-        {{}, 10, 8 + 2.5 * s},                     // kept in view, away from the floor's end at x 8
+        {{}, 10, 8 + 0.8 * s},                     // kept inside the floor's end, at x 8
         {{500}, 500, 500 - 1.5 * s},               // left of the one in the way
         {{500, 404}, 500, 500 + 1.5 * s},          // then right
         {{500, 404, 596}, 500, 500 - 3 * s},
