@@ -102,6 +102,7 @@ public:
     // The pet's babble of a text.
     void talk(const PetID& pet, const std::string& text);
     bool stageHidden() const override;
+    std::optional<core::Date> lastPointerMove() const override;
     bool hasNotch() const override;
     void setIsland(const std::optional<scene::NotchIslandModel>& model) override;
     std::optional<render::PetLook> look(const PetID& pet) const override;

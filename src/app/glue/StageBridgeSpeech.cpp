@@ -5,6 +5,7 @@
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StagePointer.hpp"
 
 #include <algorithm>
 
@@ -29,6 +30,13 @@ std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, const bra
 }
 
 bool StageBridge::stageHidden() const { return stage_.isHidden(); }
+
+std::optional<core::Date> StageBridge::lastPointerMove() const {
+    const core::Date moved = hooks_.pointer().lastMouseMove();
+    // The pointer's hook says the distant past until a move is seen.
+    if (moved.secondsSince1970 < 0) return std::nullopt;
+    return moved;
+}
 
 bool StageBridge::hasNotch() const { return hooks_.moments().hasNotch(); }
 

@@ -10,6 +10,13 @@
 
 namespace kobble::app {
 
+namespace {
+
+// A pointer move this recent invites the pets to look at the pointer or chase it.
+constexpr double pointerRecentSeconds = 3;
+
+} // namespace
+
 void AppModel::updateActivity(const SignalSnapshot& snapshot) {
     const core::Date current = now();
     const bool active = snapshot.idleSeconds < activeBelow && !screenLocked_;
@@ -117,8 +124,10 @@ void AppModel::updateBrainContext(const SignalSnapshot& snapshot) {
     context.windowCount = snapshot.windowCount;
     context.frontWindowExists = snapshot.frontWindowExists;
     context.userIdleSeconds = snapshot.idleSeconds;
-    // No pointer position reaches the model yet: input without pointer moves counts as typing.
-    context.typing = snapshot.idleSeconds < 5;
+    const auto pointerMoved = services_.stage->lastPointerMove();
+    context.pointerMovedRecently = pointerMoved && now().since(*pointerMoved) < pointerRecentSeconds;
+    // Input without pointer moves is typing.
+    context.typing = snapshot.idleSeconds < 5 && !context.pointerMovedRecently;
     context.lowBattery = snapshot.power.lowPowerMode || (snapshot.power.onBattery && snapshot.power.level < 20);
     if (lastBrainContext_ == context) return;
     lastBrainContext_ = context;

@@ -28,6 +28,7 @@
 #include "stage/world/StageWorld.hpp"
 
 #include <QGuiApplication>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <cmath>
@@ -149,12 +150,19 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
         controller_->panelsChanged();
     });
     pointer_.readEventsWith([this] { takeEvents(true); });
+    // The server's reports are read as they come: the stage hears the pointer move at once.
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_->get()), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+        takeEvents(true);
+        tellPointerMoved();
+    });
     // Without a compositor the overlays would turn every monitor black: they go while it is away.
     watchCompositor(*connection_);
     panels_.watchStacking();
 }
 
 DesktopStage::~DesktopStage() {
+    notifier_.reset();
     frameTimer_.reset();
     world_->onViewFPS = nullptr;
     displays_->onChange(nullptr);
@@ -187,7 +195,11 @@ void DesktopStage::takeEvents(bool fromSocket) {
             compositorChanged_ = true; // the next frame takes the overlays off or puts them back
             return;
         }
-        if (pointer_.takeEvent(event) || panels_.takeEvent(event)) return;
+        if (pointer_.takeEvent(event)) {
+            pointerMoved_ = pointerMoved_ || pointer_.tookMotion();
+            return;
+        }
+        if (panels_.takeEvent(event)) return;
         for (auto& [display, canvas] : canvases_) canvas.window->canvas().takeEvent(event);
     };
     const auto takeRead = [&] {
@@ -203,6 +215,11 @@ void DesktopStage::takeEvents(bool fromSocket) {
     }
 }
 
+// Outside the reads: the stage's answer asks the pointer, which may read the connection again.
+void DesktopStage::tellPointerMoved() {
+    if (std::exchange(pointerMoved_, false)) pointing_->pointerMoved();
+}
+
 void DesktopStage::frame() {
     ++framesRun_;
     pointer_.beginFrame();
@@ -214,6 +231,7 @@ void DesktopStage::frame() {
     clickThrough_.refresh(pointer_.location(), time);
     // What the frame's pointer answer brought in with it.
     takeEvents(false);
+    tellPointerMoved();
     bool shown = false;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller_->scene(display);
@@ -291,6 +309,9 @@ QRegion DesktopStage::clickable(stage::DisplayID display) const {
         for (const QRectF& held : hooks_.heldItems().heldPropFrames(*actor))
             region += windowRect(held.adjusted(-halo, -halo, halo, halo), height);
     }
+    // A pet passing over one of Kobble's own windows leaves its clicks to that window.
+    for (const QRectF& own : controller_->ownWindows())
+        region -= windowRect(own.translated(-info->frame.topLeft()), height);
     for (const stage::OverlayItem* item : pointing_->interactiveItems()) {
         if (item->display == display) region += windowRect(item->frame, height);
     }
@@ -321,6 +342,14 @@ void DesktopStage::listenToDrops(OverlayWindow& window, stage::DisplayID display
 
 void DesktopStage::listenToMouse(OverlayWindow& window, stage::DisplayID display) {
     window.setMouse({
+        .seen = [this](QPointF at, Qt::MouseButtons buttons) {
+            const bool moved = at != std::exchange(seenAt_, at);
+            pointer_.saw({.location = at,
+                          .left = (buttons & Qt::LeftButton) != 0,
+                          .middle = (buttons & Qt::MiddleButton) != 0,
+                          .right = (buttons & Qt::RightButton) != 0});
+            if (moved) pointing_->pointerMoved();
+        },
         .pressed = [this, display](int clicks) { pointing_->mouseDown(display, clicks); },
         .dragged = [this] { pointing_->mouseDragged(); },
         .released = [this] { pointing_->mouseUp(); },

@@ -17,6 +17,7 @@
 #include "stage/world/WorldRandom.hpp"
 
 #include <QImage>
+#include <QPointF>
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -24,6 +25,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class QSocketNotifier;
 
 namespace kobble::render {
 class Theme;
@@ -120,12 +123,14 @@ private:
     // The server's reports on the overlays' connection: which canvases it has read, and raw
     // pointer input. `fromSocket` reads what waits on the socket too, else only what was read.
     void takeEvents(bool fromSocket);
+    // Tells the stage of raw motion the reads took in.
+    void tellPointerMoved();
     void noteFirstPet();
     void runFrames(int fps);
     // One overlay per display of the controller, each with a canvas as large as its scene.
     void syncOverlays();
-    // What takes clicks on a display: its pets and the overlay items that take clicks, in the
-    // overlay's window coordinates.
+    // What takes clicks on a display: its pets where they are not over Kobble's own windows, and
+    // the overlay items that take clicks, in the overlay's window coordinates.
     QRegion clickable(stage::DisplayID display) const;
     void listenToMouse(OverlayWindow& window, stage::DisplayID display);
     void listenToDrops(OverlayWindow& window, stage::DisplayID display);
@@ -173,6 +178,9 @@ private:
     bool petShown_ = false;
     std::function<void()> firstPetShown_;
     bool compositorChanged_ = false;
+    bool pointerMoved_ = false; // raw motion read and not yet told to the stage
+    QPointF seenAt_;            // where the overlays' last mouse event had the pointer
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 } // namespace kobble::platform

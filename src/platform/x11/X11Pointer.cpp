@@ -46,7 +46,15 @@ bool X11Pointer::takeEvent(const xcb_generic_event_t& event) {
     // An event carries the number of the last request the server had handled when it came.
     lastInput_ = generic.full_sequence;
     moving_ = true;
+    if (generic.event_type == XCB_INPUT_RAW_MOTION) moved_ = true;
     return true;
+}
+
+void X11Pointer::saw(const State& state) {
+    // It stands as an answer asked for now would, until raw input comes (a warp sends none).
+    held_ = state;
+    heldAt_ = checkedAt_ = Clock::now();
+    dropAsked();
 }
 
 bool X11Pointer::heldStands() const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace kobble::platform {
 
@@ -31,9 +32,9 @@ public:
     static constexpr std::chrono::milliseconds freshFor{50};
     // Between frames, a location taken or known to stand this recently still stands.
     static constexpr std::chrono::milliseconds reuseFor{20};
-    // With raw input reported, the longest an answer stands: a pointer moved by a program (a warp)
-    // sends no raw input.
-    static constexpr std::chrono::seconds trustFor{1};
+    // With raw input reported, the longest an answer stands: a pointer moved by a program (a warp,
+    // a remote desktop) sends no raw input, and a click just after such a move must not miss.
+    static constexpr std::chrono::milliseconds trustFor{200};
     // With raw input reported, a held answer checked this recently stands without reading the
     // connection again.
     static constexpr std::chrono::milliseconds readEvery{1};
@@ -50,6 +51,11 @@ public:
     void readEventsWith(std::function<void()> read) { readEvents_ = std::move(read); }
     // An event from the connection: true when it was raw pointer input.
     bool takeEvent(const xcb_generic_event_t& event);
+    // Whether raw motion came since the last call.
+    bool tookMotion() { return std::exchange(moved_, false); }
+    // Where another connection's event (a press, a move over one of our windows) put the pointer:
+    // the freshest answer there is, until the next input.
+    void saw(const State& state);
 
     // Between frames, a location a few milliseconds old stands; the buttons are always asked for.
     QPointF location() const override { return current(true).location; }
@@ -80,6 +86,7 @@ private:
     std::function<void()> readEvents_;
     bool framing_ = false;
     bool moving_ = true; // raw input came since the last frame asked
+    bool moved_ = false; // raw motion came since `tookMotion`
     std::optional<std::uint32_t> lastInput_; // the sequence number of the latest raw input
     mutable std::optional<State> held_;
     mutable std::uint32_t heldSequence_ = 0;

@@ -7,7 +7,6 @@ namespace {
 // Shapes several icons share.
 constexpr std::string_view speaker = "M3.5 9 H7 L12 5 V19 L7 15 H3.5 Z";
 constexpr std::string_view bubble = "M5 4.5 H19 A2 2 0 0 1 21 6.5 V14.5 A2 2 0 0 1 19 16.5 H10 L5.5 20 V16.5 H5 A2 2 0 0 1 3 14.5 V6.5 A2 2 0 0 1 5 4.5 Z";
-constexpr std::string_view ring = "M3 12 A9 9 0 1 0 21 12 A9 9 0 1 0 3 12 Z";
 
 } // namespace
 

@@ -15,11 +15,16 @@ struct IconPart {
 };
 
 using Icon = std::vector<IconPart>;
+
+// A circle round the whole square, which several icons draw their mark inside.
+inline constexpr std::string_view ring = "M3 12 A9 9 0 1 0 21 12 A9 9 0 1 0 3 12 Z";
 using IconTable = std::map<std::string_view, Icon, std::less<>>;
 
 // The symbols of the panel's apps, sections and tiles and of its header.
 void addPanelIcons(IconTable& icons);
 // The symbols of the panel's home cards and the view kit.
 void addHomeIcons(IconTable& icons);
+// The symbols of the pets' and held things' menus.
+void addMenuIcons(IconTable& icons);
 
 } // namespace kobble::render::Icons

@@ -128,6 +128,7 @@ const IconTable& table() {
         IconTable all = alertIcons();
         addPanelIcons(all);
         addHomeIcons(all);
+        addMenuIcons(all);
         return all;
     }();
     return icons;

@@ -14,6 +14,10 @@ namespace kobble::stage {
 
 namespace {
 
+// The pointer timer's intervals while the pointer moves and once it rests.
+constexpr double fastPointer = 1.0 / 30;
+constexpr double slowPointer = 0.2;
+
 brain::BuildPacer firstPacer(core::Date now, std::mt19937_64& random) {
     return brain::BuildPacer(now, brain::BuildRate::rarely, brain::ActivityLevel::normal, random);
 }
@@ -156,7 +160,7 @@ void StageController::spaceChanged() {
 
 void StageController::schedulePointer(bool fast) {
     if (screensAsleep_) return;
-    const double interval = fast ? 1.0 / 30 : 0.2;
+    const double interval = fast ? fastPointer : slowPointer;
     if (pointerTimer_ && std::abs(pointerTimer_->interval() - interval) < 0.001) return;
     pointerTimer_.reset();
     std::weak_ptr<int> alive = alive_;
@@ -164,5 +168,7 @@ void StageController::schedulePointer(bool fast) {
         if (alive.lock()) hooks_.pointer().pointerTick();
     });
 }
+
+bool StageController::pointerFast() const { return pointerTimer_ && pointerTimer_->interval() < slowPointer; }
 
 } // namespace kobble::stage

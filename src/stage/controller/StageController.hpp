@@ -132,6 +132,8 @@ public:
     void drop(PetActor& actor);
     void walk(PetActor& actor, double x, double speed, std::function<void()> then = {});
     void schedulePointer(bool fast);
+    // Whether the pointer timer runs at its fast rate.
+    bool pointerFast() const;
     PetActor* actor(const PetID& pet) const;
     const std::map<PetID, std::unique_ptr<PetActor>>& actors() const { return actors_; }
 
@@ -149,6 +151,9 @@ public:
     }
     core::Date lastSurfacePoll() const { return lastSurfacePoll_; }
     const std::optional<QRectF>& frontWindow() const { return frontWindow_; }
+    // Kobble's own windows at the last look at the windows: pets drawn over them leave them their
+    // clicks.
+    const std::vector<QRectF>& ownWindows() const { return ownWindows_; }
     const std::set<DisplayID>& coveredDisplays() const { return coveredDisplays_; }
     // Seconds between polls, by what pets stand on and the motion settings.
     double surfacePollInterval() const;
@@ -238,6 +243,7 @@ private:
     std::vector<Surface> surfaces_;
     std::unordered_map<std::string, Surface> surfacesByID_;
     std::optional<QRectF> frontWindow_;
+    std::vector<QRectF> ownWindows_;
     std::set<DisplayID> coveredDisplays_;
     core::Date lastSurfacePoll_ = core::Date::fromSeconds(-1e12);
     std::uint64_t pollsStarted_ = 0;

@@ -36,8 +36,11 @@ void StageController::pollSurfaces() {
     auto apply = [this, alive, displays = displays_, space = space_,
                   height = pointSize()](std::vector<WindowInfo> windows) {
         if (!alive.lock()) return;
-        for (WindowInfo& window : windows)
+        ownWindows_.clear();
+        for (WindowInfo& window : windows) {
             window.frame = space.toStage(window.frame);
+            if (window.own) ownWindows_.push_back(window.frame);
+        }
         applySurfaces(SurfaceComputer::compute(windows, displays, height),
                       SurfaceComputer::frontWindow(windows),
                       SurfaceComputer::fullScreenDisplays(windows, displays));
@@ -125,7 +128,13 @@ void StageController::applyToPet(PetActor& actor, const std::unordered_map<std::
             now = surface(actor);
         if (!now) return;
         const double dy = now->y - actor.position.y();
-        if (std::abs(dy) <= 1) return;
+        if (std::abs(dy) <= 1) {
+            // One of Kobble's own windows came over the stretch the pet stood on: it steps out.
+            if (now->contains(actor.position.x())) return;
+            walk(actor, now->clamp(actor.position.x(), 0.4 * pointSize()), actor.pet.walkSpeed);
+            changed = true;
+            return;
+        }
         changed = true;
         if (dy < 0) {
             drop(actor);

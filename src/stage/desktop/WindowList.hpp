@@ -7,8 +7,8 @@
 
 namespace kobble::stage {
 
-// Other applications' windows, front to back, in desktop space; the stage's own windows are left
-// out. The desktop reads the list off the main thread and answers on the main thread; an
+// Other applications' windows, front to back, in desktop space, behind Kobble's own (marked `own`;
+// the overlays are none of them). The desktop reads the list off the main thread and answers on the main thread; an
 // unreadable list is an empty one.
 class WindowList {
 public:

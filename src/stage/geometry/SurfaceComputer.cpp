@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kobble::stage {
 
@@ -27,12 +28,6 @@ Surface floorSurface(const DisplayInfo& display, std::string id, double y, doubl
     return s;
 }
 
-std::vector<WindowInfo> normalWindows(const std::vector<WindowInfo>& windows) {
-    std::vector<WindowInfo> normal;
-    std::ranges::copy_if(windows, std::back_inserter(normal), &WindowInfo::isNormal);
-    return normal;
-}
-
 // Cuts `cutter`'s horizontal extent out of every span.
 void cut(std::vector<Span>& spans, const QRectF& cutter) {
     std::vector<Span> kept;
@@ -48,13 +43,78 @@ void cut(std::vector<Span>& spans, const QRectF& cutter) {
     spans = std::move(kept);
 }
 
-bool climbable(const QRectF& zone, const DisplayInfo& display, const std::vector<WindowInfo>& front,
-               std::size_t count) {
+bool climbable(const QRectF& zone, const DisplayInfo& display, const std::vector<const WindowInfo*>& front) {
     if (minX(zone) < minX(display.frame) || maxX(zone) > maxX(display.frame)) return false;
-    for (std::size_t j = 0; j < count; ++j) {
-        if (zone.intersects(front[j].frame)) return false;
+    return std::ranges::none_of(front, [&](const WindowInfo* w) { return zone.intersects(w->frame); });
+}
+
+// A floor with the stretches that Kobble's own windows on its display stand over taken out: the
+// widest piece left keeps the floor's id, which the stage looks floors up by; the others get a
+// number after it. A floor covered from end to end stays whole, so its pets still have one.
+void addUncovered(Surface floor, const QRectF& display, const std::vector<WindowInfo>& windows, double petHeight,
+                  std::vector<Surface>& result) {
+    std::vector<Span> spans{{floor.minX, floor.maxX}};
+    for (const WindowInfo& window : windows) {
+        const QRectF& rect = window.frame;
+        if (window.own && rect.intersects(display) && minY(rect) <= floor.y + petHeight && maxY(rect) >= floor.y)
+            cut(spans, rect);
     }
-    return true;
+    std::erase_if(spans, [](const Span& span) { return span.to - span.from < SurfaceComputer::minimumSegment; });
+    if (spans.empty()) {
+        result.push_back(std::move(floor));
+        return;
+    }
+    const auto widest = std::ranges::max_element(spans, {}, [](const Span& span) { return span.to - span.from; });
+    int numbered = 0;
+    for (auto it = spans.begin(); it != spans.end(); ++it) {
+        Surface piece = floor;
+        piece.minX = it->from;
+        piece.maxX = it->to;
+        if (it != widest) piece.id += "-" + std::to_string(++numbered);
+        result.push_back(std::move(piece));
+    }
+}
+
+// The ledges of one window's top, cut by the windows in front of it.
+void addLedges(const WindowInfo& window, bool isFront, const std::vector<const WindowInfo*>& front,
+               const std::vector<DisplayInfo>& displays, double petHeight, std::vector<Surface>& result) {
+    const double reach = 0.6 * petHeight;
+    const QRectF& rect = window.frame;
+    const double top = maxY(rect);
+    const auto display =
+        std::ranges::find_if(displays, [&](const DisplayInfo& d) { return holds(d.frame, {midX(rect), top - 1}); });
+    if (display == displays.end()) return;
+    if (display->ceiling() < top + petHeight) return;
+    if (top <= display->floorY() + 20) return;
+
+    std::vector<Span> spans{{std::max(minX(rect), minX(display->frame)), std::min(maxX(rect), maxX(display->frame))}};
+    for (const WindowInfo* above : front) {
+        if (minY(above->frame) <= top + reach && maxY(above->frame) >= top - 1) cut(spans, above->frame);
+    }
+
+    const double y0 = std::max(minY(rect), display->floorY());
+    const double h = std::max(top - y0, 1.0);
+    const bool left = climbable(QRectF(minX(rect) - reach, y0, reach, h), *display, front);
+    const bool right = climbable(QRectF(maxX(rect), y0, reach, h), *display, front);
+
+    for (std::size_t piece = 0; piece < spans.size(); ++piece) {
+        if (spans[piece].to - spans[piece].from < SurfaceComputer::minimumSegment) continue;
+        Surface s;
+        s.id = "win-" + std::to_string(window.id) + "-" + std::to_string(piece);
+        s.kind = Surface::Kind::windowTop;
+        s.y = top;
+        s.minX = spans[piece].from;
+        s.maxX = spans[piece].to;
+        s.display = display->id;
+        s.windowID = window.id;
+        s.windowMinX = minX(rect);
+        s.isFront = isFront;
+        s.windowMaxX = maxX(rect);
+        s.windowMinY = minY(rect);
+        s.climbableLeft = left;
+        s.climbableRight = right;
+        result.push_back(std::move(s));
+    }
 }
 
 } // namespace
@@ -88,52 +148,17 @@ std::vector<Surface> SurfaceComputer::compute(const std::vector<WindowInfo>& win
                                               const std::vector<DisplayInfo>& displays, double petHeight) {
     std::vector<Surface> result;
     for (const DisplayInfo& display : displays) {
-        auto pieces = floors(display);
-        result.insert(result.end(), pieces.begin(), pieces.end());
+        for (Surface& floor : floors(display)) addUncovered(std::move(floor), display.frame, windows, petHeight, result);
     }
-    const auto normal = normalWindows(windows);
-    const double reach = 0.6 * petHeight;
-    std::vector<Span> spans;
-    for (std::size_t i = 0; i < normal.size(); ++i) {
-        const QRectF& rect = normal[i].frame;
-        const double top = maxY(rect);
-        const auto display = std::ranges::find_if(displays, [&](const DisplayInfo& d) {
-            return holds(d.frame, {midX(rect), top - 1});
-        });
-        if (display == displays.end()) continue;
-        if (display->ceiling() < top + petHeight) continue;
-        if (top <= display->floorY() + 20) continue;
-
-        spans.assign(
-            1, {std::max(minX(rect), minX(display->frame)), std::min(maxX(rect), maxX(display->frame))});
-        for (std::size_t j = 0; j < i; ++j) {
-            const QRectF& front = normal[j].frame;
-            if (minY(front) <= top + reach && maxY(front) >= top - 1) cut(spans, front);
-        }
-
-        const double y0 = std::max(minY(rect), display->floorY());
-        const double h = std::max(top - y0, 1.0);
-        const bool left = climbable(QRectF(minX(rect) - reach, y0, reach, h), *display, normal, i);
-        const bool right = climbable(QRectF(maxX(rect), y0, reach, h), *display, normal, i);
-
-        for (std::size_t piece = 0; piece < spans.size(); ++piece) {
-            if (spans[piece].to - spans[piece].from < minimumSegment) continue;
-            Surface s;
-            s.id = "win-" + std::to_string(normal[i].id) + "-" + std::to_string(piece);
-            s.kind = Surface::Kind::windowTop;
-            s.y = top;
-            s.minX = spans[piece].from;
-            s.maxX = spans[piece].to;
-            s.display = display->id;
-            s.windowID = normal[i].id;
-            s.windowMinX = minX(rect);
-            s.isFront = i == 0;
-            s.windowMaxX = maxX(rect);
-            s.windowMinY = minY(rect);
-            s.climbableLeft = left;
-            s.climbableRight = right;
-            result.push_back(std::move(s));
-        }
+    // Every window in front hides what it covers, whether or not it carries pets itself: a small
+    // dialog, a window kept above the others, one of Kobble's own.
+    std::vector<const WindowInfo*> front;
+    bool frontmost = true;
+    for (const WindowInfo& window : windows) {
+        const bool ledge = window.isNormal();
+        const bool first = ledge && std::exchange(frontmost, false);
+        if (ledge) addLedges(window, first, front, displays, petHeight, result);
+        if (window.hidesBehind()) front.push_back(&window);
     }
     return result;
 }

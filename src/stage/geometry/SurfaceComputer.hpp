@@ -21,7 +21,8 @@ struct SurfaceComputer {
     static double dockGap(const QRectF& dock) { return std::max(dock.height(), 30.0); }
 
     static std::vector<Surface> floors(const DisplayInfo& display);
-    // Every display's floors in display order, then the window ledges front to back.
+    // Every display's floors in display order, less the stretches Kobble's own windows stand over,
+    // then the window ledges front to back.
     static std::vector<Surface> compute(const std::vector<WindowInfo>& windows,
                                         const std::vector<DisplayInfo>& displays, double petHeight);
     static std::optional<QRectF> frontWindow(const std::vector<WindowInfo>& windows);

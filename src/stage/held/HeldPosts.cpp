@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kobble::stage {
@@ -19,6 +20,7 @@ constexpr double apart = 1.3;     // pet sizes kept between two posts
 constexpr double step = 1.5;      // pet sizes between the spots tried
 constexpr int spotsTried = 10;
 constexpr double arrivedSit = 8;
+constexpr double tagGap = 12; // points between the name tags of two posts
 
 bool settled(const PetActor& actor) {
     return std::holds_alternative<mode::Sitting>(actor.mode) || std::holds_alternative<mode::Walking>(actor.mode) ||
@@ -38,6 +40,27 @@ bool HeldPosts::keepsPost(const core::Uuid& pet) const {
     return hooks_.heldItems().isHolding(pet) || hooks_.stations().sittingUp(pet);
 }
 
+std::optional<HeldPosts::TagSpan> HeldPosts::tagSpan(const core::Uuid& pet) const {
+    const PetActor* actor = stage_.actor(pet);
+    const auto frame = actor ? hooks_.heldItems().heldTagFrame(*actor) : std::nullopt;
+    if (!frame) return std::nullopt;
+    return TagSpan{frame->center().x() - actor->position.x(), frame->width() / 2};
+}
+
+double HeldPosts::tagRoom(const core::Uuid& pet, double x) const {
+    const auto own = tagSpan(pet);
+    double room = std::numeric_limits<double>::infinity();
+    if (!own) return room;
+    for (const auto& [other, otherX] : posts_) {
+        if (other == pet) continue;
+        const auto theirs = tagSpan(other);
+        if (!theirs) continue;
+        const double apartTags = std::abs(x + own->offset - (otherX + theirs->offset));
+        room = std::min(room, apartTags - own->halfWidth - theirs->halfWidth - tagGap);
+    }
+    return room;
+}
+
 double HeldPosts::choosePost(const PetActor& actor, const Surface& floor) {
     const double s = stage_.pointSize();
     const double m = 0.8 * s;
@@ -50,11 +73,15 @@ double HeldPosts::choosePost(const PetActor& actor, const Surface& floor) {
     for (const auto& [pet, x] : posts_)
         if (pet != actor.pet.id) others.push_back(x);
     if (others.empty()) return base;
+    // Far enough from the other posts for the pets, and for the name tags over what they hold.
+    const auto clear = [&](double x) {
+        return tagRoom(actor.pet.id, x) > 0 &&
+               std::ranges::all_of(others, [&](double other) { return std::abs(x - other) > apart * s; });
+    };
     for (int k = 0; k < spotsTried; ++k) {
         const double t = std::floor((k + 1) / 2.0) * step * s;
         const double candidate = onFloor(k % 2 == 0 ? base + t : base - t, floor, m);
-        if (std::ranges::all_of(others, [&](double other) { return std::abs(candidate - other) > apart * s; }))
-            return candidate;
+        if (clear(candidate)) return candidate;
     }
     return base;
 }
@@ -78,7 +105,10 @@ bool HeldPosts::holdPost(PetActor& actor) {
         arrived.mode = mode::Sitting{at.adding(arrivedSit)};
         arrived.setPose(core::Pose::sit, at);
     };
-    if (actor.surfaceID != floor->id || std::abs(actor.position.x() - post) > nearPost * s) {
+    // Near neighbours' name tags, the pet stays within half the room left between them.
+    const double room = tagRoom(id, post);
+    const double near = std::isinf(room) ? nearPost * s : std::clamp(room / 2, 1.0, nearPost * s);
+    if (actor.surfaceID != floor->id || std::abs(actor.position.x() - post) > near) {
         world_.go(actor, *floor, post, std::nullopt, world_.withPet(id, sitAtPost));
         return true;
     }
@@ -87,7 +117,8 @@ bool HeldPosts::holdPost(PetActor& actor) {
         actor.setPose(core::Pose::sit, now);
         return true;
     }
-    world_.go(actor, *floor, onFloor(post + s * random_.uniform(-1, 1), *floor, 0.8 * s));
+    const double shuffle = std::min(s, near);
+    world_.go(actor, *floor, onFloor(post + shuffle * random_.uniform(-1, 1), *floor, 0.8 * s));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Uuid.hpp"
 
 #include <map>
+#include <optional>
 
 namespace kobble::stage {
 
@@ -15,8 +16,9 @@ class WorldRandom;
 struct Surface;
 
 // Where a pet that holds something, or sits up with the computer, waits instead of wandering off:
-// a spot on its display's floor kept apart from the other pets' spots, where it mostly sits and
-// now and then shuffles a little. A pet keeps its spot until it holds nothing and sits up no more.
+// a spot on its display's floor kept apart from the other pets' spots, far enough for their name
+// tags, where it mostly sits and now and then shuffles a little.
+// A pet keeps its spot until it holds nothing and sits up no more.
 class HeldPosts {
 public:
     HeldPosts(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, WorldRandom& random)
@@ -25,13 +27,21 @@ public:
     // True when the pet went to (or stayed at) its post, which ends the behaviour choice.
     [[nodiscard]] bool holdPost(PetActor& actor);
     // A new post on `floor`: the pet's own x when there is room, else the nearest spot 1.5 pet
-    // sizes at a time either side that is clear of the others' posts.
+    // sizes at a time either side that is clear of the others' posts and their name tags.
     [[nodiscard]] double choosePost(const PetActor& actor, const Surface& floor);
     void forget(const core::Uuid& pet) { posts_.erase(pet); }
     const std::map<core::Uuid, double>& posts() const { return posts_; }
 
 private:
+    // The name tag over what a pet holds: its middle's offset from the pet, and half its width.
+    struct TagSpan {
+        double offset, halfWidth;
+    };
     bool keepsPost(const core::Uuid& pet) const;
+    std::optional<TagSpan> tagSpan(const core::Uuid& pet) const;
+    // The points left between the pet's tag, were it at `x`, and the nearest other post's tag;
+    // negative when they would overlap, infinite without tags.
+    double tagRoom(const core::Uuid& pet, double x) const;
 
     StageController& stage_;
     StageWorld& world_;

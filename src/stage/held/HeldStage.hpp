@@ -39,6 +39,7 @@ public:
     void tickCarry(PetActor& actor, double dt) override;
     void rightClickedPet(PetActor& actor, bool onItem, DisplayID display) override;
     std::vector<QRectF> heldPropFrames(const PetActor& actor) const override;
+    std::optional<QRectF> heldTagFrame(const PetActor& actor) const override;
     PetActor* heldActor(QPointF point, bool halo) override;
     void updateHeldHover(QPointF pointer) override;
     void removeHeldHover() override;

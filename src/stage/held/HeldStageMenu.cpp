@@ -32,6 +32,17 @@ std::vector<QRectF> HeldStage::heldPropFrames(const PetActor& actor) const {
     return frames;
 }
 
+std::optional<QRectF> HeldStage::heldTagFrame(const PetActor& actor) const {
+    // A tag still fading in already takes its place.
+    const auto held = actor.sprite->childNamed("heldItem");
+    if (!held || held->hidden()) return std::nullopt;
+    const auto tag = held->childNamed("heldTag");
+    if (!tag || tag->hidden()) return std::nullopt;
+    const QRectF frame = drawnFrame(*tag, held->localTransform() * actor.sprite->localTransform());
+    if (frame.isEmpty()) return std::nullopt;
+    return frame;
+}
+
 double heldHalo(PetSize size) {
     switch (size) {
     case PetSize::small: return 14;

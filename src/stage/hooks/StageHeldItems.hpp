@@ -39,6 +39,8 @@ public:
     virtual std::vector<QRectF> heldPropFrames(const PetActor&) const { return {}; }
     // The name tag of the item the pet holds; empty without one.
     virtual std::string heldTag(const core::Uuid&) const { return {}; }
+    // Where that tag is drawn, in its display's points; none without one.
+    virtual std::optional<QRectF> heldTagFrame(const PetActor&) const { return std::nullopt; }
     // True when the pet took its post with a held item instead of a new behaviour.
     virtual bool holdPost(PetActor&) { return false; }
     virtual void tickCarry(PetActor&, double /*dt*/) {}

@@ -27,6 +27,8 @@ class StagePointer {
 public:
     virtual ~StagePointer() = default;
     virtual void pointerTick() {}
+    // The desktop reports that the pointer moved, as its input comes.
+    virtual void pointerMoved() {}
     // The pointer at the last pointer tick (stage space) and when it last moved.
     virtual QPointF lastMouse() const { return {}; }
     virtual core::Date lastMouseMove() const { return core::Date::fromSeconds(-1e12); }

@@ -82,6 +82,13 @@ PetActor* StagePointing::actor(QPointF point) const {
     return top;
 }
 
+void StagePointing::pointerMoved() {
+    const auto now = clock_.now();
+    hooks_.motion().notePointerMoved(now);
+    // At the fast rate the next tick comes soon enough.
+    if (!stage_.pointerFast()) pointerTick();
+}
+
 void StagePointing::pointerTick() {
     hooks_.motion().worldWatchdog(clock_.now());
     const QPointF p = stage_.pointer();

@@ -25,6 +25,9 @@ public:
 
     // Polled by the pointer timer: the timer's rate, the hovers, then which overlay takes clicks.
     void pointerTick() override;
+    // Tells the world, and ticks at once while the pointer timer runs at its resting rate, so the
+    // overlay under the pointer takes the click without waiting for it.
+    void pointerMoved() override;
     QPointF lastMouse() const override { return lastMouse_; }
     core::Date lastMouseMove() const override { return lastMouseMove_; }
     bool dragging() const override { return drag_.has_value(); }

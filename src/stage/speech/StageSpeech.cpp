@@ -157,6 +157,8 @@ void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::ve
                           .sideGap = stage_.settings().petSize == PetSize::large ? 48.0 : 40.0,
                           .ownProps = hooks_.heldItems().heldPropFrames(*actor),
                           .otherProps = {}};
+    // Its own name tag stands over what it holds: the bubble goes above both.
+    if (const auto tag = hooks_.heldItems().heldTagFrame(*actor)) subject.ownProps.push_back(*tag);
     std::vector<QRectF> obstacles = placed[display->id];
     for (const auto& [id, other] : stage_.actors()) {
         if (other.get() == actor || other->hidden || other->display != actor->display) continue;
@@ -165,6 +167,8 @@ void StageSpeech::placeBubble(const core::Uuid& pet, std::map<DisplayID, std::ve
         obstacles.insert(obstacles.end(), {drawn, drawn});
         for (const QRectF& prop : hooks_.heldItems().heldPropFrames(*other))
             subject.otherProps.push_back(prop);
+        // A bubble over another's name tag hides what that pet holds.
+        if (const auto tag = hooks_.heldItems().heldTagFrame(*other)) obstacles.push_back(*tag);
     }
     obstacles.insert(obstacles.end(), subject.ownProps.begin(), subject.ownProps.end());
     obstacles.insert(obstacles.end(), subject.otherProps.begin(), subject.otherProps.end());

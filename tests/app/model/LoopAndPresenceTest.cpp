@@ -176,4 +176,20 @@ TEST(AppModelPresence, TheBrainContextIsSentOnlyWhenItChanges) {
     EXPECT_FALSE(model.engine()->brain.context.blocked);
 }
 
+TEST(AppModelPresence, APointerMoveOfTheLastThreeSecondsReachesTheBrainAndIsNoTyping) {
+    ModelFixture f;
+    f.store(1);
+    auto& model = f.make();
+    const auto contextAfter = [&](std::optional<double> movedAgo) {
+        f.stage->pointerMoved = movedAgo ? std::optional(f.clock->now().adding(-*movedAgo)) : std::nullopt;
+        model.updateBrainContext(SignalSnapshot{.idleSeconds = 1});
+        f.settle();
+        const auto& context = model.engine()->brain.context;
+        return std::pair{context.pointerMovedRecently, context.typing};
+    };
+    EXPECT_EQ(contextAfter(std::nullopt), std::pair(false, true));
+    EXPECT_EQ(contextAfter(2.9), std::pair(true, false));
+    EXPECT_EQ(contextAfter(3.0), std::pair(false, true));
+}
+
 } // namespace kobble::app::KOBBLE_TEST_UNIT

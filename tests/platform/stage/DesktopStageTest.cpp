@@ -282,6 +282,129 @@ TEST(DesktopStage, aPetBuildsOnAWindowTopAndTheProjectGoesWithTheWindow) {
     stage.stop();
 }
 
+// Shows the window at `geometry` once the window manager framed it, as Kobble's own.
+bool showAsOurOwn(XDesktop& desktop, QWindow& window, const QRect& geometry) {
+    XcbConnection& x = desktop.connection();
+    window.setGeometry(geometry);
+    window.show();
+    const auto id = xcb_window_t(window.winId());
+    return desktop.waitForServer([&] { return words(x, id, x.atoms().frameExtents).size() == 4; });
+}
+
+// A started stage on the desktop's one monitor, its overlay shown; none when it cannot open.
+std::unique_ptr<DesktopStage> startedStage(XDesktop& desktop, std::uint64_t seed) {
+    auto opened = DesktopStage::open({.display = desktop.display(), .theme = theme(), .seed = seed});
+    if (!opened) return nullptr;
+    DesktopStage& stage = **opened;
+    stage.start();
+    if (stage.controller().displays().size() != 1) return nullptr;
+    const stage::DisplayID display = stage.controller().displays().front().id;
+    if (!desktop.waitFor([&] { return stage.overlay(display) && stage.overlay(display)->isExposed(); })) return nullptr;
+    return std::move(*opened);
+}
+
+// A pet standing on the floor at `x` (stage points), in no hurry to move.
+stage::PetActor* petOnTheFloor(stage::StageController& controller, XDesktop& desktop, double x) {
+    const stage::StagePet pet = cat();
+    controller.setZida({pet});
+    stage::PetActor* actor = controller.actor(pet.id);
+    if (!actor) return nullptr;
+    actor->position = {x, 200};
+    actor->nextBehavior = core::Date::now().adding(3600);
+    controller.drop(*actor);
+    const bool landed = desktop.waitFor([&] {
+        return actor->surfaceID && actor->surfaceID->starts_with("floor-") &&
+               !std::holds_alternative<stage::mode::Falling>(actor->mode);
+    });
+    if (landed) actor->mode = stage::mode::Sitting{core::Date::now().adding(3600)};
+    return landed ? actor : nullptr;
+}
+
+TEST(DesktopStage, kobblesOwnWindowsCarryNoPetsHideTheTopsBehindThemAndKeepTheirClicks) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+
+    TestWindow other;
+    ASSERT_TRUE(showAsOtherApplication(*desktop, other, QRect(200, 400, 1000, 400)));
+    const auto otherID = xcb_window_t(other.winId());
+    // One of ours, standing over the other window's top and reaching down to the floor.
+    TestWindow own;
+    ASSERT_TRUE(showAsOurOwn(*desktop, own, QRect(600, 300, 300, 760)));
+    const QRect ownFrame = own.frameGeometry();
+
+    const auto started = startedStage(*desktop, 9);
+    ASSERT_TRUE(started);
+    DesktopStage& stage = *started;
+    stage::StageController& controller = stage.controller();
+    const stage::DisplayID display = controller.displays().front().id;
+
+    // The other window's top is cut where ours hides it; ours carries no pets.
+    std::vector<stage::Surface> tops;
+    ASSERT_TRUE(desktop->waitFor([&] {
+        tops.clear();
+        for (const stage::Surface& s : controller.surfaces())
+            if (s.windowID) tops.push_back(s);
+        return tops.size() == 2;
+    })) << tops.size() << " window tops";
+    for (const stage::Surface& top : tops) {
+        EXPECT_EQ(top.windowID, std::optional<stage::WindowID>(otherID));
+        EXPECT_TRUE(top.maxX <= ownFrame.left() || top.minX >= ownFrame.right() + 1)
+            << top.id << " runs from " << top.minX << " to " << top.maxX;
+    }
+
+    // A pet on the floor half over our window takes clicks only beside it.
+    stage::PetActor* actor = petOnTheFloor(controller, *desktop, ownFrame.left());
+    ASSERT_TRUE(actor);
+    OverlayWindow& overlay = *stage.overlay(display);
+    const QRect petArea = onScreen(actor->sprite->hitRect());
+    ASSERT_TRUE(petArea.left() < ownFrame.left() && petArea.right() > ownFrame.left());
+    const QPoint besideOurs(ownFrame.left() - 6, petArea.center().y());
+    const QPoint overOurs(ownFrame.left() + 6, petArea.center().y());
+    ASSERT_EQ(moveMouse(besideOurs), 0);
+    EXPECT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(besideOurs); }));
+    EXPECT_FALSE(overlay.inputRegion().contains(overOurs)) << "our window keeps its clicks";
+    EXPECT_TRUE(render::test::savePicture(desktop->screenshot(), KOBBLE_TEST_OUTPUT_DIR "/platform/own-window.png"));
+    ASSERT_EQ(moveMouse({100, 100}), 0);
+    stage.stop();
+}
+
+TEST(DesktopStage, aCarriedPetFollowsThePointerAndAFlickThrowsIt) {
+    XDesktop* desktop = XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    desktop->startQt();
+    const auto started = startedStage(*desktop, 11);
+    ASSERT_TRUE(started);
+    DesktopStage& stage = *started;
+    stage::StageController& controller = stage.controller();
+    const stage::DisplayID display = controller.displays().front().id;
+    stage::PetActor* actor = petOnTheFloor(controller, *desktop, 400);
+    ASSERT_TRUE(actor);
+    std::optional<QPointF> thrownAt, thrownWith;
+    const auto hearing = controller.reports.on<stage::report::PetThrown>([&](const stage::report::PetThrown&) {
+        thrownAt = actor->position;
+        thrownWith = actor->velocity;
+    });
+
+    // xdotool's absolute moves are warps, which send no raw input: the stage must go by the
+    // overlay's own events. The hand moves 400 pixels right in about a fifth of a second.
+    const QPoint grip = onScreen(actor->sprite->hitRect()).center();
+    ASSERT_EQ(moveMouse(grip), 0);
+    const OverlayWindow& overlay = *stage.overlay(display);
+    ASSERT_TRUE(desktop->waitFor([&] { return overlay.inputRegion().contains(grip); }));
+    const QPointF offset = controller.space().toStage(QPointF(grip)) - actor->position;
+    std::string flick = "xdotool mousedown 1 sleep 0.1";
+    for (int step = 1; step <= 8; ++step)
+        flick += " mousemove " + std::to_string(grip.x() + 50 * step) + " " + std::to_string(grip.y()) + " sleep 0.025";
+    ASSERT_EQ(std::system((flick + " mouseup 1 &").c_str()), 0);
+    ASSERT_TRUE(desktop->waitFor([&] { return thrownAt.has_value(); })) << "the flick only dropped the pet";
+    // Let go where the pointer was, the grip kept.
+    EXPECT_NEAR(thrownAt->x(), controller.space().toStage(QPointF(grip.x() + 400, grip.y())).x() - offset.x(), 2);
+    EXPECT_GT(thrownWith->x(), 900);
+    EXPECT_TRUE(actor->flungAt);
+    stage.stop();
+}
+
 TEST(DesktopStage, refusesWhereItCannotShowThePets) {
     XDesktop* desktop = XDesktop::shared();
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";

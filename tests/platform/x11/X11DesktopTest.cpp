@@ -116,9 +116,11 @@ TEST(X11Desktop, aWindowShowsInTheListWithItsFrameAndFullScreenFlag) {
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->fullScreen);
 
-    // Minimised windows and this process's own windows are left out.
-    EXPECT_TRUE(find(readList(*desktop, **X11WindowList::open(desktop->display(), std::uint32_t(getpid()))), id)
-                    == std::nullopt);
+    // This process's windows are marked as Kobble's own; minimised windows are left out.
+    EXPECT_FALSE(shown->own);
+    const auto own = find(readList(*desktop, **X11WindowList::open(desktop->display(), std::uint32_t(getpid()))), id);
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->own);
     window.showMinimized();
     ASSERT_TRUE(desktop->waitForServer([&] { return contains(words(x, id, x.atoms().wmState), x.atoms().stateHidden); }));
     EXPECT_FALSE(find(readListAfterChange(*desktop, **list, clock), id));

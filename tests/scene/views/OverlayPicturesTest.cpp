@@ -93,8 +93,21 @@ std::vector<ViewPtr> panels(const ViewContext& context) {
     auto hover = std::make_shared<PetMenuModel>(std::string("walk"));
     auto pressed = PetMenuCardView::make(context, menu, std::make_shared<PetMenuModel>(std::string("walk")), false, nullptr);
     pressed->setPressed("sleep");
+    // A household pet's menu with the rows the application gives it, each with its own icon.
+    const auto normal = PetMenuItem::Tone::normal;
+    const PetMenu household("Mochi", {{item("pet", "Pet Mochi", "heart", normal),
+                                       item("treat", "Give a treat", "fork.knife", normal),
+                                       item("outfit", "Change outfit…", "tshirt", normal),
+                                       item("profile", "Profile", "person.crop.circle", normal),
+                                       item("room", "Make this screen Mochi's room", "rectangle.on.rectangle", normal)},
+                                      {item("held.copied", "Hold what I copied", "doc.on.clipboard", normal),
+                                       item("held.note", "Hold a note…", "note.text", normal),
+                                       item("awake.start", "Sit up with the computer…", "cup.and.saucer", normal)},
+                                      {item("comfort.on", "Make Mochi my comfort pet", "heart.circle", normal)},
+                                      {item("home", "Send home for an hour", "house", PetMenuItem::Tone::quiet)}});
     return {ShowPanelView::make(context, fresh), ShowPanelView::make(context, asking),
-            PetMenuCardView::make(context, menu, hover, false, nullptr), pressed};
+            PetMenuCardView::make(context, menu, hover, false, nullptr), pressed,
+            PetMenuCardView::make(context, household, std::make_shared<PetMenuModel>(), false, nullptr)};
 }
 
 std::vector<ViewPtr> dropTargets(const ViewContext& context) {

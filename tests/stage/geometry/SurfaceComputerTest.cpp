@@ -1,5 +1,7 @@
 #include "stage/geometry/SurfaceComputer.hpp"
 
+#include "stage/geometry/Rect.hpp"
+
 #include <gtest/gtest.h>
 
 namespace kobble::stage {
@@ -81,6 +83,73 @@ TEST(SurfaceComputer, FrontWindowsCutTheLedgesBehindThem) {
     const std::vector narrow{window(900, 450, 300, 450, 440), window(812, 400, 200, 800, 500)};
     EXPECT_EQ(ids(SurfaceComputer::compute(narrow, displays, 64)),
               (std::vector<std::string>{"floor-1", "win-900-0", "win-812-1"}));
+}
+
+TEST(SurfaceComputer, WindowsThatCarryNoPetsStillHideTheLedgesBehindThem) {
+    const std::vector displays{display(1, QRectF(0, 0, 1920, 1080))};
+    // 812's top runs from 400 to 1200 at y 700; each front window covers its middle.
+    WindowInfo above = window(30, 700, 500, 300, 300);
+    above.layer = 1; // kept above the others
+    WindowInfo own = window(31, 700, 500, 300, 300);
+    own.own = true;
+    WindowInfo clear = window(33, 700, 500, 300, 300);
+    clear.alpha = 0;
+    const struct {
+        const char* name;
+        WindowInfo front;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {"kept above", above, {"floor-1", "win-812-0", "win-812-1"}},
+        {"Kobble's own", own, {"floor-1", "win-812-0", "win-812-1"}},
+        {"a small dialog", window(32, 700, 650, 110, 70), {"floor-1", "win-812-0", "win-812-1"}},
+        {"drawn clear", clear, {"floor-1", "win-812-0"}},
+    };
+    for (const auto& c : cases) {
+        const auto surfaces = SurfaceComputer::compute({c.front, window(812, 400, 200, 800, 500)}, displays, 64);
+        EXPECT_EQ(ids(surfaces), c.ids) << c.name;
+        if (c.ids.size() != 3) continue;
+        EXPECT_EQ(find(surfaces, "win-812-0").maxX, minX(c.front.frame)) << c.name;
+        EXPECT_EQ(find(surfaces, "win-812-1").minX, maxX(c.front.frame)) << c.name;
+        // The back window is the front one among those that carry pets.
+        EXPECT_TRUE(find(surfaces, "win-812-0").isFront) << c.name;
+    }
+
+    // Kobble's own window is no ledge, nor the front window, however it lies.
+    WindowInfo panel = window(40, 400, 200, 800, 500);
+    panel.own = true;
+    EXPECT_EQ(ids(SurfaceComputer::compute({panel}, displays, 64)), std::vector<std::string>{"floor-1"});
+    EXPECT_FALSE(SurfaceComputer::frontWindow({panel}));
+    // Beside it, a window's side cannot be climbed.
+    const auto beside = SurfaceComputer::compute({panel, window(812, 1200, 200, 400, 500)}, displays, 64);
+    EXPECT_FALSE(find(beside, "win-812-0").climbableLeft);
+    EXPECT_TRUE(find(beside, "win-812-0").climbableRight);
+}
+
+TEST(SurfaceComputer, KobblesOwnWindowsTakeTheFloorTheyStandOverAway) {
+    const std::vector displays{display(1, QRectF(0, 0, 1920, 1080)), display(2, QRectF(1920, 0, 1280, 800))};
+    const auto own = [](double x, double y, double w, double h) {
+        WindowInfo w_ = window(50, x, y, w, h);
+        w_.own = true;
+        return w_;
+    };
+    const struct {
+        const char* name;
+        WindowInfo window;
+        std::vector<std::pair<std::string, std::pair<double, double>>> floors; // display 1's
+    } cases[] = {
+        {"the panel at the right, down to the floor", own(1400, 40, 520, 1000), {{"floor-1", {8, 1400}}}},
+        // The wider piece keeps the floor's id.
+        {"a window in the middle", own(800, 60, 300, 700), {{"floor-1-1", {8, 800}}, {"floor-1", {1100, 1912}}}},
+        {"higher than a pet", own(800, 65, 300, 700), {{"floor-1", {8, 1912}}}},
+        {"on the other display", own(2000, 0, 300, 700), {{"floor-1", {8, 1912}}}},
+        {"over the whole floor", own(0, 0, 1920, 1080), {{"floor-1", {8, 1912}}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, std::pair<double, double>>> floors;
+        for (const Surface& s : SurfaceComputer::compute({c.window}, displays, 64))
+            if (s.display == 1) floors.push_back({s.id, {s.minX, s.maxX}});
+        EXPECT_EQ(floors, c.floors) << c.name;
+    }
 }
 
 TEST(SurfaceComputer, LedgesNeedHeightHeadroomAndAFloorGap) {

@@ -63,6 +63,28 @@ TEST(HeldPosts, ANewPostKeepsClearOfTheOthersOutwardFromThePet) {
     }
 }
 
+TEST(HeldPosts, PetsAtTheirPostsKeepTheirNameTagsApart) {
+    Posts p;
+    const std::string name = "Quarterly figures, final version.pdf";
+    const auto holdingLong = [&](int n, double x) -> PetActor& {
+        PetActor& pet = p.f.place(n, "floor-1", x);
+        p.held.setHeld(pet.pet.id, HeldProp{.kind = HeldProp::Kind::note, .title = name, .tag = name});
+        return pet;
+    };
+    PetActor& first = holdingLong(1, 500);
+    PetActor& second = holdingLong(2, 500 + 1.4 * s); // room enough for the pets, not for the tags
+    ASSERT_TRUE(p.posts.holdPost(first));
+    ASSERT_TRUE(p.posts.holdPost(second));
+    for (int i = 0; i < 400; ++i) {
+        p.f.clock.advance(1.0 / 30);
+        p.f.world.tick();
+    }
+    const auto a = p.held.heldTagFrame(first), b = p.held.heldTagFrame(second);
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(a->width(), 1.4 * s) << "a tag wider than the pets' spacing";
+    EXPECT_FALSE(a->intersects(*b)) << "tags at " << a->x() << " and " << b->x();
+}
+
 TEST(HeldPosts, WithNoRoomOrANarrowFloorPetsShareASpot) {
     Posts p;
     // Posts every 1.5 pet sizes from 116 to 1844: none of the ten spots tried is clear.

@@ -71,6 +71,28 @@ TEST(PointerTick, APanelKeepsItsStateWhileAPetIsCarried) {
     EXPECT_EQ(f.panels.takes, (std::map<DisplayID, bool>{{1, false}, {2, true}})) << "the pet came along";
 }
 
+TEST(PointerTick, AMoveTheDesktopReportsTicksAtOnceWhileThePointerTimerRests) {
+    TwoDisplays f;
+    f.tickAt({1000, 600});
+    f.clock.advance(2.5);
+    f.pointing.pointerTick();
+    ASSERT_DOUBLE_EQ(f.clock.lastTimerInterval(), 0.2);
+
+    // Onto the pet: its panel takes the click before the resting timer would have looked.
+    f.pointAt(f.onPet(1));
+    f.pointing.pointerMoved();
+    EXPECT_EQ(f.pointing.acceptingDisplay(), DisplayID(1));
+    EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), 1.0 / 30);
+    EXPECT_EQ(f.pointing.lastMouseMove(), f.clock.now());
+
+    // At the fast rate the timer's next tick follows the pointer.
+    f.pointAt({1000, 600});
+    f.pointing.pointerMoved();
+    EXPECT_EQ(f.pointing.acceptingDisplay(), DisplayID(1));
+    f.clock.advance(1.0 / 30);
+    EXPECT_FALSE(f.pointing.acceptingDisplay());
+}
+
 TEST(PointerTick, AHiddenStageIgnoresPets) {
     TwoDisplays f;
     f.stage.setHidden(true, HideReason::hotkey);

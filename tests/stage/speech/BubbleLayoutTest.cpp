@@ -89,6 +89,21 @@ TEST(BubbleLayout, ABubbleRisesOverAPropTallerThanThePet) {
     EXPECT_EQ(f.speech.bubbleText().at(samplePet(1).id).tail, BubbleTail::down);
 }
 
+TEST(BubbleLayout, ABubbleKeepsOffTheNameTagsOverHeldThings) {
+    // Its own tag stands over its head: the bubble rises above it.
+    SpeechFixture own;
+    const QRectF drawn = own.actor(1).drawnRect(own.clock.now());
+    own.hooks.tags[samplePet(1).id] = QRectF(midX(drawn) - 40, maxY(drawn) + 10, 80, 20);
+    own.say(1);
+    EXPECT_GE(own.bubble(1)->frame.y(), maxY(drawn) + 30);
+    // A neighbour's tag where the bubble would go: the bubble goes elsewhere.
+    SpeechFixture other;
+    other.stand(2, "floor-1", 330);
+    other.hooks.tags[samplePet(2).id] = QRectF(midX(drawn) - 70, maxY(drawn) + 2, 150, 30);
+    other.say(1);
+    EXPECT_FALSE(other.bubble(1)->frame.intersects(other.hooks.tags[samplePet(2).id]));
+}
+
 TEST(BubbleLayout, ASwingingPetTalksFromTheSideAndTheTailIsRedrawnOnce) {
     SpeechFixture f;
     f.actor(1).mode = mode::Swinging{};

@@ -1,5 +1,7 @@
+#include "stage/fixtures/PointerFixture.hpp"
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
+#include "stage/pointer/StagePointing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,28 @@ TEST(Behavior, NearbyPetsCountWithin160Points) {
         EXPECT_EQ(f.world.situation(a, f.clock.now()).nearbyCount, counted) << apart;
         EXPECT_EQ(f.world.situation(b, f.clock.now()).nearbyCount, counted) << apart;
     }
+}
+
+TEST(Behavior, APointerMoveTheDesktopReportsReachesTheBehaviourQuestion) {
+    WorldFixture f;
+    test::FakeClickThrough panels;
+    StagePointing pointing{f.stage, f.stageHooks, f.clock, panels};
+    f.stageHooks.install(pointing);
+    f.app.next = LookAtPointer{};
+    PetActor& pet = f.place(1, "floor-1", 500);
+    EXPECT_FALSE(f.world.situation(pet, f.clock.now()).pointerMovedRecently);
+
+    f.desktop.pointer = {300, 200};
+    f.stageHooks.pointer().pointerMoved();
+    pet.mode = mode::Sitting{f.clock.now()};
+    pet.nextBehavior = f.clock.now().adding(1);
+    f.clock.advance(1.5);
+    ASSERT_FALSE(f.app.asked.empty());
+    EXPECT_TRUE(f.app.asked.back().pointerMovedRecently);
+    EXPECT_TRUE(std::holds_alternative<mode::Looking>(pet.mode));
+    // Three seconds after the move it is no longer recent.
+    f.clock.advance(1.6);
+    EXPECT_FALSE(f.world.situation(pet, f.clock.now()).pointerMovedRecently);
 }
 
 TEST(Behavior, NightRunsFromTenToSix) {

@@ -114,6 +114,8 @@ public:
     // Who carries which borrowed belonging, by borrower; replaces what the stage had.
     virtual void setBorrowed(const std::map<core::Uuid, stage::BelongingProp>& /*borrowed*/) {}
     virtual bool stageHidden() const { return false; }
+    // When the pointer last moved over the desktop; none before the stage saw it move.
+    virtual std::optional<core::Date> lastPointerMove() const { return std::nullopt; }
     // The top-centre island: whether a screen shows it, and what it shows between alerts.
     virtual bool hasNotch() const { return false; }
     virtual void setIsland(const std::optional<scene::NotchIslandModel>& /*model*/) {}

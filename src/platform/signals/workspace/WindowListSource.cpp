@@ -44,7 +44,7 @@ WindowListSource::Counts WindowListSource::countsOf(const DesktopWindows::Readin
     const auto front = reading.active ? std::ranges::find(windows, stage::WindowID(*reading.active), &stage::WindowInfo::id)
                                       : windows.end();
     return {.windowCount = static_cast<int>(std::ranges::count_if(windows, &stage::WindowInfo::isNormal)),
-            .fullScreen = front != windows.end() && front->fullScreen,
+            .fullScreen = front != windows.end() && !front->own && front->fullScreen,
             .frontWindowExists = front != windows.end() && front->isNormal()};
 }
 

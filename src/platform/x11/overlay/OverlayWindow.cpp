@@ -93,7 +93,12 @@ void OverlayWindow::exposeEvent(QExposeEvent*) {
     connection_.flush();
 }
 
+void OverlayWindow::see(const QMouseEvent& event) {
+    if (mouse_.seen) mouse_.seen(event.globalPosition() * devicePixelRatio(), event.buttons());
+}
+
 void OverlayWindow::press(const QMouseEvent& event, int clickCount) {
+    see(event);
     if (event.button() == Qt::LeftButton && mouse_.pressed) mouse_.pressed(clickCount);
     if (event.button() == Qt::RightButton && mouse_.rightPressed) mouse_.rightPressed();
 }
@@ -135,10 +140,12 @@ bool OverlayWindow::event(QEvent* event) {
 void OverlayWindow::mouseDoubleClickEvent(QMouseEvent* event) { press(*event, 2); }
 
 void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
+    see(*event);
     if ((event->buttons() & Qt::LeftButton) && mouse_.dragged) mouse_.dragged();
 }
 
 void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
+    see(*event);
     if (event->button() == Qt::LeftButton && mouse_.released) mouse_.released();
 }
 

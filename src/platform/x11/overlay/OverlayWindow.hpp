@@ -26,6 +26,9 @@ public:
     // What the mouse does inside the input region. A press keeps the mouse until its release, so
     // a drag goes on reaching this window outside the region too.
     struct Mouse {
+        // Every press, move and release inside the window first tells where the pointer is (the
+        // desktop's pixels) and which buttons are down.
+        std::function<void(QPointF at, Qt::MouseButtons buttons)> seen;
         std::function<void(int clickCount)> pressed;
         std::function<void()> dragged;
         std::function<void()> released;
@@ -67,6 +70,7 @@ protected:
 private:
     void describeToDesktop();
     void press(const QMouseEvent& event, int clickCount);
+    void see(const QMouseEvent& event);
     void sendInputShape();
 
     XcbConnection& connection_;

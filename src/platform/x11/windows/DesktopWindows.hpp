@@ -39,7 +39,7 @@ public:
 
     static constexpr std::chrono::seconds watchGap{1};
 
-    // The process's reader of `display` without the windows of `ownProcess`: opened by the first
+    // The process's reader of `display`, the windows of `ownProcess` marked `own`: opened by the first
     // caller (with its `clock`), shared while anyone holds it.
     [[nodiscard]] static std::expected<std::shared_ptr<DesktopWindows>, XcbConnection::Error> shared(
         const std::string& display, std::optional<std::uint32_t> ownProcess,

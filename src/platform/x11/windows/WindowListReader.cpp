@@ -116,7 +116,6 @@ std::optional<stage::WindowInfo> WindowListReader::describe(xcb_window_t window,
                                                             const std::vector<std::uint32_t>& currentDesktop) const {
     const XcbAtoms& atoms = connection_.atoms();
     if (has(p.state, atoms.stateHidden)) return std::nullopt;
-    if (ownProcess_ && p.pid.size() == 1 && p.pid[0] == *ownProcess_) return std::nullopt;
     const bool elsewhere = p.desktop.size() == 1 && currentDesktop.size() == 1 && p.desktop[0] != allDesktops &&
                            p.desktop[0] != currentDesktop[0];
     if (elsewhere) return std::nullopt;
@@ -126,6 +125,7 @@ std::optional<stage::WindowInfo> WindowListReader::describe(xcb_window_t window,
         .layer = layerOf(atoms, p.state, p.type),
         .alpha = p.opacity.size() == 1 ? p.opacity[0] / double(std::numeric_limits<std::uint32_t>::max()) : 1.0,
         .fullScreen = has(p.state, atoms.stateFullscreen),
+        .own = ownProcess_ && p.pid.size() == 1 && p.pid[0] == *ownProcess_,
     };
 }
 

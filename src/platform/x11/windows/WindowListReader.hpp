@@ -12,8 +12,8 @@
 
 namespace kobble::platform {
 
-// Reads other applications' windows, front to back, and the active window. Hidden windows, windows on other workspaces
-// and the windows of `ownProcess` are left out. Runs on whichever thread owns the connection, and
+// Reads the windows, front to back, and the active window. Hidden windows and windows on other
+// workspaces are left out; the windows of `ownProcess` are marked `own`. Runs on whichever thread owns the connection, and
 // is the only reader of that connection's events.
 //
 // Each window's properties are read once and kept until the server reports a change to one of

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace kobble::platform {
 
 std::expected<std::unique_ptr<X11WindowList>, XcbConnection::Error> X11WindowList::open(
@@ -18,7 +20,13 @@ X11WindowList::~X11WindowList() { windows_->drain(); }
 void X11WindowList::read(Answer answer) {
     windows_->read([this, answer = std::move(answer)](const DesktopWindows::Reading& reading) {
         QMetaObject::invokeMethod(
-            &mainThread_, [answer, windows = reading.windows]() mutable { answer(std::move(windows)); },
+            &mainThread_,
+            [answer, windows = reading.windows]() mutable {
+                // Kobble's own windows count as in front of all: the overlay draws over them
+                // wherever they are stacked.
+                std::ranges::stable_partition(windows, &stage::WindowInfo::own);
+                answer(std::move(windows));
+            },
             Qt::QueuedConnection);
     });
 }

@@ -13,7 +13,7 @@
 namespace kobble::platform {
 
 // Other applications' windows for the stage, from the process's one reading of them
-// (`DesktopWindows`), so the main thread never waits for the X server. Answers arrive on the main
+// (`DesktopWindows`), so the main thread never waits for the X server, behind Kobble's own. Answers arrive on the main
 // thread through its Qt event loop; none arrives once this object is gone.
 class X11WindowList final : public stage::WindowList {
 public:

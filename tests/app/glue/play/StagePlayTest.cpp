@@ -1,4 +1,5 @@
 #include "app/fixtures/GlueFixture.hpp"
+#include "render/theme/Icons.hpp"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST(StagePlay, MenuRowsFollowTheSettingsProjectsAndTimeOuts) {
     auto menu = f.play->stagePetMenu(pet.id);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->petName, pet.name);
-    EXPECT_EQ(rowIDs(menu->items()), (std::vector<std::string>{"pet", "treat", "outfit", "profile", "phone", "home"}));
+    EXPECT_EQ(rowIDs(menu->items()), (std::vector<std::string>{"pet", "treat", "outfit", "profile", "home"}));
     EXPECT_EQ(menu->items()[0].title, "Pet " + pet.name);
 
     f.setSettings([](AppSettings& s) { s.petPhones = false; });
@@ -106,6 +107,8 @@ TEST(StagePlay, MenuRowsFollowTheSettingsProjectsAndTimeOuts) {
     EXPECT_EQ(rowIDs(menu->items()),
               (std::vector<std::string>{"letout", "pet", "treat", "outfit", "profile", "home", "packaway"}));
     EXPECT_EQ(menu->items()[0].title, "Let " + pet.name + " out of time-out");
+    // Every row shows its icon.
+    for (const auto& row : menu->items()) EXPECT_TRUE(render::Icons::has(row.symbol)) << row.id() << ": " << row.symbol;
     menu->items().back().run();
     EXPECT_EQ(f.hooks.clears, 1);
 }
