@@ -246,7 +246,10 @@ void Composition::startShell() {
                                   .showPanel = [this] {
                                       windows_.panel().showPanel();
                                       return windows_.panel().shown();
-                                  }});
+                                  },
+                                  .stageSummary = stage_ ? std::function<std::string()>(
+                                                               [this] { return stage_->summary(); })
+                                                         : nullptr});
     if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
     }
