@@ -21,6 +21,9 @@ constexpr double exitSeconds = 15;
 const std::string throughXWayland = "The pets are shown through XWayland: they walk the floors and the tops of X11 "
                                     "applications' windows only; windows of Wayland applications are not seen.";
 
+const std::string noShortcutsPortal = "This Wayland desktop offers no shortcuts portal: the hot keys reach Kobble "
+                                      "only while an X11 window has the keyboard";
+
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t found = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
@@ -93,11 +96,15 @@ TEST_F(KobbleOnWayland, ThePetsAreShownThroughXWaylandWhichKobbleSaysOnce) {
         << home.diagnosticsLog();
     EXPECT_EQ(status(), throughXWayland + "\n");
     EXPECT_EQ(occurrences(home.diagnosticsLog(), throughXWayland), 1u) << home.diagnosticsLog();
+    // No shortcuts portal answers on this bus: the hot keys are grabbed on XWayland, said once.
+    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find(noShortcutsPortal) != std::string::npos; },
+                          exitSeconds));
     // Drawn over the desktop by the compositor: the pets stand on the output's floor.
     const auto shot = [&] { return screenshot("xwayland-pets.png"); };
     EXPECT_TRUE(pollUntil([&] { return petsOnTheFloor(shot()); }, exitSeconds)) << "see xwayland-pets.png";
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
+    EXPECT_EQ(occurrences(home.diagnosticsLog(), noShortcutsPortal), 1u) << home.diagnosticsLog();
 }
 
 TEST_F(KobbleOnWayland, WhereNoStageWorksKobbleNamesWhatIsMissingAndFails) {
