@@ -7,7 +7,6 @@
 #include "stage/controller/StageController.hpp"
 
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QTimer>
@@ -50,11 +49,7 @@ TEST(XWaylandStage, runsTheX11StageAndSaysOnceThatItSeesOnlyX11Windows) {
     ASSERT_TRUE(route) << route.error();
     ASSERT_EQ(*route, StageRoute::xwayland);
 
-    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int argc = 1;
-    char name[] = "kobble_platform_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    sway->startQt();
 
     std::vector<std::string> said;
     const core::LogSink before = core::setLogSink([&said](core::LogLevel, std::string_view category,
