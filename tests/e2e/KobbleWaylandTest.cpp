@@ -53,7 +53,8 @@ protected:
         for (const std::string& variable : home.environment()) {
             if (!variable.starts_with("QT_QPA_PLATFORM=")) session.push_back(variable);
         }
-        session.insert(session.end(), {"QT_QPA_PLATFORM=", "DBUS_SESSION_BUS_ADDRESS=" + bus.output().substr(0, bus.output().find('\n')),
+        const std::string busAddress = bus.output().substr(0, bus.output().find('\n'));
+        session.insert(session.end(), {"QT_QPA_PLATFORM=", "DBUS_SESSION_BUS_ADDRESS=" + busAddress,
                                        "WAYLAND_DISPLAY=" + sway->waylandDisplay(), "XDG_SESSION_TYPE=wayland"});
     }
 

@@ -110,8 +110,9 @@ std::optional<QString> PortalShortcuts::trigger(const app::KeyCombo& combo) {
     std::array<char, 64> name{};
     if (xkb_keysym_get_name(*keysym, name.data(), name.size()) <= 0) return std::nullopt;
     QString text;
-    for (const auto& [bit, word] : {std::pair{app::KeyCombo::control, "CTRL+"}, std::pair{app::KeyCombo::option, "ALT+"},
-                                    std::pair{app::KeyCombo::shift, "SHIFT+"}, std::pair{app::KeyCombo::command, "LOGO+"}})
+    using app::KeyCombo;
+    for (const auto& [bit, word] : {std::pair{KeyCombo::control, "CTRL+"}, std::pair{KeyCombo::option, "ALT+"},
+                                    std::pair{KeyCombo::shift, "SHIFT+"}, std::pair{KeyCombo::command, "LOGO+"}})
         if (combo.modifiers & bit) text += QLatin1String(word);
     return text + QString::fromLatin1(name.data());
 }
@@ -153,13 +154,14 @@ void PortalShortcuts::bindAll() {
                      .properties = {{QStringLiteral("description"), description(id)},
                                     {QStringLiteral("preferred_trigger"), shortcut.trigger}}});
     }
-    request(QStringLiteral("BindShortcuts"), {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(list), QString()},
-            {}, Step::binding);
+    request(QStringLiteral("BindShortcuts"),
+            {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(list), QString()}, {}, Step::binding);
 }
 
 void PortalShortcuts::closeSession() {
     if (session_.isEmpty()) return;
-    bus_.asyncCall(QDBusMessage::createMethodCall(portal::service, session_, sessionInterface, QStringLiteral("Close")));
+    bus_.asyncCall(
+        QDBusMessage::createMethodCall(portal::service, session_, sessionInterface, QStringLiteral("Close")));
     session_.clear();
 }
 
@@ -180,7 +182,8 @@ void PortalShortcuts::request(const QString& method, QList<QVariant> arguments, 
     whenAnswered(this, bus_.asyncCall(call), [method](const QDBusMessage& answer) {
         if (answer.type() == QDBusMessage::ErrorMessage) {
             core::log(core::LogLevel::info, "hotkeys",
-                      "The shortcuts portal refused " + method.toStdString() + ": " + answer.errorMessage().toStdString());
+                      "The shortcuts portal refused " + method.toStdString() + ": " +
+                          answer.errorMessage().toStdString());
         }
     });
 }
@@ -190,7 +193,8 @@ void PortalShortcuts::responded(const QDBusMessage& message) {
     if (message.path() != requestPath_ || arguments.size() != 2) return;
     if (const uint answer = arguments.front().toUInt(); answer != 0) {
         core::log(core::LogLevel::info, "hotkeys",
-                  "The desktop did not take the hot keys (the shortcuts portal answered " + std::to_string(answer) + ")");
+                  "The desktop did not take the hot keys (the shortcuts portal answered " + std::to_string(answer) +
+                      ")");
         return;
     }
     if (step_ == Step::binding) return;
@@ -202,7 +206,8 @@ const PortalShortcuts::Shortcut* PortalShortcuts::sessionShortcut(const QDBusMes
     const QVariantList arguments = message.arguments();
     if (arguments.size() < 2 || session_.isEmpty() || handleText(arguments[0]) != session_) return nullptr;
     const QString id = arguments[1].toString();
-    const auto found = std::ranges::find_if(shortcuts_, [&id](const auto& entry) { return portalId(entry.first) == id; });
+    const auto found =
+        std::ranges::find_if(shortcuts_, [&id](const auto& entry) { return portalId(entry.first) == id; });
     return found != shortcuts_.end() ? &found->second : nullptr;
 }
 

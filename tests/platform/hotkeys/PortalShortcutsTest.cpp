@@ -82,7 +82,8 @@ public:
 private:
     static QString handle(const QDBusMessage& message, const char* kind, const QString& token) {
         QString sender = message.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
-        return portalPath + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/') + sender + QLatin1Char('/') + token;
+        return portalPath + QLatin1Char('/') + QLatin1String(kind) + QLatin1Char('/') + sender + QLatin1Char('/') +
+               token;
     }
     // Replies with the request's handle, then answers on it.
     static void respond(const QDBusMessage& message, const QDBusConnection& connection, const QVariantMap& options,
@@ -177,7 +178,8 @@ TEST(PortalShortcuts, IsNotOfferedWhereNoPortalAnswers) {
     test::ensureCoreApplication();
     PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
-    EXPECT_FALSE(PortalShortcuts::open(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-no-portal"))));
+    EXPECT_FALSE(
+        PortalShortcuts::open(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kobble-no-portal"))));
 }
 
 TEST(PortalShortcuts, NamesTheTriggerAsThePortalReadsIt) {

@@ -95,7 +95,8 @@ TEST(XWaylandStage, runsTheX11StageAndSaysOnceThatItSeesOnlyX11Windows) {
     stage.stop();
 
     const auto onlyX11 = std::ranges::count_if(said, [](const std::string& line) {
-        return line.find("XWayland") != std::string::npos && line.find("X11 applications' windows only") != std::string::npos;
+        return line.find("through XWayland") != std::string::npos &&
+               line.find("X11 applications' windows only") != std::string::npos;
     });
     EXPECT_EQ(onlyX11, 1) << "said: " << (said.empty() ? std::string("nothing") : said.front());
 }
