@@ -2,6 +2,7 @@
 
 #include "launch/Program.hpp"
 #include "platform/dbus/ShellClient.hpp"
+#include "platform/stage/StageChoice.hpp"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -15,10 +16,27 @@
 
 namespace {
 
-// Without a display the program runs offscreen, with its pets off stage.
-void chooseQtPlatform() {
-    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+// Without a display the program runs offscreen, with its pets off stage. The pets' overlays are
+// X11 windows and a process's windows all go through one Qt platform, so on a Wayland desktop the
+// program runs through XWayland. A platform the user names still wins. Answers whether it chose
+// one, which the programs Kobble starts then do not inherit.
+bool chooseQtPlatform() {
+    // Empty counts as unset, as Qt counts it.
+    const auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (named("QT_QPA_PLATFORM")) return false;
+    if (!named("DISPLAY") && !named("WAYLAND_DISPLAY")) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return true;
+    }
+    using kobble::platform::StageRoute;
+    if (kobble::platform::chooseStage(kobble::platform::SessionFacts::fromEnvironment()) != StageRoute::xwayland) {
+        return false;
+    }
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return true;
 }
 
 // Qt aborts when the X display it is to use cannot be opened; the user learns which one instead.
@@ -59,11 +77,12 @@ int main(int argc, char** argv) {
     if (const auto status = kobble::platform::ShellClient::runVerb(std::vector<std::string>(argv + 1, argv + argc))) {
         return *status;
     }
-    chooseQtPlatform();
+    const bool platformChosen = chooseQtPlatform();
     if (xDisplayMissing()) return EXIT_FAILURE;
     chooseEventLoop();
     chooseQuickRenderer();
     QGuiApplication application(argc, argv);
+    if (platformChosen) ::unsetenv("QT_QPA_PLATFORM");
     QGuiApplication::setApplicationName("Kobble");
     QGuiApplication::setQuitOnLastWindowClosed(false);
     return kobble::Program::run();

@@ -9,6 +9,9 @@
 #include "launch/ModelOptions.hpp"
 #include "launch/Program.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
+#include "platform/hotkeys/Hotkeys.hpp"
+#include "platform/hotkeys/PortalShortcuts.hpp"
+#include "platform/stage/StageChoice.hpp"
 #include "platform/tray/ModelMarks.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
@@ -34,6 +37,28 @@ constexpr std::chrono::seconds sourcesAtTheLatest{3};
 std::uint64_t secondsSince1970() {
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// A Wayland desktop lets no program grab keys: its shortcuts portal binds them where it has one.
+// Elsewhere the keys are grabbed on the X server, which under XWayland hears them only while one of
+// its windows has the keyboard.
+std::unique_ptr<app::HotkeyRegistry> openHotkeys() {
+    const bool wayland = platform::SessionFacts::fromEnvironment().wayland;
+    if (wayland) {
+        if (auto portal = platform::PortalShortcuts::open()) {
+            core::log(core::LogLevel::info, "hotkeys", "The hot keys are bound through the desktop's shortcuts portal");
+            return portal;
+        }
+    }
+    auto grabbed = platform::Hotkeys::open();
+    if (!grabbed) return nullptr;
+    (*grabbed)->listen();
+    if (wayland) {
+        core::log(core::LogLevel::info, "hotkeys",
+                  "This Wayland desktop offers no shortcuts portal: the hot keys reach Kobble only while an X11 "
+                  "window has the keyboard; the verbs and the tray work throughout");
+    }
+    return std::move(*grabbed);
 }
 
 } // namespace
@@ -246,7 +271,10 @@ void Composition::startShell() {
                                   .showPanel = [this] {
                                       windows_.panel().showPanel();
                                       return windows_.panel().shown();
-                                  }});
+                                  },
+                                  .stageSummary = stage_ ? std::function<std::string()>(
+                                                               [this] { return stage_->summary(); })
+                                                         : nullptr});
     if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
     }
@@ -255,12 +283,8 @@ void Composition::startShell() {
 // Global hot keys; the panel's opens the panel also where no tray shows the icon, and the studio's
 // and the laser's work the stage when there is one.
 void Composition::bindHotkeys() {
-    if (!hotkeys_) {
-        auto opened = platform::Hotkeys::open();
-        if (!opened) return;
-        hotkeys_ = std::move(*opened);
-        hotkeys_->listen();
-    }
+    if (!hotkeys_) hotkeys_ = openHotkeys();
+    if (!hotkeys_) return;
     const auto perform = [this](app::HotkeyAction action) {
         switch (action) {
         case app::HotkeyAction::panel: return windows_.panel().showPanel();

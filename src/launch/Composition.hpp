@@ -3,6 +3,7 @@
 #include "app/glue/DialogueLink.hpp"
 #include "app/glue/PetSounds.hpp"
 #include "app/glue/StageBridge.hpp"
+#include "app/hotkeys/HotkeyRegistry.hpp"
 #include "app/model/AppModel.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/SpokenAnswers.hpp"
@@ -17,7 +18,6 @@
 #include "platform/clock/QtPlayerClock.hpp"
 #include "platform/clock/QtStageClock.hpp"
 #include "platform/dbus/ShellBus.hpp"
-#include "platform/hotkeys/Hotkeys.hpp"
 #include "platform/launch/ContentLocation.hpp"
 #include "platform/notifications/Notifications.hpp"
 #include "platform/notifications/StorageNotice.hpp"
@@ -94,7 +94,7 @@ private:
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;
     std::unique_ptr<platform::ShellBus> shellBus_;
-    std::unique_ptr<platform::Hotkeys> hotkeys_;
+    std::unique_ptr<app::HotkeyRegistry> hotkeys_;
     platform::Notifications notifications_;
     platform::StorageNotice storageNotice_{notifications_};
 };

@@ -1,12 +1,15 @@
 #include "launch/ProgramStage.hpp"
 
 #include "platform/stage/DesktopStage.hpp"
+#include "platform/stage/StageChoice.hpp"
 
 namespace kobble {
 
 std::expected<std::unique_ptr<ProgramStage>, std::string> ProgramStage::open(const render::Theme& theme,
                                                                             std::uint64_t seed) {
-    auto stage = platform::DesktopStage::open({.theme = theme, .seed = seed});
+    const auto route = platform::chooseStage(platform::SessionFacts::fromEnvironment());
+    if (!route) return std::unexpected(route.error());
+    auto stage = platform::DesktopStage::open({.route = *route, .theme = theme, .seed = seed});
     if (!stage) return std::unexpected(std::move(stage.error()));
     return std::make_unique<ProgramStage>(std::move(*stage));
 }
@@ -27,6 +30,8 @@ void ProgramStage::start(std::function<void()> shown) {
 }
 
 void ProgramStage::stop() { stage_->stop(); }
+
+std::string ProgramStage::summary() const { return platform::routeSummary(stage_->route()); }
 
 void ProgramStage::takeDrops(std::function<bool(const core::Uuid&)> canTake,
                              std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {

@@ -47,6 +47,8 @@ public:
     // `shown` runs once, when the first pet is on the screen.
     void start(std::function<void()> shown);
     void stop();
+    // Where the pets are shown, and which windows they can see there.
+    std::string summary() const;
     void takeDrops(std::function<bool(const core::Uuid&)> canTake,
                    std::function<bool(const core::Uuid&, const QMimeData&)> dropped);
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.

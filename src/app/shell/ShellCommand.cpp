@@ -261,6 +261,7 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "bring-back") return wrap(petRequest("BringPetBack", rest));
     if (verb == "panel") return wrap(bare("ShowPanel", rest));
     if (verb == "signals") return wrap(bare("Signals", rest, {}, true));
+    if (verb == "status") return wrap(bare("Status", rest, {}, true));
     const std::string& unknown = *std::ranges::find_if_not(arguments, isLink);
     return Parsed(std::unexpected((unknown.starts_with('-') ? "Unknown option " : "Unknown verb ") + unknown + "."));
 }
@@ -285,6 +286,7 @@ std::string ShellCommand::usage() {
            "  treat PET | pat PET | nap PET | send-home PET | bring-back PET\n"
            "  panel\n"
            "  signals            what Kobble's sources see now\n"
+           "  status             where the pets are shown, and which windows they see\n"
            "  help | --version\n";
 }
 

@@ -110,6 +110,11 @@ void ShellBus::ShowPanel() {
 
 QString ShellBus::Signals() { return sentence(answers_.signalsSeen()); }
 
+QString ShellBus::Status() {
+    if (hooks_.stageSummary) return sentence(hooks_.stageSummary());
+    return sentence(content::L("No pets are shown: Kobble runs without a desktop to show them on."));
+}
+
 QString ShellBus::WhatsNext() { return sentence(answers_.whatsNext(hooks_.now())); }
 
 QString ShellBus::HowAreMyPets() { return sentence(answers_.petsUpdate()); }

@@ -40,6 +40,8 @@ public:
         std::function<core::Date()> now;
         // Whether the panel's window opened.
         std::function<bool()> showPanel;
+        // Where the pets are shown, and which windows they can see there; none without a stage.
+        std::function<std::string()> stageSummary;
     };
 
     ShellBus(app::ShellActions& actions, app::SpokenAnswers& answers, Hooks hooks, QObject* parent = nullptr);
@@ -67,6 +69,7 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString HowAreMyPets();
     Q_SCRIPTABLE QString Score();
     Q_SCRIPTABLE QString Signals();
+    Q_SCRIPTABLE QString Status();
     Q_SCRIPTABLE QString GiveTreat(const QString& pet);
     Q_SCRIPTABLE QString PetThePet(const QString& pet);
     Q_SCRIPTABLE QString Nap(const QString& pet);

@@ -88,14 +88,6 @@ QVariantMap optionsOf(const app::FileAsk& ask, const QString& token) {
     return options;
 }
 
-// Where the portal puts the request of `token`: the caller's unique name without its ':' and with
-// '_' for '.', then the token.
-QString foreseenPath(const QDBusConnection& bus, const QString& token) {
-    QString sender = bus.baseService();
-    sender.remove(0, sender.startsWith(QLatin1Char(':')) ? 1 : 0).replace(QLatin1Char('.'), QLatin1Char('_'));
-    return portal::path + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
-}
-
 } // namespace
 
 PortalFileChooser::PortalFileChooser(QDBusConnection bus) : bus_(std::move(bus)) {
@@ -134,7 +126,7 @@ void PortalFileChooser::choose(const app::FileAsk& ask, std::function<void(app::
     const QString token = QStringLiteral("kobble_%1_%2").arg(getpid()).arg(id);
     pending_.emplace(id, Pending{.done = std::move(done), .paths = {}});
     // Listened to before the call: the portal may answer before its reply arrives.
-    listen(foreseenPath(bus_, token), id);
+    listen(portal::handlePath(bus_, QStringLiteral("request"), token), id);
     const QString method = ask.kind == app::FileAsk::Kind::saveFile ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile");
     QDBusMessage call =
         QDBusMessage::createMethodCall(portal::service, portal::path, chooserInterface, method);

@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 #include <unistd.h>
 #include <utility>
@@ -42,12 +41,6 @@ namespace kobble::platform {
 namespace {
 
 constexpr int idleFPS = 2;
-
-bool waylandSession() {
-    const char* session = std::getenv("XDG_SESSION_TYPE");
-    return QGuiApplication::platformName().startsWith("wayland") ||
-           (session && std::string_view(session) == "wayland");
-}
 
 std::string refusal(std::string_view sentence) { return content::L(sentence); }
 
@@ -60,13 +53,11 @@ QRect windowRect(const QRectF& points, double displayHeight) {
 } // namespace
 
 std::expected<std::unique_ptr<DesktopStage>, std::string> DesktopStage::open(const Options& options) {
-    // The overlays are X11 windows with X11 input shapes: under Wayland they would not float
-    // over other applications, and their windows could not be read.
-    if (waylandSession()) {
-        return std::unexpected(refusal("Kobble shows its pets on X11 desktops, and this is a Wayland session. Log "
-                                       "in to an X11 (Xorg) session to see them."));
-    }
-    const auto noDisplay = [] {
+    const auto noDisplay = [&options] {
+        if (options.route == StageRoute::xwayland) {
+            return std::unexpected(refusal("Kobble cannot reach XWayland, so it cannot show its pets. Check that "
+                                           "DISPLAY names the X server of this Wayland desktop."));
+        }
         return std::unexpected(refusal("Kobble cannot reach the X11 display, so it cannot show its pets. Check that "
                                        "DISPLAY names a running X server."));
     };
@@ -88,7 +79,8 @@ std::expected<std::unique_ptr<DesktopStage>, std::string> DesktopStage::open(con
 
 DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection> connection,
                            std::unique_ptr<X11Displays> displays, std::unique_ptr<X11WindowList> windows)
-    : connection_(std::move(connection)), displays_(std::move(displays)), windows_(std::move(windows)),
+    : route_(options.route), connection_(std::move(connection)), displays_(std::move(displays)),
+      windows_(std::move(windows)),
       pointer_(*connection_),
       textures_([this](const scene::PetPicture& picture, double size,
                        double scale) { return scene::PetCanvas::image(artist_, picture, size, scale); },
@@ -170,6 +162,9 @@ DesktopStage::~DesktopStage() {
 }
 
 void DesktopStage::start() {
+    if (route_ != StageRoute::x11 && !std::exchange(routeSaid_, true)) {
+        core::log(core::LogLevel::info, "stage", routeSummary(route_));
+    }
     controller_->start();
     syncOverlays();
     runFrames(world_->viewFPS() > 0 ? world_->viewFPS() : idleFPS);

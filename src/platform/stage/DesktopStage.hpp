@@ -3,6 +3,7 @@
 #include "core/Uuid.hpp"
 #include "platform/clock/QtStageClock.hpp"
 #include "platform/held/QtHeldDrag.hpp"
+#include "platform/stage/StageChoice.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 #include "platform/x11/X11Pointer.hpp"
@@ -69,13 +70,15 @@ class DesktopStage {
 public:
     struct Options {
         std::string display; // as in $DISPLAY; empty for $DISPLAY itself
+        // Through XWayland the display is the compositor's X server (see `chooseStage`).
+        StageRoute route = StageRoute::x11;
         const render::Theme& theme;
         std::string petLanguage = "en";
         std::uint64_t seed = 0;
     };
 
-    // The stage, or the sentence telling the user why the pets cannot be shown here: a Wayland
-    // session, no X display, or no compositing manager (without one the overlays would be black).
+    // The stage, or the sentence telling the user why the pets cannot be shown here: no X display,
+    // or no compositing manager (without one the overlays would be black).
     [[nodiscard]] static std::expected<std::unique_ptr<DesktopStage>, std::string> open(const Options& options);
     ~DesktopStage();
     DesktopStage(const DesktopStage&) = delete;
@@ -92,8 +95,10 @@ public:
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
 
+    // The first start says in the log which windows the pets can see, where that is not all of them.
     void start();
     void stop();
+    StageRoute route() const { return route_; }
     // `shown` runs once, when the first pet is on the screen: what can wait for it does.
     void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
 
@@ -135,6 +140,8 @@ private:
     void listenToMouse(OverlayWindow& window, stage::DisplayID display);
     void listenToDrops(OverlayWindow& window, stage::DisplayID display);
 
+    StageRoute route_;
+    bool routeSaid_ = false;
     std::unique_ptr<XcbConnection> connection_;
     std::unique_ptr<X11Displays> displays_;
     std::unique_ptr<X11WindowList> windows_;

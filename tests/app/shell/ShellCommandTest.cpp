@@ -66,6 +66,7 @@ TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
         {{"bring-back", "Mister", "Whiskers"}, {"BringPetBack", A{"Mister Whiskers"}, true}},
         {{"panel"}, {"ShowPanel", {}}},
         {{"signals"}, {"Signals", {}, true}},
+        {{"status"}, {"Status", {}, true}},
     };
     for (const auto& c : cases) {
         const auto parsed = parse(c.words);

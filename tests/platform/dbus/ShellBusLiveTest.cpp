@@ -57,7 +57,8 @@ protected:
         answers = std::make_unique<app::SpokenAnswers>(model, brain::DisplayLocale{"en_US", *core::Calendar::inTimeZone("UTC")});
         shell = std::make_unique<ShellBus>(*actions, *answers,
                                            ShellBus::Hooks{.now = [] { return app::test::ModelFixture::start; },
-                                                           .showPanel = [this] { return ++panelsShown, panelOpens; }});
+                                                           .showPanel = [this] { return ++panelsShown, panelOpens; },
+                                                           .stageSummary = [this] { return stageSummary; }});
         ASSERT_TRUE(shell->registerOn(QDBusConnection::sessionBus()));
         ASSERT_EQ(instance.claim(), InstanceBus::Claim::owned);
     }
@@ -91,6 +92,7 @@ protected:
     InstanceBus instance{InstanceBus::Handler{}};
     int panelsShown = 0;
     bool panelOpens = true;
+    std::string stageSummary = "The pets are shown through XWayland.";
 };
 
 TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
@@ -106,6 +108,7 @@ TEST_F(ShellBusLive, QuestionsAnswerWithTheirSentences) {
     EXPECT_EQ(call({"score"}).value(), "Live scores are off. Turn them on in the Sports app.");
     EXPECT_EQ(call({"bring-back", "Bo"}).value(), "Bo comes out.");
     EXPECT_TRUE(call({"signals"}).value().startsWith("Sources running for: none\n{")) << "what the sources see";
+    EXPECT_EQ(call({"status"}).value(), "The pets are shown through XWayland.");
 }
 
 TEST_F(ShellBusLive, ActionsAnswerNothingAndReachTheModel) {

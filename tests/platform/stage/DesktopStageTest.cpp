@@ -1,9 +1,9 @@
 #include "platform/stage/DesktopStage.hpp"
+#include "platform/stage/fixtures/StageTheme.hpp"
 #include "platform/x11/XcbProperty.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
 #include "render/rig/Fur.hpp"
-#include "render/theme/FontLibrary.hpp"
 #include "render/theme/Theme.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <unistd.h>
 
 namespace kobble::platform {
@@ -31,12 +30,7 @@ using test::XDesktop;
 
 const QColor windowColour("#3070c0");
 
-const render::Theme& theme() {
-    static const render::Theme shared(
-        render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts"), "en", nullptr,
-        render::AppearanceChoice::light);
-    return shared;
-}
+const render::Theme& theme() { return test::stageTheme(); }
 
 // An application window in one colour.
 struct TestWindow : QRasterWindow {
@@ -410,18 +404,12 @@ TEST(DesktopStage, refusesWhereItCannotShowThePets) {
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
     desktop->startQt();
 
-    ::setenv("XDG_SESSION_TYPE", "wayland", 1);
-    auto refused = DesktopStage::open({.display = desktop->display(), .theme = theme()});
-    ::unsetenv("XDG_SESSION_TYPE");
-    ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().find("Wayland"), std::string::npos) << refused.error();
-
     struct RestartCompositor {
         XDesktop& desktop;
         ~RestartCompositor() { desktop.startCompositor(); }
     } restart{*desktop};
     ASSERT_TRUE(desktop->stopCompositor());
-    refused = DesktopStage::open({.display = desktop->display(), .theme = theme()});
+    const auto refused = DesktopStage::open({.display = desktop->display(), .theme = theme()});
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find("compositing manager"), std::string::npos) << refused.error();
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/hotkeys/HotkeyRegistry.hpp"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::platform {
+
+// Global hot keys through the desktop portal's shortcuts (org.freedesktop.portal.GlobalShortcuts),
+// for Wayland desktops, where no program may grab keys itself. The portal binds a session's
+// shortcuts as a whole, and may ask the user first: the bound set is sent again, in a new session,
+// on the event loop's next turn after it changes, and a combination is never reported taken (the
+// desktop settles that with the user). Presses and releases come as the session's Activated and
+// Deactivated signals. Main thread only.
+class PortalShortcuts final : public QObject, public app::HotkeyRegistry {
+    Q_OBJECT
+
+public:
+    // None when no portal on `bus` offers shortcuts.
+    [[nodiscard]] static std::unique_ptr<PortalShortcuts> open(QDBusConnection bus = QDBusConnection::sessionBus());
+    ~PortalShortcuts() override;
+
+    // False only for a key the portal cannot be told of.
+    bool bind(std::uint32_t id, const app::KeyCombo& combo, std::function<void()> onPress,
+              std::function<void()> onRelease) override;
+    void unbind(std::uint32_t id) override;
+
+    // The combination as the portal names a preferred trigger ("CTRL+ALT+p"); none for a key
+    // without a keysym.
+    static std::optional<QString> trigger(const app::KeyCombo& combo);
+
+private Q_SLOTS:
+    void responded(const QDBusMessage& message);
+    void activated(const QDBusMessage& message);
+    void deactivated(const QDBusMessage& message);
+
+private:
+    struct Shortcut {
+        QString trigger;
+        std::function<void()> onPress;
+        std::function<void()> onRelease;
+    };
+    enum class Step { creatingSession, binding };
+
+    explicit PortalShortcuts(QDBusConnection bus);
+    void changed();
+    void startSession();
+    void bindAll();
+    void closeSession();
+    // Calls `method` with a request of its own, whose Response moves to `next`.
+    void request(const QString& method, QList<QVariant> arguments, QVariantMap options, Step next);
+    const Shortcut* sessionShortcut(const QDBusMessage& message) const;
+
+    QDBusConnection bus_;
+    std::map<std::uint32_t, Shortcut> shortcuts_;
+    bool changePending_ = false;
+    std::uint64_t requests_ = 0;
+    QString requestPath_;
+    Step step_ = Step::creatingSession;
+    QString session_;
+};
+
+} // namespace kobble::platform

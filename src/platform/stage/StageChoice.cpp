@@ -1,0 +1,59 @@
+#include "platform/stage/StageChoice.hpp"
+
+#include "content/text/Localization.hpp"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace kobble::platform {
+
+namespace {
+
+bool setAndNotEmpty(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+SessionFacts SessionFacts::fromEnvironment() {
+    const char* forced = std::getenv("KOBBLE_STAGE");
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return {
+        .forced = forced ? forced : "",
+        .wayland = setAndNotEmpty("WAYLAND_DISPLAY") || (session && std::string_view(session) == "wayland"),
+        .xDisplay = setAndNotEmpty("DISPLAY"),
+    };
+}
+
+std::expected<StageRoute, std::string> chooseStage(const SessionFacts& facts) {
+    if (!facts.forced.empty() && facts.forced != "x11" && facts.forced != "wayland") {
+        return std::unexpected(content::L("KOBBLE_STAGE is x11 or wayland. Unset it to let Kobble choose."));
+    }
+    if (facts.forced == "wayland") {
+        return std::unexpected(
+            content::L("KOBBLE_STAGE=wayland asks for overlays drawn by the Wayland compositor, "
+                       "which this Kobble cannot draw. Unset it to show the pets through "
+                       "XWayland."));
+    }
+    if (!facts.wayland) return StageRoute::x11;
+    if (facts.xDisplay) return StageRoute::xwayland;
+    return std::unexpected(
+        content::L("Kobble shows its pets on this Wayland desktop through XWayland, and XWayland "
+                   "is not running (DISPLAY is not set). Turn XWayland on in the desktop's "
+                   "settings, or log in to an X11 (Xorg) session."));
+}
+
+std::string routeSummary(StageRoute route) {
+    switch (route) {
+    case StageRoute::x11:
+        return content::L(
+            "The pets are shown on this X11 desktop: they walk its floors and the tops of its windows.");
+    case StageRoute::xwayland:
+        return content::L("The pets are shown through XWayland: they walk the floors and the tops of X11 "
+                          "applications' windows only; windows of Wayland applications are not seen.");
+    }
+    return {};
+}
+
+} // namespace kobble::platform

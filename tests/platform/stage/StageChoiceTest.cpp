@@ -1,0 +1,84 @@
+#include "platform/stage/StageChoice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(StageChoice, takesXWaylandOnAWaylandDesktopAndNamesWhatIsMissingOtherwise) {
+    struct Case {
+        SessionFacts facts;
+        std::optional<StageRoute> route; // none: refused
+        std::string refusalNames;
+    };
+    const std::vector<Case> cases{
+        {{.wayland = false, .xDisplay = true}, StageRoute::x11, ""},
+        {{.wayland = true, .xDisplay = true}, StageRoute::xwayland, ""},
+        {{.forced = "x11", .wayland = true, .xDisplay = true}, StageRoute::xwayland, ""},
+        {{.forced = "x11", .wayland = false, .xDisplay = true}, StageRoute::x11, ""},
+        // A Wayland desktop that runs no XWayland: the user learns what to turn on.
+        {{.wayland = true, .xDisplay = false}, std::nullopt, "XWayland is not running (DISPLAY is not set)"},
+        {{.forced = "x11", .wayland = true, .xDisplay = false}, std::nullopt, "DISPLAY is not set"},
+        {{.forced = "wayland", .wayland = true, .xDisplay = true}, std::nullopt, "KOBBLE_STAGE=wayland"},
+        {{.forced = "Wayland ", .wayland = true, .xDisplay = true}, std::nullopt, "KOBBLE_STAGE is x11 or wayland"},
+    };
+    for (const Case& c : cases) {
+        const auto chosen = chooseStage(c.facts);
+        const std::string named = "KOBBLE_STAGE=" + c.facts.forced + " wayland=" + std::to_string(c.facts.wayland) +
+                                  " DISPLAY=" + std::to_string(c.facts.xDisplay);
+        if (c.route) {
+            ASSERT_TRUE(chosen) << named << ": " << chosen.error();
+            EXPECT_EQ(*chosen, *c.route) << named;
+        } else {
+            ASSERT_FALSE(chosen) << named;
+            EXPECT_NE(chosen.error().find(c.refusalNames), std::string::npos) << named << ": " << chosen.error();
+        }
+    }
+}
+
+TEST(StageChoice, readsTheSessionFromItsEnvironment) {
+    struct Saved {
+        std::vector<std::pair<const char*, std::optional<std::string>>> values;
+        explicit Saved(std::initializer_list<const char*> names) {
+            for (const char* name : names) {
+                const char* value = std::getenv(name);
+                values.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            }
+        }
+        ~Saved() {
+            for (const auto& [name, value] : values) value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+        }
+    } saved{"KOBBLE_STAGE", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY"};
+
+    // A session type of "wayland" counts even where WAYLAND_DISPLAY is not set, and an empty
+    // variable counts as unset.
+    ::setenv("KOBBLE_STAGE", "x11", 1);
+    ::setenv("WAYLAND_DISPLAY", "", 1);
+    ::setenv("XDG_SESSION_TYPE", "wayland", 1);
+    ::setenv("DISPLAY", "", 1);
+    SessionFacts facts = SessionFacts::fromEnvironment();
+    EXPECT_EQ(facts.forced, "x11");
+    EXPECT_TRUE(facts.wayland);
+    EXPECT_FALSE(facts.xDisplay);
+
+    ::unsetenv("KOBBLE_STAGE");
+    ::setenv("WAYLAND_DISPLAY", "wayland-1", 1);
+    ::setenv("XDG_SESSION_TYPE", "tty", 1);
+    ::setenv("DISPLAY", ":7", 1);
+    facts = SessionFacts::fromEnvironment();
+    EXPECT_EQ(facts.forced, "");
+    EXPECT_TRUE(facts.wayland);
+    EXPECT_TRUE(facts.xDisplay);
+
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("XDG_SESSION_TYPE", "x11", 1);
+    EXPECT_FALSE(SessionFacts::fromEnvironment().wayland);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
