@@ -897,7 +897,8 @@ struct ScopedEnvironment {
 // its heads-up comes as a card the way the battery's does.
 TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     Home home;
-    platform::test::PrivateBus session(platform::test::PrivateBus::Kind::session, calendarFolders(home));
+    platform::test::PrivateBus session(platform::test::PrivateBus::Kind::session, calendarFolders(home),
+                                       {QStringLiteral("org.gnome.evolution.dataserver.")});
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     // The test writes the meeting as a calendar program would, through the same session bus and
     // in the same home.
