@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -14,7 +13,9 @@ namespace {
 using kobble::ui::test::PanelOnScreen;
 
 PanelOnScreen& world() {
-    static auto panel = std::make_unique<PanelOnScreen>();
+    // Kept for the whole process: destroyed among the exit handlers, its windows would go after Qt's
+    // own globals and crash the benchmark as it ends.
+    static auto* panel = new PanelOnScreen;
     return *panel;
 }
 

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 namespace {
 
@@ -26,7 +25,9 @@ void closeWindow(SettingsOnScreen& s) {
 }
 
 SettingsOnScreen& world() {
-    static auto settings = std::make_unique<SettingsOnScreen>();
+    // Kept for the whole process: destroyed among the exit handlers, its windows would go after Qt's
+    // own globals and crash the benchmark as it ends.
+    static auto* settings = new SettingsOnScreen;
     return *settings;
 }
 

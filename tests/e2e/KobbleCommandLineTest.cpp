@@ -1,5 +1,6 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
+#include "e2e/fixtures/SessionBus.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST(KobbleCommandLine, AWrongWordIsRefusedAndNeverStartsKobble) {
     };
     for (const auto& c : cases) {
         Home home;
-        std::vector<std::string> command{"dbus-run-session", "--", KOBBLE_BINARY};
+        std::vector<std::string> command = onPrivateBus({KOBBLE_BINARY});
         command.insert(command.end(), c.words.begin(), c.words.end());
         Program kobble(command, with(home.environment(), {"QT_QPA_PLATFORM=offscreen"}), home.root / "kobble.log");
         EXPECT_EQ(kobble.waitForExit(exitSeconds), c.status) << c.words.front();
@@ -122,7 +123,7 @@ protected:
     }
 
     Home home;
-    Program bus{{"dbus-daemon", "--session", "--nofork", "--print-address=1"}, {}, home.root / "bus.log"};
+    Program bus{privateBusDaemon(), {}, home.root / "bus.log"};
     std::vector<std::string> environment;
     std::unique_ptr<Program> kobble;
 };

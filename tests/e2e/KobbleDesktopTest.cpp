@@ -1,5 +1,6 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
+#include "e2e/fixtures/SessionBus.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "e2e/fixtures/WindowSearch.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
@@ -67,7 +68,7 @@ struct Kobble {
     // `onboarding`: a first run shows the onboarding window, as a new user's does.
     Kobble(const Home& home, const std::string& name, const std::string& sessionBus = {},
            const std::vector<std::string>& environment = {}, bool onboarding = false)
-        : session(sessionBus.empty() ? std::vector<std::string>{"dbus-run-session", "--", KOBBLE_BINARY}
+        : session(sessionBus.empty() ? onPrivateBus({KOBBLE_BINARY})
                                      : std::vector<std::string>{KOBBLE_BINARY},
                   joined(home.environment(onboarding), environment, sessionBus), home.root / (name + ".log")),
           pid(sessionBus.empty() ? session.child("kobble", startSeconds) : session.pid()) {}
@@ -897,7 +898,8 @@ struct ScopedEnvironment {
 // its heads-up comes as a card the way the battery's does.
 TEST_F(KobbleDesktop, aMeetingSoonInTheCalendarComesAsACard) {
     Home home;
-    platform::test::PrivateBus session(platform::test::PrivateBus::Kind::session, calendarFolders(home));
+    platform::test::PrivateBus session(platform::test::PrivateBus::Kind::session, calendarFolders(home),
+                                       {QStringLiteral("org.gnome.evolution.dataserver.")});
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
     // The test writes the meeting as a calendar program would, through the same session bus and
     // in the same home.

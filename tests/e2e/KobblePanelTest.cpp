@@ -1,5 +1,6 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
+#include "e2e/fixtures/SessionBus.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
@@ -43,7 +44,7 @@ TEST(KobblePanel, TheTraysActivateOpensThePanelBesideTheClick) {
     auto* desktop = platform::test::XDesktop::shared(QSize(3840, 1080));
     if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
     Home home;
-    Program bus({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, {}, home.root / "bus.log");
+    Program bus(privateBusDaemon(), {}, home.root / "bus.log");
     ASSERT_TRUE(pollUntil([&] { return bus.output().find('\n') != std::string::npos; }, waitSeconds));
     const std::string address = bus.output().substr(0, bus.output().find('\n'));
     std::vector<std::string> environment = home.environment();

@@ -1,5 +1,6 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
+#include "e2e/fixtures/SessionBus.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ struct OffscreenKobble {
     pid_t pid;
 
     OffscreenKobble(const Home& home, const std::string& name)
-        : session({"dbus-run-session", "--", KOBBLE_BINARY}, withOffscreen(home), home.root / (name + ".log")),
+        : session(onPrivateBus({KOBBLE_BINARY}), withOffscreen(home), home.root / (name + ".log")),
           pid(session.child("kobble", runSeconds)) {}
     static std::vector<std::string> withOffscreen(const Home& home) {
         auto environment = home.environment();

@@ -25,8 +25,6 @@ std::string refusalText(const helpers::CalendarFeed::Refusal& refusal) {
     switch (refusal.reason) {
     case Reason::tooLarge: return CalendarFetchFailure{.reason = CalendarFetchFailure::Reason::tooBig}.text();
     case Reason::notCalendar: return notACalendarText();
-    case Reason::brokenDate:
-        return content::L("That calendar has an event whose date can't be read, so nothing was taken from it.");
     case Reason::absurdRecurrence:
         return content::L("That calendar has an event that repeats too often to follow, so nothing was taken from it.");
     }

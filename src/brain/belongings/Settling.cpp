@@ -68,10 +68,9 @@ struct Borrow {
 
     void damaged(const std::map<std::string, std::string>& params) {
         const bool sad = param(params, "react") == "sad";
-        const auto current = belonging().condition;
         const auto named = core::enumFromId<content::BelongingCondition>(param(params, "after").value_or(""));
-        // A story may name how bad the damage is, but damage never mends a thing.
-        belonging().condition = named ? std::max(*named, current) : content::afterCrash(current);
+        // The story may name the condition it ends in; only without one does the crash decide.
+        belonging().condition = named.value_or(content::afterCrash(belonging().condition));
         belonging().damagedDay = brain.household.day;
         add(brain.grievance(owner, borrower, sad ? -4 : -6));
         const RelationshipLabel label = brain.label(owner, borrower);

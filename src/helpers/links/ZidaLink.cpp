@@ -199,18 +199,19 @@ std::optional<std::string> ZidaLink::cleanToScalars(std::optional<std::string_vi
 
 namespace {
 
+// None only when there is no text to clean; the filter may leave the empty text.
 std::optional<std::string> filteredName(std::optional<std::string_view> text, int max) {
     const auto cleaned = ZidaLink::clean(text, max);
     if (!cleaned) return std::nullopt;
-    std::string name = nameFilter(*cleaned);
-    if (name.empty()) return std::nullopt;
-    return name;
+    return nameFilter(*cleaned);
 }
 
 } // namespace
 
 std::optional<std::string> ZidaLink::terminalName(std::optional<std::string_view> text) {
-    return filteredName(text, 60);
+    auto name = filteredName(text, 60);
+    if (name && name->empty()) return std::nullopt; // no desktop entry has an empty id
+    return name;
 }
 
 std::optional<std::string> ZidaLink::commandName(std::optional<std::string_view> text) {

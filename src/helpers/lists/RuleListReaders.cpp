@@ -33,8 +33,7 @@ LineReading ratePair(std::string_view line, core::Date, const core::Calendar&) {
     if (pairs.empty()) return ListProblemKind::badCurrency;
     const auto& [from, to] = pairs.front();
     if (from == to) return ListProblemKind::sameCurrency;
-    std::string pair = from + " " + to;
-    return ReadLine{pair, std::nullopt, pair, {}, {}};
+    return ReadLine{from + " " + to, std::nullopt, from + " \u2192 " + to, {}, {}};
 }
 
 // The flight the line names on its day, as the flights source polls it.

@@ -154,8 +154,11 @@ std::optional<core::Date> utcStart(const icaltimetype& t) {
 }
 
 // A date alone is due at the end of that day; a time in UTC, in its named zone, or else in the
-// user's zone. None when the start does not name a real moment.
-std::optional<core::Date> startOf(icalproperty* start, Zones& zones) {
+// user's zone. None when the event has no start, or one that libical could not read (it drops the
+// property then) or that names no real moment: such an event is skipped, and the rest are read.
+std::optional<core::Date> startOf(icalcomponent* event, Zones& zones) {
+    icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    if (start == nullptr) return std::nullopt;
     const icaltimetype t = icalproperty_get_dtstart(start);
     if (icaltime_is_null_time(t)) return std::nullopt;
     if (t.is_date) return zones.of(nullptr).date(t.year, t.month, t.day, 23, 59, 0);
@@ -207,7 +210,7 @@ struct Reading {
     std::set<std::string, std::less<>> seen;
 };
 
-// `due` is the event's start as the whole file's check read it.
+// `due` is the event's start, none when it has none that can be read.
 std::optional<CalendarFeed::Item> itemOf(icalcomponent* event, std::optional<core::Date> due, Reading& reading) {
     using Kind = CalendarFeed::Kind;
     const std::string uid = uidOf(event);
@@ -276,25 +279,17 @@ std::expected<CalendarFeed::Parsed, Refusal> CalendarFeed::parse(std::string_vie
     const Component root(icalparser_parse_string(std::string(text).c_str()));
     if (!root) return std::unexpected(Refusal{Refusal::Reason::notCalendar, {}});
 
-    // The whole file is checked before any item is taken, so a refused file gives nothing.
+    // The rules are checked before any item is taken, so a refused file gives nothing.
     const auto events = eventsOf(root.get());
-    Zones zones(calendar);
-    std::vector<std::optional<core::Date>> starts; // none for an event without a start
-    starts.reserve(events.size());
-    for (auto* event : events) {
-        if (droppedProperty(event, "DTSTART")) return std::unexpected(Refusal{Refusal::Reason::brokenDate, uidOf(event)});
-        auto* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-        starts.push_back(start != nullptr ? startOf(start, zones) : std::nullopt);
-        if (start != nullptr && !starts.back())
-            return std::unexpected(Refusal{Refusal::Reason::brokenDate, uidOf(event)});
+    for (auto* event : events)
         if (absurdRecurrence(event))
             return std::unexpected(Refusal{Refusal::Reason::absurdRecurrence, uidOf(event)});
-    }
 
+    Zones zones(calendar);
     Reading reading{.kind = resolved, .now = now, .seen = {}};
     Parsed parsed{.kind = resolved, .items = {}};
     for (std::size_t i = 0; i < events.size() && parsed.items.size() < maxItems; ++i)
-        if (auto item = itemOf(events[i], starts[i], reading)) parsed.items.push_back(std::move(*item));
+        if (auto item = itemOf(events[i], startOf(events[i], zones), reading)) parsed.items.push_back(std::move(*item));
     std::ranges::stable_sort(parsed.items, {}, &Item::due);
     return parsed;
 }

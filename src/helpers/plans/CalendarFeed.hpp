@@ -48,7 +48,6 @@ struct CalendarFeed {
             tooLarge,         // more than maxBytes
             notCalendar,      // no "BEGIN:VCALENDAR", a NUL, nesting no calendar has, or nothing libical
                               // can read (a cut-off download)
-            brokenDate,       // an event's start cannot be read
             absurdRecurrence, // an unreadable rule, or one repeating more often than hourly
         };
         Reason reason;

@@ -1,4 +1,5 @@
 #include "brain/mind/StageEffect.hpp"
+#include "content/household/Belonging.hpp"
 #include "render/belongings/BelongingArt.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
@@ -226,9 +227,7 @@ void StageBelongings::crashBelonging(PetActor& actor, const std::shared_ptr<Surp
     const auto after = run->instance.params.find("after");
     const auto named =
         after == run->instance.params.end() ? std::nullopt : core::enumFromId<Condition>(after->second);
-    const Condition was = run->belonging->condition;
-    run->belonging->condition = named.value_or(
-        was == Condition::dented || was == Condition::wrecked ? Condition::wrecked : Condition::dented);
+    run->belonging->condition = named.value_or(content::afterCrash(run->belonging->condition));
     const BelongingProp& thing = *run->belonging;
     const double P = petPoints();
     const double size = belongingSize(thing);

@@ -26,8 +26,9 @@ constexpr double removalSeconds = 3.2; // the pieces lie there before the projec
 constexpr double faceOffSeconds = 1.2;
 constexpr double quietTroubleSeconds = 4; // with nobody to chase the vandal
 
-// How far from the middle admirers stand, and reach, in pet sizes.
-double spreadFactor(std::string_view kind) { return kind == "dominoes" || kind == "ferrisWheel" ? 2.2 : 1.55; }
+// How far from the middle admirers stand, in pet sizes; the wide kinds push them further out. An
+// admirer counts as there within this and the reach margin.
+double spreadFactor(std::string_view kind) { return kind == "dominoes" || kind == "ferrisWheel" ? 1.6 : 0.95; }
 
 // How far from the middle the hater stands, and reaches, in pet sizes.
 double haterFactor(std::string_view kind) { return kind == "dominoes" || kind == "ferrisWheel" ? 1.45 : 0.85; }

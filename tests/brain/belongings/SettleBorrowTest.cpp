@@ -46,7 +46,7 @@ TEST(SettleBorrow, ALateBorrowLendsTheThingForThreeToSixHours) {
     }
 }
 
-TEST(SettleBorrow, DamageNamesHowBadItIsButNeverMendsTheThing) {
+TEST(SettleBorrow, DamageEndsInTheConditionTheStoryNamesElseTheCrashDecides) {
     struct Case {
         BelongingCondition before;
         std::optional<std::string> after;
@@ -56,7 +56,9 @@ TEST(SettleBorrow, DamageNamesHowBadItIsButNeverMendsTheThing) {
                           Case{BelongingCondition::fine, "bent", BelongingCondition::dented},
                           Case{BelongingCondition::dented, std::nullopt, BelongingCondition::wrecked},
                           Case{BelongingCondition::shiny, std::nullopt, BelongingCondition::dented},
-                          Case{BelongingCondition::dented, "shiny", BelongingCondition::dented}}) {
+                          // A condition the story names is taken as it stands, a better one too.
+                          Case{BelongingCondition::dented, "shiny", BelongingCondition::shiny},
+                          Case{BelongingCondition::wrecked, "fine", BelongingCondition::fine}}) {
         Lending f;
         f.thing(f.kite).condition = c.before;
         std::map<std::string, std::string> params;

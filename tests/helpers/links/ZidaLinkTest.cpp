@@ -82,7 +82,8 @@ TEST(ZidaLink, ReadsEveryCommandAndRefusesWhatIsNotOne) {
         {"kobble://cmd?status=1", std::nullopt},
         {"kobble://cmd?secs=+3&status=abc", ZidaLink{signals::CommandFinished{.seconds = 3}}},
         {"kobble://cmd?secs=3&status=-2&cmd=%21%21",
-         ZidaLink{signals::CommandFinished{.seconds = 3, .status = -2}}},
+         ZidaLink{signals::CommandFinished{.seconds = 3, .status = -2, .command = ""}}},
+        {"kobble://cmd?secs=3&cmd=%20%09", ZidaLink{signals::CommandFinished{.seconds = 3}}},
         {"kobble://cmd?secs=3&cmd=rm%20-rf%20%2F%3B%20%24(x)",
          ZidaLink{signals::CommandFinished{.seconds = 3, .command = "rm-rfx"}}},
 

@@ -50,6 +50,7 @@ TEST(RuleListReaders, StoredLinesReadAsTheRulesReadThem) {
         EXPECT_EQ(entry.name.value_or(""), c.name) << c.line;
     }
     EXPECT_EQ(OptionList::entry("Stretch 10:30", ListFormat::checkins, now, lisbon, readers).minuteOfDay, 630);
+    EXPECT_EQ(OptionList::entry("eur to usd", ListFormat::rates, now, lisbon, readers).value, "EUR \u2192 USD");
     EXPECT_EQ(OptionList::entry("Holiday Dec 25", ListFormat::countdowns, now, lisbon, readers).date,
               lisbon.startOfDay(*lisbon.date(2026, 12, 25, 12)));
 }
@@ -85,6 +86,7 @@ TEST(RuleListReaders, TypedItemsAreStoredSoTheRulesReadThemBack) {
     const auto yen = rates.check({.value = "gbp", .other = "jpy"}, 5, now, lisbon, readers);
     ASSERT_TRUE(yen);
     EXPECT_EQ(yen->line, "GBP JPY");
+    EXPECT_EQ(yen->value, "GBP \u2192 JPY");
     EXPECT_EQ(rates.check({.value = "EUR", .other = "usd"}, 5, now, lisbon, readers),
               std::unexpected(ListProblem{Kind::duplicate}));
 

@@ -195,9 +195,6 @@ TEST(CalendarFeed, RefusesAWholeFileWithAReason) {
         {withNul, Reason::notCalendar, ""},
         // Components nested deeper than any calendar program writes them.
         {calendarOf({good, event("deep", ":20261222T100000Z", nested)}), Reason::notCalendar, ""},
-        {calendarOf({good, event("short-time", ":20261221T1030")}), Reason::brokenDate, "short-time"},
-        {calendarOf({good, event("month-13", ":20261321T103000Z")}), Reason::brokenDate, "month-13"},
-        {calendarOf({good, event("day-32", ";VALUE=DATE:20261232")}), Reason::brokenDate, "day-32"},
         {calendarOf({good, event("every-second", ":20261221T100000Z", "RRULE:FREQ=SECONDLY\r\n")}),
          Reason::absurdRecurrence, "every-second"},
         {calendarOf({good, event("nonsense", ":20261221T100000Z", "RRULE:FOO=BAR\r\n")}),
@@ -208,6 +205,19 @@ TEST(CalendarFeed, RefusesAWholeFileWithAReason) {
         ASSERT_FALSE(result.has_value()) << c.text;
         EXPECT_EQ(result.error(), (CalendarFeed::Refusal{c.reason, c.uid})) << c.text;
     }
+}
+
+TEST(CalendarFeed, SkipsAnEventWhoseStartCannotBeReadAndReadsTheRest) {
+    const std::string text = calendarOf({
+        event("good", ":20261221T100000Z"),
+        event("short-time", ":20261221T1030"),
+        event("month-13", ":20261321T103000Z"),
+        event("day-32", ";VALUE=DATE:20261232"),
+        event("hour-25", ":20261221T250000"),
+        event("no-30-february", ";VALUE=DATE:20270230"),
+        event("later", ":20261222T100000Z"),
+    });
+    EXPECT_EQ(uids(parsed(text)), (std::vector<std::string>{"good", "later"}));
 }
 
 // A calendar padded with unknown properties, which readers pass over, to exactly `bytes`.

@@ -16,12 +16,39 @@ struct FinishedProject : ProjectsFixture {
     PetActor& hater = place(4, "floor-1", 1700);
     core::Uuid id;
 
-    FinishedProject() {
-        if (!projects.startProject(builder, "rocket", 1)) throw std::runtime_error("no project");
-        clock.advance(4.1);
+    explicit FinishedProject(const std::string& kind = "rocket") {
+        if (!projects.startProject(builder, kind, 1)) throw std::runtime_error("no project");
+        for (int i = 0; i < 120 && !only().finished; ++i) clock.advance(0.5);
+        if (!only().finished) throw std::runtime_error("the project was not finished");
         id = only().id;
     }
 };
+
+TEST(ProjectCrowds, AdmirersStandOnAlternateSidesAtTheirKindsSpread) {
+    const struct {
+        const char* kind;
+        double spot; // from the project's middle, for medium pets
+    } cases[] = {{"tower", 60.8}, {"rocket", 60.8}, {"dominoes", 102.4}, {"ferrisWheel", 102.4}};
+    for (const auto& c : cases) {
+        FinishedProject f(c.kind);
+        ASSERT_EQ(f.s(), 64) << "medium pets";
+        // Where each admirer stands when it admires; `other` comes from the left, so it goes left.
+        std::vector<std::pair<core::Uuid, double>> admired;
+        const Hearing hearing = f.stage.reports.on<report::ProjectVisited>(
+            [&](const auto& r) { admired.emplace_back(r.visitor, f.stage.actor(r.visitor)->position.x()); });
+        f.projects.projectCrowdArrives(f.id, {f.other.pet.id, f.fan.pet.id, f.hater.pet.id}, std::nullopt);
+        f.clock.advance(30);
+        const double x = f.only().x;
+        const std::vector<std::pair<core::Uuid, double>> expected{
+            {f.other.pet.id, x - c.spot}, {f.fan.pet.id, x + c.spot}, {f.hater.pet.id, x - c.spot}};
+        ASSERT_EQ(admired.size(), expected.size()) << c.kind;
+        for (const auto& [visitor, spot] : expected) {
+            const auto found = std::ranges::find(admired, visitor, &std::pair<core::Uuid, double>::first);
+            ASSERT_NE(found, admired.end()) << c.kind;
+            EXPECT_NEAR(found->second, spot, 0.5) << c.kind;
+        }
+    }
+}
 
 TEST(ProjectCrowds, AdmirersWalkOverAndEachVisitIsReported) {
     FinishedProject f;
@@ -32,7 +59,7 @@ TEST(ProjectCrowds, AdmirersWalkOverAndEachVisitIsReported) {
     for (const auto& visit : f.visited) {
         EXPECT_EQ(visit.builder, f.builder.pet.id);
         EXPECT_FALSE(visit.wrecked);
-        EXPECT_TRUE(isAtProject(*f.stage.actor(visit.visitor), f.only(), 1.55, f.s()));
+        EXPECT_TRUE(isAtProject(*f.stage.actor(visit.visitor), f.only(), 0.95, f.s()));
     }
     EXPECT_EQ(std::ranges::count(f.app.spoken, "project.admire"), 2);
     EXPECT_EQ(std::ranges::count(f.app.sounds, audio::SoundEffect::ding), 1); // for the first only

@@ -3,6 +3,7 @@
 #include "ui/home/HelperTiles.hpp"
 #include "ui/home/HomeGrid.hpp"
 #include "ui/home/HomeSection.hpp"
+#include "ui/home/cards/UpNext.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,25 @@ void addQmlSymbols(Uses& uses) {
     }
 }
 
+// The rows of Up next: one card with a row of each kind, and the planned show and the quiet day.
+void addUpNextSymbols(Uses& uses) {
+    const core::Date now = core::Date::fromSeconds(1'749'981'600); // 10:00 UTC
+    const auto in = [&](double seconds) { return now.adding(seconds); };
+    const UpNextReads full{
+        .focus = helpers::HelperState::Focus{.task = "Essay", .startedAt = in(-600), .endsAt = in(900)},
+        .agents = {{"Builder", in(-60)}},
+        .events = {{.id = "e", .title = "Lunch", .start = in(600), .end = in(1200)}},
+        .nextClass = signals::CalendarEvent{.id = "c", .title = "Maths", .start = in(3600), .end = in(7200)},
+        .nowShowing = "Bake Off",
+        .liveEmpty = false};
+    const UpNextReads reminder{.reminders = {{.id = "r", .title = "Call", .due = in(300)}}, .liveEmpty = false};
+    const UpNextReads planned{.planned = std::pair(in(3600), std::string("Quiz")), .liveEmpty = false};
+    const UpNextReads quiet{.liveEmpty = true};
+    for (const UpNextReads& reads : {full, reminder, planned, quiet})
+        if (const auto card = upNext(reads, now, test::utcClock()))
+            for (const UpNextRow& row : card->rows) use(uses, row.symbol, "up next");
+}
+
 // Every symbol the panel can show: each app, section, helper tile, every tile of every section
 // (the helpers the shipped catalogue has and one it does not, which gets the helpers' bell) and
 // the QML's own.
@@ -58,6 +78,7 @@ Uses panelSymbols() {
         for (const HomeTile& tile : sectionTiles(section)) use(uses, homeGrid::info(reads, tile, section).symbol, where);
     }
     use(uses, homeGrid::info(reads, HomeTile::helper("notInTheCatalogue"), HomeSection::work).symbol, "helper");
+    addUpNextSymbols(uses);
     addQmlSymbols(uses);
     return uses;
 }

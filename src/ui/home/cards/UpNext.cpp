@@ -96,10 +96,10 @@ std::optional<UpNextCard> upNext(const UpNextReads& reads, core::Date now, const
         card.rows.push_back({"graduationcap", reads.nextClass->title, detail, PanelApp::planner});
     }
     if (reads.nowShowing) {
-        card.rows.push_back({"popcorn.fill", content::L("Now showing: {show}", {{"show", *reads.nowShowing}}),
+        card.rows.push_back({"popcorn", content::L("Now showing: {show}", {{"show", *reads.nowShowing}}),
                              content::L("Showtime"), PanelApp::entertainment});
     } else if (reads.planned) {
-        card.rows.push_back({"popcorn.fill", content::L("Showtime"), airing(reads.planned->first, reads.planned->second, now, clock),
+        card.rows.push_back({"popcorn", content::L("Showtime"), airing(reads.planned->first, reads.planned->second, now, clock),
                              PanelApp::entertainment});
     }
     return card;

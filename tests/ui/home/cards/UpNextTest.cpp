@@ -82,6 +82,7 @@ TEST(UpNext, RowsComeInTheirOrder) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Codex is working", "Call", "Maths", "Now showing: Bake Off"}));
     EXPECT_EQ(card->rows[0].detail, "for 2 min");
     EXPECT_EQ(card->rows[2].detail, "Next class at 11:00 · 2 due soon");
+    EXPECT_EQ(card->rows[3], (UpNextRow{"popcorn", "Now showing: Bake Off", "Showtime", PanelApp::entertainment}));
 }
 
 TEST(UpNext, APlannedShowSaysWhenItAirs) {
@@ -89,6 +90,9 @@ TEST(UpNext, APlannedShowSaysWhenItAirs) {
     EXPECT_EQ(airing(at(3600), "Quiz", now, clock), "Today at 11:00: Quiz");
     EXPECT_EQ(airing(at(86400), "Quiz", now, clock), "Tomorrow at 10:00: Quiz");
     EXPECT_EQ(airing(at(3 * 86400), "Quiz", now, clock), "Wednesday at 10:00: Quiz");
+    const auto card = upNext({.planned = std::pair(at(3600), std::string("Quiz")), .liveEmpty = false}, now, clock);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->rows.back(), (UpNextRow{"popcorn", "Showtime", "Today at 11:00: Quiz", PanelApp::entertainment}));
 }
 
 } // namespace KOBBLE_TEST_UNIT
