@@ -1,8 +1,10 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 #include <cmath>
 #include <utility>
@@ -53,6 +55,11 @@ StageBridge::StageBridge(Parts parts)
                   },
               .stagePet = [this](const brain::Pet& pet) { return cast_.stagePet(pet); }},
           parts.content, parts.hooks, parts.stage.reports)) {
+    // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
+    // bundle's lifetime.
+    if (content_)
+        hooks_.projects().setBelongingCatalog(
+            std::shared_ptr<const content::BelongingCatalog>(content_, &content_->belongings));
     listen();
 }
 

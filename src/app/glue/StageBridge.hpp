@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/glue/PetSounds.hpp"
+#include "app/services/shell/PetSounds.hpp"
 #include "app/glue/StageFeatures.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/chases/PetChases.hpp"
@@ -10,6 +10,7 @@
 #include "app/glue/projects/WindowProjects.hpp"
 #include "app/helpers/cards/HelperCards.hpp"
 #include "app/services/stage/StageGlue.hpp"
+#include "audio/pets/PetTalk.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/MemoryMoment.hpp"
@@ -102,8 +103,6 @@ public:
     // The pet's babble of a text.
     void talk(const PetID& pet, const std::string& text);
     bool stageHidden() const override;
-    bool hasNotch() const override;
-    void setIsland(const std::optional<scene::NotchIslandModel>& model) override;
     std::optional<render::PetLook> look(const PetID& pet) const override;
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
@@ -112,49 +111,23 @@ public:
     void emote(const PetID& pet, core::Mood mood, double seconds) override;
     void effect(const PetID& pet, brain::StageEffect effect) override;
     void recordAndPlay(audio::SoundEffect effect, SoundReason reason) override;
-    void setHeld(const PetID& pet, const std::optional<stage::HeldProp>& prop) override;
-    void setHeldStrain(const PetID& pet, double strain) override;
-    bool canTake(const PetID& taker, const PetID& giver) const override;
-    void passHeld(const PetID& giver, const PetID& taker, std::function<void(bool)> done) override;
 
     // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
     void start(std::function<void(std::string_view)> onEvent) override;
     void refreshStageZida() override;
-    void setBorrowed(const std::map<PetID, stage::BelongingProp>& borrowed) override;
-    bool playFarewell(const stage::FarewellScript& script) override;
-    bool callOffFarewell() override;
-    bool playingFarewell() const override;
     std::map<PetID, std::string> allNames() const override { return cast_.allNames(); }
     void forgetPet(const PetID& pet) override { play_.forget(pet); }
-    void setBreathing(const PetID& pet, bool on) override;
-    bool changeClothes(const PetID& pet, std::function<void()> swap) override;
-    bool phoneMoment(const PetID& pet, double seconds) override;
     std::optional<QPointF> petPosition(const PetID& pet) const override;
-    void setDesk(const PetID& pet, bool on) override;
-    void setDesk(const PetID& pet, stage::StageStations::DeskMode mode, double progress) override;
-    double deskProgress(const PetID& pet) const override;
-    bool hasDesk(const PetID& pet) const override;
-    void setSittingUp(const PetID& pet, bool sitting) override;
     void setHidden(bool hidden, stage::HideReason reason) override;
-    void showHint(const PetID& pet) override;
     void applySettings(const stage::StageSettings& settings) override;
-    void clearAllProjects() override;
-    void dropSavedMoment() override;
-    void setHintsShown(std::int64_t count) override;
-    void setPhoneJar(bool shown) override;
     void applyOnScreenLimit() override;
     std::vector<DisplayChoice::Screen> screens() const override;
     std::optional<std::string> displayUUID(const PetID& pet) const override;
-    void setSoundsEnabled(bool enabled) override;
-    void setVolume(float volume) override;
-    void stopSounds() override;
     bool isPutAway() const override;
     void putAway() override;
     void bringBack() override;
-    bool nap(const PetID& pet, double seconds) override;
     void sendHomeForAWhile(const PetID& pet, double seconds, bool announce) override;
     void letOut(const PetID& pet) override;
-    bool playsSurprises() const override;
 
     // --- episodes and memory moments (StageBridgeEpisodes.cpp) ---
     void presentEpisode(const episodes::Episode& episode);

@@ -30,10 +30,6 @@ std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, const bra
 
 bool StageBridge::stageHidden() const { return stage_.isHidden(); }
 
-bool StageBridge::hasNotch() const { return hooks_.moments().hasNotch(); }
-
-void StageBridge::setIsland(const std::optional<scene::NotchIslandModel>& model) { hooks_.moments().setIsland(model); }
-
 std::optional<render::PetLook> StageBridge::look(const PetID& pet) const { return cast_.look(pet, nullptr); }
 
 bool StageBridge::soundsAllowedNow() const {

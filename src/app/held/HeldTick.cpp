@@ -2,6 +2,7 @@
 
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
 
 #include <algorithm>
 #include <array>
@@ -65,7 +66,7 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
 
 void LiveHeldItems::heldTick(core::Date now) {
     auto& glue = port_.stage();
-    for (const auto& item : items_) glue.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
+    for (const auto& item : items_) port_.held().setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
     if (items_.empty() || port_.keepQuiet() || glue.stageHidden()) return;
     for (auto& item : items_) complainAbout(item, now);
     store();

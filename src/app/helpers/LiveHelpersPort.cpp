@@ -5,6 +5,7 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
             .facts = factItems(model.content().facts),
             .reminders = remindersOf(model),
             .desktopEntry = [](std::string_view id) { return installedDesktopEntry(id, xdgDataDirs()); },
-            .island = {.shown = [&model] { return model.settings().useNotch && model.services().stage->hasNotch(); },
+            .island = {.shown = [&model] { return model.settings().useNotch && model.services().stageHooks->moments().hasNotch(); },
                        .pet = [&model](bool forAgent) -> std::optional<render::PetLook> {
                            const auto& household = model.engine()->brain.household;
                            const auto* pet = forAgent ? NotchIsland::agentPet(household) : NotchIsland::runPet(household);
@@ -84,7 +85,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                            return model.services().stage->look(pet->id);
                        },
                        .set = [&model](const std::optional<scene::NotchIslandModel>& island) {
-                           model.services().stage->setIsland(island);
+                           model.services().stageHooks->moments().setIsland(island);
                        }},
             .tips = [&model] { return HelperTips::portOf(model); }};
 }
