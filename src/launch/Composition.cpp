@@ -187,7 +187,7 @@ ui::PanelStageReads Composition::panelStage() {
                      },
                      .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; }},
             .respondToOpp = [this](int response) {
-                if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<app::OppResponse>(response));
+                if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<stage::OppResponse>(response));
             },
             .saveMoment = [this, moment] {
                 if (const auto* saved = moment()) windows_.router().showMoment(saved->moment.id);

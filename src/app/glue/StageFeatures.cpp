@@ -6,6 +6,7 @@
 #include "dialogue/DialogueService.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 
 #include <random>
 
@@ -25,7 +26,7 @@ std::function<void(double, std::function<void()>)> StageFeatures::laterRoad(Stag
 }
 
 StageFeatures::StageFeatures(StageBridge& b)
-    : opps(*b.model_.services().stageOpps, b.stage_.reports, b.model_.services().opps, b.play_.behaviorRNG(),
+    : opps(b.hooks_.opps(), b.stage_.reports, b.model_.services().opps, b.play_.behaviorRNG(),
            {.oppsOn = [&b] { return b.model_.settings().opps; },
             .lastOppAt = [&b] { return b.model_.settings().lastOppAt; },
             .free =
@@ -33,7 +34,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                     const SignalSnapshot snapshot = b.model_.services().hub->snapshot();
                     return snapshot.idleSeconds < OppVisits::busyIdleSeconds && !b.stageHidden() &&
                            !b.model_.screenLocked() && !b.model_.blocked(snapshot) && !b.model_.gentleDayOn() &&
-                           !b.model_.services().stageOpps->isPlayingSurprise() && !b.dropIns_.troubleOn();
+                           !b.hooks_.surprises().surpriseRunning() && !b.dropIns_.troubleOn();
                 }},
            {.glue = roadsOf(b.model_),
             .onStage = [&b] { return b.cast_.onStageZida(); },
@@ -66,7 +67,7 @@ StageFeatures::StageFeatures(StageBridge& b)
                    b.model_.services().router->showMoment(kept.moment, kept.reel);
                },
                .dismissToast = [&b] { b.hooks_.moments().dismissMomentToast(); }}),
-      studio(*b.model_.services().stageExtras, b.stage_.reports,
+      studio(b.hooks_.extras(), b.stage_.reports,
              {.backdrop = [&b] { return b.model_.settings().backdrop; },
               .storeBackdrop =
                   [&b](scene::Backdrop backdrop) {
@@ -90,7 +91,7 @@ StageFeatures::StageFeatures(StageBridge& b)
               .later = laterRoad(b),
               .beep = [&b] { b.model_.services().shell->beep(); },
               .announce = [&b](const std::string& text) { b.model_.services().shell->announce(text); }}),
-      laser(*b.model_.services().stageChases, b.stage_.reports,
+      laser(b.hooks_.chases(), b.stage_.reports,
             {.onStage = [&b] { return b.cast_.onStageZida(); },
              .relations = [&b]() -> const auto& { return b.content_->species.relations; },
              .combo = [&b] { return b.model_.settings().combo(HotkeyAction::laser); },

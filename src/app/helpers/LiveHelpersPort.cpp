@@ -5,6 +5,7 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageMoments.hpp"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                            model.engine()->brain.household.outZida().empty();
                 },
             .quietUntil = [&model] { return model.services().stage->quietUntil(); },
-            .studio = [&model] { return model.services().stageExtras->studioBackdrop().has_value(); },
+            .studio = [&model] { return model.services().stageHooks->extras().studioBackdrop().has_value(); },
             .deliver =
                 [&model](const helpers::HelperAlert& alert) {
                     // A download a pet brought needs no card of its own.

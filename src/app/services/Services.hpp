@@ -20,10 +20,7 @@
 #include "app/services/helpers/Scores.hpp"
 #include "app/services/Service.hpp"
 #include "app/services/helpers/SignalHub.hpp"
-#include "app/services/stage/StageChases.hpp"
-#include "app/services/stage/StageExtras.hpp"
 #include "app/services/stage/StageGlue.hpp"
-#include "app/services/stage/StageOpps.hpp"
 #include "app/services/shell/Updater.hpp"
 #include "app/services/shell/VersionGate.hpp"
 #include "app/services/shell/Views.hpp"
@@ -65,9 +62,6 @@ struct Services {
     Service<GroupLife> groupLife;
     Service<Scores> scores;
     Service<Opps> opps;
-    Service<StageOpps> stageOpps;
-    Service<StageExtras> stageExtras;
-    Service<StageChases> stageChases;
     Service<Planner> planner;
     Service<ContentPacks> contentPacks;
     Service<FileChooser> files;
