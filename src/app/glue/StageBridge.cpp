@@ -40,7 +40,22 @@ StageBridge::StageBridge(Parts parts)
                 parts.model.services().groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG(), parts.draw),
       chases_(roadsOf(parts.model), parts.stage, parts.hooks, parts.draw),
-      features_(std::make_unique<StageFeatures>(*this)),
+      features_(std::make_unique<StageFeatures>(StageFeatures::Parts{
+          .model = parts.model,
+          .stage = parts.stage,
+          .hooks = parts.hooks,
+          .dialogue = parts.dialogue,
+          .content = parts.content,
+          .cast = cast_,
+          .play = play_,
+          .chases = chases_,
+          .dropIns = dropIns_,
+          .glue = *this,
+          .later =
+              [this](double seconds, std::function<void()> job) {
+                  later(seconds, [job = std::move(job)](StageBridge&) { job(); });
+              },
+          .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
       helperCards_(std::make_shared<HelperCards>(
           HelperCards::portOf(parts.model),
           HelperCards::Options{

@@ -154,7 +154,6 @@ public:
     const std::optional<content::OppKind>& oppHere() const { return features_->opps.oppHere(); }
 
 private:
-    friend struct StageFeatures;
     // --- the stage's reports the bridge hears itself (StageBridgeCallbacks.cpp) ---
     void listen();
     void voiceCall(const PetID& pet, audio::VoiceCall call);

@@ -45,10 +45,10 @@ void LiveHeldItems::later(double seconds, std::function<void()> job) {
 
 std::vector<core::Uuid> LiveHeldItems::helperCandidates(const core::Uuid& asker) const {
     const brain::Brain& brain = port_.roads.brain();
-    const auto& passing = port_.passing();
+    const auto& handing = port_.passing();
     std::vector<core::Uuid> candidates;
     for (const auto& pet : brain.household.outZida()) {
-        if (pet.id != asker && !heldItem(pet.id) && !brain.isApart(pet.id) && passing.canTake(pet.id, asker))
+        if (pet.id != asker && !heldItem(pet.id) && !brain.isApart(pet.id) && handing.canTake(pet.id, asker))
             candidates.push_back(pet.id);
     }
     return candidates;
@@ -104,7 +104,8 @@ void LiveHeldItems::helperAnswers(const core::Uuid& held, const core::Uuid& aske
 }
 
 void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, const core::Uuid& helper) {
-    port_.passing().passHeld(owner, helper, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
+    auto& handing = port_.passing();
+    handing.passHeld(owner, helper, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
         if (!alive.lock()) return;
         HeldItem* lent = heldBy(held, owner);
         if (!landed || !lent) {
@@ -135,10 +136,11 @@ void LiveHeldItems::handBack(const core::Uuid& held, core::Date now) {
     const core::Uuid helper = found->pet;
     const auto* pet = port_.roads.brain().household.pet(owner);
     auto& stage = port_.stage();
-    if (pet && pet->status.is<brain::PetStatus::Out>() && port_.passing().canTake(owner, helper)) {
+    auto& handing = port_.passing();
+    if (pet && pet->status.is<brain::PetStatus::Out>() && handing.canTake(owner, helper)) {
         passing_.insert(held);
         stage.speak(helper, "held.help.back");
-        port_.passing().passHeld(helper, owner, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
+        handing.passHeld(helper, owner, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
             if (alive.lock()) handedBack(held, owner, helper, landed);
         });
         return;

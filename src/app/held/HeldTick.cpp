@@ -66,7 +66,8 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
 
 void LiveHeldItems::heldTick(core::Date now) {
     auto& glue = port_.stage();
-    for (const auto& item : items_) port_.held().setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
+    auto& held = port_.held();
+    for (const auto& item : items_) held.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
     if (items_.empty() || port_.keepQuiet() || glue.stageHidden()) return;
     for (auto& item : items_) complainAbout(item, now);
     store();

@@ -78,7 +78,10 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
             .facts = factItems(model.content().facts),
             .reminders = remindersOf(model),
             .desktopEntry = [](std::string_view id) { return installedDesktopEntry(id, xdgDataDirs()); },
-            .island = {.shown = [&model] { return model.settings().useNotch && model.services().stageHooks->moments().hasNotch(); },
+            .island = {.shown =
+                           [&model] {
+                               return model.settings().useNotch && model.services().stageHooks->moments().hasNotch();
+                           },
                        .pet = [&model](bool forAgent) -> std::optional<render::PetLook> {
                            const auto& household = model.engine()->brain.household;
                            const auto* pet = forAgent ? NotchIsland::agentPet(household) : NotchIsland::runPet(household);

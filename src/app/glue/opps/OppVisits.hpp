@@ -27,9 +27,10 @@ class OppVisits {
 public:
     static constexpr double goneLineDelay = 0.8;
     static constexpr double busyIdleSeconds = 300;
-    static constexpr std::array<stage::OppTrick, 9> trickSlots{stage::OppTrick::snack, stage::OppTrick::ledge, stage::OppTrick::paws,
-                                                       stage::OppTrick::chase, stage::OppTrick::chase, stage::OppTrick::chase,
-                                                       stage::OppTrick::chase, stage::OppTrick::spot,  stage::OppTrick::imposter};
+    using Trick = stage::OppTrick;
+    static constexpr std::array<Trick, 9> trickSlots{Trick::snack, Trick::ledge, Trick::paws,
+                                                     Trick::chase, Trick::chase, Trick::chase,
+                                                     Trick::chase, Trick::spot,  Trick::imposter};
     static constexpr std::array<std::string_view, 4> braveTraits{"loyal", "proud", "competitive", "loud"};
     static constexpr std::array<std::string_view, 3> timidTraits{"shy", "anxious", "sleepy"};
     static constexpr std::array<std::string_view, 6> strangerNames{"Biscuit", "Noodle", "Pebbles",

@@ -5,7 +5,8 @@
 
 namespace kobble::app {
 
-Laser::Laser(stage::StageChases& stage, stage::StageReports& reports, Roads roads) : stage_(stage), roads_(std::move(roads)) {
+Laser::Laser(stage::StageChases& stage, stage::StageReports& reports, Roads roads)
+    : stage_(stage), roads_(std::move(roads)) {
     hearings_.push_back(reports.on<stage::report::LaserEnded>([this](const auto&) { stageLaserEnded(); }));
 }
 
