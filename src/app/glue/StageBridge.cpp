@@ -86,6 +86,18 @@ void StageBridge::install(const std::shared_ptr<StageBridge>& bridge) {
     bridge->model_.setHelpersGlue(bridge->helperCards_);
 }
 
+// An old kept moment goes, and pets put away for a while come back once their time has come.
+void StageBridge::everySecond() {
+    features_->moments.expireMoment();
+    features_->zidaReturn.checkZidaBack();
+}
+
+// Who drops in, and maybe a wild visitor.
+void StageBridge::everyMinute() {
+    dropIns_.presenceTick();
+    features_->opps.oppTick();
+}
+
 const brain::Household& StageBridge::household() const { return model_.engine()->brain.household; }
 
 core::Date StageBridge::now() const { return model_.clock()->now(); }

@@ -86,22 +86,17 @@ public:
     StagePlay& play() { return play_; }
     DropIns& dropIns() { return dropIns_; }
     WindowProjects& projects() { return projects_; }
-    PetChases& chases() { return chases_; }
     HelperCards& helperCards() { return *helperCards_; }
 
     // --- events (StageBridgeEvents.cpp, StageBridgeBrain.cpp) ---
     void handle(const episodes::EngineEvents& events) override;
     // True when the pets on the stage may have changed.
     bool handleBrain(const brain::BrainEvent& event);
-    // The stage's pets once more, three seconds from now.
-    void refreshLater();
 
     // --- speech and sound gates (StageBridgeSpeech.cpp) ---
     using StageGlue::speak;
     void speak(const PetID& pet, const brain::LineRequest& line, double loudness,
                std::optional<audio::VoiceCall> call, SoundReason reason) override;
-    // The pet's babble of a text.
-    void talk(const PetID& pet, const std::string& text);
     bool stageHidden() const override;
     std::optional<render::PetLook> look(const PetID& pet) const override;
     bool soundsAllowedNow() const override;
@@ -129,31 +124,29 @@ public:
     void sendHomeForAWhile(const PetID& pet, double seconds, bool announce) override;
     void letOut(const PetID& pet) override;
 
-    // --- episodes and memory moments (StageBridgeEpisodes.cpp) ---
-    void presentEpisode(const episodes::Episode& episode);
+    // A memory moment on the stage (StageBridgeEpisodes.cpp).
     void showMoment(const brain::MemoryMoment& moment);
-    // "warm" for tension, "hot" for beef, "cool" otherwise.
-    static std::string heat(brain::RelationshipLabel label);
 
     // Visitors, kept moments, studio mode, the laser pointer, onlookers and the pets' planned
     // return (StageFeatures.cpp).
     StageFeatures& features() { return *features_; }
-    void oppTick() override { features_->opps.oppTick(); }
-    // The model's per-second checks of the stage: an old kept moment goes, and pets put away for a
-    // while come back once their time has come.
-    void expireMoment() override {
-        features_->moments.expireMoment();
-        features_->zidaReturn.checkZidaBack();
-    }
-
-    void presenceTick() override { dropIns_.presenceTick(); }
+    // The loop's jobs (StageBridge.cpp).
+    void everySecond() override;
+    void everyMinute() override;
 
     // --- state the gates keep ---
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
-    core::Date lastAmbientSound() const { return lastAmbientSound_; }
     const std::optional<content::OppKind>& oppHere() const { return features_->opps.oppHere(); }
 
 private:
+    // The stage's pets once more, three seconds from now.
+    void refreshLater();
+    // The pet's babble of a text.
+    void talk(const PetID& pet, const std::string& text);
+    // --- episodes (StageBridgeEpisodes.cpp) ---
+    void presentEpisode(const episodes::Episode& episode);
+    // "warm" for tension, "hot" for beef, "cool" otherwise.
+    static std::string heat(brain::RelationshipLabel label);
     // --- the stage's reports the bridge hears itself (StageBridgeCallbacks.cpp) ---
     void listen();
     void voiceCall(const PetID& pet, audio::VoiceCall call);

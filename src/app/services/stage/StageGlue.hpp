@@ -65,8 +65,6 @@ public:
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.
     virtual void start(std::function<void(std::string_view)> /*onEvent*/) {}
-    // The minute job of who drops in.
-    virtual void presenceTick() {}
     // Rebuilds the stage's pets from the household.
     virtual void refreshStageZida() {}
     // Where the pet stands on the stage, in stage points; none when it is not there.
@@ -104,11 +102,11 @@ public:
     // Ends the pet's time-out in its box early.
     virtual void letOut(const core::Uuid& /*pet*/) {}
 
-    // --- the loop's jobs ---
-    // Every minute: maybe a wild visitor.
-    virtual void oppTick() {}
-    // Every second: a kept stage moment goes once it is old.
-    virtual void expireMoment() {}
+    // --- the loop ---
+    // The model's second and minute: the glue calls each of its features that needs the loop
+    // through the feature's own object, one line each.
+    virtual void everySecond() {}
+    virtual void everyMinute() {}
 };
 
 } // namespace kobble::app
