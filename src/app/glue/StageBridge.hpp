@@ -136,7 +136,6 @@ public:
 
     // --- state the gates keep ---
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
-    const std::optional<content::OppKind>& oppHere() const { return features_->opps.oppHere(); }
 
 private:
     // The stage's pets once more, three seconds from now.
