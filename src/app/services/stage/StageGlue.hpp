@@ -11,7 +11,6 @@
 #include "episodes/engine/EngineFwd.hpp"
 #include "stage/types/HideReason.hpp"
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -31,9 +30,11 @@ namespace kobble::app {
 // Why a sound is about to play. Only `ambient` is rationed.
 enum class SoundReason { interaction, alert, moment, ambient };
 
-// Between the household engine and the desktop: the stage with its pets, the sound player, and
-// the one road by which engine events and pet lines reach the stage. Without a stage nothing is
-// shown, said or played, no display is known and no pet stands anywhere.
+// What many features share of the stage: the one road by which engine events and pet lines reach
+// it, the sound gates, emotes and effects, the cast's names and looks, the stage's settings,
+// hiding, putting away, the displays and the loop. A feature's own calls go to its stage hook
+// (`Services::stageHooks`), never here. Without a stage nothing is shown or said, no display is
+// known and no pet stands anywhere.
 class StageGlue {
 public:
     virtual ~StageGlue();
@@ -90,7 +91,7 @@ public:
     // The display the pet stands on now, by its UUID text; none when the stage does not know.
     virtual std::optional<std::string> displayUUID(const core::Uuid& /*pet*/) const { return std::nullopt; }
 
-    // --- putting away, naps, trips home ---
+    // --- putting away and trips home ---
     // Pets put away (the pause hot key, the tray, a request): none are on the desktop.
     virtual bool isPutAway() const { return false; }
     virtual void putAway() {}
