@@ -15,6 +15,9 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
 #include "stage/held/HeldStage.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StagePassing.hpp"
+#include "stage/hooks/StageStations.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -36,12 +39,6 @@ struct Clipboard final : app::HeldClipboard {
     void writeFiles(const std::vector<std::string>&) override {}
 };
 
-// The stage glue as far as holding reaches: props go to the real held stage.
-struct HeldGlue final : app::StageGlue {
-    stage::HeldStage* held = nullptr;
-    void setHeld(const core::Uuid& pet, const std::optional<stage::HeldProp>& prop) override { held->setHeld(pet, prop); }
-};
-
 void HotKeyToPropDrawn(benchmark::State& state) {
     const auto& theme = scene::bench::theme();
     brain::testing::BrainFixture household;
@@ -61,8 +58,7 @@ void HotKeyToPropDrawn(benchmark::State& state) {
     pet.id = pip;
     controller.setZida({pet});
 
-    HeldGlue glue;
-    glue.held = &held;
+    app::StageGlue glue;
     auto db = *persistence::AppDatabase::inMemory();
     app::MemorySecretVault vault;
     auto clipboard = std::make_shared<Clipboard>();
@@ -71,6 +67,10 @@ void HotKeyToPropDrawn(benchmark::State& state) {
                   .announce = [](const std::string&) {},
                   .now = [&] { return household.clock->now(); }},
         .stage = [&]() -> app::StageGlue& { return glue; },
+        // Props go to the real held stage.
+        .held = [&]() -> stage::StageHeldItems& { return hooks.heldItems(); },
+        .passing = [&]() -> stage::StagePassing& { return hooks.passing(); },
+        .desks = [&]() -> const stage::StageStations& { return hooks.stations(); },
         .onErrand = [](const core::Uuid&) { return false; },
         .shell = nullptr,
         .keepQuiet = [] { return false; },

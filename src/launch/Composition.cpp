@@ -16,6 +16,7 @@
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
 #include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageProjects.hpp"
 #include "stage/replay/MomentOffers.hpp"
 #include "ui/router/ModelWindows.hpp"
 
@@ -61,6 +62,14 @@ std::unique_ptr<app::HotkeyRegistry> openHotkeys() {
     return std::move(*grabbed);
 }
 
+// The model reaches the stage's hooks (the offstage ones without a stage) and the program's player;
+// the composition keeps both longer than the model.
+app::AppModel::Options onStage(app::AppModel::Options options, stage::StageHooks& hooks, app::PetSounds& sounds) {
+    options.services.stageHooks = std::shared_ptr<stage::StageHooks>(std::shared_ptr<void>(), &hooks);
+    options.services.sounds = std::shared_ptr<app::PetSounds>(std::shared_ptr<void>(), &sounds);
+    return options;
+}
+
 } // namespace
 
 Composition::Composition(platform::LoadedContent content, ServiceParts service, std::unique_ptr<render::Theme> theme,
@@ -68,10 +77,11 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
     : content_(std::move(content)), theme_(std::move(theme)), stage_(std::move(stage)),
       dialogue_(content_.bundle, false, secondsSince1970()),
       signals_(std::make_shared<platform::DesktopSignals>(platform::DesktopSignals::Start::whenBegun, service.weather)),
-      model_(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
-                          [this] { tray_.setMarks(platform::trayMarks(model_)); },
-                          std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
-                          onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold))),
+      model_(onStage(modelOptions(content_, mainQueue_, [this] { startSecondTicks(); },
+                                  [this] { tray_.setMarks(platform::trayMarks(model_)); },
+                                  std::make_shared<app::DialogueLink>(dialogue_), signals_, routerService_,
+                                  onboardingWindow_, [this] { bindHotkeys(); }, service, std::move(storedHousehold)),
+                     stage_ ? stage_->hooks() : offstageHooks_, sounds_)),
       windows_({.model = model_,
                 .theme = *theme_,
                 .domain = service.domain,
@@ -202,7 +212,7 @@ ui::PanelStageReads Composition::panelStage() {
                      },
                      .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; }},
             .respondToOpp = [this](int response) {
-                if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<app::OppResponse>(response));
+                if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<stage::OppResponse>(response));
             },
             .saveMoment = [this, moment] {
                 if (const auto* saved = moment()) windows_.router().showMoment(saved->moment.id);
@@ -210,7 +220,7 @@ ui::PanelStageReads Composition::panelStage() {
             .dismissMoment = [this] {
                 if (bridge_) bridge_->features().moments.dismiss();
             },
-            .packAway = [this] { model_.services().stage->clearAllProjects(); },
+            .packAway = [this] { model_.services().stageHooks->projects().clearAllProjects(); },
             .toggleOut = [this](const core::Uuid& pet) {
                 if (bridge_) bridge_->cast().toggleOut(pet);
             },

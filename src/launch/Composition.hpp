@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/glue/DialogueLink.hpp"
-#include "app/glue/PetSounds.hpp"
+#include "app/glue/PlayerSounds.hpp"
 #include "app/glue/StageBridge.hpp"
 #include "app/hotkeys/HotkeyRegistry.hpp"
 #include "app/model/AppModel.hpp"

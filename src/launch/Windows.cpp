@@ -1,6 +1,6 @@
 #include "launch/Windows.hpp"
 
-#include "app/glue/PetSounds.hpp"
+#include "app/glue/PlayerSounds.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"

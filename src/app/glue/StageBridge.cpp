@@ -1,8 +1,10 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 #include <cmath>
 #include <utility>
@@ -38,7 +40,22 @@ StageBridge::StageBridge(Parts parts)
                 parts.model.services().groupLife, parts.stage.reports, parts.hooks, parts.clock, cast_, dropIns_,
                 play_.behaviorRNG(), parts.draw),
       chases_(roadsOf(parts.model), parts.stage, parts.hooks, parts.draw),
-      features_(std::make_unique<StageFeatures>(*this)),
+      features_(std::make_unique<StageFeatures>(StageFeatures::Parts{
+          .model = parts.model,
+          .stage = parts.stage,
+          .hooks = parts.hooks,
+          .dialogue = parts.dialogue,
+          .content = parts.content,
+          .cast = cast_,
+          .play = play_,
+          .chases = chases_,
+          .dropIns = dropIns_,
+          .glue = *this,
+          .later =
+              [this](double seconds, std::function<void()> job) {
+                  later(seconds, [job = std::move(job)](StageBridge&) { job(); });
+              },
+          .roar = [this] { playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); }})),
       helperCards_(std::make_shared<HelperCards>(
           HelperCards::portOf(parts.model),
           HelperCards::Options{
@@ -53,6 +70,11 @@ StageBridge::StageBridge(Parts parts)
                   },
               .stagePet = [this](const brain::Pet& pet) { return cast_.stagePet(pet); }},
           parts.content, parts.hooks, parts.stage.reports)) {
+    // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
+    // bundle's lifetime.
+    if (content_)
+        hooks_.projects().setBelongingCatalog(
+            std::shared_ptr<const content::BelongingCatalog>(content_, &content_->belongings));
     listen();
 }
 
@@ -62,6 +84,18 @@ void StageBridge::install(const std::shared_ptr<StageBridge>& bridge) {
     bridge->model_.setStageGlue(bridge);
     bridge->model_.setCases(bridge->features_->cases);
     bridge->model_.setHelpersGlue(bridge->helperCards_);
+}
+
+// An old kept moment goes, and pets put away for a while come back once their time has come.
+void StageBridge::everySecond() {
+    features_->moments.expireMoment();
+    features_->zidaReturn.checkZidaBack();
+}
+
+// Who drops in, and maybe a wild visitor.
+void StageBridge::everyMinute() {
+    dropIns_.presenceTick();
+    features_->opps.oppTick();
 }
 
 const brain::Household& StageBridge::household() const { return model_.engine()->brain.household; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/glue/PetSounds.hpp"
+#include "app/services/shell/PetSounds.hpp"
 #include "app/glue/StageFeatures.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/chases/PetChases.hpp"
@@ -10,6 +10,7 @@
 #include "app/glue/projects/WindowProjects.hpp"
 #include "app/helpers/cards/HelperCards.hpp"
 #include "app/services/stage/StageGlue.hpp"
+#include "audio/pets/PetTalk.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/MemoryMoment.hpp"
@@ -85,26 +86,18 @@ public:
     StagePlay& play() { return play_; }
     DropIns& dropIns() { return dropIns_; }
     WindowProjects& projects() { return projects_; }
-    PetChases& chases() { return chases_; }
     HelperCards& helperCards() { return *helperCards_; }
 
     // --- events (StageBridgeEvents.cpp, StageBridgeBrain.cpp) ---
     void handle(const episodes::EngineEvents& events) override;
     // True when the pets on the stage may have changed.
     bool handleBrain(const brain::BrainEvent& event);
-    // The stage's pets once more, three seconds from now.
-    void refreshLater();
 
     // --- speech and sound gates (StageBridgeSpeech.cpp) ---
     using StageGlue::speak;
     void speak(const PetID& pet, const brain::LineRequest& line, double loudness,
                std::optional<audio::VoiceCall> call, SoundReason reason) override;
-    // The pet's babble of a text.
-    void talk(const PetID& pet, const std::string& text);
     bool stageHidden() const override;
-    std::optional<core::Date> lastPointerMove() const override;
-    bool hasNotch() const override;
-    void setIsland(const std::optional<scene::NotchIslandModel>& model) override;
     std::optional<render::PetLook> look(const PetID& pet) const override;
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
@@ -113,76 +106,46 @@ public:
     void emote(const PetID& pet, core::Mood mood, double seconds) override;
     void effect(const PetID& pet, brain::StageEffect effect) override;
     void recordAndPlay(audio::SoundEffect effect, SoundReason reason) override;
-    void setHeld(const PetID& pet, const std::optional<stage::HeldProp>& prop) override;
-    void setHeldStrain(const PetID& pet, double strain) override;
-    bool canTake(const PetID& taker, const PetID& giver) const override;
-    void passHeld(const PetID& giver, const PetID& taker, std::function<void(bool)> done) override;
 
     // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
     void start(std::function<void(std::string_view)> onEvent) override;
     void refreshStageZida() override;
-    void setBorrowed(const std::map<PetID, stage::BelongingProp>& borrowed) override;
-    bool playFarewell(const stage::FarewellScript& script) override;
-    bool callOffFarewell() override;
-    bool playingFarewell() const override;
     std::map<PetID, std::string> allNames() const override { return cast_.allNames(); }
     void forgetPet(const PetID& pet) override { play_.forget(pet); }
-    void setBreathing(const PetID& pet, bool on) override;
-    bool changeClothes(const PetID& pet, std::function<void()> swap) override;
-    bool phoneMoment(const PetID& pet, double seconds) override;
     std::optional<QPointF> petPosition(const PetID& pet) const override;
-    void setDesk(const PetID& pet, bool on) override;
-    void setDesk(const PetID& pet, stage::StageStations::DeskMode mode, double progress) override;
-    double deskProgress(const PetID& pet) const override;
-    bool hasDesk(const PetID& pet) const override;
-    void setSittingUp(const PetID& pet, bool sitting) override;
     void setHidden(bool hidden, stage::HideReason reason) override;
-    void showHint(const PetID& pet) override;
     void applySettings(const stage::StageSettings& settings) override;
-    void clearAllProjects() override;
-    void dropSavedMoment() override;
-    void setHintsShown(std::int64_t count) override;
-    void setPhoneJar(bool shown) override;
     void applyOnScreenLimit() override;
     std::vector<DisplayChoice::Screen> screens() const override;
     std::optional<std::string> displayUUID(const PetID& pet) const override;
-    void setSoundsEnabled(bool enabled) override;
-    void setVolume(float volume) override;
-    void stopSounds() override;
     bool isPutAway() const override;
     void putAway() override;
     void bringBack() override;
-    bool nap(const PetID& pet, double seconds) override;
     void sendHomeForAWhile(const PetID& pet, double seconds, bool announce) override;
     void letOut(const PetID& pet) override;
-    bool playsSurprises() const override;
 
-    // --- episodes and memory moments (StageBridgeEpisodes.cpp) ---
-    void presentEpisode(const episodes::Episode& episode);
+    // A memory moment on the stage (StageBridgeEpisodes.cpp).
     void showMoment(const brain::MemoryMoment& moment);
-    // "warm" for tension, "hot" for beef, "cool" otherwise.
-    static std::string heat(brain::RelationshipLabel label);
 
     // Visitors, kept moments, studio mode, the laser pointer, onlookers and the pets' planned
     // return (StageFeatures.cpp).
     StageFeatures& features() { return *features_; }
-    void oppTick() override { features_->opps.oppTick(); }
-    // The model's per-second checks of the stage: an old kept moment goes, and pets put away for a
-    // while come back once their time has come.
-    void expireMoment() override {
-        features_->moments.expireMoment();
-        features_->zidaReturn.checkZidaBack();
-    }
-
-    void presenceTick() override { dropIns_.presenceTick(); }
+    // The loop's jobs (StageBridge.cpp).
+    void everySecond() override;
+    void everyMinute() override;
 
     // --- state the gates keep ---
     const std::map<PetID, core::Date>& lastVoice() const { return lastVoice_; }
-    core::Date lastAmbientSound() const { return lastAmbientSound_; }
-    const std::optional<content::OppKind>& oppHere() const { return features_->opps.oppHere(); }
 
 private:
-    friend struct StageFeatures;
+    // The stage's pets once more, three seconds from now.
+    void refreshLater();
+    // The pet's babble of a text.
+    void talk(const PetID& pet, const std::string& text);
+    // --- episodes (StageBridgeEpisodes.cpp) ---
+    void presentEpisode(const episodes::Episode& episode);
+    // "warm" for tension, "hot" for beef, "cool" otherwise.
+    static std::string heat(brain::RelationshipLabel label);
     // --- the stage's reports the bridge hears itself (StageBridgeCallbacks.cpp) ---
     void listen();
     void voiceCall(const PetID& pet, audio::VoiceCall call);

@@ -117,20 +117,6 @@ void StageBridge::emote(const PetID& pet, core::Mood mood, double seconds) { sta
 
 void StageBridge::effect(const PetID& pet, brain::StageEffect effect) { hooks_.bubbles().effect(pet, effect); }
 
-void StageBridge::setHeld(const PetID& pet, const std::optional<stage::HeldProp>& prop) {
-    hooks_.heldItems().setHeld(pet, prop);
-}
-
-void StageBridge::setHeldStrain(const PetID& pet, double strain) { hooks_.heldItems().setHeldStrain(pet, strain); }
-
-bool StageBridge::canTake(const PetID& taker, const PetID& giver) const {
-    return hooks_.passing().canTake(taker, giver);
-}
-
-void StageBridge::passHeld(const PetID& giver, const PetID& taker, std::function<void(bool)> done) {
-    hooks_.passing().passHeld(giver, taker, std::move(done));
-}
-
 void StageBridge::loveVoice(const PetID& pet) {
     // Right after the user's touch the voice is part of the touch, not rationed.
     const auto reason = touchedRecently(pet) ? SoundReason::interaction : SoundReason::ambient;
@@ -142,8 +128,6 @@ void StageBridge::loveVoice(const PetID& pet) {
         },
         1.0f, reason);
 }
-
-bool StageBridge::playsSurprises() const { return !hooks_.doesNothing<stage::StageSurprises>(); }
 
 void StageBridge::surprise(const brain::SurpriseInstance& instance) {
     const auto* definition = content_->surprises.surprise(instance.type);

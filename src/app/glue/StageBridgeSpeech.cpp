@@ -31,17 +31,6 @@ std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, const bra
 
 bool StageBridge::stageHidden() const { return stage_.isHidden(); }
 
-std::optional<core::Date> StageBridge::lastPointerMove() const {
-    const core::Date moved = hooks_.pointer().lastMouseMove();
-    // The pointer's hook says the distant past until a move is seen.
-    if (moved.secondsSince1970 < 0) return std::nullopt;
-    return moved;
-}
-
-bool StageBridge::hasNotch() const { return hooks_.moments().hasNotch(); }
-
-void StageBridge::setIsland(const std::optional<scene::NotchIslandModel>& model) { hooks_.moments().setIsland(model); }
-
 std::optional<render::PetLook> StageBridge::look(const PetID& pet) const { return cast_.look(pet, nullptr); }
 
 bool StageBridge::soundsAllowedNow() const {

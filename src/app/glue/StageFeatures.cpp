@@ -1,11 +1,17 @@
 #include "app/glue/StageFeatures.hpp"
 
-#include "app/glue/StageBridge.hpp"
+#include "app/glue/cast/StageCast.hpp"
+#include "app/glue/chases/PetChases.hpp"
+#include "app/glue/life/DropIns.hpp"
+#include "app/glue/play/StagePlay.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 
 #include <random>
 
@@ -18,98 +24,95 @@ std::mt19937_64& systemRandom() {
 }
 } // namespace
 
-std::function<void(double, std::function<void()>)> StageFeatures::laterRoad(StageBridge& b) {
-    return [&b](double seconds, std::function<void()> job) {
-        b.later(seconds, [job = std::move(job)](StageBridge&) { job(); });
-    };
-}
-
-StageFeatures::StageFeatures(StageBridge& b)
-    : opps(*b.model_.services().stageOpps, b.stage_.reports, b.model_.services().opps, b.play_.behaviorRNG(),
-           {.oppsOn = [&b] { return b.model_.settings().opps; },
-            .lastOppAt = [&b] { return b.model_.settings().lastOppAt; },
+StageFeatures::StageFeatures(Parts parts)
+    : parts_(std::move(parts)),
+      opps(parts_.hooks.opps(), parts_.stage.reports, parts_.model.services().opps, parts_.play.behaviorRNG(),
+           {.oppsOn = [this] { return parts_.model.settings().opps; },
+            .lastOppAt = [this] { return parts_.model.settings().lastOppAt; },
             .free =
-                [&b] {
-                    const SignalSnapshot snapshot = b.model_.services().hub->snapshot();
-                    return snapshot.idleSeconds < OppVisits::busyIdleSeconds && !b.stageHidden() &&
-                           !b.model_.screenLocked() && !b.model_.blocked(snapshot) && !b.model_.gentleDayOn() &&
-                           !b.model_.services().stageOpps->isPlayingSurprise() && !b.dropIns_.troubleOn();
+                [this] {
+                    const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
+                    const AppModel& model = parts_.model;
+                    return snapshot.idleSeconds < OppVisits::busyIdleSeconds && !parts_.glue.stageHidden() &&
+                           !model.screenLocked() && !model.blocked(snapshot) && !model.gentleDayOn() &&
+                           !parts_.hooks.surprises().surpriseRunning() && !parts_.dropIns.troubleOn();
                 }},
-           {.glue = roadsOf(b.model_),
-            .onStage = [&b] { return b.cast_.onStageZida(); },
-            .stagePet = [&b](const brain::Pet& pet) { return b.cast_.stagePet(pet); },
+           {.glue = roadsOf(parts_.model),
+            .onStage = [this] { return parts_.cast.onStageZida(); },
+            .stagePet = [this](const brain::Pet& pet) { return parts_.cast.stagePet(pet); },
             .storeLastOppAt =
-                [&b](core::Date at) {
-                    AppSettings settings = b.model_.settings();
+                [this](core::Date at) {
+                    AppSettings settings = parts_.model.settings();
                     settings.lastOppAt = at;
-                    b.model_.setSettings(std::move(settings));
+                    parts_.model.setSettings(std::move(settings));
                 },
             .pick = [](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(systemRandom()); },
             .uniform = [] { return std::uniform_real_distribution<double>(0, 1)(systemRandom()); },
             .line =
-                [&b](const brain::LineRequest& line) {
-                    return b.dialogue_.line(line, nullptr, b.cast_.allNames(),
-                                            b.model_.clock()->calendar().hour(b.now()));
+                [this](const brain::LineRequest& line) {
+                    return parts_.dialogue.line(line, nullptr, parts_.cast.allNames(),
+                                            parts_.model.clock()->calendar().hour(parts_.model.clock()->now()));
                 },
-            .speak = [&b](const core::Uuid& pet, std::string_view key) { b.speak(pet, key); },
-            .later = laterRoad(b),
-            .roar = [&b] { b.playUnrecorded(audio::SoundEffect::roar, SoundReason::alert); },
-            .content = b.content_}),
-      moments(b.stage_.reports,
-              {.offerMoments = [&b] { return b.model_.settings().offerMoments; },
-               .mayShowToast = [&b] {
-                   return !b.model_.blocked(b.model_.services().hub->snapshot()) && !b.stageHidden() &&
-                          !b.features_->studio.studioOn();
+            .speak = [this](const core::Uuid& pet, std::string_view key) { parts_.glue.speak(pet, key); },
+            .later = parts_.later,
+            .roar = [this] { parts_.roar(); },
+            .content = parts_.content}),
+      moments(parts_.stage.reports,
+              {.offerMoments = [this] { return parts_.model.settings().offerMoments; },
+               .mayShowToast = [this] {
+                   const AppModel& model = parts_.model;
+                   return !model.blocked(model.services().hub->snapshot()) && !parts_.glue.stageHidden() &&
+                          !studio.studioOn();
                },
-               .now = [&b] { return b.now(); },
-               .showMoment = [&b](const SavedMoment& kept) {
-                   b.model_.services().router->showMoment(kept.moment, kept.reel);
+               .now = [this] { return parts_.model.clock()->now(); },
+               .showMoment = [this](const SavedMoment& kept) {
+                   parts_.model.services().router->showMoment(kept.moment, kept.reel);
                },
-               .dismissToast = [&b] { b.hooks_.moments().dismissMomentToast(); }}),
-      studio(*b.model_.services().stageExtras, b.stage_.reports,
-             {.backdrop = [&b] { return b.model_.settings().backdrop; },
+               .dismissToast = [this] { parts_.hooks.moments().dismissMomentToast(); }}),
+      studio(parts_.hooks.extras(), parts_.stage.reports,
+             {.backdrop = [this] { return parts_.model.settings().backdrop; },
               .storeBackdrop =
-                  [&b](scene::Backdrop backdrop) {
-                      AppSettings settings = b.model_.settings();
+                  [this](scene::Backdrop backdrop) {
+                      AppSettings settings = parts_.model.settings();
                       settings.backdrop = backdrop;
-                      b.model_.setSettings(std::move(settings));
+                      parts_.model.setSettings(std::move(settings));
                   },
-              .combo = [&b] { return b.model_.settings().combo(HotkeyAction::studio); },
+              .combo = [this] { return parts_.model.settings().combo(HotkeyAction::studio); },
               .unseen =
-                  [&b] {
-                      const SignalSnapshot snapshot = b.model_.services().hub->snapshot();
-                      return b.stageHidden() || snapshot.call || snapshot.fullScreen;
+                  [this] {
+                      const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
+                      return parts_.glue.stageHidden() || snapshot.call || snapshot.fullScreen;
                   },
               .clearDesktop =
-                  [&b] {
-                      b.hooks_.moments().dismissMomentToast();
-                      b.model_.services().shell->closePanel();
+                  [this] {
+                      parts_.hooks.moments().dismissMomentToast();
+                      parts_.model.services().shell->closePanel();
                   },
-              .stirThingsUp = [&b] { b.chases_.stirThingsUp(); },
-              .evaluateHelpers = [&b] { b.model_.services().helpers->evaluate(); },
-              .later = laterRoad(b),
-              .beep = [&b] { b.model_.services().shell->beep(); },
-              .announce = [&b](const std::string& text) { b.model_.services().shell->announce(text); }}),
-      laser(*b.model_.services().stageChases, b.stage_.reports,
-            {.onStage = [&b] { return b.cast_.onStageZida(); },
-             .relations = [&b]() -> const auto& { return b.content_->species.relations; },
-             .combo = [&b] { return b.model_.settings().combo(HotkeyAction::laser); },
-             .stageHidden = [&b] { return b.stageHidden(); },
-             .closePanel = [&b] { b.model_.services().shell->closePanel(); },
-             .beep = [&b] { b.model_.services().shell->beep(); },
-             .announce = [&b](const std::string& text) { b.model_.services().shell->announce(text); }}),
-      bystanders(roadsOf(b.model_), b.stage_.reports, b.model_.services().opps, b.play_.behaviorRNG(),
-                 [&b](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
-                     b.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
+              .stirThingsUp = [this] { parts_.chases.stirThingsUp(); },
+              .evaluateHelpers = [this] { parts_.model.services().helpers->evaluate(); },
+              .later = parts_.later,
+              .beep = [this] { parts_.model.services().shell->beep(); },
+              .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); }}),
+      laser(parts_.hooks.chases(), parts_.stage.reports,
+            {.onStage = [this] { return parts_.cast.onStageZida(); },
+             .relations = [this]() -> const auto& { return parts_.content->species.relations; },
+             .combo = [this] { return parts_.model.settings().combo(HotkeyAction::laser); },
+             .stageHidden = [this] { return parts_.glue.stageHidden(); },
+             .closePanel = [this] { parts_.model.services().shell->closePanel(); },
+             .beep = [this] { parts_.model.services().shell->beep(); },
+             .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); }}),
+      bystanders(roadsOf(parts_.model), parts_.stage.reports, parts_.model.services().opps, parts_.play.behaviorRNG(),
+                 [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
+                     parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                  }),
-      cases(std::make_shared<CaseDesk>(roadsOf(b.model_), b.hooks_, b.model_.services().justice,
-                                       [&model = b.model_] { model.services().shell->refreshStatusIcon(); })),
-      zidaReturn({.now = [&b] { return b.now(); },
-                  .isPutAway = [&b] { return b.isPutAway(); },
-                  .putAway = [&b] { b.putAway(); },
-                  .poofAway = [&b] { b.stage_.poofAway(); },
-                  .bringBack = [&b] { b.bringBack(); },
-                  .refreshIcon = [&model = b.model_] { model.services().shell->refreshStatusIcon(); }}) {}
+      cases(std::make_shared<CaseDesk>(roadsOf(parts_.model), parts_.hooks, parts_.model.services().justice,
+                                       [&model = parts_.model] { model.services().shell->refreshStatusIcon(); })),
+      zidaReturn({.now = [this] { return parts_.model.clock()->now(); },
+                  .isPutAway = [this] { return parts_.glue.isPutAway(); },
+                  .putAway = [this] { parts_.glue.putAway(); },
+                  .poofAway = [this] { parts_.stage.poofAway(); },
+                  .bringBack = [this] { parts_.glue.bringBack(); },
+                  .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}) {}
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {
     switch (action) {

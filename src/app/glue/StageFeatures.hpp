@@ -9,17 +9,56 @@
 #include "app/glue/studio/Studio.hpp"
 #include "app/hotkeys/HotkeyAction.hpp"
 
+#include <functional>
 #include <memory>
+
+namespace kobble::content {
+struct ContentBundle;
+}
+namespace kobble::dialogue {
+class DialogueService;
+}
+namespace kobble::stage {
+class StageController;
+class StageHooks;
+}
 
 namespace kobble::app {
 
-class StageBridge;
+class AppModel;
+class DropIns;
+class PetChases;
+class StageCast;
+class StageGlue;
+class StagePlay;
 
 // The stage's later features as the bridge holds them: visitors, kept moments, studio mode, the
 // laser pointer, the onlookers of trouble, the desk of cases and the pets' planned return, each
 // wired to the model, the stage and the speech road here; each hears its own reports from the stage.
 struct StageFeatures {
-    explicit StageFeatures(StageBridge& bridge);
+    // What the features are made from: the model, the stage with its hooks, the lines, the cast on
+    // the stage and the features beside them, and the bridge's speech, sound gates and putting away.
+    struct Parts {
+        AppModel& model;
+        stage::StageController& stage;
+        stage::StageHooks& hooks;
+        dialogue::DialogueService& dialogue;
+        std::shared_ptr<const content::ContentBundle> content;
+        StageCast& cast;
+        StagePlay& play;
+        PetChases& chases;
+        DropIns& dropIns;
+        StageGlue& glue;
+        // Runs the job after `seconds` while the bridge lives.
+        std::function<void(double seconds, std::function<void()> job)> later;
+        std::function<void()> roar; // through the sound gates, as an alert
+    };
+
+private:
+    Parts parts_; // first: the features below are made from it
+
+public:
+    explicit StageFeatures(Parts parts);
 
     // The studio hot key toggles studio mode; the laser's holds the laser on until its keys are let
     // go; the pause and hide-a-while keys put the pets away. False for a hot key that is not the
@@ -35,9 +74,6 @@ struct StageFeatures {
     // Shared with the model, whose brain events reach it as its `Cases` service.
     std::shared_ptr<CaseDesk> cases;
     ZidaReturn zidaReturn;
-
-private:
-    static std::function<void(double, std::function<void()>)> laterRoad(StageBridge& bridge);
 };
 
 } // namespace kobble::app

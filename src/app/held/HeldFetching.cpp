@@ -5,6 +5,7 @@
 #include "brain/mind/Brain.hpp"
 #include "core/text/Url.hpp"
 #include "signals/SignalEvent.hpp"
+#include "stage/hooks/StageStations.hpp"
 
 #include <filesystem>
 
@@ -42,7 +43,7 @@ std::optional<core::Uuid> LiveHeldItems::freeHolderPet() {
     const auto& brain = port_.roads.brain();
     std::vector<core::Uuid> free;
     for (const auto& pet : brain.household.outZida()) {
-        if (canHold(pet.id) && !brain.isApart(pet.id) && !port_.stage().hasDesk(pet.id)) free.push_back(pet.id);
+        if (canHold(pet.id) && !brain.isApart(pet.id) && !port_.desks().hasDesk(pet.id)) free.push_back(pet.id);
     }
     if (free.empty()) return std::nullopt;
     return free[port_.draw.pick(free.size())];

@@ -3,6 +3,8 @@
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
+#include "stage/hooks/StagePassing.hpp"
 
 #include <algorithm>
 
@@ -43,10 +45,10 @@ void LiveHeldItems::later(double seconds, std::function<void()> job) {
 
 std::vector<core::Uuid> LiveHeldItems::helperCandidates(const core::Uuid& asker) const {
     const brain::Brain& brain = port_.roads.brain();
-    const StageGlue& stage = port_.stage();
+    const auto& handing = port_.passing();
     std::vector<core::Uuid> candidates;
     for (const auto& pet : brain.household.outZida()) {
-        if (pet.id != asker && !heldItem(pet.id) && !brain.isApart(pet.id) && stage.canTake(pet.id, asker))
+        if (pet.id != asker && !heldItem(pet.id) && !brain.isApart(pet.id) && handing.canTake(pet.id, asker))
             candidates.push_back(pet.id);
     }
     return candidates;
@@ -102,7 +104,8 @@ void LiveHeldItems::helperAnswers(const core::Uuid& held, const core::Uuid& aske
 }
 
 void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, const core::Uuid& helper) {
-    port_.stage().passHeld(owner, helper, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
+    auto& handing = port_.passing();
+    handing.passHeld(owner, helper, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
         if (!alive.lock()) return;
         HeldItem* lent = heldBy(held, owner);
         if (!landed || !lent) {
@@ -133,10 +136,11 @@ void LiveHeldItems::handBack(const core::Uuid& held, core::Date now) {
     const core::Uuid helper = found->pet;
     const auto* pet = port_.roads.brain().household.pet(owner);
     auto& stage = port_.stage();
-    if (pet && pet->status.is<brain::PetStatus::Out>() && stage.canTake(owner, helper)) {
+    auto& handing = port_.passing();
+    if (pet && pet->status.is<brain::PetStatus::Out>() && handing.canTake(owner, helper)) {
         passing_.insert(held);
         stage.speak(helper, "held.help.back");
-        stage.passHeld(helper, owner, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
+        handing.passHeld(helper, owner, [alive = std::weak_ptr<int>(alive_), this, held, owner, helper](bool landed) {
             if (alive.lock()) handedBack(held, owner, helper, landed);
         });
         return;
@@ -172,7 +176,7 @@ void LiveHeldItems::handedBack(const core::Uuid& held, const core::Uuid& owner, 
 
 void LiveHeldItems::passed(const HeldItem& item, const core::Uuid& from) {
     store();
-    port_.stage().setHeld(from, std::nullopt);
+    port_.held().setHeld(from, std::nullopt);
     show(item);
     port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     passing_.erase(item.id);

@@ -6,6 +6,7 @@
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -101,7 +102,7 @@ void LiveHeldItems::scheduleBringBack(const core::Uuid& held, core::Date at, std
     const auto when = later::description(*item, now, loc).value_or(later::when(at, now, loc));
     const core::Uuid pet = item->pet;
     promised(*item, when);
-    port_.stage().setHeldStrain(pet, 0);
+    port_.held().setHeldStrain(pet, 0);
 }
 
 void LiveHeldItems::scheduleBringBackAtFocusEnd(const core::Uuid& held) {

@@ -2,6 +2,7 @@
 
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
 
 #include <algorithm>
 #include <array>
@@ -67,7 +68,8 @@ void LiveHeldItems::heldTick(core::Date now) {
     // Whatever the pets are doing: a list the disk refused is written as soon as it takes it.
     port_.store.retry();
     auto& glue = port_.stage();
-    for (const auto& item : items_) glue.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
+    auto& held = port_.held();
+    for (const auto& item : items_) held.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
     if (items_.empty() || port_.keepQuiet() || glue.stageHidden()) return;
     for (auto& item : items_) complainAbout(item, now);
     store();

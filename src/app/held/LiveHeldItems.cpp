@@ -10,6 +10,7 @@
 #include "content/text/TextMeasure.hpp"
 #include "helpers/options/TextCuts.hpp"
 #include "stage/held/drags/HeldDragOut.hpp"
+#include "stage/hooks/StageHeldItems.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -124,14 +125,14 @@ void LiveHeldItems::hold(HeldItem item, std::optional<std::string> line) {
         port_.roads.announce(content::L("{pet} is holding {thing}", {{"pet", pet->name}, {"thing", item.spokenName()}}));
 }
 
-void LiveHeldItems::show(const HeldItem& item) { port_.stage().setHeld(item.pet, item.prop(port_.roads.now())); }
+void LiveHeldItems::show(const HeldItem& item) { port_.held().setHeld(item.pet, item.prop(port_.roads.now())); }
 
 void LiveHeldItems::release(const core::Uuid& held) {
     const auto* found = item(held);
     if (!found) return;
     const core::Uuid pet = found->pet;
     std::erase_if(items_, [&](const HeldItem& i) { return i.id == held; });
-    port_.stage().setHeld(pet, std::nullopt);
+    port_.held().setHeld(pet, std::nullopt);
     store();
 }
 

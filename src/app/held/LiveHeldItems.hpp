@@ -18,6 +18,12 @@
 #include <string>
 #include <vector>
 
+namespace kobble::stage {
+class StageHeldItems;
+class StagePassing;
+class StageStations;
+}
+
 namespace kobble::app {
 
 class AppModel;
@@ -31,6 +37,10 @@ public:
     struct Port {
         GlueRoads roads;
         std::function<StageGlue&()> stage;
+        // The stage's parts of holding: what a pet carries, the hand-over and the desks beside the user.
+        std::function<stage::StageHeldItems&()> held;
+        std::function<stage::StagePassing&()> passing;
+        std::function<const stage::StageStations&()> desks;
         std::function<bool(const core::Uuid&)> onErrand;
         std::function<AppShell&()> shell;
         // The pets must keep quiet now (a call, a full screen, focus, quiet hours).

@@ -14,6 +14,9 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                                           HeldItemsStore::Secrets secrets) {
     return Port{.roads = roadsOf(model),
                 .stage = [&model]() -> StageGlue& { return *model.services().stage; },
+                .held = [&model]() -> stage::StageHeldItems& { return model.services().stageHooks->heldItems(); },
+                .passing = [&model]() -> stage::StagePassing& { return model.services().stageHooks->passing(); },
+                .desks = [&model]() -> const stage::StageStations& { return model.services().stageHooks->stations(); },
                 .onErrand = [&model](const core::Uuid& pet) { return model.services().life->onErrand(pet); },
                 .shell = [&model]() -> AppShell& { return *model.services().shell; },
                 .keepQuiet = [&model] { return model.blocked(model.services().hub->snapshot()); },

@@ -5,6 +5,8 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageMoments.hpp"
 
 #include <algorithm>
 
@@ -61,7 +63,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                            model.engine()->brain.household.outZida().empty();
                 },
             .quietUntil = [&model] { return model.services().stage->quietUntil(); },
-            .studio = [&model] { return model.services().stageExtras->studioBackdrop().has_value(); },
+            .studio = [&model] { return model.services().stageHooks->extras().studioBackdrop().has_value(); },
             .deliver =
                 [&model](const helpers::HelperAlert& alert) {
                     // A download a pet brought needs no card of its own.
@@ -76,7 +78,10 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
             .facts = factItems(model.content().facts),
             .reminders = remindersOf(model),
             .desktopEntry = [](std::string_view id) { return installedDesktopEntry(id, xdgDataDirs()); },
-            .island = {.shown = [&model] { return model.settings().useNotch && model.services().stage->hasNotch(); },
+            .island = {.shown =
+                           [&model] {
+                               return model.settings().useNotch && model.services().stageHooks->moments().hasNotch();
+                           },
                        .pet = [&model](bool forAgent) -> std::optional<render::PetLook> {
                            const auto& household = model.engine()->brain.household;
                            const auto* pet = forAgent ? NotchIsland::agentPet(household) : NotchIsland::runPet(household);
@@ -84,7 +89,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                            return model.services().stage->look(pet->id);
                        },
                        .set = [&model](const std::optional<scene::NotchIslandModel>& island) {
-                           model.services().stage->setIsland(island);
+                           model.services().stageHooks->moments().setIsland(island);
                        }},
             .tips = [&model] { return HelperTips::portOf(model); }};
 }

@@ -4,6 +4,10 @@
 #include "helpers/plans/SchoolPlan.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageExtras.hpp"
+#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageStations.hpp"
 
 namespace kobble::app {
 
@@ -27,14 +31,14 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .stageHidden = [&model] { return model.services().stage->stageHidden(); },
             .showingCard = [&model] { return model.services().helpersGlue->showingCard(); },
             .closeCard = [&model] { model.services().helpersGlue->closeCard(); },
-            .setBreathing = [&model](const core::Uuid& pet, bool on) { model.services().stage->setBreathing(pet, on); },
+            .setBreathing = [&model](const core::Uuid& pet, bool on) { model.services().stageHooks->stations().setBreathing(pet, on); },
             .groups = [&model] { return model.services().helpers->preferences().groups; },
             .schoolPlan = [&model] { return !model.services().planner->plan().isEmpty(); },
             .changeClothes = [&model](const core::Uuid& pet,
-                                      std::function<void()> swap) { return model.services().stage->changeClothes(pet, std::move(swap)); },
+                                      std::function<void()> swap) { return model.services().stageHooks->stations().changeClothes(pet, std::move(swap)); },
             .phoneMoment = [&model](const core::Uuid& pet,
-                                    double seconds) { return model.services().stage->phoneMoment(pet, seconds); },
-            .setPhoneJar = [&model](bool shown) { model.services().stage->setPhoneJar(shown); },
+                                    double seconds) { return model.services().stageHooks->stations().phoneMoment(pet, seconds); },
+            .setPhoneJar = [&model](bool shown) { model.services().stageHooks->extras().setPhoneJar(shown); },
             .putAway = [&model] { return model.services().stage->isPutAway(); },
             .alertSound = [&model](audio::SoundEffect effect) {
                 model.services().stage->recordAndPlay(effect, SoundReason::alert);
@@ -51,18 +55,18 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
                                     bool nearPet) { model.services().helpersGlue->deliverStraight(alert, nearPet); },
             .started = [&model] { return model.started(); },
             .setBorrowed = [&model](const std::map<core::Uuid, stage::BelongingProp>&
-                                        borrowed) { model.services().stage->setBorrowed(borrowed); },
+                                        borrowed) { model.services().stageHooks->projects().setBorrowed(borrowed); },
             .focus = [&model] { return model.services().helpers->focus(); },
             .awakePet = [&model] { return model.services().helpersGlue->awakePet(); },
-            .setDesk = [&model](const core::Uuid& pet, bool on) { model.services().stage->setDesk(pet, on); },
+            .setDesk = [&model](const core::Uuid& pet, bool on) { model.services().stageHooks->stations().setDesk(pet, on); },
             .deskMode = [&model](const core::Uuid& pet, stage::StageStations::DeskMode mode,
-                                 double progress) { model.services().stage->setDesk(pet, mode, progress); },
-            .deskProgress = [&model](const core::Uuid& pet) { return model.services().stage->deskProgress(pet); },
+                                 double progress) { model.services().stageHooks->stations().setDesk(pet, mode, progress); },
+            .deskProgress = [&model](const core::Uuid& pet) { return model.services().stageHooks->stations().deskProgress(pet); },
             .position = [&model](const core::Uuid& pet) { return model.services().stage->petPosition(pet); },
             .refreshStageZida = [&model] { model.services().stage->refreshStageZida(); },
-            .playFarewell = [&model](const stage::FarewellScript& script) { return model.services().stage->playFarewell(script); },
-            .callOffFarewell = [&model] { return model.services().stage->callOffFarewell(); },
-            .playingFarewell = [&model] { return model.services().stage->playingFarewell(); },
+            .playFarewell = [&model](const stage::FarewellScript& script) { return model.services().stageHooks->farewell().playFarewell(script); },
+            .callOffFarewell = [&model] { return model.services().stageHooks->farewell().callOffFarewell(); },
+            .playingFarewell = [&model] { return model.services().stageHooks->farewell().farewellRunning(); },
             .allNames = [&model] { return model.services().stage->allNames(); },
             .ask = [&model](const Question& question,
                             std::function<void(QuestionAnswer)> answered) { model.services().router->ask(question, std::move(answered)); },

@@ -8,7 +8,11 @@
 #include "content/bundle/ContentBundle.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -97,11 +101,12 @@ void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpis
 
 // The stage and the sound player start out as the settings say.
 void AppModel::configureStage() {
-    auto& stage = *services_.stage;
-    stage.applySettings(forStage(settings_));
-    stage.setHintsShown(settings_.hintsShown);
-    stage.setSoundsEnabled(settings_.soundsOn);
-    stage.setVolume(static_cast<float>(settings_.volume));
+    services_.stage->applySettings(forStage(settings_));
+    // The count is the user's own file's: kept within what the stage counts in.
+    services_.stageHooks->bubbles().setHintCount(
+        static_cast<int>(std::clamp<std::int64_t>(settings_.hintsShown, 0, std::numeric_limits<int>::max())));
+    services_.sounds->setEnabled(settings_.soundsOn);
+    services_.sounds->setVolume(static_cast<float>(settings_.volume));
 }
 
 std::function<void()> AppModel::guarded(std::function<void()> job) const {

@@ -24,7 +24,7 @@ void AppModel::secondTick() {
     firstRunTick();
     applyHiding();
     updateActivity(snapshot);
-    services_.stage->expireMoment();
+    services_.stage->everySecond();
     services_.life->secondTick(tickCount_, snapshot);
     services_.heldItems->bringBackTick(snapshot, now());
 
@@ -44,7 +44,6 @@ void AppModel::secondTick() {
     }
 
     if (tickCount_ % minuteEvery == 0) {
-        services_.stage->presenceTick();
         usageTick(false);
         recordActivity(snapshot);
         versionChecks_.checkVersionIfDue(now());
@@ -56,7 +55,7 @@ void AppModel::secondTick() {
             lastFriendsRefresh_ = current;
             services_.friends->refresh();
         }
-        services_.stage->oppTick();
+        services_.stage->everyMinute();
         services_.planner->minuteTick();
         services_.heldItems->fetchedTick(current);
         services_.heldItems->heldTick(current);

@@ -124,8 +124,8 @@ void AppModel::updateBrainContext(const SignalSnapshot& snapshot) {
     context.windowCount = snapshot.windowCount;
     context.frontWindowExists = snapshot.frontWindowExists;
     context.userIdleSeconds = snapshot.idleSeconds;
-    const auto pointerMoved = services_.stage->lastPointerMove();
-    context.pointerMovedRecently = pointerMoved && now().since(*pointerMoved) < pointerRecentSeconds;
+    // The stage's pointer says the distant past until it has seen the pointer move.
+    context.pointerMovedRecently = now().since(services_.stageHooks->pointer().lastMouseMove()) < pointerRecentSeconds;
     // Input without pointer moves is typing.
     context.typing = snapshot.idleSeconds < 5 && !context.pointerMovedRecently;
     context.lowBattery = snapshot.power.lowPowerMode || (snapshot.power.onBattery && snapshot.power.level < 20);

@@ -5,6 +5,8 @@
 #include "core/codec/EnumIds.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageProjects.hpp"
 
 #include <algorithm>
 #include <set>
@@ -35,7 +37,7 @@ void AppModel::settingsChanged(const AppSettings& old) {
             stage.refreshStageZida();
             break;
         case R::clearAllProjects:
-            stage.clearAllProjects();
+            services_.stageHooks->projects().clearAllProjects();
             break;
         case R::updateSources:
             updateSources();
@@ -44,19 +46,19 @@ void AppModel::settingsChanged(const AppSettings& old) {
             services_.life->stopDesk(true);
             break;
         case R::dropSavedMoment:
-            stage.dropSavedMoment();
+            services_.stageHooks->moments().dropSavedMoment();
             break;
         case R::registerHotkeys:
             if (registerHotkeys_) registerHotkeys_();
             break;
         case R::setSoundsEnabled:
-            stage.setSoundsEnabled(settings_.soundsOn);
+            services_.sounds->setEnabled(settings_.soundsOn);
             break;
         case R::stopSounds:
-            stage.stopSounds();
+            services_.sounds->stop();
             break;
         case R::setVolume:
-            stage.setVolume(static_cast<float>(settings_.volume));
+            services_.sounds->setVolume(static_cast<float>(settings_.volume));
             break;
         case R::askDialogueAI:
             services_.dialogue->setAIEnabled(settings_.zidaCanTalk);

@@ -2,6 +2,7 @@
 
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 
 #include <map>
 #include <string>
@@ -80,7 +81,7 @@ void AppModel::startLive() {
             });
     // The pet is chosen now: the hint goes to whoever was first out at the start.
     if (const auto out = engine_->brain.household.outZida(); !out.empty()) {
-        later(hintDelay, [this, pet = out.front().id] { services_.stage->showHint(pet); });
+        later(hintDelay, [this, pet = out.front().id] { services_.stageHooks->bubbles().showHint(pet); });
     }
     soon([this] { services_.friends->refresh(); });
 }

@@ -38,13 +38,14 @@ KOBBLE_SERVICE(AppShell)
 KOBBLE_SERVICE(GroupLife)
 KOBBLE_SERVICE(Scores)
 KOBBLE_SERVICE(Opps)
-KOBBLE_SERVICE(StageOpps)
-KOBBLE_SERVICE(StageExtras)
-KOBBLE_SERVICE(StageChases)
 KOBBLE_SERVICE(Planner)
 KOBBLE_SERVICE(ContentPacks)
 KOBBLE_SERVICE(FileChooser)
+KOBBLE_SERVICE(PetSounds)
 
 #undef KOBBLE_SERVICE
+
+// The hooks are the stage's own registry, whose slots already do nothing until a feature fills them.
+template std::shared_ptr<stage::StageHooks> doNothing<stage::StageHooks>();
 
 } // namespace kobble::app

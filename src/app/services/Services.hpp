@@ -7,6 +7,7 @@
 #include "app/services/household/Deliveries.hpp"
 #include "app/services/shell/Dialogue.hpp"
 #include "app/services/shell/FileChooser.hpp"
+#include "app/services/shell/PetSounds.hpp"
 #include "app/services/household/Friends.hpp"
 #include "app/services/household/GroupLife.hpp"
 #include "app/services/helpers/HeldItems.hpp"
@@ -19,15 +20,13 @@
 #include "app/services/helpers/Scores.hpp"
 #include "app/services/Service.hpp"
 #include "app/services/helpers/SignalHub.hpp"
-#include "app/services/stage/StageChases.hpp"
-#include "app/services/stage/StageExtras.hpp"
 #include "app/services/stage/StageGlue.hpp"
-#include "app/services/stage/StageOpps.hpp"
 #include "app/services/shell/Updater.hpp"
 #include "app/services/shell/VersionGate.hpp"
 #include "app/services/shell/Views.hpp"
 #include "app/services/shell/WindowRouter.hpp"
 #include "core/codec/MemberCount.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 namespace kobble::app {
 
@@ -39,7 +38,12 @@ namespace kobble::app {
 // in the interface's .cpp: a unit includes the records it reads itself.
 struct Services {
     Service<SignalHub> hub;
+    // What many features share of the stage: speech, emotes, effects, settings, hiding, putting away.
     Service<StageGlue> stage;
+    // The stage's hooks, where a feature's app part reaches its own stage part; offstage every slot
+    // does nothing. The program lends the stage's own registry, which outlives the model.
+    Service<stage::StageHooks> stageHooks;
+    Service<PetSounds> sounds;
     Service<Helpers> helpers;
     Service<HouseholdLife> life;
     Service<Dialogue> dialogue;
@@ -58,9 +62,6 @@ struct Services {
     Service<GroupLife> groupLife;
     Service<Scores> scores;
     Service<Opps> opps;
-    Service<StageOpps> stageOpps;
-    Service<StageExtras> stageExtras;
-    Service<StageChases> stageChases;
     Service<Planner> planner;
     Service<ContentPacks> contentPacks;
     Service<FileChooser> files;

@@ -8,6 +8,7 @@
 #include "helpers/links/ZidaLink.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 
 #include <algorithm>
 
@@ -182,7 +183,7 @@ std::optional<std::string> ShellActions::surpriseBlocked() const {
 }
 
 void ShellActions::surpriseMe(std::function<void(Done)> answer) {
-    if (!model_.services().stage->playsSurprises()) return answer(notYet(L("Surprises aren't available yet.")));
+    if (model_.services().stageHooks->doesNothing<stage::StageSurprises>()) return answer(notYet(L("Surprises aren't available yet.")));
     if (auto blocked = surpriseBlocked()) return answer(std::unexpected(std::move(*blocked)));
     model_.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); },
                    [answer = std::move(answer)](const episodes::EngineEvents& events) {

@@ -4,6 +4,7 @@
 #include "brain/mind/BrainInput.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageMotion.hpp"
 
 namespace kobble::app {
 
@@ -62,7 +63,7 @@ std::string SpokenAnswers::askPet(const core::Uuid& id) {
 
 std::string SpokenAnswers::askNap(const core::Uuid& id, double seconds) {
     return askOut(id, "{name} settles down for a nap.", "{name} isn't out and free right now.",
-                  [this, seconds](const brain::Pet& pet) { return model_.services().stage->nap(pet.id, seconds); });
+                  [this, seconds](const brain::Pet& pet) { return model_.services().stageHooks->motion().nap(pet.id, seconds); });
 }
 
 std::string SpokenAnswers::askSendHome(const core::Uuid& id) {

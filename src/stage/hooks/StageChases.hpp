@@ -3,6 +3,9 @@
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/ChaseRun.hpp"
+#include "stage/types/HeldKey.hpp"
+
+#include <set>
 
 namespace kobble::stage {
 
@@ -12,6 +15,10 @@ class PetActor;
 class StageChases {
 public:
     virtual ~StageChases() = default;
+    // The laser pointer game: a dot under the pointer that `chasers` run after. It ends by itself
+    // after `seconds`, and as soon as any of `holding` is let go.
+    virtual void startLaser(const std::set<core::Uuid>& /*chasers*/, double /*seconds*/,
+                            const std::set<HeldKey>& /*holding*/) {}
     virtual void stopLaser() {}
     virtual void startInstinctChase(PetActor& /*chaser*/, const core::Uuid& /*target*/) {}
     // True when both pets are on the stage and free, and the chase started.

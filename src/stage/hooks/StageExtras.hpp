@@ -2,6 +2,7 @@
 
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "scene/art/Backdrop.hpp"
 #include "stage/actors/ActorMode.hpp"
 #include "stage/types/DriveRun.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -9,6 +10,7 @@
 #include <QPointF>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kobble::stage {
@@ -16,8 +18,9 @@ namespace kobble::stage {
 class PetActor;
 struct Surface;
 
-// Visitor marks and hover cards, parked vehicles and studio mode. Not on the stage
-// yet: no card shows and studio mode never runs.
+// Visitor marks and hover cards, parked vehicles and studio mode (a painted backdrop behind the
+// pets on every screen). Not on the stage yet: no card shows and studio mode never starts, so none
+// runs and there is nothing to end.
 class StageExtras {
 public:
     virtual ~StageExtras() = default;
@@ -25,7 +28,12 @@ public:
     virtual void removeVisitorHover() {}
     virtual void syncVisitorMarks() {}
     virtual void redrawParked() {}
+    // Starts studio mode, or repaints the running one's backdrop; `then` runs after the countdown.
+    virtual void startStudio(scene::Backdrop /*backdrop*/, const std::string& /*hint*/, bool /*countdown*/,
+                             std::function<void()> /*then*/) {}
     virtual bool studioRunning() const { return false; }
+    // The running studio's backdrop; none while studio mode is off.
+    virtual std::optional<scene::Backdrop> studioBackdrop() const { return std::nullopt; }
     virtual void layoutStudio() {}
     virtual void endStudio() {}
     virtual void updateVisitorHover(QPointF, core::Date) {}

@@ -2,16 +2,23 @@
 
 #include "core/time/Date.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
+#include "stage/types/OppPlan.hpp"
 
 #include <QPointF>
 #include <optional>
 
 namespace kobble::stage {
 
-// Opportunist visitors and their scares. Not on the stage yet: no animal visits.
+// Opportunist visitors and their scares. Not on the stage yet: the stage turns every visitor away,
+// so none is ever on screen and there is nothing to answer.
 class StageOpps {
 public:
     virtual ~StageOpps() = default;
+    // The application sends a visitor; false when the stage turns it away.
+    virtual bool oppArrives(const OppPlan& /*plan*/) { return false; }
+    virtual std::optional<content::OppKind> oppOnScreen() const { return std::nullopt; }
+    // The user's answer from the visitor's menu.
+    virtual void respondToOpp(OppResponse /*response*/) {}
     // The visiting animal leaves ("left") and a running scare ends.
     virtual void endVisit() {}
     struct OppHit {

@@ -5,6 +5,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/theme/Theme.hpp"
 #include "audio/names/SoundEffect.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "ui/home/HomeReads.hpp"
 #include "ui/panel/IconImages.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -81,7 +82,7 @@ HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage
         .openHeld = [services](const core::Uuid& held) { services().heldItems->openHeld(held); },
         .reveal = [services](const core::Uuid& held) { services().heldItems->reveal(held); },
         .letGo = [services](const core::Uuid& held) { services().heldItems->letGo(held); },
-        .showHint = [services](const core::Uuid& pet) { services().stage->showHint(pet); },
+        .showHint = [services](const core::Uuid& pet) { services().stageHooks->bubbles().showHint(pet); },
         .sayGoodbye = [services](const core::Uuid& pet) { services().life->sayGoodbyeAgain(pet); },
         .letStay = [services](const core::Uuid& pet) { services().life->letThemStay(pet); },
         .letItSleep = [services] { services().helpers->letComputerSleep(); },

@@ -1,4 +1,5 @@
 #include "ui/profile/BelongingIcons.hpp"
+#include "stage/hooks/StageFarewell.hpp"
 #include "ui/pets/PetsViews.hpp"
 
 #include "app/glue/cast/PetLooks.hpp"
@@ -85,7 +86,7 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
         .sendAwayForGood = [&model](const core::Uuid& pet) { model.services().life->sendAwayForGood(pet); },
         .letThemStay = [&model](const core::Uuid& pet) { model.services().life->letThemStay(pet); },
         .sayGoodbyeAgain = [&model](const core::Uuid& pet) { model.services().life->sayGoodbyeAgain(pet); },
-        .playingFarewell = [&model] { return model.services().stage->playingFarewell(); },
+        .playingFarewell = [&model] { return model.services().stageHooks->farewell().farewellRunning(); },
         .adoptTemplate = [&model](const content::DefaultPetDefinition& pet) { model.adoptTemplate(pet, std::nullopt); },
         .adopt = [&model](core::Kind kind, const std::string& coat, const std::string& name) { model.adopt(kind, coat, name); },
         .swapVacation = [&model](const core::Uuid& bringBack, const core::Uuid& sendAway) {

@@ -402,6 +402,7 @@ TEST(LiveHeldItems, ComplainsAsTheLoadGetsHeavy) {
     ASSERT_TRUE(held->holdCopied(miso));
     const auto start = rig.f.clock->now();
     rig.stage.said.clear();
+    rig.stage.loudness.clear();
 
     rig.quiet = true;
     held->heldTick(start.adding(60 * 60));

@@ -6,6 +6,8 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/fixtures/CentreFixture.hpp"
 #include "helpers/links/ZidaLink.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@ using brain::PetStatus;
 using test::ModelFixture;
 
 // The stage and the helpers as requests reach them.
-struct AskedStage : test::RecordingStage {
+struct AskedStage : test::RecordingStage, stage::StageMotion {
     bool putAwayNow = false;
     bool napAllowed = true;
     std::vector<std::string> asked;
@@ -30,9 +32,10 @@ struct AskedStage : test::RecordingStage {
         asked.push_back("home " + std::to_string(static_cast<int>(seconds)) + (announce ? " announced" : ""));
     }
     void letOut(const core::Uuid&) override { asked.push_back("letOut"); }
-    bool showsSurprises = false;
-    bool playsSurprises() const override { return showsSurprises; }
 };
+
+// A stage that plays surprises, whatever it plays.
+struct SurprisesShown final : stage::StageSurprises {};
 
 struct AskedHelpers : Helpers {
     std::vector<std::pair<std::string, int>> focus;
@@ -94,6 +97,7 @@ struct Household {
                 fixture.pet(ids[name]).status = status;
             }
         });
+        f.modelHooks->install(*stage);
         model = &f.make(Services{.hub = hub, .stage = stage, .helpers = helpers, .friends = friends});
     }
     SpokenAnswers answers() { return SpokenAnswers(*model, {"en_US", *core::Calendar::inTimeZone("UTC")}); }
@@ -407,7 +411,8 @@ TEST(ShellActions, ASurpriseThatCannotStartSaysWhy) {
     };
     for (const auto& c : cases) {
         Household h;
-        h.stage->showsSurprises = c.stageShows;
+        SurprisesShown surprises;
+        if (c.stageShows) h.f.modelHooks->install(surprises);
         if (c.change) {
             h.model->perform([&](episodes::HouseholdEngine& engine) {
                 c.change(h, engine);

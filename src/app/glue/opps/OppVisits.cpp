@@ -25,7 +25,7 @@ bool hasAny(const brain::Pet& pet, const auto& traits) {
 }
 } // namespace
 
-OppVisits::OppVisits(StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
+OppVisits::OppVisits(stage::StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
                      core::PCG32& behaviorRNG, Gate gate, Roads roads)
     : stage_(stage), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), gate_(std::move(gate)),
       roads_(std::move(roads)) {
@@ -61,11 +61,11 @@ void OppVisits::oppTick() {
     if (roads_.uniform() < 1 / (hours * 60 * 2.0 / 3)) sendOpp();
 }
 
-void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<OppTrick> trick,
+void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stage::OppTrick> trick,
                         std::optional<std::string> kit, std::optional<int> group,
                         std::optional<int> victims) {
     const auto onStage = roads_.onStage();
-    OppPlan plan;
+    stage::OppPlan plan;
     plan.kind = kind.value_or(
         static_cast<content::OppKind>(roads_.pick(core::EnumIds<content::OppKind>::ids.size())));
     plan.trick = trick.value_or(trickSlots[roads_.pick(trickSlots.size())]);
@@ -73,7 +73,7 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<OppT
 
     const auto& brain = roads_.glue.brain();
     std::optional<brain::Pet> target;
-    if (plan.trick == OppTrick::chase && !brain.household.zida.empty() && onStage.size() >= 2) {
+    if (plan.trick == stage::OppTrick::chase && !brain.household.zida.empty() && onStage.size() >= 2) {
         std::vector<core::Uuid> ids;
         for (const auto& pet : onStage)
             ids.push_back(pet.id);
@@ -88,7 +88,7 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<OppT
         target = onStage[roads_.pick(onStage.size())];
     }
     plan.target = target->id;
-    if (plan.trick == OppTrick::imposter) plan.disguise = imposterCostume();
+    if (plan.trick == stage::OppTrick::imposter) plan.disguise = imposterCostume();
     for (const auto& pet : onStage) {
         if (pet.id == target->id) continue;
         if (hasAny(pet, braveTraits))
@@ -109,7 +109,7 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<OppT
     if (stage_.oppArrives(plan) && !plan.disguise) arrived(plan);
 }
 
-void OppVisits::arrived(const OppPlan& plan) { stageOppRevealed(plan.kind); }
+void OppVisits::arrived(const stage::OppPlan& plan) { stageOppRevealed(plan.kind); }
 
 void OppVisits::stageOppRevealed(content::OppKind kind) {
     oppHere_ = kind;
@@ -135,7 +135,7 @@ stage::StagePet OppVisits::imposterCostume() {
     return stranger;
 }
 
-void OppVisits::oppEnded(const OppResult& result) {
+void OppVisits::oppEnded(const stage::OppResult& result) {
     oppHere_.reset();
     // A visitor nobody answered leaves no trace in the household.
     if (result.outcome == "left") return;
@@ -169,9 +169,9 @@ void OppVisits::oppEnded(const OppResult& result) {
 }
 
 std::vector<OppVisits::MenuItem> OppVisits::oppMenu() const {
-    return {{content::L("Shoo"), OppResponse::shoo},
-            {content::L("Spray it with water"), OppResponse::spray},
-            {content::L("Call everyone over"), OppResponse::callEveryone}};
+    return {{content::L("Shoo"), stage::OppResponse::shoo},
+            {content::L("Spray it with water"), stage::OppResponse::spray},
+            {content::L("Call everyone over"), stage::OppResponse::callEveryone}};
 }
 
 } // namespace kobble::app

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
-#include "app/services/stage/OppPlan.hpp"
-#include "app/services/stage/StageOpps.hpp"
+#include "app/services/stage/Opps.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "content/bundle/ContentFwd.hpp"
+#include "stage/hooks/StageOpps.hpp"
 #include "stage/reports/StageReports.hpp"
+#include "stage/types/OppPlan.hpp"
 
 #include <array>
 #include <functional>
@@ -26,9 +27,10 @@ class OppVisits {
 public:
     static constexpr double goneLineDelay = 0.8;
     static constexpr double busyIdleSeconds = 300;
-    static constexpr std::array<OppTrick, 9> trickSlots{OppTrick::snack, OppTrick::ledge, OppTrick::paws,
-                                                       OppTrick::chase, OppTrick::chase, OppTrick::chase,
-                                                       OppTrick::chase, OppTrick::spot,  OppTrick::imposter};
+    using Trick = stage::OppTrick;
+    static constexpr std::array<Trick, 9> trickSlots{Trick::snack, Trick::ledge, Trick::paws,
+                                                     Trick::chase, Trick::chase, Trick::chase,
+                                                     Trick::chase, Trick::spot,  Trick::imposter};
     static constexpr std::array<std::string_view, 4> braveTraits{"loyal", "proud", "competitive", "loud"};
     static constexpr std::array<std::string_view, 3> timidTraits{"shy", "anxious", "sleepy"};
     static constexpr std::array<std::string_view, 6> strangerNames{"Biscuit", "Noodle", "Pebbles",
@@ -58,30 +60,30 @@ public:
     };
     struct MenuItem {
         std::string title;
-        OppResponse response;
+        stage::OppResponse response;
     };
 
-    OppVisits(StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
+    OppVisits(stage::StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
               core::PCG32& behaviorRNG, Gate gate, Roads roads);
 
     // Mean hours between visitors at the household's chaos level.
     static double meanHours(brain::ChaosLevel chaos);
     void oppTick();
     bool mayVisit() const;
-    void sendOpp(std::optional<content::OppKind> kind = {}, std::optional<OppTrick> trick = {},
+    void sendOpp(std::optional<content::OppKind> kind = {}, std::optional<stage::OppTrick> trick = {},
                  std::optional<std::string> kit = {}, std::optional<int> group = {},
                  std::optional<int> victims = {});
     stage::StagePet imposterCostume();
-    void oppEnded(const OppResult& result);
+    void oppEnded(const stage::OppResult& result);
     void stageOppRevealed(content::OppKind kind);
     std::vector<MenuItem> oppMenu() const;
-    void respond(OppResponse response) { stage_.respondToOpp(response); }
+    void respond(stage::OppResponse response) { stage_.respondToOpp(response); }
     const std::optional<content::OppKind>& oppHere() const { return oppHere_; }
 
 private:
-    void arrived(const OppPlan& plan);
+    void arrived(const stage::OppPlan& plan);
 
-    StageOpps& stage_;
+    stage::StageOpps& stage_;
     std::shared_ptr<const Opps> opps_;
     core::PCG32& behaviorRNG_;
     Gate gate_;

@@ -5,7 +5,8 @@
 
 namespace kobble::app {
 
-Laser::Laser(StageChases& stage, stage::StageReports& reports, Roads roads) : stage_(stage), roads_(std::move(roads)) {
+Laser::Laser(stage::StageChases& stage, stage::StageReports& reports, Roads roads)
+    : stage_(stage), roads_(std::move(roads)) {
     hearings_.push_back(reports.on<stage::report::LaserEnded>([this](const auto&) { stageLaserEnded(); }));
 }
 
@@ -14,7 +15,7 @@ void Laser::toggleLaser() {
     if (roads_.stageHidden()) return roads_.beep();
     roads_.closePanel();
     stage_.startLaser(laserChasers(), toggledSeconds, {});
-    laserOn_ = stage_.isLaserOn();
+    laserOn_ = stage_.laserRunning();
     if (laserOn_)
         roads_.announce(content::L("Laser pointer on for 20 seconds. Move the pointer and the pets chase the dot."));
 }
@@ -27,8 +28,8 @@ void Laser::laserHeld(bool down) {
     // A hot key is held, not clicked: no beep when nothing can start.
     if (laserOn_ || roads_.stageHidden()) return;
     const auto combo = roads_.combo();
-    stage_.startLaser(laserChasers(), heldSeconds, combo ? heldKeys(*combo) : std::set<HeldKey>{});
-    laserOn_ = stage_.isLaserOn();
+    stage_.startLaser(laserChasers(), heldSeconds, combo ? heldKeys(*combo) : std::set<stage::HeldKey>{});
+    laserOn_ = stage_.laserRunning();
 }
 
 std::set<core::Uuid> Laser::laserChasers() const {
@@ -42,12 +43,12 @@ std::set<core::Uuid> Laser::laserChasers() const {
     return chasers;
 }
 
-std::set<HeldKey> Laser::heldKeys(const KeyCombo& combo) {
-    std::set<HeldKey> keys;
-    if (combo.modifiers & KeyCombo::control) keys.insert(HeldKey::control);
-    if (combo.modifiers & KeyCombo::option) keys.insert(HeldKey::option);
-    if (combo.modifiers & KeyCombo::shift) keys.insert(HeldKey::shift);
-    if (combo.modifiers & KeyCombo::command) keys.insert(HeldKey::command);
+std::set<stage::HeldKey> Laser::heldKeys(const KeyCombo& combo) {
+    std::set<stage::HeldKey> keys;
+    if (combo.modifiers & KeyCombo::control) keys.insert(stage::HeldKey::control);
+    if (combo.modifiers & KeyCombo::option) keys.insert(stage::HeldKey::option);
+    if (combo.modifiers & KeyCombo::shift) keys.insert(stage::HeldKey::shift);
+    if (combo.modifiers & KeyCombo::command) keys.insert(stage::HeldKey::command);
     return keys;
 }
 

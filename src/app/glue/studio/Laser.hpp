@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/hotkeys/KeyCombo.hpp"
-#include "app/services/stage/StageChases.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/catalogs/pets/SpeciesCatalog.hpp"
+#include "stage/hooks/StageChases.hpp"
 #include "stage/reports/StageReports.hpp"
 
 #include <functional>
@@ -32,7 +32,7 @@ public:
         std::function<void(const std::string&)> announce;
     };
 
-    Laser(StageChases& stage, stage::StageReports& reports, Roads roads);
+    Laser(stage::StageChases& stage, stage::StageReports& reports, Roads roads);
 
     void toggleLaser();
     // The hot key pressed (true) or let go (false).
@@ -40,10 +40,10 @@ public:
     std::set<core::Uuid> laserChasers() const;
     void stageLaserEnded() { laserOn_ = false; }
     bool laserOn() const { return laserOn_; }
-    static std::set<HeldKey> heldKeys(const KeyCombo& combo);
+    static std::set<stage::HeldKey> heldKeys(const KeyCombo& combo);
 
 private:
-    StageChases& stage_;
+    stage::StageChases& stage_;
     Roads roads_;
     bool laserOn_ = false;
     std::vector<stage::Hearing> hearings_; // last: let go first

@@ -5,7 +5,7 @@
 
 namespace kobble::app {
 
-Studio::Studio(StageExtras& stage, stage::StageReports& reports, Roads roads)
+Studio::Studio(stage::StageExtras& stage, stage::StageReports& reports, Roads roads)
     : stage_(stage), roads_(std::move(roads)) {
     hearings_.push_back(reports.on<stage::report::StudioEnded>([this](const auto&) { stageStudioEnded(); }));
 }

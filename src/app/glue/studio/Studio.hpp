@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/hotkeys/KeyCombo.hpp"
-#include "app/services/stage/StageExtras.hpp"
 #include "scene/art/Backdrop.hpp"
+#include "stage/hooks/StageExtras.hpp"
 #include "stage/reports/StageReports.hpp"
 
 #include <functional>
@@ -34,7 +34,7 @@ public:
         std::function<void(const std::string&)> announce;
     };
 
-    Studio(StageExtras& stage, stage::StageReports& reports, Roads roads);
+    Studio(stage::StageExtras& stage, stage::StageReports& reports, Roads roads);
 
     // None: start with the stored backdrop, or end. A backdrop: start with it, switch the running
     // studio to it, or end when it already runs.
@@ -44,7 +44,7 @@ public:
     bool studioOn() const { return studioOn_; }
 
 private:
-    StageExtras& stage_;
+    stage::StageExtras& stage_;
     Roads roads_;
     bool studioOn_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>();

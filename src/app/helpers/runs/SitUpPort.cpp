@@ -3,6 +3,7 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/helpers/HeldItems.hpp"
 #include "app/services/stage/StageGlue.hpp"
+#include "stage/hooks/StageStations.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/options/DateTexts.hpp"
 
@@ -22,7 +23,7 @@ std::optional<core::Uuid> sitUpPet(AppModel& model) {
     const auto& brain = model.engine()->brain;
     std::vector<brain::Pet> candidates;
     for (const auto& pet : brain.household.outZida()) {
-        if (!brain.isApart(pet.id) && !model.services().stage->hasDesk(pet.id)) candidates.push_back(pet);
+        if (!brain.isApart(pet.id) && !model.services().stageHooks->stations().hasDesk(pet.id)) candidates.push_back(pet);
     }
     std::vector<brain::Pet> free;
     for (const auto& pet : candidates) {
@@ -54,7 +55,7 @@ SitUp::Port SitUp::portOf(AppModel& model, std::function<int(core::Date)> liveAg
                     return pet != nullptr && pet->status.is<brain::PetStatus::Out>();
                 },
             .setSittingUp = [&model](const core::Uuid& id, bool sitting) {
-                model.services().stage->setSittingUp(id, sitting);
+                model.services().stageHooks->stations().setSittingUp(id, sitting);
             },
             .quiet = [&model](const signals::SignalSnapshot& snapshot) {
                 return model.blocked(snapshot) || model.services().stage->stageHidden();

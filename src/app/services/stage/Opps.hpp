@@ -13,6 +13,9 @@
 namespace kobble::brain {
 class Brain;
 }
+namespace kobble::stage {
+struct OppScarePlan;
+}
 
 namespace kobble::app {
 
@@ -24,16 +27,6 @@ struct BystanderPlan {
     bool calms = false;
     std::optional<brain::FilmStyle> film;
     bool operator==(const BystanderPlan&) const = default;
-};
-
-// A visitor's chase grown into a group scare: its victim and everyone's part.
-struct OppScarePlan {
-    content::OppKind lead = content::OppKind::lion;
-    core::Uuid victim;
-    std::vector<core::Uuid> victims;
-    std::vector<brain::OppRolePlan> roles;
-    std::vector<content::OppKind> companions;
-    bool operator==(const OppScarePlan&) const = default;
 };
 
 // The household's decisions about visitors and onlookers of trouble, asked of a copy of the brain
@@ -54,13 +47,10 @@ public:
                                                    core::PCG32& /*rng*/) const {
         return std::nullopt;
     }
-    virtual std::optional<OppScarePlan> groupScare(const brain::Brain& /*brain*/, content::OppKind /*lead*/,
-                                                   const std::vector<core::Uuid>& /*among*/,
-                                                   std::optional<int> /*groupSize*/,
-                                                   std::optional<int> /*victims*/,
-                                                   core::PCG32& /*rng*/) const {
-        return std::nullopt;
-    }
+    virtual std::optional<stage::OppScarePlan> groupScare(const brain::Brain& brain, content::OppKind lead,
+                                                          const std::vector<core::Uuid>& among,
+                                                          std::optional<int> groupSize, std::optional<int> victims,
+                                                          core::PCG32& rng) const;
 };
 
 } // namespace kobble::app

@@ -9,10 +9,8 @@
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
-#include "stage/hooks/StageStations.hpp"
 #include "stage/types/HideReason.hpp"
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,13 +21,7 @@
 namespace kobble::render {
 struct PetLook;
 }
-namespace kobble::scene {
-struct NotchIslandModel;
-}
 namespace kobble::stage {
-struct BelongingProp;
-struct FarewellScript;
-struct HeldProp;
 struct StageSettings;
 }
 
@@ -38,9 +30,11 @@ namespace kobble::app {
 // Why a sound is about to play. Only `ambient` is rationed.
 enum class SoundReason { interaction, alert, moment, ambient };
 
-// Between the household engine and the desktop: the stage with its pets, the sound player, and
-// the one road by which engine events and pet lines reach the stage. Without a stage nothing is
-// shown, said or played, no display is known and no pet stands anywhere.
+// What many features share of the stage: the one road by which engine events and pet lines reach
+// it, the sound gates, emotes and effects, the cast's names and looks, the stage's settings,
+// hiding, putting away, the displays and the loop. A feature's own calls go to its stage hook
+// (`Services::stageHooks`), never here. Without a stage nothing is shown or said, no display is
+// known and no pet stands anywhere.
 class StageGlue {
 public:
     virtual ~StageGlue();
@@ -52,7 +46,7 @@ public:
     virtual void speak(const core::Uuid& /*pet*/, const brain::LineRequest& /*line*/, double /*loudness*/,
                        std::optional<audio::VoiceCall> /*call*/, SoundReason /*reason*/) {}
     // An ordinary line: no parameters, quiet, no call, rationed as ambient.
-    virtual void speak(const core::Uuid& pet, std::string_view key) {
+    void speak(const core::Uuid& pet, std::string_view key) {
         speak(pet, brain::LineRequest{std::string(key), {}}, 0, std::nullopt, SoundReason::ambient);
     }
     // The gates every sound passes: first whether any sound may play now, then, right before
@@ -69,70 +63,25 @@ public:
     // An effect over the pet, such as hearts.
     virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect /*effect*/) {}
 
-    // --- held items ---
-    // The prop the pet carries for the user; none takes it away.
-    virtual void setHeld(const core::Uuid& /*pet*/, const std::optional<stage::HeldProp>& /*prop*/) {}
-    virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
-    // Whether `taker` could receive what `giver` holds now, and the hand-over itself: `done` runs
-    // once, true when the item landed on the taker, whose held record the caller then changes.
-    virtual bool canTake(const core::Uuid& /*taker*/, const core::Uuid& /*giver*/) const { return false; }
-    virtual void passHeld(const core::Uuid& /*giver*/, const core::Uuid& /*taker*/, std::function<void(bool)> done) {
-        done(false);
-    }
-
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.
     virtual void start(std::function<void(std::string_view)> /*onEvent*/) {}
-    // The minute job of who drops in.
-    virtual void presenceTick() {}
     // Rebuilds the stage's pets from the household.
     virtual void refreshStageZida() {}
     // Where the pet stands on the stage, in stage points; none when it is not there.
     virtual std::optional<QPointF> petPosition(const core::Uuid& /*pet*/) const { return std::nullopt; }
-    // The pet's desk beside the user: given or taken away, its mode and progress, its progress.
-    virtual void setDesk(const core::Uuid& /*pet*/, bool /*on*/) {}
-    virtual void setDesk(const core::Uuid& /*pet*/, stage::StageStations::DeskMode /*mode*/, double /*progress*/) {}
-    virtual double deskProgress(const core::Uuid& /*pet*/) const { return 0; }
-    virtual bool hasDesk(const core::Uuid& /*pet*/) const { return false; }
-    // The pet sits up with the computer at its station, or leaves it.
-    virtual void setSittingUp(const core::Uuid& /*pet*/, bool /*sitting*/) {}
-    // The pet scrolls its phone for `seconds`; false when the stage judges it cannot now.
-    virtual bool phoneMoment(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
-    // The stage shows a changing screen at the pet and runs `swap` part-way; false when it cannot.
-    virtual bool changeClothes(const core::Uuid& /*pet*/, std::function<void()> /*swap*/) { return false; }
-    // The breathing balloon beside the pet, on or off.
-    virtual void setBreathing(const core::Uuid& /*pet*/, bool /*on*/) {}
-    // The farewell scene: started (false when the stage cannot play it now), called off before the
-    // plane is up (false once it is, or when none plays), running.
-    virtual bool playFarewell(const stage::FarewellScript& /*script*/) { return false; }
-    virtual bool callOffFarewell() { return false; }
-    virtual bool playingFarewell() const { return false; }
     // The names by id of the household's pets and of every other pet that may be on the desktop.
     virtual std::map<core::Uuid, std::string> allNames() const { return {}; }
     // Forgets the user's last touch of a pet that has left.
     virtual void forgetPet(const core::Uuid& /*pet*/) {}
-    // Who carries which borrowed belonging, by borrower; replaces what the stage had.
-    virtual void setBorrowed(const std::map<core::Uuid, stage::BelongingProp>& /*borrowed*/) {}
     virtual bool stageHidden() const { return false; }
-    // When the pointer last moved over the desktop; none before the stage saw it move.
-    virtual std::optional<core::Date> lastPointerMove() const { return std::nullopt; }
-    // The top-centre island: whether a screen shows it, and what it shows between alerts.
-    virtual bool hasNotch() const { return false; }
-    virtual void setIsland(const std::optional<scene::NotchIslandModel>& /*model*/) {}
     // How the stage draws this pet of the household; none without a stage.
     virtual std::optional<render::PetLook> look(const core::Uuid& /*pet*/) const;
     virtual void setHidden(bool /*hidden*/, stage::HideReason /*reason*/) {}
-    // Asks for the first-run hint over `pet`; the stage decides whether it shows.
-    virtual void showHint(const core::Uuid& /*pet*/) {}
 
     // --- the stage's settings ---
     // Every setting the stage acts on, handed over at the start and whenever one of them changes.
     virtual void applySettings(const stage::StageSettings& /*settings*/) {}
-    virtual void clearAllProjects() {}
-    virtual void dropSavedMoment() {}
-    // The count of hints shown, from the user's file once at the start; the stage counts on.
-    virtual void setHintsShown(std::int64_t /*count*/) {}
-    virtual void setPhoneJar(bool /*shown*/) {}
     // Keeps the number of pets out within the settings' limit.
     virtual void applyOnScreenLimit() {}
 
@@ -142,32 +91,23 @@ public:
     // The display the pet stands on now, by its UUID text; none when the stage does not know.
     virtual std::optional<std::string> displayUUID(const core::Uuid& /*pet*/) const { return std::nullopt; }
 
-    // --- the sound player ---
-    virtual void setSoundsEnabled(bool /*enabled*/) {}
-    virtual void setVolume(float /*volume*/) {}
-    virtual void stopSounds() {}
-
-    // --- putting away, naps, trips home ---
+    // --- putting away and trips home ---
     // Pets put away (the pause hot key, the tray, a request): none are on the desktop.
     virtual bool isPutAway() const { return false; }
     virtual void putAway() {}
     // Brings the pets back out and forgets when they were due back.
     virtual void bringBack() {}
-    // The pet lies down on the stage for `seconds`; false when it is not out and free.
-    virtual bool nap(const core::Uuid& /*pet*/, double /*seconds*/) { return false; }
     // The pet says goodbye (when `announce`), goes home, and comes back out after `seconds` if it is
     // still at home then.
     virtual void sendHomeForAWhile(const core::Uuid& /*pet*/, double /*seconds*/, bool /*announce*/) {}
     // Ends the pet's time-out in its box early.
     virtual void letOut(const core::Uuid& /*pet*/) {}
-    // Whether the stage has scripted surprises to show.
-    virtual bool playsSurprises() const { return false; }
 
-    // --- the loop's jobs ---
-    // Every minute: maybe a wild visitor.
-    virtual void oppTick() {}
-    // Every second: a kept stage moment goes once it is old.
-    virtual void expireMoment() {}
+    // --- the loop ---
+    // The model's second and minute: the glue calls each of its features that needs the loop
+    // through the feature's own object, one line each.
+    virtual void everySecond() {}
+    virtual void everyMinute() {}
 };
 
 } // namespace kobble::app

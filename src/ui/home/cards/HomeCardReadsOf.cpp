@@ -8,6 +8,8 @@
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageFarewell.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "ui/home/cards/ShowNights.hpp"
 #include "ui/kit/Components.hpp"
 
@@ -37,7 +39,7 @@ void readHousehold(HomeCardReads& reads, const app::AppModel& model) {
         attention.timeOuts.push_back({timeOut.id, timeOut.pet, app::CaseDesk::sentenceLine(brain, timeOut)});
     }
     if (household.farewell) attention.farewell = AttentionReads::FarewellRead{household.farewell->pet, household.farewell->name};
-    attention.farewellPlaying = model.services().stage->playingFarewell();
+    attention.farewellPlaying = model.services().stageHooks->farewell().farewellRunning();
     if (const auto postcard = brain::travel::duePostcard(brain)) {
         attention.postcardFrom = postcard->name;
         attention.postcard = postcard->id;
@@ -79,7 +81,7 @@ HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& st
     const signals::SignalSnapshot snapshot = services.hub->snapshot();
     const app::Helpers::HomeGlance glance = services.helpers->homeGlance();
     HomeCardReads reads{.now = now, .clock = std::move(clock), .online = model.isOnline()};
-    reads.quick = {.settings = model.settings(), .hasNotch = services.stage->hasNotch(), .putAway = services.stage->isPutAway()};
+    reads.quick = {.settings = model.settings(), .hasNotch = services.stageHooks->moments().hasNotch(), .putAway = services.stage->isPutAway()};
     readHousehold(reads, model);
 
     reads.live = {.games = snapshot.games, .flights = snapshot.flights, .parcels = snapshot.parcels,

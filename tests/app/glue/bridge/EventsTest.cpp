@@ -178,7 +178,7 @@ TEST(Reports, SoundsOffStillKeepTheReplayAndTheVisitor) {
     f.send(stage::report::Sound{audio::SoundEffect::whoosh});
     f.send(stage::report::OppRevealed{content::OppKind::fox});
     EXPECT_EQ(f.hooks.recordedSounds, std::vector<audio::SoundEffect>{audio::SoundEffect::whoosh});
-    EXPECT_EQ(f.bridge->oppHere(), content::OppKind::fox);
+    EXPECT_EQ(f.bridge->features().opps.oppHere(), content::OppKind::fox);
     EXPECT_TRUE(f.sounds.effects.empty());
 
     f.setSettings([](AppSettings& s) { s.soundsOn = true; });

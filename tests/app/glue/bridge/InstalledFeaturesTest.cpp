@@ -84,7 +84,7 @@ TEST(InstalledFeatures, StudioAndLaserHotKeysWorkTheStage) {
 
     // The laser runs while its keys are held: the default combination's control and option.
     EXPECT_TRUE(features.hotkeyPressed(HotkeyAction::laser));
-    EXPECT_EQ(f.laser->holding, (std::set<HeldKey>{HeldKey::control, HeldKey::option}));
+    EXPECT_EQ(f.laser->holding, (std::set<stage::HeldKey>{stage::HeldKey::control, stage::HeldKey::option}));
     EXPECT_TRUE(features.laser.laserOn());
     features.laserReleased();
     EXPECT_FALSE(f.laser->holding);

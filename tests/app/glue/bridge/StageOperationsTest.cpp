@@ -22,7 +22,7 @@ TEST(StageOperations, SettingsReachTheStageAndThePlayer) {
     EXPECT_EQ(f.sounds.enabled, false);
     EXPECT_FLOAT_EQ(f.sounds.volume.value_or(0), 0.8f);
     EXPECT_EQ(f.sounds.stops, 1) << "switching sounds off silences what plays";
-    f.bridge->stopSounds();
+    f.model->services().sounds->stop();
     EXPECT_EQ(f.sounds.stops, 2);
 }
 
@@ -52,7 +52,8 @@ TEST(StageOperations, PuttingAwayAndHidingAreTheStages) {
     f.bridge->putAway();
     EXPECT_TRUE(f.bridge->isPutAway());
     EXPECT_TRUE(f.controller->isPutAway());
-    EXPECT_FALSE(f.bridge->nap(f.id(0), 60)) << "the stage's world is not plugged into these hooks";
+    EXPECT_FALSE(f.model->services().stageHooks->motion().nap(f.id(0), 60))
+        << "the stage's world is not plugged into these hooks";
 
     f.advance(10);
     EXPECT_TRUE(f.bridge->stageHidden()) << "the pets went into their houses";

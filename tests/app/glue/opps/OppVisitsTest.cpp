@@ -7,10 +7,10 @@
 namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
 
-struct VisitorStage final : StageOpps {
+struct VisitorStage final : stage::StageOpps {
     bool accepts = true;
-    std::vector<OppPlan> plans;
-    bool oppArrives(const OppPlan& plan) override {
+    std::vector<stage::OppPlan> plans;
+    bool oppArrives(const stage::OppPlan& plan) override {
         plans.push_back(plan);
         return accepts;
     }
@@ -94,7 +94,7 @@ TEST(OppVisits, APlanNamesTargetBraveAndTimidAndArrivesWithARoar) {
     const auto miso = v.f.add("Miso");
     const auto rex = v.f.add("Rex", {"proud", "shy"});
     const auto pip = v.f.add("Pip", {"anxious"});
-    v.visits.sendOpp(content::OppKind::fox, OppTrick::snack);
+    v.visits.sendOpp(content::OppKind::fox, stage::OppTrick::snack);
     ASSERT_EQ(v.stage.plans.size(), 1u);
     const auto& plan = v.stage.plans[0];
     EXPECT_EQ(plan.target, miso);
@@ -111,7 +111,7 @@ TEST(OppVisits, APlanNamesTargetBraveAndTimidAndArrivesWithARoar) {
 TEST(OppVisits, AnImposterArrivesSilentlyUntilRevealed) {
     Visits v;
     v.f.add("Miso");
-    v.visits.sendOpp(content::OppKind::lion, OppTrick::imposter);
+    v.visits.sendOpp(content::OppKind::lion, stage::OppTrick::imposter);
     const auto& plan = v.stage.plans.at(0);
     ASSERT_TRUE(plan.disguise);
     EXPECT_EQ(plan.disguise->name, "Biscuit") << "every pet is out: a stranger comes";
@@ -134,7 +134,7 @@ TEST(OppVisits, AVisitorThatLeftSendsNothingToTheBrain) {
     EXPECT_TRUE(v.acted.empty());
     EXPECT_TRUE(v.later.empty());
 
-    v.visits.oppEnded({.kind = content::OppKind::bull, .trick = OppTrick::paws, .outcome = "shooed"});
+    v.visits.oppEnded({.kind = content::OppKind::bull, .trick = stage::OppTrick::paws, .outcome = "shooed"});
     ASSERT_EQ(v.later.size(), 1u);
     EXPECT_EQ(v.later[0].first, 0.8);
     v.later[0].second();
@@ -144,7 +144,7 @@ TEST(OppVisits, AVisitorThatLeftSendsNothingToTheBrain) {
     ASSERT_TRUE(visit);
     EXPECT_EQ(visit->visit.trick, "paws");
 
-    v.visits.oppEnded({.outcome = "bored", .scare = OppScareSummary{}});
+    v.visits.oppEnded({.outcome = "bored", .scare = stage::OppScareSummary{}});
     EXPECT_EQ(v.later.size(), 1u) << "only an answered visitor brings the line";
     EXPECT_TRUE(v.acted.back().as<brain::input::OppScare>()) << "a scare is reported as one";
 }

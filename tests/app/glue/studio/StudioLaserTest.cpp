@@ -6,7 +6,7 @@
 namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
 
-struct StudioStage final : StageExtras {
+struct StudioStage final : stage::StageExtras {
     bool accepts = true;
     std::optional<scene::Backdrop> running;
     std::function<void()> countdown;
@@ -89,16 +89,16 @@ TEST(Studio, ARefusedStartBeepsButRemembersTheBackdrop) {
     EXPECT_TRUE(d.announced.empty());
 }
 
-struct LaserStage final : StageChases {
-    std::vector<std::tuple<std::set<core::Uuid>, double, std::set<HeldKey>>> starts;
+struct LaserStage final : stage::StageChases {
+    std::vector<std::tuple<std::set<core::Uuid>, double, std::set<stage::HeldKey>>> starts;
     bool on = false;
     int stops = 0;
-    void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override {
+    void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<stage::HeldKey>& holding) override {
         starts.emplace_back(chasers, seconds, holding);
         on = true;
     }
     void stopLaser() override { ++stops; }
-    bool isLaserOn() const override { return on; }
+    bool laserRunning() const override { return on; }
 };
 
 struct LaserDesk {
@@ -167,7 +167,7 @@ TEST(Laser, TheHotKeyHoldsItsModifiersSilently) {
     d.laser.laserHeld(true);
     ASSERT_EQ(d.stage.starts.size(), 1u);
     EXPECT_EQ(std::get<1>(d.stage.starts[0]), 60);
-    EXPECT_EQ(std::get<2>(d.stage.starts[0]), (std::set<HeldKey>{HeldKey::control, HeldKey::option}));
+    EXPECT_EQ(std::get<2>(d.stage.starts[0]), (std::set<stage::HeldKey>{stage::HeldKey::control, stage::HeldKey::option}));
     EXPECT_EQ(d.panels, 0);
     EXPECT_TRUE(d.announced.empty());
     d.laser.laserHeld(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/stage/Opps.hpp"
+#include "brain/mind/reports/OppScareReport.hpp"
 #include "content/household/OppKind.hpp"
 #include "core/Uuid.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -13,10 +13,23 @@
 #include <string_view>
 #include <vector>
 
-namespace kobble::app {
+namespace kobble::stage {
 
 // The visitor's trick; its id is the name the brain's visit record keeps.
 enum class OppTrick { snack, ledge, paws, chase, spot, imposter };
+
+// How the user answers a visitor from its menu.
+enum class OppResponse { shoo, spray, callEveryone };
+
+// A visitor's chase grown into a group scare: its victim and everyone's part.
+struct OppScarePlan {
+    content::OppKind lead = content::OppKind::lion;
+    core::Uuid victim;
+    std::vector<core::Uuid> victims;
+    std::vector<brain::OppRolePlan> roles;
+    std::vector<content::OppKind> companions;
+    bool operator==(const OppScarePlan&) const = default;
+};
 
 // A visit as handed to the stage.
 struct OppPlan {
@@ -27,7 +40,7 @@ struct OppPlan {
     std::set<core::Uuid> timid;
     std::optional<std::string> arriveLine, leaveLine, shooedLine;
     std::optional<std::string> kit;
-    std::optional<stage::StagePet> disguise;
+    std::optional<StagePet> disguise;
     std::optional<std::string> revealLine;
     std::optional<OppScarePlan> scare;
 };
@@ -52,9 +65,9 @@ struct OppResult {
     std::optional<OppScareSummary> scare;
 };
 
-} // namespace kobble::app
+} // namespace kobble::stage
 
 template <>
-struct kobble::core::EnumIds<kobble::app::OppTrick> {
+struct kobble::core::EnumIds<kobble::stage::OppTrick> {
     static constexpr std::array<std::string_view, 6> ids{"snack", "ledge", "paws", "chase", "spot", "imposter"};
 };

@@ -1,4 +1,4 @@
-#include "app/glue/PetSounds.hpp"
+#include "app/glue/PlayerSounds.hpp"
 
 #include "audio/player/SoundPlayer.hpp"
 
