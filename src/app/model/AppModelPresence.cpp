@@ -3,6 +3,7 @@
 #include "brain/mind/days/ActivitySample.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StagePointer.hpp"
 
 #include <string_view>
 #include <utility>
