@@ -41,7 +41,7 @@ std::string why(PermissionNeed need) {
         return content::L("For anniversary reminders. Only names and anniversary dates are read, and they never "
                           "leave your computer.");
     case PermissionNeed::focus:
-        return content::L("So the pets go quiet during a Focus. It never sees which Focus.");
+        return content::L("So the pets go quiet while your desktop is set to do not disturb. It only sees whether it's on.");
     }
     return {};
 }

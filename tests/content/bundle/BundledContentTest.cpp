@@ -3,6 +3,13 @@
 #include "content/text/Translations.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
 
 namespace kobble::content {
 namespace KOBBLE_TEST_UNIT {
@@ -18,6 +25,42 @@ TEST(BundledContent, LoadsAndPassesTheValidatorWithoutIssues) {
     EXPECT_EQ(bundle->species.kinds.size(), 18u);
     EXPECT_GE(bundle->beats.beats.size(), 60u);
     EXPECT_GE(bundle->shows.shows.size(), 10u);
+}
+
+// Kobble runs on Linux: no bundled text may speak of the other platform's desktop. Object keys
+// are ids and pool names, so only the values are read; a docked laptop or a stage spotlight is
+// fine, the capitalised names of that desktop's parts are not.
+TEST(BundledContent, SpeaksOfTheLinuxDesktop) {
+    struct Refused {
+        const char* word;
+        std::regex pattern;
+    };
+    const Refused refused[] = {
+        {"Mac", std::regex(R"(\bMac(Book)?\b)")},
+        {"Dock", std::regex(R"(\bDock\b)")},
+        {"menu bar", std::regex(R"(\b[Mm]enu bar\b)")},
+        {"notch", std::regex(R"(\b[Tt]he notch\b|\bNotch\b)")},
+        {"Finder", std::regex(R"(\bFinder\b)")},
+        {"modifier symbol", std::regex("\u2318|\u2303|\u2325")},
+    };
+    // The fact topic's name doubles as the value helper settings store for a chosen topic.
+    const std::set<std::string> stored{"Mac tips"};
+
+    const auto folder = std::filesystem::path(KOBBLE_SOURCE_DIR) / "content";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        const auto leaves = nlohmann::json::parse(file).flatten();
+        for (const auto& [path, value] : leaves.items()) {
+            if (!value.is_string()) continue;
+            const std::string& text = value.get_ref<const std::string&>();
+            if (stored.contains(text)) continue;
+            for (const Refused& word : refused) {
+                EXPECT_FALSE(std::regex_search(text, word.pattern))
+                    << word.word << " in " << entry.path().lexically_relative(folder).string() << path << ": " << text;
+            }
+        }
+    }
 }
 
 } // namespace

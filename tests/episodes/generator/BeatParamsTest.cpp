@@ -75,7 +75,7 @@ TEST_F(Params, PlaceWordsAndFallbacks) {
     f.setBeats({}, {});
     core::PCG32 replay = f.episodeStream();
     replay.next32(); // only the number
-    EXPECT_EQ(fill(beat("x")).at("place"), "behind the Dock");
+    EXPECT_EQ(fill(beat("x")).at("place"), "behind the taskbar");
     EXPECT_EQ(f.episodeStream(), replay);
 }
 

@@ -90,7 +90,7 @@ std::string StagePlay::status(const std::string& name, const brain::BehaviorActi
     if (action.is<a::LookAtPointer>()) return name + " is watching your pointer";
     if (action.is<a::ChasePointer>()) return name + " is chasing your pointer";
     if (action.is<a::SitOnWindowCorner>()) return name + " is sitting on your window";
-    if (action.is<a::SwingFromNotch>()) return name + " is swinging from the notch";
+    if (action.is<a::SwingFromNotch>()) return name + " is swinging from the island";
     if (action.is<a::GoHome>()) return name + " went home for a bit";
     if (action.is<a::Build>()) return name + " is making something";
     return name + " is claiming a window";

@@ -111,8 +111,8 @@ std::vector<FeedItem> Brain::feed(std::size_t limit) const {
             if (memory->actors.size() >= 2 && !memory->resolved) {
                 const RelationshipLabel pair = label(memory->actors[0], memory->actors[1]);
                 if (pair == RelationshipLabel::beef || pair == RelationshipLabel::tension)
-                    item.actions = {memory->templateText.find("Dock") != std::string::npos ? Action::splitTheDock
-                                                                                           : Action::makeItUp,
+                    item.actions = {memory->templateText.find("taskbar") != std::string::npos ? Action::splitTheDock
+                                                                                              : Action::makeItUp,
                                     Action::stayOut};
             }
         } else if (memory->kind == MemoryKind::jealous || memory->kind == MemoryKind::coldShoulder) {

@@ -15,7 +15,7 @@ std::string FeedItem::label(Action action) {
     case Action::makeItUp:
         return content::L("Make it up");
     case Action::splitTheDock:
-        return content::L("Split the Dock");
+        return content::L("Split the taskbar");
     case Action::stayOut:
         return content::L("Stay out of it");
     case Action::giveTreat:

@@ -52,7 +52,7 @@ std::optional<std::string> statusLine(const signals::PowerState& power, bool cha
         std::string line = L("Charging at {watts} W", {{"watts", digits(rounded(*power.batteryWatts))}});
         if (power.systemWatts && *power.systemWatts >= 1) {
             line += middleDot;
-            line += L("your Mac is using {watts} W", {{"watts", digits(rounded(*power.systemWatts))}});
+            line += L("your computer is using {watts} W", {{"watts", digits(rounded(*power.systemWatts))}});
         }
         return line;
     }

@@ -62,7 +62,7 @@ std::vector<HelperAlert> FactRule::evaluate(const HelperContext& context) {
 
     const bool tip = isTip(fact.text);
     CardContent card = context.card({{"fact", fact.text}});
-    card.title = fact.topic == "Mac tips" ? content::L("Mac tip") : tip ? content::L("Tip") : content::L("Did you know?");
+    card.title = fact.topic == "Mac tips" ? content::L("Computer tip") : tip ? content::L("Tip") : content::L("Did you know?");
     card.body = tip ? tipBody(fact.text) : fact.text;
     return {context.alert("fact-" + secondsStamp(context.now), Urgency::low, {{"topic", fact.topic}}, 1800, card)};
 }

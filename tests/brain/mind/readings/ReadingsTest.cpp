@@ -113,9 +113,9 @@ TEST(Feed, ShowsEachMomentOnceWithItsButtons) {
     Trio f;
     f.brain.household.day = 10;
     f.feud(f.a, f.b, -80);
-    f.brain.remember(f.a, MemoryKind::fight, {f.a, f.b}, "Fought over the Dock.");
+    f.brain.remember(f.a, MemoryKind::fight, {f.a, f.b}, "Fought over the taskbar.");
     f.advance(1);
-    f.brain.remember(f.b, MemoryKind::fight, {f.b, f.a}, "Fought over the Dock.");
+    f.brain.remember(f.b, MemoryKind::fight, {f.b, f.a}, "Fought over the taskbar.");
     f.advance(1);
     f.brain.remember(f.c, MemoryKind::fight, {f.c}, "Lost a staring contest.");
     f.brain.remember(f.c, MemoryKind::talk, {f.c}, "quiet", {}, 0.29);
@@ -128,7 +128,7 @@ TEST(Feed, ShowsEachMomentOnceWithItsButtons) {
     EXPECT_TRUE(items[0].actions.empty());
     EXPECT_EQ(items[1].memory.owner, f.b) << "the newer telling";
     EXPECT_EQ(items[1].actions, (std::vector<FeedItem::Action>{FeedItem::Action::splitTheDock, FeedItem::Action::stayOut}));
-    EXPECT_EQ(std::ranges::count(texts, "Fought over the Dock."), 1);
+    EXPECT_EQ(std::ranges::count(texts, "Fought over the taskbar."), 1);
     EXPECT_EQ(std::ranges::count(texts, "Cy: quiet"), 0);
     EXPECT_EQ(f.brain.feed(1).size(), 1u);
 }

@@ -160,7 +160,7 @@ TEST(ChargerRule, ComposesTheCardFromWhatThePowerSourceKnows) {
          {.hasBattery = true, .level = 70, .charging = true, .adapterWatts = 96, .adapterVolts = 20.0,
           .adapterAmps = 1.5, .adapterKind = "PD Charger", .systemWatts = 11.4, .batteryWatts = 42.5},
          "96 W charger connected",
-         "Charging at 43 W · your Mac is using 11 W\nBattery 70% · working out when you'll be full\n"
+         "Charging at 43 W · your computer is using 11 W\nBattery 70% · working out when you'll be full\n"
          "20 V · 1.5 A · USB-C"},
         {"full: no level line",
          {.hasBattery = true, .level = 100, .charging = true, .adapterWatts = 60, .adapterName = "Dell",

@@ -194,7 +194,7 @@ TEST(FactRule, TitlesMacTipsAndShowsNothingWithoutATopic) {
     EXPECT_TRUE(fact.pass(clock(8, 21)).empty()) << "the time moved on although nothing was shown";
     const auto alerts = fact.pass(clock(11, 20));
     ASSERT_EQ(alerts.size(), 1U);
-    EXPECT_EQ(alerts[0].card.title, "Mac tip");
+    EXPECT_EQ(alerts[0].card.title, "Computer tip");
     EXPECT_EQ(alerts[0].card.body, "Spaces keep windows apart.");
     EXPECT_EQ(alerts[0].params.at("topic"), "Mac tips");
 }
