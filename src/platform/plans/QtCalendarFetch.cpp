@@ -78,8 +78,10 @@ void QtCalendarFetch::get(const QUrl& url, int redirectsLeft, const std::shared_
     QNetworkReply* reply = network_.get(request);
     load->reply = reply;
     const qint64 limit = options_.maxBytes;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [load, limit](qint64 received, qint64) {
-        if (received > limit) load->fail(Failure::Reason::tooBig);
+    // Counted on each arrival of the unread answer: Qt holds back progress signals that come close
+    // together, and a burst would wait in memory for the quiet timeout.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, load, limit] {
+        if (reply->bytesAvailable() > limit) load->fail(Failure::Reason::tooBig);
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, url, redirectsLeft, load, limit] {
         reply->deleteLater();

@@ -55,6 +55,7 @@ TEST(QtCalendarFetch, AnswersByTheRulesOfTheFeedClient) {
     https.server.answer("/latin1", {.status = 200, .headers = {}, .body = "BEGIN:VCALENDAR\r\nSUMMARY:Caf\xE9\r\n"});
     https.server.answer("/exactly", {.status = 200, .headers = {}, .body = QByteArray(2'000'000, 'x')});
     https.server.answer("/over", {.status = 200, .headers = {}, .body = QByteArray(2'000'001, 'x')});
+    https.server.endless("/endless", {.status = 200, .headers = {}, .body = QByteArray(4'000'000, 'x')});
 
     const struct {
         const char* path;
@@ -68,6 +69,7 @@ TEST(QtCalendarFetch, AnswersByTheRulesOfTheFeedClient) {
         {"/broken", refusal(Failure::Reason::refused, 500)},
         {"/latin1", refusal(Failure::Reason::notACalendar)},
         {"/over", refusal(Failure::Reason::tooBig)},
+        {"/endless", refusal(Failure::Reason::tooBig)}, // told at once, not at the quiet timeout
     };
     QtCalendarFetch fetch(https.options());
     for (const auto& c : cases) EXPECT_EQ(fetched(fetch, https.url(c.path)), c.expected) << c.path;

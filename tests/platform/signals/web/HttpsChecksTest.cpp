@@ -117,6 +117,7 @@ TEST(HttpsChecks, TheFeedTransportFollowsSafeRedirectsAndTakesNoBrokenOrOversize
     https.server.answer("/gone", {.status = 404, .headers = {}, .body = "no such feed"});
     https.server.breakOff("/broken", {.status = 200, .headers = {}, .body = kNews});
     https.server.answer("/huge", {.status = 200, .headers = {}, .body = QByteArray(4'000'000, 'x')});
+    https.server.endless("/endless", {.status = 200, .headers = {}, .body = QByteArray(4'000'000, 'x')});
     QtHttpTransport transport({.bodyLimit = FeedParser::maxBytes,
                                .timeoutMs = FeedSource::timeoutMs,
                                .trusted = {https.authority.certificate()},
@@ -132,6 +133,7 @@ TEST(HttpsChecks, TheFeedTransportFollowsSafeRedirectsAndTakesNoBrokenOrOversize
         {"/gone", HttpReply{404, "no such feed"}},
         {"/broken", std::unexpected(HttpTransport::Error::unreachable)},
         {"/huge", std::unexpected(HttpTransport::Error::tooLarge)},
+        {"/endless", std::unexpected(HttpTransport::Error::tooLarge)}, // told at once, not at the timeout
     };
     for (const auto& c : cases) {
         const auto reply = got(transport, https.url(c.path));
