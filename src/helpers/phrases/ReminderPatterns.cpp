@@ -7,7 +7,8 @@
 // case-insensitively. English also serves every language without patterns of its own.
 // Blank runs and the rest of the phrase are possessive (`\s*+`, `.*+`): a match that fails gives
 // nothing back to try again, so a long phrase costs time in proportion to its length, not its square.
-// The morning or afternoon word is taken with its blanks or not at all, so no blank run is split twice.
+// The morning or afternoon word is taken with its blanks or not at all, so no blank run is split twice,
+// and only where no letter follows it: "3 p.m. call" ends the word at its dot, "3 amigos" has none.
 namespace kobble::helpers::ReminderPhrase {
 namespace {
 
@@ -22,7 +23,7 @@ struct Patterns {
 constexpr std::array<Patterns, 13> languages{{
     {"es",
      {{{R"re(^(?:en|dentro\s++de)\s++(\d+(?:[.,]\d+)?)\s*+(segundos?|seg|s|minutos?|min|m|horas?|h)(?![\p{L}\p{M}])\s*+(?:para\s++|a\s++)?(.*+)$)re", 1, 2, 3}}},
-     {{{R"re(^(mañana\s++)?a\s++las?\s++(\d{1,2})(?::(\d{2}))?\s*+(am|pm|a\.m\.|p\.m\.)?\s*+(?:para\s++|a\s++)?(.*+)$)re", 1, 2, 3, 4, 5}}}},
+     {{{R"re(^(mañana\s++)?a\s++las?\s++(\d{1,2})(?::(\d{2}))?(?:\s*+(am|pm|a\.m\.|p\.m\.)(?![\p{L}\p{M}]))?\s*+(?:para\s++|a\s++)?(.*+)$)re", 1, 2, 3, 4, 5}}}},
     {"fr",
      {{{R"re(^dans\s++(\d+(?:[.,]\d+)?)\s*+(secondes?|sec|s|minutes?|min|m|heures?|h)(?![\p{L}\p{M}])\s*+(?:pour\s++|de\s++|d['’])?(.*+)$)re", 1, 2, 3}}},
      {{{R"re(^(demain\s++)?à\s++(\d{1,2})(?:[:h](\d{2})?)?\s*+()(?:heures?\s++)?(?:pour\s++|de\s++|d['’])?(.*+)$)re", 1, 2, 3, 4, 5}}}},
@@ -64,7 +65,7 @@ constexpr std::array<Patterns, 13> languages{{
 constexpr std::array<Relative, 1> englishRelative{
     {{R"re(^in\s++(\d+(?:[.,]\d+)?)\s*+(seconds?|secs?|s|minutes?|mins?|m|hours?|hrs?|h)\b\s*+(?:to\s++)?(.*+)$)re", 1, 2, 3}}};
 constexpr std::array<Absolute, 1> englishAbsolute{
-    {{R"re(^(tomorrow\s++)?at\s++(\d{1,2})(?::(\d{2}))?(?:\s*+(am|pm|a\.m\.|p\.m\.)\b|\b)\s*+(?:to\s++)?(.*+)$)re", 1, 2, 3, 4, 5}}};
+    {{R"re(^(tomorrow\s++)?at\s++(\d{1,2})(?::(\d{2}))?(?:\s*+(am|pm|a\.m\.|p\.m\.)(?![\p{L}\p{M}])|\b)\s*+(?:to\s++)?(.*+)$)re", 1, 2, 3, 4, 5}}};
 
 // clang-format on
 

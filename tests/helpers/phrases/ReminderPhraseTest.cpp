@@ -59,6 +59,8 @@ TEST(ReminderPhrase, EnglishAtTen) {
         {"at 12 lunch", "en", at(12)},
         {"at 3 amazing party", "en", at(15), "amazing party"}, // no "am" inside a word
         {"at 3 ,tea", "en", at(15), "tea"},
+        {"at 3 p.m. call mum", "en", at(15), "call mum"}, // a dotted word, followed by no letter
+        {"at 9 a.m. standup", "en", at(9, 0, 18), "standup"},
         {"at 3pm", "en", at(15), "Reminder"},
         {"at 123 x", "en", std::nullopt},
         {"tomorrow at 7 run", "en", at(7, 0, 18), "run"},
@@ -105,6 +107,8 @@ TEST(ReminderPhrase, OtherLanguagesThenEnglish) {
         {"en 10 minutos llamar", "pt_BR", std::nullopt}, // not split at "_": English only
         {"en 10 minutos llamar", "ES", std::nullopt},    // codes keep their case
         {"en 10 minutos llamar", "es", at(10, 10), "llamar"},
+        {"a las 3 amigos", "es", at(15), "amigos"}, // no "am" inside a word
+        {"a las 9 a.m. café", "es", at(9, 0, 18), "café"},
         {"in 5 minuten kaffee", "-de", at(10, 5)}, // empty parts are skipped
     };
     for (const auto& c : cases)
