@@ -50,7 +50,8 @@ double crewWarmth(const Brain& brain, const core::Uuid& pet, const Crew& crew) {
 void formCrew(Brain& brain, const std::string& name, const std::vector<core::Uuid>& members) {
     std::vector<core::Uuid> free;
     for (const core::Uuid& pet : members)
-        if (!crew(brain, pet) && free.size() < maxCrewSize) free.push_back(pet);
+        if (free.size() < maxCrewSize && !crew(brain, pet) && std::ranges::find(free, pet) == free.end())
+            free.push_back(pet);
     if (free.size() < 2) return;
     const core::Uuid first = free.front();
     crewList(brain.household)

@@ -37,8 +37,8 @@ TEST_F(Crews, FormingTakesTheFirstFourFreePetsAndNotesItInTheGroupChat) {
     EXPECT_EQ(notes()[0].pet, pets[0]);
     EXPECT_EQ(notes()[0].crew, "Snack Pack");
 
-    // Pets in a crew stay out of another; one free pet is no crew.
-    group::formCrew(world.brain, "Second", {pets[0], pets[1], pets[4]});
+    // Pets in a crew stay out of another; one free pet, named twice, is no crew.
+    group::formCrew(world.brain, "Second", {pets[0], pets[4], pets[1], pets[4]});
     EXPECT_EQ(group::crews(world.brain).size(), 1u);
     EXPECT_EQ(notes().size(), 1u);
 }
