@@ -3,6 +3,7 @@
 #include "app/scores/HubScores.hpp"
 #include "app/scores/ScoreTeamsAnswer.hpp"
 #include "app/secrets/FallbackSecretStore.hpp"
+#include "app/life/LiveGroupLife.hpp"
 #include "app/links/InstalledApps.hpp"
 #include "app/usage/DesktopApps.hpp"
 #include "core/Log.hpp"
@@ -41,6 +42,7 @@ app::AppModel::Options modelOptions(const platform::LoadedContent& content, core
                      .router = std::move(router),
                      .shell = std::make_shared<platform::DesktopShell>(QDBusConnection::sessionBus(),
                                                                        std::move(redrawIcon)),
+                     .groupLife = std::make_shared<app::LiveGroupLife>(),
                      .scores = std::make_shared<app::HubScores>(
                          signals,
                          platform::scoresGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{

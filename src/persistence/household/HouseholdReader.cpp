@@ -1,5 +1,6 @@
 #include "persistence/household/HouseholdReader.hpp"
 
+#include "brain/group/GroupLife.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Json.hpp"
 #include "persistence/database/Failure.hpp"
@@ -72,6 +73,7 @@ brain::Household readRows(SQLite::Database& db, const std::string& idText, const
     readPets(db, household);
     readRelationships(db, household);
     readMemories(db, household);
+    brain::group::boundRestored(household);
     SQLite::Statement coats(db, sql::kSelectCoats);
     while (coats.executeStep()) household.collection.insert(Row(coats).text("coat_id"));
     checkHousehold(household);

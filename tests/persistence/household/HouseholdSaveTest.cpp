@@ -172,6 +172,9 @@ TEST(HouseholdSaveTest, AHouseholdWithAnotherIdReplacesTheOldOne) {
     for (brain::Pet& p : other.zida) p.id = core::Uuid::random();
     other.relationships.clear();
     other.memories.clear();
+    // Crews and truces of the old pets would name strangers, which a read drops.
+    other.crews.reset();
+    other.truces.reset();
     save(*db, other);
     EXPECT_EQ(load(*db), other);
     EXPECT_EQ(countRows(*db, "household"), 1);

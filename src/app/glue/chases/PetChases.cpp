@@ -1,5 +1,6 @@
 #include "app/glue/chases/PetChases.hpp"
 
+#include "brain/group/GroupLife.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/actors/PetActor.hpp"
@@ -29,7 +30,7 @@ const brain::Household& PetChases::household() const { return roads_.brain().hou
 
 bool PetChases::stageFriends(const core::Uuid& a, const core::Uuid& b) const {
     const auto* relation = household().relationship(a, b);
-    return relation && relation->affinity >= friendsFrom;
+    return relation && relation->affinity >= brain::group::bonkFriends;
 }
 
 bool PetChases::stageWouldChase(const core::Uuid& chaser, const core::Uuid& target) const {

@@ -17,15 +17,13 @@ namespace kobble::app {
 // answers the stage's reports of these itself.
 class PetChases {
 public:
-    // Affinity at or above this: friends.
-    static constexpr double friendsFrom = 20;
     // Affinity at or above this stops an instinct chase.
     static constexpr double noChaseFrom = 25;
 
     PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks,
               UniformDraw draw = UniformDraw());
 
-    // a's feeling about b decides; no record is no friendship.
+    // a's feeling about b decides, by the brain's threshold of play; no record is no friendship.
     bool stageFriends(const core::Uuid& a, const core::Uuid& b) const;
     // Household pets only: a's kind must chase b's, and a must not like b too much.
     bool stageWouldChase(const core::Uuid& chaser, const core::Uuid& target) const;

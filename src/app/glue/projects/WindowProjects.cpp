@@ -1,5 +1,6 @@
 #include "app/glue/projects/WindowProjects.hpp"
 
+#include "brain/life/visits/ProjectCrowd.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -64,7 +65,7 @@ void WindowProjects::stageProjectFinished(const core::Uuid& project, const core:
 
 void WindowProjects::sendProjectCrowd(const core::Uuid& project, const core::Uuid& builder,
                                       const std::vector<core::Uuid>& among, double delay) {
-    auto crowd = groupLife_->projectCrowd(household(), builder, among, behaviorRNG_);
+    auto crowd = groupLife_->projectCrowd(roads_.brain(), builder, among, behaviorRNG_);
     if (!crowd) return;
     std::weak_ptr<int> alive = alive_;
     clock_.after(delay, [this, alive, project, crowd = *std::move(crowd)] {

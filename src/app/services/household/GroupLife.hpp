@@ -8,30 +8,22 @@
 #include <optional>
 #include <vector>
 
+namespace kobble::brain {
+struct ProjectCrowd;
+}
+
 namespace kobble::app {
 
-// Who turns up at a finished window project.
-struct ProjectCrowd {
-    std::vector<core::Uuid> admirers;
-    std::optional<core::Uuid> hater;
-    bool operator==(const ProjectCrowd&) const = default;
-};
-
-// The household's group life around projects and window tops. The crowd is not built yet: nobody
-// comes to a finished project. A window owner's welcome reads the household as it stands.
+// The household's group life around projects and window tops. Offstage nobody comes to a
+// finished project; the program's `LiveGroupLife` asks the brain. A window owner's welcome reads
+// the household as it stands.
 class GroupLife {
 public:
-    static constexpr double chaseOffBelow = -10;
-    static constexpr double welcomeAbove = 25;
-
     virtual ~GroupLife();
-    virtual std::optional<ProjectCrowd> projectCrowd(const brain::Household& /*household*/,
-                                                     const core::Uuid& /*builder*/,
-                                                     const std::vector<core::Uuid>& /*among*/,
-                                                     core::PCG32& /*rng*/) {
-        return std::nullopt;
-    }
-    // Chased off over an open grudge or affinity below -10; welcomed above 25; watched otherwise.
+    // Who comes to the builder's finished project from `among`, drawing from `rng`.
+    virtual std::optional<brain::ProjectCrowd> projectCrowd(const brain::Brain& brain, const core::Uuid& builder,
+                                                            const std::vector<core::Uuid>& among,
+                                                            core::PCG32& rng) const;
     static brain::WindowWelcome windowWelcome(const brain::Household& household, const core::Uuid& owner,
                                               const core::Uuid& visitor);
 };
