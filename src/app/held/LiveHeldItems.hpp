@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace kobble::stage {
+class StageControls;
 class StageHeldItems;
 class StagePassing;
 class StageStations;
@@ -41,6 +42,7 @@ public:
         std::function<stage::StageHeldItems&()> held;
         std::function<stage::StagePassing&()> passing;
         std::function<const stage::StageStations&()> desks;
+        std::function<const stage::StageControls&()> controls; // whether the stage is hidden
         std::function<bool(const core::Uuid&)> onErrand;
         std::function<AppShell&()> shell;
         // The pets must keep quiet now (a call, a full screen, focus, quiet hours).
