@@ -101,8 +101,6 @@ public:
     bool allowAmbient(SoundReason reason) override;
     void setQuietUntil(std::optional<core::Date> until) override { quietUntil_ = until; }
     std::optional<core::Date> quietUntil() const override { return quietUntil_; }
-    void emote(const PetID& pet, core::Mood mood, double seconds) override;
-    void effect(const PetID& pet, brain::StageEffect effect) override;
     void recordAndPlay(audio::SoundEffect effect, SoundReason reason) override;
 
     // --- the stage's life, displays and bringing back (StageBridgeStage.cpp) ---

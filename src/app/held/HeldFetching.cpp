@@ -5,6 +5,7 @@
 #include "brain/mind/Brain.hpp"
 #include "core/text/Url.hpp"
 #include "signals/SignalEvent.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageStations.hpp"
 
@@ -81,7 +82,7 @@ void LiveHeldItems::fetchedTick(core::Date now) {
         if (!item.source || item.handBackAt) continue;
         if (item.existingPaths().empty()) {
             if (!quiet) say(stage, item.pet, "fetch.gone");
-            stage.effect(item.pet, brain::StageEffect::hearts);
+            port_.bubbles().effect(item.pet, brain::StageEffect::hearts);
             release(item.id);
         } else if (item.expiresAt && now >= *item.expiresAt && !item.scheduled()) {
             if (!quiet) say(stage, item.pet, "fetch.expired");

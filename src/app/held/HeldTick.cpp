@@ -53,9 +53,9 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
         item.nextComplaint = now.adding(std::max(shortestGap, gap));
         const double loudness = stage::loudness(weight, held) * (item.scheduled() ? 0.5 : 1);
         glue.speak(item.pet, brain::LineRequest{key, {}}, loudness, std::nullopt, SoundReason::ambient);
-        glue.emote(item.pet, mood, strain * 10 + 6);
+        port_.controls().emote(item.pet, mood, strain * 10 + 6);
     } else if (stage >= 2 && port_.draw.pick(5) == 0) {
-        glue.emote(item.pet, mood, 6);
+        port_.controls().emote(item.pet, mood, 6);
     }
     if (!item.nextComplaint)
         item.nextComplaint = now.adding(std::max(shortestGap, 60 * stage::complaintGapMinutes(strain)));

@@ -4,6 +4,7 @@
 #include "helpers/plans/SchoolPlan.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageFarewell.hpp"
@@ -51,7 +52,7 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             },
             .notify = [&model](const std::string& title, const std::string& body) { model.services().shell->post(title, body); },
             .effect = [&model](const core::Uuid& pet,
-                               brain::StageEffect effect) { model.services().stage->effect(pet, effect); },
+                               brain::StageEffect effect) { model.services().stageHooks->bubbles().effect(pet, effect); },
             .deliverCard = [&model](const helpers::HelperAlert& alert,
                                     bool nearPet) { model.services().helpersGlue->deliverStraight(alert, nearPet); },
             .started = [&model] { return model.started(); },

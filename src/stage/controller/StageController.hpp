@@ -127,7 +127,7 @@ public:
     void resizeZida();
     void updateMood(const PetID& pet, core::Mood mood);
     void updateSimmer(const PetID& pet, std::optional<brain::Simmer> simmer);
-    void emote(const PetID& pet, core::Mood mood, double seconds);
+    void emote(const PetID& pet, core::Mood mood, double seconds) override;
     std::optional<QPointF> position(const PetID& pet) const override;
     std::map<PetID, std::set<PetID>> nearbyMap() const;
     void drop(PetActor& actor);

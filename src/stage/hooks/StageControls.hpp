@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "stage/types/HideReason.hpp"
 
@@ -12,9 +13,9 @@ namespace kobble::stage {
 
 struct StageSettings;
 
-// The stage as a whole, as the application drives it: hiding, putting away, its settings and
-// where the pets stand. The controller fills it; where no stage runs nothing hides, no pet is put
-// away or stands anywhere, and settings go nowhere.
+// The stage as a whole, as the application drives it: hiding, putting away, its settings, where
+// the pets stand and the moods they show. The controller fills it; where no stage runs nothing
+// hides, no pet is put away, stands anywhere or shows a mood, and settings go nowhere.
 class StageControls {
 public:
     virtual ~StageControls() = default;
@@ -29,6 +30,8 @@ public:
     virtual std::optional<QPointF> position(const core::Uuid& /*pet*/) const { return std::nullopt; }
     // The display the pet stands on now, by its UUID text.
     virtual std::optional<std::string> displayUUID(const core::Uuid& /*pet*/) const { return std::nullopt; }
+    // The pet shows `mood` for `seconds`, then its own mood again.
+    virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}
 };
 
 } // namespace kobble::stage

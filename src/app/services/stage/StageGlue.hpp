@@ -4,8 +4,6 @@
 #include "audio/names/SoundEffect.hpp"
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/LineRequest.hpp"
-#include "brain/mind/StageEffect.hpp"
-#include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
@@ -22,10 +20,11 @@ namespace kobble::app {
 enum class SoundReason { interaction, alert, moment, ambient };
 
 // What many features share of the stage: the one road by which engine events and pet lines reach
-// it, the sound gates, emotes and effects, its start, bringing the pets back, the displays and the
-// loop. Hiding, putting away and the stage's settings are the stage's own (`stage::StageControls`),
-// who is out is the cast's (`Services::cast`), and a feature's own calls go to its stage hook
-// (`Services::stageHooks`), never here. Without a stage nothing is shown or said and no display is
+// it, the sound gates, its start, bringing the pets back, the displays and the loop. Hiding,
+// putting away, the settings and the pets' moods are the stage's own (`stage::StageControls`), the
+// effects over pets its bubbles' (`stage::StageBubbles`), who is out is the cast's
+// (`Services::cast`), and a feature's own calls go to its stage hook (`Services::stageHooks`),
+// never here. Without a stage nothing is shown or said and no display is
 // known.
 class StageGlue {
 public:
@@ -50,10 +49,6 @@ public:
     virtual bool allowAmbient(SoundReason /*reason*/) { return false; }
     // A sound effect kept in the replay, heard when the gates admit `reason`.
     virtual void recordAndPlay(audio::SoundEffect /*effect*/, SoundReason /*reason*/) {}
-    // The pet shows `mood` for `seconds`, then its own mood again.
-    virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}
-    // An effect over the pet, such as hearts.
-    virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect /*effect*/) {}
 
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.
