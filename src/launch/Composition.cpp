@@ -15,6 +15,7 @@
 #include "platform/tray/ModelMarks.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/replay/MomentOffers.hpp"
@@ -227,7 +228,7 @@ ui::PanelStageReads Composition::panelStage() {
             .quiet = [this] {
                 if (!bridge_) return;
                 auto& away = bridge_->features().zidaReturn;
-                if (!model_.services().stage->isPutAway()) return away.hideAWhile();
+                if (!model_.services().stageHooks->controls().isPutAway()) return away.hideAWhile();
                 away.forget();
                 model_.services().stage->bringBack();
                 tray_.setMarks(platform::trayMarks(model_));

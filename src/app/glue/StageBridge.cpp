@@ -81,8 +81,7 @@ StageBridge::StageBridge(Parts parts)
 StageBridge::~StageBridge() = default;
 
 void StageBridge::install(const std::shared_ptr<StageBridge>& bridge) {
-    bridge->model_.setStageGlue(bridge);
-    bridge->model_.setCases(bridge->features_->cases);
+    bridge->model_.setStage(bridge, std::shared_ptr<Cast>(bridge, &bridge->cast_), bridge->features_->cases);
     bridge->model_.setHelpersGlue(bridge->helperCards_);
 }
 

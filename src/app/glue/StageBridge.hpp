@@ -75,8 +75,8 @@ public:
     };
 
     explicit StageBridge(Parts parts);
-    // Makes the bridge the model's stage glue, its desk of cases the model's `Cases` and its helper
-    // cards the model's `HelpersGlue`.
+    // Makes the bridge the model's stage glue, its cast the model's `Cast`, its desk of cases the
+    // model's `Cases` and its helper cards the model's `HelpersGlue`.
     static void install(const std::shared_ptr<StageBridge>& bridge);
     ~StageBridge() override;
     StageBridge(const StageBridge&) = delete;
@@ -97,32 +97,17 @@ public:
     using StageGlue::speak;
     void speak(const PetID& pet, const brain::LineRequest& line, double loudness,
                std::optional<audio::VoiceCall> call, SoundReason reason) override;
-    bool stageHidden() const override;
-    std::optional<render::PetLook> look(const PetID& pet) const override;
     bool soundsAllowedNow() const override;
     bool allowAmbient(SoundReason reason) override;
     void setQuietUntil(std::optional<core::Date> until) override { quietUntil_ = until; }
     std::optional<core::Date> quietUntil() const override { return quietUntil_; }
-    void emote(const PetID& pet, core::Mood mood, double seconds) override;
-    void effect(const PetID& pet, brain::StageEffect effect) override;
     void recordAndPlay(audio::SoundEffect effect, SoundReason reason) override;
 
-    // --- the stage's life, settings, displays, sounds and putting away (StageBridgeStage.cpp) ---
+    // --- the stage's life, displays and bringing back (StageBridgeStage.cpp) ---
     void start(std::function<void(std::string_view)> onEvent) override;
-    void refreshStageZida() override;
-    std::map<PetID, std::string> allNames() const override { return cast_.allNames(); }
-    void forgetPet(const PetID& pet) override { play_.forget(pet); }
-    std::optional<QPointF> petPosition(const PetID& pet) const override;
-    void setHidden(bool hidden, stage::HideReason reason) override;
-    void applySettings(const stage::StageSettings& settings) override;
-    void applyOnScreenLimit() override;
-    std::vector<DisplayChoice::Screen> screens() const override;
-    std::optional<std::string> displayUUID(const PetID& pet) const override;
-    bool isPutAway() const override;
-    void putAway() override;
+    void forgetPet(const PetID& pet) override;
     void bringBack() override;
-    void sendHomeForAWhile(const PetID& pet, double seconds, bool announce) override;
-    void letOut(const PetID& pet) override;
+    std::vector<DisplayChoice::Screen> screens() const override;
 
     // A memory moment on the stage (StageBridgeEpisodes.cpp).
     void showMoment(const brain::MemoryMoment& moment);
@@ -152,8 +137,6 @@ private:
     void warn(const PetID& pet);
     void deliveryLine(const PetID& pet, const std::string& text, double loudness, core::Mood mood);
     void surpriseChoice(const core::Uuid& surprise, const std::string& choice);
-    // The household lets the pet out.
-    void stageLetOut(const PetID& pet);
     // The household's pet with this id, else a guest on the stage.
     std::optional<brain::Pet> petRecord(const PetID& pet) const;
     static double pitch(const PetID& pet);

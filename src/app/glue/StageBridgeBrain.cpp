@@ -113,10 +113,6 @@ void StageBridge::emote(const PetID& pet, core::Mood mood) {
     stage_.emote(pet, mood, 3.0);
 }
 
-void StageBridge::emote(const PetID& pet, core::Mood mood, double seconds) { stage_.emote(pet, mood, seconds); }
-
-void StageBridge::effect(const PetID& pet, brain::StageEffect effect) { hooks_.bubbles().effect(pet, effect); }
-
 void StageBridge::loveVoice(const PetID& pet) {
     // Right after the user's touch the voice is part of the touch, not rationed.
     const auto reason = touchedRecently(pet) ? SoundReason::interaction : SoundReason::ambient;

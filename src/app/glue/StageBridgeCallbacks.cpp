@@ -84,8 +84,6 @@ void StageBridge::surpriseChoice(const core::Uuid& surprise, const std::string& 
     model_.act(brain::BrainInput{brain::input::SurpriseChoice{surprise, choice}});
 }
 
-void StageBridge::stageLetOut(const PetID& pet) { model_.act(brain::BrainInput{brain::input::LetOut{pet}}); }
-
 void StageBridge::recordAndPlay(audio::SoundEffect effect, SoundReason reason) {
     hooks_.moments().recordSound(effect);
     playUnrecorded(effect, reason);

@@ -29,10 +29,6 @@ std::optional<std::string> StageBridge::lineFor(const brain::Pet& pet, const bra
     return dialogue_.line(request, &pet, cast_.allNames(), hour);
 }
 
-bool StageBridge::stageHidden() const { return stage_.isHidden(); }
-
-std::optional<render::PetLook> StageBridge::look(const PetID& pet) const { return cast_.look(pet, nullptr); }
-
 bool StageBridge::soundsAllowedNow() const {
     if (!model_.settings().soundsOn) return false;
     const auto signals = model_.services().hub->snapshot();

@@ -10,18 +10,10 @@ void StageBridge::start(std::function<void(std::string_view)> onEvent) {
     stage_.start();
 }
 
-void StageBridge::refreshStageZida() { cast_.refreshStageZida(); }
-
-std::optional<QPointF> StageBridge::petPosition(const PetID& pet) const { return stage_.position(pet); }
-
-void StageBridge::setHidden(bool hidden, stage::HideReason reason) { stage_.setHidden(hidden, reason); }
-
-// --- settings ---
-
-void StageBridge::applySettings(const stage::StageSettings& settings) { stage_.apply(settings); }
-void StageBridge::applyOnScreenLimit() { cast_.applyOnScreenLimit(); }
-
-// --- displays ---
+void StageBridge::forgetPet(const PetID& pet) {
+    play_.forget(pet);
+    lastVoice_.erase(pet);
+}
 
 // X11 names a monitor by its output, which is also its stable id.
 std::vector<DisplayChoice::Screen> StageBridge::screens() const {
@@ -31,22 +23,9 @@ std::vector<DisplayChoice::Screen> StageBridge::screens() const {
     return screens;
 }
 
-std::optional<std::string> StageBridge::displayUUID(const PetID& pet) const { return stage_.displayUUID(pet); }
-
-// --- putting away ---
-
-bool StageBridge::isPutAway() const { return stage_.isPutAway(); }
-void StageBridge::putAway() { stage_.putAway(); }
 void StageBridge::bringBack() {
     features_->zidaReturn.forget();
     stage_.bringBack();
 }
-
-void StageBridge::sendHomeForAWhile(const PetID& pet, double seconds, bool announce) {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    cast_.sendHomeForAWhile(pet, seconds, announce);
-}
-
-void StageBridge::letOut(const PetID& pet) { stageLetOut(pet); }
 
 } // namespace kobble::app

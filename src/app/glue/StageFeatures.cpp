@@ -1,5 +1,6 @@
 #include "app/glue/StageFeatures.hpp"
 
+#include "app/glue/bystanders/Bystanders.hpp"
 #include "app/glue/cast/StageCast.hpp"
 #include "app/glue/chases/PetChases.hpp"
 #include "app/glue/life/DropIns.hpp"
@@ -33,7 +34,7 @@ StageFeatures::StageFeatures(Parts parts)
                 [this] {
                     const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
                     const AppModel& model = parts_.model;
-                    return snapshot.idleSeconds < OppVisits::busyIdleSeconds && !parts_.glue.stageHidden() &&
+                    return snapshot.idleSeconds < OppVisits::busyIdleSeconds && !parts_.stage.isHidden() &&
                            !model.screenLocked() && !model.blocked(snapshot) && !model.gentleDayOn() &&
                            !parts_.hooks.surprises().surpriseRunning() && !parts_.dropIns.troubleOn();
                 }},
@@ -61,7 +62,7 @@ StageFeatures::StageFeatures(Parts parts)
               {.offerMoments = [this] { return parts_.model.settings().offerMoments; },
                .mayShowToast = [this] {
                    const AppModel& model = parts_.model;
-                   return !model.blocked(model.services().hub->snapshot()) && !parts_.glue.stageHidden() &&
+                   return !model.blocked(model.services().hub->snapshot()) && !parts_.stage.isHidden() &&
                           !studio.studioOn();
                },
                .now = [this] { return parts_.model.clock()->now(); },
@@ -81,7 +82,7 @@ StageFeatures::StageFeatures(Parts parts)
               .unseen =
                   [this] {
                       const SignalSnapshot snapshot = parts_.model.services().hub->snapshot();
-                      return parts_.glue.stageHidden() || snapshot.call || snapshot.fullScreen;
+                      return parts_.stage.isHidden() || snapshot.call || snapshot.fullScreen;
                   },
               .clearDesktop =
                   [this] {
@@ -97,22 +98,24 @@ StageFeatures::StageFeatures(Parts parts)
             {.onStage = [this] { return parts_.cast.onStageZida(); },
              .relations = [this]() -> const auto& { return parts_.content->species.relations; },
              .combo = [this] { return parts_.model.settings().combo(HotkeyAction::laser); },
-             .stageHidden = [this] { return parts_.glue.stageHidden(); },
+             .stageHidden = [this] { return parts_.stage.isHidden(); },
              .closePanel = [this] { parts_.model.services().shell->closePanel(); },
              .beep = [this] { parts_.model.services().shell->beep(); },
              .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); }}),
-      bystanders(roadsOf(parts_.model), parts_.stage.reports, parts_.model.services().opps, parts_.play.behaviorRNG(),
-                 [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
-                     parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
-                 }),
       cases(std::make_shared<CaseDesk>(roadsOf(parts_.model), parts_.hooks, parts_.model.services().justice,
                                        [&model = parts_.model] { model.services().shell->refreshStatusIcon(); })),
       zidaReturn({.now = [this] { return parts_.model.clock()->now(); },
-                  .isPutAway = [this] { return parts_.glue.isPutAway(); },
-                  .putAway = [this] { parts_.glue.putAway(); },
+                  .isPutAway = [this] { return parts_.stage.isPutAway(); },
+                  .putAway = [this] { parts_.stage.putAway(); },
                   .poofAway = [this] { parts_.stage.poofAway(); },
                   .bringBack = [this] { parts_.glue.bringBack(); },
-                  .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}) {}
+                  .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}) {
+    keep(std::make_unique<Bystanders>(roadsOf(parts_.model), parts_.stage.reports, parts_.model.services().opps,
+                                      parts_.play.behaviorRNG(),
+                                      [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
+                                          parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
+                                      }));
+}
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {
     switch (action) {

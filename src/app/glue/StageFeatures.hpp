@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/glue/bystanders/Bystanders.hpp"
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/glue/moments/MomentKeeper.hpp"
 #include "app/glue/opps/OppVisits.hpp"
@@ -8,9 +7,11 @@
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
 #include "app/hotkeys/HotkeyAction.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kobble::content {
 struct ContentBundle;
@@ -20,7 +21,6 @@ class DialogueService;
 }
 namespace kobble::stage {
 class StageController;
-class StageHooks;
 }
 
 namespace kobble::app {
@@ -35,6 +35,7 @@ class StagePlay;
 // The stage's later features as the bridge holds them: visitors, kept moments, studio mode, the
 // laser pointer, the onlookers of trouble, the desk of cases and the pets' planned return, each
 // wired to the model, the stage and the speech road here; each hears its own reports from the stage.
+// A feature that nobody calls by name is kept (`keep`) rather than named here.
 struct StageFeatures {
     // What the features are made from: the model, the stage with its hooks, the lines, the cast on
     // the stage and the features beside them, and the bridge's speech, sound gates and putting away.
@@ -66,14 +67,38 @@ public:
     bool hotkeyPressed(HotkeyAction action);
     void laserReleased() { laser.laserHeld(false); }
 
+    // Keeps a feature nobody calls by name while the features live: it hears its own reports, and
+    // one that fills a stage hook (a stage part made here beside its app part) is installed in the
+    // stage's registry until it goes.
+    template <class Feature>
+    Feature& keep(std::unique_ptr<Feature> feature);
+
     OppVisits opps;
     MomentKeeper moments;
     Studio studio;
     Laser laser;
-    Bystanders bystanders;
     // Shared with the model, whose brain events reach it as its `Cases` service.
     std::shared_ptr<CaseDesk> cases;
     ZidaReturn zidaReturn;
+
+private:
+    std::vector<std::shared_ptr<void>> kept_; // last: let go first
 };
+
+template <class Feature>
+Feature& StageFeatures::keep(std::unique_ptr<Feature> feature) {
+    Feature& kept = *feature;
+    if constexpr (stage::StageHooks::fills<Feature>()) {
+        parts_.hooks.install(kept);
+        kept_.push_back(std::shared_ptr<void>(feature.release(), [&hooks = parts_.hooks](void* held) {
+            auto* one = static_cast<Feature*>(held);
+            hooks.remove(*one);
+            delete one;
+        }));
+    } else {
+        kept_.push_back(std::shared_ptr<Feature>(std::move(feature)));
+    }
+    return kept;
+}
 
 } // namespace kobble::app

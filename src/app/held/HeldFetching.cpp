@@ -5,6 +5,8 @@
 #include "brain/mind/Brain.hpp"
 #include "core/text/Url.hpp"
 #include "signals/SignalEvent.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageStations.hpp"
 
 #include <filesystem>
@@ -52,7 +54,7 @@ std::optional<core::Uuid> LiveHeldItems::freeHolderPet() {
 bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
     std::error_code error;
     if (!std::filesystem::exists(arrival.path, error)) return true; // gone before anyone could fetch it
-    if (port_.keepQuiet() || port_.stage().stageHidden()) return false;
+    if (port_.keepQuiet() || port_.controls().isHidden()) return false;
     const auto pet = freeHolderPet();
     if (!pet) return false;
     HeldItem item = clipboard::fileItem({arrival.path}, *pet, now);
@@ -67,20 +69,20 @@ bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
 
 void LiveHeldItems::fetchTick(core::Date now) {
     std::erase_if(fetchQueue_, [&](const FetchArrival& waiting) { return now.since(waiting.at) > oldestArrival; });
-    if (fetchQueue_.empty() || port_.keepQuiet() || port_.stage().stageHidden()) return;
+    if (fetchQueue_.empty() || port_.keepQuiet() || port_.controls().isHidden()) return;
     while (!fetchQueue_.empty() && catchArrival(fetchQueue_.front(), now)) fetchQueue_.pop_front();
 }
 
 void LiveHeldItems::fetchedTick(core::Date now) {
     auto& stage = port_.stage();
-    const bool quiet = port_.keepQuiet() || stage.stageHidden();
+    const bool quiet = port_.keepQuiet() || port_.controls().isHidden();
     const auto items = items_;
     for (const auto& item : items) {
         // The user's own things, and things lent to a friend, are never let go here.
         if (!item.source || item.handBackAt) continue;
         if (item.existingPaths().empty()) {
             if (!quiet) say(stage, item.pet, "fetch.gone");
-            stage.effect(item.pet, brain::StageEffect::hearts);
+            port_.bubbles().effect(item.pet, brain::StageEffect::hearts);
             release(item.id);
         } else if (item.expiresAt && now >= *item.expiresAt && !item.scheduled()) {
             if (!quiet) say(stage, item.pet, "fetch.expired");

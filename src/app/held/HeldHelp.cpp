@@ -3,6 +3,8 @@
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StagePassing.hpp"
 
@@ -98,8 +100,8 @@ void LiveHeldItems::helperAnswers(const core::Uuid& held, const core::Uuid& aske
         if (accepted == true) return handOver(held, asker, helper);
         passing_.erase(held);
         if (!accepted) return; // nothing was decided
-        port_.stage().emote(helper, core::Mood::sus, 3);
-        port_.stage().emote(asker, core::Mood::sad, 6);
+        port_.controls().emote(helper, core::Mood::sus, 3);
+        port_.controls().emote(asker, core::Mood::sad, 6);
     });
 }
 
@@ -124,8 +126,8 @@ void LiveHeldItems::handOver(const core::Uuid& held, const core::Uuid& owner, co
         passed(*lent, owner);
         auto& stage = port_.stage();
         stage.speak(owner, "held.help.thanks");
-        stage.effect(owner, brain::StageEffect::hearts);
-        stage.emote(owner, core::Mood::happy, 10);
+        port_.bubbles().effect(owner, brain::StageEffect::hearts);
+        port_.controls().emote(owner, core::Mood::happy, 10);
     });
 }
 
@@ -171,7 +173,7 @@ void LiveHeldItems::handedBack(const core::Uuid& held, const core::Uuid& owner, 
     back->ownerHeldSeconds.reset();
     passed(*back, helper);
     port_.stage().speak(owner, "held.help.again");
-    port_.stage().effect(helper, brain::StageEffect::sparkle);
+    port_.bubbles().effect(helper, brain::StageEffect::sparkle);
 }
 
 void LiveHeldItems::passed(const HeldItem& item, const core::Uuid& from) {

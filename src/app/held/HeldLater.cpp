@@ -6,6 +6,7 @@
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ void LiveHeldItems::bringBackTick(const signals::SignalSnapshot& snapshot, core:
         }
     }
     if (changed) store();
-    if (!port_.keepQuiet() && !port_.stage().stageHidden()) {
+    if (!port_.keepQuiet() && !port_.controls().isHidden()) {
         // An item whose pet is away waits for it, so a pet coming back out brings it then.
         const auto due = std::ranges::find_if(items_, [&](const HeldItem& item) {
             return !item.handBackAt && !passing_.contains(item.id) && item.returnAt && *item.returnAt <= now &&

@@ -2,6 +2,7 @@
 
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/mind/Brain.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 
 #include <algorithm>
@@ -52,9 +53,9 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
         item.nextComplaint = now.adding(std::max(shortestGap, gap));
         const double loudness = stage::loudness(weight, held) * (item.scheduled() ? 0.5 : 1);
         glue.speak(item.pet, brain::LineRequest{key, {}}, loudness, std::nullopt, SoundReason::ambient);
-        glue.emote(item.pet, mood, strain * 10 + 6);
+        port_.controls().emote(item.pet, mood, strain * 10 + 6);
     } else if (stage >= 2 && port_.draw.pick(5) == 0) {
-        glue.emote(item.pet, mood, 6);
+        port_.controls().emote(item.pet, mood, 6);
     }
     if (!item.nextComplaint)
         item.nextComplaint = now.adding(std::max(shortestGap, 60 * stage::complaintGapMinutes(strain)));
@@ -67,10 +68,9 @@ void LiveHeldItems::complainAbout(HeldItem& item, core::Date now) {
 void LiveHeldItems::heldTick(core::Date now) {
     // Whatever the pets are doing: a list the disk refused is written as soon as it takes it.
     port_.store.retry();
-    auto& glue = port_.stage();
     auto& held = port_.held();
     for (const auto& item : items_) held.setHeldStrain(item.pet, stage::strain(item.weight(), now.since(item.since)));
-    if (items_.empty() || port_.keepQuiet() || glue.stageHidden()) return;
+    if (items_.empty() || port_.keepQuiet() || port_.controls().isHidden()) return;
     for (auto& item : items_) complainAbout(item, now);
     store();
 }

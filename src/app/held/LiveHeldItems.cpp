@@ -10,6 +10,7 @@
 #include "content/text/TextMeasure.hpp"
 #include "helpers/options/TextCuts.hpp"
 #include "stage/held/drags/HeldDragOut.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 
 #include <algorithm>
@@ -162,7 +163,7 @@ void LiveHeldItems::takeBack(const core::Uuid& held) {
         clipboard.writeText(taken.text.value_or(taken.title), taken.secret);
     }
     port_.stage().speak(taken.pet, "held.back");
-    port_.stage().effect(taken.pet, brain::StageEffect::hearts);
+    port_.bubbles().effect(taken.pet, brain::StageEffect::hearts);
     port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(taken.id);
     port_.roads.announce(content::L("Copied back. Paste it where you want it."));
@@ -201,7 +202,7 @@ void LiveHeldItems::openHeld(const core::Uuid& id) {
         port_.peek(held.id);
     }
     port_.stage().speak(held.pet, "held.open");
-    port_.stage().effect(held.pet, brain::StageEffect::sparkle);
+    port_.bubbles().effect(held.pet, brain::StageEffect::sparkle);
     if (port_.features.completeStarter) port_.features.completeStarter(StarterTask::open);
 }
 
@@ -321,7 +322,7 @@ void LiveHeldItems::stageHeldDragEnded(const core::Uuid& pet, bool accepted) {
     if (!accepted || !held) return;
     const core::Uuid id = held->id;
     port_.stage().speak(pet, "held.back");
-    port_.stage().effect(pet, brain::StageEffect::hearts);
+    port_.bubbles().effect(pet, brain::StageEffect::hearts);
     port_.stage().recordAndPlay(audio::SoundEffect::pop, SoundReason::interaction);
     release(id);
     port_.roads.announce(content::L("Taken. The pet is relieved."));

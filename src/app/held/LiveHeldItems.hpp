@@ -19,6 +19,8 @@
 #include <vector>
 
 namespace kobble::stage {
+class StageBubbles;
+class StageControls;
 class StageHeldItems;
 class StagePassing;
 class StageStations;
@@ -41,6 +43,8 @@ public:
         std::function<stage::StageHeldItems&()> held;
         std::function<stage::StagePassing&()> passing;
         std::function<const stage::StageStations&()> desks;
+        std::function<stage::StageControls&()> controls; // whether the stage is hidden, the pets' moods
+        std::function<stage::StageBubbles&()> bubbles;   // the effects over pets
         std::function<bool(const core::Uuid&)> onErrand;
         std::function<AppShell&()> shell;
         // The pets must keep quiet now (a call, a full screen, focus, quiet hours).

@@ -7,6 +7,7 @@
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/helpers/SignalHub.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 namespace kobble::app {
 
@@ -17,6 +18,8 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                 .held = [&model]() -> stage::StageHeldItems& { return model.services().stageHooks->heldItems(); },
                 .passing = [&model]() -> stage::StagePassing& { return model.services().stageHooks->passing(); },
                 .desks = [&model]() -> const stage::StageStations& { return model.services().stageHooks->stations(); },
+                .controls = [&model]() -> stage::StageControls& { return model.services().stageHooks->controls(); },
+                .bubbles = [&model]() -> stage::StageBubbles& { return model.services().stageHooks->bubbles(); },
                 .onErrand = [&model](const core::Uuid& pet) { return model.services().life->onErrand(pet); },
                 .shell = [&model]() -> AppShell& { return *model.services().shell; },
                 .keepQuiet = [&model] { return model.blocked(model.services().hub->snapshot()); },

@@ -5,6 +5,7 @@
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageMoments.hpp"
 
@@ -59,7 +60,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
             .mayWrite = [&model] { return !model.storageRecoveryRequired() && !model.suppressSaves(); },
             .zidaHidden =
                 [&model] {
-                    return model.services().stage->stageHidden() || model.services().stage->isPutAway() ||
+                    return model.services().stageHooks->controls().isHidden() || model.services().stageHooks->controls().isPutAway() ||
                            model.engine()->brain.household.outZida().empty();
                 },
             .quietUntil = [&model] { return model.services().stage->quietUntil(); },
@@ -86,7 +87,7 @@ LiveHelpers::Port LiveHelpers::portOf(AppModel& model) {
                            const auto& household = model.engine()->brain.household;
                            const auto* pet = forAgent ? NotchIsland::agentPet(household) : NotchIsland::runPet(household);
                            if (pet == nullptr) return std::nullopt;
-                           return model.services().stage->look(pet->id);
+                           return model.services().cast->look(pet->id);
                        },
                        .set = [&model](const std::optional<scene::NotchIslandModel>& island) {
                            model.services().stageHooks->moments().setIsland(island);

@@ -4,6 +4,8 @@
 #include "helpers/plans/SchoolPlan.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -26,9 +28,9 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .updateBrainContext = [&model](const signals::SignalSnapshot& snapshot) { model.updateBrainContext(snapshot); },
             .keepQuiet =
                 [&model](const signals::SignalSnapshot& snapshot) {
-                    return model.screenLocked() || model.services().stage->stageHidden() || model.blocked(snapshot);
+                    return model.screenLocked() || model.services().stageHooks->controls().isHidden() || model.blocked(snapshot);
                 },
-            .stageHidden = [&model] { return model.services().stage->stageHidden(); },
+            .stageHidden = [&model] { return model.services().stageHooks->controls().isHidden(); },
             .showingCard = [&model] { return model.services().helpersGlue->showingCard(); },
             .closeCard = [&model] { model.services().helpersGlue->closeCard(); },
             .setBreathing = [&model](const core::Uuid& pet, bool on) { model.services().stageHooks->stations().setBreathing(pet, on); },
@@ -39,7 +41,7 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .phoneMoment = [&model](const core::Uuid& pet,
                                     double seconds) { return model.services().stageHooks->stations().phoneMoment(pet, seconds); },
             .setPhoneJar = [&model](bool shown) { model.services().stageHooks->extras().setPhoneJar(shown); },
-            .putAway = [&model] { return model.services().stage->isPutAway(); },
+            .putAway = [&model] { return model.services().stageHooks->controls().isPutAway(); },
             .alertSound = [&model](audio::SoundEffect effect) {
                 model.services().stage->recordAndPlay(effect, SoundReason::alert);
             },
@@ -50,7 +52,7 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             },
             .notify = [&model](const std::string& title, const std::string& body) { model.services().shell->post(title, body); },
             .effect = [&model](const core::Uuid& pet,
-                               brain::StageEffect effect) { model.services().stage->effect(pet, effect); },
+                               brain::StageEffect effect) { model.services().stageHooks->bubbles().effect(pet, effect); },
             .deliverCard = [&model](const helpers::HelperAlert& alert,
                                     bool nearPet) { model.services().helpersGlue->deliverStraight(alert, nearPet); },
             .started = [&model] { return model.started(); },
@@ -62,12 +64,12 @@ LiveLife::Port LiveLife::portOf(AppModel& model) {
             .deskMode = [&model](const core::Uuid& pet, stage::StageStations::DeskMode mode,
                                  double progress) { model.services().stageHooks->stations().setDesk(pet, mode, progress); },
             .deskProgress = [&model](const core::Uuid& pet) { return model.services().stageHooks->stations().deskProgress(pet); },
-            .position = [&model](const core::Uuid& pet) { return model.services().stage->petPosition(pet); },
-            .refreshStageZida = [&model] { model.services().stage->refreshStageZida(); },
+            .position = [&model](const core::Uuid& pet) { return model.services().stageHooks->controls().position(pet); },
+            .refreshStageZida = [&model] { model.services().cast->refreshStageZida(); },
             .playFarewell = [&model](const stage::FarewellScript& script) { return model.services().stageHooks->farewell().playFarewell(script); },
             .callOffFarewell = [&model] { return model.services().stageHooks->farewell().callOffFarewell(); },
             .playingFarewell = [&model] { return model.services().stageHooks->farewell().farewellRunning(); },
-            .allNames = [&model] { return model.services().stage->allNames(); },
+            .allNames = [&model] { return model.services().cast->allNames(); },
             .ask = [&model](const Question& question,
                             std::function<void(QuestionAnswer)> answered) { model.services().router->ask(question, std::move(answered)); },
             .forgetPet =

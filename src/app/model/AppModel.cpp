@@ -9,6 +9,7 @@
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -101,7 +102,7 @@ void AppModel::measureAbsence(const std::optional<episodes::Episode>& latestEpis
 
 // The stage and the sound player start out as the settings say.
 void AppModel::configureStage() {
-    services_.stage->applySettings(forStage(settings_));
+    services_.stageHooks->controls().apply(forStage(settings_));
     // The count is the user's own file's: kept within what the stage counts in.
     services_.stageHooks->bubbles().setHintCount(
         static_cast<int>(std::clamp<std::int64_t>(settings_.hintsShown, 0, std::numeric_limits<int>::max())));

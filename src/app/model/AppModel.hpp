@@ -298,13 +298,14 @@ public:
     const Database& database() const { return db_; }
     SecretStore& backupPassword() { return *backupPassword_; }
     const Services& services() const { return services_; }
-    // The stage glue is made after the model, since it works on it; it takes the settings at once.
-    void setStageGlue(std::shared_ptr<StageGlue> glue) {
+    // The stage glue, its cast and its desk of cases are made after the model, since they work on
+    // it; the stage takes the settings at once.
+    void setStage(std::shared_ptr<StageGlue> glue, std::shared_ptr<Cast> cast, std::shared_ptr<Cases> cases) {
         services_.stage = std::move(glue);
+        services_.cast = std::move(cast);
+        services_.cases = std::move(cases);
         configureStage();
     }
-    // The desk of cases is made with the stage glue, for the same reason.
-    void setCases(std::shared_ptr<Cases> cases) { services_.cases = std::move(cases); }
     // The helper centre reads the model's database and the helper cards its stage: both are made
     // after the model, before it starts.
     void setHelpers(std::shared_ptr<Helpers> helpers) { services_.helpers = std::move(helpers); }

@@ -2,6 +2,7 @@
 #include "content/text/Localization.hpp"
 #include "scene/views/menus/PetMenuItem.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -40,7 +41,7 @@ std::optional<std::string> AppModel::roomName(const core::Uuid& pet) const {
 
 std::vector<scene::PetMenuItem> AppModel::roomMenuItems(const brain::Pet& pet) {
     if (services_.stage->screens().size() < 2 || settings_.onlyMainDisplay) return {};
-    const auto current = services_.stage->displayUUID(pet.id);
+    const auto current = services_.stageHooks->controls().displayUUID(pet.id);
     if (!current) return {};
     const auto home = homeChoice(pet.id).or_else([&] { return settings_.homeDisplay; });
     if (home == current) return {};

@@ -5,6 +5,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 #include <utility>
 
@@ -52,7 +53,7 @@ void AppModel::firstRunTick() {
     const double since = now().since(*settings_.onboardedAt);
     const SignalSnapshot snapshot = services_.hub->snapshot();
     const auto quietUntil = services_.stage->quietUntil();
-    if (snapshot.idleSeconds >= availableBelow || services_.stage->stageHidden() || screenLocked_ ||
+    if (snapshot.idleSeconds >= availableBelow || services_.stageHooks->controls().isHidden() || screenLocked_ ||
         blocked(snapshot) || (quietUntil && *quietUntil > now()) || services_.helpersGlue->showingCard())
         return;
     const std::size_t out = engine_->brain.household.outZida().size();

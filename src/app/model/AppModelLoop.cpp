@@ -2,6 +2,7 @@
 
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 namespace kobble::app {
 
@@ -36,7 +37,7 @@ void AppModel::secondTick() {
         checkPendingPermissions();
     }
 
-    if (snapshot.idleSeconds < availableBelow && !services_.stage->stageHidden() && !screenLocked_ &&
+    if (snapshot.idleSeconds < availableBelow && !services_.stageHooks->controls().isHidden() && !screenLocked_ &&
         !blocked(snapshot)) {
         if (++availableSeconds_ % socialEvery == 0) {
             perform([](episodes::HouseholdEngine& engine) { return engine.socialTick(); });

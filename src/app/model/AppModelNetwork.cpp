@@ -2,6 +2,7 @@
 
 #include "app/version/SwitchEffects.hpp"
 #include "content/bundle/ContentBundle.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 namespace kobble::app {
 
@@ -48,7 +49,7 @@ void AppModel::applyComingSoon() {
 }
 
 void AppModel::verdictChanged(const VersionVerdict& verdict) {
-    services_.stage->setHidden(verdict.isRetired(), stage::HideReason::retired);
+    services_.stageHooks->controls().setHidden(verdict.isRetired(), stage::HideReason::retired);
     if (verdict.isRetired()) {
         services_.router->showUpdateRequired();
     } else {

@@ -3,6 +3,7 @@
 #include "brain/mind/days/ActivitySample.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StagePointer.hpp"
 
 #include <string_view>
@@ -109,7 +110,7 @@ void AppModel::recordActivity(const SignalSnapshot& snapshot) {
 }
 
 void AppModel::updateBrainContext(const SignalSnapshot& snapshot) {
-    const bool hidden = services_.stage->stageHidden();
+    const bool hidden = services_.stageHooks->controls().isHidden();
     const bool gentle = gentleDayOn();
     // A gentle day keeps the pets as quiet as a call does.
     const bool isBlocked = blocked(snapshot) || gentle;

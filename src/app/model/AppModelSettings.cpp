@@ -5,6 +5,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
 
@@ -18,7 +19,6 @@ void AppModel::settingsChanged(const AppSettings& old) {
     if (suppressSaves_ || storageRecoveryRequired_) return;
     storeSettings();
     using R = SettingsReaction;
-    auto& stage = *services_.stage;
     for (const R reaction : reactions(old, settings_)) {
         switch (reaction) {
         case R::cancelUsagePing:
@@ -28,13 +28,13 @@ void AppModel::settingsChanged(const AppSettings& old) {
             networkModeChanged();
             break;
         case R::applyStageSettings:
-            stage.applySettings(forStage(settings_));
+            services_.stageHooks->controls().apply(forStage(settings_));
             break;
         case R::syncStepIn:
             syncStepIn();
             break;
         case R::refreshStagePets:
-            stage.refreshStageZida();
+            services_.cast->refreshStageZida();
             break;
         case R::clearAllProjects:
             services_.stageHooks->projects().clearAllProjects();
@@ -68,7 +68,7 @@ void AppModel::settingsChanged(const AppSettings& old) {
             applyHiding();
             break;
         case R::applyOnScreenLimit:
-            stage.applyOnScreenLimit();
+            services_.cast->applyOnScreenLimit();
             break;
         }
     }
@@ -103,7 +103,7 @@ void AppModel::updateSources() {
 
 void AppModel::applyHiding() {
     const SignalSnapshot snapshot = services_.hub->snapshot();
-    auto& stage = *services_.stage;
+    auto& stage = services_.stageHooks->controls();
     stage.setHidden(settings_.hideInFullScreen && snapshot.fullScreen, stage::HideReason::fullScreen);
     stage.setHidden(settings_.hideDuringCalls && snapshot.call, stage::HideReason::call);
 }

@@ -65,7 +65,7 @@ void AppModel::startLive() {
     services_.stage->start([trail = breadcrumb_](std::string_view line) {
         if (trail) trail(line);
     });
-    services_.stage->refreshStageZida();
+    services_.cast->refreshStageZida();
     services_.heldItems->syncHeld();
     services_.planner->load();
     // The late evenings kept from earlier days count toward the helpers' tally from the start.

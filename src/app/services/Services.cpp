@@ -20,6 +20,7 @@ std::shared_ptr<T> doNothing() {
 
 KOBBLE_SERVICE(SignalHub)
 KOBBLE_SERVICE(StageGlue)
+KOBBLE_SERVICE(Cast)
 KOBBLE_SERVICE(Helpers)
 KOBBLE_SERVICE(HouseholdLife)
 KOBBLE_SERVICE(Dialogue)

@@ -15,6 +15,7 @@
 #include "app/services/helpers/HelpersGlue.hpp"
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/household/Justice.hpp"
+#include "app/services/stage/Cast.hpp"
 #include "app/services/stage/Opps.hpp"
 #include "app/services/helpers/Planner.hpp"
 #include "app/services/helpers/Scores.hpp"
@@ -38,8 +39,10 @@ namespace kobble::app {
 // in the interface's .cpp: a unit includes the records it reads itself.
 struct Services {
     Service<SignalHub> hub;
-    // What many features share of the stage: speech, emotes, effects, settings, hiding, putting away.
+    // What many features share of the stage: speech, sounds, emotes, effects, its start and the loop.
     Service<StageGlue> stage;
+    // Who is on the stage: the pets out and the guests.
+    Service<Cast> cast;
     // The stage's hooks, where a feature's app part reaches its own stage part; offstage every slot
     // does nothing. The program lends the stage's own registry, which outlives the model.
     Service<stage::StageHooks> stageHooks;

@@ -8,6 +8,7 @@
 #include "helpers/links/ZidaLink.hpp"
 #include "helpers/options/HelperOptions.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
 #include <algorithm>
@@ -161,12 +162,12 @@ ShellActions::Done ShellActions::sitUp(int minutes, bool keepScreen) {
 }
 
 void ShellActions::showPets(bool show) {
-    auto& stage = *model_.services().stage;
-    if (stage.isPutAway() != show) return;
+    const auto& services = model_.services();
+    if (services.stageHooks->controls().isPutAway() != show) return;
     if (show) {
-        stage.bringBack();
+        services.stage->bringBack();
     } else {
-        stage.putAway();
+        services.stageHooks->controls().putAway();
     }
 }
 

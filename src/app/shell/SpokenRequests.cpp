@@ -68,7 +68,7 @@ std::string SpokenAnswers::askNap(const core::Uuid& id, double seconds) {
 
 std::string SpokenAnswers::askSendHome(const core::Uuid& id) {
     return askOut(id, "{name} goes home for an hour.", "{name} is already at home.", [this](const brain::Pet& pet) {
-        model_.services().stage->sendHomeForAWhile(pet.id, sendHomeSeconds, true);
+        model_.services().cast->sendHomeForAWhile(pet.id, sendHomeSeconds, true);
         sentHome_[pet.id] = model_.clock()->now();
         return true;
     });
@@ -86,7 +86,7 @@ void SpokenAnswers::askBringBack(const core::Uuid& id, std::function<void(std::s
     if (!pet) return answer(notInHousehold());
     const content::TextValues name{{"name", pet->name}};
     if (pet->status.is<brain::PetStatus::InBox>()) {
-        model_.services().stage->letOut(id);
+        model_.act(brain::BrainInput(brain::input::LetOut{id}));
         return answer(L("{name} is coming out of the box.", name));
     }
     if (pet->status.is<brain::PetStatus::Visiting>()) {

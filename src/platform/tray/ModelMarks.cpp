@@ -2,12 +2,13 @@
 
 #include "app/model/AppModel.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 namespace kobble::platform {
 
 TrayMarks trayMarks(const app::AppModel& model) {
     const auto& engine = *model.engine();
-    return {.putAway = model.services().stage->isPutAway(),
+    return {.putAway = model.services().stageHooks->controls().isPutAway(),
             .eventRunning = engine.activeEvent().has_value(),
             .pendingPermissions = static_cast<int>(model.pendingPermissions().size()),
             .updateReady = model.services().updater->updateReady(),

@@ -12,6 +12,7 @@
 #include "stage/geometry/DesktopSpace.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/geometry/Surface.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/reports/StageReports.hpp"
@@ -53,13 +54,13 @@ struct StageDesktop {
 // The desktop stage: the displays and their scenes, the pets on them, the surfaces they stand
 // on, hiding and putting away. Main thread only. Delayed calls and answers hold the controller
 // weakly: once it is gone they do nothing.
-class StageController {
+class StageController final : public StageControls {
 public:
     using PetID = core::Uuid;
     static constexpr std::string_view everywhere = "*";
 
     StageController(StageDesktop desktop, StageArt art, StageHooks& hooks, std::uint64_t seed);
-    ~StageController();
+    ~StageController() override;
     StageController(const StageController&) = delete;
     StageController& operator=(const StageController&) = delete;
 
@@ -71,7 +72,7 @@ public:
     bool farewellOnHold = false;
     const StageSettings& settings() const { return settings_; }
     // Takes the user's settings over; each one that changed acts as it must, in the record's order.
-    void apply(const StageSettings& settings);
+    void apply(const StageSettings& settings) override;
     const brain::BuildPacer& buildPacer() const { return buildPacer_; }
     brain::BuildPacer& buildPacer() { return buildPacer_; }
     double pointSize() const { return points(settings_.petSize); }
@@ -111,7 +112,7 @@ public:
     unsigned pointerButtons() const { return desktop_.pointer.buttons(); }
     std::optional<DisplayInfo> display(QPointF containing) const;
     std::optional<DisplayInfo> homeDisplayInfo(const PetID& pet) const;
-    std::optional<std::string> displayUUID(const PetID& pet) const;
+    std::optional<std::string> displayUUID(const PetID& pet) const override;
     bool entryIsBlocked(const DisplayInfo& display, bool fromLeft) const;
     void moveToLargestDisplay();
     std::shared_ptr<scene::StageScene> scene(DisplayID display) const;
@@ -126,8 +127,8 @@ public:
     void resizeZida();
     void updateMood(const PetID& pet, core::Mood mood);
     void updateSimmer(const PetID& pet, std::optional<brain::Simmer> simmer);
-    void emote(const PetID& pet, core::Mood mood, double seconds);
-    std::optional<QPointF> position(const PetID& pet) const;
+    void emote(const PetID& pet, core::Mood mood, double seconds) override;
+    std::optional<QPointF> position(const PetID& pet) const override;
     std::map<PetID, std::set<PetID>> nearbyMap() const;
     void drop(PetActor& actor);
     void walk(PetActor& actor, double x, double speed, std::function<void()> then = {});
@@ -159,14 +160,14 @@ public:
     double surfacePollInterval() const;
 
     // Hiding.
-    void setHidden(bool hidden, HideReason reason);
-    bool isHidden() const { return !hideReasons_.empty(); }
+    void setHidden(bool hidden, HideReason reason) override;
+    bool isHidden() const override { return !hideReasons_.empty(); }
     bool isHidden(HideReason reason) const { return hideReasons_.contains(reason); }
 
     // Putting away.
-    bool isPutAway() const { return hideReasons_.contains(HideReason::hotkey) || putAwayWork_.has_value(); }
+    bool isPutAway() const override { return hideReasons_.contains(HideReason::hotkey) || putAwayWork_.has_value(); }
     bool houseShowing() const { return !hideouts_.empty(); }
-    void putAway();
+    void putAway() override;
     void finishPutAway();
     void bringBack();
     void poofAway();

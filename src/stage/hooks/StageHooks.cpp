@@ -5,6 +5,7 @@
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageChases.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageDrops.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageFarewell.hpp"
@@ -33,11 +34,12 @@ Hook& doNothingHook() {
 
 } // namespace
 
-StageHooks::StageHooks() { clear(); }
-
-void StageHooks::clear() {
+StageHooks::StageHooks() {
     std::apply([](auto*&... slot) { ((slot = &doNothingHook<std::remove_reference_t<decltype(*slot)>>()), ...); },
-               slots_);
+               none_);
+    clear();
 }
+
+void StageHooks::clear() { slots_ = none_; }
 
 } // namespace kobble::stage

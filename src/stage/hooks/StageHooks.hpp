@@ -3,6 +3,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace kobble::stage {
 
@@ -12,6 +13,7 @@ class StageBubbles;
 class StageCases;
 class StageDrops;
 class StageChases;
+class StageControls;
 class StageExtras;
 class StageFarewell;
 class StageHeldItems;
@@ -37,11 +39,19 @@ public:
     StageHooks& operator=(const StageHooks&) = delete;
 
     // Puts `feature` in the slot of every hook interface it implements, in place of what was there.
-    // The feature must outlive its slot, or be followed by `clear`.
+    // The feature must outlive its slot, or be followed by `clear` or `remove`.
     template <class Feature>
     void install(Feature& feature);
+    // The slots `feature` fills answer with their do-nothing defaults again.
+    template <class Feature>
+    void remove(const Feature& feature);
     // Every slot answers with its do-nothing defaults again.
     void clear();
+    // Whether `Feature` implements any hook interface, so that it can be installed.
+    template <class Feature>
+    static constexpr bool fills() {
+        return implementsAny<Feature>(static_cast<Slots*>(nullptr));
+    }
     // Whether no feature fills the slot of `Hook` yet: a caller that must say "not available yet"
     // asks this. Needs the interface's header.
     template <class Hook>
@@ -68,6 +78,7 @@ public:
     StageDrops& drops() const { return slot<StageDrops>(); }
     StageMenus& menus() const { return slot<StageMenus>(); }
     StagePassing& passing() const { return slot<StagePassing>(); }
+    StageControls& controls() const { return slot<StageControls>(); }
 
 private:
     // A new hook interface is declared above, gets a slot and an accessor here, and has its header
@@ -76,7 +87,7 @@ private:
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
                              ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
                              StageStations*, StageDrops*, StageMenus*,
-                             StagePassing*>;
+                             StagePassing*, StageControls*>;
 
     template <class Hook>
     Hook& slot() const {
@@ -91,13 +102,27 @@ private:
         if constexpr (std::is_base_of_v<Hook, Feature>) slot = &feature;
     }
 
+    template <class Hook, class Feature>
+    static void take(Hook*& slot, Hook* none, const Feature& feature) {
+        if constexpr (std::is_base_of_v<Hook, Feature>)
+            if (slot == &feature) slot = none;
+    }
+
     Slots slots_;
+    Slots none_; // the do-nothing defaults
 };
 
 template <class Feature>
 void StageHooks::install(Feature& feature) {
-    static_assert(implementsAny<Feature>(static_cast<Slots*>(nullptr)), "not a stage hook");
+    static_assert(fills<Feature>(), "not a stage hook");
     std::apply([&feature](auto*&... slot) { (put(slot, feature), ...); }, slots_);
+}
+
+template <class Feature>
+void StageHooks::remove(const Feature& feature) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (take(std::get<I>(slots_), std::get<I>(none_), feature), ...);
+    }(std::make_index_sequence<std::tuple_size_v<Slots>>());
 }
 
 } // namespace kobble::stage

@@ -6,6 +6,7 @@
 #include "render/theme/Theme.hpp"
 #include "audio/names/SoundEffect.hpp"
 #include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "ui/home/HomeReads.hpp"
 #include "ui/panel/IconImages.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -55,9 +56,9 @@ PanelModel::Port panelPortOf(app::AppModel& model, std::optional<std::string> do
         .storageError = [&model] { return model.storageRecoveryRequired() ? std::nullopt : model.storageError(); },
         .saveNow = [&model] { model.save(true); },
         .brb = [&model] { model.act(brain::BrainInput{brain::input::Brb{}}); },
-        .isPutAway = [&model] { return model.services().stage->isPutAway(); },
+        .isPutAway = [&model] { return model.services().stageHooks->controls().isPutAway(); },
         .setPutAway = [&model](bool away) {
-            if (away) return model.services().stage->putAway();
+            if (away) return model.services().stageHooks->controls().putAway();
             model.services().stage->bringBack();
         },
         .quit = std::move(quit),

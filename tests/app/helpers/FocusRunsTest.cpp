@@ -2,6 +2,9 @@
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/stage/StageGlue.hpp"
 #include "brain/household/Household.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +49,7 @@ struct Spoken {
     bool operator==(const Spoken&) const = default;
 };
 
-struct LinesAndLooks final : StageGlue {
+struct LinesAndLooks final : StageGlue, stage::StageControls, stage::StageBubbles {
     std::vector<Spoken> said;
     std::vector<std::tuple<core::Uuid, core::Mood, double>> emotes;
     std::vector<std::pair<core::Uuid, brain::StageEffect>> effects;
@@ -70,6 +73,7 @@ struct Runs {
     brain::Household household = brain::Household::make(core::Uuid::random(), start);
     Desk desk;
     LinesAndLooks stage;
+    stage::StageHooks hooks;
     helpers::HelperState state;
     core::Date clock = start;
     bool comfortNudges = true;
@@ -84,11 +88,14 @@ struct Runs {
                     .record = [this](brain::ActivityFact fact) { recorded.push_back(fact); },
                     .life = [this]() -> HouseholdLife& { return desk; },
                     .stage = [this]() -> StageGlue& { return stage; },
+                    .hooks = [this]() -> stage::StageHooks& { return hooks; },
                     .openShortcut = [this](const std::string& url) { opened.push_back(url); }},
                    {.state = state,
                     .options = [this](std::string_view id) { return helpers::HelperOptions(options[std::string(id)]); },
                     .now = [this] { return clock; },
                     .evaluate = [this] { ++passes; }}};
+
+    Runs() { hooks.install(stage); }
 
     core::Uuid add(std::string templateID, std::vector<std::string> traits = {},
                    brain::PetStatus status = brain::PetStatus::Out{}) {

@@ -1,4 +1,5 @@
 #include "app/services/Services.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ TEST(Services, AGivenServiceIsUsedAndEveryOtherDoesNothing) {
     const Services none;
     EXPECT_TRUE(none.views.doesNothing());
     EXPECT_FALSE(none.views->showOnboarding());
-    EXPECT_FALSE(none.stage->isPutAway());
+    EXPECT_FALSE(none.stageHooks->controls().isPutAway());
+    EXPECT_TRUE(none.cast->allNames().empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

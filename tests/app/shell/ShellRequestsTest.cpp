@@ -31,7 +31,6 @@ struct AskedStage : test::RecordingStage, stage::StageMotion {
     void sendHomeForAWhile(const core::Uuid&, double seconds, bool announce) override {
         asked.push_back("home " + std::to_string(static_cast<int>(seconds)) + (announce ? " announced" : ""));
     }
-    void letOut(const core::Uuid&) override { asked.push_back("letOut"); }
 };
 
 // A stage that plays surprises, whatever it plays.
@@ -98,7 +97,7 @@ struct Household {
             }
         });
         f.modelHooks->install(*stage);
-        model = &f.make(Services{.hub = hub, .stage = stage, .helpers = helpers, .friends = friends});
+        model = &f.make(Services{.hub = hub, .stage = stage, .cast = stage, .helpers = helpers, .friends = friends});
     }
     SpokenAnswers answers() { return SpokenAnswers(*model, {"en_US", *core::Calendar::inTimeZone("UTC")}); }
     const brain::Pet& pet(const std::string& name) { return *model->engine()->brain.household.pet(ids.at(name)); }
@@ -150,7 +149,7 @@ TEST(SpokenRequests, BringBackByStatus) {
     EXPECT_EQ(said, (std::vector<std::string>{"Momo is already out.", "Bea is coming out of the box.",
                                               "Kit is visiting a friend.", "Kit is on the way home.",
                                               "Rex comes out."}));
-    EXPECT_EQ(h.stage->asked, std::vector<std::string>{"letOut"});
+    EXPECT_TRUE(h.stage->asked.empty()) << "the household lets Bea out, not the stage";
     h.f.settle();
     EXPECT_TRUE(h.pet("Rex").status.is<PetStatus::Out>());
 }

@@ -54,5 +54,19 @@ TEST(StageHooks, ALaterFeatureReplacesAnEarlierOneOnlyInTheSlotsItFills) {
     EXPECT_EQ(&hooks.trouble(), static_cast<StageTrouble*>(&first));
 }
 
+// A feature that goes gives back only the slots it still holds.
+TEST(StageHooks, ARemovedFeatureLeavesOnlyTheSlotsItStillHeld) {
+    StageHooks hooks;
+    LaserTrouble first;
+    Laser second;
+    hooks.install(first);
+    hooks.install(second);
+    hooks.remove(first);
+    EXPECT_EQ(&hooks.chases(), static_cast<StageChases*>(&second)) << "the later feature keeps its slot";
+    EXPECT_TRUE(hooks.doesNothing<StageTrouble>());
+    hooks.remove(second);
+    EXPECT_TRUE(hooks.doesNothing<StageChases>());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage

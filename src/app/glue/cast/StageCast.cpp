@@ -10,6 +10,8 @@ StageCast::StageCast(GlueRoads roads, Port port, stage::StageController& stage, 
     : roads_(std::move(roads)), port_(std::move(port)), stage_(stage), hooks_(hooks), clock_(clock),
       looks_(std::move(content)) {}
 
+StageCast::~StageCast() = default;
+
 const brain::Household& StageCast::household() const { return roads_.brain().household; }
 
 void StageCast::later(double seconds, std::function<void(StageCast&)> body) {

@@ -4,6 +4,7 @@
 #include "app/glue/cast/PetLooks.hpp"
 #include "app/model/BrainActor.hpp"
 #include "app/services/household/Friends.hpp"
+#include "app/services/stage/Cast.hpp"
 #include "brain/pets/Pet.hpp"
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "core/time/Date.hpp"
@@ -27,7 +28,7 @@ struct Services;
 // Who stands on the desktop: the household's pets that are out or called in, the guests that
 // are not the household's, and the pet in the box. The only caller of the stage's setZida.
 // Main thread only; delayed follow-ups run on the stage clock and do nothing once the cast is gone.
-class StageCast {
+class StageCast final : public Cast {
 public:
     struct StrayGuest {
         core::Uuid id;
@@ -71,6 +72,7 @@ public:
 
     StageCast(GlueRoads roads, Port port, stage::StageController& stage, stage::StageHooks& hooks,
               stage::StageClock& clock, std::shared_ptr<const content::ContentBundle> content);
+    ~StageCast() override;
     StageCast(const StageCast&) = delete;
     StageCast& operator=(const StageCast&) = delete;
 
@@ -79,6 +81,7 @@ public:
     render::PetLook look(const brain::Pet& pet) const;
     // A household pet's look, else a cast member's.
     std::optional<render::PetLook> look(const core::Uuid& pet, const std::vector<episodes::EpisodeCast>* cast) const;
+    std::optional<render::PetLook> look(const core::Uuid& pet) const override { return look(pet, nullptr); }
     stage::StagePet stagePet(const brain::Pet& pet) const;
 
     // --- guests (StageCastGuests.cpp) ---
@@ -89,23 +92,23 @@ public:
     std::optional<VisitorGuest> visitorGuest(const core::Uuid& id) const;
     // A temporary pet for a guest id; never added to the household.
     std::optional<brain::Pet> guestPet(const core::Uuid& id) const;
-    std::map<core::Uuid, std::string> allNames() const;
+    std::map<core::Uuid, std::string> allNames() const override;
 
     // --- the stage list (StageCastList.cpp) ---
     std::vector<stage::StagePet> stagePetList() const;
-    void refreshStageZida();
+    void refreshStageZida() override;
 
     // --- who is on the stage (StageCastPresence.cpp) ---
     std::vector<brain::Pet> onStageZida() const;
     std::vector<brain::Pet> visitingHomeZida() const;
     void callEveryoneIn(double seconds);
-    void applyOnScreenLimit();
+    void applyOnScreenLimit() override;
     // True when a swap was started: the caller must not bring the pet out itself.
     bool swapOut(const core::Uuid& comingOut);
 
     // --- out and home (StageCastOutAndHome.cpp) ---
     void toggleOut(const core::Uuid& pet);
-    void sendHomeForAWhile(const core::Uuid& pet, double seconds, bool announce);
+    void sendHomeForAWhile(const core::Uuid& pet, double seconds, bool announce) override;
 
     // State of presence, drop-ins and the stray's goodbye.
     std::optional<core::Date> calledInUntil;

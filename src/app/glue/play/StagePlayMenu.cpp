@@ -45,7 +45,7 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
     std::vector<scene::PetMenuItem> rows;
     if (const auto* timeOut = roads_.brain().timeOut(id))
         rows.push_back(row("letout", Cases::letOutLabel(*timeOut, pet.name), "figure.walk", Tone::normal,
-                           [id](StagePlay& play) { play.port_.services().stage->letOut(id); }));
+                           [id](StagePlay& play) { play.roads_.act(brain::BrainInput{brain::input::LetOut{id}}); }));
     rows.push_back(row("pet", content::L("Pet {name}", {{"name", pet.name}}), "heart", Tone::normal,
                        [id](StagePlay& play) { play.roads_.act(brain::BrainInput{brain::input::Pet{id}}); }));
     rows.push_back(row("treat", content::L("Give a treat"), "fork.knife", Tone::normal,

@@ -3,6 +3,7 @@
 #include "app/model/AppModel.hpp"
 #include "core/Log.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageExtras.hpp"
 
 namespace kobble::app {
@@ -14,7 +15,7 @@ HelperCards::Port HelperCards::portOf(AppModel& model) {
             .settings = [&model]() -> const AppSettings& { return model.settings(); },
             .helpers = [&model]() -> Helpers& { return *model.services().helpers; },
             .mayShow = [&model] { return !model.headless() && !model.storageRecoveryRequired() && !model.suppressSaves(); },
-            .stageShown = [&model] { return !model.services().stage->stageHidden() && !model.services().stage->isPutAway(); },
+            .stageShown = [&model] { return !model.services().stageHooks->controls().isHidden() && !model.services().stageHooks->controls().isPutAway(); },
             .studio = [&model] { return model.services().stageHooks->extras().studioBackdrop().has_value(); },
             .delivering = [&model] { model.setLastHelperAlertAt(model.clock()->now()); },
             .record =

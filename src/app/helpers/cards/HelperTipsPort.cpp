@@ -7,6 +7,7 @@
 #include "app/services/shell/WindowRouter.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 namespace kobble::app {
 
@@ -16,7 +17,7 @@ namespace {
 // keep quiet, no helper card up and a pet out to bring it.
 bool userFree(AppModel& model) {
     const auto snapshot = model.services().hub->snapshot();
-    return snapshot.idleSeconds < 120 && !model.services().stage->stageHidden() && !model.screenLocked() &&
+    return snapshot.idleSeconds < 120 && !model.services().stageHooks->controls().isHidden() && !model.screenLocked() &&
            !model.blocked(snapshot) && !model.services().helpersGlue->showingCard() &&
            !model.engine()->brain.household.outZida().empty();
 }

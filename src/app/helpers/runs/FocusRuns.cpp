@@ -7,6 +7,9 @@
 #include "content/text/Localization.hpp"
 #include "helpers/links/ShortcutLink.hpp"
 #include "helpers/state/FocusRun.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
+#include "stage/hooks/StageHooks.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -93,7 +96,7 @@ void FocusRuns::speakAtTheEnd(bool study, bool early, bool deskPet, bool deskPet
         if (const auto* comfort = household.pet(*household.comfortPetID); comfort && comfort->status.is<brain::PetStatus::Out>()) {
             const auto style = core::enumId(brain::comfortStyleOf(comfort->traits));
             stage.speak(comfort->id, "comfort.focus.end." + std::string(style));
-            stage.effect(comfort->id, brain::StageEffect::hearts);
+            port_.hooks().bubbles().effect(comfort->id, brain::StageEffect::hearts);
             return;
         }
     }
@@ -108,9 +111,9 @@ void FocusRuns::startBreak() {
     centre_.state.onBreakUntil = centre_.now().adding(cardBreakSeconds);
     port_.record(brain::fact::BreakAccepted{});
     const auto out = port_.household().outZida();
-    auto& stage = port_.stage();
-    for (std::size_t i = 0; i < std::min(out.size(), mostCheering); ++i) stage.emote(out[i].id, core::Mood::happy, cheerSeconds);
-    if (!out.empty()) stage.speak(out.front().id, "break.take5");
+    auto& controls = port_.hooks().controls();
+    for (std::size_t i = 0; i < std::min(out.size(), mostCheering); ++i) controls.emote(out[i].id, core::Mood::happy, cheerSeconds);
+    if (!out.empty()) port_.stage().speak(out.front().id, "break.take5");
 }
 
 void FocusRuns::runShortcut(const std::string& name) {

@@ -14,6 +14,10 @@ namespace kobble::brain {
 struct Household;
 }
 
+namespace kobble::stage {
+class StageHooks;
+}
+
 namespace kobble::app {
 
 class AppModel;
@@ -35,6 +39,7 @@ public:
         std::function<void(brain::ActivityFact)> record;
         std::function<HouseholdLife&()> life;
         std::function<StageGlue&()> stage;
+        std::function<stage::StageHooks&()> hooks; // the cheering and the hearts
         // Opens a run-shortcut link where the desktop can run one and someone sees it.
         std::function<void(const std::string& url)> openShortcut;
     };

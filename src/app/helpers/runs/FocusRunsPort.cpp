@@ -17,6 +17,7 @@ FocusRuns::Port FocusRuns::portOf(AppModel& model) {
                 },
             .life = [&model]() -> HouseholdLife& { return *model.services().life; },
             .stage = [&model]() -> StageGlue& { return *model.services().stage; },
+            .hooks = [&model]() -> stage::StageHooks& { return *model.services().stageHooks; },
             .openShortcut =
                 [&model](const std::string& url) {
                     if (!model.headless()) model.services().shell->openOwnLink(url);

@@ -3,6 +3,8 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/helpers/HeldItems.hpp"
 #include "app/services/stage/StageGlue.hpp"
+#include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageStations.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/options/DateTexts.hpp"
@@ -58,13 +60,13 @@ SitUp::Port SitUp::portOf(AppModel& model, std::function<int(core::Date)> liveAg
                 model.services().stageHooks->stations().setSittingUp(id, sitting);
             },
             .quiet = [&model](const signals::SignalSnapshot& snapshot) {
-                return model.blocked(snapshot) || model.services().stage->stageHidden();
+                return model.blocked(snapshot) || model.services().stageHooks->controls().isHidden();
             },
             .speak = [&model](const core::Uuid& id, std::string_view key) {
                 model.services().stage->speak(id, brain::LineRequest{std::string(key), {}}, 0, std::nullopt,
                                               SoundReason::ambient);
             },
-            .yawn = [&model](const core::Uuid& id) { model.services().stage->effect(id, brain::StageEffect::zzz); },
+            .yawn = [&model](const core::Uuid& id) { model.services().stageHooks->bubbles().effect(id, brain::StageEffect::zzz); },
             .oneInThree = [] { return systemDraw(3) == 0; },
             .shortTime = [&model](core::Date at) {
                 return helpers::DateTexts{.calendar = model.clock()->calendar()}.time(at);

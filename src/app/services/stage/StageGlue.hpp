@@ -4,26 +4,15 @@
 #include "audio/names/SoundEffect.hpp"
 #include "audio/names/VoiceCall.hpp"
 #include "brain/mind/LineRequest.hpp"
-#include "brain/mind/StageEffect.hpp"
-#include "core/Mood.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/engine/EngineFwd.hpp"
-#include "stage/types/HideReason.hpp"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace kobble::render {
-struct PetLook;
-}
-namespace kobble::stage {
-struct StageSettings;
-}
 
 namespace kobble::app {
 
@@ -31,10 +20,12 @@ namespace kobble::app {
 enum class SoundReason { interaction, alert, moment, ambient };
 
 // What many features share of the stage: the one road by which engine events and pet lines reach
-// it, the sound gates, emotes and effects, the cast's names and looks, the stage's settings,
-// hiding, putting away, the displays and the loop. A feature's own calls go to its stage hook
-// (`Services::stageHooks`), never here. Without a stage nothing is shown or said, no display is
-// known and no pet stands anywhere.
+// it, the sound gates, its start, bringing the pets back, the displays and the loop. Hiding,
+// putting away, the settings and the pets' moods are the stage's own (`stage::StageControls`), the
+// effects over pets its bubbles' (`stage::StageBubbles`), who is out is the cast's
+// (`Services::cast`), and a feature's own calls go to its stage hook (`Services::stageHooks`),
+// never here. Without a stage nothing is shown or said and no display is
+// known.
 class StageGlue {
 public:
     virtual ~StageGlue();
@@ -58,50 +49,16 @@ public:
     virtual bool allowAmbient(SoundReason /*reason*/) { return false; }
     // A sound effect kept in the replay, heard when the gates admit `reason`.
     virtual void recordAndPlay(audio::SoundEffect /*effect*/, SoundReason /*reason*/) {}
-    // The pet shows `mood` for `seconds`, then its own mood again.
-    virtual void emote(const core::Uuid& /*pet*/, core::Mood /*mood*/, double /*seconds*/) {}
-    // An effect over the pet, such as hearts.
-    virtual void effect(const core::Uuid& /*pet*/, brain::StageEffect /*effect*/) {}
 
     // --- the stage's life ---
     // Starts the stage; its diagnostic events go to `onEvent` from then on.
     virtual void start(std::function<void(std::string_view)> /*onEvent*/) {}
-    // Rebuilds the stage's pets from the household.
-    virtual void refreshStageZida() {}
-    // Where the pet stands on the stage, in stage points; none when it is not there.
-    virtual std::optional<QPointF> petPosition(const core::Uuid& /*pet*/) const { return std::nullopt; }
-    // The names by id of the household's pets and of every other pet that may be on the desktop.
-    virtual std::map<core::Uuid, std::string> allNames() const { return {}; }
-    // Forgets the user's last touch of a pet that has left.
+    // Forgets what the glue keeps of a pet that has left: the user's last touch and its last voice.
     virtual void forgetPet(const core::Uuid& /*pet*/) {}
-    virtual bool stageHidden() const { return false; }
-    // How the stage draws this pet of the household; none without a stage.
-    virtual std::optional<render::PetLook> look(const core::Uuid& /*pet*/) const;
-    virtual void setHidden(bool /*hidden*/, stage::HideReason /*reason*/) {}
-
-    // --- the stage's settings ---
-    // Every setting the stage acts on, handed over at the start and whenever one of them changes.
-    virtual void applySettings(const stage::StageSettings& /*settings*/) {}
-    // Keeps the number of pets out within the settings' limit.
-    virtual void applyOnScreenLimit() {}
-
-    // --- displays ---
+    // Brings the pets put away back out and forgets when they were due back.
+    virtual void bringBack() {}
     // The connected screens in the desktop's order, the primary first.
     virtual std::vector<DisplayChoice::Screen> screens() const { return {}; }
-    // The display the pet stands on now, by its UUID text; none when the stage does not know.
-    virtual std::optional<std::string> displayUUID(const core::Uuid& /*pet*/) const { return std::nullopt; }
-
-    // --- putting away and trips home ---
-    // Pets put away (the pause hot key, the tray, a request): none are on the desktop.
-    virtual bool isPutAway() const { return false; }
-    virtual void putAway() {}
-    // Brings the pets back out and forgets when they were due back.
-    virtual void bringBack() {}
-    // The pet says goodbye (when `announce`), goes home, and comes back out after `seconds` if it is
-    // still at home then.
-    virtual void sendHomeForAWhile(const core::Uuid& /*pet*/, double /*seconds*/, bool /*announce*/) {}
-    // Ends the pet's time-out in its box early.
-    virtual void letOut(const core::Uuid& /*pet*/) {}
 
     // --- the loop ---
     // The model's second and minute: the glue calls each of its features that needs the loop

@@ -8,9 +8,10 @@
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageMoments.hpp"
-#include "ui/home/cards/ShowNights.hpp"
 #include "ui/kit/Components.hpp"
 
 namespace kobble::ui {
@@ -81,7 +82,7 @@ HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& st
     const signals::SignalSnapshot snapshot = services.hub->snapshot();
     const app::Helpers::HomeGlance glance = services.helpers->homeGlance();
     HomeCardReads reads{.now = now, .clock = std::move(clock), .online = model.isOnline()};
-    reads.quick = {.settings = model.settings(), .hasNotch = services.stageHooks->moments().hasNotch(), .putAway = services.stage->isPutAway()};
+    reads.quick = {.settings = model.settings(), .hasNotch = services.stageHooks->moments().hasNotch(), .putAway = services.stageHooks->controls().isPutAway()};
     readHousehold(reads, model);
 
     reads.live = {.games = snapshot.games, .flights = snapshot.flights, .parcels = snapshot.parcels,
@@ -99,8 +100,8 @@ HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& st
         next.nextClass = school->next;
         next.dueSoon = school->dueSoon;
     }
-    next.nowShowing = nowShowing(model);
-    next.planned = nextShow(model);
+    next.nowShowing = services.stageHooks->shows().nowShowing();
+    next.planned = services.stageHooks->shows().nextShow();
 
     auto& attention = reads.attention;
     if (stage.oppHere) attention.oppName = stage.oppHere();

@@ -1,4 +1,5 @@
 #include "app/fixtures/BridgeFixture.hpp"
+#include "stage/hooks/ShowEngine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,18 @@ core::Uuid sendLastHome(BridgeFixture& f) {
     });
     f.settle();
     return f.household().zida.back().id;
+}
+
+// A stage part kept beside its app part fills its hook in the registry the model reads.
+TEST(InstalledFeatures, AKeptStagePartFillsItsHookForTheModel) {
+    struct Showing final : stage::ShowEngine {
+        std::optional<std::string> nowShowing() const override { return "Bake-off"; }
+    };
+    BridgeFixture f(1);
+    EXPECT_EQ(f.model->services().stageHooks->shows().nowShowing(), std::nullopt);
+    auto& kept = f.bridge->features().keep(std::make_unique<Showing>());
+    EXPECT_EQ(&f.model->services().stageHooks->shows(), static_cast<stage::ShowEngine*>(&kept));
+    EXPECT_EQ(f.model->services().stageHooks->shows().nowShowing(), "Bake-off");
 }
 
 TEST(InstalledFeatures, CaseEventsReachTheDeskAsTheModelsCases) {

@@ -1,6 +1,7 @@
 #include "app/fixtures/BridgeFixture.hpp"
 #include "app/shell/SpokenAnswers.hpp"
 #include "stage/actors/PetActor.hpp"
+#include "stage/hooks/StageControls.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,26 +44,27 @@ TEST(StageOperations, ScreensAndHomesAreTheDesktopsOwn) {
     });
     EXPECT_EQ(f.controller->settings().homeDisplay, "HDMI-1");
     EXPECT_EQ(f.controller->settings().petHomes.at(f.id(0)), "DP-1");
-    EXPECT_EQ(f.bridge->displayUUID(f.id(0)), f.controller->displayUUID(f.id(0)));
+    EXPECT_EQ(f.model->services().stageHooks->controls().displayUUID(f.id(0)), f.controller->displayUUID(f.id(0)));
 }
 
 TEST(StageOperations, PuttingAwayAndHidingAreTheStages) {
     BridgeFixture f(2);
-    EXPECT_FALSE(f.bridge->isPutAway());
-    f.bridge->putAway();
-    EXPECT_TRUE(f.bridge->isPutAway());
+    auto& controls = f.model->services().stageHooks->controls();
+    EXPECT_FALSE(controls.isPutAway());
+    controls.putAway();
+    EXPECT_TRUE(controls.isPutAway());
     EXPECT_TRUE(f.controller->isPutAway());
     EXPECT_FALSE(f.model->services().stageHooks->motion().nap(f.id(0), 60))
         << "the stage's world is not plugged into these hooks";
 
     f.advance(10);
-    EXPECT_TRUE(f.bridge->stageHidden()) << "the pets went into their houses";
+    EXPECT_TRUE(controls.isHidden()) << "the pets went into their houses";
     f.bridge->bringBack();
     f.advance(10);
-    EXPECT_FALSE(f.bridge->isPutAway());
-    EXPECT_FALSE(f.bridge->stageHidden());
+    EXPECT_FALSE(controls.isPutAway());
+    EXPECT_FALSE(controls.isHidden());
 
-    f.bridge->setHidden(true, stage::HideReason::call);
+    controls.setHidden(true, stage::HideReason::call);
     EXPECT_TRUE(f.controller->isHidden(stage::HideReason::call));
 }
 
@@ -74,7 +76,7 @@ TEST(StageOperations, APetAskedBackOnItsWayHomeTurnsRound) {
     const std::string name = f.household().zida[0].name;
     const stage::Surface* floor = f.controller->surfaceByID("floor-1");
     ASSERT_TRUE(floor);
-    f.bridge->refreshStageZida();
+    f.model->services().cast->refreshStageZida();
     ASSERT_TRUE(f.controller->actor(pet));
     stage::PetActor& standing = *f.controller->actor(pet);
     standing.position = {500, floor->y};
@@ -90,7 +92,7 @@ TEST(StageOperations, APetAskedBackOnItsWayHomeTurnsRound) {
         return said;
     };
 
-    f.bridge->sendHomeForAWhile(pet, 3600, true);
+    f.model->services().cast->sendHomeForAWhile(pet, 3600, true);
     EXPECT_EQ(askBack(), name + " is already out.");
     f.advance(StageCast::announcedSendHomeDelay);
     f.settle();

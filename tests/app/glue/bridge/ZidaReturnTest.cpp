@@ -47,7 +47,7 @@ TEST(ZidaReturn, ShowingThePetsAnyOtherWayForgetsTheirReturn) {
         EXPECT_EQ(backAt(f), std::nullopt) << c.way;
 
         // Put away again by hand, they stay away past the forgotten time.
-        f.bridge->putAway();
+        f.controller->putAway();
         f.advance(ZidaReturn::awhile + 1);
         f.model->secondTick();
         EXPECT_TRUE(f.controller->isPutAway()) << c.way;

@@ -169,8 +169,8 @@ TEST(HelperCards, ACardTheStageCannotShowBecomesANotification) {
     };
     for (const auto& c : std::vector<Case>{
              {"no display", [](Cards& f) { f.hooks.cardsShow = false; }},
-             {"full screen", [](Cards& f) { f.bridge->setHidden(true, stage::HideReason::fullScreen); }},
-             {"put away", [](Cards& f) { f.bridge->putAway(); }}}) {
+             {"full screen", [](Cards& f) { f.controller->setHidden(true, stage::HideReason::fullScreen); }},
+             {"put away", [](Cards& f) { f.controller->putAway(); }}}) {
         Cards f;
         c.hide(f);
         f.setBattery(12);
