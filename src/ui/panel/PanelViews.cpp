@@ -17,9 +17,6 @@ namespace kobble::ui {
 
 namespace {
 
-// Seconds after start: past the pets' first steps and the greeting.
-constexpr int warmUpAfter = 6;
-
 std::optional<PanelModel::Resident> residentOf(const app::AppModel& model) {
     const auto& engine = model.engine();
     if (!engine) return std::nullopt;
@@ -137,9 +134,6 @@ PanelViews::PanelViews(Parts parts)
     parts.router.provide(QStringLiteral("heldPeek"), &peek_);
     parts.router.registerView("HeldPeekView", view(QStringLiteral("panel/HeldPeek.qml")));
     registerWith(parts.router, model_, cards_, theme_, [&model = parts.model](std::string_view id) { return avatarOf(model, id); });
-    warmUp_.setSingleShot(true);
-    QObject::connect(&warmUp_, &QTimer::timeout, [&router = parts.router] { router.prepare("PanelView"); });
-    warmUp_.start(std::chrono::seconds(warmUpAfter));
 }
 
 } // namespace kobble::ui

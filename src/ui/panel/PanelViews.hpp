@@ -8,8 +8,6 @@
 #include "ui/panel/PanelTheme.hpp"
 #include "ui/panel/PetAvatars.hpp"
 
-#include <QTimer>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,8 +57,6 @@ private:
     PanelModel model_;
     HomeCardsModel cards_;
     HeldPeekModel peek_;
-    // Compiles the panel once the program has settled, so that the first click opens it quickly.
-    QTimer warmUp_;
 };
 
 // A pet of the model's household as its avatar shows it; none for a pet that is gone.

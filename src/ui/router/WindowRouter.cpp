@@ -5,7 +5,6 @@
 #include "episodes/record/Episode.hpp"
 #include "ui/router/PanelHost.hpp"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -155,17 +154,6 @@ bool WindowRouter::incubateView(const std::string& view, QQmlIncubator& incubato
         return false;
     }
     return true;
-}
-
-void WindowRouter::prepare(const std::string& view) {
-    QElapsedTimer took;
-    took.start();
-    QQmlComponent* component = this->component(view);
-    if (component == nullptr) return;
-    delete make(*component, {}); // what it left behind (caches, glyphs) stays
-    // Said so that a measure of the pets' steady cost can start after this one-off pause.
-    core::log(core::LogLevel::info, "windows",
-              "Prepared the view " + view + " in " + std::to_string(took.elapsed()) + " ms");
 }
 
 bool WindowRouter::fill(Window& window, QQmlComponent& view, const QVariantMap& properties) {

@@ -72,9 +72,6 @@ public:
 
     void registerView(const std::string& view, const QUrl& component);
     bool hasView(const std::string& view) const { return views_.contains(view); }
-    // Compiles the view and makes it once, unseen, ahead of its first showing, so that it opens
-    // as fast as later ones.
-    void prepare(const std::string& view);
     // Puts `object` into every view's context as `name`; it must outlive the router's views.
     void provide(const QString& name, QObject* object);
     // Serves "image://<id>/..." to every view; the router's engine owns `images`.
