@@ -1,5 +1,7 @@
-// The pets' phones, feed, gossip and fame are not built yet: every operation changes nothing,
-// answers "no" and makes no events until that feature fills this file.
+// Gossip, the story effects and surprises that reach the phones (content phone and tax effects,
+// news interviews) and fame are not built yet: these operations change nothing, answer "no" and
+// make no events until those features fill this file. Posting, reactions, blocks and the night's
+// tidy are built in the sources beside it.
 #include "brain/phones/Phones.hpp"
 
 #include "brain/mind/Brain.hpp"
@@ -14,10 +16,6 @@ bool canGossip(const Brain&, const core::Uuid&, const core::Uuid&, const std::op
     return false;
 }
 
-BrainEvents postSomething(Brain&, const std::optional<core::Uuid>&, const std::optional<core::Date>&) {
-    return {};
-}
-
 BrainEvents applyPhone(Brain&, const std::vector<std::string>&, const std::map<std::string, core::Uuid>&) {
     return {};
 }
@@ -28,18 +26,6 @@ BrainEvents applyTax(Brain&, const std::vector<std::string>&, const std::map<std
 }
 
 void noteInterview(Brain&, const SurpriseInstance&) {}
-
-BrainEvents catchUpFeed(Brain&, core::Date, core::Date) {
-    return {};
-}
-
-BrainEvents phoneTick(Brain&) {
-    return {};
-}
-
-BrainEvents tidyPhones(Brain&) {
-    return {};
-}
 
 void tidyRumors(Brain&) {}
 
