@@ -54,6 +54,12 @@ bool hasTrait(const Pet& pet, std::string_view trait) {
     return std::ranges::find(pet.traits, trait) != pet.traits.end();
 }
 
+std::optional<double> affinity(const Brain& brain, const core::Uuid& from, const core::Uuid& to) {
+    const Relationship* relationship = brain.household.relationship(from, to);
+    if (!relationship) return std::nullopt;
+    return relationship->affinity;
+}
+
 void remember(Brain& brain, BrainEvents& events, const core::Uuid& owner, MemoryKind kind,
               std::vector<core::Uuid> actors, std::string templateText, std::map<std::string, std::string> params,
               double salience, bool grudge) {

@@ -77,6 +77,18 @@ BrainEvents liftBlocks(Brain& brain);
 BrainEvents unblock(Brain& brain, const core::Uuid& a, const core::Uuid& b);
 bool canUnblock(const Brain& brain, const core::Uuid& blocker, const core::Uuid& blocked);
 
+// --- chats and calls (Chats.cpp) ---
+bool canSendWrongChat(const Brain& brain, const core::Uuid& sender, const core::Uuid& intended,
+                      const core::Uuid& subject);
+// A message about `subject` meant for `intended` that went to `subject` itself.
+BrainEvents wrongChat(Brain& brain, const core::Uuid& sender, const core::Uuid& intended, const core::Uuid& subject);
+bool canLeaveOnRead(const Brain& brain, const core::Uuid& sender, const core::Uuid& reader);
+BrainEvents leftOnRead(Brain& brain, const core::Uuid& sender, const core::Uuid& reader);
+bool canDirectMessage(const Brain& brain, const core::Uuid& from, const core::Uuid& to);
+BrainEvents directMessage(Brain& brain, const core::Uuid& from, const core::Uuid& to, bool warm);
+bool canCall(const Brain& brain, const core::Uuid& from, const core::Uuid& to);
+BrainEvents phoneCall(Brain& brain, const core::Uuid& from, const core::Uuid& to, bool answered);
+
 // --- gossip (not built yet) ---
 BrainEvents gossip(Brain& brain, const core::Uuid& teller, const core::Uuid& listener,
                    const std::optional<core::Uuid>& about);

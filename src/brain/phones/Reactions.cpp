@@ -14,11 +14,6 @@ namespace {
 // Only the first likers warm to each other; a crowd of likes changes nothing more.
 constexpr int likersWhoBond = 3;
 
-double affinityOf(const Brain& brain, const core::Uuid& from, const core::Uuid& to) {
-    const Relationship* relationship = brain.household.relationship(from, to);
-    return relationship ? relationship->affinity : 0;
-}
-
 std::vector<Pet> readersOf(const Brain& brain, const Post& post) {
     std::vector<Pet> readers;
     for (Pet& pet : brain.household.presentZida())
@@ -81,8 +76,8 @@ BrainEvents react(Brain& brain, const core::Uuid& id) {
         int backers = 0;
         for (const Pet& reader : readers) {
             if (reader.id == reply.pet) continue;
-            const double toShader = affinityOf(brain, reader.id, reply.pet);
-            const double toAuthor = affinityOf(brain, reader.id, author);
+            const double toShader = affinity(brain, reader.id, reply.pet).value_or(0);
+            const double toAuthor = affinity(brain, reader.id, author).value_or(0);
             if (toShader >= 0 && toShader >= toAuthor + 10 && draw(brain, "post.ratio") < 0.6) ++backers;
         }
         reply.likes = backers;
