@@ -1,7 +1,7 @@
-// Gossip, the story effects and surprises that reach the phones (content phone and tax effects,
-// news interviews) and fame are not built yet: these operations change nothing, answer "no" and
-// make no events until those features fill this file. Posting, reactions, blocks and the night's
-// tidy are built in the sources beside it.
+// Gossip and rumours and the news interviews are not built yet: these operations change nothing,
+// answer "no" and make no events until those features fill this file. Fame is not built either:
+// no post goes viral and no arc moves on. Posting, reactions, blocks, chats and calls, the phone
+// and tax effects of stories, the night's tidy and the phone's lists are built beside it.
 #include "brain/phones/Phones.hpp"
 
 #include "brain/mind/Brain.hpp"
@@ -14,15 +14,6 @@ BrainEvents gossip(Brain&, const core::Uuid&, const core::Uuid&, const std::opti
 
 bool canGossip(const Brain&, const core::Uuid&, const core::Uuid&, const std::optional<core::Uuid>&) {
     return false;
-}
-
-BrainEvents applyPhone(Brain&, const std::vector<std::string>&, const std::map<std::string, core::Uuid>&) {
-    return {};
-}
-
-BrainEvents applyTax(Brain&, const std::vector<std::string>&, const std::map<std::string, core::Uuid>&,
-                     const std::map<std::string, std::string>&) {
-    return {};
 }
 
 void noteInterview(Brain&, const SurpriseInstance&) {}

@@ -12,6 +12,7 @@
 
 // The pets' phones, feed, gossip and fame: operations on the brain's state.
 namespace kobble::brain {
+struct Memory;
 struct SurpriseInstance;
 }
 
@@ -95,7 +96,7 @@ BrainEvents gossip(Brain& brain, const core::Uuid& teller, const core::Uuid& lis
 bool canGossip(const Brain& brain, const core::Uuid& teller, const core::Uuid& listener,
                const std::optional<core::Uuid>& about);
 
-// Story effects and surprises that reach the phones (not built yet).
+// Story effects that reach the phones (PhoneEffects.cpp), and the news surprise (not built yet).
 BrainEvents applyPhone(Brain& brain, const std::vector<std::string>& phone,
                        const std::map<std::string, core::Uuid>& roles);
 BrainEvents applyTax(Brain& brain, const std::vector<std::string>& tax, const std::map<std::string, core::Uuid>& roles,
