@@ -277,6 +277,7 @@ BrainEvents publish(Brain& brain, const PostLead& lead, const core::Uuid& author
     BrainEvents events = react(brain, post.id);
     // The post goes first as the reactions left it: with its likes, replies and ratio.
     if (auto stored = phones::post(brain, post.id)) events.insert(events.begin(), event::Posted{std::move(*stored)});
+    append(events, considerViral(brain, post.id));
     return events;
 }
 

@@ -25,8 +25,12 @@ BrainEvents applyPhone(Brain& brain, const std::vector<std::string>& words, cons
     const std::string& what = words[0];
     const auto first = roleAt(words, 1, roles);
     const auto second = roleAt(words, 2, roles);
-    // Fame's scene and apology are not built yet.
-    if (what == "viral" || what == "apology") return {};
+    if (what == "viral" || what == "apology") {
+        if (!first) return {};
+        if (what == "apology") return apologise(brain, *first);
+        markFameScene(brain, *first);
+        return {};
+    }
     if (!first || !second) return {};
     if (what == "wrongChat") {
         const auto subject = roleAt(words, 3, roles);

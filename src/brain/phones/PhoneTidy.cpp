@@ -1,5 +1,5 @@
 // Once a night the phones forget: old posts and notes fade, those of pets who are gone disappear,
-// ended blocks lift, and a second account may be found out.
+// ended blocks lift, a second account may be found out, and runs of fame move on.
 #include "brain/mind/Brain.hpp"
 #include "brain/phones/Phones.hpp"
 #include "brain/phones/PhoneStore.hpp"
@@ -31,6 +31,7 @@ BrainEvents tidyPhones(Brain& brain) {
 
     BrainEvents events = liftBlocks(brain);
     append(events, exposeBurners(brain));
+    append(events, tidyFame(brain));
     return events;
 }
 

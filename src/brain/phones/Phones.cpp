@@ -1,7 +1,7 @@
 // Gossip and rumours and the news interviews are not built yet: these operations change nothing,
-// answer "no" and make no events until those features fill this file. Fame is not built either:
-// no post goes viral and no arc moves on. Posting, reactions, blocks, chats and calls, the phone
-// and tax effects of stories, the night's tidy and the phone's lists are built beside it.
+// answer "no" and make no events until those features fill this file. Posting, reactions, blocks,
+// chats and calls, fame, the phone and tax effects of stories, the night's tidy and the phone's
+// lists are built beside it.
 #include "brain/phones/Phones.hpp"
 
 #include "brain/mind/Brain.hpp"

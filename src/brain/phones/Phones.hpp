@@ -5,6 +5,7 @@
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -89,6 +90,22 @@ bool canDirectMessage(const Brain& brain, const core::Uuid& from, const core::Uu
 BrainEvents directMessage(Brain& brain, const core::Uuid& from, const core::Uuid& to, bool warm);
 bool canCall(const Brain& brain, const core::Uuid& from, const core::Uuid& to);
 BrainEvents phoneCall(Brain& brain, const core::Uuid& from, const core::Uuid& to, bool answered);
+
+// --- fame (Fame.cpp) ---
+std::vector<FameArc> fame(const Brain& brain);
+// The pet's newest arc that is still viral or cancelled.
+std::optional<FameArc> arc(const Brain& brain, const core::Uuid& pet);
+bool hasOpenGrudgeAgainst(const Brain& brain, const core::Uuid& pet);
+double viralChance(const Pet& author, std::size_t likes);
+BrainEvents considerViral(Brain& brain, const core::Uuid& post);
+BrainEvents apologise(Brain& brain, const core::Uuid& pet);
+// The night's turn of the arcs: a day of fame ends faded or cancelled, a cancellation in an apology.
+BrainEvents tidyFame(Brain& brain);
+// The scene of the pet's arc has been played.
+void markFameScene(Brain& brain, const core::Uuid& pet);
+// The pets whose viral or apology scene is due.
+std::optional<core::Uuid> viralScenePet(const Brain& brain);
+std::optional<core::Uuid> apologyScenePet(const Brain& brain);
 
 // --- gossip (not built yet) ---
 BrainEvents gossip(Brain& brain, const core::Uuid& teller, const core::Uuid& listener,
