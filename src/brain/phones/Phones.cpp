@@ -1,7 +1,7 @@
-// Gossip and rumours and the news interviews are not built yet: these operations change nothing,
-// answer "no" and make no events until those features fill this file. Posting, reactions, blocks,
-// chats and calls, fame, the phone and tax effects of stories, the night's tidy and the phone's
-// lists are built beside it.
+// Gossip and rumours are not built yet: these operations change nothing, answer "no" and make no
+// events until that feature fills this file. Posting, reactions, blocks, chats and calls, fame, the
+// news interviews, the phone and tax effects of stories, the night's tidy and the phone's lists are
+// built beside it.
 #include "brain/phones/Phones.hpp"
 
 #include "brain/mind/Brain.hpp"
@@ -15,8 +15,6 @@ BrainEvents gossip(Brain&, const core::Uuid&, const core::Uuid&, const std::opti
 bool canGossip(const Brain&, const core::Uuid&, const core::Uuid&, const std::optional<core::Uuid>&) {
     return false;
 }
-
-void noteInterview(Brain&, const SurpriseInstance&) {}
 
 void tidyRumors(Brain&) {}
 

@@ -2,6 +2,7 @@
 
 #include "brain/life/group/PhoneState.hpp"
 #include "brain/mind/BrainFwd.hpp"
+#include "content/catalogs/story/SurpriseCatalog.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The pets' phones, feed, gossip and fame: operations on the brain's state.
@@ -113,11 +115,34 @@ BrainEvents gossip(Brain& brain, const core::Uuid& teller, const core::Uuid& lis
 bool canGossip(const Brain& brain, const core::Uuid& teller, const core::Uuid& listener,
                const std::optional<core::Uuid>& about);
 
-// Story effects that reach the phones (PhoneEffects.cpp), and the news surprise (not built yet).
+// Story effects that reach the phones (PhoneEffects.cpp).
 BrainEvents applyPhone(Brain& brain, const std::vector<std::string>& phone,
                        const std::map<std::string, core::Uuid>& roles);
 BrainEvents applyTax(Brain& brain, const std::vector<std::string>& tax, const std::map<std::string, core::Uuid>& roles,
                      const std::map<std::string, std::string>& params);
+
+// --- news interviews (Interviews.cpp) ---
+inline constexpr std::string_view newsStreetType = "news.street";
+inline constexpr std::string_view newsAmbushType = "news.ambush";
+// Seconds of rest between two interviews.
+inline constexpr double interviewGap = 18000;
+
+// What the guest could be asked about, and the pet the question names.
+struct InterviewKind {
+    content::InterviewTopic::Kind kind;
+    std::optional<core::Uuid> other;
+    bool operator==(const InterviewKind&) const = default;
+};
+struct InterviewPick {
+    content::InterviewTopic topic;
+    std::optional<core::Uuid> other;
+};
+
+bool interviewReady(const Brain& brain, bool forced);
+std::vector<InterviewKind> interviewKinds(const Brain& brain, const core::Uuid& reporter, const core::Uuid& guest);
+std::optional<InterviewPick> rollInterview(Brain& brain, const core::Uuid& reporter, const core::Uuid& guest,
+                                           bool ambush);
+// A news surprise began: the rest starts and its topic counts as recent.
 void noteInterview(Brain& brain, const SurpriseInstance& surprise);
 
 // Steps of the brain's social step (`socialTick`) and night (`dayTick`).
