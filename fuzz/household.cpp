@@ -23,9 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const brain::Memory& memory : household->memories) {
         (void)memory.render({}, locale, content::Translations::english());
     }
-    // The phone window shows every post, reply, chat note and tax record, its names filled in.
+    // The story view shows every rumour, and the phone window every post, reply, chat note and tax
+    // record, their names filled in.
+    const brain::PetNames names = household->names();
+    for (const brain::Rumor& rumor : household->rumors.value_or(std::vector<brain::Rumor>{}))
+        (void)brain::rumorSentence(rumor, names, locale);
     if (household->phones) {
-        const brain::PetNames names = household->names();
         for (const brain::Post& post : household->phones->feed) {
             (void)brain::postText(post, names);
             for (const brain::PostReply& reply : post.replies) (void)brain::replyLine(reply.kind, "Pip");

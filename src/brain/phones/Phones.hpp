@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/life/group/PhoneState.hpp"
+#include "brain/life/group/Rumor.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "content/catalogs/story/SurpriseCatalog.hpp"
 #include "core/time/Date.hpp"
@@ -21,7 +22,7 @@ struct SurpriseInstance;
 
 namespace kobble::brain::phones {
 
-// --- the phone state and who may use a phone now (PhoneAccess.cpp) ---
+// --- the phone state and who may use a phone now (Phones.cpp) ---
 // The stored state, or an empty one; reading stores nothing.
 PhoneState phones(const Brain& brain);
 // The feed, newest first.
@@ -109,7 +110,15 @@ void markFameScene(Brain& brain, const core::Uuid& pet);
 std::optional<core::Uuid> viralScenePet(const Brain& brain);
 std::optional<core::Uuid> apologyScenePet(const Brain& brain);
 
-// --- gossip (not built yet) ---
+// --- gossip and rumours (Gossip.cpp) ---
+std::vector<Rumor> rumors(const Brain& brain);
+// A story the teller could tell; a new one is stored only when it is told.
+struct GossipOption {
+    Rumor rumor;
+    bool isNew = false;
+};
+std::vector<GossipOption> gossipOptions(const Brain& brain, const core::Uuid& teller, const core::Uuid& listener,
+                                        const std::optional<core::Uuid>& about);
 BrainEvents gossip(Brain& brain, const core::Uuid& teller, const core::Uuid& listener,
                    const std::optional<core::Uuid>& about);
 bool canGossip(const Brain& brain, const core::Uuid& teller, const core::Uuid& listener,

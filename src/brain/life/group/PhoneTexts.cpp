@@ -3,6 +3,9 @@
 #include "content/text/Localization.hpp"
 #include "content/text/Localizer.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace kobble::brain {
 
 namespace {
@@ -47,7 +50,38 @@ std::string_view taxSentence(TaxOutcome outcome) {
     return "";
 }
 
+constexpr std::array<std::array<std::string_view, 3>, 6> rumorClaims{{
+    {"{teller} says {about} and {other} had a fight.", "{teller} says {about} and {other} had a HUGE fight.",
+     "{teller} says {about} and {other} fought and the whole house heard."},
+    {"{teller} says {about} likes {other}.", "{teller} says {about} really, REALLY likes {other}.",
+     "{teller} says {about} thinks about {other} all day."},
+    {"{teller} says {about} took something of {other}'s.", "{teller} says {about} took something of {other}'s and hid it.",
+     "{teller} says {about} pulled the heist of the century on {other}."},
+    {"{teller} says {about} pranked {other}.", "{teller} says {about} pranked {other} twice.",
+     "{teller} says {about} pranked {other} in front of everyone."},
+    {"{teller} says {about} and {other} made up.", "{teller} says {about} and {other} are best friends now.",
+     "{teller} says {about} and {other} are basically twins now."},
+    {"{teller} says {about} and {other} made a scene.", "{teller} says {about} and {other} made a HUGE scene, on camera.",
+     "{teller} says {about} and {other} made the biggest scene ever, live."},
+}};
+
 } // namespace
+
+std::string_view rumorClaim(RumorTopic topic, int spin) {
+    return rumorClaims.at(static_cast<std::size_t>(topic)).at(static_cast<std::size_t>(std::clamp(spin, 0, 2)));
+}
+
+std::string rumorSentence(const Rumor& rumor, const PetNames& names, const DisplayLocale& locale) {
+    const content::Translations& petTexts = *content::Localizer::zida();
+    std::string text = petTexts(rumorClaim(rumor.topic, rumor.spin));
+    const auto nameOf = [&](const core::Uuid& pet) {
+        return Memory::renderParam(Memory::petParam(pet), names, locale, petTexts);
+    };
+    replaceAll(text, "{teller}", nameOf(rumor.lastTeller));
+    replaceAll(text, "{about}", nameOf(rumor.about));
+    replaceAll(text, "{other}", nameOf(rumor.other));
+    return text;
+}
 
 std::string postText(const Post& post, const PetNames& names) {
     std::string text = (*content::Localizer::zida())(post.templateText);
