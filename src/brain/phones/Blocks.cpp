@@ -81,8 +81,8 @@ BrainEvents maybeBlock(Brain& brain, const core::Uuid& blocker, const core::Uuid
     if (!pet || !brain.household.pet(blocked) || blocker == blocked) return {};
     if (isBlocked(brain, blocker, blocked) || group::hasTruce(brain, blocker, blocked)) return {};
     const int today = brain.household.day;
-    const PhoneState state = phones(brain);
-    if (std::ranges::find(state.blocks, today, &PhoneBlock::day) != state.blocks.end()) return {};
+    const auto& stored = brain.household.phones;
+    if (stored && std::ranges::find(stored->blocks, today, &PhoneBlock::day) != stored->blocks.end()) return {};
     if (blocks(brain).size() >= blocksAtOnce) return {};
 
     // Drawn whatever the chance, so the day's later draws don't depend on it.

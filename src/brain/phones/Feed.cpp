@@ -225,12 +225,10 @@ std::vector<PostLead> postLeads(const Brain& brain, const core::Uuid& author) {
         const auto shown = state->lastOutfit.find(author.text());
         newOutfit = shown == state->lastOutfit.end() || shown->second != pet->outfit;
     }
-    {
-        if (newOutfit) {
-            PostLead selfie = plain(PostKind::selfie, std::nullopt, selfieVoices[0], 0.7);
-            selfie.outfit = pet->outfit;
-            leads.push_back(std::move(selfie));
-        }
+    if (newOutfit) {
+        PostLead selfie = plain(PostKind::selfie, std::nullopt, selfieVoices[0], 0.7);
+        selfie.outfit = pet->outfit;
+        leads.push_back(std::move(selfie));
     }
 
     if (state && (hasTrait(*pet, "sneaky") || hasTrait(*pet, "dramatic") || hasTrait(*pet, "holdsGrudges"))) {
