@@ -4,6 +4,7 @@
 
 #include "brain/group/GroupLife.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/life/group/PhoneTexts.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/text/Translations.hpp"
 
@@ -44,6 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const brain::DisplayLocale locale{"en_US", core::Calendar::inTimeZone("UTC").value()};
     for (const brain::Memory& memory : household->memories) {
         (void)memory.render({}, locale, content::Translations::english());
+    }
+    // The story view shows every rumour, and the phone window every post, reply, chat note and tax
+    // record, their names filled in.
+    const brain::PetNames names = household->names();
+    for (const brain::Rumor& rumor : household->rumors.value_or(std::vector<brain::Rumor>{}))
+        (void)brain::rumorSentence(rumor, names, locale);
+    if (household->phones) {
+        for (const brain::Post& post : household->phones->feed) {
+            (void)brain::postText(post, names);
+            for (const brain::PostReply& reply : post.replies) (void)brain::replyLine(reply.kind, "Pip");
+        }
+        for (const brain::ChatNote& note : household->phones->notes) (void)brain::noteText(note, names);
+        for (const brain::TaxRecord& record : household->phones->tax) (void)brain::taxLine(record, names);
     }
     return 0;
 }

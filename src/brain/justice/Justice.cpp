@@ -60,6 +60,12 @@ BrainEvents loanCase(Brain&, std::size_t, CaseAnswer) {
     return {};
 }
 
+BrainEvents settleTax(Brain&, TaxKind, TaxOutcome, const core::Uuid&, const std::optional<core::Uuid>&,
+                      const std::optional<core::Uuid>&, const std::optional<std::string>&,
+                      const std::optional<core::Uuid>&, std::optional<int>) {
+    return {};
+}
+
 BrainEvents tickCases(Brain&) {
     return {};
 }

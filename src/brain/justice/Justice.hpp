@@ -5,6 +5,7 @@
 #include "brain/life/justice/CourtEntry.hpp"
 #include "brain/life/justice/PetCase.hpp"
 #include "brain/life/justice/Standing.hpp"
+#include "brain/life/justice/TaxRecord.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
@@ -60,6 +61,12 @@ BrainEvents settleCase(Brain& brain, CaseVerdict verdict, const core::Uuid& repo
                        const std::optional<core::Uuid>& officer, const std::map<std::string, std::string>& params);
 BrainEvents openHearing(Brain& brain, const core::Uuid& surprise);
 BrainEvents startCaseReport(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, const CaseLead& lead);
+// A visit of the Tax Office about `pet`, recorded on the phones. Without `crumbs` the office names
+// an amount itself.
+BrainEvents settleTax(Brain& brain, TaxKind kind, TaxOutcome outcome, const core::Uuid& pet,
+                      const std::optional<core::Uuid>& officer, const std::optional<core::Uuid>& informant,
+                      const std::optional<std::string>& topic, const std::optional<core::Uuid>& belonging,
+                      std::optional<int> crumbs);
 // Files the owner's case about the loan of the belonging at `index` and answers it; the loan stays.
 BrainEvents loanCase(Brain& brain, std::size_t index, CaseAnswer answer);
 

@@ -275,20 +275,26 @@ TEST(SubsystemRecords, BrokenInputsFailNamingTheKey) {
                             {"unknown topic", [](Json& j) { j["topic"] = "make_up"; }, "topic"},
                             {"missing lastTeller", [](Json& j) { j.erase("lastTeller"); }, "lastTeller"},
                         });
+    // The state fails as a whole only for its own keys; a record in one of its lists that does not
+    // read is dropped alone (PhoneRecordsTest), and each record still names what it could not read.
     expectEachCaseFails(
         fullPhones(),
         {
             {"missing lastOutfit", [](Json& j) { j.erase("lastOutfit"); }, "lastOutfit"},
-            {"post kind in another case", [](Json& j) { j["feed"][0]["kind"] = "Vent"; }, "feed[0].kind"},
-            {"unknown reply kind", [](Json& j) { j["feed"][0]["replies"][1]["kind"] = "reply"; },
-             "feed[0].replies[1].kind"},
-            {"post without ratioed", [](Json& j) { j["feed"][0].erase("ratioed"); }, "feed[0].ratioed"},
-            {"note kind", [](Json& j) { j["notes"][0]["kind"] = "call"; }, "notes[0].kind"},
-            {"fame phase", [](Json& j) { j["fame"][0]["phase"] = "famous"; }, "fame[0].phase"},
-            {"tax outcome", [](Json& j) { j["tax"][0]["outcome"] = "paid"; }, "tax[0].outcome"},
-            {"block without until", [](Json& j) { j["blocks"][0].erase("until"); }, "blocks[0].until"},
             {"outfit not a list", [](Json& j) { j["lastOutfit"][kA.text()] = "hat.red"; }, "lastOutfit." + a},
         });
+    const PhoneState phones = fullPhones();
+    expectEachCaseFails(
+        phones.feed[0],
+        {
+            {"post kind in another case", [](Json& j) { j["kind"] = "Vent"; }, "kind"},
+            {"unknown reply kind", [](Json& j) { j["replies"][1]["kind"] = "reply"; }, "replies[1].kind"},
+            {"post without ratioed", [](Json& j) { j.erase("ratioed"); }, "ratioed"},
+        });
+    expectEachCaseFails(phones.notes[0], {{"note kind", [](Json& j) { j["kind"] = "call"; }, "kind"}});
+    expectEachCaseFails(phones.fame[0], {{"fame phase", [](Json& j) { j["phase"] = "famous"; }, "phase"}});
+    expectEachCaseFails(phones.tax[0], {{"tax outcome", [](Json& j) { j["outcome"] = "paid"; }, "outcome"}});
+    expectEachCaseFails(phones.blocks[0], {{"block without until", [](Json& j) { j.erase("until"); }, "until"}});
     expectEachCaseFails(AwayTrip{kA, "v", "f", "Fern", kAt, kAt, kAt, 0, 0, 0, {}},
                         {
                             {"missing nextBeatAt", [](Json& j) { j.erase("nextBeatAt"); }, "nextBeatAt"},

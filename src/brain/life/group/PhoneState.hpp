@@ -8,11 +8,18 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace kobble::brain {
+
+// The most records the phones keep of each list, the newest ones.
+inline constexpr std::size_t postsKept = 60;
+inline constexpr std::size_t notesKept = 30;
+inline constexpr std::size_t taxKept = 30;
+inline constexpr std::size_t fameKept = 8;
 
 // Everything the pets' phones remember. A new state has every list and map empty.
 struct PhoneState {
@@ -38,5 +45,20 @@ struct PhoneState {
 };
 
 } // namespace kobble::brain
+
+namespace kobble::core {
+
+template <class T>
+struct JsonCodec;
+
+// Written as a record. Read list by list: a record that cannot be read is logged and dropped alone,
+// and each list keeps only as many of its newest records as the phones ever hold.
+template <>
+struct JsonCodec<brain::PhoneState> {
+    static Json encode(const brain::PhoneState& state);
+    static brain::PhoneState decode(const Json& j);
+};
+
+} // namespace kobble::core
 
 KOBBLE_CODEC(kobble::brain::PhoneState);

@@ -6,10 +6,14 @@
 #include "core/Uuid.hpp"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace kobble::brain {
+
+// The most rumours the household keeps, the newest ones.
+inline constexpr std::size_t rumorsKept = 12;
 
 enum class RumorTopic { fight, crush, heist, prank, makeUp, ruckus };
 
@@ -49,5 +53,20 @@ struct kobble::core::EnumIds<kobble::brain::RumorTopic> {
     static constexpr std::array<std::string_view, 6> ids{"fight", "crush",  "heist",
                                                          "prank", "makeUp", "ruckus"};
 };
+
+namespace kobble::core {
+
+template <class T>
+struct JsonCodec;
+
+// The household's rumours: a rumour that cannot be read is logged and dropped alone, and only the
+// newest twelve are read.
+template <>
+struct JsonCodec<std::vector<brain::Rumor>> {
+    static Json encode(const std::vector<brain::Rumor>& rumors);
+    static std::vector<brain::Rumor> decode(const Json& j);
+};
+
+} // namespace kobble::core
 
 KOBBLE_CODEC(kobble::brain::Rumor);
