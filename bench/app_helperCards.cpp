@@ -68,7 +68,7 @@ Drawn drawCard(const scene::DesktopCardModel& model) {
 void BatteryToCard(benchmark::State& state) {
     (void)scene::bench::theme(); // the GUI application text needs, made before the clock starts
     app::test::HelpersFixture f(3, helpers::test::catalogOf({batteryEntry()}), batteryRules());
-    f.bridge->refreshStageZida(); // the pets stand on the stage, where the walk starts
+    f.model->services().cast->refreshStageZida(); // the pets stand on the stage, where the walk starts
     // Each press is logged; the measurement does not need to read it.
     const auto previous = core::setLogSink([](core::LogLevel, std::string_view, std::string_view) {});
     std::vector<double> pass, draw;
