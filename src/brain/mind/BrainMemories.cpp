@@ -49,11 +49,19 @@ void Brain::prune(const core::Uuid& owner) {
         ++owned;
         if (!neverDecays(memory.kind) && !isOpenGrudge(memory)) candidates.push_back(&memory);
     }
-    if (owned <= maxMemoriesPerPet) return;
-    std::ranges::stable_sort(candidates, [](const Memory* a, const Memory* b) {
+    if (owned <= maxMemoriesPerPet || candidates.empty()) return;
+    const auto keptLess = [](const Memory* a, const Memory* b) {
         if (a->salience != b->salience) return a->salience < b->salience;
         return a->at < b->at;
-    });
+    };
+    if (owned - maxMemoriesPerPet == 1) {
+        // One over, as after each new memory: the first of the least kept goes, as the sort below
+        // would pick it, without sorting the pet's memories or scanning the household again.
+        const Memory* least = *std::ranges::min_element(candidates, keptLess);
+        household.memories.erase(household.memories.begin() + (least - household.memories.data()));
+        return;
+    }
+    std::ranges::stable_sort(candidates, keptLess);
     candidates.resize(std::min(candidates.size(), owned - maxMemoriesPerPet));
     std::unordered_set<core::Uuid> dropped;
     for (const Memory* memory : candidates) dropped.insert(memory->id);
