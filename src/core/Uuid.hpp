@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,13 @@ public:
     const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
 
     auto operator<=>(const Uuid&) const = default;
+    // Two words compared inline: the household's scans compare ids by the thousand, and the
+    // defaulted form called memcmp for each.
+    constexpr bool operator==(const Uuid& other) const {
+        using Words = std::array<std::uint64_t, 2>;
+        const auto a = std::bit_cast<Words>(bytes_), b = std::bit_cast<Words>(other.bytes_);
+        return a[0] == b[0] && a[1] == b[1];
+    }
 
 private:
     std::array<std::uint8_t, 16> bytes_{};
