@@ -51,24 +51,6 @@ void BM_PanelFirstOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelFirstOpen)->Iterations(1);
 
-// The first opening of a panel the program compiled while idle (as it does a few seconds after
-// start), in a process where Qt Quick is loaded already; the target is 150 ms.
-void BM_PanelFirstOpenPrepared(benchmark::State& state) {
-    world(); // Qt Quick loaded, as in the running program
-    PanelOnScreen fresh;
-    // The warm-up's pause on the main thread: compiling the panel's QML.
-    QElapsedTimer preparing;
-    preparing.start();
-    fresh.router.prepare("PanelView");
-    const double prepared = double(preparing.nsecsElapsed()) / 1e6;
-    const double first = clickToFirstFrame(fresh);
-    closePanel(fresh);
-    for (auto _ : state) benchmark::DoNotOptimize(first);
-    state.counters["prepare_ms"] = prepared;
-    state.counters["first_open_prepared_ms"] = first;
-}
-BENCHMARK(BM_PanelFirstOpenPrepared)->Iterations(1);
-
 // Later openings, with Qt Quick loaded: the target is 150 ms.
 void BM_PanelReopen(benchmark::State& state) {
     PanelOnScreen& p = world();

@@ -42,13 +42,12 @@ void BM_SettingsFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsFirstFrame)->Iterations(1);
 
-// The first settings window of a program that has prepared its panel while idle, as it does a
-// few seconds after start: Qt Quick and the shared pieces (pills, segments) are loaded, the
-// window's own components are not. The aim is 150 ms.
+// The first settings window of a program whose panel has opened once: Qt Quick and the shared
+// pieces (pills, segments) are loaded, the window's own components are not. The aim is 150 ms.
 void BM_SettingsFirstFrameAfterPanel(benchmark::State& state) {
     world(); // Qt Quick loaded, as in the running program
     SettingsOnScreen fresh;
-    fresh.screen.router.prepare("PanelView");
+    delete fresh.screen.router.makeView("PanelView"); // what it left behind (caches, glyphs) stays
     const double first = askToFirstFrame(fresh, SettingsTab::general);
     closeWindow(fresh);
     for (auto _ : state) benchmark::DoNotOptimize(first);
