@@ -1,6 +1,7 @@
 #include "brain/belongings/Belongings.hpp"
 
 #include "brain/belongings/BelongingsCommon.hpp"
+#include "brain/group/GroupLife.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/bundle/ContentBundle.hpp"
 
@@ -129,10 +130,7 @@ double angerShare(const Brain& brain, const core::Uuid& petID) {
 }
 
 bool hasOpenGrudge(const Brain& brain, const core::Uuid& pet, const core::Uuid& about) {
-    return std::ranges::any_of(brain.household.memories, [&](const Memory& m) {
-        return m.owner == pet && m.isGrudge && !m.resolved &&
-               std::ranges::find(m.actors, about) != m.actors.end();
-    });
+    return group::holdsOpenGrudge(brain.household, pet, about);
 }
 
 bool brokeSomethingRecently(const Brain& brain, const core::Uuid& borrower, const core::Uuid& owner) {

@@ -21,9 +21,6 @@ bool mediates(const Pet& pet) {
     return !pet.status.is<petstatus::InBox>() && !pet.status.is<petstatus::Visiting>();
 }
 
-bool hasTrait(const Pet& pet, std::string_view trait) {
-    return std::ranges::find(pet.traits, trait) != pet.traits.end();
-}
 
 // A memory of both sides of a truce, each naming the other.
 void rememberBothSides(Brain& brain, BrainEvents& events, const Truce& truce, const std::string& templateText,
@@ -56,8 +53,8 @@ double peaceChance(const Brain& brain, const core::Uuid& mediator, const core::U
     const Pet* m = household.pet(mediator);
     if (m == nullptr) return 0.1;
     double chance = 0.3 + 0.4 * ((household.affinity(a, mediator) + household.affinity(b, mediator)) * 0.5 / 100);
-    if (hasTrait(*m, "peacemaker")) chance += 0.25;
-    if (hasTrait(*m, "friendly") || hasTrait(*m, "loyal")) chance += 0.1;
+    if (m->has("peacemaker")) chance += 0.25;
+    if (m->has("friendly") || m->has("loyal")) chance += 0.1;
     if (const auto own = crew(brain, mediator);
         own && std::ranges::find(own->members, a) != own->members.end() &&
         std::ranges::find(own->members, b) != own->members.end())
@@ -65,9 +62,9 @@ double peaceChance(const Brain& brain, const core::Uuid& mediator, const core::U
     for (const core::Uuid& side : {a, b}) {
         const Pet* pet = household.pet(side);
         if (pet == nullptr) continue;
-        if (hasTrait(*pet, "holdsGrudges")) chance -= 0.12;
-        if (hasTrait(*pet, "proud")) chance -= 0.08;
-        if (hasTrait(*pet, "chill") || hasTrait(*pet, "peacemaker")) chance += 0.08;
+        if (pet->has("holdsGrudges")) chance -= 0.12;
+        if (pet->has("proud")) chance -= 0.08;
+        if (pet->has("chill") || pet->has("peacemaker")) chance += 0.08;
     }
     return std::clamp(chance, 0.1, 0.85);
 }

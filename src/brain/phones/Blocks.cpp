@@ -71,7 +71,7 @@ double blockChance(const Brain& brain, const Pet& blocker, const core::Uuid& blo
     if (!relationship || relationship->affinity > -20) return 0;
     double chance = 0.3 + std::min((-20 - relationship->affinity) / 160, 0.25);
     for (const auto& [trait, factor] : blockTraits)
-        if (hasTrait(blocker, trait)) chance *= factor;
+        if (blocker.has(trait)) chance *= factor;
     return std::min(chance, 0.9);
 }
 

@@ -70,7 +70,7 @@ bool canLeaveOnRead(const Brain& brain, const core::Uuid& sender, const core::Uu
     const double limit = affinity(brain, sender, reader).value_or(0) - 15;
     if (readerLikes <= limit) return true;
     const std::optional<double> toSender = affinity(brain, reader, sender);
-    return hasTrait(*pet, "independent") && (!toSender || *toSender < 20);
+    return pet->has("independent") && (!toSender || *toSender < 20);
 }
 
 BrainEvents leftOnRead(Brain& brain, const core::Uuid& sender, const core::Uuid& reader) {

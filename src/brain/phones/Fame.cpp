@@ -16,7 +16,7 @@ constexpr int fansCounted = 4;
 constexpr int daysToApologise = 2;
 
 bool showy(const Pet& pet) {
-    return hasTrait(pet, "dramatic") || hasTrait(pet, "loud");
+    return pet.has("dramatic") || pet.has("loud");
 }
 
 FameArc* storedArc(Brain& brain, const core::Uuid& id) {

@@ -88,17 +88,17 @@ std::string ventVoice(VentTopic topic, bool subtweet) {
 double chattiness(const Pet& pet) {
     double factor = 1;
     for (const auto& [trait, by] : chattyTraits)
-        if (hasTrait(pet, trait)) factor *= by;
+        if (pet.has(trait)) factor *= by;
     return factor;
 }
 
 double subtweetChance(const Pet& pet) {
-    double chance = hasTrait(pet, "sneaky") ? 0.6 : 0.3;
-    if (hasTrait(pet, "shy")) chance += 0.25;
-    if (hasTrait(pet, "holdsGrudges")) chance += 0.15;
-    if (hasTrait(pet, "judgy")) chance += 0.1;
-    if (hasTrait(pet, "loud")) chance -= 0.25;
-    if (hasTrait(pet, "dramatic")) chance -= 0.1;
+    double chance = pet.has("sneaky") ? 0.6 : 0.3;
+    if (pet.has("shy")) chance += 0.25;
+    if (pet.has("holdsGrudges")) chance += 0.15;
+    if (pet.has("judgy")) chance += 0.1;
+    if (pet.has("loud")) chance -= 0.25;
+    if (pet.has("dramatic")) chance -= 0.1;
     return std::clamp(chance, 0.05, 0.85);
 }
 
@@ -231,7 +231,7 @@ std::vector<PostLead> postLeads(const Brain& brain, const core::Uuid& author) {
         leads.push_back(std::move(selfie));
     }
 
-    if (state && (hasTrait(*pet, "sneaky") || hasTrait(*pet, "dramatic") || hasTrait(*pet, "holdsGrudges"))) {
+    if (state && (pet->has("sneaky") || pet->has("dramatic") || pet->has("holdsGrudges"))) {
         for (const PhoneBlock& block : state->blocks) {
             if (block.blocked != author || block.burnerPosted || block.until <= household.day) continue;
             PostLead burner = plain(PostKind::vent, block.blocker, ventVoice(VentTopic::blocked, false), 1.2);

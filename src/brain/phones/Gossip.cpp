@@ -50,9 +50,9 @@ bool heard(const Rumor& rumor, const core::Uuid& pet) {
 }
 
 double spinChance(const Pet& teller) {
-    double chance = hasTrait(teller, "dramatic") || hasTrait(teller, "loud") ? 0.5 : 0.2;
-    if (hasTrait(teller, "sneaky")) chance += 0.15;
-    if (hasTrait(teller, "shy") || hasTrait(teller, "loyal")) chance -= 0.12;
+    double chance = teller.has("dramatic") || teller.has("loud") ? 0.5 : 0.2;
+    if (teller.has("sneaky")) chance += 0.15;
+    if (teller.has("shy") || teller.has("loyal")) chance -= 0.12;
     return std::clamp(chance, 0.05, 0.7);
 }
 

@@ -51,9 +51,9 @@ std::vector<InterviewKind> interviewKinds(const Brain& brain, const core::Uuid& 
     }
     if (rival) kinds.push_back({Kind::rival, rival->first});
     if (crush) kinds.push_back({Kind::crush, crush});
-    if (hasTrait(*pet, "foodie")) kinds.push_back({Kind::snack, std::nullopt});
-    if (hasTrait(*pet, "sleepy")) kinds.push_back({Kind::sleepy, std::nullopt});
-    if (hasTrait(*pet, "dramatic") || hasTrait(*pet, "proud") || hasTrait(*pet, "loud"))
+    if (pet->has("foodie")) kinds.push_back({Kind::snack, std::nullopt});
+    if (pet->has("sleepy")) kinds.push_back({Kind::sleepy, std::nullopt});
+    if (pet->has("dramatic") || pet->has("proud") || pet->has("loud"))
         kinds.push_back({Kind::fame, std::nullopt});
     kinds.push_back({Kind::poll, std::nullopt});
     return kinds;

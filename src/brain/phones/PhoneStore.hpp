@@ -18,7 +18,6 @@ namespace kobble::brain::phones {
 PhoneState& storedPhones(Brain& brain);
 // One unit draw from a daily stream.
 double draw(Brain& brain, std::string_view stream);
-bool hasTrait(const Pet& pet, std::string_view trait);
 // How much `from` likes `to`; none without a relationship.
 std::optional<double> affinity(const Brain& brain, const core::Uuid& from, const core::Uuid& to);
 // A memory of the owner, reported in `events` when the household keeps it.

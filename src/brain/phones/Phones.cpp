@@ -51,9 +51,6 @@ double draw(Brain& brain, std::string_view stream) {
     return brain.roll(stream, [](core::PCG32& generator) { return generator.unit(); });
 }
 
-bool hasTrait(const Pet& pet, std::string_view trait) {
-    return std::ranges::find(pet.traits, trait) != pet.traits.end();
-}
 
 std::optional<double> affinity(const Brain& brain, const core::Uuid& from, const core::Uuid& to) {
     const Relationship* relationship = brain.household.relationship(from, to);

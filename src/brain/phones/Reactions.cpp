@@ -25,14 +25,14 @@ std::vector<Pet> readersOf(const Brain& brain, const Post& post) {
 double likeChance(const Pet& reader, double affinity, bool crush) {
     double chance = affinity / 250 + 0.2;
     if (crush) chance += 0.45;
-    if (hasTrait(reader, "friendly")) chance += 0.15;
-    if (hasTrait(reader, "shy")) chance -= 0.1;
+    if (reader.has("friendly")) chance += 0.15;
+    if (reader.has("shy")) chance -= 0.1;
     return std::clamp(chance, 0.02, 0.92);
 }
 
 double shadeChance(const Pet& reader, double affinity) {
     if (affinity <= -30) return 0.45;
-    if (affinity < 0 && (hasTrait(reader, "jealous") || hasTrait(reader, "judgy"))) return 0.25;
+    if (affinity < 0 && (reader.has("jealous") || reader.has("judgy"))) return 0.25;
     return 0;
 }
 
