@@ -69,11 +69,15 @@ ShellActions::Done ShellActions::say(std::string_view text, std::optional<std::s
     if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
     auto request = sayRequest(text, pet, kind, link);
     if (request.text.empty()) return {};
+    return emitSay(request);
+}
+
+ShellActions::Done ShellActions::emitSay(const signals::SayRequest& request) {
     if (auto off = helperOff(sayHelper)) return std::unexpected(std::move(*off));
     // A pet the household does not have could not bring it: the card would come from another.
     if (request.pet && !namesAPet(model_.engine()->brain.household, *request.pet))
         return std::unexpected(L("{pet} isn't in your household.", {{"pet", *request.pet}}));
-    hub.emit(request);
+    model_.services().hub->emit(request);
     return {};
 }
 
@@ -121,9 +125,7 @@ std::optional<ShellActions::Done> ShellActions::openLink(const helpers::ZidaLink
     if (const auto* say = std::get_if<signals::SayRequest>(&link.command)) {
         auto& hub = *model_.services().hub;
         if (!hub.takesSayRequests()) return notYet(L("Pets saying your messages isn't available yet."));
-        if (auto off = helperOff(sayHelper)) return std::unexpected(std::move(*off));
-        hub.emit(*say);
-        return Done{};
+        return emitSay(*say);
     }
     if (const auto* finished = std::get_if<signals::CommandFinished>(&link.command))
         return commandFinished(finished->seconds, finished->status, finished->command);

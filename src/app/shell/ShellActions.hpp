@@ -82,6 +82,8 @@ private:
     std::optional<std::string> helperOff(std::string_view helperId) const;
     // Why a command that ran `seconds` is too short for its helper to tell; none when it is not.
     std::optional<std::string> underThreshold(std::int64_t seconds) const;
+    // Hands a message to the pets, or says why none would bring it.
+    [[nodiscard]] Done emitSay(const signals::SayRequest& request);
     // Why no surprise can start now, read from the model's copy of the household.
     std::optional<std::string> surpriseBlocked() const;
 
