@@ -49,7 +49,6 @@ namespace {
 
 const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString sessionInterface = QStringLiteral("org.freedesktop.portal.Session");
-const QString responseSignal = QStringLiteral("Response");
 
 // A session handle, which portals have sent both as a string and as an object path.
 QString handleText(const QVariant& value) {
@@ -169,12 +168,12 @@ void PortalShortcuts::request(const QString& method, QList<QVariant> arguments, 
     const QString token = QStringLiteral("kobble_%1_%2").arg(getpid()).arg(++requests_);
     options.insert(QStringLiteral("handle_token"), token);
     if (!requestPath_.isEmpty())
-        bus_.disconnect(portal::service, requestPath_, portal::requestInterface, responseSignal, this,
+        bus_.disconnect(portal::service, requestPath_, portal::requestInterface, portal::responseSignal, this,
                         SLOT(responded(QDBusMessage)));
     // Listened to before the call: the portal may answer before its reply arrives.
-    requestPath_ = portal::handlePath(bus_, QStringLiteral("request"), token);
+    requestPath_ = portal::requestPath(bus_, token);
     step_ = next;
-    bus_.connect(portal::service, requestPath_, portal::requestInterface, responseSignal, this,
+    bus_.connect(portal::service, requestPath_, portal::requestInterface, portal::responseSignal, this,
                  SLOT(responded(QDBusMessage)));
     QDBusMessage call = QDBusMessage::createMethodCall(portal::service, portal::path, shortcutsInterface, method);
     arguments.append(options);

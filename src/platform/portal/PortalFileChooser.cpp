@@ -60,7 +60,6 @@ namespace kobble::platform {
 namespace {
 
 const QString chooserInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
-const QString responseSignal = QStringLiteral("Response");
 
 QString qText(const std::string& text) { return QString::fromStdString(text); }
 
@@ -126,7 +125,7 @@ void PortalFileChooser::choose(const app::FileAsk& ask, std::function<void(app::
     const QString token = QStringLiteral("kobble_%1_%2").arg(getpid()).arg(id);
     pending_.emplace(id, Pending{.done = std::move(done), .paths = {}});
     // Listened to before the call: the portal may answer before its reply arrives.
-    listen(portal::handlePath(bus_, QStringLiteral("request"), token), id);
+    listen(portal::requestPath(bus_, token), id);
     const QString method = ask.kind == app::FileAsk::Kind::saveFile ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile");
     QDBusMessage call =
         QDBusMessage::createMethodCall(portal::service, portal::path, chooserInterface, method);
@@ -146,7 +145,7 @@ void PortalFileChooser::choose(const app::FileAsk& ask, std::function<void(app::
 }
 
 void PortalFileChooser::listen(const QString& path, std::uint64_t ask) {
-    bus_.connect(portal::service, path, portal::requestInterface, responseSignal, this,
+    bus_.connect(portal::service, path, portal::requestInterface, portal::responseSignal, this,
                  SLOT(responded(QDBusMessage)));
     pending_.at(ask).paths.push_back(path);
 }
@@ -168,7 +167,7 @@ void PortalFileChooser::finish(std::uint64_t ask, app::FileChosen chosen) {
     Pending pending = std::move(found->second);
     pending_.erase(found);
     for (const QString& path : pending.paths)
-        bus_.disconnect(portal::service, path, portal::requestInterface, responseSignal, this,
+        bus_.disconnect(portal::service, path, portal::requestInterface, portal::responseSignal, this,
                         SLOT(responded(QDBusMessage)));
     pending.done(std::move(chosen));
 }
