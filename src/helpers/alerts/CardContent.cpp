@@ -10,7 +10,7 @@ std::optional<std::string> CardContent::bannerText() const {
     constexpr std::int64_t longestBanner = 34;
     if (tag && !tag->empty()) return tag;
     std::string text = body.empty() ? title : title + " \u00B7 " + body;
-    if (content::graphemeCount(text) > longestBanner) return std::nullopt;
+    if (content::graphemeCount(text, longestBanner + 1) > longestBanner) return std::nullopt;
     return text;
 }
 

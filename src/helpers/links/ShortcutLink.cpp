@@ -47,7 +47,7 @@ std::optional<std::string> shortcutURL(std::string_view name) {
     // Checked before the trim, which would make broken bytes into replacement characters.
     if (!everyCharacter(name, anyCharacter)) return std::nullopt;
     const std::string trimmed = trimBlanks(name);
-    if (trimmed.empty() || content::graphemeCount(trimmed) > longestShortcutName ||
+    if (trimmed.empty() || content::graphemeCount(trimmed, longestShortcutName + 1) > longestShortcutName ||
         !everyCharacter(trimmed, notControlOrFormat))
         return std::nullopt;
     constexpr std::string_view hex = "0123456789ABCDEF";

@@ -101,7 +101,7 @@ std::expected<std::string, ProblemKind> typedLine(ListFormat format, const ListI
     case ListFormat::links:
         return typed.value;
     case ListFormat::words:
-        if (content::graphemeCount(typed.value) > longestName || typed.value.find(',') != std::string::npos)
+        if (content::graphemeCount(typed.value, longestName + 1) > longestName || typed.value.find(',') != std::string::npos)
             return std::unexpected(ProblemKind::badWord);
         return typed.value;
     case ListFormat::rates: {
@@ -293,7 +293,7 @@ std::optional<core::Date> OptionList::dayDate(std::string_view text, const core:
 }
 
 bool OptionList::nameFits(std::string_view name, bool strict) {
-    if (content::graphemeCount(name) > longestName || holdsLineBreak(name)) return false;
+    if (content::graphemeCount(name, longestName + 1) > longestName || holdsLineBreak(name)) return false;
     if (!strict) return true;
     return name.find_first_of("=/:") == std::string_view::npos && !name.starts_with('#');
 }
