@@ -10,7 +10,6 @@
 #include "app/glue/projects/WindowProjects.hpp"
 #include "app/helpers/cards/HelperCards.hpp"
 #include "app/services/stage/StageGlue.hpp"
-#include "audio/pets/PetTalk.hpp"
 #include "audio/pets/PetVoice.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/MemoryMoment.hpp"

@@ -1,6 +1,7 @@
 #include "app/glue/StageBridge.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "audio/pets/PetTalk.hpp"
 #include "dialogue/DialogueService.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageBubbles.hpp"
