@@ -27,7 +27,7 @@ std::mt19937_64& systemRandom() {
 
 StageFeatures::StageFeatures(Parts parts)
     : parts_(std::move(parts)),
-      opps(parts_.hooks.opps(), parts_.stage.reports, parts_.model.services().opps, parts_.play.behaviorRNG(),
+      opps(parts_.hooks.opps(), parts_.stage.reports, parts_.play.behaviorRNG(),
            {.oppsOn = [this] { return parts_.model.settings().opps; },
             .lastOppAt = [this] { return parts_.model.settings().lastOppAt; },
             .free =
@@ -110,8 +110,7 @@ StageFeatures::StageFeatures(Parts parts)
                   .poofAway = [this] { parts_.stage.poofAway(); },
                   .bringBack = [this] { parts_.glue.bringBack(); },
                   .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}) {
-    keep(std::make_unique<Bystanders>(roadsOf(parts_.model), parts_.stage.reports, parts_.model.services().opps,
-                                      parts_.play.behaviorRNG(),
+    keep(std::make_unique<Bystanders>(roadsOf(parts_.model), parts_.stage.reports, parts_.play.behaviorRNG(),
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));

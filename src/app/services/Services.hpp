@@ -16,7 +16,6 @@
 #include "app/services/household/HouseholdLife.hpp"
 #include "app/services/household/Justice.hpp"
 #include "app/services/stage/Cast.hpp"
-#include "app/services/stage/Opps.hpp"
 #include "app/services/helpers/Planner.hpp"
 #include "app/services/helpers/Scores.hpp"
 #include "app/services/Service.hpp"
@@ -64,7 +63,6 @@ struct Services {
     Service<AppShell> shell;
     Service<GroupLife> groupLife;
     Service<Scores> scores;
-    Service<Opps> opps;
     Service<Planner> planner;
     Service<ContentPacks> contentPacks;
     Service<FileChooser> files;

@@ -1,5 +1,6 @@
 // Opportunist visits, scares, bystanders and petitions are not built yet: every operation
-// changes nothing and answers no events until that feature fills this file.
+// changes nothing and answers no events, and every decision plans nobody, until that feature
+// fills this file.
 #include "brain/opps/Opps.hpp"
 
 #include "brain/mind/Brain.hpp"
@@ -20,6 +21,20 @@ BrainEvents bystandersActed(Brain&, const Trouble&, const std::vector<BystanderA
 
 BrainEvents bystanderCallsPolice(Brain&, const core::Uuid&, const Trouble&) {
     return {};
+}
+
+std::vector<BystanderPlan> bystanderPlans(const Brain&, const Trouble&, const std::vector<core::Uuid>&,
+                                          core::PCG32&) {
+    return {};
+}
+
+std::optional<core::Uuid> policeCaller(const Brain&, const Trouble&, const std::vector<core::Uuid>&, core::PCG32&) {
+    return std::nullopt;
+}
+
+std::optional<OppScarePlan> oppGroupScare(const Brain&, content::OppKind, const std::vector<core::Uuid>&,
+                                          std::optional<int>, std::optional<int>, core::PCG32&) {
+    return std::nullopt;
 }
 
 BrainEvents petitionTick(Brain&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/mind/reports/OppScareReport.hpp"
+#include "brain/opps/OppPlans.hpp"
 #include "content/household/OppKind.hpp"
 #include "core/Uuid.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -21,16 +22,6 @@ enum class OppTrick { snack, ledge, paws, chase, spot, imposter };
 // How the user answers a visitor from its menu.
 enum class OppResponse { shoo, spray, callEveryone };
 
-// A visitor's chase grown into a group scare: its victim and everyone's part.
-struct OppScarePlan {
-    content::OppKind lead = content::OppKind::lion;
-    core::Uuid victim;
-    std::vector<core::Uuid> victims;
-    std::vector<brain::OppRolePlan> roles;
-    std::vector<content::OppKind> companions;
-    bool operator==(const OppScarePlan&) const = default;
-};
-
 // A visit as handed to the stage.
 struct OppPlan {
     content::OppKind kind = content::OppKind::lion;
@@ -42,7 +33,7 @@ struct OppPlan {
     std::optional<std::string> kit;
     std::optional<StagePet> disguise;
     std::optional<std::string> revealLine;
-    std::optional<OppScarePlan> scare;
+    std::optional<brain::OppScarePlan> scare;
 };
 
 struct OppScareSummary {

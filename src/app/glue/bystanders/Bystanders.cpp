@@ -2,30 +2,35 @@
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/opps/Opps.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
 #include <utility>
 
 namespace kobble::app {
 
-Bystanders::Bystanders(GlueRoads roads, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
-                       core::PCG32& behaviorRNG, Speak speak)
-    : roads_(std::move(roads)), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), speak_(std::move(speak)) {
+Bystanders::Planners Bystanders::Planners::household() {
+    return {.plans = &brain::opps::bystanderPlans, .caller = &brain::opps::policeCaller};
+}
+
+Bystanders::Bystanders(GlueRoads roads, stage::StageReports& reports, core::PCG32& behaviorRNG, Speak speak,
+                       Planners planners)
+    : roads_(std::move(roads)), behaviorRNG_(behaviorRNG), speak_(std::move(speak)), planners_(planners) {
     hearings_.push_back(reports.on<stage::report::CallOut>([this](const auto& r) { stageCallOut(r.pet, r.line); }));
 }
 
-std::vector<BystanderPlan> Bystanders::stageBystanderPlans(const brain::Trouble& trouble,
+std::vector<brain::BystanderPlan> Bystanders::stageBystanderPlans(const brain::Trouble& trouble,
                                                            const std::vector<core::Uuid>& among) {
     const auto& brain = roads_.brain();
     if (brain.household.zida.empty()) return {};
-    return opps_->bystanderPlans(brain, trouble, among, behaviorRNG_);
+    return planners_.plans(brain, trouble, among, behaviorRNG_);
 }
 
 std::optional<core::Uuid> Bystanders::stageBystanderCaller(const brain::Trouble& trouble,
                                                            const std::vector<core::Uuid>& among) {
     const auto& brain = roads_.brain();
     if (brain.household.zida.empty()) return std::nullopt;
-    return opps_->policeCaller(brain, trouble, among, behaviorRNG_);
+    return planners_.caller(brain, trouble, among, behaviorRNG_);
 }
 
 void Bystanders::stageBystandersActed(const brain::Trouble& trouble, const std::vector<brain::BystanderAct>& acts) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
-#include "app/services/stage/Opps.hpp"
+#include "brain/opps/OppPlans.hpp"
+#include "brain/mind/reports/Trouble.hpp"
+#include "core/PCG32.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "stage/reports/StageReports.hpp"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,10 +21,21 @@ public:
     using Speak = std::function<void(const core::Uuid& pet, const brain::LineRequest& line, double loudness)>;
     static constexpr double callOutLoudness = 0.65;
 
-    Bystanders(GlueRoads roads, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
-               core::PCG32& behaviorRNG, Speak speak);
+    // The household's answers to the two questions; the brain's own unless a test stands in.
+    struct Planners {
+        using Plans = std::vector<brain::BystanderPlan> (*)(const brain::Brain&, const brain::Trouble&,
+                                                             const std::vector<core::Uuid>&, core::PCG32&);
+        using Caller = std::optional<core::Uuid> (*)(const brain::Brain&, const brain::Trouble&,
+                                                      const std::vector<core::Uuid>&, core::PCG32&);
+        Plans plans;
+        Caller caller;
+        static Planners household();
+    };
 
-    std::vector<BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
+    Bystanders(GlueRoads roads, stage::StageReports& reports, core::PCG32& behaviorRNG, Speak speak,
+               Planners planners = Planners::household());
+
+    std::vector<brain::BystanderPlan> stageBystanderPlans(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
     std::optional<core::Uuid> stageBystanderCaller(const brain::Trouble& trouble, const std::vector<core::Uuid>& among);
     void stageBystandersActed(const brain::Trouble& trouble, const std::vector<brain::BystanderAct>& acts);
     void stageBystanderCall(const brain::Trouble& trouble, const core::Uuid& reporter);
@@ -31,9 +43,9 @@ public:
 
 private:
     GlueRoads roads_;
-    std::shared_ptr<const Opps> opps_;
     core::PCG32& behaviorRNG_;
     Speak speak_;
+    Planners planners_;
     std::vector<stage::Hearing> hearings_; // last: let go first
 };
 

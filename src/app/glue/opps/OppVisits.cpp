@@ -2,6 +2,7 @@
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "brain/opps/Opps.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "core/codec/EnumIds.hpp"
@@ -25,9 +26,9 @@ bool hasAny(const brain::Pet& pet, const auto& traits) {
 }
 } // namespace
 
-OppVisits::OppVisits(stage::StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
+OppVisits::OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
                      core::PCG32& behaviorRNG, Gate gate, Roads roads)
-    : stage_(stage), opps_(std::move(opps)), behaviorRNG_(behaviorRNG), gate_(std::move(gate)),
+    : stage_(stage), behaviorRNG_(behaviorRNG), gate_(std::move(gate)),
       roads_(std::move(roads)) {
     hearings_.push_back(reports.on<stage::report::OppRevealed>([this](const auto& r) { stageOppRevealed(r.kind); }));
 }
@@ -77,7 +78,7 @@ void OppVisits::sendOpp(std::optional<content::OppKind> kind, std::optional<stag
         std::vector<core::Uuid> ids;
         for (const auto& pet : onStage)
             ids.push_back(pet.id);
-        if (auto scare = opps_->groupScare(brain, plan.kind, ids, group, victims, behaviorRNG_)) {
+        if (auto scare = brain::opps::oppGroupScare(brain, plan.kind, ids, group, victims, behaviorRNG_)) {
             const auto victim = std::ranges::find(onStage, scare->victim, &brain::Pet::id);
             if (victim != onStage.end()) target = *victim;
             plan.scare = std::move(scare);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/glue/GlueRoads.hpp"
-#include "app/services/stage/Opps.hpp"
 #include "brain/household/ChaosLevel.hpp"
 #include "brain/mind/LineRequest.hpp"
 #include "content/bundle/ContentFwd.hpp"
+#include "core/PCG32.hpp"
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/reports/StageReports.hpp"
 #include "stage/types/OppPlan.hpp"
@@ -63,7 +63,7 @@ public:
         stage::OppResponse response;
     };
 
-    OppVisits(stage::StageOpps& stage, stage::StageReports& reports, std::shared_ptr<const Opps> opps,
+    OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
               core::PCG32& behaviorRNG, Gate gate, Roads roads);
 
     // Mean hours between visitors at the household's chaos level.
@@ -84,7 +84,6 @@ private:
     void arrived(const stage::OppPlan& plan);
 
     stage::StageOpps& stage_;
-    std::shared_ptr<const Opps> opps_;
     core::PCG32& behaviorRNG_;
     Gate gate_;
     Roads roads_;

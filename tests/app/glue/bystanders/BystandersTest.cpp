@@ -8,23 +8,21 @@ namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
 
 // Plans one glance per candidate and names the first as caller, drawing once each time.
-struct DrawingOpps final : Opps {
-    std::vector<BystanderPlan> bystanderPlans(const brain::Brain&, const brain::Trouble&,
-                                              const std::vector<core::Uuid>& among,
-                                              core::PCG32& rng) const override {
-        rng.next();
-        std::vector<BystanderPlan> plans;
-        for (const auto& pet : among)
-            plans.push_back({.pet = pet});
-        return plans;
-    }
-    std::optional<core::Uuid> policeCaller(const brain::Brain&, const brain::Trouble&,
-                                           const std::vector<core::Uuid>& among,
-                                           core::PCG32& rng) const override {
-        rng.next();
-        return among.empty() ? std::nullopt : std::optional(among.front());
-    }
-};
+Bystanders::Planners drawingPlanners() {
+    return {.plans = [](const brain::Brain&, const brain::Trouble&, const std::vector<core::Uuid>& among,
+                        core::PCG32& rng) {
+                rng.next();
+                std::vector<brain::BystanderPlan> plans;
+                for (const auto& pet : among)
+                    plans.push_back({.pet = pet});
+                return plans;
+            },
+            .caller = [](const brain::Brain&, const brain::Trouble&, const std::vector<core::Uuid>& among,
+                         core::PCG32& rng) {
+                rng.next();
+                return among.empty() ? std::nullopt : std::optional(among.front());
+            }};
+}
 
 struct Onlookers {
     brain::testing::BrainFixture f;
@@ -34,10 +32,11 @@ struct Onlookers {
     stage::StageReports reports;
     Bystanders bystanders{GlueRoads{.brain = [this]() -> const brain::Brain& { return f.brain; },
                                     .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); }},
-                          reports, std::make_shared<DrawingOpps>(), rng,
+                          reports, rng,
                           [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                               spoken.emplace_back(pet, line.key, loudness);
-                          }};
+                          },
+                          drawingPlanners()};
 };
 
 TEST(Bystanders, AHouseholdWithoutPetsPlansNothingAndDrawsNothing) {

@@ -28,7 +28,7 @@ struct Visits {
     std::vector<std::pair<double, std::function<void()>>> later;
     int roars = 0;
     stage::StageReports reports;
-    OppVisits visits{stage, reports, std::make_shared<Opps>(), rng,
+    OppVisits visits{stage, reports, rng,
                      {.oppsOn = [this] { return oppsOn; }, .lastOppAt = [this] { return lastOppAt; },
                       .free = [this] { return free; }},
                      {.glue = {.brain = [this]() -> const brain::Brain& { return f.brain; },
