@@ -155,7 +155,7 @@ void StagePointing::bonk(PetActor& flung, PetActor& onto, core::Date now) {
     const core::Uuid ontoID = onto.pet.id;
     stage_.reports.send(report::Bonked{flungID, ontoID});
     hooks_.moments().noteMoment("bonk", {flungID, ontoID}, 3.5);
-    const bool friends = stage_.reports.ask(ask::Friends{ontoID, flungID});
+    const bool friends = stage_.reports.ask(ask::AreFriends{ontoID, flungID});
     stage_.emote(ontoID, friends ? core::Mood::happy : core::Mood::angry, 4);
     stage_.emote(flungID, core::Mood::sad, 3);
     speak(onto, friends ? "bonk.laugh" : "bonk.angry");

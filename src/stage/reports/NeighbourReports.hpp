@@ -57,7 +57,7 @@ struct Rescued {
 namespace kobble::stage::ask {
 
 // Whether `a` counts `b` a friend.
-struct Friends {
+struct AreFriends {
     using Answer = bool;
     core::Uuid a;
     core::Uuid b;

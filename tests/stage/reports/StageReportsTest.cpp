@@ -44,7 +44,7 @@ TEST(StageReports, WhispersNobodyHearsAreSaidAloud) {
 TEST(StageReports, UnansweredQuestionsGetTheirDefaults) {
     StageReports reports;
     EXPECT_EQ(reports.ask(ask::Behavior{pip, {}}), std::nullopt);
-    EXPECT_FALSE(reports.ask(ask::Friends{pip, miso}));
+    EXPECT_FALSE(reports.ask(ask::AreFriends{pip, miso}));
     EXPECT_FALSE(reports.ask(ask::PetMenu{pip}));
     EXPECT_EQ(reports.ask(ask::WindowWelcome{pip, miso}), brain::WindowWelcome::watch);
 }
@@ -95,11 +95,11 @@ TEST(StageReports, ClearedReportsReachNobodyAndAnswerWithDefaults) {
     StageReports reports;
     int sounds = 0;
     const auto hearing = reports.on<report::Sound>([&](const report::Sound&) { ++sounds; });
-    const auto answer = reports.answer<ask::Friends>([](const ask::Friends&) { return true; });
+    const auto answer = reports.answer<ask::AreFriends>([](const ask::AreFriends&) { return true; });
     reports.clear();
     reports.send(report::Sound{});
     EXPECT_EQ(sounds, 0);
-    EXPECT_FALSE(reports.ask(ask::Friends{pip, miso}));
+    EXPECT_FALSE(reports.ask(ask::AreFriends{pip, miso}));
 }
 
 TEST(StageReports, AHearingMayOutliveTheReports) {

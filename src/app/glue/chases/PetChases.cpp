@@ -16,7 +16,7 @@ namespace kobble::app {
 PetChases::PetChases(GlueRoads roads, stage::StageController& stage, stage::StageHooks& hooks, UniformDraw draw)
     : roads_(std::move(roads)), stage_(stage), hooks_(hooks), draw_(std::move(draw)) {
     auto& reports = stage.reports;
-    hearings_.push_back(reports.answer<stage::ask::Friends>([this](const auto& q) { return stageFriends(q.a, q.b); }));
+    hearings_.push_back(reports.answer<stage::ask::AreFriends>([this](const auto& q) { return stageFriends(q.a, q.b); }));
     hearings_.push_back(reports.answer<stage::ask::WouldChase>(
         [this](const auto& q) { return stageWouldChase(q.chaser, q.target); }));
     hearings_.push_back(reports.on<stage::report::InstinctChase>(
