@@ -1,5 +1,6 @@
 #include "platform/network/HttpUsagePingSender.hpp"
 
+#include "platform/network/AnswerCap.hpp"
 #include "platform/network/SystemVersion.hpp"
 
 #include <QNetworkReply>
@@ -37,11 +38,8 @@ void HttpUsagePingSender::send(const app::UsagePing& ping) {
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     inFlight_ = network_.post(request, QByteArray::fromStdString(ping.body()));
-    // Unread, the answer waits in the reply; counted on each arrival, as progress signals close
-    // together are held back.
-    QObject::connect(inFlight_, &QNetworkReply::readyRead, inFlight_, [reply = inFlight_] {
-        if (reply && reply->bytesAvailable() > maxAnswer) reply->abort();
-    });
+    // Unread, the answer waits in the reply.
+    capAnswer(*inFlight_, maxAnswer);
     QObject::connect(inFlight_, &QNetworkReply::finished, inFlight_, &QObject::deleteLater);
 }
 

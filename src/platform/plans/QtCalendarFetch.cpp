@@ -2,6 +2,7 @@
 
 #include "core/text/Utf8.hpp"
 #include "helpers/plans/CalendarFeed.hpp"
+#include "platform/network/AnswerCap.hpp"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -78,11 +79,7 @@ void QtCalendarFetch::get(const QUrl& url, int redirectsLeft, const std::shared_
     QNetworkReply* reply = network_.get(request);
     load->reply = reply;
     const qint64 limit = options_.maxBytes;
-    // Counted on each arrival of the unread answer: Qt holds back progress signals that come close
-    // together, and a burst would wait in memory for the quiet timeout.
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, load, limit] {
-        if (reply->bytesAvailable() > limit) load->fail(Failure::Reason::tooBig);
-    });
+    capAnswer(*reply, limit, [load] { load->fail(Failure::Reason::tooBig); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, url, redirectsLeft, load, limit] {
         reply->deleteLater();
         if (!load->done) return;

@@ -1,5 +1,6 @@
 #include "platform/signals/weather/QtHttpTransport.hpp"
 
+#include "platform/network/AnswerCap.hpp"
 #include "platform/signals/weather/TrustedAuthorities.hpp"
 
 #include <QNetworkReply>
@@ -45,12 +46,9 @@ void QtHttpTransport::get(const std::string& url, Done done) {
             // Aborted, it finishes as broken off.
             QTimer::singleShot(options_.timeoutMs, reply, [reply] { reply->abort(); });
             auto answer = std::make_shared<Done>(std::move(done));
-            // Unread, the answer waits in the reply; counted on each arrival, as Qt holds back
-            // progress signals that come close together and a burst would go unseen.
-            QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply, answer] {
-                if (reply->bytesAvailable() <= options_.bodyLimit || !*answer) return;
-                std::exchange(*answer, nullptr)(std::unexpected(Error::tooLarge));
-                reply->abort();
+            // Unread, the answer waits in the reply.
+            capAnswer(*reply, options_.bodyLimit, [answer] {
+                if (*answer) std::exchange(*answer, nullptr)(std::unexpected(Error::tooLarge));
             });
             QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, answer] {
                 reply->deleteLater();

@@ -1,5 +1,6 @@
 #include "platform/signals/web/checks/QtSiteProbe.hpp"
 
+#include "platform/network/AnswerCap.hpp"
 #include "platform/signals/weather/TrustedAuthorities.hpp"
 #include "platform/signals/web/checks/SiteCertificate.hpp"
 #include "platform/signals/web/checks/SiteTargetParser.hpp"
@@ -65,14 +66,9 @@ void QtSiteProbe::web(const std::string& url, bool readCertificate, WebDone done
                 QObject::connect(reply, &QNetworkReply::encrypted, reply, record);
                 QObject::connect(reply, &QNetworkReply::sslErrors, reply, record);
             }
-            // The body is never read, so all of it waits in the reply. Counted on each arrival:
-            // Qt holds back progress signals that come close together.
+            // The body is never read, so all of it waits in the reply; a long one still answered.
             auto cutOff = std::make_shared<bool>(false);
-            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cutOff] {
-                if (reply->bytesAvailable() <= maxBody || *cutOff) return;
-                *cutOff = true;
-                reply->abort();
-            });
+            capAnswer(*reply, maxBody, [cutOff] { *cutOff = true; });
             QObject::connect(reply, &QNetworkReply::finished, reply,
                              [this, reply, url, readCertificate, cutOff, done = std::move(done)] {
                 reply->deleteLater();
