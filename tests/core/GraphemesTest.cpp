@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kobble::core {
 namespace KOBBLE_TEST_UNIT {
@@ -49,6 +51,23 @@ TEST(Graphemes, ReadsIllFormedBytesAsReplacementCharacters) {
                              "b",
                              2),
               "a\xEF\xBF\xBD");
+}
+
+TEST(Graphemes, SplitsIntoViewsOfTheTextItself) {
+    const std::string mixed = "a" + womanTechnologist + flag + eAcute + "\xFF";
+    const auto whole = splitGraphemes(mixed, 10);
+    EXPECT_EQ(whole.characters,
+              (std::vector<std::string_view>{"a", womanTechnologist, flag, eAcute, "\xFF"}));
+    EXPECT_FALSE(whole.cut);
+    for (const auto character : whole.characters)
+        EXPECT_TRUE(character.data() >= mixed.data() && character.data() < mixed.data() + mixed.size());
+
+    const auto cut = splitGraphemes(mixed, 2);
+    EXPECT_EQ(cut.characters, (std::vector<std::string_view>{"a", womanTechnologist}));
+    EXPECT_TRUE(cut.cut);
+    EXPECT_FALSE(splitGraphemes(mixed, 5).cut) << "exactly as many as the limit is not cut";
+    EXPECT_TRUE(splitGraphemes("", 0).characters.empty());
+    EXPECT_TRUE(splitGraphemes("x", 0).cut);
 }
 
 } // namespace KOBBLE_TEST_UNIT

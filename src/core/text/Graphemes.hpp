@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::core {
 
@@ -16,5 +17,13 @@ std::int64_t graphemeCount(std::string_view utf8,
                            std::int64_t limit = std::numeric_limits<std::int64_t>::max());
 // The first `limit` characters, never splitting one; the text as it stands when it is no longer.
 std::string firstGraphemes(std::string_view utf8, std::int64_t limit);
+
+// The first `limit` characters as views into the text itself (a stray byte is a character of its
+// own), and whether more followed.
+struct GraphemeSplit {
+    std::vector<std::string_view> characters;
+    bool cut = false;
+};
+GraphemeSplit splitGraphemes(std::string_view utf8, std::size_t limit);
 
 } // namespace kobble::core

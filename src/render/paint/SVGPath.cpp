@@ -1,16 +1,15 @@
 #include "render/paint/SVGPath.hpp"
 
+#include "core/text/Graphemes.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <locale.h>
-#include <memory>
 #include <optional>
 #include <string>
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/utext.h>
 #include <unicode/utf8.h>
 #include <utility>
 #include <vector>
@@ -121,25 +120,9 @@ private:
             text_ = text_.substr(0, maxBytes);
             truncated_ = true;
         }
-        UErrorCode status = U_ZERO_ERROR;
-        UText* ut = utext_openUTF8(nullptr, text_.data(), static_cast<int64_t>(text_.size()), &status);
-        std::unique_ptr<icu::BreakIterator> it(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_SUCCESS(status)) {
-            it->setText(ut, status);
-            int32_t begin = it->first();
-            for (int32_t end = it->next(); end != icu::BreakIterator::DONE && U_SUCCESS(status);
-                 begin = end, end = it->next()) {
-                if (chars_.size() == maxCharacters) {
-                    truncated_ = true;
-                    break;
-                }
-                chars_.push_back(
-                    text_.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin)));
-            }
-        }
-        if (U_FAILURE(status)) chars_.clear();
-        utext_close(ut);
+        auto split = core::splitGraphemes(text_, maxCharacters);
+        chars_ = std::move(split.characters);
+        truncated_ = truncated_ || split.cut;
     }
 
     std::string_view text_;
