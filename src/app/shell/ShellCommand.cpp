@@ -4,6 +4,7 @@
 #include "app/shell/ShellHook.hpp"
 
 #include "core/codec/EnumIds.hpp"
+#include "core/text/Ascii.hpp"
 #include "core/text/Utf8.hpp"
 #include "helpers/links/ZidaLink.hpp"
 #include "signals/payload/AgentUpdate.hpp"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <cctype>
 #include <charconv>
 #include <map>
 
@@ -209,9 +209,7 @@ ShellCommand::Parsed hook(const Words& words) {
 // A launch may carry links to open, such as "kobble://open?screen=settings".
 bool isLink(std::string_view word) {
     constexpr std::string_view scheme = "kobble:";
-    return word.size() > scheme.size() &&
-           std::ranges::equal(word.substr(0, scheme.size()), scheme,
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return word.size() > scheme.size() && core::startsIgnoringAsciiCase(word, scheme);
 }
 
 [[nodiscard]] Result bare(std::string method, const Words& words, std::vector<ShellCommand::Argument> arguments = {},

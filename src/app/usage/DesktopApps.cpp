@@ -2,19 +2,13 @@
 
 #include "app/links/ApplicationList.hpp"
 #include "app/links/InstalledApps.hpp"
+#include "core/text/Ascii.hpp"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <system_error>
 
 namespace kobble::app {
 namespace {
-
-std::string lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::optional<std::string> nameIn(const std::filesystem::path& file) {
     const auto keys = desktopEntryKeys(file);
@@ -29,7 +23,7 @@ std::optional<std::string> desktopEntryFor(const WindowAppHints& hints,
                                            std::span<const std::filesystem::path> dataDirs) {
     for (const auto* hint : {&hints.applicationId, &hints.className, &hints.classInstance}) {
         if (!*hint) continue;
-        for (const std::string& id : {**hint, lowered(**hint)}) {
+        for (const std::string& id : {**hint, core::asciiLower(**hint)}) {
             if (auto entry = installedDesktopEntry(id, dataDirs)) return entry;
         }
     }

@@ -3,17 +3,12 @@
 #include "app/dates/CivilDay.hpp"
 
 #include "core/codec/Json.hpp"
+#include "core/text/Ascii.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kobble::app {
 namespace {
-
-std::string lowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // "pt_BR" is sent as "pt-BR".
 std::optional<std::string> languageTag(std::optional<std::string> language) {
@@ -57,7 +52,7 @@ std::optional<UsagePingPlan> planUsagePing(const AppSettings& settings, const Us
         plan.settings.installIDMonth = month;
     }
     plan.settings.lastUsagePing = today;
-    plan.ping = UsagePing{lowerCase(plan.settings.installID.text()),
+    plan.ping = UsagePing{core::asciiLower(plan.settings.installID.text()),
                           system.flavor,
                           system.version.empty() ? "0" : system.version,
                           system.os,

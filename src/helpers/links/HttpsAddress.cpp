@@ -1,15 +1,10 @@
 #include "helpers/links/HttpsAddress.hpp"
 
+#include "core/text/Ascii.hpp"
 #include "core/text/Url.hpp"
-
-#include <algorithm>
 
 namespace kobble::helpers {
 namespace {
-
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 // Printable ASCII that may stand in a URL as written: no space, quotes, angle brackets, braces,
 // bar, backslash, caret or backtick; "%" only as the start of an escape.
@@ -17,7 +12,8 @@ bool writtenAsIs(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c <= ' ' || c > '~' || std::string_view("\"<>{}|\\^`").contains(c)) return false;
-        if (c == '%' && (i + 2 >= text.size() || !isHexDigit(text[i + 1]) || !isHexDigit(text[i + 2])))
+        if (c == '%' &&
+            (i + 2 >= text.size() || !core::isHexDigit(text[i + 1]) || !core::isHexDigit(text[i + 2])))
             return false;
     }
     return true;
@@ -38,9 +34,7 @@ std::optional<core::Url> httpsUrl(std::string_view text) {
 std::optional<std::string> httpsAddress(std::string_view text) {
     const auto url = httpsUrl(text);
     if (!url) return std::nullopt;
-    std::string authority = *url->authority;
-    std::ranges::transform(authority, authority.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    const std::string authority = core::asciiLower(*url->authority);
     return "https://" + authority + std::string(text.substr(std::string_view("https://").size() + authority.size()));
 }
 

@@ -1,6 +1,7 @@
 #include "helpers/phrases/ReminderPhrase.hpp"
 
 #include "content/text/Localization.hpp"
+#include "core/text/Ascii.hpp"
 #include "helpers/options/DecimalText.hpp"
 #include "helpers/options/TextCuts.hpp"
 
@@ -177,10 +178,7 @@ std::optional<Parsed> parseAbsolute(std::string_view phrase, const Absolute& ent
 std::optional<Parsed> parse(std::string_view typed, core::Date now, const core::Calendar& calendar,
                             std::string_view language) {
     auto phrase = trimWhite(asciiDigits(typed));
-    std::string start = phrase.substr(0, 10);
-    std::ranges::transform(start, start.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (start == "remind me ") phrase.erase(0, 10);
+    if (core::startsIgnoringAsciiCase(phrase, "remind me ")) phrase.erase(0, 10);
 
     std::vector<std::string> languages{languageToTry(language)};
     if (languages.front() != "en") languages.emplace_back("en");

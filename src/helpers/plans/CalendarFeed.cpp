@@ -1,5 +1,6 @@
 #include "helpers/plans/CalendarFeed.hpp"
 
+#include "core/text/Ascii.hpp"
 #include "core/text/Url.hpp"
 #include "helpers/links/HttpsAddress.hpp"
 #include "helpers/links/ZidaLink.hpp"
@@ -31,14 +32,6 @@ struct FreeComponent {
 };
 using Component = std::unique_ptr<icalcomponent, FreeComponent>;
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameNoCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, asciiLower, asciiLower); }
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && sameNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 std::string_view withoutBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -58,10 +51,11 @@ bool nestsTooDeep(std::string_view text) {
         if (colon == std::string_view::npos) continue;
         const std::string_view name = line.substr(0, std::min(line.find(';'), colon));
         const std::string_view component = withoutBlanks(line.substr(colon + 1));
-        if (sameNoCase(name, "begin")) {
+        if (core::sameIgnoringAsciiCase(name, "begin")) {
             open.push_back(component);
             if (open.size() > maxDepth) return true;
-        } else if (sameNoCase(name, "end") && !open.empty() && sameNoCase(open.back(), component)) {
+        } else if (core::sameIgnoringAsciiCase(name, "end") && !open.empty() &&
+                   core::sameIgnoringAsciiCase(open.back(), component)) {
             open.pop_back();
         }
     }
@@ -243,8 +237,8 @@ std::optional<CalendarFeed::Item> itemOf(icalcomponent* event, std::optional<cor
 std::optional<std::string> CalendarFeed::address(std::string_view text) {
     std::string trimmed = trimWhite(text);
     if (scalarCount(trimmed) > maxAddressLength || hasLineBreak(trimmed)) return std::nullopt;
-    if (startsWithNoCase(trimmed, "webcals://")) trimmed.replace(0, 10, "https://");
-    else if (startsWithNoCase(trimmed, "webcal://")) trimmed.replace(0, 9, "https://");
+    if (core::startsIgnoringAsciiCase(trimmed, "webcals://")) trimmed.replace(0, 10, "https://");
+    else if (core::startsIgnoringAsciiCase(trimmed, "webcal://")) trimmed.replace(0, 9, "https://");
     const auto url = core::Url::read(trimmed, core::Url::Reading::loose);
     if (!url || url->scheme != "https" || !url->authority || url->host.find('.') == std::string::npos ||
         url->hasUserInfo)

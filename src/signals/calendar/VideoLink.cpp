@@ -1,5 +1,7 @@
 #include "signals/calendar/VideoLink.hpp"
 
+#include "core/text/Ascii.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -34,12 +36,6 @@ constexpr std::array<MeetingHost, 6> meetingHosts{{
 
 constexpr std::string_view scheme = "https://";
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 bool isLabelChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-';
 }
@@ -50,10 +46,11 @@ bool endsLinkTail(char c) {
 
 // The host as written is the service's, or one of its sub-hosts when those count.
 bool isHostOf(std::string_view written, const MeetingHost& meeting) {
-    if (sameLetters(written, meeting.host)) return true;
+    if (core::sameIgnoringAsciiCase(written, meeting.host)) return true;
     if (!meeting.subHosts || written.size() <= meeting.host.size() + 1) return false;
     const std::string_view labels = written.substr(0, written.size() - meeting.host.size() - 1);
-    if (written[labels.size()] != '.' || !sameLetters(written.substr(labels.size() + 1), meeting.host))
+    if (written[labels.size()] != '.' ||
+        !core::sameIgnoringAsciiCase(written.substr(labels.size() + 1), meeting.host))
         return false;
     // Every label before the host holds at least one character.
     return labels.front() != '.' && labels.back() != '.' && !labels.contains("..");
@@ -65,7 +62,7 @@ std::size_t linkEnd(std::string_view text, std::size_t at, const MeetingHost& me
     while (end < text.size() && (isLabelChar(text[end]) || text[end] == '.'))
         ++end;
     if (!isHostOf(text.substr(at, end - at), meeting)) return 0;
-    if (!sameLetters(text.substr(end, meeting.path.size()), meeting.path)) return 0;
+    if (!core::sameIgnoringAsciiCase(text.substr(end, meeting.path.size()), meeting.path)) return 0;
     const std::size_t tailStart = end + meeting.path.size();
     std::size_t tailEnd = tailStart;
     while (tailEnd < text.size() &&
@@ -77,7 +74,7 @@ std::size_t linkEnd(std::string_view text, std::size_t at, const MeetingHost& me
 // The leftmost link of this service in the text.
 std::optional<std::string_view> leftmostLink(std::string_view text, const MeetingHost& meeting) {
     for (std::size_t at = 0; at + scheme.size() <= text.size(); ++at) {
-        if (!sameLetters(text.substr(at, scheme.size()), scheme)) continue;
+        if (!core::sameIgnoringAsciiCase(text.substr(at, scheme.size()), scheme)) continue;
         if (const std::size_t end = linkEnd(text, at + scheme.size(), meeting))
             return text.substr(at, end - at);
     }

@@ -1,9 +1,8 @@
 #include "signals/payload/AgentUpdate.hpp"
 
 #include "core/codec/Json.hpp"
+#include "core/text/Ascii.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 KOBBLE_CODEC_DEFINE(kobble::signals::AgentUpdate);
@@ -11,12 +10,6 @@ KOBBLE_CODEC_DEFINE(kobble::signals::AgentUpdate);
 namespace kobble::signals {
 
 namespace {
-
-std::string asciiLower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
 
 // What terminals call themselves (TERM_PROGRAM and the like), lower case, to their desktop entry.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> terminalEntries{{
@@ -41,12 +34,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> terminal
 } // namespace
 
 std::string AgentUpdate::key() const {
-    return asciiLower(agent) + "|" + terminal.value_or("");
+    return core::asciiLower(agent) + "|" + terminal.value_or("");
 }
 
 std::optional<std::string> AgentUpdate::desktopId() const {
     if (!terminal) return std::nullopt;
-    const std::string lower = asciiLower(*terminal);
+    const std::string lower = core::asciiLower(*terminal);
     for (const auto& [name, entry] : terminalEntries) {
         if (name == lower) return std::string(entry);
     }

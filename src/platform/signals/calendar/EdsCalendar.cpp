@@ -1,6 +1,7 @@
 #include "platform/signals/calendar/EdsCalendar.hpp"
 
 #include "core/Log.hpp"
+#include "core/text/Ascii.hpp"
 #include "helpers/links/ZidaLink.hpp"
 #include "platform/signals/calendar/EdsGlib.hpp"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -63,12 +63,8 @@ std::optional<std::string> searchedText(const char* text, std::size_t maxBytes) 
 
 std::string lowerAddress(std::string_view value) {
     constexpr std::string_view mailto = "mailto:";
-    if (value.size() >= mailto.size() &&
-        std::ranges::equal(value.substr(0, mailto.size()), mailto, [](char a, char b) { return std::tolower(a) == b; }))
-        value.remove_prefix(mailto.size());
-    std::string lowered(value);
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
+    if (core::startsIgnoringAsciiCase(value, mailto)) value.remove_prefix(mailto.size());
+    return core::asciiLower(value);
 }
 
 std::optional<std::string> urlOf(ICalComponent* component) {

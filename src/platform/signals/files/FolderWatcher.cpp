@@ -1,11 +1,11 @@
 #include "platform/signals/files/FolderWatcher.hpp"
 
 #include "core/executors/SerialQueue.hpp"
+#include "core/text/Ascii.hpp"
 #include "platform/signals/system/FdWatch.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <sys/inotify.h>
 #include <system_error>
 #include <unistd.h>
@@ -38,8 +38,7 @@ FolderWatcher::~FolderWatcher() { stop(); }
 std::string FolderWatcher::lowerExtension(const fs::path& file) {
     std::string extension = file.extension().string();
     if (!extension.empty()) extension.erase(0, 1);
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return extension;
+    return core::asciiLower(extension);
 }
 
 bool FolderWatcher::isPartial(const fs::path& file) {

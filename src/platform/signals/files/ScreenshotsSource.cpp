@@ -1,12 +1,12 @@
 #include "platform/signals/files/ScreenshotsSource.hpp"
 
+#include "core/text/Ascii.hpp"
 #include "platform/signals/files/FileUrl.hpp"
 #include "signals/SignalEvent.hpp"
 #include "signals/SourceConfig.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace kobble::platform {
@@ -14,9 +14,7 @@ namespace kobble::platform {
 bool ScreenshotsSource::isScreenCapture(const std::filesystem::path& file) {
     static constexpr std::array<std::string_view, 4> images{"png", "jpg", "jpeg", "webp"};
     if (std::ranges::find(images, FolderWatcher::lowerExtension(file)) == images.end()) return false;
-    std::string stem = file.stem().string();
-    std::ranges::transform(stem, stem.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return stem.find("screenshot") != std::string::npos;
+    return core::asciiLower(file.stem().string()).find("screenshot") != std::string::npos;
 }
 
 std::optional<std::filesystem::path> ScreenshotsSource::folderIn(const signals::SourceConfig& config) const {
