@@ -50,7 +50,8 @@ struct EdsList {
 
 // The user's calendars and task lists in Evolution Data Server (what GNOME Calendar, Evolution and
 // the online accounts keep). Every call is a blocking D-Bus call: run it on a queue of its own.
-// Not safe to call from two threads at once.
+// Not safe to call from two threads at once. Its client libraries are loaded with the first one
+// opened, from a module of their own (EdsModule.hpp): a desktop that never asks pays nothing.
 class EdsCalendar {
 public:
     enum class [[nodiscard]] Error { unreachable, refused };
@@ -60,30 +61,27 @@ public:
     static constexpr std::size_t maxTasks = 500;
     static constexpr std::size_t maxLists = 64;
 
-    // Connects to the registry of sources; unreachable when no registry answers on the session bus.
+    // Connects to the registry of sources; unreachable when no registry answers on the session bus
+    // or the module cannot be loaded.
     [[nodiscard]] static std::expected<std::unique_ptr<EdsCalendar>, Error> open();
-    ~EdsCalendar();
+    EdsCalendar() = default;
+    virtual ~EdsCalendar() = default;
     EdsCalendar(const EdsCalendar&) = delete;
     EdsCalendar& operator=(const EdsCalendar&) = delete;
 
     // Occurrences overlapping [from, to), repeating events expanded, in each calendar's order.
-    std::vector<EdsEvent> events(std::int64_t from, std::int64_t to);
+    virtual std::vector<EdsEvent> events(std::int64_t from, std::int64_t to) = 0;
     // Incomplete tasks due within [from, to]; tasks without a due time are left out.
-    std::vector<EdsTask> tasks(std::int64_t from, std::int64_t to);
-    std::vector<EdsList> calendars();
-    std::vector<EdsList> taskLists();
+    virtual std::vector<EdsTask> tasks(std::int64_t from, std::int64_t to) = 0;
+    virtual std::vector<EdsList> calendars() = 0;
+    virtual std::vector<EdsList> taskLists() = 0;
     // A task in the default task list, due at `due` (to the minute) with an alarm at `due`.
-    [[nodiscard]] std::expected<void, Error> addTask(const std::string& title, std::int64_t due);
+    [[nodiscard]] virtual std::expected<void, Error> addTask(const std::string& title, std::int64_t due) = 0;
 
     // `changed` runs whenever a calendar or task list, or what one holds, changes. EDS tells it
     // on the thread that runs glib's default main context (Qt's main thread); it must only hand
     // work on. Replaces an earlier watch.
-    void watch(std::function<void()> changed);
-
-private:
-    struct Impl;
-    explicit EdsCalendar(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
+    virtual void watch(std::function<void()> changed) = 0;
 };
 
 } // namespace kobble::platform

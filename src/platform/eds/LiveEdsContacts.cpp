@@ -1,8 +1,6 @@
+#include "platform/eds/EdsGlib.hpp"
+#include "platform/eds/EdsHost.hpp"
 #include "platform/signals/calendar/EdsContacts.hpp"
-
-#include "core/Log.hpp"
-#include "helpers/links/ZidaLink.hpp"
-#include "platform/signals/calendar/EdsGlib.hpp"
 
 #include <libebook/libebook.h>
 
@@ -29,20 +27,18 @@ constexpr const char* kWithAnniversary = "(exists \"anniversary\")";
 std::optional<std::string> contactName(EContact* contact) {
     for (EContactField field : {E_CONTACT_NICKNAME, E_CONTACT_GIVEN_NAME}) {
         const auto* text = static_cast<const char*>(e_contact_get_const(contact, field));
-        if (auto name = text ? helpers::ZidaLink::clean(std::string_view(text), kMaxName) : std::nullopt) return name;
+        if (auto name = text ? eds::host().shownText(std::string_view(text), kMaxName) : std::nullopt) return name;
     }
     return std::nullopt;
 }
 
-} // namespace
-
-struct EdsContacts::Impl {
+struct ContactsState {
     eds::GObjectPtr<ESourceRegistry> registry;
     std::vector<eds::OpenBook> books;
     bool connected = false;
     std::shared_ptr<eds::WatchSlot> slot = std::make_shared<eds::WatchSlot>();
 
-    ~Impl() {
+    ~ContactsState() {
         slot->listen(nullptr);
         closeBooks();
         eds::disconnectChanges(registry.get());
@@ -63,12 +59,12 @@ struct EdsContacts::Impl {
         if (connected && !slot->sourcesChanged.exchange(false)) return;
         closeBooks();
         GList* sources = e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK);
-        for (GList* it = sources; it && books.size() < maxBooks; it = it->next) {
+        for (GList* it = sources; it && books.size() < EdsContacts::maxBooks; it = it->next) {
             eds::GErrorSlot error;
             EClient* client =
                 e_book_client_connect_sync(E_SOURCE(it->data), eds::kNoWaitSeconds, nullptr, error.out());
             if (!client) {
-                core::log(core::LogLevel::info, kContactsLog, "an address book is not read: " + error.message());
+                eds::host().log(kContactsLog, "an address book is not read: " + error.message());
                 continue;
             }
             eds::OpenBook book{.client = eds::adopt(E_BOOK_CLIENT(client)), .view = nullptr};
@@ -85,30 +81,27 @@ struct EdsContacts::Impl {
     }
 };
 
-std::expected<std::unique_ptr<EdsContacts>, EdsContacts::Error> EdsContacts::open() {
-    eds::GErrorSlot error;
-    ESourceRegistry* registry = eds::registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
-    if (!registry) return std::unexpected(Error::unreachable); // said by the source, once
-    auto impl = std::make_unique<Impl>();
-    impl->registry = eds::adopt(registry);
-    for (const char* signal : eds::registrySignals) eds::connectChange(registry, signal, impl->slot, true);
-    return std::unique_ptr<EdsContacts>(new EdsContacts(std::move(impl)));
-}
+// The address books of the registry, kept open between readings.
+class LiveEdsContacts final : public EdsContacts {
+public:
+    explicit LiveEdsContacts(std::unique_ptr<ContactsState> state) : impl_(std::move(state)) {}
 
-EdsContacts::EdsContacts(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-EdsContacts::~EdsContacts() = default;
+    std::vector<EdsAnniversary> anniversaries() override;
+    void watch(std::function<void()> changed) override { impl_->slot->listen(std::move(changed)); }
 
-void EdsContacts::watch(std::function<void()> changed) {
-    impl_->slot->listen(std::move(changed));
-}
+private:
+    std::unique_ptr<ContactsState> impl_;
+};
 
-std::vector<EdsAnniversary> EdsContacts::anniversaries() {
+} // namespace
+
+std::vector<EdsAnniversary> LiveEdsContacts::anniversaries() {
     impl_->ensureConnected();
     std::vector<EdsAnniversary> found;
     for (const eds::OpenBook& book : impl_->books) {
         GSList* contacts = nullptr;
         if (!e_book_client_get_contacts_sync(book.client.get(), kWithAnniversary, &contacts, nullptr, nullptr)) continue;
-        for (GSList* it = contacts; it && found.size() < maxAnniversaries; it = it->next) {
+        for (GSList* it = contacts; it && found.size() < EdsContacts::maxAnniversaries; it = it->next) {
             auto* contact = E_CONTACT(it->data);
             const auto name = contactName(contact);
             auto* date = static_cast<EContactDate*>(e_contact_get(contact, E_CONTACT_ANNIVERSARY));
@@ -120,6 +113,17 @@ std::vector<EdsAnniversary> EdsContacts::anniversaries() {
         g_slist_free_full(contacts, g_object_unref);
     }
     return found;
+}
+
+std::expected<std::unique_ptr<EdsContacts>, EdsContacts::Error> eds::openContacts(const Host& lent) {
+    useHost(lent);
+    GErrorSlot error;
+    ESourceRegistry* registry = registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
+    if (!registry) return std::unexpected(EdsContacts::Error::unreachable); // said by the source, once
+    auto state = std::make_unique<ContactsState>();
+    state->registry = adopt(registry);
+    for (const char* signal : registrySignals) connectChange(registry, signal, state->slot, true);
+    return std::make_unique<LiveEdsContacts>(std::move(state));
 }
 
 } // namespace kobble::platform

@@ -1,9 +1,7 @@
-#include "platform/signals/calendar/EdsCalendar.hpp"
-
-#include "core/Log.hpp"
 #include "core/text/Ascii.hpp"
-#include "helpers/links/ZidaLink.hpp"
-#include "platform/signals/calendar/EdsGlib.hpp"
+#include "platform/eds/EdsGlib.hpp"
+#include "platform/eds/EdsHost.hpp"
+#include "platform/signals/calendar/EdsCalendar.hpp"
 
 #include <libecal/libecal.h>
 
@@ -44,7 +42,7 @@ constexpr std::size_t kMaxUidBytes = 256;
 
 std::optional<std::string> shownText(const char* text) {
     if (!text) return std::nullopt;
-    return helpers::ZidaLink::clean(std::string_view(text), kMaxTitle);
+    return eds::host().shownText(std::string_view(text), kMaxTitle);
 }
 
 // Notes and links are only searched for a meeting link, and UIDs only compared: they keep their
@@ -106,9 +104,7 @@ std::int64_t secondsOf(const ICalTime* time, ICalTimezone* fallback) {
     return static_cast<std::int64_t>(i_cal_time_as_timet_with_zone(time, zone ? zone : fallback));
 }
 
-} // namespace
-
-struct EdsCalendar::Impl {
+struct CalendarState {
     GObjectPtr<ESourceRegistry> registry;
     ICalTimezone* localZone = nullptr; // owned by libecal
     std::vector<Connected> eventClients;
@@ -117,7 +113,7 @@ struct EdsCalendar::Impl {
     std::shared_ptr<eds::WatchSlot> slot = std::make_shared<eds::WatchSlot>();
     std::set<std::string> identityAddresses;
 
-    ~Impl() {
+    ~CalendarState() {
         slot->listen(nullptr);
         disconnect();
         eds::disconnectChanges(registry.get());
@@ -152,13 +148,13 @@ struct EdsCalendar::Impl {
     std::vector<Connected> connectAll(const char* extension, ECalClientSourceType type) {
         std::vector<Connected> result;
         GList* sources = e_source_registry_list_enabled(registry.get(), extension);
-        for (GList* it = sources; it && result.size() < maxLists; it = it->next) {
+        for (GList* it = sources; it && result.size() < EdsCalendar::maxLists; it = it->next) {
             ESource* source = E_SOURCE(it->data);
             GErrorSlot error;
             EClient* client = e_cal_client_connect_sync(source, type, eds::kNoWaitSeconds, nullptr, error.out());
             if (!client) {
-                core::log(core::LogLevel::info, kLogCategory,
-                          std::string("calendar ") + e_source_get_uid(source) + " is not read: " + error.message());
+                eds::host().log(kLogCategory,
+                                std::string("calendar ") + e_source_get_uid(source) + " is not read: " + error.message());
                 continue;
             }
             Connected c{.client = adopt(E_CAL_CLIENT(client)),
@@ -199,28 +195,6 @@ struct EdsCalendar::Impl {
         return all;
     }
 };
-
-std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error> EdsCalendar::open() {
-    GErrorSlot error;
-    // Said by the source, once: a desktop without EDS asks again at every start.
-    ESourceRegistry* registry = eds::registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
-    if (!registry) return std::unexpected(Error::unreachable);
-    auto impl = std::make_unique<Impl>();
-    impl->registry = adopt(registry);
-    impl->localZone = e_cal_util_get_system_timezone();
-    if (!impl->localZone) impl->localZone = i_cal_timezone_get_utc_timezone();
-    for (const char* signal : eds::registrySignals) eds::connectChange(registry, signal, impl->slot, true);
-    return std::unique_ptr<EdsCalendar>(new EdsCalendar(std::move(impl)));
-}
-
-EdsCalendar::EdsCalendar(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-EdsCalendar::~EdsCalendar() = default;
-
-void EdsCalendar::watch(std::function<void()> changed) {
-    impl_->slot->listen(std::move(changed));
-}
-
-namespace {
 
 struct InstanceWalk {
     const Connected* calendar;
@@ -276,9 +250,25 @@ std::vector<EdsList> listsOf(const std::vector<Connected>& clients) {
     return lists;
 }
 
+// The calendars of the registry, kept connected between readings.
+class LiveEdsCalendar final : public EdsCalendar {
+public:
+    explicit LiveEdsCalendar(std::unique_ptr<CalendarState> state) : impl_(std::move(state)) {}
+
+    std::vector<EdsEvent> events(std::int64_t from, std::int64_t to) override;
+    std::vector<EdsTask> tasks(std::int64_t from, std::int64_t to) override;
+    std::vector<EdsList> calendars() override;
+    std::vector<EdsList> taskLists() override;
+    std::expected<void, Error> addTask(const std::string& title, std::int64_t due) override;
+    void watch(std::function<void()> changed) override { impl_->slot->listen(std::move(changed)); }
+
+private:
+    std::unique_ptr<CalendarState> impl_;
+};
+
 } // namespace
 
-std::vector<EdsEvent> EdsCalendar::events(std::int64_t from, std::int64_t to) {
+std::vector<EdsEvent> LiveEdsCalendar::events(std::int64_t from, std::int64_t to) {
     impl_->ensureConnected();
     std::vector<EdsEvent> events;
     for (const Connected& calendar : impl_->eventClients) {
@@ -289,7 +279,7 @@ std::vector<EdsEvent> EdsCalendar::events(std::int64_t from, std::int64_t to) {
     return events;
 }
 
-std::vector<EdsTask> EdsCalendar::tasks(std::int64_t from, std::int64_t to) {
+std::vector<EdsTask> LiveEdsCalendar::tasks(std::int64_t from, std::int64_t to) {
     impl_->ensureConnected();
     std::vector<EdsTask> tasks;
     for (const Connected& list : impl_->taskClients) {
@@ -298,7 +288,7 @@ std::vector<EdsTask> EdsCalendar::tasks(std::int64_t from, std::int64_t to) {
         if (!e_cal_client_get_object_list_sync(list.client.get(), "(not (is-completed?))", &components, nullptr,
                                                error.out()))
             continue;
-        for (GSList* it = components; it && tasks.size() < maxTasks; it = it->next) {
+        for (GSList* it = components; it && tasks.size() < EdsCalendar::maxTasks; it = it->next) {
             auto* component = static_cast<ICalComponent*>(it->data);
             const auto due = dueOf(list.client.get(), component, impl_->localZone);
             if (!due || *due < from || *due > to) continue;
@@ -314,17 +304,17 @@ std::vector<EdsTask> EdsCalendar::tasks(std::int64_t from, std::int64_t to) {
     return tasks;
 }
 
-std::vector<EdsList> EdsCalendar::calendars() {
+std::vector<EdsList> LiveEdsCalendar::calendars() {
     impl_->ensureConnected();
     return listsOf(impl_->eventClients);
 }
 
-std::vector<EdsList> EdsCalendar::taskLists() {
+std::vector<EdsList> LiveEdsCalendar::taskLists() {
     impl_->ensureConnected();
     return listsOf(impl_->taskClients);
 }
 
-std::expected<void, EdsCalendar::Error> EdsCalendar::addTask(const std::string& title, std::int64_t due) {
+std::expected<void, EdsCalendar::Error> LiveEdsCalendar::addTask(const std::string& title, std::int64_t due) {
     auto source = adopt(e_source_registry_ref_default_task_list(impl_->registry.get()));
     if (!source) return std::unexpected(Error::unreachable);
     GErrorSlot error;
@@ -348,10 +338,24 @@ std::expected<void, EdsCalendar::Error> EdsCalendar::addTask(const std::string& 
     i_cal_component_add_component(task.get(), alarm.get());
     if (!e_cal_client_create_object_sync(client.get(), task.get(), E_CAL_OPERATION_FLAG_NONE, nullptr, nullptr,
                                          error.out())) {
-        core::log(core::LogLevel::info, kLogCategory, "a task was not saved: " + error.message());
+        eds::host().log(kLogCategory, "a task was not saved: " + error.message());
         return std::unexpected(Error::refused);
     }
     return {};
+}
+
+std::expected<std::unique_ptr<EdsCalendar>, EdsCalendar::Error> eds::openCalendar(const Host& lent) {
+    useHost(lent);
+    GErrorSlot error;
+    // Said by the source, once: a desktop without EDS asks again at every start.
+    ESourceRegistry* registry = registryAnswers(error) ? e_source_registry_new_sync(nullptr, error.out()) : nullptr;
+    if (!registry) return std::unexpected(EdsCalendar::Error::unreachable);
+    auto state = std::make_unique<CalendarState>();
+    state->registry = adopt(registry);
+    state->localZone = e_cal_util_get_system_timezone();
+    if (!state->localZone) state->localZone = i_cal_timezone_get_utc_timezone();
+    for (const char* signal : registrySignals) connectChange(registry, signal, state->slot, true);
+    return std::make_unique<LiveEdsCalendar>(std::move(state));
 }
 
 } // namespace kobble::platform
