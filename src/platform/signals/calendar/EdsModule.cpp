@@ -2,13 +2,10 @@
 
 #include "core/Log.hpp"
 #include "helpers/links/ZidaLink.hpp"
-
-#include <dlfcn.h>
+#include "platform/modules/LoadedModule.hpp"
 
 namespace kobble::platform {
 namespace {
-
-constexpr std::string_view kLogCategory = "signals.calendar";
 
 const eds::Host host{
     .shownText = [](std::string_view text, int maxCharacters) { return helpers::ZidaLink::clean(text, maxCharacters); },
@@ -17,30 +14,9 @@ const eds::Host host{
     },
 };
 
-const eds::Entry* load() {
-    void* module = dlopen(KOBBLE_EDS_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const char* why = dlerror();
-        core::log(core::LogLevel::warning, kLogCategory,
-                  std::string("Evolution Data Server's module cannot be loaded: ") + (why ? why : "no reason given"));
-        return nullptr;
-    }
-    using Get = const eds::Entry* (*)();
-    const auto get = reinterpret_cast<Get>(dlsym(module, eds::entrySymbol));
-    const eds::Entry* entry = get ? get() : nullptr;
-    if (!entry || entry->version != eds::entryVersion) {
-        core::log(core::LogLevel::warning, kLogCategory,
-                  std::string("Evolution Data Server's module at ") + KOBBLE_EDS_MODULE + " is of another build");
-        dlclose(module);
-        return nullptr;
-    }
-    return entry;
-}
-
-// Loaded by the first open and kept until the process ends: glib keeps the types the client
-// libraries register for as long.
 const eds::Entry* entry() {
-    static const eds::Entry* const loaded = load();
+    static const eds::Entry* const loaded =
+        loadModule<eds::Entry>(KOBBLE_EDS_MODULE, eds::entrySymbol, eds::entryVersion, "calendars and contacts");
     return loaded;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-// Evolution Data Server's client libraries bring some sixty more libraries and 14 MB with them, so
+// Evolution Data Server's client libraries bring 33 more libraries and 10 MB with them, so
 // the program does not link them: a module of their own (src/platform/eds) is loaded when the
 // first calendar or address book is opened. This is all the two sides share; the module uses
 // nothing else of the program, and the program lends it what it must do the program's way.

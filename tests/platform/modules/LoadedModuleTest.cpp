@@ -1,0 +1,31 @@
+#include "platform/modules/LoadedModule.hpp"
+#include "platform/signals/calendar/EdsModule.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kobble::platform {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(LoadedModule, HandsOutTheEntryOfItsOwnBuildOnly) {
+    struct Case {
+        const char* path;
+        const char* symbol;
+        int version;
+        bool loads;
+    };
+    const Case cases[] = {
+        {KOBBLE_EDS_MODULE, eds::entrySymbol, eds::entryVersion, true},
+        // A module of another build, one without the entry, and none at all are refused alike.
+        {KOBBLE_EDS_MODULE, eds::entrySymbol, eds::entryVersion + 1, false},
+        {KOBBLE_EDS_MODULE, "kobble_no_such_entry", eds::entryVersion, false},
+        {"/nonexistent/libkobble_eds.so", eds::entrySymbol, eds::entryVersion, false},
+    };
+    for (const auto& c : cases) {
+        const eds::Entry* entry = loadModule<eds::Entry>(c.path, c.symbol, c.version, "a test");
+        EXPECT_EQ(entry != nullptr, c.loads) << c.path << " " << c.symbol << " " << c.version;
+        if (entry) EXPECT_NE(entry->openCalendar, nullptr);
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::platform
