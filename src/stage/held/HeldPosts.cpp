@@ -47,16 +47,21 @@ std::optional<HeldPosts::TagSpan> HeldPosts::tagSpan(const core::Uuid& pet) cons
     return TagSpan{frame->center().x() - actor->position.x(), frame->width() / 2};
 }
 
-double HeldPosts::tagRoom(const core::Uuid& pet, double x) const {
-    const auto own = tagSpan(pet);
+std::vector<HeldPosts::PostTag> HeldPosts::otherTags(const core::Uuid& pet) const {
+    std::vector<PostTag> tags;
+    for (const auto& [other, x] : posts_) {
+        if (other == pet) continue;
+        if (const auto span = tagSpan(other)) tags.push_back({x, *span});
+    }
+    return tags;
+}
+
+double HeldPosts::tagRoom(const std::optional<TagSpan>& own, double x, const std::vector<PostTag>& others) {
     double room = std::numeric_limits<double>::infinity();
     if (!own) return room;
-    for (const auto& [other, otherX] : posts_) {
-        if (other == pet) continue;
-        const auto theirs = tagSpan(other);
-        if (!theirs) continue;
-        const double apartTags = std::abs(x + own->offset - (otherX + theirs->offset));
-        room = std::min(room, apartTags - own->halfWidth - theirs->halfWidth - tagGap);
+    for (const PostTag& theirs : others) {
+        const double apartTags = std::abs(x + own->offset - (theirs.x + theirs.span.offset));
+        room = std::min(room, apartTags - own->halfWidth - theirs.span.halfWidth - tagGap);
     }
     return room;
 }
@@ -74,8 +79,10 @@ double HeldPosts::choosePost(const PetActor& actor, const Surface& floor) {
         if (pet != actor.pet.id) others.push_back(x);
     if (others.empty()) return base;
     // Far enough from the other posts for the pets, and for the name tags over what they hold.
+    const auto ownTag = tagSpan(actor.pet.id);
+    const auto tags = otherTags(actor.pet.id);
     const auto clear = [&](double x) {
-        return tagRoom(actor.pet.id, x) > 0 &&
+        return tagRoom(ownTag, x, tags) > 0 &&
                std::ranges::all_of(others, [&](double other) { return std::abs(x - other) > apart * s; });
     };
     for (int k = 0; k < spotsTried; ++k) {
@@ -106,7 +113,7 @@ bool HeldPosts::holdPost(PetActor& actor) {
         arrived.setPose(core::Pose::sit, at);
     };
     // Near neighbours' name tags, the pet stays within half the room left between them.
-    const double room = tagRoom(id, post);
+    const double room = tagRoom(tagSpan(id), post, otherTags(id));
     const double near = std::isinf(room) ? nearPost * s : std::clamp(room / 2, 1.0, nearPost * s);
     if (actor.surfaceID != floor->id || std::abs(actor.position.x() - post) > near) {
         world_.go(actor, *floor, post, std::nullopt, world_.withPet(id, sitAtPost));

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -37,11 +38,17 @@ private:
     struct TagSpan {
         double offset, halfWidth;
     };
+    // The tag of another post, where its pet waits.
+    struct PostTag {
+        double x;
+        TagSpan span;
+    };
     bool keepsPost(const core::Uuid& pet) const;
     std::optional<TagSpan> tagSpan(const core::Uuid& pet) const;
-    // The points left between the pet's tag, were it at `x`, and the nearest other post's tag;
+    std::vector<PostTag> otherTags(const core::Uuid& pet) const;
+    // The points left between a tag `own`, were its pet at `x`, and the nearest of `others`;
     // negative when they would overlap, infinite without tags.
-    double tagRoom(const core::Uuid& pet, double x) const;
+    static double tagRoom(const std::optional<TagSpan>& own, double x, const std::vector<PostTag>& others);
 
     StageController& stage_;
     StageWorld& world_;
