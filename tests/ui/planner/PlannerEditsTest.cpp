@@ -1,3 +1,4 @@
+#include "ui/fixtures/BerlinDays.hpp"
 #include "ui/planner/AssignmentEditor.hpp"
 #include "ui/planner/ClassEditor.hpp"
 #include "ui/planner/ExamEditor.hpp"
@@ -13,13 +14,10 @@ namespace KOBBLE_TEST_UNIT {
 
 using helpers::SchoolPlan;
 
-const core::Calendar& berlin() {
-    static const core::Calendar calendar = core::Calendar::inTimeZone("Europe/Berlin").value();
-    return calendar;
-}
+using test::berlin;
 
 core::Date at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return berlin().date(year, month, day, hour, minute, second).value();
+    return test::inBerlin(year, month, day, hour, minute, second);
 }
 
 std::vector<std::string> names(const SchoolPlan& plan) {

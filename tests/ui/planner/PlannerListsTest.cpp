@@ -1,3 +1,4 @@
+#include "ui/fixtures/BerlinDays.hpp"
 #include "ui/planner/PlannerLists.hpp"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,10 @@
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
-const core::Calendar& berlin() {
-    static const core::Calendar calendar = core::Calendar::inTimeZone("Europe/Berlin").value();
-    return calendar;
-}
+using test::berlin;
 
 core::Date on(int day, int hour = 0, int minute = 0, int second = 0) {
-    return berlin().date(2026, 12, day, hour, minute, second).value();
+    return test::inBerlin(2026, 12, day, hour, minute, second);
 }
 
 const core::Date now = on(14, 15, 20, 10);

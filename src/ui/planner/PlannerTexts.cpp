@@ -1,0 +1,52 @@
+#include "ui/planner/PlannerTexts.hpp"
+
+
+namespace kobble::ui {
+
+namespace {
+
+// Qt counts Monday 1 ... Sunday 7; the plan counts Sunday 1 ... Saturday 7.
+int planWeekday(int qtDay) { return qtDay % 7 + 1; }
+int qtWeekday(int planDay) { return (planDay + 5) % 7 + 1; }
+
+} // namespace
+
+PlannerTexts PlannerTexts::of(const core::Calendar& calendar, QLocale locale) {
+    QTimeZone zone(QByteArray::fromStdString(calendar.timeZoneId()));
+    return {.locale = std::move(locale), .zone = zone.isValid() ? zone : QTimeZone::systemTimeZone()};
+}
+
+QDateTime PlannerTexts::wall(core::Date date) const {
+    return QDateTime::fromMSecsSinceEpoch(qint64(date.secondsSince1970 * 1000), zone);
+}
+
+QString PlannerTexts::shortTime(core::Date date) const {
+    // The C locale's short form still carries seconds, which no planner time has.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    return locale.toString(wall(date).time(), format);
+}
+
+QString PlannerTexts::longDate(core::Date date) const { return locale.toString(wall(date).date(), QLocale::LongFormat); }
+
+QString PlannerTexts::longDateTime(core::Date date) const { return longDate(date) + QStringLiteral(" ") + shortTime(date); }
+
+QString PlannerTexts::dueTime(core::Date date) const {
+    const QDateTime at = wall(date);
+    return locale.dayName(at.date().dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(" ") +
+           locale.toString(at.date(), QStringLiteral("d MMM")) + QStringLiteral(", ") + shortTime(date);
+}
+
+QString PlannerTexts::monthTitle(core::Date month) const {
+    const QDate day = wall(month).date();
+    return locale.standaloneMonthName(day.month(), QLocale::LongFormat) + QStringLiteral(" ") +
+           QString::number(day.year());
+}
+
+int PlannerTexts::firstWeekday() const { return planWeekday(int(locale.firstDayOfWeek())); }
+
+QString PlannerTexts::weekdayName(int weekday, QLocale::FormatType form) const {
+    return locale.standaloneDayName(qtWeekday(weekday), form);
+}
+
+} // namespace kobble::ui
