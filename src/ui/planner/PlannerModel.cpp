@@ -6,6 +6,7 @@
 #include "helpers/plans/PlannerMonth.hpp"
 #include "helpers/plans/SchoolPlanTime.hpp"
 #include "ui/planner/AssignmentEditor.hpp"
+#include "ui/planner/CalendarGuide.hpp"
 #include "ui/planner/ClassEditor.hpp"
 #include "ui/planner/ExamEditor.hpp"
 #include "ui/planner/PlannerEdits.hpp"
@@ -240,6 +241,15 @@ QVariantMap PlannerModel::month(double monthMs, double selectedMs) const {
             {"headers", headers},
             {"cells", cells},
             {"day", QVariantMap{{"title", words.longDate(selected)}, {"nothing", agenda.empty()}, {"rows", rows}}}};
+}
+
+QVariantList PlannerModel::guide() const {
+    QVariantList sources;
+    for (const auto& source : CalendarGuide::sources)
+        sources.push_back(QVariantMap{{"id", q(source.id)}, {"title", q(source.title)}, {"badge", q(source.badge)},
+                                      {"color", q(source.color)}, {"path", q(source.path)},
+                                      {"tip", source.tip ? said(*source.tip) : QString()}});
+    return sources;
 }
 
 void PlannerModel::toggleDone(const QString& id) {

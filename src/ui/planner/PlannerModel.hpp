@@ -77,6 +77,9 @@ public:
     // day: {title, nothing, rows: [{icon, text}]}}.
     Q_INVOKABLE QVariantMap month(double month, double selected) const;
 
+    // The calendar guide's sources: [{id, title, badge, color, path, tip ("" for none)}].
+    Q_INVOKABLE QVariantList guide() const;
+
     Q_INVOKABLE void toggleDone(const QString& id);
     Q_INVOKABLE void openLink(const QString& id);
     Q_INVOKABLE void addTerm(bool isBreak);

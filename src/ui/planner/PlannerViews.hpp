@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/planner/CalendarLinksCard.hpp"
 #include "ui/planner/PlannerModel.hpp"
 
 namespace kobble::app {
@@ -17,14 +18,18 @@ class PlannerViews {
 public:
     PlannerViews(WindowRouter& router, app::AppModel& model);
     PlannerModel& model() { return model_; }
-    // Registers the view and its model with `router`; tests do the same.
-    static void registerWith(WindowRouter& router, PlannerModel& model);
+    // Registers the view and its models with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, PlannerModel& model, CalendarLinksCard& links);
 
 private:
     PlannerModel model_;
+    CalendarLinksCard links_;
 };
 
 // The window's port on the application model: the planner service keeps and stores the plan.
 PlannerModel::Port plannerPortOf(app::AppModel& model);
+// The links card's: the settings hold the links, the planner connects, reads and forgets them.
+// `planChanged` hears every answer, which may have brought work into the plan.
+CalendarLinksCard::Port calendarLinksPortOf(app::AppModel& model, std::function<void()> planChanged);
 
 } // namespace kobble::ui

@@ -1,3 +1,5 @@
+#include "app/plans/LivePlanner.hpp"
+#include "app/settings/CalendarLink.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
 #include "ui/fixtures/BerlinDays.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
@@ -7,6 +9,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
@@ -24,6 +28,45 @@ struct PlannerDesk {
     int stores = 0;
     std::vector<std::string> opened;
     PlannerModel model{port()};
+    // The links as the settings hold them, and what the card asked of the planner; a connect or a
+    // read waits in `answer` until the test gives the planner's answer.
+    std::vector<app::CalendarLink> links;
+    bool online = true;
+    std::set<core::Uuid> held;
+    std::optional<std::string> clipboard;
+    std::vector<std::string> asked;
+    CalendarLinksCard::Answer answer;
+    CalendarLinksCard card{linksPort()};
+
+    CalendarLinksCard::Port linksPort() {
+        return {.links = [this] { return links; },
+                .online = [this] { return online; },
+                .linkHeld = [this](const core::Uuid& id) { return held.contains(id); },
+                .feedCount = [this](const std::string& source) { return plan.feedCount(source); },
+                .connect = [this](std::string link, std::optional<std::string> name, CalendarLinksCard::Answer done) {
+                    asked.push_back("connect " + link + " as " + name.value_or("(none)"));
+                    answer = std::move(done);
+                },
+                .sync = [this](const core::Uuid& id, CalendarLinksCard::Answer done) {
+                    asked.push_back("sync " + id.text());
+                    answer = std::move(done);
+                },
+                .disconnect = [this](const core::Uuid& id, bool keep) {
+                    asked.push_back(std::string(keep ? "keep " : "remove ") + id.text());
+                    std::erase_if(links, [&](const auto& l) { return l.id == id; });
+                },
+                .pastedText = [this] { return clipboard; },
+                .now = [] { return on(14, 15, 20); }};
+    }
+    // The planner connected the link: it is in the settings and its feed brought `count` items.
+    void connected(app::CalendarLink link, int count) {
+        links.push_back(link);
+        held.insert(link.id);
+        for (int i = 0; i < count; ++i)
+            plan.assignments.push_back({.id = core::Uuid::random(), .title = "Feed " + std::to_string(i), .due = on(20),
+                                        .source = app::LivePlanner::sourceOf(link.id)});
+        std::exchange(answer, nullptr)(std::nullopt);
+    }
 
     PlannerModel::Port port() {
         return {.plan = [this] { return plan; },
@@ -54,7 +97,7 @@ struct PlannerWindow : ::testing::TestWithParam<Look> {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QQuickWindow* open(PlanTab tab = PlanTab::week) {
-        PlannerViews::registerWith(screen.router, d.model);
+        PlannerViews::registerWith(screen.router, d.model, d.card);
         screen.router.openPlanner(tab);
         screen.window = screen.router.window("planner");
         if (screen.window) screen.settle();
@@ -95,6 +138,9 @@ TEST_P(PlannerWindow, EachTabShowsUnderTheHeaderWithTheFooterBelow) {
     EXPECT_EQ(d.stores, 0) << "looking stores nothing";
 
     screen.click("segment-1", Qt::LeftButton, screen.find("plannerTabs"));
+    screen.window->resize(820, 1000); // the card and the whole list in one picture
+    screen.settle();
+    keep("assignments-whole");
     EXPECT_NE(screen.find("group:Overdue"), nullptr);
     EXPECT_NE(screen.find("group:Tomorrow"), nullptr);
     EXPECT_EQ(screen.find("group:Today"), nullptr);
@@ -214,6 +260,83 @@ TEST_P(PlannerWindow, TermsAreKeptInPlaceAndTheMonthMovesAndPicksADay) {
     ASSERT_TRUE(screen.click("segment-4", Qt::LeftButton, screen.find("plannerTabs")));
     ASSERT_TRUE(screen.click("segment-3", Qt::LeftButton, screen.find("plannerTabs")));
     EXPECT_EQ(textOf("monthTitle"), "December 2026") << "the tab comes back at this month";
+}
+
+TEST_P(PlannerWindow, ALinkIsConnectedWithANameOfFortyCharactersAndNeverShown) {
+    ASSERT_TRUE(open(PlanTab::assignments));
+    QQuickItem* card = screen.find("calendarLinksCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(screen.find("linksIntro"), nullptr);
+    EXPECT_FALSE(screen.find("addButton", card)->isEnabled()) << "no link typed";
+    ASSERT_TRUE(screen.click("pasteLink", Qt::LeftButton, card));
+    EXPECT_EQ(screen.find("linkInput", card)->property("text").toString(), "") << "nothing to paste: the field stays";
+
+    // 41 characters, one of them a letter with a combining accent, and spaces around.
+    const QString tooLong = QStringLiteral("  ") + QString(40, 'n') + QStringLiteral("e\u0301  ");
+    ASSERT_TRUE(screen.click("linkNameInput", Qt::LeftButton, card));
+    screen.find("linkNameInput", card)->setProperty("text", tooLong);
+    d.card.setName(tooLong);
+    ASSERT_TRUE(screen.click("linkInput", Qt::LeftButton, card));
+    type(QStringLiteral("webcal://school.example/s3cr3t.ics"));
+    ASSERT_TRUE(screen.click("addButton", Qt::LeftButton, card));
+    EXPECT_TRUE(d.asked.empty()) << "a name past 40 characters never reaches the planner";
+    EXPECT_EQ(d.card.card()["notice"].toMap()["outcome"].toMap()["title"], "That name is too long");
+
+    d.card.setName(QStringLiteral(" ") + QString(39, 'n') + QStringLiteral("e\u0301 "));
+    ASSERT_TRUE(screen.click("addButton", Qt::LeftButton, card));
+    ASSERT_EQ(d.asked.size(), 1U);
+    EXPECT_EQ(d.asked[0], "connect webcal://school.example/s3cr3t.ics as " + std::string(39, 'n') + "e\u0301");
+    std::exchange(d.answer, nullptr)("Couldn't reach that calendar. Check your connection and try again.");
+    screen.settle();
+    EXPECT_EQ(d.card.card()["notice"].toMap()["outcome"].toMap()["detail"],
+              "Couldn't reach that calendar. Check your connection and try again.");
+    EXPECT_TRUE(d.card.hasLink()) << "a refused connect keeps the fields";
+    EXPECT_FALSE(d.card.name().isEmpty());
+
+    d.card.setName("");
+    ASSERT_TRUE(screen.click("addButton", Qt::LeftButton, card));
+    d.connected({.id = core::Uuid::random(), .kind = app::CalendarFeedKind::canvas, .host = "school.example"}, 3);
+    screen.settle();
+    const auto outcome = d.card.card()["notice"].toMap()["outcome"].toMap();
+    EXPECT_EQ(outcome["title"], "Connected Canvas");
+    EXPECT_EQ(outcome["detail"], "3 assignments came in. It reads again every few hours; ticking one off here stays here.");
+    EXPECT_FALSE(d.card.hasLink());
+    EXPECT_EQ(screen.find("linkInput", card)->property("text").toString(), "");
+    EXPECT_EQ(screen.find("linksIntro"), nullptr);
+    keep("links");
+    const QString shot = QString::fromStdString(d.links[0].id.text());
+    for (const auto& key : d.card.card().keys())
+        EXPECT_FALSE(QVariant(d.card.card()[key]).toString().contains("s3cr3t")) << key.toStdString();
+
+    d.held.clear();
+    d.card.refresh();
+    screen.settle();
+    const auto row = d.card.card()["rows"].toList()[0].toMap();
+    EXPECT_EQ(row["status"], "problem");
+    EXPECT_EQ(row["subtitle"], "school.example");
+    EXPECT_TRUE(row["actions"].toList()[0].toMap()["disabled"].toBool()) << "a lost link cannot be read";
+    ASSERT_TRUE(screen.click("remove-" + shot, Qt::LeftButton, card));
+    ASSERT_NE(screen.find("disconnectQuestion"), nullptr);
+    ASSERT_TRUE(screen.click("disconnectKeep", Qt::LeftButton, card));
+    EXPECT_EQ(d.asked.back(), "keep " + shot.toStdString());
+    EXPECT_EQ(d.card.card()["notice"].toMap()["outcome"].toMap()["title"], "Disconnected Canvas");
+}
+
+TEST_P(PlannerWindow, TheGuideShowsWhereEachSystemKeepsItsLink) {
+    ASSERT_TRUE(open(PlanTab::assignments));
+    EXPECT_EQ(screen.find("chip:canvas"), nullptr) << "closed at first";
+    ASSERT_TRUE(screen.click("guideToggle"));
+    EXPECT_NE(screen.find("chip:apple"), nullptr);
+    EXPECT_EQ(screen.find("guideSteps"), nullptr);
+    ASSERT_TRUE(screen.click("chip:moodle"));
+    EXPECT_EQ(textOf("guidePath"), "Calendar \u203A Import or export calendars \u203A Export calendar \u203A Get calendar URL");
+    EXPECT_NE(screen.find("guideTip"), nullptr);
+    keep("guide");
+    ASSERT_TRUE(screen.click("chip:moodle"));
+    EXPECT_EQ(screen.find("guideSteps"), nullptr) << "a second press hides the steps";
+    ASSERT_TRUE(screen.click("chip:canvas"));
+    EXPECT_EQ(textOf("guidePath"), "Calendar \u203A Calendar Feed");
+    EXPECT_EQ(screen.find("guideTip"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PlannerWindow,
