@@ -127,13 +127,14 @@ QVariantMap PlannerModel::assignments() const {
     const SchoolPlan plan = port_.plan();
     const core::Calendar calendar = port_.calendar();
     const PlannerTexts words = texts(calendar);
-    QVariantList groups;
+    QVariantList rows;
     for (const auto& group : PlannerLists::dueGroups(plan, port_.now(), calendar)) {
-        QVariantList rows;
+        const QString title = said(group.title);
         for (const auto* a : group.members) {
             const SchoolPlan::SchoolClass* owner = plan.schoolClass(a->classID);
             const auto tag = port_.calendarTag(a->source);
-            rows.push_back(QVariantMap{{"id", q(a->id.text())},
+            rows.push_back(QVariantMap{{"group", title},
+                                       {"id", q(a->id.text())},
                                        {"title", q(a->title)},
                                        {"done", a->done},
                                        {"className", owner ? q(owner->name) : QString()},
@@ -146,9 +147,8 @@ QVariantMap PlannerModel::assignments() const {
                                        {"openName", said("Open {title} in {tag}", {{"title", a->title}, {"tag", tag.value_or("")}})},
                                        {"editName", said("Edit {title}", {{"title", a->title}})}});
         }
-        groups.push_back(QVariantMap{{"title", said(group.title)}, {"rows", rows}});
     }
-    return {{"hint", plan.assignments.empty()}, {"groups", groups}};
+    return {{"hint", plan.assignments.empty()}, {"rows", rows}};
 }
 
 QVariantMap PlannerModel::exams() const {

@@ -63,7 +63,8 @@ public:
     // {hint, hours: [{y, label}], days: [{x, width, name}], blocks: [{id, x, y, width, height,
     // name, room, color, accessible}]} for a grid of that size.
     Q_INVOKABLE QVariantMap week(double width, double height) const;
-    // {hint, groups: [{title, rows: [{id, title, done, className, classColor, tag, link, due}]}]}.
+    // {hint, rows: [{group, id, title, done, className, classColor, tag, link, due, tickName,
+    // openName, editName}]}: the due groups' rows one after another, each naming its group.
     Q_INVOKABLE QVariantMap assignments() const;
     // {hint, rows: [{id, badge, danger, title, detail}]}.
     Q_INVOKABLE QVariantMap exams() const;

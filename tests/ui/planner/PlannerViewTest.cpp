@@ -206,10 +206,11 @@ TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {
     EXPECT_EQ(d.plan.assignments[0].kind, "lab");
     EXPECT_EQ(d.plan.assignments[0].due, on(15, 9));
     const QString row = "assignment:" + id(d.plan.assignments[0].id);
-    EXPECT_NE(screen.find(row, screen.find("group:Tomorrow")), nullptr);
+    ASSERT_NE(screen.find(row), nullptr);
+    EXPECT_EQ(screen.find(row)->property("group").toString(), "Tomorrow");
     ASSERT_TRUE(screen.click("tick", Qt::LeftButton, screen.find(row)));
     EXPECT_TRUE(d.plan.assignments[0].done);
-    EXPECT_NE(screen.find(row, screen.find("group:Done")), nullptr);
+    EXPECT_EQ(screen.find(row)->property("group").toString(), "Done");
     EXPECT_EQ(d.stores, 2);
 
     ASSERT_TRUE(screen.click("segment-2", Qt::LeftButton, screen.find("plannerTabs")));
