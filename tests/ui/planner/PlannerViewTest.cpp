@@ -81,6 +81,52 @@ struct PlannerDesk {
     }
 };
 
+QVariantMap outcomeOf(const CalendarLinksCard& card) { return card.card()["notice"].toMap()["outcome"].toMap(); }
+
+TEST(CalendarLinksCard, ReadingOneLinkSaysHowItWentAndOfflineNothingStarts) {
+    PlannerDesk d;
+    const app::CalendarLink link{.id = core::Uuid::random(), .host = "cal.example", .syncedAt = on(14, 13, 20),
+                                 .name = "Maths feed"};
+    d.links = {link};
+    d.held = {link.id};
+    const QString id = QString::fromStdString(link.id.text());
+    auto row = d.card.card()["rows"].toList()[0].toMap();
+    EXPECT_EQ(row["subtitle"], "cal.example · 0 assignments · read 2 h ago");
+    EXPECT_FALSE(row["actions"].toList()[0].toMap()["disabled"].toBool());
+
+    d.card.sync(id);
+    EXPECT_EQ(outcomeOf(d.card)["title"], "Reading Maths feed…");
+    std::exchange(d.answer, nullptr)(std::nullopt);
+    EXPECT_EQ(outcomeOf(d.card)["title"], "Maths feed is up to date");
+    EXPECT_EQ(d.card.card()["notice"].toMap()["highlight"], id);
+    d.card.sync(id);
+    std::exchange(d.answer, nullptr)("That calendar isn't connected.");
+    EXPECT_EQ(outcomeOf(d.card)["title"], "Couldn't read Maths feed");
+    EXPECT_EQ(outcomeOf(d.card)["detail"], "That calendar isn't connected.");
+
+    d.online = false;
+    d.card.setLink("https://cal.example/feed.ics");
+    const auto offline = d.card.card();
+    EXPECT_TRUE(offline["offline"].toBool());
+    EXPECT_FALSE(offline["canAdd"].toBool()) << "no adding offline, even with a link typed";
+    EXPECT_TRUE(offline["rows"].toList()[0].toMap()["actions"].toList()[0].toMap()["disabled"].toBool());
+    d.online = true;
+    d.card.setLink(" \t ");
+    EXPECT_FALSE(d.card.card()["canAdd"].toBool()) << "spaces and tabs are no link";
+    d.card.setLink("\n");
+    EXPECT_TRUE(d.card.card()["canAdd"].toBool()) << "a line break is the planner's to refuse";
+
+    d.card.askDisconnect("not a link");
+    EXPECT_TRUE(d.card.card()["disconnecting"].isNull());
+    d.card.askDisconnect(id);
+    d.card.dismissQuestion();
+    EXPECT_EQ(d.links.size(), 1U) << "dismissed: the link stays";
+    d.card.askDisconnect(id);
+    d.card.disconnect(false);
+    EXPECT_EQ(d.asked.back(), "remove " + link.id.text());
+    EXPECT_EQ(outcomeOf(d.card)["detail"], "Kobble forgot the link and took its assignments out.");
+}
+
 struct Look {
     render::AppearanceChoice appearance;
     bool rightToLeft;
