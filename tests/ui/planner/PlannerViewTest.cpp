@@ -274,6 +274,16 @@ TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {
     EXPECT_EQ(d.plan.exams[0].minutes, 60);
     EXPECT_EQ(textOf("badge", screen.find("exam:" + id(d.plan.exams[0].id))), "7 d");
     keep("exams");
+
+    // Opened again from the panel while a sheet is open: the timetable, and no sheet.
+    ASSERT_TRUE(screen.click("addExam"));
+    ASSERT_NE(screen.find("examEditor"), nullptr);
+    screen.router.openPlanner(PlanTab::week);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    screen.settle();
+    EXPECT_NE(screen.find("tab-week"), nullptr);
+    EXPECT_EQ(screen.find("examEditor"), nullptr);
+    EXPECT_EQ(d.plan.exams.size(), 1U);
 }
 
 TEST_P(PlannerWindow, TermsAreKeptInPlaceAndTheMonthMovesAndPicksADay) {
