@@ -57,6 +57,13 @@ CalendarLinksCard::Port calendarLinksPortOf(app::AppModel& model, std::function<
 PlannerViews::PlannerViews(WindowRouter& router, app::AppModel& model)
     : model_(plannerPortOf(model)), links_(calendarLinksPortOf(model, [this] { model_.refresh(); })) {
     registerWith(router, model_, links_);
+    everyMinute_.setInterval(60'000);
+    QObject::connect(&everyMinute_, &QTimer::timeout, [this, &router] {
+        if (router.window("planner") == nullptr) return;
+        model_.refresh();
+        links_.refresh();
+    });
+    everyMinute_.start();
 }
 
 void PlannerViews::registerWith(WindowRouter& router, PlannerModel& model, CalendarLinksCard& links) {

@@ -3,6 +3,8 @@
 #include "ui/planner/CalendarLinksCard.hpp"
 #include "ui/planner/PlannerModel.hpp"
 
+#include <QTimer>
+
 namespace kobble::app {
 class AppModel;
 }
@@ -24,6 +26,9 @@ public:
 private:
     PlannerModel model_;
     CalendarLinksCard links_;
+    // The plan also changes where the window does not see it (a link read every few hours): an
+    // open window reads it again each minute.
+    QTimer everyMinute_;
 };
 
 // The window's port on the application model: the planner service keeps and stores the plan.

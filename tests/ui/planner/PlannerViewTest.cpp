@@ -243,7 +243,15 @@ TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {
     EXPECT_NE(screen.find("tab-assignments"), nullptr) << "a home tile's tab";
     EXPECT_NE(screen.find("assignmentHint"), nullptr);
     ASSERT_TRUE(screen.click("addAssignment"));
+    type(QStringLiteral("Dropped"));
+    screen.key(Qt::Key_Escape);
+    EXPECT_EQ(screen.find("assignmentEditor"), nullptr);
+    EXPECT_TRUE(d.plan.assignments.empty()) << "Escape drops a new assignment";
+    ASSERT_TRUE(screen.click("addAssignment"));
     EXPECT_EQ(textOf("editorTitle"), "New assignment");
+    EXPECT_EQ(screen.find("delete"), nullptr);
+    screen.key(Qt::Key_Return);
+    EXPECT_NE(screen.find("assignmentEditor"), nullptr) << "no title: Return does nothing";
     type(QStringLiteral("Chapter 4"));
     ASSERT_TRUE(screen.click("kind:lab"));
     keep("assignment-editor");
@@ -258,6 +266,15 @@ TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {
     EXPECT_TRUE(d.plan.assignments[0].done);
     EXPECT_EQ(screen.find(row)->property("group").toString(), "Done");
     EXPECT_EQ(d.stores, 2);
+    // Edited and saved with Return, a done assignment stays done.
+    ASSERT_TRUE(screen.click("edit", Qt::LeftButton, screen.find(row)));
+    EXPECT_EQ(textOf("editorTitle"), "Edit assignment");
+    screen.key(Qt::Key_End);
+    type(QStringLiteral("!"));
+    screen.key(Qt::Key_Return);
+    EXPECT_EQ(d.plan.assignments[0].title, "Chapter 4!");
+    EXPECT_TRUE(d.plan.assignments[0].done);
+    EXPECT_EQ(d.plan.assignments[0].kind, "lab");
 
     ASSERT_TRUE(screen.click("segment-2", Qt::LeftButton, screen.find("plannerTabs")));
     ASSERT_TRUE(screen.click("addExam"));
@@ -284,6 +301,7 @@ TEST_P(PlannerWindow, WorkIsAddedTickedAndExamsCountedDown) {
     EXPECT_NE(screen.find("tab-week"), nullptr);
     EXPECT_EQ(screen.find("examEditor"), nullptr);
     EXPECT_EQ(d.plan.exams.size(), 1U);
+    EXPECT_EQ(d.stores, 4);
 }
 
 TEST_P(PlannerWindow, TermsAreKeptInPlaceAndTheMonthMovesAndPicksADay) {
