@@ -46,20 +46,23 @@ QVariantList classChoices(const SchoolPlan& plan) {
 
 QString classIdText(const std::optional<core::Uuid>& id) { return id ? q(id->text()) : QString(); }
 
+// Whether an editor's Save is enabled.
+bool saveable(std::monostate) { return false; }
+bool saveable(const SchoolPlan::SchoolClass& schoolClass) { return ClassEditor::canSave(schoolClass); }
+bool saveable(const SchoolPlan::Assignment& assignment) { return !PlannerEdits::blank(assignment.title); }
+bool saveable(const SchoolPlan::Exam& exam) { return !PlannerEdits::blank(exam.title); }
+
 } // namespace
 
 // The open editor's copy of its record; nothing while no editor is open.
-struct PlannerModel::Draft : std::variant<std::monostate, SchoolPlan::SchoolClass, SchoolPlan::Assignment, SchoolPlan::Exam> {
-    using variant::variant;
-    using variant::operator=;
+struct PlannerModel::Draft {
+    std::variant<std::monostate, SchoolPlan::SchoolClass, SchoolPlan::Assignment, SchoolPlan::Exam> record;
 };
 
 PlannerModel::PlannerModel(Port port, QObject* parent)
     : QObject(parent), port_(std::move(port)), draft_(std::make_unique<Draft>()) {}
 
 PlannerModel::~PlannerModel() = default;
-
-PlannerTexts PlannerModel::texts(const core::Calendar& calendar) const { return PlannerTexts::of(calendar); }
 
 void PlannerModel::bump() {
     ++revision_;
@@ -74,7 +77,7 @@ void PlannerModel::store(SchoolPlan plan) {
 }
 
 QString PlannerModel::editing() const {
-    switch (draft_->index()) {
+    switch (draft_->record.index()) {
     case 1: return QStringLiteral("class");
     case 2: return QStringLiteral("assignment");
     case 3: return QStringLiteral("exam");
@@ -85,14 +88,14 @@ QString PlannerModel::editing() const {
 QString PlannerModel::text(const QString& english) const { return q(content::L(english.toStdString())); }
 
 void PlannerModel::opened() {
-    *draft_ = std::monostate{};
+    draft_->record = std::monostate{};
     bump();
 }
 
 QVariantMap PlannerModel::week(double width, double height) const {
     const SchoolPlan plan = port_.plan();
     const core::Calendar calendar = port_.calendar();
-    const PlannerTexts words = texts(calendar);
+    const PlannerTexts words = PlannerTexts::of(calendar);
     const PlannerWeek grid = PlannerWeek::of(plan.classes, words.firstWeekday());
     const core::Date today = calendar.startOfDay(port_.now());
 
@@ -126,7 +129,7 @@ QVariantMap PlannerModel::week(double width, double height) const {
 QVariantMap PlannerModel::assignments() const {
     const SchoolPlan plan = port_.plan();
     const core::Calendar calendar = port_.calendar();
-    const PlannerTexts words = texts(calendar);
+    const PlannerTexts words = PlannerTexts::of(calendar);
     QVariantList rows;
     for (const auto& group : PlannerLists::dueGroups(plan, port_.now(), calendar)) {
         const QString title = said(group.title);
@@ -154,7 +157,7 @@ QVariantMap PlannerModel::assignments() const {
 QVariantMap PlannerModel::exams() const {
     const SchoolPlan plan = port_.plan();
     const core::Calendar calendar = port_.calendar();
-    const PlannerTexts words = texts(calendar);
+    const PlannerTexts words = PlannerTexts::of(calendar);
     const core::Date now = port_.now();
     QVariantList rows;
     for (const auto* exam : PlannerLists::exams(plan)) {
@@ -174,7 +177,7 @@ QVariantMap PlannerModel::exams() const {
 
 QVariantList PlannerModel::terms() const {
     const core::Calendar calendar = port_.calendar();
-    const PlannerTexts words = texts(calendar);
+    const PlannerTexts words = PlannerTexts::of(calendar);
     QVariantList rows;
     for (const auto& term : port_.plan().terms)
         rows.push_back(QVariantMap{{"id", q(term.id.text())}, {"name", q(term.name)}, {"start", millis(term.start)},
@@ -198,7 +201,7 @@ double PlannerModel::shiftMonth(double month, int months) const {
 QVariantMap PlannerModel::month(double monthMs, double selectedMs) const {
     const SchoolPlan plan = port_.plan();
     const core::Calendar calendar = port_.calendar();
-    const PlannerTexts words = texts(calendar);
+    const PlannerTexts words = PlannerTexts::of(calendar);
     const core::Date first = dateOf(monthMs);
     const core::Date selected = calendar.startOfDay(dateOf(selectedMs));
     const core::Date today = calendar.startOfDay(port_.now());
@@ -297,24 +300,24 @@ void PlannerModel::removeTerm(const QString& id) {
 void PlannerModel::edit(const QString& kind, const QString& id) {
     const SchoolPlan plan = port_.plan();
     const auto uuid = idOf(id);
-    const auto pick = [&](const auto& list, auto made) -> Draft::variant {
+    const auto pick = [&](const auto& list, auto made) -> decltype(Draft::record) {
         const auto found = std::ranges::find(list, uuid, [](const auto& r) { return std::optional(r.id); });
         if (found != list.end()) return *found;
         return made();
     };
-    if (kind == QStringLiteral("class")) *draft_ = pick(plan.classes, [] { return PlannerEdits::newClass(); });
+    if (kind == QStringLiteral("class")) draft_->record = pick(plan.classes, [] { return PlannerEdits::newClass(); });
     else if (kind == QStringLiteral("assignment"))
-        *draft_ = pick(plan.assignments, [&] { return PlannerEdits::newAssignment(port_.now(), port_.calendar()); });
+        draft_->record = pick(plan.assignments, [&] { return PlannerEdits::newAssignment(port_.now(), port_.calendar()); });
     else if (kind == QStringLiteral("exam"))
-        *draft_ = pick(plan.exams, [&] { return PlannerEdits::newExam(port_.now(), port_.calendar()); });
+        draft_->record = pick(plan.exams, [&] { return PlannerEdits::newExam(port_.now(), port_.calendar()); });
     bump();
 }
 
 QVariantMap PlannerModel::draft() const {
     const SchoolPlan plan = port_.plan();
     const core::Calendar calendar = port_.calendar();
-    const PlannerTexts words = texts(calendar);
-    if (const auto* c = std::get_if<SchoolPlan::SchoolClass>(draft_.get())) {
+    const PlannerTexts words = PlannerTexts::of(calendar);
+    if (const auto* c = std::get_if<SchoolPlan::SchoolClass>(&draft_->record)) {
         const bool isNew = !PlannerEdits::holds<SchoolPlan::SchoolClass>(plan, c->id);
         QVariantList chips;
         for (int day = 1; day <= 7; ++day)
@@ -328,26 +331,26 @@ QVariantMap PlannerModel::draft() const {
         const core::Date now = port_.now();
         const core::Date start = helpers::SchoolPlanTime::date(c->start, now, calendar);
         const core::Date end = helpers::SchoolPlanTime::date(c->end, now, calendar);
-        return {{"isNew", isNew}, {"title", said(isNew ? "New class" : "Edit class")}, {"canSave", ClassEditor::canSave(*c)},
+        return {{"isNew", isNew}, {"title", said(isNew ? "New class" : "Edit class")}, {"canSave", saveable(*c)},
                 {"name", q(c->name)}, {"room", q(c->room)}, {"teacher", q(c->teacher)}, {"chips", chips},
                 {"swatches", swatches}, {"start", q(helpers::SchoolPlanTime::string(start, calendar))},
                 {"end", q(helpers::SchoolPlanTime::string(end, calendar))}};
     }
-    if (const auto* a = std::get_if<SchoolPlan::Assignment>(draft_.get())) {
+    if (const auto* a = std::get_if<SchoolPlan::Assignment>(&draft_->record)) {
         const bool isNew = !PlannerEdits::holds<SchoolPlan::Assignment>(plan, a->id);
         QVariantList kinds;
         for (const auto& kind : AssignmentEditor::kinds)
             kinds.push_back(QVariantMap{{"id", q(kind.id)}, {"label", said(kind.label)}});
         return {{"isNew", isNew}, {"title", said(isNew ? "New assignment" : "Edit assignment")},
-                {"canSave", !PlannerEdits::blank(a->title)}, {"name", q(a->title)}, {"notes", q(a->notes)},
+                {"canSave", saveable(*a)}, {"name", q(a->title)}, {"notes", q(a->notes)},
                 {"kind", q(a->kind)}, {"kinds", kinds}, {"classID", classIdText(a->classID)},
                 {"classes", classChoices(plan)}, {"when", millis(a->due)}, {"whenText", words.longDate(a->due)},
                 {"whenClock", q(helpers::SchoolPlanTime::string(a->due, calendar))}};
     }
-    if (const auto* e = std::get_if<SchoolPlan::Exam>(draft_.get())) {
+    if (const auto* e = std::get_if<SchoolPlan::Exam>(&draft_->record)) {
         const bool isNew = !PlannerEdits::holds<SchoolPlan::Exam>(plan, e->id);
         return {{"isNew", isNew}, {"title", said(isNew ? "New exam" : "Edit exam")},
-                {"canSave", !PlannerEdits::blank(e->title)}, {"name", q(e->title)}, {"room", q(e->room)},
+                {"canSave", saveable(*e)}, {"name", q(e->title)}, {"room", q(e->room)},
                 {"classID", classIdText(e->classID)}, {"classes", classChoices(plan)}, {"when", millis(e->at)},
                 {"whenText", words.longDate(e->at)}, {"whenClock", q(helpers::SchoolPlanTime::string(e->at, calendar))},
                 {"length", said("Length: {minutes} min", {{"minutes", std::to_string(e->minutes)}})}};
@@ -366,7 +369,7 @@ void PlannerModel::setDraft(const QString& field, const QVariant& value) {
     const auto classOf = [&](std::optional<core::Uuid>& classID) {
         if (field == QStringLiteral("classID")) classID = core::Uuid::parse(text);
     };
-    if (auto* c = std::get_if<SchoolPlan::SchoolClass>(draft_.get())) {
+    if (auto* c = std::get_if<SchoolPlan::SchoolClass>(&draft_->record)) {
         if (field == QStringLiteral("name")) c->name = text;
         else if (field == QStringLiteral("room")) c->room = text;
         else if (field == QStringLiteral("teacher")) c->teacher = text;
@@ -378,13 +381,13 @@ void PlannerModel::setDraft(const QString& field, const QVariant& value) {
             const std::string stored = helpers::SchoolPlanTime::string(helpers::SchoolPlanTime::date(text, now, calendar), calendar);
             (field == QStringLiteral("start") ? c->start : c->end) = stored;
         }
-    } else if (auto* a = std::get_if<SchoolPlan::Assignment>(draft_.get())) {
+    } else if (auto* a = std::get_if<SchoolPlan::Assignment>(&draft_->record)) {
         if (field == QStringLiteral("name")) a->title = text;
         else if (field == QStringLiteral("notes")) a->notes = text;
         else if (field == QStringLiteral("kind")) a->kind = text;
         classOf(a->classID);
         moved(a->due);
-    } else if (auto* e = std::get_if<SchoolPlan::Exam>(draft_.get())) {
+    } else if (auto* e = std::get_if<SchoolPlan::Exam>(&draft_->record)) {
         if (field == QStringLiteral("name")) e->title = text;
         else if (field == QStringLiteral("room")) e->room = text;
         else if (field == QStringLiteral("length")) e->minutes = ExamEditor::stepped(e->minutes, value.toInt());
@@ -395,33 +398,33 @@ void PlannerModel::setDraft(const QString& field, const QVariant& value) {
 }
 
 bool PlannerModel::save() {
-    if (!draft().value(QStringLiteral("canSave")).toBool()) return false;
+    if (!std::visit([](const auto& record) { return saveable(record); }, draft_->record)) return false;
     SchoolPlan plan = port_.plan();
     std::visit(
         [&](const auto& record) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(record)>, std::monostate>) PlannerEdits::save(plan, record);
         },
-        static_cast<Draft::variant&>(*draft_));
-    *draft_ = std::monostate{};
+        draft_->record);
+    draft_->record = std::monostate{};
     store(std::move(plan));
     return true;
 }
 
 void PlannerModel::removeEdited() {
+    if (std::holds_alternative<std::monostate>(draft_->record)) return;
     SchoolPlan plan = port_.plan();
     std::visit(
         [&](const auto& record) {
             using Record = std::decay_t<decltype(record)>;
             if constexpr (!std::is_same_v<Record, std::monostate>) PlannerEdits::remove<Record>(plan, record.id);
         },
-        static_cast<Draft::variant&>(*draft_));
-    if (std::holds_alternative<std::monostate>(*draft_)) return;
-    *draft_ = std::monostate{};
+        draft_->record);
+    draft_->record = std::monostate{};
     store(std::move(plan));
 }
 
 void PlannerModel::closeEditor() {
-    *draft_ = std::monostate{};
+    draft_->record = std::monostate{};
     bump();
 }
 

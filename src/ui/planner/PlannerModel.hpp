@@ -21,8 +21,6 @@ struct SchoolPlan;
 
 namespace kobble::ui {
 
-struct PlannerTexts;
-
 // The school planner window's view model (the context property `planner`). It keeps no copy of
 // the plan: every read takes the model's plan, the moment and the user's calendar afresh, and
 // every change starts from a fresh copy and goes back whole through `storePlan`. What it keeps is
@@ -107,7 +105,6 @@ Q_SIGNALS:
 
 private:
     struct Draft;
-    PlannerTexts texts(const core::Calendar& calendar) const;
     void store(helpers::SchoolPlan plan);
     void bump();
 
