@@ -3,7 +3,6 @@
 #include "helpers/options/LocalDay.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kobble::helpers {
 
@@ -11,15 +10,6 @@ namespace {
 
 constexpr int firstYear = 1;
 constexpr int lastYear = 9999;
-// Beyond these, a day count of `LocalDay` would not fit its calendar's years; no school plan
-// reaches them.
-constexpr double earliest = -62135596800.0; // 0001-01-01 UTC
-constexpr double latest = 253402300799.0;   // 9999-12-31 23:59:59 UTC
-
-bool inYears(core::Date date) {
-    return std::isfinite(date.secondsSince1970) && date.secondsSince1970 >= earliest + 86400 &&
-           date.secondsSince1970 <= latest - 86400;
-}
 
 bool sameDay(core::Date a, core::Date b, const core::Calendar& calendar) {
     return calendar.startOfDay(a) == calendar.startOfDay(b);
@@ -35,13 +25,13 @@ std::optional<std::size_t> dayHolding(const std::vector<PlannerMonth::Day>& days
 } // namespace
 
 core::Date PlannerMonth::monthOf(core::Date date, const core::Calendar& calendar) {
-    if (!inYears(date)) return date;
+    if (!LocalDay::countable(date)) return date;
     const LocalDay local = LocalDay::of(date, calendar);
     return calendar.date(local.year, local.month, 1).value_or(date);
 }
 
 std::optional<core::Date> PlannerMonth::shifted(core::Date month, int months, const core::Calendar& calendar) {
-    if (!inYears(month)) return std::nullopt;
+    if (!LocalDay::countable(month)) return std::nullopt;
     const LocalDay local = LocalDay::of(month, calendar);
     const long long index = (long long)local.year * 12 + (local.month - 1) + months;
     const long long year = index / 12;
@@ -53,7 +43,7 @@ PlannerMonth PlannerMonth::of(const SchoolPlan& plan, core::Date month, int firs
                               const core::Calendar& calendar) {
     PlannerMonth made{.first = month};
     const core::Date end = shifted(month, 1, calendar).value_or(month);
-    if (!inYears(month)) return made;
+    if (!LocalDay::countable(month)) return made;
     const LocalDay local = LocalDay::of(month, calendar);
     for (int number = 1; number <= 31; ++number) {
         const auto date = calendar.date(local.year, local.month, number);

@@ -68,6 +68,8 @@ core::Date date(std::string_view time, core::Date now, const core::Calendar& cal
 }
 
 std::string string(core::Date date, const core::Calendar& calendar) {
+    // A stored date past the calendar's years has no wall clock to read: it reads as midnight.
+    if (!LocalDay::countable(date)) return "00:00";
     const int minuteOfDay = std::clamp(LocalDay::of(date, calendar).minuteOfDay, 0, 24 * 60 - 1);
     return twoDigits(minuteOfDay / 60) + ":" + twoDigits(minuteOfDay % 60);
 }

@@ -23,7 +23,8 @@ std::int64_t minutes(std::string_view time);
 // first of two when it repeats. An hour or minute no day holds (24:00, -1:30) gives `now`.
 core::Date date(std::string_view time, core::Date now, const core::Calendar& calendar);
 
-// The wall-clock hour and minute of `date`, "%02d:%02d"; seconds are dropped, not rounded.
+// The wall-clock hour and minute of `date`, "%02d:%02d"; seconds are dropped, not rounded. A
+// date outside the years 1 to 9999 (or not a number) gives "00:00".
 std::string string(core::Date date, const core::Calendar& calendar);
 
 } // namespace kobble::helpers::SchoolPlanTime

@@ -14,11 +14,6 @@ constexpr int breakDays = 7;
 constexpr int examDaysAhead = 7;
 constexpr std::int64_t examMinutes = 60;
 
-bool plainDate(core::Date date) {
-    // Years 1 to 9999, where the calendar's day counts hold.
-    return std::isfinite(date.secondsSince1970) && std::abs(date.secondsSince1970) < 2.5e11;
-}
-
 } // namespace
 
 bool blank(std::string_view name) {
@@ -31,7 +26,7 @@ void toggleDone(SchoolPlan& plan, const core::Uuid& id) {
 }
 
 core::Date addingMonths(core::Date date, int months, const core::Calendar& calendar) {
-    if (!plainDate(date)) return date;
+    if (!helpers::LocalDay::countable(date)) return date;
     const helpers::LocalDay local = helpers::LocalDay::of(date, calendar);
     const int index = local.year * 12 + (local.month - 1) + months;
     const int year = index / 12;

@@ -3,6 +3,7 @@
 #include "content/text/Localization.hpp"
 #include "core/time/Calendar.hpp"
 #include "core/time/Date.hpp"
+#include "helpers/options/LocalDay.hpp"
 #include "helpers/plans/PlannerMonth.hpp"
 #include "helpers/plans/SchoolPlanTime.hpp"
 #include "ui/planner/AssignmentEditor.hpp"
@@ -281,7 +282,9 @@ void PlannerModel::changeTerm(const QString& id, const QString& field, const QVa
     const auto uuid = idOf(id);
     const auto term = std::ranges::find(plan.terms, uuid, [](const auto& t) { return std::optional(t.id); });
     if (term != plan.terms.end()) {
-        const auto moved = [&](core::Date date) { return calendar.addingDays(date, value.toInt()).value_or(date); };
+        const auto moved = [&](core::Date date) {
+            return helpers::LocalDay::countable(date) ? calendar.addingDays(date, value.toInt()).value_or(date) : date;
+        };
         if (field == QStringLiteral("name")) term->name = value.toString().toStdString();
         // The start may pass the end, which stays; the end is never picked before the start's day.
         else if (field == QStringLiteral("startDays")) term->start = moved(term->start);
@@ -363,6 +366,8 @@ void PlannerModel::setDraft(const QString& field, const QVariant& value) {
     const std::string text = value.toString().toStdString();
     // A date moved by whole days, or set to a time of its day ("hh:mm").
     const auto moved = [&](core::Date& date) {
+        // A stored date no calendar counts is kept as it is, not stepped into another.
+        if (!helpers::LocalDay::countable(date)) return;
         if (field == QStringLiteral("whenDays")) date = calendar.addingDays(date, value.toInt()).value_or(date);
         else if (field == QStringLiteral("whenTime")) date = helpers::SchoolPlanTime::date(text, date, calendar);
     };

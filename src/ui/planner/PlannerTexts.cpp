@@ -1,5 +1,8 @@
 #include "ui/planner/PlannerTexts.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace kobble::ui {
 
@@ -17,7 +20,10 @@ PlannerTexts PlannerTexts::of(const core::Calendar& calendar, QLocale locale) {
 }
 
 QDateTime PlannerTexts::wall(core::Date date) const {
-    return QDateTime::fromMSecsSinceEpoch(qint64(date.secondsSince1970 * 1000), zone);
+    // A stored date may lie anywhere: kept inside the years a date can be written in.
+    constexpr double farthest = 8.64e15; // milliseconds, 273,790 years
+    const double millis = date.secondsSince1970 * 1000;
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::isnan(millis) ? 0 : std::clamp(millis, -farthest, farthest)), zone);
 }
 
 QString PlannerTexts::shortTime(core::Date date) const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace kobble::helpers {
@@ -76,6 +77,9 @@ TEST(SchoolPlanTime, WritesTheWallClockHourAndMinute) {
         {at(12, 14, 8, 5, 59), "08:05"}, {at(12, 14, 13, 0), "13:00"}, {at(12, 14, 0, 0), "00:00"},
         {at(12, 14, 23, 59, 59).adding(0.999), "23:59"}, {at(12, 14, 20, 5), "20:05"},
         {at(3, 29, 3, 0), "03:00"}, {at(7, 1, 9, 0), "09:00"},
+        // A stored date no calendar places.
+        {core::Date::fromSeconds(1e300), "00:00"}, {core::Date::fromSeconds(-1e300), "00:00"},
+        {core::Date::fromSeconds(std::numeric_limits<double>::quiet_NaN()), "00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(SchoolPlanTime::string(c.date, berlin()), c.text) << c.text;
     const auto tokyo = core::Calendar::inTimeZone("Asia/Tokyo").value();

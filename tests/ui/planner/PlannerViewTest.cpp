@@ -127,6 +127,23 @@ TEST(CalendarLinksCard, ReadingOneLinkSaysHowItWentAndOfflineNothingStarts) {
     EXPECT_EQ(outcomeOf(d.card)["detail"], "Kobble forgot the link and took its assignments out.");
 }
 
+TEST(PlannerModel, DatesNoCalendarPlacesAreDrawnNotTrusted) {
+    PlannerDesk d;
+    d.plan.assignments = {{.id = core::Uuid::random(), .title = "Far", .due = core::Date::fromSeconds(1e300)}};
+    d.plan.exams = {{.id = core::Uuid::random(), .title = "Ancient", .at = core::Date::fromSeconds(-1e300)}};
+    const auto rows = d.model.assignments()["rows"].toList();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toMap()["group"], "Later");
+    EXPECT_EQ(d.model.exams()["rows"].toList()[0].toMap()["badge"], "\u2713") << "long past";
+    EXPECT_FALSE(d.model.month(d.model.thisMonth(), d.model.today())["day"].toMap()["nothing"].toBool() &&
+                 d.model.month(d.model.thisMonth(), d.model.today())["cells"].toList().isEmpty());
+    d.model.edit("assignment", QString::fromStdString(d.plan.assignments[0].id.text()));
+    EXPECT_EQ(d.model.draft()["whenClock"], "00:00");
+    d.model.setDraft("whenDays", 1);
+    EXPECT_TRUE(d.model.save()) << "saved as it was, its date untouched by the step";
+    EXPECT_EQ(d.plan.assignments[0].due, core::Date::fromSeconds(1e300));
+}
+
 struct Look {
     render::AppearanceChoice appearance;
     bool rightToLeft;
