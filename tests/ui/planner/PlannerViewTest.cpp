@@ -144,6 +144,24 @@ TEST(PlannerModel, DatesNoCalendarPlacesAreDrawnNotTrusted) {
     EXPECT_EQ(d.plan.assignments[0].due, core::Date::fromSeconds(1e300));
 }
 
+TEST(PlannerModel, APickedTimeIsStoredInTheTwentyFourHourForm) {
+    PlannerDesk d;
+    d.model.edit("class", "");
+    d.model.setDraft("name", "Maths");
+    // The time field hands its hour and minute over unpadded, as it shows them.
+    d.model.setDraft("end", "20:5");
+    d.model.setDraft("start", "8:5");
+    EXPECT_EQ(d.model.draft()["end"], "20:05");
+    ASSERT_TRUE(d.model.save());
+    EXPECT_EQ(std::pair(d.plan.classes[0].start, d.plan.classes[0].end), std::pair(std::string("08:05"), std::string("20:05")));
+
+    d.model.edit("exam", "");
+    d.model.setDraft("whenTime", "20:5");
+    d.model.setDraft("name", "Finals");
+    ASSERT_TRUE(d.model.save());
+    EXPECT_EQ(d.plan.exams[0].at, on(21, 20, 5)) << "a week on, at the picked time";
+}
+
 struct Look {
     render::AppearanceChoice appearance;
     bool rightToLeft;
