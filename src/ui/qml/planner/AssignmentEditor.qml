@@ -23,7 +23,7 @@ EditorSheet {
     Column {
         anchors.left: parent.left
         spacing: 4
-        Text { text: planner.text("Kind"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
+        Text { anchors.left: parent.left; text: planner.text("Kind"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
         Row {
             anchors.left: parent.left
             spacing: 6
@@ -46,7 +46,9 @@ EditorSheet {
         DayStepper { objectName: "due"; anchors.verticalCenter: parent.verticalCenter; label: planner.text("Due"); dateText: sheet.draft.whenText; onStepped: (days) => planner.setDraft("whenDays", days) }
     }
     TimeOfDayField {
-        anchors.left: parent.left
+        // A time reads hours first in every language; only its place follows the layout.
+        LayoutMirroring.enabled: false
+        x: theme.rightToLeft ? parent.width - width : 0
         objectName: "dueTime"
         readonly property string stored: sheet.draft.whenClock || "00:00"
         hour: Number(stored.slice(0, 2))

@@ -11,7 +11,7 @@ Column {
     signal picked(string id)
 
     spacing: 4
-    Text { text: planner.text("Class"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
+    Text { width: parent.width; horizontalAlignment: Text.AlignLeft; text: planner.text("Class"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
     Flow {
         width: choice.width
         spacing: 6

@@ -47,8 +47,10 @@ EditorSheet {
         spacing: 18
         Column {
             spacing: 4
-            Text { text: planner.text("Starts"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
+            Text { anchors.left: parent.left; text: planner.text("Starts"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
             TimeOfDayField {
+                // A time reads hours first in every language.
+                LayoutMirroring.enabled: false
                 objectName: "starts"
                 readonly property string stored: sheet.draft.start || "00:00"
                 hour: Number(stored.slice(0, 2))
@@ -60,8 +62,10 @@ EditorSheet {
         }
         Column {
             spacing: 4
-            Text { text: planner.text("Ends"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
+            Text { anchors.left: parent.left; text: planner.text("Ends"); textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(13, "semibold") }
             TimeOfDayField {
+                // A time reads hours first in every language.
+                LayoutMirroring.enabled: false
                 objectName: "ends"
                 readonly property string stored: sheet.draft.end || "00:00"
                 hour: Number(stored.slice(0, 2))

@@ -22,7 +22,9 @@ EditorSheet {
     ClassChoice { width: parent.width; classes: sheet.draft.classes; chosen: sheet.draft.classID; onPicked: (id) => planner.setDraft("classID", id) }
     DayStepper { objectName: "when"; anchors.left: parent.left; label: planner.text("When"); dateText: sheet.draft.whenText; onStepped: (days) => planner.setDraft("whenDays", days) }
     TimeOfDayField {
-        anchors.left: parent.left
+        // A time reads hours first in every language; only its place follows the layout.
+        LayoutMirroring.enabled: false
+        x: theme.rightToLeft ? parent.width - width : 0
         objectName: "whenTime"
         readonly property string stored: sheet.draft.whenClock || "00:00"
         hour: Number(stored.slice(0, 2))
