@@ -1291,5 +1291,61 @@ TEST_F(KobbleDesktop, aFileDraggedFromAnotherProgramBringsTheDropTargets) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// The school plan as stored: the text under its key, empty while none is.
+std::string storedPlan(const Home& home) {
+    SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement plan(db, "SELECT value FROM kv WHERE key = 'schoolPlan'");
+    return plan.executeStep() ? plan.getColumn(0).getString() : std::string();
+}
+
+// The planner opened by its kobble: link from a terminal, a class added with a click and the
+// keyboard, and the class still in the plan, and on the timetable, after a restart.
+TEST_F(KobbleDesktop, aClassAddedInThePlannerSurvivesARestart) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    auto kobble = std::make_unique<Kobble>(home, "planner", sessionBus);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    ASSERT_TRUE(waitForScreen("planner-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble->session.output();
+    const auto openPlanner = [&] {
+        Program run({KOBBLE_BINARY, "kobble://open?screen=planner"}, joined(home.environment(), {}, sessionBus),
+                    home.root / "link.log");
+        return run.waitForExit(startSeconds) == 0 ? windowNamed(*desktop, "School planner") : xcb_window_t(XCB_NONE);
+    };
+
+    const xcb_window_t planner = openPlanner();
+    ASSERT_NE(planner, XCB_NONE) << kobble->session.output();
+    keepScreen("planner-2-opened");
+    // "Add a class" stands under the title, at the window's leading edge.
+    const QPoint add = windowOrigin(*desktop, planner) + QPoint(70, 90);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(add.x()), std::to_string(add.y())}) && xdotool({"click", "1"}));
+    ASSERT_TRUE(typeInto(planner, {"B", "i", "o", "l", "o", "g", "y", "Return"}));
+    ASSERT_TRUE(pollUntil([&] { return storedPlan(home).find("\"Biology\"") != std::string::npos; }, startSeconds))
+        << storedPlan(home);
+    keepScreen("planner-3-class-added");
+
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    kobble = std::make_unique<Kobble>(home, "planner-again", sessionBus);
+    ASSERT_GT(kobble->pid, 0) << kobble->session.output();
+    // Up before the link is handed to it, or the link's own run would be the one that starts.
+    ASSERT_TRUE(waitForScreen("planner-4-pets-again", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble->session.output();
+    const xcb_window_t again = openPlanner();
+    ASSERT_NE(again, XCB_NONE) << kobble->session.output();
+    // The class's block, Monday's from 09:00 in the first column, in the new class's blue.
+    EXPECT_TRUE(waitForScreen("planner-5-restarted", [&](const QImage& shot) {
+        const QRect monday(windowOrigin(*desktop, again) + QPoint(66, 150), QSize(100, 150));
+        int blue = 0;
+        for (int y = monday.top(); y <= monday.bottom(); ++y)
+            for (int x = monday.left(); x <= monday.right(); ++x)
+                blue += shot.valid(x, y) && shot.pixel(x, y) == qRgb(0x4F, 0x7C, 0xFF);
+        return blue > 1000;
+    })) << kobble->session.output();
+    EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
+    EXPECT_NE(storedPlan(home).find("\"Biology\""), std::string::npos);
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -79,6 +79,12 @@ std::optional<std::string> LivePlanner::calendarTag(const std::optional<std::str
     return content::L("Calendar");
 }
 
+bool LivePlanner::linkHeld(const core::Uuid& id) const {
+    if (!link(id)) return false;
+    const SecretLoad loaded = port_.secrets(id)->load();
+    return loaded && loaded->has_value() && !(*loaded)->empty();
+}
+
 std::optional<CalendarLink> LivePlanner::link(const core::Uuid& id) const {
     const auto links = port_.links();
     const auto found = std::ranges::find(links, id, &CalendarLink::id);

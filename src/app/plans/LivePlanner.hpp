@@ -74,6 +74,8 @@ public:
     void syncCalendar(const core::Uuid& link, Answer done) override;
     void disconnectCalendar(const core::Uuid& link, bool keepRecord) override;
     std::optional<std::string> calendarTag(const std::optional<std::string>& source) const override;
+    // Asks the link's secret store on the calling thread: the card asks once per link it draws.
+    bool linkHeld(const core::Uuid& link) const override;
     // The periodic sync: each link whose last sync or attempt is three hours old, one after another.
     void syncCalendarsIfDue();
     bool calendarSyncing() const { return syncing_; }

@@ -16,6 +16,13 @@ sys_days dayOf(const LocalDay& local) {
 
 } // namespace
 
+bool LocalDay::countable(core::Date date) {
+    // A day inside each end, so that no time zone's offset carries a date past them.
+    constexpr double first = -62135596800.0 + 86400; // 0001-01-01 UTC
+    constexpr double last = 253402300799.0 - 86400;  // 9999-12-31 23:59:59 UTC
+    return date.secondsSince1970 >= first && date.secondsSince1970 <= last; // false for NaN
+}
+
 LocalDay LocalDay::of(core::Date date, const core::Calendar& calendar) {
     const double local = std::floor(calendar.localSeconds(date));
     const auto dayCount = static_cast<long long>(std::floor(local / 86400));

@@ -14,6 +14,9 @@ struct LocalDay {
     int day = 0;
     int minuteOfDay = 0;
 
+    // Whether `date` lies within the years 1 to 9999, where local days are counted; a stored date
+    // may lie anywhere, and one outside is not asked for its day.
+    static bool countable(core::Date date);
     static LocalDay of(core::Date date, const core::Calendar& calendar);
     // "%04d-%02d-%02d".
     std::string key() const;

@@ -142,8 +142,6 @@ struct SchoolPlan {
     bool inSession(core::Date date, const core::Calendar& calendar) const;
     std::vector<signals::CalendarEvent> examEvents() const; // every exam, in plan order
     std::vector<signals::ReminderItem> dueItems() const;    // open assignments, in plan order
-    // The minute of the day of "hh:mm": exactly two whole numbers, not range-checked; else 0.
-    static std::int64_t minutes(std::string_view time);
 
     bool operator==(const SchoolPlan&) const = default;
     template <class Self = SchoolPlan>

@@ -1,25 +1,15 @@
 #include "content/text/Localization.hpp"
 #include "helpers/options/LocalDay.hpp"
 #include "helpers/plans/SchoolPlan.hpp"
+#include "helpers/plans/SchoolPlanTime.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 
 namespace kobble::helpers {
 
 namespace {
 
-constexpr std::int64_t shortestSession = 5; // minutes
-
-// A whole decimal number with an optional sign and nothing else.
-std::optional<std::int64_t> signedWhole(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+constexpr double shortestSession = 5; // minutes
 
 bool onDay(core::Date day, core::Date from, core::Date to, const core::Calendar& calendar) {
     return calendar.startOfDay(from) <= day && day <= calendar.startOfDay(to);
@@ -30,20 +20,6 @@ std::optional<std::string> place(const std::string& room) {
 }
 
 } // namespace
-
-std::int64_t SchoolPlan::minutes(std::string_view time) {
-    std::vector<std::int64_t> numbers;
-    while (!time.empty()) {
-        const auto colon = std::min(time.find(':'), time.size());
-        if (colon > 0)
-            if (const auto number = signedWhole(time.substr(0, colon))) numbers.push_back(*number);
-        time.remove_prefix(std::min(colon + 1, time.size()));
-    }
-    // Planner times are two-digit; saturate rather than overflow on anything wilder.
-    constexpr auto limit = std::numeric_limits<std::int64_t>::max() / 120;
-    if (numbers.size() != 2 || std::abs(numbers[0]) > limit || std::abs(numbers[1]) > limit) return 0;
-    return numbers[0] * 60 + numbers[1];
-}
 
 bool SchoolPlan::inSession(core::Date date, const core::Calendar& calendar) const {
     const core::Date day = calendar.startOfDay(date);
@@ -70,12 +46,13 @@ std::vector<signals::CalendarEvent> SchoolPlan::sessions(core::Date from, core::
         const std::string dayKey = LocalDay::of(*day, calendar).key();
         for (const auto& schoolClass : classes) {
             if (std::ranges::find(schoolClass.weekdays, weekday) == schoolClass.weekdays.end()) continue;
-            const std::int64_t start = minutes(schoolClass.start);
-            const std::int64_t end = std::max(minutes(schoolClass.end), start + shortestSession);
+            // In floating point: a stored time may read as any 64-bit number, and adding to it must not overflow.
+            const double start = double(SchoolPlanTime::minutes(schoolClass.start));
+            const double end = std::max(double(SchoolPlanTime::minutes(schoolClass.end)), start + shortestSession);
             made.push_back({.id = "class-" + schoolClass.id.text() + "-" + dayKey,
                             .title = schoolClass.name,
-                            .start = day->adding(double(start) * 60),
-                            .end = day->adding(double(end) * 60),
+                            .start = day->adding(start * 60),
+                            .end = day->adding(end * 60),
                             .calendarID = std::string(classCalendar),
                             .calendarTitle = content::L("Timetable"),
                             .location = place(schoolClass.room)});

@@ -36,7 +36,7 @@ constexpr Fixed fixedWindows[] = {
     {"police", "Kobble Police Department", 520, 740, true, false, "PoliceView", 440, 520},
     {"visitors", "Visitors and check-in", 1320, 680, true, false, "VisitorsView"},
     {"catalog", "All helpers", 1240, 780, true, false, "HelperCatalogView"},
-    {"planner", "School planner", 820, 620, true, false, "PlannerView"},
+    {"planner", "School planner", 820, 620, true, false, "PlannerView", 804, 604},
     {"adopt", "Adopt", 820, 760, true, false, "AdoptView"},
     {"wardrobe", "Wardrobe", 860, 700, true, false, "WardrobeView"},
     {"atlas", "Atlas", 1180, 780, true, false, "AtlasApp"},

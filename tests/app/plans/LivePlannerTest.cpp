@@ -162,6 +162,8 @@ TEST(CalendarLinks, AConnectedFeedIsMergedUnderItsLinkAndTheAddressStaysSecret) 
     EXPECT_EQ(link.name, std::string(40, 'n'));
     EXPECT_EQ(link.syncedAt, noon);
     EXPECT_EQ(*p.rig.vault.store(link.id)->load(), secretAddress);
+    EXPECT_TRUE(p.planner->linkHeld(link.id));
+    EXPECT_FALSE(p.planner->linkHeld(core::Uuid::random())) << "no link of that id";
 
     ASSERT_EQ(p.planner->plan().assignments.size(), 1u);
     const auto& essay = p.planner->plan().assignments[0];
@@ -180,6 +182,9 @@ TEST(CalendarLinks, AConnectedFeedIsMergedUnderItsLinkAndTheAddressStaysSecret) 
 
     EXPECT_EQ(p.connect(secretAddress, ""), "That calendar is already connected.");
     EXPECT_EQ(p.fetch->urls.size(), 1u) << "nothing fetched for a link already there";
+
+    p.rig.vault.store(link.id)->clear();
+    EXPECT_FALSE(p.planner->linkHeld(link.id)) << "the keyring lost it";
 }
 
 TEST(CalendarLinks, RefusalsChangeNothing) {

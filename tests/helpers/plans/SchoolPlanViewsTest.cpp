@@ -30,15 +30,6 @@ std::vector<std::string> titlesAndStarts(const std::vector<signals::CalendarEven
     return out;
 }
 
-TEST(SchoolPlanViews, ReadsTimesOfDayLeniently) {
-    const struct {
-        const char* text;
-        std::int64_t minute;
-    } cases[] = {{"09:30", 570}, {"9:5", 545}, {":09::30:", 570}, {"25:00", 1500}, {"-1:00", -60},
-                 {"0930", 0},    {"1:2:3", 0}, {"09:30 ", 0},     {"", 0},          {"+1:+1", 61}};
-    for (const auto& c : cases) EXPECT_EQ(SchoolPlan::minutes(c.text), c.minute) << c.text;
-}
-
 TEST(SchoolPlanViews, MakesOneSessionPerClassAndDayOfEveryWholeDay) {
     SchoolPlan plan;
     plan.classes = {lesson("Bio", {2, 4}, "09:00", "10:00"), lesson("Art", {2}, "09:00", "08:00"),

@@ -2,12 +2,15 @@
 
 #include "app/fixtures/LogCapture.hpp"
 #include "app/fixtures/PlannerRig.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "platform/fixtures/CoreApplication.hpp"
 #include "platform/fixtures/LocalHttps.hpp"
 #include "platform/fixtures/RunUntil.hpp"
+#include "platform/plans/CalendarLinkSecrets.hpp"
 #include "platform/qt/QtMainQueue.hpp"
 
 #include <QTimer>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace kobble::platform {
@@ -113,11 +116,14 @@ struct PlannerOverHttps {
     app::test::PlannerRig rig;
     std::unique_ptr<app::LivePlanner> planner;
 
-    PlannerOverHttps() {
+    // `secrets`: where the links are kept; the rig's memory by default.
+    explicit PlannerOverHttps(app::LivePlanner::Secrets secrets = {}) {
         rig.main = &main;
         rig.clock = core::Date{1'797'422'400}; // 16 December 2026, 12:00 UTC
         rig.fetch = std::make_shared<QtCalendarFetch>(https.options());
-        planner = std::make_unique<app::LivePlanner>(rig.port());
+        auto port = rig.port();
+        if (secrets) port.secrets = std::move(secrets);
+        planner = std::make_unique<app::LivePlanner>(std::move(port));
         planner->load();
     }
     std::optional<std::string> wait(const std::function<void(app::Planner::Answer)>& start) {
@@ -168,6 +174,34 @@ TEST(QtCalendarFetchPlanner, ALinkRemovedWhileItDownloadsLeavesThePlanAlone) {
     EXPECT_EQ(p.planner->plan(), removed);
     EXPECT_TRUE(p.rig.links.empty());
     EXPECT_TRUE(p.rig.hub->now.plannerDue.empty());
+}
+
+// Runs only inside tests/platform/with-keyring, which gives the test a private session bus with
+// an unlocked, empty keyring.
+TEST(CalendarLinkLive, ALinkReadOverHttpsIsKeptInTheKeyringAndNowhereElse) {
+    if (std::getenv("KOBBLE_TEST_KEYRING") == nullptr) GTEST_SKIP() << "needs the private keyring of tests/platform/with-keyring";
+    app::test::LogCapture log;
+    PlannerOverHttps p(calendarLinkSecrets());
+    p.https.server.answer("/s3cr3t.ics", {.status = 200, .headers = {}, .body = feed});
+    const std::string address = p.https.url("/s3cr3t.ics");
+    EXPECT_EQ(p.wait([&](auto done) { p.planner->connectCalendar(address, "Biology", std::move(done)); }), std::nullopt);
+    ASSERT_EQ(p.rig.links.size(), 1u);
+    const core::Uuid id = p.rig.links[0].id;
+    EXPECT_EQ(calendarLinkSecrets()(id)->load(), address) << "in the keyring";
+    EXPECT_FALSE(p.rig.vault.store(id)->load().value_or(std::nullopt)) << "and not in memory";
+    EXPECT_TRUE(p.planner->linkHeld(id));
+    app::AppSettings settings;
+    settings.calendarLinks = p.rig.links;
+    EXPECT_EQ(core::encodeText(settings).value_or("s3cr3t").find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(p.wait([&](auto done) { p.planner->syncCalendar(id, std::move(done)); }), std::nullopt)
+        << "read again from the keyring's address";
+    EXPECT_EQ(std::ranges::count(p.https.server.requested(), QString("/s3cr3t.ics")), 2);
+
+    p.planner->disconnectCalendar(id, false);
+    EXPECT_TRUE(test::runUntil([&] { return !calendarLinkSecrets()(id)->load().value_or(std::nullopt); }))
+        << "forgotten by the keyring";
+    EXPECT_FALSE(p.planner->linkHeld(id));
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
 }
 
 } // namespace KOBBLE_TEST_UNIT

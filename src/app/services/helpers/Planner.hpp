@@ -37,6 +37,8 @@ public:
     virtual void syncCalendar(const core::Uuid& link, Answer done);
     // With `keepRecord`, finished and past work of the link stays in the plan.
     virtual void disconnectCalendar(const core::Uuid& /*link*/, bool /*keepRecord*/) {}
+    // Whether this computer still keeps the address of the connected link with that id.
+    virtual bool linkHeld(const core::Uuid& /*link*/) const { return false; }
     // The label of the link an assignment's source names; none for work of no link.
     virtual std::optional<std::string> calendarTag(const std::optional<std::string>& /*source*/) const {
         return std::nullopt;
