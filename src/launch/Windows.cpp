@@ -15,6 +15,7 @@
 #include "ui/panel/PanelViews.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
+#include "ui/phones/PhonesViews.hpp"
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/ModelLookups.hpp"
 #include "ui/settings/SettingsViews.hpp"
@@ -119,6 +120,7 @@ struct Windows::Views {
     ui::CollectionViews collection;
     ui::PetSettingsViews petSettings;
     ui::PoliceViews police;
+    ui::PhonesViews phones;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -135,7 +137,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
       petSettings(router, wiring.model),
-      police(router, wiring.model) {}
+      police(router, wiring.model),
+      phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }) {}
 
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}

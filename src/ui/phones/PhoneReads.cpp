@@ -76,8 +76,10 @@ const brain::Pet* shownPet(const brain::Household& household, const PhoneNavigat
     if (const auto wanted = navigation.petID ? navigation.petID : navigation.startPet) {
         if (const auto* pet = household.pet(*wanted)) return pet;
     }
+    // A stray has no phone of its own: with only strays out, the row's first pet shows, and
+    // with only strays at home, none.
     for (const auto& out : household.outZida())
-        if (const auto* pet = household.pet(out.id)) return pet;
+        if (const auto* pet = household.pet(out.id); pet && !pet->isStray) return pet;
     const auto row = rowPets(household);
     return row.empty() ? nullptr : row.front();
 }

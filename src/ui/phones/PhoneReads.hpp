@@ -32,7 +32,7 @@ inline constexpr std::int64_t textShown = 600;
 // The household's pets with phones in the pet row: every pet but the strays, in household order.
 std::vector<const brain::Pet*> rowPets(const brain::Household& household);
 // The wanted pet (picked, else the start pet) while the household holds it; else the first pet
-// out on the desktop; else the first of the row; else none.
+// out on the desktop that is not a stray; else the first of the row; else none.
 const brain::Pet* shownPet(const brain::Household& household, const PhoneNavigation& navigation);
 
 // The newest post by another pet (not taken down, not from an unexposed second account), chat line

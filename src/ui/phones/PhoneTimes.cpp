@@ -35,7 +35,9 @@ std::string relativeTime(core::Date at, core::Date now, const brain::DisplayLoca
     icu::RelativeDateTimeFormatter format(icu::Locale(locale.id.c_str()), nullptr, UDAT_STYLE_SHORT,
                                           UDISPCTX_CAPITALIZATION_NONE, status);
     icu::UnicodeString text;
-    format.formatNumeric(count, unit, text, status);
+    // Nothing to count yet: the locale's own word for now.
+    if (count == 0) format.format(UDAT_DIRECTION_PLAIN, UDAT_ABSOLUTE_NOW, text, status);
+    else format.formatNumeric(count, unit, text, status);
     if (U_FAILURE(status)) return {};
     return utf8(text);
 }

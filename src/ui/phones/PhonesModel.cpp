@@ -225,6 +225,8 @@ QVariantMap PhonesModel::window() const {
             {"phonesLine", phones::q(content::L(on ? "Nothing on them is anything of yours." : "Off: no phones, and no phone drama."))}};
 }
 
+QString PhonesModel::clock() const { return phones::q(phones::clockTime(port_.now(), port_.locale())); }
+
 QVariantMap PhonesModel::home() const {
     const brain::Brain* brain = port_.brain();
     const brain::Pet* shown = pet();

@@ -75,6 +75,8 @@ public:
     // {clock, owner, caption, glance (an event, or null), grid: [tile + badge (0: none)],
     // wallpaper: {colours, marks: [{symbol, x, y, size, colour}], friends: [id], owner, mood}}.
     Q_INVOKABLE QVariantMap home() const;
+    // The status bar's time, as the locale writes hours and minutes.
+    Q_INVOKABLE QString clock() const;
     // The open app's screen: {app, title, symbol, colour, note ("" when none), ...} with the app's
     // own list, see PhonesScreens.cpp.
     Q_INVOKABLE QVariantMap appScreen() const;

@@ -1,5 +1,6 @@
 #include "brain/household/Household.hpp"
 #include "brain/mind/Brain.hpp"
+#include "render/theme/Icons.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
 #include "ui/phones/PhoneReads.hpp"
 #include "ui/phones/PhoneWallpaper.hpp"
@@ -198,6 +199,18 @@ TEST(PhoneReads, CallWordsAndChipWords) {
         EXPECT_EQ(callWord({.outgoing = c.outgoing, .answered = c.answered}), c.word);
     EXPECT_EQ(relationshipWord(brain::RelationshipLabel::besties), "besties");
     EXPECT_EQ(relationshipWord(brain::RelationshipLabel::neutral), "") << "no chip";
+}
+
+TEST(PhoneIcons, EverySymbolThePhonesDrawIsInTheIconSet) {
+    std::vector<std::string_view> names{"chevron.backward", "circle", "square.on.square", "chevron.right", "chevron.left",
+                                        "cellularbars", "wifi", "battery.75percent", "person.3.fill", "heart.fill",
+                                        "phone.arrow.up.right", "phone.arrow.down.left", "checkmark.seal.fill",
+                                        "doc.text.magnifyingglass", "person.fill.questionmark", "iphone"};
+    for (const PhoneApp app : allApps) names.push_back(appLook(app).symbol);
+    for (const auto mood : {brain::Mood::neutral, brain::Mood::happy, brain::Mood::angry, brain::Mood::sad,
+                            brain::Mood::love, brain::Mood::sus})
+        for (const auto& mark : wallpaperMarks({.mood = mood, .night = true, .famous = true})) names.push_back(mark.symbol);
+    for (const auto name : names) EXPECT_TRUE(render::Icons::has(name)) << name;
 }
 
 } // namespace KOBBLE_TEST_UNIT
