@@ -752,6 +752,72 @@ QPoint windowOrigin(XDesktop& desktop, xcb_window_t window) {
     return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
 }
 
+// A right click on a pet opens its menu; its row "See <name>'s phone" opens the phone window on the
+// pet's phone. The row is the fifth of the first group, or the sixth where the menu offers to make
+// this screen the pet's room: a click there makes it so, and the next menu has the phone fifth.
+TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
+    Home home;
+    Kobble kobble(home, "phone");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("phone-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    const QRgb menuFill = 0xffFFF8EC;
+    std::map<std::string, int> misses; // why attempts failed, for the report
+    const auto report = [&] {
+        std::string text;
+        for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
+        return text;
+    };
+    const auto openPhone = [&] {
+        const auto pet = screenPets.widestFigure(desktop->screenshot(), floor());
+        if (!pet || pet->width() < 20) return ++misses["no pet in view"], false;
+        const QPoint at = pet->center();
+        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())})) return ++misses["xdotool failed"], false;
+        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
+        if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
+        std::optional<QRect> card;
+        const bool opened = waitForScreen("phone-2-menu",
+                                          [&](const QImage& shot) {
+                                              const auto seen = colourBounds(shot, menuFill);
+                                              const bool still = seen && seen == card;
+                                              card = seen;
+                                              return still && card->width() > 150;
+                                          },
+                                          3);
+        if (!opened) return ++misses["no menu opened"], false;
+        if (card->height() < 300) return ++misses["not the pet's own menu"], false;
+        // Rows 34 points high, 2 apart, the first centred 49 below the card's top; the fifth row's
+        // plain right end takes the hover colour.
+        const QPoint row(card->left() + 60, card->top() + 49 + 4 * 36);
+        const QPoint plain(card->left() + 234, row.y());
+        if (!xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())})) return ++misses["xdotool failed"], false;
+        if (!pollUntil(
+                [&] {
+                    const QImage shot = desktop->screenshot();
+                    return shot.pixel(plain) != menuFill && colourBounds(shot, menuFill) == card;
+                },
+                2))
+            return ++misses["the row did not light up"], false;
+        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
+        if (windowNamed(*desktop, "Phone", false) != XCB_NONE ||
+            pollUntil([&] { return windowNamed(*desktop, "Phone", false) != XCB_NONE; }, 5))
+            return true;
+        return ++misses["another row was chosen"], false;
+    };
+    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
+    ASSERT_TRUE(pollUntil([&] { return openPhone() || (closeAnyCard(), false); }, 6 * startSeconds))
+        << report() << kobble.session.output();
+    const xcb_window_t phone = windowNamed(*desktop, "Phone");
+    const QPoint origin = windowOrigin(*desktop, phone);
+    // Drawn once the phone's dark body stands beside the window's background, its screen unlike both.
+    EXPECT_TRUE(waitForScreen("phone-3-window", [&](const QImage& shot) {
+        return shot.pixel(origin + QPoint(220, 400)) != shot.pixel(origin + QPoint(10, 400)) &&
+               qGray(shot.pixel(origin + QPoint(54, 400))) < 60;
+    })) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 // The middle of the first run down column `x` of at least `tallest` pixels of `colour`, from `top`:
 // the track of a row of pill segments. None when there is no such run.
 std::optional<QPoint> firstTrack(const QImage& shot, int x, int top, QRgb colour, int tallest) {
