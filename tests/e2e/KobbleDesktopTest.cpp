@@ -160,6 +160,21 @@ bool logSays(const Home& home, const std::string& text) {
     return pollUntil([&] { return home.diagnosticsLog().find(text) != std::string::npos; }, startSeconds);
 }
 
+// The menu cards' own fill.
+constexpr QRgb menuFill = 0xffFFF8EC;
+
+// Why the attempts at something failed, counted for the report.
+struct Misses {
+    std::map<std::string, int> counts;
+    // Counts `why`; false, the attempt's result.
+    bool operator()(const std::string& why) { return ++counts[why], false; }
+    std::string report() const {
+        std::string text;
+        for (const auto& [why, count] : counts) text += why + ": " + std::to_string(count) + "\n";
+        return text;
+    }
+};
+
 class KobbleDesktop : public ::testing::Test {
 public:
     // A screenshot as `name`, taken a second after the last keys, once the window has drawn them.
@@ -270,6 +285,15 @@ protected:
             },
             startSeconds);
     }
+
+    // Right-clicks at `at` once the overlay takes the pointer there (over a pet or what one holds)
+    // and waits for the menu card, which comes in moving: its bounds once two screenshots in a row
+    // agree, kept as `name`. None, counted in `misses`, when no card opened.
+    std::optional<QRect> openCard(QPoint at, const std::string& name, Misses& misses);
+    // Clicks the card's row `row` (0: the first under its header) once it lights up under the
+    // pointer, as a user would wait to see, where the card still stands: a card that moved would
+    // take the click on another row.
+    bool chooseRow(const QRect& card, int row, Misses& misses);
 
     XDesktop* desktop = nullptr;
 };
@@ -384,6 +408,41 @@ std::optional<QRect> colourBounds(const QImage& shot, QRgb colour) {
     return bounds.isNull() ? std::nullopt : std::optional(bounds);
 }
 
+std::optional<QRect> KobbleDesktop::openCard(QPoint at, const std::string& name, Misses& misses) {
+    if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())})) return misses("xdotool failed"), std::nullopt;
+    if (!pollUntil([&] { return pointerTaken(); }, 2)) return misses("the overlay let the pointer through"), std::nullopt;
+    if (!xdotool({"click", "3"})) return misses("xdotool failed"), std::nullopt;
+    std::optional<QRect> card;
+    const bool opened = waitForScreen(name,
+                                      [&](const QImage& shot) {
+                                          const auto seen = colourBounds(shot, menuFill);
+                                          const bool still = seen && seen == card;
+                                          card = seen;
+                                          return still && card->width() > 150;
+                                      },
+                                      3);
+    if (!opened) return misses("no menu opened"), std::nullopt;
+    return card;
+}
+
+bool KobbleDesktop::chooseRow(const QRect& card, int row, Misses& misses) {
+    // Rows 34 points high, 2 apart, the first centred 49 below the card's top; a row's plain right
+    // end takes the hover colour.
+    const QPoint centre(card.left() + 60, card.top() + 49 + 36 * row);
+    const QPoint plain(card.left() + 234, centre.y());
+    if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, 2))
+        return misses("the card went before its row was seen");
+    if (!xdotool({"mousemove", std::to_string(centre.x()), std::to_string(centre.y())})) return misses("xdotool failed");
+    if (!pollUntil(
+            [&] {
+                const QImage shot = desktop->screenshot();
+                return shot.pixel(plain) != menuFill && colourBounds(shot, menuFill) == card;
+            },
+            2))
+        return misses("the row did not light up");
+    return xdotool({"click", "1"}) || misses("xdotool failed");
+}
+
 // The patches of `colour` in `shot` wider than `minWidth`: each group of touching pixels of exactly
 // that colour, read every second pixel as colourBounds reads them.
 std::vector<QRect> colourPatches(const QImage& shot, QRgb colour, int minWidth) {
@@ -469,14 +528,8 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     // the pet itself opens its longer menu. The row "Copy it back to the clipboard" is chosen once it
     // lights up under the pointer, as a user would wait to see. A pet that walked off with its card
     // closes it: a click elsewhere, and the whole is tried again.
-    const QRgb menuFill = 0xffFFF8EC;
     copier.process.closeWriteChannel();
-    std::map<std::string, int> misses; // why attempts failed, for the report
-    const auto report = [&] {
-        std::string text;
-        for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
-        return text;
-    };
+    Misses misses;
     // The sheet given back goes, counted against what was in view when it was clicked. Paper of that
     // colour elsewhere can show more of itself than it did then (upright after a tilt, or out from
     // behind a pet), so one sheet fewer shows it as well as less paper does.
@@ -486,51 +539,21 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     const auto giveBack = [&] {
         const QImage seen = desktop->screenshot();
         const auto sheet = holder(seen);
-        if (!sheet) return ++misses["nothing held in view"], false;
+        if (!sheet) return misses("nothing held in view");
         held = sheetPixels(seen);
         sheetsHeld = sheets(seen);
-        const QPoint at = sheet->center();
-        // The overlay takes the pointer once it is over a pet or what one holds.
-        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
-            return ++misses["xdotool failed"], false;
-        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
-        if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
-        // The card comes in moving: its rows are measured once two screenshots in a row agree.
-        std::optional<QRect> card;
-        const bool opened = waitForScreen("hold-3-menu",
-                                          [&](const QImage& shot) {
-                                              const auto seen = colourBounds(shot, menuFill);
-                                              const bool still = seen && seen == card;
-                                              card = seen;
-                                              return still && card->width() > 150;
-                                          },
-                                          3);
-        if (!opened) return ++misses["no menu opened"], false;
+        const auto card = openCard(sheet->center(), "hold-3-menu", misses);
+        if (!card) return false;
         // What it holds has a menu of at most seven rows; the pet's own menu has those and its own.
-        if (card->height() >= 300) return ++misses["the pet's own menu opened"], false;
-        // The second row under the card's header, below "Open" (rows 34 points high, 2 apart); its
-        // plain right end takes the hover colour.
-        const QPoint row(card->left() + 60, card->top() + 49 + 36);
-        const QPoint plain(card->left() + 234, row.y());
-        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, 2))
-            return ++misses["the card went before its row was seen"], false;
-        if (!xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())}))
-            return ++misses["xdotool failed"], false;
-        // Lit where the card still stands: a card that moved would take the click on another row.
-        if (!pollUntil(
-                [&] {
-                    const QImage shot = desktop->screenshot();
-                    return shot.pixel(plain) != menuFill && colourBounds(shot, menuFill) == card;
-                },
-                2))
-            return ++misses["the row did not light up"], false;
-        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
+        if (card->height() >= 300) return misses("the pet's own menu opened");
+        // The second row under the card's header, below "Open".
+        if (!chooseRow(*card, 1, misses)) return false;
         if (pollUntil([&] { return ClipboardPeer::read() == QString::fromStdString("plain\n" + copied); }, 3)) return true;
-        return ++misses["nothing came back to the clipboard"], false;
+        return misses("nothing came back to the clipboard");
     };
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(), false); }, 4 * startSeconds))
-        << report() << ClipboardPeer::read().toStdString() << kobble.session.output();
+        << misses.report() << ClipboardPeer::read().toStdString() << kobble.session.output();
     EXPECT_TRUE(pollUntil([&] { return heldCount() == 0; }, 10)) << storedValue(home, "heldItems");
     int left = held;
     EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) {
@@ -762,52 +785,20 @@ TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
     ASSERT_TRUE(waitForScreen("phone-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble.session.output();
 
-    const QRgb menuFill = 0xffFFF8EC;
-    std::map<std::string, int> misses; // why attempts failed, for the report
-    const auto report = [&] {
-        std::string text;
-        for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
-        return text;
-    };
+    Misses misses;
     const auto openPhone = [&] {
         const auto pet = screenPets.widestFigure(desktop->screenshot(), floor());
-        if (!pet || pet->width() < 20) return ++misses["no pet in view"], false;
-        const QPoint at = pet->center();
-        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())})) return ++misses["xdotool failed"], false;
-        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
-        if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
-        std::optional<QRect> card;
-        const bool opened = waitForScreen("phone-2-menu",
-                                          [&](const QImage& shot) {
-                                              const auto seen = colourBounds(shot, menuFill);
-                                              const bool still = seen && seen == card;
-                                              card = seen;
-                                              return still && card->width() > 150;
-                                          },
-                                          3);
-        if (!opened) return ++misses["no menu opened"], false;
-        if (card->height() < 300) return ++misses["not the pet's own menu"], false;
-        // Rows 34 points high, 2 apart, the first centred 49 below the card's top; the fifth row's
-        // plain right end takes the hover colour.
-        const QPoint row(card->left() + 60, card->top() + 49 + 4 * 36);
-        const QPoint plain(card->left() + 234, row.y());
-        if (!xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())})) return ++misses["xdotool failed"], false;
-        if (!pollUntil(
-                [&] {
-                    const QImage shot = desktop->screenshot();
-                    return shot.pixel(plain) != menuFill && colourBounds(shot, menuFill) == card;
-                },
-                2))
-            return ++misses["the row did not light up"], false;
-        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
-        if (windowNamed(*desktop, "Phone", false) != XCB_NONE ||
-            pollUntil([&] { return windowNamed(*desktop, "Phone", false) != XCB_NONE; }, 5))
-            return true;
-        return ++misses["another row was chosen"], false;
+        if (!pet || pet->width() < 20) return misses("no pet in view");
+        const auto card = openCard(pet->center(), "phone-2-menu", misses);
+        if (!card) return false;
+        if (card->height() < 300) return misses("not the pet's own menu");
+        if (!chooseRow(*card, 4, misses)) return false;
+        if (pollUntil([&] { return windowNamed(*desktop, "Phone", false) != XCB_NONE; }, 5)) return true;
+        return misses("another row was chosen");
     };
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     ASSERT_TRUE(pollUntil([&] { return openPhone() || (closeAnyCard(), false); }, 6 * startSeconds))
-        << report() << kobble.session.output();
+        << misses.report() << kobble.session.output();
     const xcb_window_t phone = windowNamed(*desktop, "Phone");
     const QPoint origin = windowOrigin(*desktop, phone);
     // Drawn once the phone's dark body stands beside the window's background, its screen unlike both.
