@@ -187,6 +187,18 @@ TEST_P(PhonesWindow, ThePanelsPhonesAppOpensTheWindowOnTheFirstPetOut) {
     EXPECT_EQ(screen.window->minimumSize(), QSize(420, 860));
 }
 
+TEST_P(PhonesWindow, TheCurrentPetStaysInSightInALongRow) {
+    for (const char* name : {"Cleo", "Dot", "Fig", "Gus", "Hazel", "Ivo"}) w.f.add(name);
+    const auto last = w.f.add("Juniper");
+    ASSERT_TRUE(open(last));
+    QQuickItem* row = screen.find("petRow");
+    QQuickItem* entry = screen.find("pet:Juniper");
+    ASSERT_TRUE(row && entry);
+    const qreal left = entry->mapToItem(row, QPointF()).x();
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + entry->width(), row->width());
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, PhonesWindow,
                          ::testing::Values(render::AppearanceChoice::light, render::AppearanceChoice::dark),
                          [](const auto& info) { return info.param == render::AppearanceChoice::dark ? "dark" : "light"; });

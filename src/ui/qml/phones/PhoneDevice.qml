@@ -91,6 +91,9 @@ Item {
                 width: parent.width
                 height: parent.height
                 visible: !device.homeShows
+                // Comes in from the trailing edge; at once under reduced motion.
+                x: visible || device.reduceMotion ? 0 : width
+                Behavior on x { enabled: !device.reduceMotion; NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
                 screen: { phones.revision; return device.homeShows ? ({app: "", title: "", symbol: "", bottom: "transparent", note: "", back: false}) : phones.appScreen() }
             }
         }

@@ -42,6 +42,7 @@ Rectangle {
             spacing: 14
 
             Flickable {
+                id: petRow
                 objectName: "petRow"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, pets.implicitWidth + 8)
@@ -50,6 +51,15 @@ Rectangle {
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                // The current pet stays in sight, however long the row.
+                readonly property int current: view.state.pets.findIndex(pet => pet.current)
+                onCurrentChanged: Qt.callLater(show)
+                onWidthChanged: Qt.callLater(show)
+                function show() {
+                    if (current < 0 || contentWidth <= width) return
+                    const middle = 4 + current * 66 + 28
+                    contentX = Math.max(0, Math.min(contentWidth - width, middle - width / 2))
+                }
                 Row {
                     id: pets
                     x: 4
