@@ -3,6 +3,7 @@
 #include "e2e/fixtures/SessionBus.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "e2e/fixtures/WindowSearch.hpp"
+#include "brain/household/Household.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -294,6 +295,11 @@ protected:
     // pointer, as a user would wait to see, where the card still stands: a card that moved would
     // take the click on another row.
     bool chooseRow(const QRect& card, int row, Misses& misses);
+    // A right click on the widest pet in view and its menu's row "See <name>'s phone", until the
+    // window "Phone" shows; the menu's screenshot is kept as `name`. The row is the fifth of the
+    // first group, or the sixth where the menu offers to make this screen the pet's room: a click
+    // there makes it so, and the next menu has the phone fifth.
+    bool openPhoneFromMenu(const std::string& name, Misses& misses);
 
     XDesktop* desktop = nullptr;
 };
@@ -776,8 +782,7 @@ QPoint windowOrigin(XDesktop& desktop, xcb_window_t window) {
 }
 
 // A right click on a pet opens its menu; its row "See <name>'s phone" opens the phone window on the
-// pet's phone. The row is the fifth of the first group, or the sixth where the menu offers to make
-// this screen the pet's room: a click there makes it so, and the next menu has the phone fifth.
+// pet's phone.
 TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
     Home home;
     Kobble kobble(home, "phone");
@@ -786,16 +791,7 @@ TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
         << kobble.session.output();
 
     Misses misses;
-    const auto openPhone = [&] {
-        const auto pet = screenPets.widestFigure(desktop->screenshot(), floor());
-        if (!pet || pet->width() < 20) return misses("no pet in view");
-        const auto card = openCard(pet->center(), "phone-2-menu", misses);
-        if (!card) return false;
-        if (card->height() < 300) return misses("not the pet's own menu");
-        if (!chooseRow(*card, 4, misses)) return false;
-        if (pollUntil([&] { return windowNamed(*desktop, "Phone", false) != XCB_NONE; }, 5)) return true;
-        return misses("another row was chosen");
-    };
+    const auto openPhone = [&] { return openPhoneFromMenu("phone-2-menu", misses); };
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     ASSERT_TRUE(pollUntil([&] { return openPhone() || (closeAnyCard(), false); }, 6 * startSeconds))
         << misses.report() << kobble.session.output();
@@ -807,6 +803,119 @@ TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
                qGray(shot.pixel(origin + QPoint(54, 400))) < 60;
     })) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// Gives every pet of the stored household a thread of five chat lines with the next pet, from its
+// own memories of being left on read; false when the household cannot be read or written back.
+bool storeChats(const Home& home) {
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    if (!db) return false;
+    auto household = (*db)->loadHousehold();
+    if (!household || !*household || (*household)->zida.size() < 2) return false;
+    brain::Household& h = **household;
+    const auto now = core::Date::now();
+    for (std::size_t i = 0; i < h.zida.size(); ++i) {
+        const core::Uuid& owner = h.zida[i].id;
+        const core::Uuid& other = h.zida[(i + 1) % h.zida.size()].id;
+        for (int line = 0; line < 5; ++line)
+            h.memories.push_back(brain::Memory{.id = core::Uuid::random(), .owner = owner, .day = h.day,
+                                               .at = now.adding(-600.0 + 60 * line), .kind = brain::MemoryKind::phone,
+                                               .actors = {owner, other}, .templateText = "{b} left me on read.",
+                                               .params = {{"b", "pet:" + other.text()}}, .salience = 1});
+    }
+    return bool((*db)->saveHousehold(h, brain::Rep::fair));
+}
+
+// The desktop asks for less motion: a settings portal of the test's own (dbusmock, on Kobble's
+// private session bus) says animations are off. An opened chat thread of the phone window then
+// shows all its lines at once, where it would otherwise show the last three one by one.
+TEST_F(KobbleDesktop, underReducedMotionAPhonesThreadShowsAllItsLinesAtOnce) {
+    Home home;
+    {
+        Kobble first(home, "motion-first");
+        ASSERT_GT(first.pid, 0) << first.session.output();
+        ASSERT_TRUE(waitForScreen("motion-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+            << first.session.output();
+        ASSERT_EQ(first.terminate(), 0) << first.session.output();
+    }
+    ASSERT_TRUE(storeChats(home));
+
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    platform::test::BusMock portal(session.address(), false, QStringLiteral("org.freedesktop.portal.Desktop"),
+                                   {QStringLiteral("org.freedesktop.portal.Desktop"),
+                                    QStringLiteral("/org/freedesktop/portal/desktop"),
+                                    QStringLiteral("org.freedesktop.portal.Settings")});
+    ASSERT_TRUE(portal.started()) << "dbusmock's portal did not start";
+    // Animations off; the light appearance.
+    portal.teach(QStringLiteral("/org/freedesktop/portal/desktop"), QStringLiteral("org.freedesktop.portal.Settings"),
+                 QStringLiteral("ReadOne"), QStringLiteral("ss"), QStringLiteral("v"),
+                 QStringLiteral("ret = dbus.UInt32(0) if args[1] == 'color-scheme' else dbus.Boolean(False)"));
+    Kobble kobble(home, "motion", session.address().toStdString());
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("motion-2-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    Misses misses;
+    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
+    ASSERT_TRUE(pollUntil([&] { return openPhoneFromMenu("motion-3-menu", misses) || (closeAnyCard(), false); },
+                          6 * startSeconds))
+        << misses.report() << kobble.session.output();
+    const xcb_window_t phone = windowNamed(*desktop, "Phone");
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(phone)}));
+    const QPoint origin = windowOrigin(*desktop, phone);
+    // The phone's screen in the window: 320 by 640 from (60, 106), under a status bar 44 high.
+    const QRect screen(origin + QPoint(60, 106), QSize(320, 640));
+    // Chatter's tile in the grid: the first run of its green as wide as a grid tile (the glance
+    // card's tile is narrower), above the wallpaper's portraits.
+    const auto chatterTile = [&](const QImage& shot) -> std::optional<QRect> {
+        for (int y = screen.top() + 44; y < screen.top() + 380; ++y) {
+            int run = 0;
+            for (int x = screen.left(); x < screen.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                run = c.green() - c.red() > 50 && c.green() - c.blue() > 50 ? run + 1 : 0;
+                if (run == 50) return QRect(x - 49, y, 50, 50);
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<QRect> tile;
+    ASSERT_TRUE(waitForScreen("motion-4-home", [&](const QImage& shot) { return bool(tile = chatterTile(shot)); }))
+        << kobble.session.output();
+    // Chatter opens: where its tile's corner was green, the app's light screen.
+    const QPoint corner = tile->topLeft() + QPoint(8, 8);
+    ASSERT_TRUE(clickUntil(tile->center(), "motion-5-chats", [&](const QImage& shot) { return qGray(shot.pixel(corner)) > 230; }))
+        << kobble.session.output();
+    // The bubbles down a column at their right, where no text reaches: one run of their fill each,
+    // the typing bubble's too.
+    const QRgb bubbleFill = 0xffF6F4F8;
+    const auto bubbles = [&](const QImage& shot) {
+        int runs = 0;
+        bool inside = false;
+        for (int y = screen.top() + 107; y < screen.bottom() - 30; ++y) {
+            const bool fill = shot.pixel(screen.left() + 280, y) == bubbleFill;
+            runs += fill && !inside;
+            inside = fill;
+        }
+        return runs;
+    };
+    // The first thread's row, under the app's header; the first picture with bubbles counts them.
+    int first = 0;
+    EXPECT_TRUE(clickUntil(QPoint(screen.left() + 150, screen.top() + 44 + 82), "motion-6-thread",
+                           [&](const QImage& shot) { return (first = bubbles(shot)) > 0; }))
+        << kobble.session.output();
+    EXPECT_EQ(first, 5) << "every line at once, and no typing bubble";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+bool KobbleDesktop::openPhoneFromMenu(const std::string& name, Misses& misses) {
+    const auto pet = screenPets.widestFigure(desktop->screenshot(), floor());
+    if (!pet || pet->width() < 20) return misses("no pet in view");
+    const auto card = openCard(pet->center(), name, misses);
+    if (!card) return false;
+    if (card->height() < 300) return misses("not the pet's own menu");
+    if (!chooseRow(*card, 4, misses)) return false;
+    if (pollUntil([&] { return windowNamed(*desktop, "Phone", false) != XCB_NONE; }, 5)) return true;
+    return misses("another row was chosen");
 }
 
 // The middle of the first run down column `x` of at least `tallest` pixels of `colour`, from `top`:
