@@ -2,7 +2,6 @@
 #include "brain/mind/Brain.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
-#include "ui/pets/PetPortraits.hpp"
 #include "ui/phones/PhonesViews.hpp"
 
 #include <QCoreApplication>
@@ -36,11 +35,11 @@ struct PhonesBench {
     PanelOnScreen screen;
     PhonesBench() {
         fill(w);
-        kobble::ui::PhonesViews::registerWith(screen.router, w.model);
-        screen.router.provideImages(QLatin1String(kobble::ui::PetPortraits::id),
-                                    new kobble::ui::PetPortraits([](std::string_view) -> std::optional<kobble::ui::PortraitPet> {
-                                        return kobble::ui::PortraitPet{{.kind = kobble::core::Kind::cat, .fur = "#9A8F86"}};
-                                    }));
+        const kobble::render::PetLook cat{.kind = kobble::core::Kind::cat, .fur = "#9A8F86"};
+        kobble::ui::PhonesViews::registerWith(
+            screen.router, w.model,
+            {.selfie = [cat](const Uuid&) { return std::optional(kobble::ui::AvatarPet{cat, kobble::core::Mood::happy}); },
+             .look = [cat](const Uuid&) { return std::optional(cat); }});
     }
     ~PhonesBench() {
         screen.router.close("phones");

@@ -148,8 +148,7 @@ QVariantMap PhonesModel::callsScreen(const brain::Brain& brain, const brain::Pet
 QVariantMap PhonesModel::picsScreen(const brain::Brain& brain, const brain::Pet& pet, QVariantMap screen) const {
     QVariantList cells;
     for (const auto& post : brain::phones::selfies(brain, pet.id))
-        cells.push_back(QVariantMap{{"id", phones::q(post.id.text())}, {"pet", phones::q(pet.id.text())},
-                                    {"likes", static_cast<int>(post.likes.size())}});
+        cells.push_back(QVariantMap{{"id", phones::q(post.id.text())}, {"likes", static_cast<int>(post.likes.size())}});
     screen.insert("selfies", cells);
     screen.insert("note", cells.isEmpty() ? emptyNote(phones::PhoneApp::pics) : QString());
     return screen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/phones/PhonePictures.hpp"
 #include "ui/phones/PhonesModel.hpp"
 
 #include <functional>
@@ -20,7 +21,8 @@ public:
     // `reduceMotion` asks the desktop.
     PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion);
     PhonesModel& model() { return model_; }
-    static void registerWith(WindowRouter& router, PhonesModel& model);
+    // Registers the view, its model and its pictures with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, PhonesModel& model, PhonePictures::Find pictures);
 
 private:
     PhonesModel model_;
@@ -29,5 +31,6 @@ private:
 };
 
 PhonesModel::Port phonesPortOf(app::AppModel& model, std::function<bool()> reduceMotion);
+PhonePictures::Find phonePicturesOf(const app::AppModel& model);
 
 } // namespace kobble::ui

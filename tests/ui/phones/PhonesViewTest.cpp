@@ -2,11 +2,12 @@
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/fixtures/PhonesWorld.hpp"
 #include "ui/phones/PhonesViews.hpp"
-#include "ui/pets/PetPortraits.hpp"
 
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -45,13 +46,21 @@ struct PhonesWindow : ::testing::TestWithParam<render::AppearanceChoice> {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::string look() const { return GetParam() == render::AppearanceChoice::dark ? "dark" : "light"; }
+    // The pictures the window asked for: the selfies' posts, and the wallpaper's pets.
+    std::vector<core::Uuid> selfiesAsked;
+    std::vector<core::Uuid> looksAsked;
     void registerViews() {
-        PhonesViews::registerWith(screen.router, w.model);
-        // The wallpaper's portraits: the household's pets, drawn as cats.
-        screen.router.provideImages(QLatin1String(PetPortraits::id), new PetPortraits([](std::string_view id) -> std::optional<PortraitPet> {
-            if (!core::Uuid::parse(id)) return std::nullopt;
-            return PortraitPet{{.kind = core::Kind::cat, .fur = "#9A8F86"}, core::Mood::happy};
-        }));
+        // Every pet drawn as a cat.
+        const render::PetLook cat{.kind = core::Kind::cat, .fur = "#9A8F86"};
+        PhonesViews::registerWith(screen.router, w.model,
+                                  {.selfie = [this, cat](const core::Uuid& post) -> std::optional<AvatarPet> {
+                                       selfiesAsked.push_back(post);
+                                       return AvatarPet{cat, core::Mood::happy, render::RGB::opaque(0xE8E2F0)};
+                                   },
+                                   .look = [this, cat](const core::Uuid& pet) -> std::optional<render::PetLook> {
+                                       looksAsked.push_back(pet);
+                                       return cat;
+                                   }});
     }
     QQuickWindow* open(std::optional<core::Uuid> pet) {
         registerViews();
@@ -80,6 +89,8 @@ TEST_P(PhonesWindow, OpensOnThePetAndShowsEachApp) {
     EXPECT_EQ(text("eventTitle", screen.find("glance")), "Missed call");
     EXPECT_EQ(text("badgeCount", screen.find("app:squawk")), "2");
     EXPECT_EQ(screen.find("badge", screen.find("app:pics")), nullptr);
+    EXPECT_TRUE(std::ranges::count(looksAsked, w.pip) && std::ranges::count(looksAsked, w.miso))
+        << "the owner and its friend on the wallpaper";
     EXPECT_FALSE(enabled("nav:back"));
     EXPECT_FALSE(enabled("nav:home"));
     EXPECT_TRUE(enabled("nav:recents"));
@@ -110,6 +121,7 @@ TEST_P(PhonesWindow, OpensOnThePetAndShowsEachApp) {
         EXPECT_NE(screen.find("homeScreen"), nullptr);
     }
     EXPECT_EQ(text("crumbsPaid"), "<none>");
+    EXPECT_EQ(std::set(selfiesAsked.begin(), selfiesAsked.end()), std::set{w.phones().feed[2].id}) << "the selfie's own post";
 }
 
 TEST_P(PhonesWindow, AThreadRevealsItsLinesAndBackHomeAndRecentsStepAsOnAPhone) {

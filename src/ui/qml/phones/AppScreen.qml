@@ -199,7 +199,7 @@ Item {
                     spacing: 2
                     Accessible.role: Accessible.StaticText
                     Accessible.name: phones.text("Selfie")
-                    Avatar { anchors.horizontalCenter: parent.horizontalCenter; pet: selfie.modelData.pet; revision: phones.revision; size: 96 }
+                    PhonePicture { anchors.horizontalCenter: parent.horizontalCenter; path: "selfie/" + selfie.modelData.id; size: 96 }
                     Row {
                         visible: selfie.modelData.likes > 0
                         anchors.horizontalCenter: parent.horizontalCenter

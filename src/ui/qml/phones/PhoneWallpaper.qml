@@ -1,5 +1,4 @@
 import QtQuick
-import "../apps"
 import "../panel"
 
 // The picture behind the home screen: the mood's gradient, its stars, weather and confetti at
@@ -48,21 +47,19 @@ Item {
         height: 165
         Repeater {
             model: wallpaper.look ? wallpaper.look.friends.slice(0, 2) : []
-            Portrait {
+            PhonePicture {
                 required property string modelData
                 required property int index
-                key: modelData
-                revision: phones.revision
+                path: "wallpaper/" + modelData + "/happy"
                 size: 120
                 x: (parent.width - width) / 2 + (index === 0 ? -88 : 88)
                 y: parent.height - height + 6
                 rotation: index === 0 ? -6 : 6
             }
         }
-        Portrait {
+        PhonePicture {
             objectName: "ownerPortrait"
-            key: wallpaper.look ? wallpaper.look.owner : ""
-            revision: phones.revision
+            path: wallpaper.look ? "wallpaper/" + wallpaper.look.owner + "/" + wallpaper.look.mood : ""
             size: 165
         }
     }
