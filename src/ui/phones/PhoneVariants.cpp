@@ -1,5 +1,7 @@
 #include "ui/phones/PhoneVariants.hpp"
 
+#include "content/text/Localization.hpp"
+
 #include <QColor>
 
 namespace kobble::ui::phones {
@@ -8,8 +10,10 @@ QString colour(const render::RGB& rgb) { return rgb.qColor().name(rgb.a < 1 ? QC
 
 QVariantMap tile(PhoneApp app) {
     const auto look = appLook(app);
-    return {{"app", q(core::enumId(app))}, {"title", q(appTitle(app))}, {"top", q(look.top)},
-            {"bottom", q(look.bottom)}, {"symbol", q(look.symbol)}};
+    const std::string title = appTitle(app);
+    return {{"app", q(core::enumId(app))}, {"title", q(title)}, {"top", q(look.top)},
+            {"bottom", q(look.bottom)}, {"symbol", q(look.symbol)},
+            {"openLabel", q(content::L("Open {app}", {{"app", title}}))}};
 }
 
 } // namespace kobble::ui::phones

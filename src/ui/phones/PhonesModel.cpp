@@ -49,21 +49,22 @@ void PhonesModel::changedNow() {
 
 void PhonesModel::refresh() {
     const brain::Pet* shown = pet();
-    if (showing_ && (shown ? std::optional(shown->id) : std::nullopt) != watched_) startWatch();
+    if (shows() && (shown ? std::optional(shown->id) : std::nullopt) != watched_) startWatch();
     changedNow();
 }
 
 void PhonesModel::begin(const QString& startPet) {
     reveals_.clear();
     navigation_ = {.startPet = petIdFrom(startPet), .lastSeen = port_.now()};
-    if (showing_) startWatch();
+    if (shows()) startWatch();
     changedNow();
 }
 
 void PhonesModel::setShowing(bool showing) {
-    if (showing == showing_) return;
-    showing_ = showing;
-    if (showing) return startWatch();
+    const bool before = shows();
+    viewsShown_ = std::max(0, viewsShown_ + (showing ? 1 : -1));
+    if (shows() == before) return;
+    if (shows()) return startWatch();
     watch_.reset();
     reveals_.clear();
 }
@@ -75,7 +76,7 @@ void PhonesModel::step(const std::function<void(phones::PhoneNavigation&)>& chan
     change(navigation_);
     if (navigation_.thread != thread && navigation_.thread) startReveal(*navigation_.thread);
     const brain::Pet* after = pet();
-    if (showing_ && (after ? std::optional(after->id) : std::nullopt) != shownBefore) startWatch();
+    if (shows() && (after ? std::optional(after->id) : std::nullopt) != shownBefore) startWatch();
     changedNow();
 }
 

@@ -64,12 +64,13 @@ public:
     Q_INVOKABLE QString text(const QString& english) const;
     // A new window on the pet (an id, or empty for none): every step of the last one forgotten.
     Q_INVOKABLE void begin(const QString& startPet);
-    // The watch runs only while the window shows.
+    // The watch runs only while the window shows. Each view says when it comes and goes: a window
+    // given new content makes the new view before the old one goes.
     Q_INVOKABLE void setShowing(bool showing);
 
     // {pets: [{id, name, label, current, ring}], pet ({id, name, label}, or null), app ("" on the
     // home screen), thread, showRecents, back, home, recents: [tile], banner (an event, or null),
-    // petPhones, phonesLine}. A tile is {app, title, top, bottom, symbol}; an event
+    // petPhones, phonesLine}. A tile is {app, title, top, bottom, symbol, openLabel}; an event
     // {id, app, title, text, when, tile, label}.
     Q_INVOKABLE QVariantMap window() const;
     // {clock, owner, caption, glance (an event, or null), grid: [tile + badge (0: none)],
@@ -100,6 +101,7 @@ Q_SIGNALS:
 
 private:
     const brain::Pet* pet() const;
+    bool shows() const { return viewsShown_ > 0; }
     // Runs a step of the window, then what follows from it: a new thread starts its reveal, a
     // new pet its watch.
     void step(const std::function<void(phones::PhoneNavigation&)>& change);
@@ -121,7 +123,7 @@ private:
     Port port_;
     phones::PhoneNavigation navigation_;
     int revision_ = 0;
-    bool showing_ = false;
+    int viewsShown_ = 0;
     // The pet the running watch is for, the id of the newest event it has seen, and its wait.
     std::optional<core::Uuid> watched_;
     std::optional<std::string> lastEvent_;

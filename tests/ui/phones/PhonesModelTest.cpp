@@ -101,6 +101,20 @@ TEST(PhonesModel, ANewPostRaisesABannerForFiveSecondsAndAPetSwitchClearsIt) {
     EXPECT_EQ(w.waits.pending(), 0) << "no wait while the window is hidden";
 }
 
+TEST(PhonesModel, AWindowGivenNewContentKeepsItsWatchWhenTheOldViewGoes) {
+    PhonesWorld w;
+    w.model.begin(id(w.miso));
+    w.model.setShowing(true);
+    w.model.begin(id(w.pip)); // the new view, made before the old one goes
+    w.model.setShowing(true);
+    w.model.setShowing(false);
+    w.post(w.bo);
+    w.waits.advance(4);
+    EXPECT_FALSE(w.model.window().value("banner").isNull()) << "the new view still watches";
+    w.model.setShowing(false);
+    EXPECT_EQ(w.waits.pending(), 0);
+}
+
 TEST(PhonesModel, ClickingTheBannerOpensItsAppAndTheWatchLeavesItAlone) {
     PhonesWorld w;
     w.model.begin(id(w.miso));

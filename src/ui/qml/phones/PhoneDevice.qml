@@ -162,7 +162,7 @@ Item {
                                 radius: 16
                                 color: theme.colors.surface
                                 Accessible.role: Accessible.Button
-                                Accessible.name: phones.text("Open ") + modelData.title
+                                Accessible.name: modelData.openLabel
                                 AppTile { x: 12; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; radius: 11; app: card.modelData; symbolSize: 18 }
                                 Text { x: 64; anchors.verticalCenter: parent.verticalCenter; text: card.modelData.title; textFormat: Text.PlainText; color: theme.colors.ink; font: theme.font(16, "semibold") }
                                 Icon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; name: "chevron.right"; color: theme.colors.inkSecondary }
