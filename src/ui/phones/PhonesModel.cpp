@@ -42,14 +42,18 @@ const brain::Pet* PhonesModel::pet() const {
     return brain ? phones::shownPet(brain->household, navigation_) : nullptr;
 }
 
+std::optional<core::Uuid> PhonesModel::shownId() const {
+    const brain::Pet* shown = pet();
+    return shown ? std::optional(shown->id) : std::nullopt;
+}
+
 void PhonesModel::changedNow() {
     ++revision_;
     Q_EMIT changed();
 }
 
 void PhonesModel::refresh() {
-    const brain::Pet* shown = pet();
-    if (shows() && (shown ? std::optional(shown->id) : std::nullopt) != watched_) startWatch();
+    if (shows() && shownId() != watched_) startWatch();
     changedNow();
 }
 
@@ -71,12 +75,10 @@ void PhonesModel::setShowing(bool showing) {
 
 void PhonesModel::step(const std::function<void(phones::PhoneNavigation&)>& change) {
     const auto thread = navigation_.thread;
-    const brain::Pet* before = pet();
-    const auto shownBefore = before ? std::optional(before->id) : std::nullopt;
+    const auto shownBefore = shownId();
     change(navigation_);
     if (navigation_.thread != thread && navigation_.thread) startReveal(*navigation_.thread);
-    const brain::Pet* after = pet();
-    if (shows() && (after ? std::optional(after->id) : std::nullopt) != shownBefore) startWatch();
+    if (shows() && shownId() != shownBefore) startWatch();
     changedNow();
 }
 
@@ -86,7 +88,7 @@ void PhonesModel::startWatch() {
     watch_.reset();
     const brain::Brain* brain = port_.brain();
     const brain::Pet* shown = pet();
-    watched_ = shown ? std::optional(shown->id) : std::nullopt;
+    watched_ = shownId();
     if (!brain || !shown) return;
     const auto newest = phones::latestEvent(*brain, shown->id, port_.locale());
     lastEvent_ = newest ? std::optional(newest->id) : std::nullopt;

@@ -101,6 +101,7 @@ Q_SIGNALS:
 
 private:
     const brain::Pet* pet() const;
+    std::optional<core::Uuid> shownId() const;
     bool shows() const { return viewsShown_ > 0; }
     // Runs a step of the window, then what follows from it: a new thread starts its reveal, a
     // new pet its watch.
