@@ -15,6 +15,7 @@
 #include "ui/panel/PanelViews.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
+#include "ui/phones/PhonesViews.hpp"
 #include "ui/planner/PlannerViews.hpp"
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/ModelLookups.hpp"
@@ -121,6 +122,7 @@ struct Windows::Views {
     ui::PetSettingsViews petSettings;
     ui::PoliceViews police;
     ui::PlannerViews planner;
+    ui::PhonesViews phones;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -138,7 +140,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       collection(router, wiring.model),
       petSettings(router, wiring.model),
       police(router, wiring.model),
-      planner(router, wiring.model) {}
+      planner(router, wiring.model),
+      phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }) {}
 
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}

@@ -3,6 +3,7 @@
 #include "e2e/fixtures/SessionBus.hpp"
 #include "e2e/fixtures/ScreenPets.hpp"
 #include "e2e/fixtures/WindowSearch.hpp"
+#include "brain/household/Household.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "platform/fixtures/PrivateBus.hpp"
@@ -160,6 +161,21 @@ bool logSays(const Home& home, const std::string& text) {
     return pollUntil([&] { return home.diagnosticsLog().find(text) != std::string::npos; }, startSeconds);
 }
 
+// The menu cards' own fill.
+constexpr QRgb menuFill = 0xffFFF8EC;
+
+// Why the attempts at something failed, counted for the report.
+struct Misses {
+    std::map<std::string, int> counts;
+    // Counts `why`; false, the attempt's result.
+    bool operator()(const std::string& why) { return ++counts[why], false; }
+    std::string report() const {
+        std::string text;
+        for (const auto& [why, count] : counts) text += why + ": " + std::to_string(count) + "\n";
+        return text;
+    }
+};
+
 class KobbleDesktop : public ::testing::Test {
 public:
     // A screenshot as `name`, taken a second after the last keys, once the window has drawn them.
@@ -270,6 +286,20 @@ protected:
             },
             startSeconds);
     }
+
+    // Right-clicks at `at` once the overlay takes the pointer there (over a pet or what one holds)
+    // and waits for the menu card, which comes in moving: its bounds once two screenshots in a row
+    // agree, kept as `name`. None, counted in `misses`, when no card opened.
+    std::optional<QRect> openCard(QPoint at, const std::string& name, Misses& misses);
+    // Clicks the card's row `row` (0: the first under its header) once it lights up under the
+    // pointer, as a user would wait to see, where the card still stands: a card that moved would
+    // take the click on another row.
+    bool chooseRow(const QRect& card, int row, Misses& misses);
+    // A right click on the widest pet in view and its menu's row "See <name>'s phone", until the
+    // window "Phone" shows; the menu's screenshot is kept as `name`. The row is the fifth of the
+    // first group, or the sixth where the menu offers to make this screen the pet's room: a click
+    // there makes it so, and the next menu has the phone fifth.
+    bool openPhoneFromMenu(const std::string& name, Misses& misses);
 
     XDesktop* desktop = nullptr;
 };
@@ -384,6 +414,41 @@ std::optional<QRect> colourBounds(const QImage& shot, QRgb colour) {
     return bounds.isNull() ? std::nullopt : std::optional(bounds);
 }
 
+std::optional<QRect> KobbleDesktop::openCard(QPoint at, const std::string& name, Misses& misses) {
+    if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())})) return misses("xdotool failed"), std::nullopt;
+    if (!pollUntil([&] { return pointerTaken(); }, 2)) return misses("the overlay let the pointer through"), std::nullopt;
+    if (!xdotool({"click", "3"})) return misses("xdotool failed"), std::nullopt;
+    std::optional<QRect> card;
+    const bool opened = waitForScreen(name,
+                                      [&](const QImage& shot) {
+                                          const auto seen = colourBounds(shot, menuFill);
+                                          const bool still = seen && seen == card;
+                                          card = seen;
+                                          return still && card->width() > 150;
+                                      },
+                                      3);
+    if (!opened) return misses("no menu opened"), std::nullopt;
+    return card;
+}
+
+bool KobbleDesktop::chooseRow(const QRect& card, int row, Misses& misses) {
+    // Rows 34 points high, 2 apart, the first centred 49 below the card's top; a row's plain right
+    // end takes the hover colour.
+    const QPoint centre(card.left() + 60, card.top() + 49 + 36 * row);
+    const QPoint plain(card.left() + 234, centre.y());
+    if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, 2))
+        return misses("the card went before its row was seen");
+    if (!xdotool({"mousemove", std::to_string(centre.x()), std::to_string(centre.y())})) return misses("xdotool failed");
+    if (!pollUntil(
+            [&] {
+                const QImage shot = desktop->screenshot();
+                return shot.pixel(plain) != menuFill && colourBounds(shot, menuFill) == card;
+            },
+            2))
+        return misses("the row did not light up");
+    return xdotool({"click", "1"}) || misses("xdotool failed");
+}
+
 // The patches of `colour` in `shot` wider than `minWidth`: each group of touching pixels of exactly
 // that colour, read every second pixel as colourBounds reads them.
 std::vector<QRect> colourPatches(const QImage& shot, QRgb colour, int minWidth) {
@@ -469,14 +534,8 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     // the pet itself opens its longer menu. The row "Copy it back to the clipboard" is chosen once it
     // lights up under the pointer, as a user would wait to see. A pet that walked off with its card
     // closes it: a click elsewhere, and the whole is tried again.
-    const QRgb menuFill = 0xffFFF8EC;
     copier.process.closeWriteChannel();
-    std::map<std::string, int> misses; // why attempts failed, for the report
-    const auto report = [&] {
-        std::string text;
-        for (const auto& [why, count] : misses) text += why + ": " + std::to_string(count) + "\n";
-        return text;
-    };
+    Misses misses;
     // The sheet given back goes, counted against what was in view when it was clicked. Paper of that
     // colour elsewhere can show more of itself than it did then (upright after a tilt, or out from
     // behind a pet), so one sheet fewer shows it as well as less paper does.
@@ -486,51 +545,21 @@ TEST_F(KobbleDesktop, aPetHoldsWhatAnotherProgramCopiedAndGivesItBack) {
     const auto giveBack = [&] {
         const QImage seen = desktop->screenshot();
         const auto sheet = holder(seen);
-        if (!sheet) return ++misses["nothing held in view"], false;
+        if (!sheet) return misses("nothing held in view");
         held = sheetPixels(seen);
         sheetsHeld = sheets(seen);
-        const QPoint at = sheet->center();
-        // The overlay takes the pointer once it is over a pet or what one holds.
-        if (!xdotool({"mousemove", std::to_string(at.x()), std::to_string(at.y())}))
-            return ++misses["xdotool failed"], false;
-        if (!pollUntil([&] { return pointerTaken(); }, 2)) return ++misses["the overlay let the pointer through"], false;
-        if (!xdotool({"click", "3"})) return ++misses["xdotool failed"], false;
-        // The card comes in moving: its rows are measured once two screenshots in a row agree.
-        std::optional<QRect> card;
-        const bool opened = waitForScreen("hold-3-menu",
-                                          [&](const QImage& shot) {
-                                              const auto seen = colourBounds(shot, menuFill);
-                                              const bool still = seen && seen == card;
-                                              card = seen;
-                                              return still && card->width() > 150;
-                                          },
-                                          3);
-        if (!opened) return ++misses["no menu opened"], false;
+        const auto card = openCard(sheet->center(), "hold-3-menu", misses);
+        if (!card) return false;
         // What it holds has a menu of at most seven rows; the pet's own menu has those and its own.
-        if (card->height() >= 300) return ++misses["the pet's own menu opened"], false;
-        // The second row under the card's header, below "Open" (rows 34 points high, 2 apart); its
-        // plain right end takes the hover colour.
-        const QPoint row(card->left() + 60, card->top() + 49 + 36);
-        const QPoint plain(card->left() + 234, row.y());
-        if (!pollUntil([&] { return desktop->screenshot().pixel(plain) == menuFill; }, 2))
-            return ++misses["the card went before its row was seen"], false;
-        if (!xdotool({"mousemove", std::to_string(row.x()), std::to_string(row.y())}))
-            return ++misses["xdotool failed"], false;
-        // Lit where the card still stands: a card that moved would take the click on another row.
-        if (!pollUntil(
-                [&] {
-                    const QImage shot = desktop->screenshot();
-                    return shot.pixel(plain) != menuFill && colourBounds(shot, menuFill) == card;
-                },
-                2))
-            return ++misses["the row did not light up"], false;
-        if (!xdotool({"click", "1"})) return ++misses["xdotool failed"], false;
+        if (card->height() >= 300) return misses("the pet's own menu opened");
+        // The second row under the card's header, below "Open".
+        if (!chooseRow(*card, 1, misses)) return false;
         if (pollUntil([&] { return ClipboardPeer::read() == QString::fromStdString("plain\n" + copied); }, 3)) return true;
-        return ++misses["nothing came back to the clipboard"], false;
+        return misses("nothing came back to the clipboard");
     };
     const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
     EXPECT_TRUE(pollUntil([&] { return giveBack() || (closeAnyCard(), false); }, 4 * startSeconds))
-        << report() << ClipboardPeer::read().toStdString() << kobble.session.output();
+        << misses.report() << ClipboardPeer::read().toStdString() << kobble.session.output();
     EXPECT_TRUE(pollUntil([&] { return heldCount() == 0; }, 10)) << storedValue(home, "heldItems");
     int left = held;
     EXPECT_TRUE(waitForScreen("hold-4-given-back", [&](const QImage& shot) {
@@ -750,6 +779,143 @@ QPoint windowOrigin(XDesktop& desktop, xcb_window_t window) {
     auto at = platform::xcbReply(xcb_translate_coordinates_reply(
         c, xcb_translate_coordinates(c, window, desktop.connection().root(), 0, 0), nullptr));
     return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+}
+
+// A right click on a pet opens its menu; its row "See <name>'s phone" opens the phone window on the
+// pet's phone.
+TEST_F(KobbleDesktop, aPetsMenuOpensItsPhone) {
+    Home home;
+    Kobble kobble(home, "phone");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("phone-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+
+    Misses misses;
+    const auto openPhone = [&] { return openPhoneFromMenu("phone-2-menu", misses); };
+    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
+    ASSERT_TRUE(pollUntil([&] { return openPhone() || (closeAnyCard(), false); }, 6 * startSeconds))
+        << misses.report() << kobble.session.output();
+    const xcb_window_t phone = windowNamed(*desktop, "Phone");
+    const QPoint origin = windowOrigin(*desktop, phone);
+    // Drawn once the phone's dark body stands beside the window's background, its screen unlike both.
+    EXPECT_TRUE(waitForScreen("phone-3-window", [&](const QImage& shot) {
+        return shot.pixel(origin + QPoint(220, 400)) != shot.pixel(origin + QPoint(10, 400)) &&
+               qGray(shot.pixel(origin + QPoint(54, 400))) < 60;
+    })) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// Gives every pet of the stored household a thread of five chat lines with the next pet, from its
+// own memories of being left on read; false when the household cannot be read or written back.
+bool storeChats(const Home& home) {
+    auto db = persistence::AppDatabase::open(home.data() / "zida.sqlite");
+    if (!db) return false;
+    auto household = (*db)->loadHousehold();
+    if (!household || !*household || (*household)->zida.size() < 2) return false;
+    brain::Household& h = **household;
+    const auto now = core::Date::now();
+    for (std::size_t i = 0; i < h.zida.size(); ++i) {
+        const core::Uuid& owner = h.zida[i].id;
+        const core::Uuid& other = h.zida[(i + 1) % h.zida.size()].id;
+        for (int line = 0; line < 5; ++line)
+            h.memories.push_back(brain::Memory{.id = core::Uuid::random(), .owner = owner, .day = h.day,
+                                               .at = now.adding(-600.0 + 60 * line), .kind = brain::MemoryKind::phone,
+                                               .actors = {owner, other}, .templateText = "{b} left me on read.",
+                                               .params = {{"b", "pet:" + other.text()}}, .salience = 1});
+    }
+    return bool((*db)->saveHousehold(h, brain::Rep::fair));
+}
+
+// The desktop asks for less motion: a settings portal of the test's own (dbusmock, on Kobble's
+// private session bus) says animations are off. An opened chat thread of the phone window then
+// shows all its lines at once, where it would otherwise show the last three one by one.
+TEST_F(KobbleDesktop, underReducedMotionAPhonesThreadShowsAllItsLinesAtOnce) {
+    Home home;
+    {
+        Kobble first(home, "motion-first");
+        ASSERT_GT(first.pid, 0) << first.session.output();
+        ASSERT_TRUE(waitForScreen("motion-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+            << first.session.output();
+        ASSERT_EQ(first.terminate(), 0) << first.session.output();
+    }
+    ASSERT_TRUE(storeChats(home));
+
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    platform::test::BusMock portal(session.address(), false, QStringLiteral("org.freedesktop.portal.Desktop"),
+                                   {QStringLiteral("org.freedesktop.portal.Desktop"),
+                                    QStringLiteral("/org/freedesktop/portal/desktop"),
+                                    QStringLiteral("org.freedesktop.portal.Settings")});
+    ASSERT_TRUE(portal.started()) << "dbusmock's portal did not start";
+    // Animations off; the light appearance.
+    portal.teach(QStringLiteral("/org/freedesktop/portal/desktop"), QStringLiteral("org.freedesktop.portal.Settings"),
+                 QStringLiteral("ReadOne"), QStringLiteral("ss"), QStringLiteral("v"),
+                 QStringLiteral("ret = dbus.UInt32(0) if args[1] == 'color-scheme' else dbus.Boolean(False)"));
+    Kobble kobble(home, "motion", session.address().toStdString());
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("motion-2-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    Misses misses;
+    const auto closeAnyCard = [&] { return xdotool({"mousemove", "960", "300"}) && xdotool({"click", "1"}); };
+    ASSERT_TRUE(pollUntil([&] { return openPhoneFromMenu("motion-3-menu", misses) || (closeAnyCard(), false); },
+                          6 * startSeconds))
+        << misses.report() << kobble.session.output();
+    const xcb_window_t phone = windowNamed(*desktop, "Phone");
+    ASSERT_TRUE(xdotool({"windowactivate", "--sync", std::to_string(phone)}));
+    const QPoint origin = windowOrigin(*desktop, phone);
+    // The phone's screen in the window: 320 by 640 from (60, 106), under a status bar 44 high.
+    const QRect screen(origin + QPoint(60, 106), QSize(320, 640));
+    // Chatter's tile in the grid: the first run of its green as wide as a grid tile (the glance
+    // card's tile is narrower), above the wallpaper's portraits.
+    const auto chatterTile = [&](const QImage& shot) -> std::optional<QRect> {
+        for (int y = screen.top() + 44; y < screen.top() + 380; ++y) {
+            int run = 0;
+            for (int x = screen.left(); x < screen.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                run = c.green() - c.red() > 50 && c.green() - c.blue() > 50 ? run + 1 : 0;
+                if (run == 50) return QRect(x - 49, y, 50, 50);
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<QRect> tile;
+    ASSERT_TRUE(waitForScreen("motion-4-home", [&](const QImage& shot) { return bool(tile = chatterTile(shot)); }))
+        << kobble.session.output();
+    // Chatter opens: where its tile's corner was green, the app's light screen.
+    const QPoint corner = tile->topLeft() + QPoint(8, 8);
+    ASSERT_TRUE(clickUntil(tile->center(), "motion-5-chats", [&](const QImage& shot) { return qGray(shot.pixel(corner)) > 230; }))
+        << kobble.session.output();
+    // The bubbles down a column at their right, where no text reaches: one run of their fill each,
+    // the typing bubble's too.
+    const QRgb bubbleFill = 0xffF6F4F8;
+    const auto bubbles = [&](const QImage& shot) {
+        int runs = 0;
+        bool inside = false;
+        for (int y = screen.top() + 107; y < screen.bottom() - 30; ++y) {
+            const bool fill = shot.pixel(screen.left() + 280, y) == bubbleFill;
+            runs += fill && !inside;
+            inside = fill;
+        }
+        return runs;
+    };
+    // The first thread's row, under the app's header; the first picture with bubbles counts them.
+    int first = 0;
+    EXPECT_TRUE(clickUntil(QPoint(screen.left() + 150, screen.top() + 44 + 82), "motion-6-thread",
+                           [&](const QImage& shot) { return (first = bubbles(shot)) > 0; }))
+        << kobble.session.output();
+    EXPECT_EQ(first, 5) << "every line at once, and no typing bubble";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+bool KobbleDesktop::openPhoneFromMenu(const std::string& name, Misses& misses) {
+    const auto pet = screenPets.widestFigure(desktop->screenshot(), floor());
+    if (!pet || pet->width() < 20) return misses("no pet in view");
+    const auto card = openCard(pet->center(), name, misses);
+    if (!card) return false;
+    if (card->height() < 300) return misses("not the pet's own menu");
+    if (!chooseRow(*card, 4, misses)) return false;
+    if (pollUntil([&] { return windowNamed(*desktop, "Phone", false) != XCB_NONE; }, 5)) return true;
+    return misses("another row was chosen");
 }
 
 // The middle of the first run down column `x` of at least `tallest` pixels of `colour`, from `top`:

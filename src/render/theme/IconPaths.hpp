@@ -26,5 +26,7 @@ void addPanelIcons(IconTable& icons);
 void addHomeIcons(IconTable& icons);
 // The symbols of the pets' and held things' menus.
 void addMenuIcons(IconTable& icons);
+// The symbols of the pets' phones: their apps, status bar, call log and wallpapers.
+void addPhoneIcons(IconTable& icons);
 
 } // namespace kobble::render::Icons

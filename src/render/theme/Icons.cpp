@@ -132,6 +132,7 @@ const IconTable& table() {
         addPanelIcons(all);
         addHomeIcons(all);
         addMenuIcons(all);
+        addPhoneIcons(all);
         return all;
     }();
     return icons;

@@ -7,6 +7,7 @@
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "ui/pets/ModelLooks.hpp"
 #include "ui/profile/FlowLayout.hpp"
 #include "ui/router/WindowRouter.hpp"
 
@@ -18,17 +19,6 @@
 namespace kobble::ui {
 
 namespace {
-
-// The model outlives the views: its content is borrowed, not shared.
-app::PetLooks looksOf(const app::AppModel& model) {
-    return app::PetLooks(std::shared_ptr<const content::ContentBundle>(std::shared_ptr<void>(), &model.content()));
-}
-
-render::PetLook lookOf(const app::AppModel& model, const brain::Pet& pet) {
-    const auto& engine = model.engine();
-    const bool scarf = engine && engine->brain.household.comfortPetID == pet.id;
-    return looksOf(model).look(pet, scarf);
-}
 
 // The household life glue as the program made it; none where it passes no life of its own.
 app::LiveLife* liveLife(const app::AppModel& model) { return dynamic_cast<app::LiveLife*>(&*model.services().life); }

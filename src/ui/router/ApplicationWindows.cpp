@@ -40,7 +40,7 @@ constexpr Fixed fixedWindows[] = {
     {"adopt", "Adopt", 820, 760, true, false, "AdoptView"},
     {"wardrobe", "Wardrobe", 860, 700, true, false, "WardrobeView"},
     {"atlas", "Atlas", 1180, 780, true, false, "AtlasApp"},
-    {"phones", "Phone", 440, 820, true, false, "PhonesView"},
+    {"phones", "Phone", 440, 900, true, false, "PhonesView", 420, 860},
     {"nearby-note", "A note", 420, 420, false, false, "NearbyNoteView"},
     {"heldpeek", "Held for you", 440, 360, true, true, "HeldPeekView"},
     {"question", "Kobble", 480, 380, false, true, "QuestionView"},

@@ -75,6 +75,8 @@ void ModelWindows::showHelperOptions(const std::string& helperId) { router_.show
 
 void ModelWindows::showSiriGuide() { router_.showSiriGuide(); }
 
+void ModelWindows::showPhones(const core::Uuid& startPet) { router_.showPhones(startPet); }
+
 void ModelWindows::showVisitors() { router_.showVisitors(); }
 
 void ModelWindows::showRecap(const episodes::Episode& episode) { router_.showRecap(episode); }

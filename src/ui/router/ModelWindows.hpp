@@ -9,9 +9,8 @@ namespace kobble::ui {
 class QuestionBox;
 class WindowRouter;
 
-// The model's door to the application's windows, opened by the router that makes them. The
-// phones window and a kept moment's window are not among the router's yet: asking for them does
-// nothing. Main thread only; the router outlives the model's use of it.
+// The model's door to the application's windows, opened by the router that makes them. A kept
+// moment's window is not among the router's yet: asking for it does nothing. Main thread only; the router outlives the model's use of it.
 class ModelWindows final : public app::WindowRouter {
 public:
     explicit ModelWindows(ui::WindowRouter& router);
@@ -29,6 +28,7 @@ public:
     void showHelperCatalog() override;
     void showHelperOptions(const std::string& helperId) override;
     void showSiriGuide() override;
+    void showPhones(const core::Uuid& startPet) override;
     void showVisitors() override;
     void showRecap(const episodes::Episode& episode) override;
     void showLetter(const core::Uuid& pet) override;

@@ -330,10 +330,14 @@ void WindowRouter::showWardrobe(std::optional<core::Uuid> pet) {
 
 void WindowRouter::showPolice() { orInPanel(presentFixed("police"), PanelApp::police); }
 
+void WindowRouter::showPhones(std::optional<core::Uuid> startPet) {
+    orInPanel(presentFixed("phones", {{"startPet", propertyId(startPet)}}), PanelApp::phones);
+}
+
 void WindowRouter::openApp(PanelApp app) {
     switch (app) {
     case PanelApp::settings: return showSettings(SettingsTab::general);
-    case PanelApp::phones: return orInPanel(presentFixed("phones"), app);
+    case PanelApp::phones: return showPhones(std::nullopt);
     case PanelApp::household: return orInPanel(presentFixed("household"), app);
     case PanelApp::wardrobe: return showWardrobe(std::nullopt);
     case PanelApp::police: return showPolice();

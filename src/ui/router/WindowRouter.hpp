@@ -123,6 +123,8 @@ public:
     void showAdopt();
     void showWardrobe(std::optional<core::Uuid> pet);
     void showPolice();
+    // The phone window on the pet's phone, or on the pet it picks itself.
+    void showPhones(std::optional<core::Uuid> startPet);
 
     // The panel's apps. An app whose own window is not in this build yet, the settings and a
     // helper's options among them, shows its page in the panel instead, which says what it will hold.

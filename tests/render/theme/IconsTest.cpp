@@ -71,7 +71,7 @@ TEST(Icons, TakesTheColourAndWeight) {
 
 TEST(Icons, UnknownNameDrawsNothing) {
     test::ensureGuiApplication();
-    for (const char* name : {"", "bolt.fill", "XMARK", "xmark "}) {
+    for (const char* name : {"", "bolt.slash.fill", "XMARK", "xmark "}) {
         EXPECT_FALSE(Icons::has(name)) << name;
         const QImage image = Icons::image(name, 32, ink);
         EXPECT_EQ(inkedPixels(image, image.rect()), 0) << name;

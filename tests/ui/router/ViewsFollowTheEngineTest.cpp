@@ -2,6 +2,8 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "render/fixtures/Canvas.hpp"
 #include "ui/petsettings/PetSettingsViews.hpp"
+#include "ui/pets/ModelLooks.hpp"
+#include "ui/phones/PhonesViews.hpp"
 #include "ui/pets/PetsViews.hpp"
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -60,6 +62,38 @@ TEST_F(ViewsFollowTheEngine, EachNewCopyRedrawsTheWardrobePetSettingsAndPolice) 
     f.settle();
     EXPECT_GT(petSettings->model().revision(), settingsBefore);
     EXPECT_EQ(model.engine()->brain.household.zida.front().name, "Clover");
+}
+
+// The phone window redraws with each new copy of the household and writes only the phones switch;
+// a selfie is drawn in the outfit it was taken in, not the one the pet wears now.
+TEST_F(ViewsFollowTheEngine, ThePhonesRedrawWithTheEngineAndDrawASelfieInItsOutfit) {
+    ASSERT_TRUE(model.engine());
+    WindowRouter router(WindowRouter::Lookups{});
+    PhonesViews phones(router, model, [] { return false; });
+    const int before = phones.model().revision();
+    model.act(renamed(model, "Bramble"));
+    f.settle();
+    EXPECT_GT(phones.model().revision(), before);
+    phones.model().setPetPhones(false);
+    EXPECT_FALSE(model.settings().petPhones);
+
+    const core::Uuid selfie = core::Uuid::random();
+    model.perform([&](episodes::HouseholdEngine& engine) {
+        auto& household = engine.brain.household;
+        household.zida.front().outfit.clear();
+        household.phones.emplace().feed.push_back(brain::Post{.id = selfie, .author = household.zida.front().id,
+                                                              .kind = brain::PostKind::selfie,
+                                                              .outfit = std::vector<std::string>{"kit:#E5484D:#FFFFFF"}});
+        return episodes::EngineEvents{};
+    });
+    f.settle();
+    const auto pictures = phonePicturesOf(model);
+    const auto drawn = pictures.selfie(selfie);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->mood, core::Mood::happy);
+    EXPECT_FALSE(drawn->look.outfit.empty()) << "the kit of the selfie";
+    EXPECT_TRUE(lookOf(model, model.engine()->brain.household.zida.front()).outfit.empty()) << "not worn now";
+    EXPECT_EQ(pictures.selfie(core::Uuid::random()), std::nullopt);
 }
 
 // The pets app's vacation list swaps a pet home from vacation with one sent away in its place.

@@ -55,7 +55,9 @@ std::vector<scene::PetMenuItem> StagePlay::coreMenuItems(const brain::Pet& pet) 
     rows.push_back(row("profile", content::L("Profile"), "person.crop.circle", Tone::normal,
                        [id](StagePlay& play) { play.port_.services().router->showProfile(id); }));
     append(rows, port_.roomMenuItems(pet));
-    // No row for the pet's phone: there is no phones window to open yet.
+    if (port_.settings().petPhones)
+        rows.push_back(row("phone", content::L("See {name}'s phone", {{"name", pet.name}}), "iphone", Tone::normal,
+                           [id](StagePlay& play) { play.port_.services().router->showPhones(id); }));
     return rows;
 }
 

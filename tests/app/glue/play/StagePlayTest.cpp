@@ -93,8 +93,11 @@ TEST(StagePlay, MenuRowsFollowTheSettingsProjectsAndTimeOuts) {
     auto menu = f.play->stagePetMenu(pet.id);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->petName, pet.name);
-    EXPECT_EQ(rowIDs(menu->items()), (std::vector<std::string>{"pet", "treat", "outfit", "profile", "home"}));
+    EXPECT_EQ(rowIDs(menu->items()), (std::vector<std::string>{"pet", "treat", "outfit", "profile", "phone", "home"}));
     EXPECT_EQ(menu->items()[0].title, "Pet " + pet.name);
+    EXPECT_EQ(menu->items()[4].title, "See " + pet.name + "'s phone");
+    menu->items()[4].run();
+    EXPECT_EQ(f.router->phones, std::vector<core::Uuid>{pet.id}) << "the phone window opens on the pet";
 
     f.setSettings([](AppSettings& s) { s.petPhones = false; });
     f.hooks.projects = 1;

@@ -1,0 +1,70 @@
+#include "ui/phones/PhonesViews.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "brain/phones/Phones.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/pets/ModelLooks.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QUrl>
+
+namespace kobble::ui {
+
+namespace {
+
+render::RGB tintOf(const brain::Pet& pet) {
+    return render::Theme::tint(pet.templateID ? std::optional<std::string_view>(*pet.templateID) : std::nullopt,
+                               core::enumId(pet.kind));
+}
+
+} // namespace
+
+PhonesModel::Port phonesPortOf(app::AppModel& model, std::function<bool()> reduceMotion) {
+    return {.brain = [&model]() -> const brain::Brain* {
+                const auto& engine = model.engine();
+                return engine ? &engine->brain : nullptr;
+            },
+            .focusing = [&model] { return model.services().helpers->focus().has_value(); },
+            .petPhones = [&model] { return model.settings().petPhones; },
+            .setPetPhones = [&model](bool on) {
+                auto settings = model.settings();
+                settings.petPhones = on;
+                model.setSettings(std::move(settings));
+            },
+            .reduceMotion = std::move(reduceMotion),
+            .tint = &tintOf};
+}
+
+PhonePictures::Find phonePicturesOf(const app::AppModel& model) {
+    return {.selfie = [&model](const core::Uuid& id) -> std::optional<AvatarPet> {
+                const auto& engine = model.engine();
+                const auto post = engine ? brain::phones::post(engine->brain, id) : std::nullopt;
+                const brain::Pet* author = post ? engine->brain.household.pet(post->author) : nullptr;
+                if (!author) return std::nullopt;
+                const auto look = looksOf(model).look(author->kind, author->coat, post->outfit.value_or(author->outfit));
+                return AvatarPet{look, core::Mood::happy, tintOf(*author)};
+            },
+            .look = [&model](const core::Uuid& id) -> std::optional<render::PetLook> {
+                const auto& engine = model.engine();
+                const brain::Pet* pet = engine ? engine->brain.household.pet(id) : nullptr;
+                if (!pet) return std::nullopt;
+                return lookOf(model, *pet);
+            }};
+}
+
+PhonesViews::PhonesViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion)
+    : model_(phonesPortOf(model, std::move(reduceMotion))) {
+    registerWith(router, model_, phonePicturesOf(model));
+    watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    model.watchEngine(watch_);
+    model.watchSettings(watch_);
+}
+
+void PhonesViews::registerWith(WindowRouter& router, PhonesModel& model, PhonePictures::Find pictures) {
+    router.provide(QStringLiteral("phones"), &model);
+    router.provideImages(QLatin1String(PhonePictures::id), new PhonePictures(std::move(pictures)));
+    router.registerView("PhonesView", QUrl(QStringLiteral("qrc:/kobble/qml/phones/PhonesView.qml")));
+}
+
+} // namespace kobble::ui

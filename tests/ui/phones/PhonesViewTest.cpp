@@ -1,0 +1,219 @@
+#include "brain/mind/Brain.hpp"
+#include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PhonesWorld.hpp"
+#include "ui/phones/PhonesViews.hpp"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QTest>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+// The real phone window with its QML, over a household whose phones have a little of everything:
+// posts, a crew chat and a direct thread, calls, selfies, pals and the Tax Office.
+struct PhonesWindow : ::testing::TestWithParam<render::AppearanceChoice> {
+    // Before the screen, so the window goes first.
+    test::PhonesWorld w;
+    test::PanelOnScreen screen{GetParam()};
+
+    PhonesWindow() {
+        auto& brain = w.f.brain;
+        w.f.setAffinity(w.pip, w.miso, 85);
+        w.f.setAffinity(w.miso, w.pip, 85);
+        auto& shout = w.post(w.miso, 3600);
+        shout.templateText = "Best nap spot in the house is mine.";
+        shout.likes = {w.bo, w.pip};
+        shout.replies = {{.pet = w.bo, .kind = brain::ReplyKind::laugh}, {.pet = w.pip, .kind = brain::ReplyKind::shade}};
+        shout.ratioed = true;
+        w.post(w.bo, 1800).removed = true;
+        auto& selfie = w.post(w.pip, 600);
+        selfie.kind = brain::PostKind::selfie;
+        selfie.likes = {w.miso};
+        for (int n = 0; n < 4; ++n) w.note(w.miso, w.pip, 400 - 60 * n);
+        w.missedCall(w.miso, w.pip);
+        w.phones().tax.push_back(brain::TaxRecord{.id = brain.newID(), .kind = brain::TaxKind::audit, .pet = w.pip,
+                                                  .day = brain.household.day, .outcome = brain::TaxOutcome::owes,
+                                                  .crumbs = 12, .topic = "snacks"});
+    }
+    ~PhonesWindow() override {
+        screen.window = nullptr;
+        screen.router.close("phones");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::string look() const { return GetParam() == render::AppearanceChoice::dark ? "dark" : "light"; }
+    // The pictures the window asked for: the selfies' posts, and the wallpaper's pets.
+    std::vector<core::Uuid> selfiesAsked;
+    std::vector<core::Uuid> looksAsked;
+    void registerViews() {
+        // Every pet drawn as a cat.
+        const render::PetLook cat{.kind = core::Kind::cat, .fur = "#9A8F86"};
+        PhonesViews::registerWith(screen.router, w.model,
+                                  {.selfie = [this, cat](const core::Uuid& post) -> std::optional<AvatarPet> {
+                                       selfiesAsked.push_back(post);
+                                       return AvatarPet{cat, core::Mood::happy, render::RGB::opaque(0xE8E2F0)};
+                                   },
+                                   .look = [this, cat](const core::Uuid& pet) -> std::optional<render::PetLook> {
+                                       looksAsked.push_back(pet);
+                                       return cat;
+                                   }});
+    }
+    QQuickWindow* open(std::optional<core::Uuid> pet) {
+        registerViews();
+        screen.router.showPhones(pet);
+        screen.window = screen.router.window("phones");
+        if (screen.window) screen.settle();
+        return screen.window;
+    }
+    QString text(const char* name, QQuickItem* under = nullptr) {
+        QQuickItem* item = screen.find(name, under);
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+    bool enabled(const char* button) {
+        QQuickItem* item = screen.find(button);
+        return item && item->opacity() > 0.5;
+    }
+};
+
+TEST_P(PhonesWindow, OpensOnThePetAndShowsEachApp) {
+    ASSERT_TRUE(open(w.pip));
+    EXPECT_EQ(text("homeOwner"), "Pip's phone");
+    EXPECT_EQ(text("homeCaption"), "with Miso");
+    EXPECT_NE(screen.find("currentRing", screen.find("pet:Pip")), nullptr);
+    EXPECT_EQ(screen.find("currentRing", screen.find("pet:Miso")), nullptr);
+    EXPECT_EQ(screen.find("pet:Drifter"), nullptr) << "no stray in the row";
+    EXPECT_EQ(text("eventTitle", screen.find("glance")), "Missed call");
+    EXPECT_EQ(text("badgeCount", screen.find("app:squawk")), "2");
+    EXPECT_EQ(screen.find("badge", screen.find("app:pics")), nullptr);
+    EXPECT_TRUE(std::ranges::count(looksAsked, w.pip) && std::ranges::count(looksAsked, w.miso))
+        << "the owner and its friend on the wallpaper";
+    EXPECT_FALSE(enabled("nav:back"));
+    EXPECT_FALSE(enabled("nav:home"));
+    EXPECT_TRUE(enabled("nav:recents"));
+    screen.keep("phones-home-" + look());
+
+    const struct {
+        const char* app;
+        const char* title;
+        const char* shows;
+    } apps[] = {{"squawk", "Squawk", "ratioedChip"}, {"chatter", "Chatter", "thread:direct-"},
+                {"calls", "Calls", "call:"},         {"pics", "Pics", "selfie:"},
+                {"pals", "Pals", "relationshipChip"}, {"crumbs", "Crumbs", "crumbsPaid"}};
+    for (const auto& app : apps) {
+        ASSERT_TRUE(screen.click(QStringLiteral("app:") + app.app)) << app.app;
+        EXPECT_EQ(text("appTitle"), app.title);
+        EXPECT_TRUE(enabled("nav:home"));
+        const QString wanted = QString::fromUtf8(app.shows);
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            if (found || !item->isVisible()) return;
+            if (item->objectName().startsWith(wanted)) found = item;
+            for (QQuickItem* child : item->childItems()) look(child);
+        };
+        look(screen.find("appScreen"));
+        EXPECT_NE(found, nullptr) << app.app << " shows " << app.shows;
+        screen.keep(std::string("phones-") + app.app + "-" + this->look());
+        ASSERT_TRUE(screen.click("nav:home"));
+        EXPECT_NE(screen.find("homeScreen"), nullptr);
+    }
+    EXPECT_EQ(text("crumbsPaid"), "<none>");
+    EXPECT_EQ(std::set(selfiesAsked.begin(), selfiesAsked.end()), std::set{w.phones().feed[2].id}) << "the selfie's own post";
+}
+
+TEST_P(PhonesWindow, AThreadRevealsItsLinesAndBackHomeAndRecentsStepAsOnAPhone) {
+    w.reduceMotion = false; // the window's steps still show at once
+    ASSERT_TRUE(open(w.pip));
+    ASSERT_TRUE(screen.click("app:chatter"));
+    ASSERT_TRUE(screen.click(QStringLiteral("thread:direct-") + QString::fromStdString(w.miso.text())));
+    EXPECT_NE(screen.find("threadBack"), nullptr);
+    EXPECT_NE(screen.find("typingBubble"), nullptr) << "4 lines: 1 at once, then 3 one by one";
+    screen.keep("phones-thread-" + look());
+    w.waits.advance(3.5);
+    screen.settle();
+    EXPECT_EQ(screen.find("typingBubble"), nullptr);
+
+    ASSERT_TRUE(screen.click("nav:back"));
+    EXPECT_EQ(screen.find("threadBack"), nullptr) << "Back closes the thread only";
+    EXPECT_EQ(text("appTitle"), "Chatter");
+    ASSERT_TRUE(screen.click("nav:recents"));
+    EXPECT_NE(screen.find("recent:chatter"), nullptr);
+    screen.keep("phones-recents-" + look());
+    ASSERT_TRUE(screen.click("nav:back"));
+    EXPECT_EQ(screen.find("recentsSwitcher"), nullptr) << "Back closes the switcher first";
+    EXPECT_EQ(text("appTitle"), "Chatter");
+    ASSERT_TRUE(screen.click("nav:back"));
+    EXPECT_NE(screen.find("homeScreen"), nullptr);
+
+    ASSERT_TRUE(screen.click("nav:recents"));
+    ASSERT_TRUE(screen.click("recent:chatter"));
+    EXPECT_EQ(text("appTitle"), "Chatter");
+    ASSERT_TRUE(screen.click("pet:Miso"));
+    EXPECT_EQ(text("homeOwner"), "Miso's phone");
+    ASSERT_TRUE(screen.click("nav:recents"));
+    EXPECT_NE(screen.find("noRecents"), nullptr) << "another pet's recents start empty";
+}
+
+TEST_P(PhonesWindow, ANewPostRaisesABannerThatOpensItsApp) {
+    ASSERT_TRUE(open(w.miso));
+    ASSERT_TRUE(screen.click("app:pals"));
+    w.post(w.bo).templateText = "Who took my sock?";
+    w.waits.advance(4);
+    screen.settle();
+    ASSERT_NE(screen.find("banner"), nullptr);
+    EXPECT_EQ(text("eventTitle", screen.find("banner")), "Bo posted on Squawk");
+    screen.keep("phones-banner-" + look());
+    ASSERT_TRUE(screen.click("banner"));
+    EXPECT_EQ(screen.find("banner"), nullptr);
+    EXPECT_EQ(text("appTitle"), "Squawk");
+}
+
+TEST_P(PhonesWindow, WithoutPetsTheSwitchStillShows) {
+    for (const auto& pet : {w.miso, w.pip, w.bo}) std::erase_if(w.f.brain.household.zida, [&](const auto& p) { return p.id == pet; });
+    ASSERT_TRUE(open(std::nullopt));
+    EXPECT_NE(screen.find("noPets"), nullptr);
+    EXPECT_EQ(screen.find("phone"), nullptr);
+    EXPECT_EQ(screen.find("navBar"), nullptr);
+    ASSERT_NE(screen.find("phonesSwitch"), nullptr);
+    ASSERT_TRUE(screen.click("toggleTrack"));
+    EXPECT_FALSE(w.petPhones);
+    EXPECT_EQ(text("phonesLine"), "Off: no phones, and no phone drama.");
+    screen.keep("phones-nopets-" + look());
+}
+
+TEST_P(PhonesWindow, ThePanelsPhonesAppOpensTheWindowOnTheFirstPetOut) {
+    registerViews();
+    w.f.pet(w.miso).status = brain::PetStatus{brain::PetStatus::InBox{}};
+    ASSERT_TRUE(screen.open());
+    QQuickItem* tile = screen.find(QStringLiteral("tile-app-phones"), screen.find(QStringLiteral("appGrid")));
+    ASSERT_NE(tile, nullptr);
+    // Clicked by hand: the panel closes under the click, so the fixture's own click cannot settle it.
+    QTest::mouseClick(screen.window, Qt::LeftButton, {}, tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+    screen.window = screen.router.window("phones");
+    ASSERT_NE(screen.window, nullptr);
+    screen.settle();
+    EXPECT_EQ(text("homeOwner"), "Pip's phone");
+    EXPECT_EQ(screen.window->minimumSize(), QSize(420, 860));
+}
+
+TEST_P(PhonesWindow, TheCurrentPetStaysInSightInALongRow) {
+    for (const char* name : {"Cleo", "Dot", "Fig", "Gus", "Hazel", "Ivo"}) w.f.add(name);
+    const auto last = w.f.add("Juniper");
+    ASSERT_TRUE(open(last));
+    QQuickItem* row = screen.find("petRow");
+    QQuickItem* entry = screen.find("pet:Juniper");
+    ASSERT_TRUE(row && entry);
+    const qreal left = entry->mapToItem(row, QPointF()).x();
+    EXPECT_GE(left, 0);
+    EXPECT_LE(left + entry->width(), row->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PhonesWindow,
+                         ::testing::Values(render::AppearanceChoice::light, render::AppearanceChoice::dark),
+                         [](const auto& info) { return info.param == render::AppearanceChoice::dark ? "dark" : "light"; });
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
