@@ -11,6 +11,7 @@
 #include "platform/launch/LoginItem.hpp"
 #include "platform/signals/DesktopSignals.hpp"
 #include "ui/collection/CollectionViews.hpp"
+#include "ui/helpers/HelperViews.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/pets/PetsViews.hpp"
@@ -119,6 +120,7 @@ struct Windows::Views {
     ui::CollectionViews collection;
     ui::PetSettingsViews petSettings;
     ui::PoliceViews police;
+    ui::HelperViews helpers;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -135,7 +137,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
       petSettings(router, wiring.model),
-      police(router, wiring.model) {}
+      police(router, wiring.model),
+      helpers(router, wiring.model) {}
 
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}

@@ -1,0 +1,93 @@
+#include "ui/helpers/HelperViews.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "brain/mind/Brain.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "episodes/engine/HouseholdEngine.hpp"
+#include "helpers/options/DateTexts.hpp"
+#include "render/theme/Theme.hpp"
+#include "signals/SignalSnapshot.hpp"
+#include "ui/panel/PetAvatars.hpp"
+#include "ui/router/WindowRouter.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTimeZone>
+#include <QUrl>
+
+namespace kobble::ui {
+
+HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
+    const auto centre = [&model]() -> app::Helpers& { return *model.services().helpers; };
+    return {
+        .catalog = [&model]() -> const content::HelperCatalog& { return model.helperCatalog(); },
+        .preferences = [centre] { return centre().preferences(); },
+        .setHelper = [&model](const std::string& id, bool on) { model.setHelper(id, on); },
+        .update = [&model](const std::string& id, const std::function<void(helpers::HelperSetting&)>& change) {
+            model.updateHelper(id, change);
+        },
+        .reset = [centre](const std::string& id) {
+            auto preferences = centre().preferences();
+            preferences.helpers.erase(id);
+            centre().setPreferences(std::move(preferences));
+        },
+        .petLook = [&model](const content::HelperDefinition& helper) { return model.helperPetLook(helper); },
+        .pickExportFolder = [&model] { model.pickExportFolder(); },
+        .pets = [&model] {
+            std::vector<HelperSettingsModel::Pet> pets;
+            if (const auto& engine = model.engine()) {
+                for (const brain::Pet& pet : engine->brain.household.zida)
+                    pets.push_back({pet.id.text(), pet.name, pet.templateID.value_or(""),
+                                    pet.status.is<brain::PetStatus::Vacation>()});
+            }
+            return pets;
+        },
+        .previewPet = [&model](const content::HelperDefinition& helper) -> std::optional<std::string> {
+            const auto pet = model.deliveringPetPreview(helper);
+            return pet ? std::optional(pet->id.text()) : std::nullopt;
+        },
+        .zida = [&model]() -> const content::DefaultZidaCatalog& { return model.content().zida; },
+        .calendar = [&model] {
+            const helpers::DateTexts texts{.calendar = model.clock()->calendar(), .locale = QLocale().name().toStdString()};
+            return helperPreview::Calendar{.events = model.services().hub->snapshot().events,
+                                           .now = model.clock()->now(),
+                                           .timeOfDay = [texts](core::Date date) { return texts.time(date); }};
+        },
+        .showOptions = [&model](const std::string& id) { model.services().router->showHelperOptions(id); },
+        .closeWindow = [&model](const std::string& id) { model.services().router->close(id); },
+        .copy = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
+        .country = QLocale().territory() == QLocale::AnyTerritory
+                       ? std::nullopt
+                       : std::optional(QLocale::territoryToCode(QLocale().territory()).toStdString()),
+        .zone = QTimeZone::systemTimeZoneId().toStdString(),
+        .zones = [] {
+            std::vector<std::string> zones;
+            for (const auto& id : QTimeZone::availableTimeZoneIds()) zones.push_back(id.toStdString());
+            return zones;
+        },
+    };
+}
+
+HelperViews::HelperViews(WindowRouter& router, app::AppModel& model) : model_(helperSettingsPortOf(model)) {
+    registerWith(router, model_, [&model](const std::string& id) {
+        const auto* helper = model.helperCatalog().helper(id);
+        return helper ? model.helperPetLook(*helper) : app::HelperPetLook{};
+    });
+    watch_ = std::make_shared<const std::function<void()>>([this] { model_.refresh(); });
+    model.watchEngine(watch_);
+    model.watchSettings(watch_);
+}
+
+void HelperViews::registerWith(WindowRouter& router, HelperSettingsModel& model,
+                               std::function<app::HelperPetLook(const std::string& helperId)> look) {
+    router.provide(QStringLiteral("helperSettings"), &model);
+    router.provideImages(QStringLiteral("helperpets"), new PetAvatars([look = std::move(look)](std::string_view id) {
+        const app::HelperPetLook pet = look(std::string(id));
+        return std::optional(AvatarPet{pet.look, core::Mood::neutral, render::Theme::tint(pet.templateId, core::enumId(pet.look.kind))});
+    }));
+    router.registerView("HelperOptionsView", QUrl(QStringLiteral("qrc:/kobble/qml/helpers/HelperOptionsView.qml")));
+    router.registerView("HelperCatalogView", QUrl(QStringLiteral("qrc:/kobble/qml/helpers/HelperCatalogView.qml")));
+}
+
+} // namespace kobble::ui
