@@ -7,12 +7,14 @@
 #include "helpers/options/DateTexts.hpp"
 #include "render/theme/Theme.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "ui/panel/HelperSetup.hpp"
 #include "ui/panel/PetAvatars.hpp"
 #include "ui/router/WindowRouter.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTime>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -57,6 +59,21 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
         .showOptions = [&model](const std::string& id) { model.services().router->showHelperOptions(id); },
         .closeWindow = [&model](const std::string& id) { model.services().router->close(id); },
         .copy = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
+        .missingNeed = [&model](const content::HelperDefinition& helper) { return model.missingNeed(helper); },
+        .grantNeed = [&model](const content::HelperDefinition& helper) { model.grantNeed(helper); },
+        .online = [&model] { return model.isOnline(); },
+        .pickGroup = [centre](const std::string& id) { return helperSetup::pickGroup(centre(), id); },
+        .resetChanges = [centre] { return helperSetup::resetChanges(centre()); },
+        .setPreferences = [centre](helpers::HelperPreferences preferences) { centre().setPreferences(std::move(preferences)); },
+        .helperTips = [&model] { return model.settings().helperTips; },
+        .setHelperTips = [&model](bool on) {
+            app::AppSettings settings = model.settings();
+            settings.helperTips = on;
+            model.setSettings(std::move(settings));
+        },
+        .timeOfDay = [](int hour, int minute) {
+            return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat).toStdString();
+        },
         .country = QLocale().territory() == QLocale::AnyTerritory
                        ? std::nullopt
                        : std::optional(QLocale::territoryToCode(QLocale().territory()).toStdString()),
