@@ -1,4 +1,4 @@
-#include "content/catalogs/pets/DefaultZidaCatalog.hpp"
+#include "ui/fixtures/HelperWorld.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/settings/Snippets.hpp"
@@ -9,76 +9,11 @@
 
 namespace kobble::ui::KOBBLE_TEST_UNIT {
 
+using test::at;
+using test::HelperWorld;
+using test::uuid;
+
 using Pet = HelperSettingsModel::Pet;
-
-core::Date at(int hour, int minute = 0) { return core::Date::fromSeconds(1'750'000'000.0 - 1'750'000'000 % 86400 + hour * 3600 + minute * 60); }
-
-std::string uuid(int n) { return "00000000-0000-0000-0000-00000000000" + std::to_string(n); }
-
-content::DefaultZidaCatalog starters() {
-    content::DefaultZidaCatalog zida;
-    zida.zida = {{.id = "sparkle", .name = "Sparkle", .kind = "frog"}, {.id = "yuzu", .name = "Yuzu", .kind = "capybara"}};
-    return zida;
-}
-
-// What the helper settings read, held by the test: the shipped catalogue, the preferences, the
-// household and the calendar; what the views asked of the program is noted.
-struct HelperWorld {
-    content::HelperCatalog catalog = test::shippedCatalog();
-    helpers::HelperPreferences prefs;
-    std::vector<Pet> pets{{uuid(1), "Miso", "pockets"}, {uuid(2), "Pip", "yuzu"}};
-    std::optional<std::string> preview = uuid(2);
-    content::DefaultZidaCatalog zida = starters();
-    std::vector<signals::CalendarEvent> events;
-    std::vector<std::string> asked;
-    std::map<std::string, std::string> missing; // what each helper still needs
-    bool online = true;
-    bool tips = true;
-    HelperSettingsModel model{port()};
-
-    HelperSettingsModel::Port port() {
-        return {.catalog = [this]() -> const content::HelperCatalog& { return catalog; },
-                .preferences = [this] { return prefs; },
-                .setHelper = [this](const std::string& id, bool on) { prefs.update(id, [on](auto& s) { s.on = on; }); },
-                .update = [this](const std::string& id, const auto& change) { prefs.update(id, change); },
-                .reset = [this](const std::string& id) { prefs.helpers.erase(id); },
-                .petLook = [](const content::HelperDefinition&) { return app::HelperPetLook{{.kind = core::Kind::frog, .fur = "#5FAF5F"}, {}}; },
-                .pickExportFolder = [this] { asked.push_back("pick folder"); },
-                .pets = [this] { return pets; },
-                .previewPet = [this](const content::HelperDefinition&) { return preview; },
-                .zida = [this]() -> const content::DefaultZidaCatalog& { return zida; },
-                .calendar = [this] {
-                    return helperPreview::Calendar{.events = events, .now = at(12), .timeOfDay = [](core::Date d) {
-                        const auto minutes = static_cast<long long>(d.secondsSince1970) % 86400 / 60;
-                        return std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60);
-                    }};
-                },
-                .showOptions = [this](const std::string& id) { asked.push_back("options " + id); },
-                .closeWindow = [this](const std::string& id) { asked.push_back("close " + id); },
-                .missingNeed = [this](const content::HelperDefinition& h) -> std::optional<std::string> {
-                    const auto found = missing.find(h.id);
-                    return found == missing.end() ? std::nullopt : std::optional(found->second);
-                },
-                .grantNeed = [this](const content::HelperDefinition& h) { asked.push_back("grant " + h.id); },
-                .online = [this] { return online; },
-                .pickGroup = [this](const std::string& id) {
-                    prefs.groups.insert(id);
-                    return ActionOutcome::success("Set up for " + id);
-                },
-                .resetChanges = [this] {
-                    prefs.resetChanges();
-                    return ActionOutcome::success("Helpers are back to their defaults");
-                },
-                .setPreferences = [this](helpers::HelperPreferences p) { prefs = std::move(p); },
-                .helperTips = [this] { return tips; },
-                .setHelperTips = [this](bool on) { tips = on; },
-                .country = "PT",
-                .zone = "Europe/Lisbon",
-                .zones = [] { return std::vector<std::string>{"Asia/Tokyo", "Europe/Lisbon", "UTC"}; }};
-    }
-    QVariantMap page(const char* helper) const { return model.options(helper); }
-    content::HelperDefinition& helper(std::string_view id) { return *const_cast<content::HelperDefinition*>(catalog.helper(id)); }
-};
 
 QStringList names(const QVariantList& list, const char* key = "name") {
     QStringList out;
