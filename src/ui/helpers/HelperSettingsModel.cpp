@@ -18,12 +18,6 @@ using Kind = content::HelperOptionDefinition::Kind;
 using helpers::DeliveryStyle;
 
 
-QVariantList texts(const std::vector<std::string>& items) {
-    QVariantList list;
-    for (const auto& item : items) list.append(qUtf8(item));
-    return list;
-}
-
 // Options that have editors of their own, never the generic list.
 bool ownEditor(const std::string& key) {
     static constexpr std::array<std::string_view, 5> keys{"scores.teams", "scores.games", "flight.trips",
@@ -130,9 +124,24 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
     case Kind::text:
         editor["text"] = qUtf8(values.string(id));
         break;
-    case Kind::apps:
-        editor["entries"] = texts(values.list(id));
+    case Kind::apps: {
+        QVariantList apps;
+        for (const auto& app : values.list(id)) apps.append(QVariantMap{{"id", qUtf8(app)}, {"name", qUtf8(port_.appName(app))}});
+        editor["apps"] = apps;
         break;
+    }
+    case Kind::calendars:
+    case Kind::reminderLists: {
+        const auto selection = values.selection(id);
+        QVariantList items;
+        for (const auto& [item, title] : option.kind == Kind::calendars ? port_.calendars() : port_.reminderLists())
+            items.append(QVariantMap{{"id", qUtf8(item)}, {"title", qUtf8(title)}, {"on", !selection || selection->contains(item)}});
+        editor["items"] = items;
+        editor["all"] = !selection.has_value();
+        editor["empty"] = qUtf8(content::L(option.kind == Kind::calendars ? "Allow Calendar access to choose calendars."
+                                                                          : "Allow Reminders access to choose lists."));
+        break;
+    }
     case Kind::people: {
         QVariantList people;
         for (const auto& entry : values.list(id)) {
@@ -307,6 +316,35 @@ void HelperSettingsModel::removeEntry(const QString& helperId, const QString& op
     if (!h) return;
     const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
     setOption(h->id, stdUtf8(optionId), optionEdits::removed(values.list(stdUtf8(optionId)), stdUtf8(entry)));
+}
+
+std::vector<std::string> HelperSettingsModel::sourceIds(const content::HelperOptionDefinition& option) const {
+    std::vector<std::string> ids;
+    for (const auto& [id, title] : option.kind == Kind::calendars ? port_.calendars() : port_.reminderLists()) ids.push_back(id);
+    return ids;
+}
+
+void HelperSettingsModel::switchAllSources(const QString& helperId, const QString& optionId, bool on) {
+    const auto* h = helper(helperId);
+    const auto* o = h ? option(*h, optionId) : nullptr;
+    if (o) setOption(h->id, o->id, optionEdits::allSwitched(on, sourceIds(*o)));
+}
+
+void HelperSettingsModel::switchSource(const QString& helperId, const QString& optionId, const QString& id, bool on) {
+    const auto* h = helper(helperId);
+    const auto* o = h ? option(*h, optionId) : nullptr;
+    if (!o) return;
+    const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
+    setOption(h->id, o->id, optionEdits::itemSwitched(values.selection(o->id), sourceIds(*o), stdUtf8(id), on));
+}
+
+void HelperSettingsModel::addApps(const QString& helperId, const QString& optionId) {
+    port_.chooseApps([this, helperId, optionId](std::vector<std::string> chosen) {
+        const auto* h = helper(helperId);
+        if (!h || chosen.empty()) return;
+        const helpers::HelperOptions values(*h, port_.preferences().setting(h->id).options);
+        setOption(h->id, stdUtf8(optionId), optionEdits::appsAdded(values.list(stdUtf8(optionId)), chosen));
+    });
 }
 
 void HelperSettingsModel::choosePet(const QString& helperId, const QString& petId) {

@@ -67,6 +67,18 @@ public:
         std::function<void(bool)> setHelperTips = [](bool) {};
         // A time of day in the locale's short form.
         std::function<std::string(int hour, int minute)> timeOfDay = &optionEdits::timeText;
+        // The calendars and reminder lists the sources read, {id, title} in their order; and the
+        // name the desktop shows for an application's desktop entry id.
+        std::function<std::vector<std::pair<std::string, std::string>>()> calendars = [] {
+            return std::vector<std::pair<std::string, std::string>>{};
+        };
+        std::function<std::vector<std::pair<std::string, std::string>>()> reminderLists = [] {
+            return std::vector<std::pair<std::string, std::string>>{};
+        };
+        std::function<std::string(const std::string&)> appName = [](const std::string& id) { return id; };
+        // Asks the user for applications; `chosen` gets their desktop entry ids.
+        std::function<void(std::function<void(std::vector<std::string>)>)> chooseApps =
+            [](std::function<void(std::vector<std::string>)>) {};
         // The region of the user's locale ("PT"), which orders an option's sections.
         std::optional<std::string> country;
         // The zone a new person starts with, and the zones to choose from.
@@ -126,6 +138,10 @@ public:
     Q_INVOKABLE bool addPerson(const QString& helperId, const QString& optionId, const QString& name, const QString& zone);
     Q_INVOKABLE void removeEntry(const QString& helperId, const QString& optionId, const QString& entry);
     Q_INVOKABLE void pickFolder() { port_.pickExportFolder(); }
+    // Calendars or reminder lists: all of them, or one by id.
+    Q_INVOKABLE void switchAllSources(const QString& helperId, const QString& optionId, bool on);
+    Q_INVOKABLE void switchSource(const QString& helperId, const QString& optionId, const QString& id, bool on);
+    Q_INVOKABLE void addApps(const QString& helperId, const QString& optionId);
 
     // Who brings the alerts, how, and with a sound.
     Q_INVOKABLE void choosePet(const QString& helperId, const QString& petId);
@@ -145,6 +161,7 @@ private:
     void store(const std::string& helperId, const std::function<void(helpers::HelperSetting&)>& change);
     QVariantMap editor(const content::HelperDefinition& helper, const content::HelperOptionDefinition& option,
                        const helpers::HelperSetting& setting) const;
+    std::vector<std::string> sourceIds(const content::HelperOptionDefinition& option) const;
     QVariantMap who(const content::HelperDefinition& helper, const helpers::HelperSetting& setting) const;
 
     Port port_;

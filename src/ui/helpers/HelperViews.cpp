@@ -1,12 +1,16 @@
 #include "ui/helpers/HelperViews.hpp"
 
+#include "app/links/InstalledApps.hpp"
 #include "app/model/AppModel.hpp"
+#include "app/usage/DesktopApps.hpp"
 #include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "helpers/options/DateTexts.hpp"
 #include "render/theme/Theme.hpp"
 #include "signals/SignalSnapshot.hpp"
+#include "signals/calendar/ReminderItem.hpp"
 #include "ui/panel/HelperSetup.hpp"
 #include "ui/panel/PetAvatars.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -18,7 +22,20 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace kobble::ui {
+
+namespace {
+
+// The calendars or lists the sources read, each once, in the order they first come.
+void addOnce(std::vector<std::pair<std::string, std::string>>& items, const std::string& id, const std::string& title) {
+    if (id.empty() || std::ranges::find(items, id, &std::pair<std::string, std::string>::first) != items.end()) return;
+    items.emplace_back(id, title.empty() ? id : title);
+}
+
+} // namespace
 
 HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
     const auto centre = [&model]() -> app::Helpers& { return *model.services().helpers; };
@@ -73,6 +90,31 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
         },
         .timeOfDay = [](int hour, int minute) {
             return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat).toStdString();
+        },
+        .calendars = [&model] {
+            std::vector<std::pair<std::string, std::string>> calendars;
+            for (const auto& event : model.services().hub->snapshot().events) addOnce(calendars, event.calendarID, event.calendarTitle);
+            return calendars;
+        },
+        .reminderLists = [&model] {
+            std::vector<std::pair<std::string, std::string>> lists;
+            for (const auto& reminder : model.services().hub->snapshot().reminders) addOnce(lists, reminder.listID, reminder.listTitle);
+            return lists;
+        },
+        .appName = [dirs = app::xdgDataDirs()](const std::string& id) { return app::appDisplayName(id, dirs); },
+        .chooseApps = [&model](std::function<void(std::vector<std::string>)> chosen) {
+            const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
+                                   .title = content::L("Choose an application"),
+                                   .acceptLabel = content::L("Add"),
+                                   .startFolder = "/usr/share/applications",
+                                   .suggestedName = std::nullopt,
+                                   .filters = {{content::L("Applications"), {"*.desktop"}}}};
+            model.services().files->choose(ask, [chosen = std::move(chosen)](app::FileChosen answer) {
+                if (!answer || !*answer) return;
+                // An application is known by its desktop entry's name without ".desktop".
+                const std::filesystem::path entry(**answer);
+                if (entry.extension() == ".desktop") chosen({entry.stem().string()});
+            });
         },
         .country = QLocale().territory() == QLocale::AnyTerritory
                        ? std::nullopt

@@ -224,6 +224,28 @@ TEST_P(HelperWindows, TheFinishedCommandsHelperShowsTheLinesThatLoadTheShellHook
     screen.keep("helper-options-cmd-" + look());
 }
 
+TEST_P(HelperWindows, CalendarsAreChosenOneByOneAndAppsAdded) {
+    w.calendars = {{"a", "Work"}, {"b", "Home"}, {"c", "Football"}, {"d", "Birthdays"}, {"e", "School"}};
+    ASSERT_TRUE(options("time"));
+    ASSERT_TRUE(click("source:c"));
+    EXPECT_EQ(w.prefs.setting("time").options.at("calendars"), R"(["a","b","d","e"])");
+    screen.keep("helper-options-calendars-" + look());
+    ASSERT_TRUE(click("source:c"));
+    EXPECT_FALSE(w.prefs.setting("time").options.contains("calendars")) << "all five again: the entry goes";
+    screen.router.close("helper-time");
+
+    ASSERT_TRUE(options("session"));
+    w.chosenApps = {"steam", "org.gnome.Chess"};
+    ASSERT_TRUE(click("addApp"));
+    EXPECT_EQ(w.prefs.setting("session").options.at("games"), R"(["org.gnome.Chess","steam"])");
+    screen.settle();
+    const QQuickItem* chess = screen.find("app:org.gnome.Chess");
+    ASSERT_NE(chess, nullptr);
+    EXPECT_NE(screen.find("removeApp", screen.find("app:steam")), nullptr);
+    ASSERT_TRUE(screen.click("removeApp", Qt::LeftButton, screen.find("app:steam")));
+    EXPECT_EQ(w.prefs.setting("session").options.at("games"), R"(["org.gnome.Chess"])");
+}
+
 TEST_P(HelperWindows, TheCatalogueOpensOnEveryoneAndACardOpensItsOptions) {
     screen.router.showHelperCatalog();
     screen.window = screen.router.window("catalog");

@@ -99,6 +99,107 @@ Column {
             onEdited: (typed) => { if (typed !== (editor.option.text || "")) helperSettings.setText(editor.helper, editor.option.id, typed) }
         }
     }
+    component Check: Row {
+        id: check
+        property string title
+        property bool on: false
+        signal switched(bool on)
+        spacing: 8
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: title
+        Accessible.checked: on
+        Rectangle {
+            width: 18
+            height: 18
+            radius: 4
+            color: check.on ? theme.colors.primary : theme.colors.surface
+            border.width: 2
+            border.color: check.on ? theme.colors.primary : theme.colors.line
+            Icon { visible: check.on; anchors.centerIn: parent; width: 11; height: 11; name: "checkmark"; color: "white" }
+        }
+        Text { text: check.title; textFormat: Text.PlainText; font: theme.font(14, "regular"); color: theme.colors.ink }
+        TapHandler { onTapped: check.switched(!check.on) }
+    }
+    Column {
+        visible: editor.option.kind === "calendars" || editor.option.kind === "reminderLists"
+        width: editor.width
+        spacing: 6
+        Text {
+            visible: (editor.option.items || []).length === 0
+            width: editor.width
+            wrapMode: Text.Wrap
+            text: editor.option.empty || ""
+            font: theme.font(13, "regular")
+            color: theme.colors.inkSecondary
+        }
+        Check {
+            objectName: "all:" + editor.option.id
+            title: helperSettings.text("All")
+            on: !!editor.option.all
+            onSwitched: (on) => helperSettings.switchAllSources(editor.helper, editor.option.id, on)
+        }
+        Repeater {
+            model: editor.option.items || []
+            delegate: Check {
+                required property var modelData
+                objectName: "source:" + modelData.id
+                title: modelData.title
+                on: modelData.on
+                onSwitched: (on) => helperSettings.switchSource(editor.helper, editor.option.id, modelData.id, on)
+            }
+        }
+    }
+    Column {
+        visible: editor.option.kind === "apps"
+        width: editor.width
+        spacing: 6
+        Flow {
+            width: editor.width
+            spacing: 6
+            Repeater {
+                model: editor.option.apps || []
+                delegate: Rectangle {
+                    required property var modelData
+                    objectName: "app:" + modelData.id
+                    width: appRow.implicitWidth + 20
+                    height: appRow.implicitHeight + 8
+                    radius: height / 2
+                    color: theme.colors.segmentTrack
+                    Row {
+                        id: appRow
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; textFormat: Text.PlainText; font: theme.font(13, "regular"); color: theme.colors.ink }
+                        Icon {
+                            objectName: "removeApp"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14
+                            height: 14
+                            name: "xmark.circle.fill"
+                            color: theme.colors.inkSecondary
+                            Accessible.role: Accessible.Button
+                            Accessible.name: helperSettings.text("Remove")
+                            TapHandler { onTapped: helperSettings.removeEntry(editor.helper, editor.option.id, modelData.id) }
+                        }
+                    }
+                }
+            }
+        }
+        PillButton {
+            objectName: "addApp"
+            look: theme.pill("outlined", true)
+            reduceMotion: theme.reduceMotion
+            text: helperSettings.text("Add app…")
+            onClicked: helperSettings.addApps(editor.helper, editor.option.id)
+        }
+        Text {
+            width: editor.width
+            wrapMode: Text.Wrap
+            text: helperSettings.text("Desktop entry ids only. Never window titles or what you do in the app.")
+            font: theme.font(12, "regular")
+            color: theme.colors.inkSecondary
+        }
+    }
     Row {
         visible: editor.option.kind === "folder"
         width: editor.width
