@@ -3,9 +3,15 @@
 #include "e2e/fixtures/SessionBus.hpp"
 #include "e2e/fixtures/WindowSearch.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
+#include "platform/signals/bus/fixtures/BusMock.hpp"
 #include "platform/x11/fixtures/XDesktop.hpp"
 #include "render/fixtures/PictureFile.hpp"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QUrl>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
@@ -31,11 +37,14 @@ struct Desktop {
     std::vector<std::string> environment;
     std::unique_ptr<Program> kobble;
 
+    std::string address() {
+        if (!pollUntil([&] { return bus.output().find('\n') != std::string::npos; }, waitSeconds)) return {};
+        return bus.output().substr(0, bus.output().find('\n'));
+    }
     bool start(const std::string& log) {
         if (environment.empty()) {
-            if (!pollUntil([&] { return bus.output().find('\n') != std::string::npos; }, waitSeconds)) return false;
             environment = home.environment();
-            environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.output().substr(0, bus.output().find('\n')));
+            environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + address());
         }
         kobble = std::make_unique<Program>(std::vector<std::string>{KOBBLE_BINARY}, environment, home.root / (log + ".log"));
         return pollUntil([&] { return run({"pets"}) == 0; }, waitSeconds);
@@ -48,6 +57,17 @@ struct Desktop {
         words.insert(words.begin(), KOBBLE_BINARY);
         Program verb(std::move(words), environment, home.root / "verb.log");
         return verb.waitForExit(waitSeconds);
+    }
+    // The path kept for the export helper's folder; none while there is none.
+    std::optional<std::string> exportFolder() const {
+        try {
+            SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+            SQLite::Statement row(db, "SELECT data FROM bookmark WHERE purpose = 'export'");
+            if (!row.executeStep()) return std::nullopt;
+            return row.getColumn(0).getString();
+        } catch (const SQLite::Exception&) {
+            return std::nullopt;
+        }
     }
     // The stored helper preferences; none before they are stored.
     std::optional<helpers::HelperPreferences> stored() const {
@@ -122,6 +142,90 @@ TEST(KobbleHelpers, TheCatalogueLinkACardsOptionsAndASwitchSurviveARestart) {
     ASSERT_NE(windowTitled(*desktop, "All helpers"), 0u);
     EXPECT_EQ(d.stop(), 0) << d.kobble->output();
     EXPECT_EQ(d.stored()->setting("batt").on, false) << "the next start kept the switch as it found it";
+}
+
+// The desktop's file chooser portal, answering what the test says once Kobble has asked.
+struct ChooserPortal {
+    static inline const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+    static inline const QString chooser = QStringLiteral("org.freedesktop.portal.FileChooser");
+    QString address;
+    platform::test::BusMock mock;
+    QString requests; // the request objects' folder for Kobble's connection
+
+    explicit ChooserPortal(const std::string& busAddress)
+        : address(QString::fromStdString(busAddress)),
+          mock(address, false, QStringLiteral("org.freedesktop.portal.Desktop"),
+               {QStringLiteral("org.freedesktop.portal.Desktop"), path, chooser}) {}
+
+    // Kobble's connection, found by its process: requests are made under its unique name.
+    bool serve(pid_t kobble) {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("kobble-e2e-portal"));
+        for (const QString& name : bus.interface()->registeredServiceNames().value()) {
+            if (!name.startsWith(':') || bus.interface()->servicePid(name).value() != uint(kobble)) continue;
+            requests = QStringLiteral("/org/freedesktop/portal/desktop/request/") + name.mid(1).replace('.', '_') + '/';
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("kobble-e2e-portal"));
+        if (requests.isEmpty()) return false;
+        mock.teach(path, chooser, QStringLiteral("OpenFile"), QStringLiteral("ssa{sv}"), QStringLiteral("o"),
+                   QStringLiteral("p = '%1' + args[2]['handle_token']\n"
+                                  "self.AddObject(p, 'org.freedesktop.portal.Request', {}, [])\n"
+                                  "ret = dbus.ObjectPath(p)")
+                       .arg(requests));
+        return true;
+    }
+    bool asked() const { return !mock.calls(path, QStringLiteral("OpenFile")).empty(); }
+    // The user picks `folder` in the chooser Kobble opened.
+    bool answer(const fs::path& folder) const {
+        const auto calls = mock.calls(path, QStringLiteral("OpenFile"));
+        if (calls.empty() || calls.back().size() != 3) return false;
+        const QString token = qdbus_cast<QVariantMap>(calls.back()[2]).value(QStringLiteral("handle_token")).toString();
+        QVariantMap results{{QStringLiteral("uris"), QStringList{QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString()}}};
+        const QVariantList response{QVariant::fromValue(QDBusVariant(0u)), QVariant::fromValue(QDBusVariant(results))};
+        const QDBusMessage sent = mock.control(requests + token, QStringLiteral("EmitSignal"),
+                                               {QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
+                                                QStringLiteral("ua{sv}"), QVariant::fromValue(response)});
+        return sent.type() == QDBusMessage::ReplyMessage;
+    }
+};
+
+// The export helper's folder is picked in its options through the desktop's chooser, and the
+// next start still watches it.
+TEST(KobbleHelpers, TheExportHelpersFolderIsPickedAndKeptAcrossARestart) {
+    auto* desktop = platform::test::XDesktop::shared();
+    if (!desktop) GTEST_SKIP() << "Xvfb is not installed";
+    Desktop d;
+    ChooserPortal portal(d.address());
+    ASSERT_TRUE(portal.mock.started()) << "dbusmock did not start";
+    const fs::path folder = d.home.root / "Renders";
+    fs::create_directories(folder);
+    ASSERT_TRUE(d.start("first")) << d.kobble->output();
+    ASSERT_TRUE(portal.serve(d.kobble->pid()));
+
+    ASSERT_EQ(d.run({"kobble://open?screen=catalog"}), 0);
+    const xcb_window_t catalogue = windowTitled(*desktop, "All helpers");
+    ASSERT_NE(catalogue, 0u) << d.kobble->output();
+    // The group "Creating", last of the chips, then its first card: the export helper.
+    xcb_window_t options = 0;
+    pollUntil([&] { return clickIn(catalogue, 740, 146) && clickIn(catalogue, 120, 280) && (options = windowTitled(*desktop, "Export done")) != 0; },
+              waitSeconds);
+    ASSERT_NE(options, 0u) << d.kobble->output();
+    // "Choose folder…" at the trailing end of the folder option's row.
+    ASSERT_TRUE(pollUntil([&] { return clickIn(options, 435, 250) && pollUntil([&] { return portal.asked(); }, 1); }, waitSeconds));
+    keep(*desktop, "helper-export-chooser-asked");
+    ASSERT_TRUE(portal.answer(folder));
+    ASSERT_TRUE(pollUntil([&] { return d.exportFolder() == folder.string(); }, waitSeconds)) << d.kobble->output();
+    ASSERT_TRUE(pollUntil([&] {
+        const auto prefs = d.stored();
+        return prefs && prefs->setting("export").options.contains("folder");
+    }, waitSeconds));
+    EXPECT_EQ(d.stored()->setting("export").options.at("folder"), "Renders");
+    keep(*desktop, "helper-export-folder-picked");
+    EXPECT_EQ(d.stop(), 0) << d.kobble->output();
+
+    ASSERT_TRUE(d.start("second")) << d.kobble->output();
+    EXPECT_EQ(d.stop(), 0) << d.kobble->output();
+    EXPECT_EQ(d.exportFolder(), folder.string());
+    EXPECT_EQ(d.stored()->setting("export").options.at("folder"), "Renders");
 }
 
 } // namespace KOBBLE_TEST_UNIT

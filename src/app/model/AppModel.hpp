@@ -270,8 +270,8 @@ public:
     static constexpr std::string_view screenshotsBookmark = "screenshots";
     // Asks for the folder the export helper watches; a folder chosen is kept by its path under
     // `exportBookmark`, its name goes into the export helper's "folder" option and the sources
-    // follow. A cancelled choice, or a path that is no folder, keeps what was.
-    void pickExportFolder();
+    // follow; `picked` is told then. A cancelled choice, or a path that is no folder, keeps what was.
+    void pickExportFolder(std::function<void()> picked = {});
     static constexpr std::string_view exportBookmark = "export";
 
     // --- helper settings (AppModelHelpers.cpp) ---
@@ -285,8 +285,8 @@ public:
     // it has what it needs.
     std::optional<std::string> missingNeed(const content::HelperDefinition& helper) const;
     // Asks for what the helper needs: the location's permission, the export folder, or else the
-    // helper's options window, where the user gives it.
-    void grantNeed(const content::HelperDefinition& helper);
+    // helper's options window, where the user gives it. `picked` is told once a folder is kept.
+    void grantNeed(const content::HelperDefinition& helper, std::function<void()> picked = {});
     HelperPetLook helperPetLook(const content::HelperDefinition& helper) const;
     // The pet that would bring an alert of this helper now; none when no pet can.
     std::optional<brain::Pet> deliveringPetPreview(const content::HelperDefinition& helper) const;

@@ -50,7 +50,7 @@ void AppModel::pickScreenshotsFolder(std::optional<std::string> startAt, std::fu
     });
 }
 
-void AppModel::pickExportFolder() {
+void AppModel::pickExportFolder(std::function<void()> picked) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const FileAsk ask{.kind = FileAsk::Kind::folder,
                       .title = content::L("Choose the folder your exports land in. Zida only watch it for new files."),
@@ -58,12 +58,13 @@ void AppModel::pickExportFolder() {
                       .startFolder = std::nullopt,
                       .suggestedName = std::nullopt,
                       .filters = {}};
-    chooseFolder(ask, exportBookmark, [this](FileChosen answer) {
+    chooseFolder(ask, exportBookmark, [this, picked = std::move(picked)](FileChosen answer) {
         if (!answer || !*answer) return;
         const std::string name = std::filesystem::path(**answer).filename().string();
         // The root has no name of its own: it shows as its path.
         updateHelper("export", [&](helpers::HelperSetting& setting) { setting.options["folder"] = name.empty() ? **answer : name; });
         updateSources();
+        if (picked) picked();
     });
 }
 

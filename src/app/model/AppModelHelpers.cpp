@@ -92,7 +92,7 @@ std::optional<std::string> AppModel::missingNeed(const content::HelperDefinition
     return std::nullopt;
 }
 
-void AppModel::grantNeed(const content::HelperDefinition& helper) {
+void AppModel::grantNeed(const content::HelperDefinition& helper, std::function<void()> picked) {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     const std::string needs = helper.needs.value_or("");
     if (const auto need = permissionFor(needs)) {
@@ -100,7 +100,7 @@ void AppModel::grantNeed(const content::HelperDefinition& helper) {
         if (permissionStatus(*need) == signals::PermissionStatus::denied) openPrivacySettings(*need);
         return updateSources();
     }
-    if (needs == "Folder you pick") return pickExportFolder();
+    if (needs == "Folder you pick") return pickExportFolder(std::move(picked));
     services_.router->showHelperOptions(helper.id);
 }
 

@@ -44,7 +44,8 @@ public:
         // Drops the helper's whole setting: on or off, options, pet, style and sound.
         std::function<void(const std::string&)> reset = [](const std::string&) {};
         std::function<app::HelperPetLook(const content::HelperDefinition&)> petLook;
-        std::function<void()> pickExportFolder = [] {};
+        // Asks for the export helper's folder; `picked` is told once one is kept.
+        std::function<void(std::function<void()> picked)> pickExportFolder = [](std::function<void()>) {};
         // The household's pets in its order, and the one that would bring a helper's alert now.
         std::function<std::vector<Pet>()> pets = [] { return std::vector<Pet>{}; };
         std::function<std::optional<std::string>(const content::HelperDefinition&)> previewPet =
@@ -57,7 +58,9 @@ public:
         // What the hub's rows, set-up card and delivery screen reach.
         std::function<std::optional<std::string>(const content::HelperDefinition&)> missingNeed =
             [](const content::HelperDefinition&) { return std::optional<std::string>(); };
-        std::function<void(const content::HelperDefinition&)> grantNeed = [](const content::HelperDefinition&) {};
+        // Asks for what the helper needs; `picked` is told once a folder it needed is kept.
+        std::function<void(const content::HelperDefinition&, std::function<void()> picked)> grantNeed =
+            [](const content::HelperDefinition&, std::function<void()>) {};
         std::function<bool()> online = [] { return true; };
         std::function<ActionOutcome(const std::string&)> pickGroup = [](const std::string&) { return ActionOutcome{}; };
         std::function<ActionOutcome()> resetChanges = [] { return ActionOutcome{}; };
@@ -137,7 +140,9 @@ public:
     // False, storing nothing, for a name that is empty once its "|" are gone.
     Q_INVOKABLE bool addPerson(const QString& helperId, const QString& optionId, const QString& name, const QString& zone);
     Q_INVOKABLE void removeEntry(const QString& helperId, const QString& optionId, const QString& entry);
-    Q_INVOKABLE void pickFolder() { port_.pickExportFolder(); }
+    Q_INVOKABLE void pickFolder() {
+        port_.pickExportFolder([this] { refresh(); });
+    }
     // Calendars or reminder lists: all of them, or one by id.
     Q_INVOKABLE void switchAllSources(const QString& helperId, const QString& optionId, bool on);
     Q_INVOKABLE void switchSource(const QString& helperId, const QString& optionId, const QString& id, bool on);

@@ -76,7 +76,7 @@ QVariantMap HelperSettingsModel::row(const QString& helperId) const {
 }
 
 void HelperSettingsModel::grantNeed(const QString& helperId) {
-    if (const auto* h = helper(helperId)) port_.grantNeed(*h);
+    if (const auto* h = helper(helperId)) port_.grantNeed(*h, [this] { refresh(); });
     refresh();
 }
 

@@ -52,7 +52,7 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
             centre().setPreferences(std::move(preferences));
         },
         .petLook = [&model](const content::HelperDefinition& helper) { return model.helperPetLook(helper); },
-        .pickExportFolder = [&model] { model.pickExportFolder(); },
+        .pickExportFolder = [&model](std::function<void()> picked) { model.pickExportFolder(std::move(picked)); },
         .pets = [&model] {
             std::vector<HelperSettingsModel::Pet> pets;
             if (const auto& engine = model.engine()) {
@@ -77,7 +77,9 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
         .closeWindow = [&model](const std::string& id) { model.services().router->close(id); },
         .copy = [](const QString& text) { QGuiApplication::clipboard()->setText(text); },
         .missingNeed = [&model](const content::HelperDefinition& helper) { return model.missingNeed(helper); },
-        .grantNeed = [&model](const content::HelperDefinition& helper) { model.grantNeed(helper); },
+        .grantNeed = [&model](const content::HelperDefinition& helper, std::function<void()> picked) {
+            model.grantNeed(helper, std::move(picked));
+        },
         .online = [&model] { return model.isOnline(); },
         .pickGroup = [centre](const std::string& id) { return helperSetup::pickGroup(centre(), id); },
         .resetChanges = [centre] { return helperSetup::resetChanges(centre()); },

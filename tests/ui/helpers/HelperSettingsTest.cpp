@@ -206,10 +206,9 @@ TEST_P(HelperWindows, TheExportFolderIsChosenByTheModel) {
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->property("text").toString(), "Not set");
     ASSERT_TRUE(click("chooseFolder"));
-    EXPECT_EQ(w.asked, std::vector<std::string>{"pick folder"});
-    w.prefs.update("export", [](auto& s) { s.options["folder"] = "Renders"; });
-    w.model.refresh();
-    screen.settle();
+    EXPECT_EQ(w.asked, std::vector<std::string>{"pick folder"}) << "cancelled: nothing changes";
+    w.pickedFolder = "Renders";
+    ASSERT_TRUE(click("chooseFolder"));
     EXPECT_EQ(screen.find("folder:folder")->property("text").toString(), "Renders");
     screen.keep("helper-options-export-" + look());
 }
