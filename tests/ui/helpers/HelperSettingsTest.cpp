@@ -4,6 +4,7 @@
 #include "ui/settings/Snippets.hpp"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,10 @@ TEST_P(HelperWindows, WeatherOptionsStoreAChoiceAndResetIt) {
     EXPECT_NE(screen.find("reset", screen.find("header:units")), nullptr);
     ASSERT_TRUE(click("chip:units:Automatic"));
     EXPECT_FALSE(w.prefs.setting("weather").options.contains("units")) << "the default's own chip drops the entry";
+    ASSERT_TRUE(click("text:place"));
+    for (const char typed : std::string_view("52.5, 13.4")) QTest::keyClick(screen.window, typed);
+    screen.settle();
+    EXPECT_EQ(w.prefs.setting("weather").options.at("place"), "52.5, 13.4") << "each key stored, the field kept";
     ASSERT_TRUE(click("style:runIn"));
     EXPECT_EQ(w.prefs.setting("weather").delivery, helpers::DeliveryStyle::runIn);
     ASSERT_TRUE(click("resetHelper"));

@@ -79,11 +79,12 @@ Column {
             id: quiet
             x: 14
             width: parent.width - 28
+            // By count, so that a time being typed keeps its field.
             Repeater {
-                model: screen.delivery.quiet
+                model: screen.delivery.quiet.length
                 delegate: Column {
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: screen.delivery.quiet[index]
                     width: quiet.width
                     spacing: 6
                     topPadding: 10

@@ -97,13 +97,14 @@ Column {
         font: theme.font(13, "regular")
         color: theme.colors.inkSecondary
     }
+    // By count, so that a change stored while typing keeps the editors and their focus.
     Repeater {
-        model: page.page.options || []
+        model: (page.page.options || []).length
         delegate: OptionEditor {
-            required property var modelData
-            objectName: "option:" + modelData.id
+            required property int index
+            objectName: "option:" + option.id
             helper: page.helper
-            option: modelData
+            option: page.page.options[index]
         }
     }
     Column {
