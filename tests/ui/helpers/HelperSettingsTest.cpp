@@ -4,6 +4,7 @@
 #include "ui/settings/Snippets.hpp"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,19 @@ struct HelperWindows : ::testing::TestWithParam<render::AppearanceChoice> {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::string look() const { return GetParam() == render::AppearanceChoice::dark ? "dark" : "light"; }
+    // A harness of tests/ui/helpers/ in a window of its own, `width` wide and as tall as it is.
+    QQuickItem* harness(const std::string& file, int width) {
+        screen.router.registerView(file, QUrl::fromLocalFile(QString::fromStdString(KOBBLE_SOURCE_DIR "/tests/ui/helpers/" + file + ".qml")));
+        QQuickItem* made = screen.router.makeView(file);
+        if (!made) return nullptr;
+        own.resize(width, static_cast<int>(made->height()));
+        fillWith(*made, own);
+        own.show();
+        screen.window = &own;
+        screen.settle();
+        return made;
+    }
+    QQuickWindow own;
     QQuickWindow* options(const std::string& helper) {
         screen.router.showHelperOptions(helper);
         screen.window = screen.router.window("helper-" + helper);
@@ -331,15 +345,8 @@ TEST(HelperDelivery, OneRowIsChosenAndTheQuietHoursShowTheirTimes) {
 TEST_P(HelperWindows, TheHubsPiecesAnswerClicks) {
     w.missing = {{"weather", "Needs rough location"}};
     w.prefs.update("weather", [](auto& s) { s.on = true; });
-    screen.router.registerView("HubHarness", QUrl::fromLocalFile(QStringLiteral(KOBBLE_SOURCE_DIR "/tests/ui/helpers/HubHarness.qml")));
-    QQuickItem* harness = screen.router.makeView("HubHarness");
-    ASSERT_TRUE(harness);
-    QQuickWindow own;
-    own.resize(520, static_cast<int>(harness->height()));
-    fillWith(*harness, own);
-    own.show();
-    screen.window = &own;
-    screen.settle();
+    QQuickItem* hub = harness("HubHarness", 520);
+    ASSERT_TRUE(hub);
     screen.keep("helper-hub-pieces-" + look());
 
     ASSERT_TRUE(screen.click("allow", Qt::LeftButton, screen.find("row:weather")));
@@ -352,14 +359,28 @@ TEST_P(HelperWindows, TheHubsPiecesAnswerClicks) {
     EXPECT_NE(screen.find("changedDot", screen.find("row:batt")), nullptr);
 
     ASSERT_TRUE(screen.click("setupGroup:work"));
-    EXPECT_EQ(harness->property("outcome").toMap().value("title").toString(), "Set up for work");
+    EXPECT_EQ(hub->property("outcome").toMap().value("title").toString(), "Set up for work");
     ASSERT_TRUE(screen.click("delivery:call"));
     EXPECT_EQ(w.prefs.delivery, helpers::DeliveryStyle::call);
     ASSERT_TRUE(screen.click("quiet:quietHours"));
     screen.settle();
     EXPECT_EQ(screen.find("quietTimes"), nullptr) << "off: the times hide and stay stored";
     EXPECT_EQ(w.prefs.quietFrom, "22:00");
-    screen.window = nullptr;
+}
+
+TEST_P(HelperWindows, EmbeddedInAnAppThePageIsSmallerAndResetsAtItsEnd) {
+    ASSERT_TRUE(harness("InAppHarness", 440));
+    EXPECT_EQ(screen.find("avatar")->width(), 44);
+    EXPECT_EQ(screen.find("name")->property("font").value<QFont>().pixelSize(), 17);
+    QQuickItem* reset = screen.find("resetInApp");
+    ASSERT_NE(reset, nullptr);
+    EXPECT_FALSE(reset->isEnabled());
+    w.model.setSound("batt", true);
+    screen.settle();
+    EXPECT_TRUE(reset->isEnabled());
+    ASSERT_TRUE(screen.click("resetInApp"));
+    EXPECT_TRUE(w.prefs.setting("batt").isEmpty());
+    screen.keep("helper-options-in-app-" + look());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HelperWindows,
