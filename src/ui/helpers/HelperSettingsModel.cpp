@@ -152,8 +152,9 @@ QVariantMap HelperSettingsModel::editor(const content::HelperDefinition& helper,
         break;
     }
     case Kind::folder: {
-        const auto folder = setting.options.find("folder");
-        editor["folder"] = qUtf8(folder != setting.options.end() ? folder->second : content::L("Not set"));
+        // The model keeps the watched folder's name under "folder", whatever the option's id.
+        const std::string folder = values.string("folder");
+        editor["folder"] = qUtf8(folder.empty() ? content::L("Not set") : folder);
         break;
     }
     default:
