@@ -269,8 +269,16 @@ TEST_P(HelperWindows, TheCatalogueOpensOnEveryoneAndACardOpensItsOptions) {
     screen.window = screen.router.window("catalog");
     ASSERT_TRUE(screen.window);
     screen.settle();
-    EXPECT_EQ(screen.find("summary")->property("text").toString(), "On for everyone, whatever they pick");
+    const QQuickItem* summary = screen.find("summary");
+    EXPECT_EQ(summary->property("text").toString(), "On for everyone, whatever they pick");
+    EXPECT_EQ(summary->y() + summary->height() / 2, screen.find("group:everyone")->height() / 2 + 2) << "beside the chips";
     screen.keep("helper-catalogue-" + look());
+    screen.window->resize(860, 780);
+    screen.settle();
+    EXPECT_GT(summary->y(), screen.find("group:everyone")->height()) << "narrow: under the chips";
+    screen.keep("helper-catalogue-narrow-" + look());
+    screen.window->resize(1240, 780);
+    screen.settle();
     ASSERT_TRUE(click("group:work"));
     EXPECT_NE(screen.find("card:heads"), nullptr);
     ASSERT_TRUE(click("card:heads"));

@@ -39,70 +39,82 @@ Rectangle {
             font: theme.font(16, "regular")
             color: theme.colors.inkSecondary
         }
-        Flickable {
-            id: chipsScroll
+        // The chips and the summary in one row where they fit; else the chips scroll sideways in
+        // a row of their own, the summary under them.
+        Item {
+            id: groupBar
+            objectName: "groupBar"
+            readonly property bool oneRow: chipRow.width + 10 + summary.implicitWidth <= width
             width: parent.width
-            height: chipRow.height + 4
-            contentWidth: chipRow.width
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            Row {
-                id: chipRow
-                y: 2
-                spacing: 10
-                Repeater {
-                    model: view.board.groups
-                    delegate: Rectangle {
-                        required property var modelData
-                        objectName: "group:" + modelData.id
-                        width: label.implicitWidth + 32
-                        height: 40
-                        radius: 20
-                        color: modelData.selected ? "#241F2B" : "white"
-                        border.width: 2
-                        border.color: theme.colors.bubbleInk
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.name
-                        Accessible.checked: modelData.selected
-                        Row {
-                            id: label
-                            anchors.centerIn: parent
-                            spacing: 8
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.name
-                                textFormat: Text.PlainText
-                                font: theme.font(16, "semibold")
-                                color: modelData.selected ? "white" : theme.colors.bubbleInk
-                            }
-                            Rectangle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: count.implicitWidth + 14
-                                height: count.implicitHeight + 2
-                                radius: height / 2
-                                color: modelData.selected ? Qt.rgba(1, 1, 1, 0.2) : "#F1EEF4"
+            height: oneRow ? chipsScroll.height : chipsScroll.height + 10 + summary.height
+            Flickable {
+                id: chipsScroll
+                width: parent.width
+                height: chipRow.height + 4
+                contentWidth: chipRow.width
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Row {
+                    id: chipRow
+                    y: 2
+                    spacing: 10
+                    Repeater {
+                        model: view.board.groups
+                        delegate: Rectangle {
+                            required property var modelData
+                            objectName: "group:" + modelData.id
+                            width: label.implicitWidth + 32
+                            height: 40
+                            radius: 20
+                            color: modelData.selected ? "#241F2B" : "white"
+                            border.width: 2
+                            border.color: theme.colors.bubbleInk
+                            Accessible.role: Accessible.Button
+                            Accessible.name: modelData.name
+                            Accessible.checked: modelData.selected
+                            Row {
+                                id: label
+                                anchors.centerIn: parent
+                                spacing: 8
                                 Text {
-                                    id: count
-                                    anchors.centerIn: parent
-                                    text: modelData.count
-                                    font: theme.font(13, "semibold")
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.name
+                                    textFormat: Text.PlainText
+                                    font: theme.font(16, "semibold")
                                     color: modelData.selected ? "white" : theme.colors.bubbleInk
                                 }
+                                Rectangle {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: count.implicitWidth + 14
+                                    height: count.implicitHeight + 2
+                                    radius: height / 2
+                                    color: modelData.selected ? Qt.rgba(1, 1, 1, 0.2) : "#F1EEF4"
+                                    Text {
+                                        id: count
+                                        anchors.centerIn: parent
+                                        text: modelData.count
+                                        font: theme.font(13, "semibold")
+                                        color: modelData.selected ? "white" : theme.colors.bubbleInk
+                                    }
+                                }
                             }
+                            MouseArea { anchors.fill: parent; onClicked: view.group = modelData.id }
                         }
-                        MouseArea { anchors.fill: parent; onClicked: view.group = modelData.id }
                     }
                 }
             }
-        }
-        Text {
-            objectName: "summary"
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: view.board.summary
-            textFormat: Text.PlainText
-            font: theme.font(14, "regular")
-            color: theme.colors.inkSecondary
+            Text {
+                id: summary
+                objectName: "summary"
+                x: groupBar.oneRow ? groupBar.width - implicitWidth : 0
+                y: groupBar.oneRow ? (chipsScroll.height - height) / 2 : chipsScroll.height + 10
+                width: groupBar.oneRow ? implicitWidth : groupBar.width
+                wrapMode: groupBar.oneRow ? Text.NoWrap : Text.Wrap
+                text: view.board.summary
+                textFormat: Text.PlainText
+                font: theme.font(14, "regular")
+                color: theme.colors.inkSecondary
+            }
         }
     }
     Flickable {
@@ -171,7 +183,9 @@ Rectangle {
                                 }
                             }
                         }
-                        Row {
+                        // The two chips wrap rather than run past a narrow card.
+                        Flow {
+                            width: body.width
                             spacing: 6
                             Chip { objectName: "status"; text: modelData.status.text; bg: modelData.status.fill; fg: modelData.status.ink; size: 12 }
                             Chip { objectName: "need"; text: modelData.need.text; bg: modelData.need.fill; fg: modelData.need.ink; size: 12 }
