@@ -7,8 +7,9 @@ Rectangle {
     id: view
 
     required property string helper
-    readonly property bool found: { helperSettings.revision; return helperSettings.options(view.helper).found }
-    readonly property bool changed: { helperSettings.revision; return !!helperSettings.options(view.helper).changed }
+    // The page reads the helper once per change; the bar reads it from there.
+    readonly property bool found: !!content.page.found
+    readonly property bool changed: !!content.page.changed
 
     objectName: "helperOptionsView"
     color: theme.colors.surface

@@ -33,14 +33,19 @@ Rectangle {
         id: row
         anchors.centerIn: parent
         spacing: 6
+        // The check mark grows in from its centre and fades, and goes the same way.
         Icon {
-            visible: chip.selected
+            visible: opacity > 0
             anchors.verticalCenter: parent.verticalCenter
             width: 11
             height: 11
             name: "checkmark"
             weight: "bold"
             color: theme.colors.ink
+            opacity: chip.selected ? 1 : 0
+            scale: chip.selected ? 1 : 0
+            Behavior on opacity { enabled: !theme.reduceMotion; NumberAnimation { duration: 160; easing.type: Easing.OutQuad } }
+            Behavior on scale { enabled: !theme.reduceMotion; NumberAnimation { duration: 160; easing.type: Easing.OutQuad } }
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
