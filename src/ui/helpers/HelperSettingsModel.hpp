@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/helpers/HelperPetLook.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "helpers/prefs/HelperPreferences.hpp"
 #include "ui/kit/ActionOutcome.hpp"
@@ -43,7 +42,6 @@ public:
             [](const std::string&, const std::function<void(helpers::HelperSetting&)>&) {};
         // Drops the helper's whole setting: on or off, options, pet, style and sound.
         std::function<void(const std::string&)> reset = [](const std::string&) {};
-        std::function<app::HelperPetLook(const content::HelperDefinition&)> petLook;
         // Asks for the export helper's folder; `picked` is told once one is kept.
         std::function<void(std::function<void()> picked)> pickExportFolder = [](std::function<void()>) {};
         // The household's pets in its order, and the one that would bring a helper's alert now.

@@ -51,7 +51,6 @@ HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model) {
             preferences.helpers.erase(id);
             centre().setPreferences(std::move(preferences));
         },
-        .petLook = [&model](const content::HelperDefinition& helper) { return model.helperPetLook(helper); },
         .pickExportFolder = [&model](std::function<void()> picked) { model.pickExportFolder(std::move(picked)); },
         .pets = [&model] {
             std::vector<HelperSettingsModel::Pet> pets;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/helpers/HelperPetLook.hpp"
 #include "ui/helpers/HelperSettingsModel.hpp"
 
 #include <functional>
