@@ -11,6 +11,7 @@
 #include "platform/launch/LoginItem.hpp"
 #include "platform/signals/DesktopSignals.hpp"
 #include "ui/collection/CollectionViews.hpp"
+#include "ui/helpers/HelperViews.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/panel/PanelViews.hpp"
 #include "ui/pets/PetsViews.hpp"
@@ -123,6 +124,7 @@ struct Windows::Views {
     ui::PoliceViews police;
     ui::PlannerViews planner;
     ui::PhonesViews phones;
+    ui::HelperViews helpers;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -141,7 +143,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       petSettings(router, wiring.model),
       police(router, wiring.model),
       planner(router, wiring.model),
-      phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }) {}
+      phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
+      helpers(router, wiring.model) {}
 
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}

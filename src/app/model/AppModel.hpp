@@ -46,8 +46,13 @@ namespace kobble::content {
 struct ContentBundle;
 }
 
+namespace kobble::helpers {
+struct HelperSetting;
+}
+
 namespace kobble::app {
 
+struct HelperPetLook;
 struct StoredHousehold;
 
 // The one application model: it loads or creates the household, applies every household change on
@@ -263,6 +268,28 @@ public:
     // name in the settings). A cancelled choice, or a path that is no folder, keeps what was.
     void pickScreenshotsFolder(std::optional<std::string> startAt, std::function<void(FileChosen)> chosen);
     static constexpr std::string_view screenshotsBookmark = "screenshots";
+    // Asks for the folder the export helper watches; a folder chosen is kept by its path under
+    // `exportBookmark`, its name goes into the export helper's "folder" option and the sources
+    // follow; `picked` is told then. A cancelled choice, or a path that is no folder, keeps what was.
+    void pickExportFolder(std::function<void()> picked = {});
+    static constexpr std::string_view exportBookmark = "export";
+
+    // --- helper settings (AppModelHelpers.cpp) ---
+    // Switches the helper with this id; a helper still coming soon keeps its setting. An id the
+    // catalogue does not know is stored all the same. Switching on asks at once for a missing
+    // permission, which here is only the rough location.
+    void setHelper(const std::string& helperId, bool on);
+    // Changes one helper's setting; the preferences are stored and the sources follow.
+    void updateHelper(const std::string& helperId, const std::function<void(helpers::HelperSetting&)>& change);
+    // What the helper still needs before it works, in a few words ("Pick a folder"); none when
+    // it has what it needs.
+    std::optional<std::string> missingNeed(const content::HelperDefinition& helper) const;
+    // Asks for what the helper needs: the location's permission, the export folder, or else the
+    // helper's options window, where the user gives it. `picked` is told once a folder is kept.
+    void grantNeed(const content::HelperDefinition& helper, std::function<void()> picked = {});
+    HelperPetLook helperPetLook(const content::HelperDefinition& helper) const;
+    // The pet that would bring an alert of this helper now; none when no pet can.
+    std::optional<brain::Pet> deliveringPetPreview(const content::HelperDefinition& helper) const;
 
     // --- state ---
     const AppSettings& settings() const { return settings_; }
@@ -342,6 +369,12 @@ private:
     void verdictChanged(const VersionVerdict& verdict);
     // Every fifth tick: a changed number of pending permissions redraws the status icon.
     void checkPendingPermissions();
+    // The path kept under this purpose when the user chose a folder; none when there is none, no
+    // database is open or it cannot be read.
+    std::optional<std::string> bookmarkedPath(std::string_view purpose) const;
+    // Asks for a folder and keeps the path of one chosen under `purpose`; `chosen` gets that path,
+    // or none when the choice is no absolute path of a folder, or the chooser's own answer.
+    void chooseFolder(const FileAsk& ask, std::string_view purpose, std::function<void(FileChosen)> chosen);
     PermissionContext permissionContext() const;
     // Work for the main thread that is dropped once the model is gone: soon, or after `seconds`.
     std::function<void()> guarded(std::function<void()> job) const;

@@ -1,21 +1,22 @@
 #include "app/model/AppModel.hpp"
 
 #include "content/text/Localization.hpp"
+#include "helpers/prefs/HelperSetting.hpp"
 
 #include <filesystem>
 
 namespace kobble::app {
 
-void AppModel::pickScreenshotsFolder(std::optional<std::string> startAt, std::function<void(FileChosen)> chosen) {
-    KOBBLE_ASSERT_OWNER_THREAD(thread_);
-    const FileAsk ask{
-        .kind = FileAsk::Kind::folder,
-        .title = content::L("Choose where your screenshots go (usually the Desktop). Zida only watch it for new screenshots."),
-        .acceptLabel = content::L("Watch for screenshots"),
-        .startFolder = std::move(startAt),
-        .suggestedName = std::nullopt,
-        .filters = {}};
-    services_.files->choose(ask, [this, alive = std::weak_ptr<char>(alive_), chosen = std::move(chosen)](FileChosen answer) {
+std::optional<std::string> AppModel::bookmarkedPath(std::string_view purpose) const {
+    if (!db_) return std::nullopt;
+    const auto kept = db_->bookmark(purpose);
+    if (!kept || !*kept) return std::nullopt;
+    return std::string((*kept)->begin(), (*kept)->end());
+}
+
+void AppModel::chooseFolder(const FileAsk& ask, std::string_view purpose, std::function<void(FileChosen)> chosen) {
+    services_.files->choose(ask, [this, alive = std::weak_ptr<char>(alive_), purpose = std::string(purpose),
+                                  chosen = std::move(chosen)](FileChosen answer) {
         if (alive.expired()) return;
         if (!answer || !*answer) return chosen(std::move(answer));
         std::filesystem::path folder = std::filesystem::path(**answer).lexically_normal();
@@ -26,11 +27,44 @@ void AppModel::pickScreenshotsFolder(std::optional<std::string> startAt, std::fu
         // The source watches the folder by its path; a database error still lets the name change.
         if (db_) {
             const std::string path = folder.string();
-            (void)db_->saveBookmark(std::vector<std::uint8_t>(path.begin(), path.end()), screenshotsBookmark);
+            (void)db_->saveBookmark(std::vector<std::uint8_t>(path.begin(), path.end()), purpose);
         }
         chosen(folder.string());
+    });
+}
+
+void AppModel::pickScreenshotsFolder(std::optional<std::string> startAt, std::function<void(FileChosen)> chosen) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    const FileAsk ask{
+        .kind = FileAsk::Kind::folder,
+        .title = content::L("Choose where your screenshots go (usually the Desktop). Zida only watch it for new screenshots."),
+        .acceptLabel = content::L("Watch for screenshots"),
+        .startFolder = std::move(startAt),
+        .suggestedName = std::nullopt,
+        .filters = {}};
+    chooseFolder(ask, screenshotsBookmark, [this, chosen = std::move(chosen)](FileChosen answer) {
+        const bool kept = answer && *answer;
+        chosen(std::move(answer));
         // Also when the new folder has the old one's name, so the settings did not change.
+        if (kept) updateSources();
+    });
+}
+
+void AppModel::pickExportFolder(std::function<void()> picked) {
+    KOBBLE_ASSERT_OWNER_THREAD(thread_);
+    const FileAsk ask{.kind = FileAsk::Kind::folder,
+                      .title = content::L("Choose the folder your exports land in. Zida only watch it for new files."),
+                      .acceptLabel = content::L("Watch this folder"),
+                      .startFolder = std::nullopt,
+                      .suggestedName = std::nullopt,
+                      .filters = {}};
+    chooseFolder(ask, exportBookmark, [this, picked = std::move(picked)](FileChosen answer) {
+        if (!answer || !*answer) return;
+        const std::string name = std::filesystem::path(**answer).filename().string();
+        // The root has no name of its own: it shows as its path.
+        updateHelper("export", [&](helpers::HelperSetting& setting) { setting.options["folder"] = name.empty() ? **answer : name; });
         updateSources();
+        if (picked) picked();
     });
 }
 

@@ -3,6 +3,9 @@
 #include "app/settings/SettingsForStage.hpp"
 #include "app/settings/SettingsReactions.hpp"
 #include "core/codec/EnumIds.hpp"
+#include "helpers/options/ExportTypes.hpp"
+#include "helpers/options/HelperOptions.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "signals/SourceConfig.hpp"
 #include "stage/hooks/StageControls.hpp"
@@ -93,10 +96,13 @@ void AppModel::updateSources() {
     if (!isOnline()) std::ranges::for_each(NetworkUses::networkSources(), drop);
     std::ranges::for_each(pausedSourceKinds(), drop);
     signals::SourceConfig config = services_.helpers->sourceConfig();
-    // The folder the user chose, by the path kept when they chose it.
-    if (settings_.screenshotsFolder && db_) {
-        if (const auto kept = db_->bookmark(screenshotsBookmark); kept && *kept)
-            config.screenshotsBookmark = std::string((*kept)->begin(), (*kept)->end());
+    // The folders the user chose, by the paths kept when they chose them.
+    if (settings_.screenshotsFolder) config.screenshotsBookmark = bookmarkedPath(screenshotsBookmark);
+    config.folderBookmark = bookmarkedPath(exportBookmark);
+    if (const auto* exportHelper = helperCatalog_.helper("export")) {
+        const helpers::HelperOptions options(*exportHelper, services_.helpers->preferences().setting("export").options);
+        if (const auto* extensions = helpers::exportExtensions(options.string("types")))
+            config.folderFileTypes = {extensions->begin(), extensions->end()};
     }
     services_.hub->setNeeded(needed, config);
 }

@@ -3,6 +3,7 @@
 #include "app/services/helpers/Helpers.hpp"
 #include "content/catalogs/helpers/HelperCatalog.hpp"
 #include "content/text/Localization.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/fixtures/ModelFixture.hpp"
+#include "app/fixtures/ModelFakes.hpp"
 #include "app/scores/ScoreTeams.hpp"
 #include "core/Uuid.hpp"
 #include "signals/SourceConfig.hpp"
@@ -15,14 +15,6 @@ using test::ModelFixture;
 
 // The desktop's chooser, answering what the test scripted, and the sources as they were told.
 struct Desktop {
-    struct Chooser final : FileChooser {
-        std::vector<FileAsk> asked;
-        FileChosen answer = std::nullopt;
-        void choose(const FileAsk& ask, std::function<void(FileChosen)> done) override {
-            asked.push_back(ask);
-            done(answer);
-        }
-    };
     struct Sources final : test::ScriptedHub {
         std::vector<signals::SourceConfig> told;
         void setNeeded(signals::SignalKinds, const signals::SourceConfig& config) override { told.push_back(config); }
@@ -35,7 +27,7 @@ struct Desktop {
             done(reply);
         }
     };
-    std::shared_ptr<Chooser> chooser = std::make_shared<Chooser>();
+    std::shared_ptr<test::ScriptedChooser> chooser = std::make_shared<test::ScriptedChooser>();
     std::shared_ptr<Sources> sources = std::make_shared<Sources>();
     std::shared_ptr<Service> scores = std::make_shared<Service>();
     ModelFixture f;

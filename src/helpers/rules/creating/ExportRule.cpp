@@ -1,36 +1,17 @@
 #include "helpers/rules/creating/ExportRule.hpp"
 
 #include "core/text/Url.hpp"
+#include "helpers/options/ExportTypes.hpp"
 #include "helpers/options/Format.hpp"
 #include "helpers/options/HelperContext.hpp"
 #include "helpers/options/TextCuts.hpp"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
-#include <utility>
 
 namespace kobble::helpers {
 
 namespace {
-
-using Extensions = std::vector<std::string_view>;
-
-// The extensions of each file type the user can pick; any other choice lets every file through.
-const std::array<std::pair<std::string_view, Extensions>, 3>& exportTypes() {
-    static const std::array<std::pair<std::string_view, Extensions>, 3> types{{
-        {"Video", {"mov", "mp4", "m4v", "mkv", "webm", "avi", "mxf"}},
-        {"Audio", {"wav", "mp3", "aif", "aiff", "m4a", "flac", "aac"}},
-        {"Images", {"png", "jpg", "jpeg", "heic", "tif", "tiff", "psd", "gif", "webp"}},
-    }};
-    return types;
-}
-
-const Extensions* extensionsOf(std::string_view type) {
-    for (const auto& [name, extensions] : exportTypes())
-        if (name == type) return &extensions;
-    return nullptr;
-}
 
 // The last path component's text after its last dot, lower case; none without a dot.
 std::string pathExtension(std::string_view path) {
@@ -43,7 +24,7 @@ std::string pathExtension(std::string_view path) {
 } // namespace
 
 std::vector<HelperAlert> ExportRule::evaluate(const HelperContext& context) {
-    const Extensions* allowed = extensionsOf(context.options.string("types"));
+    const auto* allowed = exportExtensions(context.options.string("types"));
     std::vector<HelperAlert> alerts;
     for (const auto& event : context.events) {
         const auto* ready = std::get_if<signals::event::FolderFileReady>(&event);

@@ -9,6 +9,8 @@ Rectangle {
     property string caption
     property string code
     property bool copied: false
+    // What translates the button and copies: any view model with text() and copy().
+    property var host: settingsModel
 
     width: parent ? parent.width : 0
     height: captionText.height + 6 + frame.height
@@ -54,9 +56,9 @@ Rectangle {
             y: 10
             look: theme.pill("outlined", true)
             reduceMotion: theme.reduceMotion
-            text: settingsModel.text(box.copied ? "Copied" : "Copy")
+            text: box.host.text(box.copied ? "Copied" : "Copy")
             onClicked: {
-                settingsModel.copy(box.code)
+                box.host.copy(box.code)
                 box.copied = true
             }
         }

@@ -1,0 +1,77 @@
+#include "ui/helpers/HelperPreview.hpp"
+
+#include "content/catalogs/helpers/HelperDefinition.hpp"
+#include "content/catalogs/pets/DefaultZidaCatalog.hpp"
+#include "content/text/Localization.hpp"
+#include "helpers/options/HelperOptions.hpp"
+#include "helpers/options/TextCuts.hpp"
+
+#include <algorithm>
+
+namespace kobble::ui::helperPreview {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& items, std::string_view between) {
+    std::string text;
+    for (const auto& item : items) {
+        if (!text.empty()) text += between;
+        text += item;
+    }
+    return text;
+}
+
+// The first meeting still to come that lasts longer than `longerThan` seconds, not all day.
+const signals::CalendarEvent* nextMeeting(const Calendar& calendar, double longerThan) {
+    const auto found = std::ranges::find_if(calendar.events, [&](const signals::CalendarEvent& event) {
+        return !event.isAllDay && event.start > calendar.now &&
+               event.end.secondsSince1970 - event.start.secondsSince1970 > longerThan;
+    });
+    return found == calendar.events.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::string petName(const content::HelperDefinition& helper, const std::optional<std::string>& chosen,
+                    const std::vector<NamedPet>& household, const content::DefaultZidaCatalog& zida) {
+    if (chosen) {
+        const auto pet = std::ranges::find_if(household, [&](const NamedPet& p) { return p.templateId == *chosen || p.id == *chosen; });
+        if (pet != household.end()) return pet->name;
+    }
+    if (const auto* starting = zida.pet(helper.pet)) return starting->name;
+    // The first character whole, even when it takes several bytes.
+    const std::string first = helpers::firstCharacters(helper.pet, 1);
+    return helpers::upperText(first) + helper.pet.substr(first.size());
+}
+
+std::string sentence(const content::HelperDefinition& helper, const helpers::HelperOptions& options,
+                     const std::string& name, const Calendar& calendar) {
+    const std::string& id = helper.id;
+    if (id == "time") {
+        const std::string at = helpers::lowerText(joined(options.list("at"), " and "));
+        const double longerThan = helpers::HelperOptions::parseDuration(options.string("min")).value_or(0);
+        if (const auto* meeting = nextMeeting(calendar, longerThan)) {
+            return content::L("Next: {title}, {start} to {end}. {name} flies by at {at}.",
+                              {{"title", meeting->title}, {"start", calendar.timeOfDay(meeting->start)},
+                               {"end", calendar.timeOfDay(meeting->end)}, {"name", name}, {"at", at}});
+        }
+        return content::L("{name} flies a banner by at {at} in meetings longer than {min}.",
+                          {{"name", name}, {"at", at}, {"min", options.string("min")}});
+    }
+    if (id == "session") {
+        const std::string after = options.string("after");
+        const std::string again = options.boolean("repeat") ? content::L(", then every {after}", {{"after", after}}) : "";
+        return content::L("{name} checks in after {after} of play{repeat}.", {{"name", name}, {"after", after}, {"repeat", again}});
+    }
+    if (id == "heads" || id == "class" || id == "squad" || id == "live")
+        return content::L("{name} tells you {before} before it starts.", {{"name", name}, {"before", options.string("before")}});
+    if (id == "batt") {
+        const std::string second = options.boolean("second") ? content::L(", and again at 5%") : "";
+        return content::L("{name} speaks up at {first}{second}.", {{"name", name}, {"first", options.string("first")}, {"second", second}});
+    }
+    // Descriptions are sentences already: one full stop, not two.
+    const bool ended = helper.what.ends_with('.') || helper.what.ends_with('!') || helper.what.ends_with('?');
+    return name + ": " + helper.what + (ended ? "" : ".");
+}
+
+} // namespace kobble::ui::helperPreview

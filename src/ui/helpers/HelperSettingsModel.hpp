@@ -1,0 +1,174 @@
+#pragma once
+
+#include "content/catalogs/helpers/HelperCatalog.hpp"
+#include "helpers/prefs/HelperPreferences.hpp"
+#include "ui/kit/ActionOutcome.hpp"
+#include "ui/helpers/HelperPreview.hpp"
+#include "ui/helpers/OptionEdits.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kobble::ui {
+
+// The helper settings' view model (the context property `helperSettings`): one helper's options
+// page and the catalogue of every helper, read afresh from the model at each call; bindings name
+// `revision`, which moves after every change. Views keep no copy and store nothing: each action
+// goes to the model, which stores the preferences and hands them to the helper centre.
+class HelperSettingsModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+
+public:
+    struct Pet {
+        std::string id; // UUID text
+        std::string name;
+        std::string templateId;
+        bool onVacation = false;
+    };
+    struct Port {
+        std::function<const content::HelperCatalog&()> catalog;
+        std::function<helpers::HelperPreferences()> preferences = [] { return helpers::HelperPreferences{}; };
+        std::function<void(const std::string&, bool)> setHelper = [](const std::string&, bool) {};
+        std::function<void(const std::string&, const std::function<void(helpers::HelperSetting&)>&)> update =
+            [](const std::string&, const std::function<void(helpers::HelperSetting&)>&) {};
+        // Drops the helper's whole setting: on or off, options, pet, style and sound.
+        std::function<void(const std::string&)> reset = [](const std::string&) {};
+        // Asks for the export helper's folder; `picked` is told once one is kept.
+        std::function<void(std::function<void()> picked)> pickExportFolder = [](std::function<void()>) {};
+        // The household's pets in its order, and the one that would bring a helper's alert now.
+        std::function<std::vector<Pet>()> pets = [] { return std::vector<Pet>{}; };
+        std::function<std::optional<std::string>(const content::HelperDefinition&)> previewPet =
+            [](const content::HelperDefinition&) { return std::optional<std::string>(); };
+        std::function<const content::DefaultZidaCatalog&()> zida;
+        std::function<helperPreview::Calendar()> calendar;
+        std::function<void(const std::string&)> showOptions = [](const std::string&) {};
+        std::function<void(const std::string&)> closeWindow = [](const std::string&) {};
+        std::function<void(const QString&)> copy = [](const QString&) {};
+        // What the hub's rows, set-up card and delivery screen reach.
+        std::function<std::optional<std::string>(const content::HelperDefinition&)> missingNeed =
+            [](const content::HelperDefinition&) { return std::optional<std::string>(); };
+        // Asks for what the helper needs; `picked` is told once a folder it needed is kept.
+        std::function<void(const content::HelperDefinition&, std::function<void()> picked)> grantNeed =
+            [](const content::HelperDefinition&, std::function<void()>) {};
+        std::function<bool()> online = [] { return true; };
+        std::function<ActionOutcome(const std::string&)> pickGroup = [](const std::string&) { return ActionOutcome{}; };
+        std::function<ActionOutcome()> resetChanges = [] { return ActionOutcome{}; };
+        // The whole set-up at once: the delivery and quiet choices.
+        std::function<void(helpers::HelperPreferences)> setPreferences = [](helpers::HelperPreferences) {};
+        std::function<bool()> helperTips = [] { return true; };
+        std::function<void(bool)> setHelperTips = [](bool) {};
+        // A time of day in the locale's short form.
+        std::function<std::string(int hour, int minute)> timeOfDay = &optionEdits::timeText;
+        // The calendars and reminder lists the sources read, {id, title} in their order; and the
+        // name the desktop shows for an application's desktop entry id.
+        std::function<std::vector<std::pair<std::string, std::string>>()> calendars = [] {
+            return std::vector<std::pair<std::string, std::string>>{};
+        };
+        std::function<std::vector<std::pair<std::string, std::string>>()> reminderLists = [] {
+            return std::vector<std::pair<std::string, std::string>>{};
+        };
+        std::function<std::string(const std::string&)> appName = [](const std::string& id) { return id; };
+        // Asks the user for applications; `chosen` gets their desktop entry ids.
+        std::function<void(std::function<void(std::vector<std::string>)>)> chooseApps =
+            [](std::function<void(std::vector<std::string>)>) {};
+        // The region of the user's locale ("PT"), which orders an option's sections.
+        std::optional<std::string> country;
+        // The zone a new person starts with, and the zones to choose from.
+        std::string zone = "UTC";
+        std::function<std::vector<std::string>()> zones = [] { return std::vector<std::string>{"UTC"}; };
+    };
+
+    explicit HelperSettingsModel(Port port, QObject* parent = nullptr) : QObject(parent), port_(std::move(port)) {}
+
+    int revision() const { return revision_; }
+    void refresh();
+
+    Q_INVOKABLE QString text(const QString& english) const;
+
+    // {found, id, name, uses, on, comingSoon, changed, preview, trigger, sections: {...}, options:
+    // [editor], who: {title, isDefault, pets: [{id, name, selected}]}, how: {isDefault, chips},
+    // sound: {isDefault, on}, snippets: [{caption, text}] (the finished-commands helper's)}; {found: false} for a helper the catalogue lacks.
+    Q_INVOKABLE QVariantMap options(const QString& helperId) const;
+    // {lead, groups: [{id, name, count, selected}], summary, cards: [{id, name, text, status, need}]}.
+    Q_INVOKABLE QVariantMap catalogue(const QString& group) const;
+    Q_INVOKABLE QStringList zones() const;
+    Q_INVOKABLE QString zone() const { return QString::fromStdString(port_.zone); }
+
+    // One helper as a line of a list: {id, name, what, changed, on, comingSoon, state: {kind
+    // ("soon", "offline", "need" or ""), text}, switchName, optionsName}.
+    Q_INVOKABLE QVariantMap row(const QString& helperId) const;
+    Q_INVOKABLE void grantNeed(const QString& helperId);
+    // The set-up card: {groups: [{id, name, selected}], changes, resetTitle}; its actions answer
+    // with the outcome its banner shows.
+    Q_INVOKABLE QVariantMap setupCard() const;
+    Q_INVOKABLE QVariant pickGroup(const QString& groupId);
+    Q_INVOKABLE QVariant resetChanges();
+    // The delivery screen: {rows: [{id, title, sub, selected}], quiet: [{key, title, sub, on}],
+    // quietHours, from: {hour, minute}, to: {hour, minute}}.
+    Q_INVOKABLE QVariantMap delivery() const;
+    // "mixed" or a delivery style's id.
+    Q_INVOKABLE void chooseDelivery(const QString& id);
+    // A quiet rule by its key ("quietCalls", ...), or "helperTips", which is a setting.
+    Q_INVOKABLE void setQuiet(const QString& key, bool on);
+    // "from" or "to".
+    Q_INVOKABLE void setQuietTime(const QString& which, int hour, int minute);
+
+    Q_INVOKABLE void setHelper(const QString& helperId, bool on);
+    Q_INVOKABLE void resetHelper(const QString& helperId);
+    Q_INVOKABLE void done(const QString& helperId);
+    Q_INVOKABLE void openOptions(const QString& helperId);
+    Q_INVOKABLE void copy(const QString& text) const { port_.copy(text); }
+
+    // The option editors; each stores at once.
+    Q_INVOKABLE void chooseOne(const QString& helperId, const QString& optionId, const QString& value);
+    Q_INVOKABLE void switchOption(const QString& helperId, const QString& optionId, bool on);
+    Q_INVOKABLE void toggleChoice(const QString& helperId, const QString& optionId, const QString& value);
+    Q_INVOKABLE void setText(const QString& helperId, const QString& optionId, const QString& text);
+    Q_INVOKABLE void setTime(const QString& helperId, const QString& optionId, int hour, int minute);
+    Q_INVOKABLE void resetOption(const QString& helperId, const QString& optionId);
+    // False, storing nothing, for a name that is empty once its "|" are gone.
+    Q_INVOKABLE bool addPerson(const QString& helperId, const QString& optionId, const QString& name, const QString& zone);
+    Q_INVOKABLE void removeEntry(const QString& helperId, const QString& optionId, const QString& entry);
+    Q_INVOKABLE void pickFolder() {
+        port_.pickExportFolder([this] { refresh(); });
+    }
+    // Calendars or reminder lists: all of them, or one by id.
+    Q_INVOKABLE void switchAllSources(const QString& helperId, const QString& optionId, bool on);
+    Q_INVOKABLE void switchSource(const QString& helperId, const QString& optionId, const QString& id, bool on);
+    Q_INVOKABLE void addApps(const QString& helperId, const QString& optionId);
+
+    // Who brings the alerts, how, and with a sound.
+    Q_INVOKABLE void choosePet(const QString& helperId, const QString& petId);
+    Q_INVOKABLE void chooseStyle(const QString& helperId, const QString& style);
+    Q_INVOKABLE void setSound(const QString& helperId, bool on);
+    // "pet", "delivery" or "sound".
+    Q_INVOKABLE void resetChoice(const QString& helperId, const QString& what);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const content::HelperDefinition* helper(const QString& id) const;
+    const content::HelperOptionDefinition* option(const content::HelperDefinition& helper, const QString& id) const;
+    void changePreferences(const std::function<void(helpers::HelperPreferences&)>& change);
+    void setOption(const std::string& helperId, const std::string& optionId, std::optional<std::string> value);
+    void store(const std::string& helperId, const std::function<void(helpers::HelperSetting&)>& change);
+    QVariantMap editor(const content::HelperDefinition& helper, const content::HelperOptionDefinition& option,
+                       const helpers::HelperSetting& setting) const;
+    std::vector<std::string> sourceIds(const content::HelperOptionDefinition& option) const;
+    QVariantMap who(const content::HelperDefinition& helper, const helpers::HelperSetting& setting) const;
+
+    Port port_;
+    int revision_ = 0;
+};
+
+} // namespace kobble::ui

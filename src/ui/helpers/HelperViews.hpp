@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/helpers/HelperPetLook.hpp"
+#include "ui/helpers/HelperSettingsModel.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The helper settings' windows: a helper's options ("HelperOptionsView") and the catalogue of
+// every helper ("HelperCatalogView"), with their view model on the application model. Made once
+// the router and the model exist; lives as long as they do.
+class HelperViews {
+public:
+    HelperViews(WindowRouter& router, app::AppModel& model);
+    HelperSettingsModel& model() { return model_; }
+    // Registers the views, their model and the helpers' pet avatars ("image://helperpets/<helper
+    // id>") with `router`; tests do the same.
+    static void registerWith(WindowRouter& router, HelperSettingsModel& model,
+                             std::function<app::HelperPetLook(const std::string& helperId)> look);
+
+private:
+    HelperSettingsModel model_;
+    // A new household copy or settings change redraws the open windows.
+    std::shared_ptr<const std::function<void()>> watch_;
+};
+
+// The views' port on the application model.
+HelperSettingsModel::Port helperSettingsPortOf(app::AppModel& model);
+
+} // namespace kobble::ui
