@@ -66,6 +66,8 @@ public:
     void start();
     void stop();
     StageRoute route() const { return route_; }
+    // Which windows the pets see here.
+    std::string summary() const { return routeSummary(route_); }
     // `shown` runs once, when the first pet is on the screen: what can wait for it does.
     void whenFirstPetShown(std::function<void()> shown) { core_->whenFirstPetShown(std::move(shown)); }
 

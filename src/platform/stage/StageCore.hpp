@@ -5,6 +5,7 @@
 #include "scene/pets/ArtworkPetArtist.hpp"
 #include "scene/textures/TextureCache.hpp"
 #include "stage/cards/SceneCardViews.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
 #include "stage/held/drags/DragWatch.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/island/SceneIslandViews.hpp"
