@@ -41,6 +41,15 @@ unsigned bitOf(std::uint32_t button) {
 
 QPointF pointOf(wl_fixed_t x, wl_fixed_t y) { return {wl_fixed_to_double(x), wl_fixed_to_double(y)}; }
 
+// Tells the compositor too, where the seat's version can.
+void letGoOf(wl_pointer* pointer) {
+    if (wl_pointer_get_version(pointer) >= WL_POINTER_RELEASE_SINCE_VERSION) {
+        wl_pointer_release(pointer);
+    } else {
+        wl_pointer_destroy(pointer);
+    }
+}
+
 } // namespace
 
 LayerShellStage::PetsTakeClicks::~PetsTakeClicks() = default;
@@ -81,7 +90,7 @@ LayerShellStage::~LayerShellStage() {
     client_->onSeatCapabilities(nullptr);
     core_.reset();
     canvases_.clear();
-    if (wlPointer_) wl_pointer_destroy(wlPointer_);
+    if (wlPointer_) letGoOf(wlPointer_);
     client_->flush();
 }
 
@@ -178,7 +187,7 @@ void LayerShellStage::seatChanged(std::uint32_t capabilities) {
     const bool hasPointer = (capabilities & WL_SEAT_CAPABILITY_POINTER) != 0;
     if (hasPointer == (wlPointer_ != nullptr)) return;
     if (!hasPointer) {
-        wl_pointer_destroy(wlPointer_);
+        letGoOf(wlPointer_);
         wlPointer_ = nullptr;
         pointerOn_.reset();
         pointer_.left();

@@ -57,8 +57,7 @@ public:
     // Which windows the pets see here.
     std::string summary() const;
 
-    // Drops from other programs do not reach a layer surface; the application's answer is kept
-    // for the day they do.
+    // Other programs' drags are not watched here, so no drop ever asks these.
     void takeDrops(std::function<bool(const core::Uuid&)> canTake,
                    std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
         core_->takeDrops(std::move(canTake), std::move(dropped));

@@ -71,7 +71,12 @@ std::unique_ptr<WaylandClient> WaylandClient::connect(const std::string& socket)
 WaylandClient::~WaylandClient() {
     for (const auto& output : outputs_) wl_output_destroy(output->output);
     if (seat_) wl_seat_destroy(seat_);
-    if (layerShell_) zwlr_layer_shell_v1_destroy(layerShell_);
+    // The shell's destroy request came in its third version; before it, only our side lets go.
+    if (layerShell_ && zwlr_layer_shell_v1_get_version(layerShell_) >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION) {
+        zwlr_layer_shell_v1_destroy(layerShell_);
+    } else if (layerShell_) {
+        wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
+    }
     if (shm_) wl_shm_destroy(shm_);
     if (compositor_) wl_compositor_destroy(compositor_);
     if (registry_) wl_registry_destroy(registry_);
