@@ -1,6 +1,7 @@
 #include "platform/wayland/WaylandClient.hpp"
 
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
+#include "xdg-output-unstable-v1-client-protocol.h"
 
 #include <wayland-client.h>
 
@@ -17,6 +18,8 @@ constexpr std::uint32_t compositorVersion = 4;
 constexpr std::uint32_t layerShellVersion = 4;
 constexpr std::uint32_t seatVersion = 5;
 constexpr std::uint32_t outputVersion = 4;
+// From the third on, an output's place comes with the output's own `done`.
+constexpr std::uint32_t placesVersion = 3;
 
 bool named(const char* interface, const wl_interface& wanted) { return std::strcmp(interface, wanted.name) == 0; }
 
@@ -25,6 +28,7 @@ wl_display* open(const std::string& socket) { return wl_display_connect(socket.e
 } // namespace
 
 QSize WaylandClient::Output::logicalSize() const {
+    if (!logical.isEmpty()) return logical;
     // The odd transforms turn the output a quarter.
     const QSize turned = transform % 2 == 1 ? pixels.transposed() : pixels;
     return turned / std::max(scale, 1);
@@ -69,7 +73,8 @@ std::unique_ptr<WaylandClient> WaylandClient::connect(const std::string& socket)
 }
 
 WaylandClient::~WaylandClient() {
-    for (const auto& output : outputs_) wl_output_destroy(output->output);
+    for (const auto& output : outputs_) dropOutput(*output);
+    if (places_) zxdg_output_manager_v1_destroy(places_);
     if (seat_) wl_seat_destroy(seat_);
     // The shell's destroy request came in its third version; before it, only our side lets go.
     if (layerShell_ && zwlr_layer_shell_v1_get_version(layerShell_) >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION) {
@@ -103,6 +108,9 @@ void WaylandClient::bind(std::uint32_t name, const char* interface, std::uint32_
         shm_ = static_cast<wl_shm*>(take(wl_shm_interface, 1));
     } else if (named(interface, zwlr_layer_shell_v1_interface)) {
         layerShell_ = static_cast<zwlr_layer_shell_v1*>(take(zwlr_layer_shell_v1_interface, layerShellVersion));
+    } else if (named(interface, zxdg_output_manager_v1_interface) && version >= placesVersion) {
+        places_ = static_cast<zxdg_output_manager_v1*>(take(zxdg_output_manager_v1_interface, placesVersion));
+        for (const auto& output : outputs_) askPlace(*output);
     } else if (named(interface, wl_seat_interface) && !seat_) {
         seat_ = static_cast<wl_seat*>(take(wl_seat_interface, seatVersion));
         static const wl_seat_listener listener{
@@ -150,6 +158,29 @@ void WaylandClient::addOutput(std::uint32_t name, std::uint32_t version) {
         .description = [](void*, wl_output*, const char*) {},
     };
     wl_output_add_listener(output.output, &listener, this);
+    askPlace(output);
+}
+
+void WaylandClient::askPlace(Output& output) {
+    if (!places_ || output.place) return;
+    output.place = zxdg_output_manager_v1_get_xdg_output(places_, output.output);
+    static const zxdg_output_v1_listener listener{
+        .logical_position = [](void* data, zxdg_output_v1*, std::int32_t x, std::int32_t y) {
+            static_cast<Output*>(data)->position = QPoint(x, y);
+        },
+        .logical_size = [](void* data, zxdg_output_v1*, std::int32_t width, std::int32_t height) {
+            static_cast<Output*>(data)->logical = QSize(width, height);
+        },
+        .done = [](void*, zxdg_output_v1*) {},
+        .name = [](void*, zxdg_output_v1*, const char*) {},
+        .description = [](void*, zxdg_output_v1*, const char*) {},
+    };
+    zxdg_output_v1_add_listener(output.place, &listener, &output);
+}
+
+void WaylandClient::dropOutput(Output& output) {
+    if (output.place) zxdg_output_v1_destroy(output.place);
+    wl_output_destroy(output.output);
 }
 
 WaylandClient::Output& WaylandClient::outputOf(wl_output* proxy) {
@@ -159,7 +190,7 @@ WaylandClient::Output& WaylandClient::outputOf(wl_output* proxy) {
 void WaylandClient::removeGlobal(std::uint32_t name) {
     const auto gone = std::ranges::find(outputs_, name, [](const auto& output) { return output->name; });
     if (gone == outputs_.end()) return;
-    wl_output_destroy((*gone)->output);
+    dropOutput(**gone);
     outputs_.erase(gone);
     if (outputsChanged_) outputsChanged_();
 }

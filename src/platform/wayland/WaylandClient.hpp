@@ -15,6 +15,8 @@ struct wl_registry;
 struct wl_seat;
 struct wl_shm;
 struct zwlr_layer_shell_v1;
+struct zxdg_output_manager_v1;
+struct zxdg_output_v1;
 
 namespace kobble::platform {
 
@@ -28,15 +30,18 @@ public:
     struct Output {
         std::uint32_t name = 0; // the global's, which stays the output's while it is plugged in
         wl_output* output = nullptr;
+        zxdg_output_v1* place = nullptr; // where the compositor tells the output's place
         QPoint position;          // in the compositor's layout, logical pixels
         QSize pixels;             // the current mode
+        QSize logical;            // the size in the layout, where the compositor tells it
         std::int32_t transform = 0;
         int scale = 1;
         double refreshRate = 60;
         std::string connector;    // "HEADLESS-1", "DP-2"; empty before version 4
         bool done = false;
 
-        // The output's size in the layout: its mode, turned and divided by its scale.
+        // The output's size in the layout: as the compositor tells it, else its mode, turned and
+        // divided by its scale (which is rounded up where the compositor scales by a fraction).
         QSize logicalSize() const;
     };
 
@@ -73,6 +78,8 @@ private:
     void bind(std::uint32_t name, const char* interface, std::uint32_t version);
     void removeGlobal(std::uint32_t name);
     void addOutput(std::uint32_t name, std::uint32_t version);
+    void askPlace(Output& output);
+    void dropOutput(Output& output);
     Output& outputOf(wl_output* proxy);
     void seatChanged(std::uint32_t capabilities);
 
@@ -81,6 +88,7 @@ private:
     wl_compositor* compositor_ = nullptr;
     wl_shm* shm_ = nullptr;
     zwlr_layer_shell_v1* layerShell_ = nullptr;
+    zxdg_output_manager_v1* places_ = nullptr;
     wl_seat* seat_ = nullptr;
     std::vector<std::unique_ptr<Output>> outputs_;
     std::function<void()> outputsChanged_;

@@ -273,7 +273,7 @@ TEST_F(LayerShellStageTest, aPressOnAPetKeepsThePointerThroughTheDragAndAFlickTh
     stage.stop();
 }
 
-TEST_F(LayerShellStageTest, anOutputPluggedInGetsAnOverlayOfItsOwn) {
+TEST_F(LayerShellStageTest, anOutputPluggedInOrScaledGetsAnOverlayOfItsSizeInTheLayout) {
     const auto opened = started(5);
     ASSERT_TRUE(opened);
     LayerShellStage& stage = *opened;
@@ -287,6 +287,17 @@ TEST_F(LayerShellStageTest, anOutputPluggedInGetsAnOverlayOfItsOwn) {
     EXPECT_TRUE(waitFor([&] { return stage.overlay(added) && !stage.overlay(added)->size().isEmpty(); }));
     EXPECT_EQ(stage.overlay(added)->size(), second->frame.size().toSize());
     EXPECT_NE(stage.overlay(first), nullptr);
+
+    // Scaled by a fraction, an output is its mode divided by that fraction in the layout, not by
+    // the whole scale its surfaces are drawn at.
+    ASSERT_FALSE(sway->message("output HEADLESS-1 scale 1.5").empty());
+    const auto scaled = [&] {
+        const auto d = std::ranges::find(controller.displays(), first, &stage::DisplayInfo::id);
+        return d == controller.displays().end() ? QSizeF() : d->frame.size();
+    };
+    EXPECT_TRUE(waitFor([&] { return scaled() == QSizeF(853, 480); })) << scaled().width() << "x" << scaled().height();
+    EXPECT_TRUE(waitFor([&] { return stage.overlay(first) && stage.overlay(first)->size() == QSize(853, 480); }));
+    EXPECT_EQ(stage.overlay(first)->scale(), 2);
     stage.stop();
 }
 
