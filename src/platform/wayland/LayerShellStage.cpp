@@ -69,12 +69,14 @@ std::expected<std::unique_ptr<LayerShellStage>, std::string> LayerShellStage::op
 
 LayerShellStage::LayerShellStage(const Options& options, std::unique_ptr<WaylandClient> client,
                                  std::unique_ptr<stage::WindowList> windows)
-    : client_(std::move(client)), displays_(*client_), windows_(std::move(windows)), windowTops_(windows_ != nullptr) {
+    : client_(std::move(client)), displays_(*client_, closed_), windows_(std::move(windows)),
+      windowTops_(windows_ != nullptr) {
     if (!windows_) windows_ = std::make_unique<NoWindows>();
     core_ = std::make_unique<StageCore>(
         StageCore::Options{.theme = options.theme, .petLanguage = options.petLanguage, .seed = options.seed},
         StageCore::Desktop{.displays = displays_, .windows = *windows_, .pointer = pointer_, .clickThrough = clickThrough_});
     client_->onOutputsChanged([this] {
+        closed_.clear();
         controller().screensChanged();
         controller().panelsChanged();
     });
@@ -137,12 +139,15 @@ void LayerShellStage::frame() {
 }
 
 void LayerShellStage::syncOverlays() {
+    if (std::exchange(canvasesChanged_, false)) {
+        shownDisplays_.clear(); // looked at again, whether or not the displays changed
+        takeClosedAway();
+    }
     const auto& displays = controller().displays();
-    if (!std::exchange(canvasesChanged_, false) && displays == shownDisplays_) return;
+    if (displays == shownDisplays_) return;
     shownDisplays_ = displays;
     std::erase_if(canvases_, [&](const auto& entry) {
-        return entry.second.closed ||
-               std::ranges::none_of(displays, [&](const stage::DisplayInfo& d) { return d.id == entry.first; });
+        return std::ranges::none_of(displays, [&](const stage::DisplayInfo& d) { return d.id == entry.first; });
     });
     for (const stage::DisplayInfo& display : displays) {
         const auto& outputs = client_->outputs();
@@ -166,6 +171,18 @@ void LayerShellStage::syncOverlays() {
         canvas.overlay->reset(canvas.renderer.pixelSize(*scene));
         canvas.resized = false;
     }
+}
+
+// An output whose overlay the compositor closed (one turned off, which stays a global) is no
+// display of the stage until the compositor describes it anew.
+void LayerShellStage::takeClosedAway() {
+    const auto closed = std::erase_if(canvases_, [this](const auto& entry) {
+        if (entry.second.closed) closed_.insert(entry.first);
+        return entry.second.closed;
+    });
+    if (closed == 0) return;
+    controller().screensChanged();
+    controller().panelsChanged();
 }
 
 // From the compositor's events: the next frame acts on it.

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ private:
     void frame();
     void syncOverlays();
     void markCanvas(stage::DisplayID display, bool Canvas::*mark);
+    void takeClosedAway();
     void readEvents();
     void seatChanged(std::uint32_t capabilities);
     // The pointer's events, on the surface of `display` at `at` (surface coordinates).
@@ -102,6 +104,7 @@ private:
     std::optional<stage::DisplayID> displayOf(wl_surface* surface) const;
 
     std::unique_ptr<WaylandClient> client_;
+    std::set<stage::DisplayID> closed_; // outputs whose overlay the compositor took away
     WaylandDisplays displays_;
     std::unique_ptr<stage::WindowList> windows_;
     bool windowTops_;

@@ -11,7 +11,7 @@ WaylandDisplays::~WaylandDisplays() = default;
 std::vector<stage::Screen> WaylandDisplays::screens() const {
     std::vector<stage::Screen> screens;
     for (const auto& output : client_.outputs()) {
-        if (!output->done || output->pixels.isEmpty()) continue;
+        if (!output->done || output->pixels.isEmpty() || away_.contains(output->name)) continue;
         const QRectF frame(output->position, output->logicalSize());
         screens.push_back({.id = output->name,
                            .frame = frame,
