@@ -126,7 +126,8 @@ void LayerShellStage::frame() {
     bool shown = false;
     for (auto& [display, canvas] : canvases_) {
         const auto scene = controller().scene(display);
-        if (!scene || canvas.overlay->size().isEmpty()) continue;
+        // Not configured yet, or configured anew and not cleared yet: nothing to draw on.
+        if (!scene || canvas.overlay->size().isEmpty() || canvas.resized) continue;
         scene->update(time);
         canvas.overlay->setInputRegion(core_->clickable(display));
         const QRegion changed = canvas.renderer.drawChanges(*scene, canvas.overlay->image());

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -21,8 +20,9 @@ std::optional<QRectF> rectOf(const QJsonObject& node) {
     const QJsonObject rect = node.value("rect").toObject();
     const double x = rect.value("x").toDouble(NAN), y = rect.value("y").toDouble(NAN);
     const double width = rect.value("width").toDouble(NAN), height = rect.value("height").toDouble(NAN);
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(width) || !std::isfinite(height)) return std::nullopt;
-    if (width <= 0 || height <= 0) return std::nullopt;
+    const auto within = [](double value, double from) { return value >= from && value <= SwayTree::maxCoordinate; };
+    if (!within(x, -SwayTree::maxCoordinate) || !within(y, -SwayTree::maxCoordinate)) return std::nullopt;
+    if (!within(width, 1) || !within(height, 1)) return std::nullopt;
     return QRectF(x, y, width, height);
 }
 

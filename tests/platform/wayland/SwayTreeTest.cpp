@@ -72,10 +72,12 @@ TEST(SwayTree, readsNoWindowsFromABrokenOrHostileTree) {
     for (const auto& c : cases) {
         EXPECT_TRUE(SwayTree::windows(QByteArray::fromStdString(c.tree), ownProcess).empty()) << c.why;
     }
-    // A window whose frame is missing or empty, or that sway does not show, is left out alone.
+    // A window whose frame is missing, empty or far beyond any screen, or that sway does not
+    // show, is left out alone.
     const std::string odd = window(1, 10, R"({"x":0,"y":0,"width":0,"height":50})") + "," +
                             window(2, 10, R"({"x":"left"})") + "," + window(3, 10, rectA, R"(,"visible":false)") +
-                            "," + window(4, 10, rectB);
+                            "," + window(5, 10, R"({"x":1e308,"y":0,"width":1e308,"height":50})") + "," +
+                            window(4, 10, rectB);
     EXPECT_EQ(ids(SwayTree::windows(QByteArray::fromStdString(tree(workspace("1", odd, ""))), ownProcess)),
               std::vector<stage::WindowID>{4});
 }
