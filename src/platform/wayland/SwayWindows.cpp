@@ -54,6 +54,7 @@ void SwayWindows::ask() {
             answer({});
         });
         socket_->connectToServer(QString::fromStdString(path_));
+        if (!socket_) return; // refused at once, and answered
     }
     received_.clear();
     socket_->write(message(getTree));
