@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace kobble::platform {
@@ -70,11 +72,17 @@ void LayerOverlay::configure(std::uint32_t serial, QSize size) {
 }
 
 void LayerOverlay::reset(QSize pixels) {
-    image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    image_.fill(Qt::transparent);
+    // Zeroed memory is clear, and its pages cost nothing until drawn on: most of an output's
+    // overlay never is.
+    const std::size_t bytes = std::size_t(pixels.width()) * 4 * std::size_t(std::max(pixels.height(), 0));
+    void* memory = bytes ? std::calloc(bytes, 1) : nullptr;
+    image_ = memory ? QImage(static_cast<uchar*>(memory), pixels.width(), pixels.height(), pixels.width() * 4,
+                             QImage::Format_ARGB32_Premultiplied, std::free, memory)
+                    : QImage();
     for (auto& buffer : buffers_) buffer.reset();
     stale_ = {};
     waiting_ = QRegion();
+    drawn_ = QRect();
 }
 
 void LayerOverlay::present(const QRegion& changed) {
@@ -99,7 +107,8 @@ bool LayerOverlay::show() {
     if (!buffer) {
         buffer = ShmBuffer::make(client_.shm(), image_.size());
         if (!buffer) return false;
-        stale_[free] = QRegion(image_.rect());
+        // Clear as it comes: it lacks only what was drawn before it.
+        stale_[free] = QRegion(drawn_);
     }
     const QRegion copied = stale_[free] + waiting_;
     QPainter painter(&buffer->image());
@@ -110,6 +119,7 @@ bool LayerOverlay::show() {
     for (std::size_t i = 0; i < buffers_.size(); ++i) {
         if (i != free) stale_[i] += waiting_;
     }
+    drawn_ |= waiting_.boundingRect();
     wl_surface_attach(surface_, buffer->buffer(), 0, 0);
     for (const QRect& r : waiting_) wl_surface_damage_buffer(surface_, r.x(), r.y(), r.width(), r.height());
     wl_surface_commit(surface_);

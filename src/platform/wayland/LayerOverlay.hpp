@@ -3,6 +3,7 @@
 #include "platform/wayland/ShmBuffer.hpp"
 
 #include <QImage>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 #include <array>
@@ -70,6 +71,7 @@ private:
     std::array<std::unique_ptr<ShmBuffer>, 2> buffers_;
     std::array<QRegion, 2> stale_;
     QRegion waiting_; // drawn on the image and not shown yet
+    QRect drawn_;     // holds every part shown since the reset
     QRegion input_;
     bool regionDue_ = false; // set and not committed yet
 };

@@ -33,9 +33,9 @@ std::unique_ptr<ShmBuffer> ShmBuffer::make(wl_shm* shm, QSize pixels) {
         .release = [](void* data, wl_buffer*) { static_cast<ShmBuffer*>(data)->busy_ = false; },
     };
     wl_buffer_add_listener(made->buffer_, &listener, made.get());
+    // Fresh memory is zeros, which is clear: pages nothing is drawn on are never touched.
     made->image_ = QImage(static_cast<uchar*>(memory), pixels.width(), pixels.height(), stride,
                           QImage::Format_ARGB32_Premultiplied);
-    made->image_.fill(Qt::transparent);
     return made;
 }
 
