@@ -162,7 +162,7 @@ std::unique_ptr<Program> terminalAt(const platform::test::SwayDesktop& sway, con
 
 // Kobble on the compositor's own layer shell, as it chooses by itself on sway: the pets drawn
 // over the windows, the clicks beside them reaching the window below, a pet carried off by the
-// mouse and let fall, and the household saved at the end.
+// mouse and let fall onto a window's top, and the household saved at the end.
 TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThrough) {
     const auto environment = with({"DISPLAY=" + sway->xDisplay(), "SWAYSOCK=" + sway->swaySocket()});
     const auto below = terminalAt(*sway, home, "kobble-test-below", QRect(440, 200, 400, 200));
@@ -192,15 +192,17 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
     EXPECT_TRUE(pollUntil([&] { return focused(*sway, "kobble-test-below"); }, exitSeconds))
         << "the click never reached the terminal";
 
-    // A pet pressed on follows the mouse high over the floor, where no pet took clicks before:
-    // the press keeps the pointer on the overlay. Let go, it falls back to the floor. A pet that
-    // walked off before the press is looked for again.
+    // A pet pressed on follows the mouse up over the terminal, where no pet took clicks before:
+    // the press keeps the pointer on the overlay. Let go there, it lands on the terminal's top,
+    // which sway's tree told Kobble of. A pet that walked off before the press is looked for again.
     const QRect floor(0, shot.height() - 120, shot.width(), 120);
-    QRect air;
+    const QPoint overTheTerminal(640, 110);
+    const QRect air(overTheTerminal - QPoint(70, 70), QSize(140, 140));
     // A figure of a pet's size, not the pointer's, wholly in `area`.
-    const auto petIn = [&](const QImage& now, const QRect& area) {
+    const auto petIn = [&](const QImage& now, const QRect& area) -> std::optional<QRect> {
         const auto figure = screenPets.widestFigure(now, area);
-        return figure && figure->width() >= 30 && figure->height() >= 30;
+        if (figure && figure->width() >= 30 && figure->height() >= 30) return figure;
+        return std::nullopt;
     };
     const auto carryAPet = [&] {
         const auto pet = screenPets.widestFigure(shot = screenshot("layer-shell-standing.png"), floor);
@@ -208,17 +210,23 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
         const QPoint grip = pet->center();
         mouse->moveTo(grip);
         mouse->press(BTN_LEFT);
-        for (int step = 1; step <= 6; ++step) mouse->moveTo(grip - QPoint(0, 25 * step));
-        air = QRect(grip.x() - 70, grip.y() - 220, 140, 140);
-        if (shows("layer-shell-carried.png", [&](const QImage& now) { return petIn(now, air); }, 2)) return true;
+        for (int step = 1; step <= 8; ++step) mouse->moveTo(grip + (overTheTerminal - grip) * step / 8);
+        if (shows("layer-shell-carried.png", [&](const QImage& now) { return petIn(now, air).has_value(); }, 2)) {
+            return true;
+        }
         mouse->release(BTN_LEFT);
         return false;
     };
     ASSERT_TRUE(pollUntil(carryAPet, 4 * exitSeconds)) << "see layer-shell-carried.png";
     mouse->release(BTN_LEFT);
-    EXPECT_TRUE(shows("layer-shell-fallen.png", [&](const QImage& now) {
-        return !petIn(now, air) && petsOnTheFloor(now);
-    })) << "see layer-shell-fallen.png";
+    mouse->moveTo({100, 100});
+    // Right above the terminal's top, which is the band's bottom: the pet whole in it, and room
+    // for what it may say on landing.
+    const QRect ledge(440, 20, 400, 180);
+    EXPECT_TRUE(shows("layer-shell-on-the-terminal.png", [&](const QImage& now) {
+        const auto pet = petIn(now, ledge);
+        return pet && pet->bottom() >= ledge.bottom() - 5;
+    })) << "see layer-shell-on-the-terminal.png";
 
     kill(kobble.pid(), SIGTERM);
     EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
