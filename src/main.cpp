@@ -16,10 +16,12 @@
 
 namespace {
 
-// Without a display the program runs offscreen, with its pets off stage. The pets' overlays are
-// X11 windows and a process's windows all go through one Qt platform, so on a Wayland desktop the
-// program runs through XWayland. A platform the user names still wins. Answers whether it chose
-// one, which the programs Kobble starts then do not inherit.
+// Without a display the program runs offscreen, with its pets off stage. Through XWayland the
+// pets' overlays are X11 windows and a process's windows all go through one Qt platform, so the
+// whole program runs there. On the compositor's layer shell the stage draws on a connection of
+// its own, and the windows are Qt's own choice (Wayland's on a Wayland session). A platform the
+// user names still wins. Answers whether it chose one, which the programs Kobble starts then do
+// not inherit.
 bool chooseQtPlatform() {
     // Empty counts as unset, as Qt counts it.
     const auto named = [](const char* variable) {

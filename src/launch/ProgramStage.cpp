@@ -2,6 +2,7 @@
 
 #include "platform/stage/DesktopStage.hpp"
 #include "platform/stage/StageChoice.hpp"
+#include "platform/wayland/LayerShellStage.hpp"
 
 namespace kobble {
 
@@ -9,35 +10,54 @@ std::expected<std::unique_ptr<ProgramStage>, std::string> ProgramStage::open(con
                                                                             std::uint64_t seed) {
     const auto route = platform::chooseStage(platform::SessionFacts::fromEnvironment());
     if (!route) return std::unexpected(route.error());
+    if (*route == platform::StageRoute::wayland) {
+        auto stage = platform::LayerShellStage::open({.theme = theme, .seed = seed});
+        if (!stage) return std::unexpected(std::move(stage.error()));
+        return std::make_unique<ProgramStage>(std::move(*stage));
+    }
     auto stage = platform::DesktopStage::open({.route = *route, .theme = theme, .seed = seed});
     if (!stage) return std::unexpected(std::move(stage.error()));
     return std::make_unique<ProgramStage>(std::move(*stage));
 }
 
-ProgramStage::ProgramStage(std::unique_ptr<platform::DesktopStage> stage) : stage_(std::move(stage)) {}
+ProgramStage::ProgramStage(Shown stage) : stage_(std::move(stage)) {}
 
 ProgramStage::~ProgramStage() = default;
 
-stage::StageController& ProgramStage::controller() { return stage_->controller(); }
-
-stage::StageHooks& ProgramStage::hooks() { return stage_->hooks(); }
-
-stage::StageClock& ProgramStage::clock() { return stage_->clock(); }
-
-void ProgramStage::start(std::function<void()> shown) {
-    stage_->whenFirstPetShown(std::move(shown));
-    stage_->start();
+stage::StageController& ProgramStage::controller() {
+    return visit([](auto& stage) -> stage::StageController& { return stage.controller(); });
 }
 
-void ProgramStage::stop() { stage_->stop(); }
+stage::StageHooks& ProgramStage::hooks() {
+    return visit([](auto& stage) -> stage::StageHooks& { return stage.hooks(); });
+}
 
-std::string ProgramStage::summary() const { return platform::routeSummary(stage_->route()); }
+stage::StageClock& ProgramStage::clock() {
+    return visit([](auto& stage) -> stage::StageClock& { return stage.clock(); });
+}
+
+void ProgramStage::start(std::function<void()> shown) {
+    visit([&](auto& stage) {
+        stage.whenFirstPetShown(std::move(shown));
+        stage.start();
+    });
+}
+
+void ProgramStage::stop() {
+    visit([](auto& stage) { stage.stop(); });
+}
+
+std::string ProgramStage::summary() const {
+    return visit([](auto& stage) { return stage.summary(); });
+}
 
 void ProgramStage::takeDrops(std::function<bool(const core::Uuid&)> canTake,
                              std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
-    stage_->takeDrops(std::move(canTake), std::move(dropped));
+    visit([&](auto& stage) { stage.takeDrops(std::move(canTake), std::move(dropped)); });
 }
 
-void ProgramStage::showPlainMenusWith(stage::PlainMenus* menus) { stage_->showPlainMenusWith(menus); }
+void ProgramStage::showPlainMenusWith(stage::PlainMenus* menus) {
+    visit([menus](auto& stage) { stage.showPlainMenusWith(menus); });
+}
 
 } // namespace kobble

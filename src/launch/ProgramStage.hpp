@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 class QMimeData;
 
@@ -13,7 +14,8 @@ class Uuid;
 }
 namespace kobble::platform {
 class DesktopStage;
-}
+class LayerShellStage;
+} // namespace kobble::platform
 namespace kobble::render {
 class Theme;
 }
@@ -27,15 +29,17 @@ class StageHooks;
 namespace kobble {
 
 // The pets' stage on the desktop as the program works it: its controller, hooks and clock for the
-// glue, its start and stop, and the drops and plain menus it takes. The stage's own headers (its
-// scenes, overlays and X11 parts) stay in one unit.
+// glue, its start and stop, and the drops and plain menus it takes, on an X server or on the
+// Wayland compositor's layer shell. The stage's own headers (its scenes, overlays and desktop
+// parts) stay in one unit.
 class ProgramStage {
 public:
     // The stage, or the sentence telling the user why the pets cannot be shown on this desktop.
     [[nodiscard]] static std::expected<std::unique_ptr<ProgramStage>, std::string> open(const render::Theme& theme,
                                                                                         std::uint64_t seed);
 
-    explicit ProgramStage(std::unique_ptr<platform::DesktopStage> stage);
+    using Shown = std::variant<std::unique_ptr<platform::DesktopStage>, std::unique_ptr<platform::LayerShellStage>>;
+    explicit ProgramStage(Shown stage);
     ~ProgramStage();
     ProgramStage(const ProgramStage&) = delete;
     ProgramStage& operator=(const ProgramStage&) = delete;
@@ -55,7 +59,12 @@ public:
     void showPlainMenusWith(stage::PlainMenus* menus);
 
 private:
-    std::unique_ptr<platform::DesktopStage> stage_;
+    // Calls `use` with the stage, whichever desktop shows it.
+    decltype(auto) visit(auto&& use) const {
+        return std::visit([&](const auto& stage) -> decltype(auto) { return use(*stage); }, stage_);
+    }
+
+    Shown stage_;
 };
 
 } // namespace kobble

@@ -85,15 +85,6 @@ struct Kobble {
     }
 };
 
-// The household as stored: its id, then each pet's id and name in order.
-std::vector<std::string> storedHousehold(const Home& home) {
-    SQLite::Database db((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
-    std::vector<std::string> rows{db.execAndGet("SELECT id FROM household").getString()};
-    SQLite::Statement pets(db, "SELECT id, name FROM pet ORDER BY position");
-    while (pets.executeStep()) rows.push_back(pets.getColumn(0).getString() + " " + pets.getColumn(1).getString());
-    return rows;
-}
-
 void paintDesktop(XDesktop& desktop, QRgb colour) {
     platform::XcbConnection& x = desktop.connection();
     xcb_connection_t* c = x.get();
@@ -316,7 +307,7 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
     // SIGTERM saves the household and ends well.
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
     EXPECT_TRUE(home.diagnosticsLog().ends_with(" quit\n")) << home.diagnosticsLog();
-    const auto household = storedHousehold(home);
+    const auto household = home.storedHousehold();
     EXPECT_GE(household.size(), 2u) << "a household with pets";
 
     // Started again, Kobble brings back the same household.
@@ -324,7 +315,7 @@ TEST_F(KobbleDesktop, petsComeOutAndTheHouseholdSurvivesARestart) {
     EXPECT_TRUE(waitForScreen("2-restarted", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
         << kobble->session.output();
     EXPECT_EQ(kobble->terminate(), 0) << kobble->session.output();
-    EXPECT_EQ(storedHousehold(home), household);
+    EXPECT_EQ(home.storedHousehold(), household);
 }
 
 // A user's click: the pointer moves onto a pet first, as a hand would, then presses. The pet answers
@@ -992,7 +983,7 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
     EXPECT_TRUE(stillCard("18-coaching-card", withCard)) << kobble.session.output();
     EXPECT_TRUE(waitForBringer("18-coaching-brought", withCard)) << "no pet came to the card";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
-    EXPECT_EQ(storedHousehold(home).size(), 4u) << "the household and its three adopted pets";
+    EXPECT_EQ(home.storedHousehold().size(), 4u) << "the household and its three adopted pets";
 }
 
 // A window of the user's own under the overlays: a click beside the pets reaches it at once, as if
@@ -1219,7 +1210,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     ASSERT_TRUE(waitForScreen("day-04-arrived", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
         << kobble->session.output();
     std::vector<std::string> household;
-    ASSERT_TRUE(pollUntil([&] { return (household = storedHousehold(home)).size() == 4; }, startSeconds))
+    ASSERT_TRUE(pollUntil([&] { return (household = home.storedHousehold()).size() == 4; }, startSeconds))
         << "the household and its three adopted pets";
     const auto [asked, answer] = verb({"pets"});
     EXPECT_EQ(asked, 0) << answer;
@@ -1343,7 +1334,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     EXPECT_TRUE(waitForScreen("day-18-next-start", [&](const QImage& shot) { return tallestOnTheFloor(shot) >= large * 9 / 10; }))
         << "the pets came back smaller than " << large << " pixels";
     EXPECT_EQ(windowNamed(*desktop, "Welcome to Kobble", false), XCB_NONE) << "the onboarding came again";
-    EXPECT_EQ(storedHousehold(home), household);
+    EXPECT_EQ(home.storedHousehold(), household);
     EXPECT_TRUE(stored()) << storedValue(home, "settings");
     ASSERT_TRUE(takeBack("day-19-note-given-back")) << storedValue(home, "heldItems");
     EXPECT_EQ(pasted(), note);

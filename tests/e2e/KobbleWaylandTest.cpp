@@ -1,13 +1,18 @@
 #include "e2e/fixtures/Home.hpp"
 #include "e2e/fixtures/Program.hpp"
+#include "e2e/fixtures/ScreenPets.hpp"
 #include "platform/wayland/fixtures/SwayDesktop.hpp"
+#include "platform/wayland/fixtures/VirtualPointer.hpp"
 
 #include <QImage>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
+#include <linux/input-event-codes.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +25,9 @@ constexpr double exitSeconds = 15;
 
 const std::string throughXWayland = "The pets are shown through XWayland: they walk the floors and the tops of X11 "
                                     "applications' windows only; windows of Wayland applications are not seen.";
+
+const std::string byTheCompositor = "The pets are shown by the Wayland compositor, over every window: they walk the "
+                                    "floors and the tops of its windows.";
 
 const std::string noShortcutsPortal = "This Wayland desktop offers no shortcuts portal: the hot keys reach Kobble "
                                       "only while an X11 window has the keyboard";
@@ -68,6 +76,24 @@ protected:
         return grim.waitForExit(exitSeconds) == 0 ? QImage(QString::fromStdString((folder / name).string())) : QImage();
     }
 
+    // What `kobble status` answers in `environment`; empty while no Kobble answers.
+    std::string status(const std::vector<std::string>& environment) const {
+        Program verb({KOBBLE_BINARY, "status"}, environment, home.root / "status.log");
+        return verb.waitForExit(exitSeconds) == 0 ? verb.output() : std::string();
+    }
+
+    // Waits for a started Kobble's first answer to `kobble status`, then for its first pet drawn.
+    void waitForPets(const Program& kobble, const std::vector<std::string>& environment, const std::string& says) {
+        std::string answer;
+        ASSERT_TRUE(pollUntil([&] { return !(answer = status(environment)).empty(); }, exitSeconds)) << kobble.output();
+        EXPECT_EQ(answer, says + "\n");
+        ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; },
+                              exitSeconds))
+            << "the pets' overlays never drew:\n"
+            << home.diagnosticsLog();
+        EXPECT_EQ(occurrences(home.diagnosticsLog(), says), 1u) << home.diagnosticsLog();
+    }
+
     std::vector<std::string> with(const std::vector<std::string>& more) const {
         std::vector<std::string> environment = session;
         environment.insert(environment.end(), more.begin(), more.end());
@@ -82,21 +108,11 @@ protected:
 };
 
 TEST_F(KobbleOnWayland, ThePetsAreShownThroughXWaylandWhichKobbleSaysOnce) {
-    const auto environment = with({"DISPLAY=" + sway->xDisplay()});
+    // sway offers the layer shell too, which Kobble would choose by itself.
+    const auto environment = with({"DISPLAY=" + sway->xDisplay(), "KOBBLE_STAGE=x11"});
     Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
-    const auto status = [&] {
-        Program verb({KOBBLE_BINARY, "status"}, environment, home.root / "status.log");
-        return verb.waitForExit(exitSeconds) == 0 ? verb.output() : std::string();
-    };
-    std::string answer;
-    ASSERT_TRUE(pollUntil([&] { return !(answer = status()).empty(); }, exitSeconds)) << kobble.output();
-    EXPECT_EQ(answer, throughXWayland + "\n");
-    ASSERT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("First pet shown") != std::string::npos; },
-                          exitSeconds))
-        << "the pets' overlays never drew:\n"
-        << home.diagnosticsLog();
-    EXPECT_EQ(status(), throughXWayland + "\n");
-    EXPECT_EQ(occurrences(home.diagnosticsLog(), throughXWayland), 1u) << home.diagnosticsLog();
+    ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, throughXWayland));
+    EXPECT_EQ(status(environment), throughXWayland + "\n");
     // No shortcuts portal answers on this bus: the hot keys are grabbed on XWayland, said once.
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find(noShortcutsPortal) != std::string::npos; },
                           exitSeconds));
@@ -114,9 +130,7 @@ TEST_F(KobbleOnWayland, WhereNoStageWorksKobbleNamesWhatIsMissingAndFails) {
         std::string names;
     };
     const Case cases[] = {
-        {{}, "XWayland is not running (DISPLAY is not set)"},
         {{"KOBBLE_STAGE=x11"}, "XWayland is not running (DISPLAY is not set)"},
-        {{"DISPLAY=" + sway->xDisplay(), "KOBBLE_STAGE=wayland"}, "KOBBLE_STAGE=wayland asks for overlays"},
         {{"DISPLAY=" + sway->xDisplay(), "KOBBLE_STAGE=xorg"}, "KOBBLE_STAGE is x11 or wayland"},
     };
     for (const Case& c : cases) {
@@ -124,6 +138,100 @@ TEST_F(KobbleOnWayland, WhereNoStageWorksKobbleNamesWhatIsMissingAndFails) {
         EXPECT_EQ(kobble.waitForExit(exitSeconds), 1) << c.names << ": " << kobble.output();
         EXPECT_NE(kobble.output().find(c.names), std::string::npos) << kobble.output();
     }
+}
+
+// Whether sway gave the keyboard focus to the window titled `title`.
+bool focused(const platform::test::SwayDesktop& sway, const std::string& title) {
+    return sway.windowTitled(title).value("focused").toBool();
+}
+
+// A terminal floated at `frame` by the test desktop's rules, once sway has put it there.
+std::unique_ptr<Program> terminalAt(const platform::test::SwayDesktop& sway, const Home& home,
+                                    const std::string& title, QRect frame) {
+    auto terminal = std::make_unique<Program>(
+        std::vector<std::string>{"foot", "--title=" + title, "--window-size-pixels=400x200", "cat"},
+        std::vector<std::string>{"WAYLAND_DISPLAY=" + sway.waylandDisplay(),
+                                 "XDG_RUNTIME_DIR=" + (home.root / "runtime").string()},
+        home.root / (title + ".log"));
+    const std::string criteria = "'[title=\"" + title + "\"]' ";
+    const std::string place = "resize set " + std::to_string(frame.width()) + " " + std::to_string(frame.height()) +
+                              ", move position " + std::to_string(frame.x()) + " " + std::to_string(frame.y());
+    if (!pollUntil([&] { return !sway.message(criteria + place).empty(); }, exitSeconds)) return nullptr;
+    return terminal;
+}
+
+// Kobble on the compositor's own layer shell, as it chooses by itself on sway: the pets drawn
+// over the windows, the clicks beside them reaching the window below, a pet carried off by the
+// mouse and let fall onto a window's top, and the household saved at the end.
+TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThrough) {
+    const auto environment = with({"DISPLAY=" + sway->xDisplay(), "SWAYSOCK=" + sway->swaySocket()});
+    const auto below = terminalAt(*sway, home, "kobble-test-below", QRect(440, 200, 400, 200));
+    ASSERT_TRUE(below) << "sway never placed the terminal";
+    // Opened last, it has the focus.
+    const auto aside = terminalAt(*sway, home, "kobble-test-aside", QRect(950, 50, 300, 200));
+    ASSERT_TRUE(aside);
+    ASSERT_TRUE(pollUntil([&] { return focused(*sway, "kobble-test-aside"); }, exitSeconds));
+
+    Program kobble({KOBBLE_BINARY}, environment, home.root / "kobble.log");
+    ASSERT_NO_FATAL_FAILURE(waitForPets(kobble, environment, byTheCompositor));
+
+    // Drawn by the compositor over the desktop: the pets stand on the output's floor.
+    QImage shot;
+    const auto shows = [&](const std::string& name, const auto& seen, double seconds = exitSeconds) {
+        return pollUntil([&] { return seen(shot = screenshot(name)); }, seconds);
+    };
+    ASSERT_TRUE(shows("layer-shell-pets.png", petsOnTheFloor)) << "see layer-shell-pets.png";
+    const ScreenPets screenPets(shot.pixel(0, 0));
+
+    // A click beside the pets, on the terminal below, reaches it.
+    const auto mouse = platform::test::VirtualPointer::plugIn(sway->waylandDisplay(), shot.size());
+    ASSERT_TRUE(mouse) << "sway offers no virtual pointer";
+    mouse->moveTo({640, 320});
+    mouse->press(BTN_LEFT);
+    mouse->release(BTN_LEFT);
+    EXPECT_TRUE(pollUntil([&] { return focused(*sway, "kobble-test-below"); }, exitSeconds))
+        << "the click never reached the terminal";
+
+    // A pet pressed on follows the mouse up over the terminal, where no pet took clicks before:
+    // the press keeps the pointer on the overlay. Let go there, it lands on the terminal's top,
+    // which sway's tree told Kobble of. A pet that walked off before the press is looked for again.
+    const QRect floor(0, shot.height() - 120, shot.width(), 120);
+    const QPoint overTheTerminal(640, 110);
+    const QRect air(overTheTerminal - QPoint(70, 70), QSize(140, 140));
+    // A figure of a pet's size, not the pointer's, wholly in `area`.
+    const auto petIn = [&](const QImage& now, const QRect& area) -> std::optional<QRect> {
+        const auto figure = screenPets.widestFigure(now, area);
+        if (figure && figure->width() >= 30 && figure->height() >= 30) return figure;
+        return std::nullopt;
+    };
+    const auto carryAPet = [&] {
+        const auto pet = screenPets.widestFigure(shot = screenshot("layer-shell-standing.png"), floor);
+        if (!pet || pet->width() < 30) return false;
+        const QPoint grip = pet->center();
+        mouse->moveTo(grip);
+        mouse->press(BTN_LEFT);
+        for (int step = 1; step <= 8; ++step) mouse->moveTo(grip + (overTheTerminal - grip) * step / 8);
+        if (shows("layer-shell-carried.png", [&](const QImage& now) { return petIn(now, air).has_value(); }, 2)) {
+            return true;
+        }
+        mouse->release(BTN_LEFT);
+        return false;
+    };
+    ASSERT_TRUE(pollUntil(carryAPet, 4 * exitSeconds)) << "see layer-shell-carried.png";
+    mouse->release(BTN_LEFT);
+    mouse->moveTo({100, 100});
+    // Right above the terminal's top, which is the band's bottom: the pet whole in it, and room
+    // for what it may say on landing.
+    const QRect ledge(440, 20, 400, 180);
+    EXPECT_TRUE(shows("layer-shell-on-the-terminal.png", [&](const QImage& now) {
+        const auto pet = petIn(now, ledge);
+        return pet && pet->bottom() >= ledge.bottom() - 5;
+    })) << "see layer-shell-on-the-terminal.png";
+
+    kill(kobble.pid(), SIGTERM);
+    EXPECT_EQ(kobble.waitForExit(exitSeconds), 0) << kobble.output();
+    EXPECT_TRUE(home.diagnosticsLog().ends_with(" quit\n")) << home.diagnosticsLog();
+    EXPECT_GE(home.storedHousehold().size(), 2u) << "the household and its pets, saved";
 }
 
 } // namespace KOBBLE_TEST_UNIT

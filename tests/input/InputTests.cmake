@@ -43,8 +43,8 @@ set(helpers_tests links/ZidaLinkTest phrases/ReminderPhraseTest prefs/HelperPref
   inputs/HelperInputsTest scores/ScoreLeaguesTest)
 list(TRANSFORM helpers_tests REPLACE "(.+)" "${tests}/helpers/\\1.cpp")
 
-# The feed reader of the platform's web sources.
-set(platform_tests ${tests}/platform/signals/web/FeedParserTest.cpp)
+# The feed reader of the platform's web sources, and the reader of sway's window tree.
+set(platform_tests ${tests}/platform/signals/web/FeedParserTest.cpp ${tests}/platform/wayland/SwayTreeTest.cpp)
 
 set(KOBBLE_INPUT_TESTS ${core_tests} ${content_tests} ${brain_tests} ${persistence_tests} ${app_tests}
   ${signals_tests} ${helpers_tests} ${platform_tests})

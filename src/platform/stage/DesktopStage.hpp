@@ -1,23 +1,14 @@
 #pragma once
 
 #include "core/Uuid.hpp"
-#include "platform/clock/QtStageClock.hpp"
 #include "platform/held/QtHeldDrag.hpp"
 #include "platform/stage/StageChoice.hpp"
+#include "platform/stage/StageCore.hpp"
 #include "platform/x11/overlay/OverlayPanels.hpp"
 #include "platform/x11/overlay/X11ClickThrough.hpp"
 #include "platform/x11/X11Pointer.hpp"
 #include "scene/graph/SceneRenderer.hpp"
-#include "scene/pets/ArtworkPetArtist.hpp"
-#include "scene/textures/TextureCache.hpp"
-#include "stage/cards/SceneCardViews.hpp"
-#include "stage/hooks/StageHooks.hpp"
-#include "stage/island/SceneIslandViews.hpp"
-#include "stage/replay/SceneToastViews.hpp"
-#include "stage/speech/SceneOverlayViews.hpp"
-#include "stage/world/WorldRandom.hpp"
 
-#include <QImage>
 #include <QPointF>
 #include <cstdint>
 #include <expected>
@@ -28,30 +19,6 @@
 #include <vector>
 
 class QSocketNotifier;
-
-namespace kobble::render {
-class Theme;
-}
-
-// The parts held through pointers are only declared, so a unit that opens the stage parses none
-// of their headers (the launch's unit that does compiles in 4.3 CPU s instead of 6.6).
-namespace kobble::stage {
-class DropTargets;
-class FarewellScene;
-class HeldPassing;
-class HeldPosts;
-class HeldStage;
-class MenuCards;
-class PetStations;
-class PlainMenus;
-class ProjectDebug;
-class StageController;
-class StageMomentsLive;
-class StagePointing;
-class StageProjectsLive;
-class StageSpeech;
-class StageWorld;
-} // namespace kobble::stage
 
 namespace kobble::platform {
 
@@ -84,36 +51,37 @@ public:
     DesktopStage(const DesktopStage&) = delete;
     DesktopStage& operator=(const DesktopStage&) = delete;
 
-    stage::StageController& controller() { return *controller_; }
-    stage::StageWorld& world() { return *world_; }
-    stage::StagePointing& pointing() { return *pointing_; }
+    stage::StageController& controller() { return core_->controller(); }
+    stage::StageWorld& world() { return core_->world(); }
+    stage::StagePointing& pointing() { return core_->pointing(); }
     // The cards, the island, live moments and the replay.
-    stage::StageMomentsLive& moments() { return *moments_; }
-    stage::StageProjectsLive& projects() { return *projects_; }
-    stage::ProjectDebug& projectDebug() { return *projectDebug_; }
+    stage::StageMomentsLive& moments() { return core_->moments(); }
+    stage::StageProjectsLive& projects() { return core_->projects(); }
+    stage::ProjectDebug& projectDebug() { return core_->projectDebug(); }
     // For the application's stage glue.
-    stage::StageHooks& hooks() { return hooks_; }
-    stage::StageClock& clock() { return clock_; }
+    stage::StageHooks& hooks() { return core_->hooks(); }
+    stage::StageClock& clock() { return core_->clock(); }
 
     // The first start says in the log which windows the pets can see, where that is not all of them.
     void start();
     void stop();
     StageRoute route() const { return route_; }
+    // Which windows the pets see here.
+    std::string summary() const { return routeSummary(route_); }
     // `shown` runs once, when the first pet is on the screen: what can wait for it does.
-    void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
+    void whenFirstPetShown(std::function<void()> shown) { core_->whenFirstPetShown(std::move(shown)); }
 
     OverlayWindow* overlay(stage::DisplayID display) const { return panels_.window(display); }
     // Drops from other programs: which pets may take one now, and the drop on a pet.
     void takeDrops(std::function<bool(const core::Uuid&)> canTake,
                    std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
-        canTake_ = std::move(canTake);
-        dropped_ = std::move(dropped);
+        core_->takeDrops(std::move(canTake), std::move(dropped));
     }
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
-    void showPlainMenusWith(stage::PlainMenus* menus);
+    void showPlainMenusWith(stage::PlainMenus* menus) { core_->showPlainMenusWith(menus); }
     // Frames run, and those that showed something, since the stage was made.
-    std::uint64_t frames() const { return framesRun_; }
-    std::uint64_t framesShown() const { return framesShown_; }
+    std::uint64_t frames() const { return core_->frames(); }
+    std::uint64_t framesShown() const { return core_->framesShown(); }
 
 private:
     // One overlay: its window and what the renderer drew there last.
@@ -130,13 +98,8 @@ private:
     void takeEvents(bool fromSocket);
     // Tells the stage of raw motion the reads took in.
     void tellPointerMoved();
-    void noteFirstPet();
-    void runFrames(int fps);
     // One overlay per display of the controller, each with a canvas as large as its scene.
     void syncOverlays();
-    // What takes clicks on a display: its pets where they are not over Kobble's own windows, and
-    // the overlay items that take clicks, in the overlay's window coordinates.
-    QRegion clickable(stage::DisplayID display) const;
     void listenToMouse(OverlayWindow& window, stage::DisplayID display);
     void listenToDrops(OverlayWindow& window, stage::DisplayID display);
 
@@ -147,43 +110,14 @@ private:
     std::unique_ptr<X11WindowList> windows_;
     // On the overlays' connection: its question for the next frame leaves with their pixels.
     X11Pointer pointer_;
-    QtStageClock clock_;
-    scene::ArtworkPetArtist artist_;
-    scene::TextureCache textures_;
-    stage::SceneOverlayViews views_;
-    stage::SceneCardViews cardViews_;
-    stage::SceneIslandViews islandViews_;
-    stage::SceneToastViews toastViews_;
-    stage::SystemWorldRandom random_;
-    stage::StageHooks hooks_;
     OverlayPanels panels_;
     X11ClickThrough clickThrough_;
-    std::unique_ptr<stage::StageController> controller_;
-    std::unique_ptr<stage::StageWorld> world_;
-    std::unique_ptr<stage::StagePointing> pointing_;
-    std::unique_ptr<stage::StageSpeech> speech_;
-    std::unique_ptr<stage::StageMomentsLive> moments_;
-    std::unique_ptr<stage::StageProjectsLive> projects_;
-    std::unique_ptr<stage::ProjectDebug> projectDebug_;
     QtHeldDrag heldDrag_;
-    std::unique_ptr<stage::HeldPosts> heldPosts_;
-    std::unique_ptr<stage::HeldStage> held_;
-    std::unique_ptr<stage::HeldPassing> heldPassing_;
-    std::unique_ptr<stage::PetStations> stations_;
-    std::unique_ptr<stage::FarewellScene> farewell_;
     std::unique_ptr<X11DragSelection> dragSelection_;
-    std::unique_ptr<stage::DropTargets> drops_;
-    std::function<bool(const core::Uuid&)> canTake_;
-    std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
-    std::unique_ptr<stage::MenuCards> menus_;
+    std::unique_ptr<StageCore> core_;
 
     std::vector<stage::DisplayInfo> shownDisplays_;
     std::map<stage::DisplayID, Canvas> canvases_;
-    std::unique_ptr<stage::FrameTimer> frameTimer_;
-    std::uint64_t framesRun_ = 0;
-    std::uint64_t framesShown_ = 0;
-    bool petShown_ = false;
-    std::function<void()> firstPetShown_;
     bool compositorChanged_ = false;
     bool pointerMoved_ = false; // raw motion read and not yet told to the stage
     QPointF seenAt_;            // where the overlays' last mouse event had the pointer

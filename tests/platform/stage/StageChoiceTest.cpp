@@ -10,7 +10,7 @@
 namespace kobble::platform {
 namespace KOBBLE_TEST_UNIT {
 
-TEST(StageChoice, takesXWaylandOnAWaylandDesktopAndNamesWhatIsMissingOtherwise) {
+TEST(StageChoice, takesTheLayerShellElseXWaylandOnAWaylandDesktopAndNamesWhatIsMissingOtherwise) {
     struct Case {
         SessionFacts facts;
         std::optional<StageRoute> route; // none: refused
@@ -26,11 +26,20 @@ TEST(StageChoice, takesXWaylandOnAWaylandDesktopAndNamesWhatIsMissingOtherwise) 
         {{.forced = "x11", .wayland = true, .xDisplay = false}, std::nullopt, "DISPLAY is not set"},
         {{.forced = "wayland", .wayland = true, .xDisplay = true}, std::nullopt, "KOBBLE_STAGE=wayland"},
         {{.forced = "Wayland ", .wayland = true, .xDisplay = true}, std::nullopt, "KOBBLE_STAGE is x11 or wayland"},
+        // A compositor that offers the layer shell draws the pets itself, unless told otherwise.
+        {{.wayland = true, .xDisplay = true, .layerShell = true}, StageRoute::wayland, ""},
+        {{.wayland = true, .xDisplay = false, .layerShell = true}, StageRoute::wayland, ""},
+        {{.forced = "wayland", .wayland = true, .xDisplay = false, .layerShell = true}, StageRoute::wayland, ""},
+        {{.forced = "x11", .wayland = true, .xDisplay = true, .layerShell = true}, StageRoute::xwayland, ""},
+        {{.forced = "wayland", .wayland = true, .xDisplay = true}, std::nullopt, "offers no layer shell"},
+        {{.forced = "wayland", .wayland = false, .xDisplay = true}, std::nullopt, "this is not a Wayland session"},
+        {{.wayland = true, .xDisplay = false}, std::nullopt, "no layer shell (zwlr_layer_shell_v1)"},
     };
     for (const Case& c : cases) {
         const auto chosen = chooseStage(c.facts);
         const std::string named = "KOBBLE_STAGE=" + c.facts.forced + " wayland=" + std::to_string(c.facts.wayland) +
-                                  " DISPLAY=" + std::to_string(c.facts.xDisplay);
+                                  " DISPLAY=" + std::to_string(c.facts.xDisplay) +
+                                  " layer shell=" + std::to_string(c.facts.layerShell);
         if (c.route) {
             ASSERT_TRUE(chosen) << named << ": " << chosen.error();
             EXPECT_EQ(*chosen, *c.route) << named;

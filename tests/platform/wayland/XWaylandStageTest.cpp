@@ -44,7 +44,8 @@ TEST(XWaylandStage, runsTheX11StageAndSaysOnceThatItSeesOnlyX11Windows) {
     const auto sway = test::SwayDesktop::start();
     if (!sway) GTEST_SKIP() << "sway or XWayland is not installed";
     sway->enterSession();
-    ::unsetenv("KOBBLE_STAGE");
+    // sway offers the layer shell too, which Kobble would choose by itself.
+    ::setenv("KOBBLE_STAGE", "x11", 1);
     const auto route = chooseStage(SessionFacts::fromEnvironment());
     ASSERT_TRUE(route) << route.error();
     ASSERT_EQ(*route, StageRoute::xwayland);

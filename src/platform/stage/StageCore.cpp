@@ -1,0 +1,177 @@
+#include "platform/stage/StageCore.hpp"
+
+#include "core/time/Calendar.hpp"
+#include "core/Log.hpp"
+#include "platform/accessibility/ScreenReader.hpp"
+#include "platform/stage/ProcessAge.hpp"
+#include "render/theme/Theme.hpp"
+#include "scene/textures/PetCanvas.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/farewell/FarewellScene.hpp"
+#include "stage/held/drags/DropTargets.hpp"
+#include "stage/held/HeldPassing.hpp"
+#include "stage/held/HeldStage.hpp"
+#include "stage/live/StageMomentsLive.hpp"
+#include "stage/menus/MenuCards.hpp"
+#include "stage/pointer/StagePointing.hpp"
+#include "stage/projects/ProjectDebug.hpp"
+#include "stage/projects/StageProjectsLive.hpp"
+#include "stage/speech/StageSpeech.hpp"
+#include "stage/stations/PetStations.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kobble::platform {
+
+namespace {
+
+constexpr int idleFPS = 2;
+
+// A rectangle of display points (origin bottom left, y up) in window coordinates (y down).
+QRect windowRect(const QRectF& points, double displayHeight) {
+    return QRectF(points.x(), displayHeight - points.y() - points.height(), points.width(), points.height())
+        .toAlignedRect();
+}
+
+} // namespace
+
+StageCore::StageCore(const Options& options, Desktop desktop)
+    : textures_([this](const scene::PetPicture& picture, double size,
+                       double scale) { return scene::PetCanvas::image(artist_, picture, size, scale); },
+                {}, scene::TextureCache::defaultHash, scene::Facings::mirrored),
+      views_(scene::ViewContext{options.theme}, options.petLanguage),
+      cardViews_(scene::ViewContext{options.theme}, options.petLanguage),
+      islandViews_(scene::ViewContext{options.theme}, artist_), toastViews_(scene::ViewContext{options.theme}) {
+    controller_ = std::make_unique<stage::StageController>(
+        stage::StageDesktop{desktop.displays, desktop.windows, desktop.pointer, clock_},
+        stage::StageArt{textures_, artist_}, hooks_, options.seed);
+    world_ = std::make_unique<stage::StageWorld>(*controller_, hooks_, clock_, random_, core::Calendar::current());
+    pointing_ = std::make_unique<stage::StagePointing>(*controller_, hooks_, clock_, desktop.clickThrough);
+    speech_ = std::make_unique<stage::StageSpeech>(*controller_, hooks_, clock_, views_, options.seed);
+    moments_ = std::make_unique<stage::StageMomentsLive>(
+        stage::StageMomentsLive::Stage{*controller_, *world_, *speech_, hooks_, clock_, random_,
+                                       stage::StageArt{textures_, artist_}},
+        stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_},
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
+    projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
+    projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, hooks_, clock_);
+    held_ = std::make_unique<stage::HeldStage>(*controller_, hooks_, clock_, scene::ViewContext{options.theme},
+                                               desktop.dragOut);
+    heldPosts_ = std::make_unique<stage::HeldPosts>(*controller_, *world_, hooks_, clock_, random_);
+    held_->posts = heldPosts_.get();
+    held_->isDarkMode = [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; };
+    heldPassing_ = std::make_unique<stage::HeldPassing>(*controller_, *world_, hooks_, clock_, *held_);
+    menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
+    stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
+    farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
+    // The parts need the controller, which needs these hooks: they answer once all of them exist.
+    hooks_.install(*world_);
+    hooks_.install(*pointing_);
+    hooks_.install(*speech_);
+    hooks_.install(*moments_);
+    hooks_.install(*projects_);
+    hooks_.install(*held_);
+    hooks_.install(*heldPassing_);
+    hooks_.install(*stations_);
+    hooks_.install(*farewell_);
+    drops_ = std::make_unique<stage::DropTargets>(
+        *controller_, hooks_, clock_,
+        stage::DropTargets::Options{.source = std::move(desktop.drags), .takesDrops = [this](const core::Uuid& pet) {
+                                        return canTake_ && canTake_(pet);
+                                    }});
+    hooks_.install(*drops_);
+    hooks_.install(*menus_);
+    world_->onViewFPS = [this](int fps) {
+        if (frameTimer_) runFrames(fps);
+    };
+}
+
+StageCore::~StageCore() {
+    frameTimer_.reset();
+    world_->onViewFPS = nullptr;
+    hooks_.clear();
+}
+
+void StageCore::start(std::function<void()> frame) {
+    frame_ = std::move(frame);
+    controller_->start();
+    runFrames(world_->viewFPS() > 0 ? world_->viewFPS() : idleFPS);
+}
+
+void StageCore::stop() {
+    controller_->stop();
+    if (frame_) {
+        ++framesRun_;
+        frame_(); // shows the scenes blanked
+    }
+    frameTimer_.reset();
+}
+
+void StageCore::showPlainMenusWith(stage::PlainMenus* menus) { held_->plainMenus = menus; }
+
+void StageCore::runFrames(int fps) {
+    const double interval = 1.0 / std::max(fps, 1);
+    if (frameTimer_ && std::abs(frameTimer_->interval() - interval) < 1e-6) return;
+    frameTimer_ = clock_.repeating(interval, [this] {
+        ++framesRun_;
+        frame_();
+    });
+}
+
+void StageCore::frameDrawn(bool shown) {
+    if (!shown) return;
+    ++framesShown_;
+    if (!petShown_) noteFirstPet();
+}
+
+// How long start-up takes as a user sees it, from the process's start to its first pet.
+void StageCore::noteFirstPet() {
+    if (std::ranges::none_of(controller_->actors(), [](const auto& a) { return !a.second->hidden; })) return;
+    petShown_ = true;
+    const auto age = processAgeMilliseconds();
+    core::log(core::LogLevel::info, "stage",
+              "First pet shown " + (age ? std::to_string(std::lround(*age)) : std::string("?")) +
+                  " ms after the process started");
+    if (auto shown = std::exchange(firstPetShown_, nullptr)) shown();
+}
+
+QRegion StageCore::clickable(stage::DisplayID display) const {
+    const auto info = std::ranges::find(controller_->displays(), display, &stage::DisplayInfo::id);
+    if (info == controller_->displays().end()) return {};
+    const double height = info->frame.height();
+    QRegion region;
+    for (const auto& [id, actor] : controller_->actors()) {
+        if (actor->display != display || actor->hidden) continue;
+        region += windowRect(actor->sprite->hitRect(), height);
+        // What a pet holds takes presses (a right click, a drag out) within its halo.
+        const double halo = stage::heldHalo(controller_->settings().petSize);
+        for (const QRectF& held : hooks_.heldItems().heldPropFrames(*actor))
+            region += windowRect(held.adjusted(-halo, -halo, halo, halo), height);
+    }
+    // A pet passing over one of Kobble's own windows leaves its clicks to that window.
+    for (const QRectF& own : controller_->ownWindows())
+        region -= windowRect(own.translated(-info->frame.topLeft()), height);
+    for (const stage::OverlayItem* item : pointing_->interactiveItems()) {
+        if (item->display == display) region += windowRect(item->frame, height);
+    }
+    return region;
+}
+
+std::optional<QPointF> StageCore::onDisplay(stage::DisplayID display, QPointF point) const {
+    const auto info = std::ranges::find(controller_->displays(), display, &stage::DisplayInfo::id);
+    if (info == controller_->displays().end()) return std::nullopt;
+    return QPointF(point.x(), info->frame.height() - point.y());
+}
+
+bool StageCore::dropped(stage::DisplayID display, QPointF point, const QMimeData& data) {
+    const auto at = onDisplay(display, point);
+    const auto pet = at ? drops_->dropOn(display, *at) : std::nullopt;
+    const bool taken = pet && dropped_ && dropped_(*pet, data);
+    drops_->dropHandled();
+    return taken;
+}
+
+} // namespace kobble::platform

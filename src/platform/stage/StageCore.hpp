@@ -1,0 +1,158 @@
+#pragma once
+
+#include "core/Uuid.hpp"
+#include "platform/clock/QtStageClock.hpp"
+#include "scene/pets/ArtworkPetArtist.hpp"
+#include "scene/textures/TextureCache.hpp"
+#include "stage/cards/SceneCardViews.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
+#include "stage/held/drags/DragWatch.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/island/SceneIslandViews.hpp"
+#include "stage/replay/SceneToastViews.hpp"
+#include "stage/speech/SceneOverlayViews.hpp"
+#include "stage/world/WorldRandom.hpp"
+
+#include <QRegion>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QMimeData;
+
+namespace kobble::render {
+class Theme;
+}
+
+namespace kobble::stage {
+class ClickThrough;
+class Displays;
+class DropTargets;
+class FarewellScene;
+class HeldDragOut;
+class HeldPassing;
+class HeldPosts;
+class HeldStage;
+class MenuCards;
+class PetStations;
+class PlainMenus;
+class Pointer;
+class ProjectDebug;
+class StageController;
+class StageMomentsLive;
+class StagePointing;
+class StageProjectsLive;
+class StageSpeech;
+class StageWorld;
+class WindowList;
+} // namespace kobble::stage
+
+namespace kobble::platform {
+
+// The pets' stage apart from the desktop that shows it: the controller, its world and every
+// stage feature, fed by the desktop's displays, windows and pointer, and the one frame timer
+// whose frames the desktop's part draws. Main thread only.
+class StageCore {
+public:
+    struct Options {
+        const render::Theme& theme;
+        std::string petLanguage = "en";
+        std::uint64_t seed = 0;
+    };
+    // What the desktop lends the stage; it outlives the core.
+    struct Desktop {
+        stage::Displays& displays;
+        stage::WindowList& windows;
+        stage::Pointer& pointer;
+        stage::ClickThrough& clickThrough;
+        // None: held things are not dragged out to other programs.
+        stage::HeldDragOut* dragOut = nullptr;
+        // No buttons: other programs' drags are not seen.
+        stage::DragSource drags;
+    };
+
+    StageCore(const Options& options, Desktop desktop);
+    ~StageCore();
+    StageCore(const StageCore&) = delete;
+    StageCore& operator=(const StageCore&) = delete;
+
+    stage::StageController& controller() { return *controller_; }
+    const stage::StageController& controller() const { return *controller_; }
+    stage::StageWorld& world() { return *world_; }
+    stage::StagePointing& pointing() { return *pointing_; }
+    stage::StageMomentsLive& moments() { return *moments_; }
+    stage::StageProjectsLive& projects() { return *projects_; }
+    stage::ProjectDebug& projectDebug() { return *projectDebug_; }
+    stage::DropTargets& drops() { return *drops_; }
+    stage::StageHooks& hooks() { return hooks_; }
+    stage::StageClock& clock() { return clock_; }
+
+    // Starts the controller and runs `frame` at the world's pace (slowly while it sets none).
+    void start(std::function<void()> frame);
+    // Stops the controller; `frame` runs once more, to show the scenes blanked, and no more.
+    void stop();
+
+    // The stage clock's time, in seconds, as the scenes take it.
+    double now() const { return clock_.now().secondsSince1970; }
+    // A frame drew something: the first that shows a pet says so.
+    void frameDrawn(bool shown);
+    void whenFirstPetShown(std::function<void()> shown) { firstPetShown_ = std::move(shown); }
+    std::uint64_t frames() const { return framesRun_; }
+    std::uint64_t framesShown() const { return framesShown_; }
+
+    // What takes clicks on a display: its pets where they are not over Kobble's own windows, and
+    // the overlay items that take clicks, in the display's window coordinates (y down).
+    QRegion clickable(stage::DisplayID display) const;
+    // A point of a display's window coordinates in the stage's (y up); none for a display gone.
+    std::optional<QPointF> onDisplay(stage::DisplayID display, QPointF point) const;
+
+    // A drop of another program on a display's point: whether a pet there took it.
+    bool dropped(stage::DisplayID display, QPointF point, const QMimeData& data);
+    void takeDrops(std::function<bool(const core::Uuid&)> canTake,
+                   std::function<bool(const core::Uuid&, const QMimeData&)> dropped) {
+        canTake_ = std::move(canTake);
+        dropped_ = std::move(dropped);
+    }
+    void showPlainMenusWith(stage::PlainMenus* menus);
+
+private:
+    void runFrames(int fps);
+    void noteFirstPet();
+
+    QtStageClock clock_;
+    scene::ArtworkPetArtist artist_;
+    scene::TextureCache textures_;
+    stage::SceneOverlayViews views_;
+    stage::SceneCardViews cardViews_;
+    stage::SceneIslandViews islandViews_;
+    stage::SceneToastViews toastViews_;
+    stage::SystemWorldRandom random_;
+    stage::StageHooks hooks_;
+    std::unique_ptr<stage::StageController> controller_;
+    std::unique_ptr<stage::StageWorld> world_;
+    std::unique_ptr<stage::StagePointing> pointing_;
+    std::unique_ptr<stage::StageSpeech> speech_;
+    std::unique_ptr<stage::StageMomentsLive> moments_;
+    std::unique_ptr<stage::StageProjectsLive> projects_;
+    std::unique_ptr<stage::ProjectDebug> projectDebug_;
+    std::unique_ptr<stage::HeldPosts> heldPosts_;
+    std::unique_ptr<stage::HeldStage> held_;
+    std::unique_ptr<stage::HeldPassing> heldPassing_;
+    std::unique_ptr<stage::PetStations> stations_;
+    std::unique_ptr<stage::FarewellScene> farewell_;
+    std::unique_ptr<stage::DropTargets> drops_;
+    std::unique_ptr<stage::MenuCards> menus_;
+    std::function<bool(const core::Uuid&)> canTake_;
+    std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
+
+    std::function<void()> frame_;
+    std::unique_ptr<stage::FrameTimer> frameTimer_;
+    std::uint64_t framesRun_ = 0;
+    std::uint64_t framesShown_ = 0;
+    bool petShown_ = false;
+    std::function<void()> firstPetShown_;
+};
+
+} // namespace kobble::platform

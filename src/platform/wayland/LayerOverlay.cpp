@@ -1,0 +1,139 @@
+#include "platform/wayland/LayerOverlay.hpp"
+
+#include "platform/wayland/WaylandClient.hpp"
+
+#include "wlr-layer-shell-unstable-v1-client-protocol.h"
+
+#include <wayland-client.h>
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace kobble::platform {
+
+namespace {
+
+// The layer shell names each surface's purpose; compositors match rules against it.
+constexpr const char* scope = "kobble-pets";
+
+void setRegion(WaylandClient& client, wl_surface* surface, const QRegion& region) {
+    wl_region* sent = wl_compositor_create_region(client.compositor());
+    for (const QRect& r : region) wl_region_add(sent, r.x(), r.y(), r.width(), r.height());
+    wl_surface_set_input_region(surface, sent);
+    wl_region_destroy(sent);
+}
+
+} // namespace
+
+LayerOverlay::LayerOverlay(WaylandClient& client, wl_output* output, int scale, Events events)
+    : client_(client), scale_(scale), events_(std::move(events)) {
+    surface_ = wl_compositor_create_surface(client.compositor());
+    layer_ = zwlr_layer_shell_v1_get_layer_surface(client.layerShell(), surface_, output,
+                                                   ZWLR_LAYER_SHELL_V1_LAYER_TOP, scope);
+    zwlr_layer_surface_v1_set_anchor(layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
+                                                 ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT |
+                                                 ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+    zwlr_layer_surface_v1_set_size(layer_, 0, 0);
+    // Over the panels' reserved edges too, as the stage draws the whole output.
+    zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(layer_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+    static const zwlr_layer_surface_v1_listener listener{
+        .configure = [](void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t width,
+                        std::uint32_t height) {
+            static_cast<LayerOverlay*>(data)->configure(serial, QSize(int(width), int(height)));
+        },
+        .closed = [](void* data, zwlr_layer_surface_v1*) {
+            auto& overlay = *static_cast<LayerOverlay*>(data);
+            if (overlay.events_.closed) overlay.events_.closed();
+        },
+    };
+    zwlr_layer_surface_v1_add_listener(layer_, &listener, this);
+    wl_surface_set_buffer_scale(surface_, scale_);
+    // No region at all would take every click on the output.
+    setRegion(client_, surface_, input_);
+    wl_surface_commit(surface_);
+}
+
+LayerOverlay::~LayerOverlay() {
+    zwlr_layer_surface_v1_destroy(layer_);
+    wl_surface_destroy(surface_);
+}
+
+void LayerOverlay::configure(std::uint32_t serial, QSize size) {
+    zwlr_layer_surface_v1_ack_configure(layer_, serial);
+    // The compositor repeats its configure as other surfaces come and go; the same size keeps
+    // what is drawn.
+    if (size == size_) return;
+    size_ = size;
+    if (events_.configured) events_.configured();
+}
+
+void LayerOverlay::reset(QSize pixels) {
+    // Zeroed memory is clear, and its pages cost nothing until drawn on: most of an output's
+    // overlay never is.
+    const std::size_t bytes = std::size_t(pixels.width()) * 4 * std::size_t(std::max(pixels.height(), 0));
+    void* memory = bytes ? std::calloc(bytes, 1) : nullptr;
+    image_ = memory ? QImage(static_cast<uchar*>(memory), pixels.width(), pixels.height(), pixels.width() * 4,
+                             QImage::Format_ARGB32_Premultiplied, std::free, memory)
+                    : QImage();
+    for (auto& buffer : buffers_) buffer.reset();
+    stale_ = {};
+    waiting_ = QRegion();
+    drawn_ = QRect();
+}
+
+void LayerOverlay::present(const QRegion& changed) {
+    waiting_ += changed;
+    if (!waiting_.isEmpty() && !size_.isEmpty() && show()) {
+        waiting_ = QRegion();
+        return;
+    }
+    if (std::exchange(regionDue_, false)) wl_surface_commit(surface_);
+}
+
+bool LayerOverlay::show() {
+    std::size_t free = buffers_.size();
+    for (std::size_t i = 0; i < buffers_.size(); ++i) {
+        if (!buffers_[i] || !buffers_[i]->busy()) {
+            free = i;
+            break;
+        }
+    }
+    if (free == buffers_.size()) return false;
+    auto& buffer = buffers_[free];
+    if (!buffer) {
+        buffer = ShmBuffer::make(client_.shm(), image_.size());
+        if (!buffer) return false;
+        // Clear as it comes: it lacks only what was drawn before it.
+        stale_[free] = QRegion(drawn_);
+    }
+    const QRegion copied = stale_[free] + waiting_;
+    QPainter painter(&buffer->image());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : copied) painter.drawImage(r.topLeft(), image_, r);
+    painter.end();
+    stale_[free] = QRegion();
+    for (std::size_t i = 0; i < buffers_.size(); ++i) {
+        if (i != free) stale_[i] += waiting_;
+    }
+    drawn_ |= waiting_.boundingRect();
+    wl_surface_attach(surface_, buffer->buffer(), 0, 0);
+    for (const QRect& r : waiting_) wl_surface_damage_buffer(surface_, r.x(), r.y(), r.width(), r.height());
+    wl_surface_commit(surface_);
+    regionDue_ = false;
+    buffer->lend();
+    return true;
+}
+
+bool LayerOverlay::setInputRegion(const QRegion& region) {
+    if (region == input_) return false;
+    input_ = region;
+    setRegion(client_, surface_, input_);
+    regionDue_ = true;
+    return true;
+}
+
+} // namespace kobble::platform

@@ -1,0 +1,7 @@
+#include "platform/wayland/WaylandPointer.hpp"
+
+namespace kobble::platform {
+
+WaylandPointer::~WaylandPointer() = default;
+
+} // namespace kobble::platform
