@@ -60,6 +60,7 @@ public:
     // Between frames, a location a few milliseconds old stands; the buttons are always asked for.
     QPointF location() const override { return current(true).location; }
     State state() const { return current(false); }
+    bool toldOfMotion() const override { return watching(); }
     unsigned buttons() const override {
         const State now = state();
         return (now.left ? 1u : 0u) | (now.right ? 2u : 0u) | (now.middle ? 4u : 0u);

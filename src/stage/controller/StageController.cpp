@@ -113,6 +113,7 @@ void StageController::start() {
 void StageController::stop() {
     KOBBLE_ASSERT_OWNER_THREAD(thread_);
     pointerTimer_.reset();
+    pointerOnWorldTicks_ = false;
     for (auto& [id, scene] : scenes_)
         scene->setHidden(true);
     hooks_.menus().closeMenu(PetMenuRules::Dismissal::hidden);
@@ -138,6 +139,7 @@ void StageController::screensSlept(bool asleep) {
         scene->setSpeed(asleep ? 0 : 1);
     if (asleep) {
         pointerTimer_.reset();
+        pointerOnWorldTicks_ = false;
         return;
     }
     scheduleRebuild();
@@ -163,6 +165,13 @@ void StageController::spaceChanged() {
 
 void StageController::schedulePointer(bool fast) {
     if (screensAsleep_) return;
+    // Told of every move, a stage at rest looks at the pointer on the world's idle ticks, which
+    // wake the program anyway: a warp, which tells nothing, is seen within half a second.
+    pointerOnWorldTicks_ = !fast && desktop_.pointer.toldOfMotion();
+    if (pointerOnWorldTicks_) {
+        pointerTimer_.reset();
+        return;
+    }
     const double interval = fast ? fastPointer : slowPointer;
     if (pointerTimer_ && std::abs(pointerTimer_->interval() - interval) < 0.001) return;
     pointerTimer_.reset();

@@ -135,6 +135,8 @@ public:
     void schedulePointer(bool fast);
     // Whether the pointer timer runs at its fast rate.
     bool pointerFast() const;
+    // Whether the world's ticks read the pointer, with no timer of its own (at rest, told of moves).
+    bool pointerOnWorldTicks() const { return pointerOnWorldTicks_; }
     PetActor* actor(const PetID& pet) const;
     const std::map<PetID, std::unique_ptr<PetActor>>& actors() const { return actors_; }
 
@@ -240,6 +242,7 @@ private:
     std::map<PetID, Leaving> leaving_;
     std::optional<bool> lastEntryFromLeft_;
     std::unique_ptr<FrameTimer> pointerTimer_;
+    bool pointerOnWorldTicks_ = false;
 
     std::vector<Surface> surfaces_;
     std::unordered_map<std::string, Surface> surfacesByID_;

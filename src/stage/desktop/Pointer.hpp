@@ -11,6 +11,9 @@ public:
     virtual QPointF location() const = 0;
     // The buttons held down, a bit each: 1 left, 2 right, 4 middle.
     virtual unsigned buttons() const { return 0; }
+    // Whether the desktop tells the stage of every move (`StagePointer::pointerMoved`): then a
+    // stage at rest need not ask where the pointer is on a timer of its own.
+    virtual bool toldOfMotion() const { return false; }
 };
 
 } // namespace kobble::stage

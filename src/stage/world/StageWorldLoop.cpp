@@ -10,6 +10,7 @@
 #include "stage/hooks/StageHeldItems.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/hooks/StageTrouble.hpp"
@@ -134,6 +135,7 @@ void StageWorld::tick() {
         framesDriveWorld_ = false;
         return;
     }
+    if (stage_.pointerOnWorldTicks()) hooks_.pointer().pointerTick();
     const core::Date now = this->now();
     if (stage_.isHidden()) {
         lastTick_ = now;

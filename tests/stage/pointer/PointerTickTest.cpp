@@ -114,10 +114,13 @@ TEST(PointerTick, TheTopmostOfTwoOverlappingPetsIsPressed) {
 TEST(PointerTick, ThePointerTimerSlowsDownAtRestUnlessTheWorldRunsFast) {
     struct Case {
         std::optional<double> world;
-        double interval;
+        bool toldOfMotion;
+        double interval; // at rest; 0: no timer, the world's ticks read the pointer
     };
-    for (const Case& c : {Case{std::nullopt, 0.2}, Case{0.5, 0.2}, Case{1.0 / 30, 1.0 / 30}}) {
+    for (const Case& c : {Case{std::nullopt, false, 0.2}, Case{0.5, false, 0.2}, Case{1.0 / 30, false, 1.0 / 30},
+                          Case{std::nullopt, true, 0}, Case{0.5, true, 0}, Case{1.0 / 30, true, 1.0 / 30}}) {
         TwoDisplays f;
+        f.desktop.tellsOfMotion = c.toldOfMotion;
         f.hooks.world = c.world;
         f.tickAt({100, 100}); // the first tick always counts as a move
         EXPECT_EQ(f.pointing.lastMouse(), QPointF(100, 100));
@@ -126,9 +129,17 @@ TEST(PointerTick, ThePointerTimerSlowsDownAtRestUnlessTheWorldRunsFast) {
         f.pointing.pointerTick();
         EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), 1.0 / 30) << "rested exactly 2 s";
         f.clock.advance(0.5);
+        const int made = f.clock.timersMade();
         f.pointing.pointerTick();
-        EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), c.interval);
+        EXPECT_EQ(f.stage.pointerOnWorldTicks(), c.interval == 0);
+        if (c.interval == 0) {
+            EXPECT_EQ(f.clock.timersMade(), made) << "no timer of its own at rest";
+            EXPECT_FALSE(f.stage.pointerFast());
+        } else {
+            EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), c.interval);
+        }
         f.tickAt({101, 100});
+        EXPECT_FALSE(f.stage.pointerOnWorldTicks());
         EXPECT_DOUBLE_EQ(f.clock.lastTimerInterval(), 1.0 / 30);
         EXPECT_EQ(f.pointing.lastMouseMove(), f.clock.now());
     }

@@ -81,6 +81,17 @@ TEST(WorldLoop, NothingMovingDropsToTheIdleRateAndKeepsThatTimer) {
     EXPECT_GE(f.clock.firings() - before, 20); // the pointer timer fires too
 }
 
+TEST(WorldLoop, ADesktopThatTellsOfMovesWakesTheRestingStageOnlyForTheWorld) {
+    WorldFixture f;
+    f.desktop.tellsOfMotion = true;
+    f.place(1, "floor-1", 500);
+    f.clock.advance(0.05);
+    ASSERT_TRUE(f.stage.pointerOnWorldTicks());
+    const int before = f.clock.firings();
+    f.clock.advance(10);
+    EXPECT_EQ(f.clock.firings() - before, 20) << "twice a second, the pointer read on the same ticks";
+}
+
 TEST(WorldLoop, ALongPauseMovesPetsOnlyATenthOfASecond) {
     WorldFixture f;
     // Frames drive: nothing ticks by itself.
