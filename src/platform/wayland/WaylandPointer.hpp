@@ -18,6 +18,8 @@ public:
 
     QPointF location() const override { return location_; }
     unsigned buttons() const override { return buttons_; }
+    // All it can know comes as the compositor's events, each told to the stage as it comes.
+    bool toldOfMotion() const override { return true; }
 
     void moved(QPointF location) { location_ = location; }
     void left() { location_ = away; }
