@@ -1,35 +1,12 @@
-// Justice (cases, police, court, time-outs, the tax office) is not built yet: the list of free
-// pets and whether the pets ask the user read the household and the stool, and the stored cases
-// and records are read for real (JusticeRecords.cpp); every other operation changes nothing,
-// answers "no" (no leads, no grudge) and makes no events until that feature fills this file.
+// Not built yet: answering, ruling and settling cases, opening hearings, filing reports and late
+// loans, time-outs and their upkeep, the tax office and the test scenes change nothing and make no
+// events until those features fill this file. The records, crews, filing rule, odds, court gates
+// and the pets' own answers are real, each in a file of its own.
 #include "brain/justice/Justice.hpp"
 
 #include "brain/mind/Brain.hpp"
 
 namespace kobble::brain::justice {
-
-std::vector<Pet> freeOutZida(const Brain& brain) {
-    std::vector<Pet> free;
-    for (Pet& pet : brain.household.outZida())
-        if (!brain.isOnStool(pet.id) && !brain.isApart(pet.id)) free.push_back(std::move(pet));
-    return free;
-}
-
-bool asksUser(const Brain& brain) {
-    return brain.household.zidaAskUser.value_or(true);
-}
-
-bool canFile(const Brain&, const core::Uuid&, const core::Uuid&) {
-    return false;
-}
-
-std::vector<CaseLead> caseLeads(const Brain&, const core::Uuid&, const core::Uuid&) {
-    return {};
-}
-
-double grudgeStrength(const Brain&, const core::Uuid&, const core::Uuid&) {
-    return 0;
-}
 
 BrainEvents endTimeOut(Brain&, TimeOutEnd, const core::Uuid&, const std::optional<core::Uuid>&) {
     return {};
@@ -73,8 +50,6 @@ BrainEvents tickCases(Brain&) {
 BrainEvents tidyCases(Brain&) {
     return {};
 }
-
-void tidyRecords(Brain&) {}
 
 std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain&) {
     return std::nullopt;

@@ -6,10 +6,14 @@
 #include "brain/life/justice/PetCase.hpp"
 #include "brain/life/justice/Standing.hpp"
 #include "brain/life/justice/TaxRecord.hpp"
+#include "brain/life/justice/VerdictOdds.hpp"
 #include "brain/mind/BrainFwd.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
+#include "brain/mind/reports/Trouble.hpp"
+#include "content/household/Belonging.hpp"
 #include "content/household/PoliceCrew.hpp"
+#include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 
 #include <cstddef>
@@ -27,14 +31,17 @@ struct Pet;
 
 namespace kobble::brain::justice {
 
-// Out pets that neither serve a time-out nor are apart.
-std::vector<Pet> freeOutZida(const Brain& brain);
 // Whether the pets put decisions to the user; unset counts as yes.
 bool asksUser(const Brain& brain);
 
 // --- reads of the stored cases and citizen records (JusticeRecords.cpp) ---
+// A court entry counts for this many pet days, the day of the ruling included.
+inline constexpr int courtMemoryDays = 21;
 // Every case of the household in stored order; empty when it keeps none.
 const std::vector<PetCase>& cases(const Brain& brain);
+// The first case with the id.
+std::optional<PetCase> petCase(const Brain& brain, const core::Uuid& caseID);
+std::optional<std::size_t> caseIndex(const Brain& brain, const core::Uuid& caseID);
 // The cases waiting for an answer (not those in a hearing), in stored order.
 std::vector<PetCase> openCases(const Brain& brain);
 // The cases the pet is the reporter, accused, officer or a supporter of, newest filed first.
@@ -50,9 +57,122 @@ std::vector<CourtEntry> courtHistory(const Brain& brain, const core::Uuid& pet);
 std::string recordSummary(const Brain& brain, const core::Uuid& pet);
 // How readily the pet calls the police, from its traits; never below 0.
 double complainerScore(const Pet& pet);
+
+// --- citizen records and fusses (CitizenRecords.cpp) ---
+inline constexpr double recordFade = 0.88;
+inline constexpr double recordFloor = 0.05;
+inline constexpr double tooManyFalseAlarms = 3;
+inline constexpr double complainerThreshold = 0.45;
+inline constexpr int fussGapDays = 2;
+// Adds the amounts to the pet's record, each held within 0 and the cap; a fuss day replaces the
+// last. Strays, pets not in the household and amounts that are no finite numbers change nothing.
+void adjustRecord(Brain& brain, const core::Uuid& pet, double menace, double good, double falseAlarms,
+                  std::optional<int> fussDay = std::nullopt);
+// The pet has raised too many false alarms: its police come slowly.
+bool cryWolf(const Brain& brain, const core::Uuid& pet);
+// The night's fading: records of pets gone or strays go, the rest fade, old court entries drop,
+// and a record with nothing left worth keeping goes.
+void tidyRecords(Brain& brain);
+bool isComplainer(const Pet& pet);
+// The weight a complaining pet carries as the reporter of a fuss.
+double fussWeight(const Pet& pet);
+bool canFuss(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+// What a fuss is about, from the police catalog; one draw of "cases.fuss".
+std::string rollFussTopic(Brain& brain);
+
+// --- leads and the filing rule (Filing.cpp) ---
+inline constexpr int casesPerDay = 2;
+inline constexpr int pairCooldownDays = 3;
+inline constexpr int caseStaleDays = 2;
+inline constexpr int caseMemoryDays = 5;
+inline constexpr double minCaseStrength = 0.45;
+inline constexpr double caseReportGap = 10800; // seconds
+inline constexpr int mostBeatsAgainst = 4;
+// Out pets that serve no time-out, are not apart and are not busy for the user.
+std::vector<Pet> freeOutZida(const Brain& brain);
+// The recent cases whose consequence the pet bore, as the accused or as a reporter whose case backfired.
+int consequenceBeats(const Brain& brain, const core::Uuid& pet);
 bool canFile(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
-std::vector<CaseLead> caseLeads(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+// How strongly the reporter holds a grudge against the accused: 0 without one, no upper bound.
 double grudgeStrength(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+double baseEvidence(const Brain& brain, CaseKind kind);
+std::string baseTopic(const Brain& brain, CaseKind kind);
+// What the reporter could file from its own recent memories, newest first.
+std::vector<CaseLead> caseLeads(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+// The case a lent thing makes, stronger the longer it is overdue; none for a thing not lent.
+std::optional<CaseLead> loanLead(const Brain& brain, const content::Belonging& belonging);
+
+// --- verdict odds and the stool's gates (Odds.cpp) ---
+inline constexpr int timeOutMinMinutes = 3;
+inline constexpr int timeOutCapMinutes = 10;
+inline constexpr std::size_t mostSitters = 3;
+inline constexpr double companionShare = 0.6;
+// How much likelier the pet is to call the police, by its traits: 1 for none of them.
+double callsPolice(const Pet& pet);
+// The pet would rather tell someone than call the police.
+bool prefersToTell(const Pet& pet);
+// Nothing blocks, hides or focuses the desktop.
+bool desktopQuiet(const Brain& brain);
+// How likely the accused is to meet a strict officer or judge: 0.5, more for a bad standing.
+double strictChance(const Brain& brain, const core::Uuid& accused);
+// The desktop is quiet, no scene runs and no fight goes on.
+bool policeCanCome(const Brain& brain);
+// The case is open, both pets are on the desktop and the police may come.
+bool canSendOfficer(const Brain& brain, const PetCase& petCase);
+bool canSit(const Brain& brain, const core::Uuid& pet);
+// No stool is taken and the pet may sit.
+bool canStartTimeOut(const Brain& brain, const core::Uuid& pet);
+// How much of the trouble is the reporter's own doing, 0 to 1.
+double reporterFault(const Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+// The odds of each verdict, summing to 1. Without a temper, the strict and soft odds mixed by how
+// likely the accused is to meet a strict officer.
+VerdictOdds verdictOdds(const Brain& brain, double evidence, const core::Uuid& reporter, const core::Uuid& accused,
+                        std::optional<content::OfficerTemper> temper, bool timeOutAvailable);
+// One draw of "cases.verdict"; never a stool while one is taken.
+CaseVerdict rollVerdict(Brain& brain, double evidence, const core::Uuid& reporter, const core::Uuid& accused,
+                        std::optional<content::OfficerTemper> temper);
+// Minutes on the stool, 3 to 10; one draw of "cases.minutes".
+int timeOutMinutes(Brain& brain, double evidence, std::optional<content::OfficerTemper> temper,
+                   const std::optional<core::Uuid>& sitter);
+// Drops the oldest closed cases while more than `casesKept` are kept; open ones always stay.
+void trimCases(Brain& brain);
+
+// --- pets deciding for themselves (Deciding.cpp) ---
+// The reporter's own answer to its case, by its character; never `decide`. One draw of "auto.case".
+CaseAnswer reporterDecidesCase(Brain& brain, const core::Uuid& reporter, bool officerPossible);
+
+// --- running sentences (Court.cpp) ---
+std::vector<TimeOut> stoolsInUse(const Brain& brain);
+// The service and grounded sentences running.
+std::vector<TimeOut> longRulings(const Brain& brain);
+// The pet may start a service or grounded sentence now: at most one runs in the household.
+bool canServe(const Brain& brain, const core::Uuid& pet);
+
+// --- police crews (Crews.cpp) ---
+// The strict and soft weights of the lead officer's temper for the accused.
+std::vector<std::pair<content::OfficerTemper, double>> temperPrior(const Brain& brain, const core::Uuid& accused);
+// The lead's temper, weighed by how likely it is to reach the verdict the hearing has. Draws "cases.crew".
+content::OfficerTemper rollLeadTemper(Brain& brain, CaseVerdict verdict, double evidence, const core::Uuid& reporter,
+                                      const core::Uuid& accused);
+content::PoliceVehicle policeVehicle(const Brain& brain, CaseVerdict verdict, const core::Uuid& accused,
+                                     std::optional<TroubleKind> trouble, bool fuss, bool court);
+// Draws the crew of a hearing from "cases.crew": the vehicle's officers, and a sergeant for a fuss or
+// a judge for a court as the last member.
+content::PoliceCrew rollCrew(Brain& brain, CaseVerdict verdict, const core::Uuid& reporter, const core::Uuid& accused,
+                             double evidence, std::optional<TroubleKind> trouble, bool fuss, bool court,
+                             std::optional<content::PoliceVehicle> forcing);
+// A fresh version-4-shaped id from four draws of the generator.
+core::Uuid officerID(core::PCG32& generator);
+// The scene parameters that carry a crew: its text, vehicle, roles and what the police know.
+std::map<std::string, std::string> crewParams(const Brain& brain, const content::PoliceCrew& crew,
+                                              const core::Uuid& reporter, const core::Uuid& accused, bool fuss);
+// Puts a court into a scene: its ruling and minutes, and the audience as parameters and roles "w1"...
+void addCourtParams(const CourtPlan& plan, const std::vector<core::Uuid>& audience,
+                    std::map<std::string, std::string>& params, std::map<std::string, core::Uuid>& roles);
+// The member of a running scene's crew, else of a case's crew (the newest case first).
+std::optional<content::PoliceOfficer> crewOfficer(const Brain& brain, const core::Uuid& id);
+// The titles of the members of the running scenes' crews.
+std::map<core::Uuid, std::string> crewNames(const Brain& brain);
 
 BrainEvents endTimeOut(Brain& brain, TimeOutEnd how, const core::Uuid& pet, const std::optional<core::Uuid>& by);
 BrainEvents answerCase(Brain& brain, const core::Uuid& caseID, CaseAnswer answer);
@@ -73,7 +193,6 @@ BrainEvents loanCase(Brain& brain, std::size_t index, CaseAnswer answer);
 // Steps of the brain's clock (`tick`) and night (`dayTick`).
 BrainEvents tickCases(Brain& brain);
 BrainEvents tidyCases(Brain& brain);
-void tidyRecords(Brain& brain);
 
 // Scenes staged on demand by development tools and first-run features.
 std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain);
