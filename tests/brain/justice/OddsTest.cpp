@@ -112,6 +112,23 @@ TEST_F(Odds, TheStoolAndThePoliceWaitForAQuietDesktop) {
     EXPECT_FALSE(justice::canSit(brain, stranger));
 }
 
+TEST_F(Odds, AnOfficerNeedsAnOpenCaseBothPartiesOutAndPoliceFree) {
+    PetCase& filed = world.file(world.miso, world.pip);
+    EXPECT_TRUE(justice::canSendOfficer(brain, filed));
+    filed.status = CaseStatus::hearing;
+    EXPECT_FALSE(justice::canSendOfficer(brain, filed));
+    filed.status = CaseStatus::open;
+    world.pet(world.pip).status = PetStatus::Home{};
+    EXPECT_FALSE(justice::canSendOfficer(brain, filed)) << "the accused is at home";
+    world.pet(world.pip).status = PetStatus::Out{};
+    const core::Uuid scene = brain.newID();
+    brain.activeSurprises[scene] = SurpriseInstance{.id = scene, .type = "case.report"};
+    EXPECT_FALSE(justice::canSendOfficer(brain, filed)) << "a scene is running";
+    brain.activeSurprises.clear();
+    world.sitting(world.miso);
+    EXPECT_FALSE(justice::canSendOfficer(brain, filed)) << "the reporter sits out a time-out";
+}
+
 TEST_F(Odds, TrimmingDropsTheOldestClosedCasesOnly) {
     world.file(world.miso, world.pip, CaseStatus::open);
     const PetCase& oldestClosed = world.file(world.miso, world.pip, CaseStatus::warning);
