@@ -2,6 +2,8 @@
 // scene parameters that carry them, and the officers of the crews out now.
 #include "brain/justice/Justice.hpp"
 
+#include "brain/justice/CaseSteps.hpp"
+
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/PetName.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -31,8 +33,6 @@ constexpr std::string_view namesRunOut = "Pip";
 OfficerTemper opposite(OfficerTemper temper) {
     return temper == OfficerTemper::strict ? OfficerTemper::soft : OfficerTemper::strict;
 }
-
-std::string petRef(const core::Uuid& id) { return "pet:" + id.text(); }
 
 // What is left to draw officers from, and the household's own kinds to keep clear of.
 struct CrewDraw {
@@ -205,7 +205,7 @@ std::map<std::string, std::string> crewParams(const Brain& brain, const PoliceCr
                                               const core::Uuid& accused, bool fuss) {
     std::map<std::string, std::string> params{{"policeCrew", crew.encoded()},
                                               {"vehicle", std::string(core::enumId(crew.vehicle))}};
-    for (const auto& [role, id] : crew.roles()) params[role] = petRef(id);
+    for (const auto& [role, id] : crew.roles()) params[role] = steps::petRef(id);
     const auto flag = [&](const char* key, bool on) {
         if (on) params[key] = "yes";
     };
@@ -234,7 +234,7 @@ void addCourtParams(const CourtPlan& plan, const std::vector<core::Uuid>& audien
         joined += audience[i].text();
         const std::string role = "w" + std::to_string(i + 1);
         roles[role] = audience[i];
-        params[role] = petRef(audience[i]);
+        params[role] = steps::petRef(audience[i]);
     }
     params["audience"] = joined;
 }

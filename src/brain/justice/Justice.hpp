@@ -141,12 +141,35 @@ void trimCases(Brain& brain);
 // The reporter's own answer to its case, by its character; never `decide`. One draw of "auto.case".
 CaseAnswer reporterDecidesCase(Brain& brain, const core::Uuid& reporter, bool officerPossible);
 
-// --- running sentences (Court.cpp) ---
+// --- the court and the running sentences (Court.cpp) ---
 std::vector<TimeOut> stoolsInUse(const Brain& brain);
 // The service and grounded sentences running.
 std::vector<TimeOut> longRulings(const Brain& brain);
 // The pet may start a service or grounded sentence now: at most one runs in the household.
 bool canServe(const Brain& brain, const core::Uuid& pet);
+// The pet's time-out verdicts of the last 7 pet days.
+int recentTimeOuts(const Brain& brain, const core::Uuid& pet);
+// A menace with a time-out this week goes to court rather than back to the stool.
+bool isRepeatMenace(const Brain& brain, const core::Uuid& pet);
+// The fading weight of the pet's recent rulings: 1 for one today, nothing after 21 pet days.
+double courtLoad(const Brain& brain, const core::Uuid& pet);
+// A repeat menace that may serve, without a ruling in the last 3 pet days, on a day no court sat yet.
+bool canHoldCourt(const Brain& brain, const core::Uuid& accused);
+// The odds of the three rulings, in their order, summing to 1.
+std::vector<std::pair<CourtRuling, double>> courtOdds(const Brain& brain, double evidence, const core::Uuid& accused,
+                                                      content::OfficerTemper temper);
+// The ruling, then its minutes, from "cases.court".
+CourtPlan rollCourt(Brain& brain, double evidence, const core::Uuid& accused, content::OfficerTemper judge);
+// The length of a ruling's sentence; none for a second chance, without a draw.
+std::optional<int> courtMinutes(Brain& brain, CourtRuling ruling, double evidence, const core::Uuid& accused,
+                                content::OfficerTemper temper);
+// Up to three free pets that watch, likelier the curious and loud, in the order drawn.
+std::vector<core::Uuid> courtAudience(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+// Appends the ruling to the pet's record, which keeps its newest `courtKept`; strays get none.
+void addCourtEntry(Brain& brain, const core::Uuid& pet, CourtRuling ruling, std::optional<int> minutes,
+                   const std::string& judge, const std::optional<core::Uuid>& caseID);
+// Marks the first entry of the case served.
+void finishCourtEntry(Brain& brain, const std::optional<core::Uuid>& caseID, const core::Uuid& pet);
 
 // --- police crews (Crews.cpp) ---
 // The strict and soft weights of the lead officer's temper for the accused.
@@ -173,6 +196,15 @@ void addCourtParams(const CourtPlan& plan, const std::vector<core::Uuid>& audien
 std::optional<content::PoliceOfficer> crewOfficer(const Brain& brain, const core::Uuid& id);
 // The titles of the members of the running scenes' crews.
 std::map<core::Uuid, std::string> crewNames(const Brain& brain);
+
+// --- closing cases and making up (Closing.cpp) ---
+// Writes the case's closing fields whatever its status was; announced, it reports the case decided.
+BrainEvents closeCase(Brain& brain, std::size_t index, CaseStatus status, std::optional<CaseDecider> by,
+                      bool announce);
+// Both warm to each other, their grudges clear and both remember making up.
+BrainEvents makeUpAfterCase(Brain& brain, const core::Uuid& a, const core::Uuid& b, double warmth);
+// The pair's bonds lose their grudge topics and their open grudges about each other resolve.
+void clearGrudges(Brain& brain, const core::Uuid& a, const core::Uuid& b);
 
 BrainEvents endTimeOut(Brain& brain, TimeOutEnd how, const core::Uuid& pet, const std::optional<core::Uuid>& by);
 BrainEvents answerCase(Brain& brain, const core::Uuid& caseID, CaseAnswer answer);
