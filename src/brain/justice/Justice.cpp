@@ -8,10 +8,6 @@
 
 namespace kobble::brain::justice {
 
-BrainEvents endTimeOut(Brain&, TimeOutEnd, const core::Uuid&, const std::optional<core::Uuid>&) {
-    return {};
-}
-
 BrainEvents answerCase(Brain&, const core::Uuid&, CaseAnswer) {
     return {};
 }
@@ -40,14 +36,6 @@ BrainEvents loanCase(Brain&, std::size_t, CaseAnswer) {
 BrainEvents settleTax(Brain&, TaxKind, TaxOutcome, const core::Uuid&, const std::optional<core::Uuid>&,
                       const std::optional<core::Uuid>&, const std::optional<std::string>&,
                       const std::optional<core::Uuid>&, std::optional<int>) {
-    return {};
-}
-
-BrainEvents tickCases(Brain&) {
-    return {};
-}
-
-BrainEvents tidyCases(Brain&) {
     return {};
 }
 

@@ -206,7 +206,21 @@ BrainEvents makeUpAfterCase(Brain& brain, const core::Uuid& a, const core::Uuid&
 // The pair's bonds lose their grudge topics and their open grudges about each other resolve.
 void clearGrudges(Brain& brain, const core::Uuid& a, const core::Uuid& b);
 
+// --- time-outs and the upkeep of cases (TimeOuts.cpp) ---
+// Starts a sentence of its kind's length, sulking toward `other`; none when the stool or the desk is
+// not free (a companion may join a taken stool).
+BrainEvents startTimeOut(Brain& brain, const core::Uuid& pet, int minutes, const std::optional<core::Uuid>& other,
+                         const std::optional<core::Uuid>& caseID, bool companion, SentenceKind kind);
+// The accused's backers sit beside it for a share of its minutes.
+BrainEvents startCompanions(Brain& brain, const PetCase& petCase, int minutes);
+// Ends the pet's sentence: its lines, a served long sentence seen through, a friend's welcome back
+// and maybe making up with the other party. `by` is the friend who cheered.
 BrainEvents endTimeOut(Brain& brain, TimeOutEnd how, const core::Uuid& pet, const std::optional<core::Uuid>& by);
+// Every tick: sentences end as served, interrupted or gone, or a friend cheers; hearings whose scene
+// is gone are dismissed.
+BrainEvents tickCases(Brain& brain);
+// Every night: cases of pets gone are dropped and open cases two pet days old dismissed.
+BrainEvents tidyCases(Brain& brain);
 BrainEvents answerCase(Brain& brain, const core::Uuid& caseID, CaseAnswer answer);
 BrainEvents ruleCase(Brain& brain, const core::Uuid& caseID, CaseRuling ruling);
 BrainEvents settleCase(Brain& brain, CaseVerdict verdict, const core::Uuid& reporter, const core::Uuid& accused,
@@ -222,9 +236,6 @@ BrainEvents settleTax(Brain& brain, TaxKind kind, TaxOutcome outcome, const core
 // Files the owner's case about the loan of the belonging at `index` and answers it; the loan stays.
 BrainEvents loanCase(Brain& brain, std::size_t index, CaseAnswer answer);
 
-// Steps of the brain's clock (`tick`) and night (`dayTick`).
-BrainEvents tickCases(Brain& brain);
-BrainEvents tidyCases(Brain& brain);
 
 // Scenes staged on demand by development tools and first-run features.
 std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain);
