@@ -6,6 +6,7 @@
 #include "brain/mind/Brain.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 namespace kobble::brain::justice {
@@ -28,6 +29,13 @@ void remember(Brain& brain, BrainEvents& events, const core::Uuid& owner, Memory
 
 void append(BrainEvents& events, BrainEvents more) {
     events.insert(events.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 } // namespace steps

@@ -1,37 +1,10 @@
-// Not built yet: answering, ruling and settling cases, opening hearings, filing reports and late
-// loans, time-outs and their upkeep, the tax office and the test scenes change nothing and make no
-// events until those features fill this file. The records, crews, filing rule, odds, court gates
-// and the pets' own answers are real, each in a file of its own.
+// Not built yet: the tax office and the test scenes change nothing and make no events until those
+// features fill this file. Every other part of justice is real, each in a file of its own.
 #include "brain/justice/Justice.hpp"
 
 #include "brain/mind/Brain.hpp"
 
 namespace kobble::brain::justice {
-
-BrainEvents answerCase(Brain&, const core::Uuid&, CaseAnswer) {
-    return {};
-}
-
-BrainEvents ruleCase(Brain&, const core::Uuid&, CaseRuling) {
-    return {};
-}
-
-BrainEvents settleCase(Brain&, CaseVerdict, const core::Uuid&, const core::Uuid&, const std::optional<core::Uuid>&,
-                       const std::map<std::string, std::string>&) {
-    return {};
-}
-
-BrainEvents openHearing(Brain&, const core::Uuid&) {
-    return {};
-}
-
-BrainEvents startCaseReport(Brain&, const core::Uuid&, const core::Uuid&, const CaseLead&) {
-    return {};
-}
-
-BrainEvents loanCase(Brain&, std::size_t, CaseAnswer) {
-    return {};
-}
 
 BrainEvents settleTax(Brain&, TaxKind, TaxOutcome, const core::Uuid&, const std::optional<core::Uuid>&,
                       const std::optional<core::Uuid>&, const std::optional<std::string>&,

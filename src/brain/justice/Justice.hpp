@@ -3,11 +3,13 @@
 #include "brain/life/justice/CaseLead.hpp"
 #include "brain/life/justice/CitizenRecord.hpp"
 #include "brain/life/justice/CourtEntry.hpp"
+#include "brain/life/justice/HearingPlan.hpp"
 #include "brain/life/justice/PetCase.hpp"
 #include "brain/life/justice/Standing.hpp"
 #include "brain/life/justice/TaxRecord.hpp"
 #include "brain/life/justice/VerdictOdds.hpp"
 #include "brain/mind/BrainFwd.hpp"
+#include "brain/mind/SurpriseInstance.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "brain/mind/reports/TimeOut.hpp"
 #include "brain/mind/reports/Trouble.hpp"
@@ -197,6 +199,17 @@ std::optional<content::PoliceOfficer> crewOfficer(const Brain& brain, const core
 // The titles of the members of the running scenes' crews.
 std::map<core::Uuid, std::string> crewNames(const Brain& brain);
 
+// --- hearing plans (Hearings.cpp) ---
+// The text parameters every case scene and card carries, with the crew's when one is given.
+std::map<std::string, std::string> caseParams(const Brain& brain, const PetCase& petCase,
+                                              const std::optional<content::PoliceCrew>& crew);
+// Rolls the verdict, draws the crew and the stool's minutes or a court. A fuss is dismissed unrolled.
+HearingPlan planHearing(Brain& brain, const PetCase& petCase, std::optional<TroubleKind> trouble);
+// The scene that plays the plan, "case.<via>.<verdict's word>" or ".court"; none when the content
+// lacks it. Starting it is the caller's.
+std::optional<SurpriseInstance> hearing(Brain& brain, const PetCase& petCase, const HearingPlan& plan,
+                                        std::string_view via);
+
 // --- closing cases and making up (Closing.cpp) ---
 // Writes the case's closing fields whatever its status was; announced, it reports the case decided.
 BrainEvents closeCase(Brain& brain, std::size_t index, CaseStatus status, std::optional<CaseDecider> by,
@@ -221,21 +234,31 @@ BrainEvents endTimeOut(Brain& brain, TimeOutEnd how, const core::Uuid& pet, cons
 BrainEvents tickCases(Brain& brain);
 // Every night: cases of pets gone are dropped and open cases two pet days old dismissed.
 BrainEvents tidyCases(Brain& brain);
+
+// --- case reports and answers (Reports.cpp) ---
+// Files the case and shows its card, or lets the reporter answer it when the pets decide.
+BrainEvents startCaseReport(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, const CaseLead& lead);
+// Files the owner's case about the loan of the belonging at `index` and answers it; the loan stays.
+BrainEvents loanCase(Brain& brain, std::size_t index, CaseAnswer answer);
+// Ends the case's card or ruling card with the choice made on it.
+BrainEvents closeCaseCard(Brain& brain, const core::Uuid& caseID, std::string_view choice);
+// Closes the card, then sends the police, shows the ruling card, sorts it out or dismisses it.
 BrainEvents answerCase(Brain& brain, const core::Uuid& caseID, CaseAnswer answer);
 BrainEvents ruleCase(Brain& brain, const core::Uuid& caseID, CaseRuling ruling);
+// A hearing's scene began: its case, or one opened from its parameters, is now in hearing.
+BrainEvents openHearing(Brain& brain, const core::Uuid& surprise);
+
+// --- settling a case (Settlement.cpp) ---
+// Carries out the verdict on the scene's case, or on one filed from the pair's first lead.
 BrainEvents settleCase(Brain& brain, CaseVerdict verdict, const core::Uuid& reporter, const core::Uuid& accused,
                        const std::optional<core::Uuid>& officer, const std::map<std::string, std::string>& params);
-BrainEvents openHearing(Brain& brain, const core::Uuid& surprise);
-BrainEvents startCaseReport(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, const CaseLead& lead);
+
 // A visit of the Tax Office about `pet`, recorded on the phones. Without `crumbs` the office names
 // an amount itself.
 BrainEvents settleTax(Brain& brain, TaxKind kind, TaxOutcome outcome, const core::Uuid& pet,
                       const std::optional<core::Uuid>& officer, const std::optional<core::Uuid>& informant,
                       const std::optional<std::string>& topic, const std::optional<core::Uuid>& belonging,
                       std::optional<int> crumbs);
-// Files the owner's case about the loan of the belonging at `index` and answers it; the loan stays.
-BrainEvents loanCase(Brain& brain, std::size_t index, CaseAnswer answer);
-
 
 // Scenes staged on demand by development tools and first-run features.
 std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain);

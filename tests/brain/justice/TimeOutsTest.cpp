@@ -19,12 +19,7 @@ struct TimeOuts : ::testing::Test {
                       bool companion = false) {
         return justice::startTimeOut(brain, pet, minutes, world.pip, std::nullopt, companion, kind);
     }
-    std::vector<std::string> lines(const BrainEvents& events) {
-        std::vector<std::string> keys;
-        for (const BrainEvent& event : events)
-            if (const auto* speak = event.as<event::Speak>()) keys.push_back(speak->line.key);
-        return keys;
-    }
+    static std::vector<std::string> lines(const BrainEvents& events) { return JusticeWorld::lines(events); }
     bool madeUp(const BrainEvents& events) {
         return std::ranges::any_of(events, [](const BrainEvent& event) {
             const auto* added = event.as<event::MemoryAdded>();
