@@ -1,16 +1,10 @@
-// Not built yet: the tax office and the test scenes change nothing and make no events until those
-// features fill this file. Every other part of justice is real, each in a file of its own.
+// Not built yet: the test scenes change nothing and make no events until that feature fills this
+// file. Every other part of justice is real, each in a file of its own.
 #include "brain/justice/Justice.hpp"
 
 #include "brain/mind/Brain.hpp"
 
 namespace kobble::brain::justice {
-
-BrainEvents settleTax(Brain&, TaxKind, TaxOutcome, const core::Uuid&, const std::optional<core::Uuid>&,
-                      const std::optional<core::Uuid>&, const std::optional<std::string>&,
-                      const std::optional<core::Uuid>&, std::optional<int>) {
-    return {};
-}
 
 std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain&) {
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "brain/life/justice/HearingPlan.hpp"
 #include "brain/life/justice/PetCase.hpp"
 #include "brain/life/justice/Standing.hpp"
+#include "brain/life/justice/TaxLead.hpp"
 #include "brain/life/justice/TaxRecord.hpp"
 #include "brain/life/justice/VerdictOdds.hpp"
 #include "brain/mind/BrainFwd.hpp"
@@ -253,6 +254,18 @@ BrainEvents openHearing(Brain& brain, const core::Uuid& surprise);
 BrainEvents settleCase(Brain& brain, CaseVerdict verdict, const core::Uuid& reporter, const core::Uuid& accused,
                        const std::optional<core::Uuid>& officer, const std::map<std::string, std::string>& params);
 
+// --- the tax office (TaxOffice.cpp) ---
+// The visits on record, oldest first.
+const std::vector<TaxRecord>& taxRecords(const Brain& brain);
+// An overdue borrowed thing, a recent heist the pet led, a hoard of two things or more.
+std::vector<TaxLead> taxLeads(const Brain& brain, const core::Uuid& pet);
+// The phones are on, the household is three pet days old, nobody went today and the pet not lately.
+bool canVisitTaxOffice(const Brain& brain, const core::Uuid& pet);
+// How readily the pet owns up: 1 without any telling trait.
+double confessing(const Pet& pet);
+// The weight of each outcome of a kind of visit, summing to 1.
+std::map<TaxOutcome, double> taxOdds(const Brain& brain, TaxKind kind, double evidence,
+                                     const std::optional<core::Uuid>& informant);
 // A visit of the Tax Office about `pet`, recorded on the phones. Without `crumbs` the office names
 // an amount itself.
 BrainEvents settleTax(Brain& brain, TaxKind kind, TaxOutcome outcome, const core::Uuid& pet,
