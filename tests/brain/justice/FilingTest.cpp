@@ -11,17 +11,6 @@ namespace KOBBLE_TEST_UNIT {
 
 using testing::JusticeWorld;
 
-// The belongings catalog holds one thing.
-void catalogHolds(JusticeWorld& world, std::string id, std::string name, std::string topic) {
-    world.editContent([&](content::ContentBundle& bundle) {
-        content::BelongingDefinition thing;
-        thing.id = std::move(id);
-        thing.name = std::move(name);
-        thing.topic = std::move(topic);
-        bundle.belongings.items = {thing};
-    });
-}
-
 struct Filing : ::testing::Test {
     JusticeWorld world;
     Brain& brain = world.brain;
@@ -139,7 +128,7 @@ TEST_F(Filing, MemoriesBecomeLeadsNewestFirst) {
 }
 
 TEST_F(Filing, ABrokenThingWeighsLessWhenItIsWrecked) {
-    catalogHolds(world, "kite", "kite", "the kite");
+    world.catalogHolds("kite", "kite", "the kite");
     auto& broke = world.remembers(world.miso, MemoryKind::borrow, {world.pip, world.miso}, "{other} broke my {item}.");
     broke.params = {{"item", "kite"}};
     auto lead = justice::caseLeads(brain, world.miso, world.pip);
@@ -157,7 +146,7 @@ TEST_F(Filing, ABrokenThingWeighsLessWhenItIsWrecked) {
 }
 
 TEST_F(Filing, ALateLoanGrowsStrongerByTheDayOverdue) {
-    catalogHolds(world, "yarn", "Yarn ball", "the yarn");
+    world.catalogHolds("yarn", "Yarn ball", "the yarn");
     content::Belonging yarn{.id = brain.newID(), .item = "yarn", .owner = world.miso};
     EXPECT_EQ(justice::loanLead(brain, yarn), std::nullopt) << "not lent";
     yarn.loan = content::Loan{.borrower = world.pip, .since = brain.now().adding(-50 * 3600.0),

@@ -136,13 +136,7 @@ TEST_F(Reports, ABystandersHearingOpensItsOwnCaseAndRaisesChaos) {
 }
 
 TEST_F(Reports, ALateLoanBecomesACaseOfItsOwner) {
-    world.editContent([](content::ContentBundle& bundle) {
-        content::BelongingDefinition kite;
-        kite.id = "kite";
-        kite.name = "Kite";
-        kite.topic = "the kite";
-        bundle.belongings.items = {kite};
-    });
+    world.catalogHolds("kite", "Kite", "the kite");
     content::Belonging kite{.id = brain.newID(), .item = "kite", .owner = world.miso};
     kite.loan = content::Loan{.borrower = world.pip, .since = brain.now().adding(-7200), .dueAt = brain.now()};
     brain.household.belongings = BelongingList{std::vector<content::Belonging>{kite}};

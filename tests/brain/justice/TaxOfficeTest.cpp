@@ -14,15 +14,7 @@ struct TaxOffice : ::testing::Test {
     JusticeWorld world;
     Brain& brain = world.brain;
 
-    TaxOffice() {
-        world.editContent([](content::ContentBundle& bundle) {
-            content::BelongingDefinition kite;
-            kite.id = "kite";
-            kite.name = "Kite";
-            kite.topic = "the kite";
-            bundle.belongings.items = {kite};
-        });
-    }
+    TaxOffice() { world.catalogHolds("kite", "Kite", "the kite"); }
     core::Uuid lend(const core::Uuid& owner, const core::Uuid& borrower, double dueIn) {
         content::Belonging kite{.id = brain.newID(), .item = "kite", .owner = owner};
         kite.loan = content::Loan{.borrower = borrower, .since = brain.now(), .dueAt = brain.now().adding(dueIn)};
