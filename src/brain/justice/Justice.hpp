@@ -273,17 +273,25 @@ BrainEvents settleTax(Brain& brain, TaxKind kind, TaxOutcome outcome, const core
                       const std::optional<std::string>& topic, const std::optional<core::Uuid>& belonging,
                       std::optional<int> crumbs);
 
-// Scenes staged on demand by development tools and first-run features.
-std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain);
+#ifdef KOBBLE_DEBUG_SCENES
+// --- scenes staged on demand for a developer, built with the tests only (TestScenes.cpp) ---
+// A scene name the debug entries take: letters, digits, "_", "." and "-".
+bool isTestSceneName(std::string_view name);
+BrainEvents debugMoveOut(Brain& brain, const core::Uuid& pet);
 BrainEvents debugComeHome(Brain& brain);
+// The first two pets out fall out, with the household's cases, records and time-outs cleared.
+std::optional<std::pair<core::Uuid, core::Uuid>> debugCaseZida(Brain& brain);
+// Fakes a recent time-out of the accused and a menace's record.
+bool debugRepeatMenace(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused);
+void debugRecord(Brain& brain, const core::Uuid& pet, double menace, double good, double falseAlarms);
+BrainEvents debugHearing(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, CaseVerdict verdict,
+                         std::optional<content::PoliceVehicle> vehicle, bool fuss,
+                         const std::vector<core::Uuid>& supporters);
 BrainEvents debugCourt(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused,
                        std::optional<CourtRuling> ruling, std::string_view via);
-BrainEvents debugHearing(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused,
-                         CaseVerdict verdict, std::optional<content::PoliceVehicle> vehicle, bool fuss,
-                         const std::vector<core::Uuid>& supporters);
-BrainEvents debugMoveOut(Brain& brain, const core::Uuid& pet);
 BrainEvents debugOpenCase(Brain& brain, const core::Uuid& reporter, const core::Uuid& accused, bool decide);
+// Readies three pets and their phones for the named phone, chat or tax scene; its roles, or none.
 std::optional<std::map<std::string, core::Uuid>> debugPhoneZida(Brain& brain, std::string_view scene);
-void debugRecord(Brain& brain, const core::Uuid& pet, double menace, double good, double falseAlarms);
+#endif
 
 } // namespace kobble::brain::justice
