@@ -86,6 +86,16 @@ TEST_F(Odds, MinutesOnTheStool) {
     }
 }
 
+TEST_F(Odds, TheSameStreamsGiveTheSameVerdict) {
+    for (int day = 0; day < 20; ++day) {
+        world.setDay(day);
+        Brain again = brain;
+        const CaseVerdict verdict = justice::rollVerdict(brain, 0.6, world.miso, world.pip, std::nullopt);
+        EXPECT_EQ(justice::rollVerdict(again, 0.6, world.miso, world.pip, std::nullopt), verdict) << day;
+        EXPECT_EQ(again.household.rngStates, brain.household.rngStates) << "and leave them where they stopped";
+    }
+}
+
 TEST_F(Odds, NobodyIsSentToSitWhileAStoolIsTaken) {
     const core::Uuid bea = world.add("Bea");
     world.sitting(bea);

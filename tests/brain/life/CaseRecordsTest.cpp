@@ -81,6 +81,12 @@ TEST(CaseRecords, SentencesAndTheirLengths) {
     for (const auto& [how, makesUp] : ends) EXPECT_EQ(mayMakeUp(how), makesUp) << core::enumId(how);
 }
 
+TEST(CaseRecords, ACourtEntryReadsAsOneLineOfHistory) {
+    const CourtEntry entry{.day = 7, .ruling = CourtRuling::service, .judge = "Maple"};
+    EXPECT_EQ(entry.line(10), "Community service · Judge Maple · 3 days ago");
+    EXPECT_EQ(entry.when(6), "today") << "an entry dated after today";
+}
+
 TEST(CaseRecords, ACrewTravelsAsTextAndComesBackWhole) {
     const PoliceCrew crew = testing::fullCrew();
     const std::string text = crew.encoded();
