@@ -102,7 +102,7 @@ StageFeatures::StageFeatures(Parts parts)
              .closePanel = [this] { parts_.model.services().shell->closePanel(); },
              .beep = [this] { parts_.model.services().shell->beep(); },
              .announce = [this](const std::string& text) { parts_.model.services().shell->announce(text); }}),
-      cases(std::make_shared<CaseDesk>(roadsOf(parts_.model), parts_.hooks, parts_.model.services().justice,
+      cases(std::make_shared<CaseDesk>(roadsOf(parts_.model), parts_.hooks,
                                        [&model = parts_.model] { model.services().shell->refreshStatusIcon(); })),
       zidaReturn({.now = [this] { return parts_.model.clock()->now(); },
                   .isPutAway = [this] { return parts_.stage.isPutAway(); },

@@ -14,7 +14,6 @@
 #include "app/services/helpers/Helpers.hpp"
 #include "app/services/helpers/HelpersGlue.hpp"
 #include "app/services/household/HouseholdLife.hpp"
-#include "app/services/household/Justice.hpp"
 #include "app/services/stage/Cast.hpp"
 #include "app/services/helpers/Planner.hpp"
 #include "app/services/helpers/Scores.hpp"
@@ -59,7 +58,6 @@ struct Services {
     Service<HelpersGlue> helpersGlue;
     Service<WindowRouter> router;
     Service<Cases> cases;
-    Service<Justice> justice;
     Service<AppShell> shell;
     Service<GroupLife> groupLife;
     Service<Scores> scores;

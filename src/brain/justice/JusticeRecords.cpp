@@ -17,9 +17,6 @@ constexpr std::array<std::pair<std::string_view, double>, 11> complainerWeights{
     {"chill", -0.5}, {"peacemaker", -0.5}, {"shy", -0.4}, {"loyal", -0.2}, {"sleepy", -0.2},
 }};
 
-// Court entries older than this many pet days have faded from the history.
-constexpr int courtMemoryDays = 20;
-
 const CitizenRecord* storedRecord(const Brain& brain, const core::Uuid& pet) {
     const auto& records = brain.household.records;
     if (!records) return nullptr;
@@ -32,6 +29,19 @@ const CitizenRecord* storedRecord(const Brain& brain, const core::Uuid& pet) {
 const std::vector<PetCase>& cases(const Brain& brain) {
     static const std::vector<PetCase> none;
     return brain.household.cases ? *brain.household.cases : none;
+}
+
+std::optional<PetCase> petCase(const Brain& brain, const core::Uuid& caseID) {
+    const auto index = caseIndex(brain, caseID);
+    if (!index) return std::nullopt;
+    return cases(brain)[*index];
+}
+
+std::optional<std::size_t> caseIndex(const Brain& brain, const core::Uuid& caseID) {
+    const auto& all = cases(brain);
+    const auto found = std::ranges::find(all, caseID, &PetCase::id);
+    if (found == all.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - all.begin());
 }
 
 std::vector<PetCase> openCases(const Brain& brain) {
@@ -68,7 +78,7 @@ std::vector<CourtEntry> courtHistory(const Brain& brain, const core::Uuid& pet) 
     const int today = brain.household.day;
     std::vector<CourtEntry> history;
     for (const CourtEntry& entry : *stored->court)
-        if (today - entry.day <= courtMemoryDays) history.push_back(entry);
+        if (today - entry.day < courtMemoryDays) history.push_back(entry);
     std::ranges::stable_sort(history, [](const CourtEntry& a, const CourtEntry& b) {
         if (a.day != b.day) return a.day > b.day;
         return a.id.text() > b.id.text();

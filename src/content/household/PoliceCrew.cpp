@@ -27,6 +27,11 @@ std::string PoliceOfficer::title() const {
     return {};
 }
 
+std::vector<std::string> PoliceOfficer::traits() const {
+    if (temper == OfficerTemper::strict) return {"judgy", "proud"};
+    return {"peacemaker", "chill", "friendly"};
+}
+
 std::optional<PoliceOfficer> PoliceCrew::lead() const {
     if (officers.empty()) return std::nullopt;
     return officers.front();
@@ -55,6 +60,15 @@ std::map<std::string, core::Uuid> PoliceCrew::roles() const {
     if (sergeant) result.emplace("s", sergeant->id);
     if (judge) result.emplace("j", judge->id);
     return result;
+}
+
+std::string PoliceCrew::encoded() const { return core::encodeText(*this).value_or(std::string{}); }
+
+std::optional<PoliceCrew> PoliceCrew::decoded(const std::optional<std::string_view>& text) {
+    if (!text || text->size() > maxEncodedBytes) return std::nullopt;
+    auto crew = core::decodeText<PoliceCrew>(*text);
+    if (!crew || crew->officers.empty() || crew->officers.size() > maxOfficers) return std::nullopt;
+    return std::move(*crew);
 }
 
 } // namespace kobble::content

@@ -7,6 +7,7 @@
 #include "core/Uuid.hpp"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ enum class OfficerRank { officer, pilot, sergeant, judge };
 
 // "Patrol car", "Police truck", "Police helicopter", in the application's language.
 std::string label(PoliceVehicle vehicle);
+// Officers a vehicle brings before any sergeant or judge: a truck has room for a third.
+constexpr int crewSize(PoliceVehicle vehicle) { return vehicle == PoliceVehicle::truck ? 3 : 2; }
 
 // One member of a police crew; scenes address it by `id`.
 struct PoliceOfficer {
@@ -33,6 +36,8 @@ struct PoliceOfficer {
 
     // "Officer Maple", "Pilot Maple", "Sgt. Maple" or "Judge Maple", by rank.
     std::string title() const;
+    // The traits the officer shows when it is treated as a pet, by temper.
+    std::vector<std::string> traits() const;
 
     bool operator==(const PoliceOfficer&) const = default;
     template <class Self = PoliceOfficer>
@@ -60,6 +65,14 @@ struct PoliceCrew {
     std::optional<PoliceOfficer> officer(const core::Uuid& id) const;
     // Scene role letters: "c", "d", "e" for the first three officers, "s" sergeant, "j" judge.
     std::map<std::string, core::Uuid> roles() const;
+
+    // The string form a scene carries: compact JSON. Empty when the crew cannot be written.
+    std::string encoded() const;
+    // The crew of a string form; none for no text, one longer than `maxEncodedBytes`, one that does
+    // not read as a crew, or one with no officers or more than `maxOfficers`.
+    static std::optional<PoliceCrew> decoded(const std::optional<std::string_view>& text);
+    static constexpr std::size_t maxEncodedBytes = 8192;
+    static constexpr std::size_t maxOfficers = 8;
 
     bool operator==(const PoliceCrew&) const = default;
     template <class Self = PoliceCrew>

@@ -96,13 +96,15 @@ public:
 
     // --- development scenes (HouseholdEngineDebug.cpp) ---
     EngineEvents debugLoanReport();
+#ifdef KOBBLE_DEBUG_SCENES
     EngineEvents debugCaseScene(const std::string& scene, std::optional<content::PoliceVehicle> vehicle,
                                 double menace, double good, double falseAlarms, std::int64_t backers,
                                 std::optional<brain::CourtRuling> ruling);
     EngineEvents debugPhoneScene(const std::string& type);
-    EngineEvents debugChaos(int level);
     EngineEvents debugMoveOut(const core::Uuid& pet);
     EngineEvents debugComeHome();
+#endif
+    EngineEvents debugChaos(int level);
     EngineEvents debugPrepareFinale() { return prepareFinale(); }
     EngineEvents debugPost();
 

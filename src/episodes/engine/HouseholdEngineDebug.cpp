@@ -6,31 +6,22 @@
 #include "content/bundle/ContentBundle.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace kobble::episodes {
+
+#ifdef KOBBLE_DEBUG_SCENES
 namespace {
 
 using brain::CaseVerdict;
 
-// The word that names a verdict in scene ids ("case.sent.timeout").
-constexpr std::array<std::pair<std::string_view, CaseVerdict>, 5> verdictWords{{
-    {"dismissed", CaseVerdict::dismissed},
-    {"warning", CaseVerdict::warning},
-    {"timeout", CaseVerdict::timeOut},
-    {"settled", CaseVerdict::settled},
-    {"backfired", CaseVerdict::backfired},
-}};
-
-// The verdict named by the scene id's last word, empty words ignored.
+// The verdict named by the scene id's last word ("case.sent.timeout"), empty words ignored.
 std::optional<CaseVerdict> verdictOf(std::string_view scene) {
     while (scene.ends_with('.'))
         scene.remove_suffix(1);
     const std::string_view word = scene.substr(scene.rfind('.') + 1);
-    const auto found =
-        std::ranges::find(verdictWords, word, &std::pair<std::string_view, CaseVerdict>::first);
-    if (found == verdictWords.end()) return std::nullopt;
-    return found->second;
+    for (const CaseVerdict verdict : core::allCases<CaseVerdict>())
+        if (brain::sceneWord(verdict) == word) return verdict;
+    return std::nullopt;
 }
 
 bool isCourtScene(std::string_view scene) {
@@ -38,6 +29,7 @@ bool isCourtScene(std::string_view scene) {
 }
 
 } // namespace
+#endif
 
 EngineEvents HouseholdEngine::reportSurprises(const brain::BrainEvents& brainEvents) {
     for (const brain::BrainEvent& event : brainEvents)
@@ -73,11 +65,13 @@ EngineEvents HouseholdEngine::debugLoanReport() {
     return reportSurprises(brain::belongings::startLoanReport(brain));
 }
 
+#ifdef KOBBLE_DEBUG_SCENES
 EngineEvents HouseholdEngine::debugCaseScene(const std::string& scene,
                                              std::optional<content::PoliceVehicle> vehicle, double menace,
                                              double good, double falseAlarms, std::int64_t backers,
                                              std::optional<brain::CourtRuling> ruling) {
-    if (sceneBusy() || brain.content->surprises.surprise(scene) == nullptr) return {};
+    if (sceneBusy() || !brain::justice::isTestSceneName(scene) || brain.content->surprises.surprise(scene) == nullptr)
+        return {};
     const auto pair = brain::justice::debugCaseZida(brain);
     if (!pair) return {};
     const auto [reporter, accused] = *pair;
@@ -140,16 +134,17 @@ EngineEvents HouseholdEngine::debugPhoneScene(const std::string& type) {
                                          .rareCoat = std::nullopt});
 }
 
-EngineEvents HouseholdEngine::debugChaos(int level) {
-    return wrap(brain.debugChaos(level));
-}
-
 EngineEvents HouseholdEngine::debugMoveOut(const core::Uuid& pet) {
     return wrap(brain::justice::debugMoveOut(brain, pet));
 }
 
 EngineEvents HouseholdEngine::debugComeHome() {
     return wrap(brain::justice::debugComeHome(brain));
+}
+#endif
+
+EngineEvents HouseholdEngine::debugChaos(int level) {
+    return wrap(brain.debugChaos(level));
 }
 
 EngineEvents HouseholdEngine::debugPost() {

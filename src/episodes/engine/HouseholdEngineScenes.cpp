@@ -43,8 +43,14 @@ EngineEvents HouseholdEngine::forcedSurprise(const std::string& type, brain::Bra
     const content::SurpriseDefinition* definition = brain.content->surprises.surprise(type);
     if (definition == nullptr) return {};
     if (type == "loan.report") return debugLoanReport();
+    // Case, phone and tax scenes need a household readied for them: only the development build stages
+    // them on demand.
+#ifdef KOBBLE_DEBUG_SCENES
     if (type.starts_with("case.")) return debugCaseScene(type, std::nullopt, 0, 0, 0, 0, std::nullopt);
     if (isPhoneScene(type)) return debugPhoneScene(type);
+#else
+    if (type.starts_with("case.") || isPhoneScene(type)) return {};
+#endif
 
     const auto active = activeEvent();
     const std::vector<SurpriseDirector::Candidate> candidates = surprises_.eligible(brain, active, true);

@@ -2,6 +2,7 @@
 
 #include "app/glue/cases/CaseDesk.hpp"
 #include "app/model/AppModel.hpp"
+#include "brain/justice/Justice.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -23,7 +24,7 @@ PoliceModel::Port policePortOf(app::AppModel& model) {
         },
         .canSendOfficer = [&model](const brain::PetCase& petCase) {
             const auto& engine = model.engine();
-            return engine && app::CaseDesk::canSendOfficer(engine->brain, *model.services().justice, petCase);
+            return engine && brain::justice::canSendOfficer(engine->brain, petCase);
         },
         .letOut = [&model](const core::Uuid& pet) { model.services().cases->letOut(pet); },
         .answerCase = [&model](const core::Uuid& petCase, brain::CaseAnswer answer) {

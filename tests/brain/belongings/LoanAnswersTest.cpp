@@ -40,7 +40,7 @@ TEST(LateLoans, TheOwnerComplainsOnceWhenTheLoanIsDueThenReportsTwoHoursLater) {
     EXPECT_EQ(card.roles, (std::map<std::string, core::Uuid>{{"a", f.owner}, {"b", f.borrower}}));
     EXPECT_EQ(card.params.at("hours"), "6");
     EXPECT_EQ(card.params.at("borrowerName"), "Borrower");
-    EXPECT_EQ(card.params.at("judge"), "no") << "no case can be filed yet";
+    EXPECT_EQ(card.params.at("judge"), "yes") << "the owner may file against the borrower";
     EXPECT_EQ(f.loan().reports, 1);
     EXPECT_TRUE(f.loan().awaitsAnswer());
     EXPECT_TRUE(belongings::lateLoanTick(f.brain).empty()) << "nothing more while the card runs";

@@ -81,7 +81,7 @@ TEST(Household, BrokenSavesFailNamingTheKey) {
             {"generator word as a double",
              [](Json& j) { j["rngStates"]["fight#40"]["state"] = 1.8e19; }, "rngStates.fight#40.state"},
             {"optional of the wrong type", [](Json& j) { j["petPhones"] = "yes"; }, "petPhones"},
-            {"nested optional record", [](Json& j) { j["cases"][0].erase("filedDay"); }, "cases[0].filedDay"},
+            {"nested optional record", [](Json& j) { j["lastOpp"].erase("day"); }, "lastOpp.day"},
             {"map value", [](Json& j) { j["strayReturns"]["moss"] = "soon"; }, "strayReturns.moss"},
             {"bad uuid", [](Json& j) { j["residentPetID"] = "pet-0"; }, "residentPetID"},
         });

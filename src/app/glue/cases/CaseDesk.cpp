@@ -1,6 +1,7 @@
 #include "app/glue/cases/CaseDesk.hpp"
 
 #include "brain/justice/Justice.hpp"
+#include "brain/life/justice/CaseFact.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
 #include "content/text/Localization.hpp"
@@ -13,14 +14,13 @@
 
 namespace kobble::app {
 
-CaseDesk::CaseDesk(GlueRoads roads, stage::StageHooks& hooks, std::shared_ptr<const Justice> justice,
-                   std::function<void()> refreshIcon)
-    : roads_(std::move(roads)), hooks_(hooks), justice_(std::move(justice)), refreshIcon_(std::move(refreshIcon)) {}
+CaseDesk::CaseDesk(GlueRoads roads, stage::StageHooks& hooks, std::function<void()> refreshIcon)
+    : roads_(std::move(roads)), hooks_(hooks), refreshIcon_(std::move(refreshIcon)) {}
 
 void CaseDesk::announceCase(const brain::PetCase& petCase) {
     // A case that closed by itself was never put to anyone.
     if (!petCase.decidedBy && petCase.status == brain::CaseStatus::dismissed) return;
-    if (auto text = justice_->caseText(petCase, roads_.brain().household.names())) roads_.announce(*text);
+    roads_.announce(brain::CaseFact::line(petCase, roads_.brain().household.names()));
 }
 
 void CaseDesk::timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how, const std::optional<core::Uuid>&) {
@@ -76,15 +76,6 @@ void CaseDesk::answerCase(const core::Uuid& caseID, brain::CaseAnswer answer) {
 
 void CaseDesk::ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling) {
     roads_.act(brain::BrainInput{brain::input::CaseRuling{caseID, ruling}});
-}
-
-bool CaseDesk::canSendOfficer(const brain::PetCase& petCase) const {
-    return canSendOfficer(roads_.brain(), *justice_, petCase);
-}
-
-bool CaseDesk::canSendOfficer(const brain::Brain& brain, const Justice& justice, const brain::PetCase& petCase) {
-    return petCase.status == brain::CaseStatus::open && brain.isOnScreen(petCase.reporter) &&
-           brain.isOnScreen(petCase.accused) && justice.policeCanCome(brain);
 }
 
 CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const content::Belonging& belonging) const {

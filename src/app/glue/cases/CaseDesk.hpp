@@ -2,12 +2,10 @@
 
 #include "app/glue/GlueRoads.hpp"
 #include "app/services/household/Cases.hpp"
-#include "app/services/household/Justice.hpp"
 #include "brain/mind/reports/CaseAnswers.hpp"
 #include "content/household/Belonging.hpp"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,8 +28,7 @@ public:
     // Announced from this level of paws up, when it rose.
     static constexpr int risingFrom = 3;
 
-    CaseDesk(GlueRoads roads, stage::StageHooks& hooks, std::shared_ptr<const Justice> justice,
-             std::function<void()> refreshIcon);
+    CaseDesk(GlueRoads roads, stage::StageHooks& hooks, std::function<void()> refreshIcon);
 
     void announceCase(const brain::PetCase& petCase) override;
     void timeOutEnded(const brain::TimeOut& timeOut, brain::TimeOutEnd how,
@@ -45,17 +42,12 @@ public:
     void letOut(const core::Uuid& pet) override;
     void answerCase(const core::Uuid& caseID, brain::CaseAnswer answer);
     void ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling);
-    bool canSendOfficer(const brain::PetCase& petCase) const;
-    // The same test on any brain: the case is open, both pets are on the desktop and the police may
-    // come. The police window asks it of the model's copy.
-    static bool canSendOfficer(const brain::Brain& brain, const Justice& justice, const brain::PetCase& petCase);
     LoanOptions loanCaseOptions(const content::Belonging& belonging) const;
 
 private:
     GlueRoads roads_;
     // The stage's cases are looked up at each use, so a feature installed later is the one reached.
     stage::StageHooks& hooks_;
-    std::shared_ptr<const Justice> justice_;
     std::function<void()> refreshIcon_;
 };
 

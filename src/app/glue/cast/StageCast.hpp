@@ -60,7 +60,7 @@ public:
     // thread and reads the model anew, so the port stays good while the model lives; `portOf` gives
     // the running model's.
     struct Port {
-        // The model's services: friends, the law, deliveries, borrowed pets and the stage's speech.
+        // The model's services: friends, deliveries, borrowed pets and the stage's speech.
         std::function<const Services&()> services;
         std::function<const AppSettings&()> settings;
         // False until the live household has started.

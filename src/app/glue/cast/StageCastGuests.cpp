@@ -2,6 +2,8 @@
 #include "content/bundle/ContentBundle.hpp"
 
 #include "app/services/Services.hpp"
+#include "brain/justice/Justice.hpp"
+#include "brain/life/justice/OfficerPet.hpp"
 #include "brain/random/Seed.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -66,7 +68,8 @@ std::optional<StageCast::VisitorGuest> StageCast::visitorGuest(const core::Uuid&
 }
 
 std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
-    if (auto officer = port_.services().justice->crewOfficer(id)) return officer;
+    if (const auto officer = brain::justice::crewOfficer(roads_.brain(), id))
+        return brain::asPet(*officer, household().day, now());
     const auto make = [&](std::string name, std::string_view kind, std::string coat, std::vector<std::string> traits) {
         return brain::Pet::make(id, std::move(name), PetLooks::kindNamed(kind), std::move(coat), std::nullopt,
                                 std::move(traits), {}, {}, guestTrust, guestEnergy, household().day,
@@ -85,7 +88,7 @@ std::optional<brain::Pet> StageCast::guestPet(const core::Uuid& id) const {
 
 std::map<core::Uuid, std::string> StageCast::allNames() const {
     std::map<core::Uuid, std::string> names = household().names();
-    names.merge(port_.services().justice->crewNames()); // the household's own names stay
+    names.merge(brain::justice::crewNames(roads_.brain())); // the household's own names stay
     if (const auto stray = strayGuest()) names[stray->id] = stray->stray.name;
     for (const auto& visitor : visitorGuests()) names[visitor.id] = visitor.visit.pet.name;
     if (const auto note = port_.services().friends->nearbyCourier())

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "brain/mind/reports/TimeOut.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::brain {
 
@@ -17,6 +20,24 @@ enum class CourtRuling { secondChance, service, grounded };
 
 // The ruling's name, in the application's language.
 std::string label(CourtRuling ruling);
+
+// The sentence a ruling sends the accused to; none for a second chance.
+constexpr std::optional<SentenceKind> sentenceOf(CourtRuling ruling) {
+    switch (ruling) {
+    case CourtRuling::secondChance: return std::nullopt;
+    case CourtRuling::service: return SentenceKind::service;
+    case CourtRuling::grounded: return SentenceKind::grounded;
+    }
+    return std::nullopt;
+}
+
+// The court decision a hearing plan carries; never stored.
+struct CourtPlan {
+    CourtRuling ruling = CourtRuling::secondChance;
+    // Absent when the ruling has no sentence.
+    std::optional<int> minutes;
+    bool operator==(const CourtPlan&) const = default;
+};
 
 // One ruling in a pet's court history.
 struct CourtEntry {
@@ -48,7 +69,24 @@ struct CourtEntry {
     }
 };
 
+// Most court entries a pet's record keeps and reads back.
+inline constexpr std::size_t courtKept = 8;
+
 } // namespace kobble::brain
+
+namespace kobble::core {
+
+template <class T>
+struct JsonCodec;
+
+// A pet's court list: only the newest `courtKept` entries are read.
+template <>
+struct JsonCodec<std::vector<brain::CourtEntry>> {
+    static Json encode(const std::vector<brain::CourtEntry>& entries);
+    static std::vector<brain::CourtEntry> decode(const Json& j);
+};
+
+} // namespace kobble::core
 
 template <>
 struct kobble::core::EnumIds<kobble::brain::CourtRuling> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brain/life/justice/CourtEntry.hpp"
+#include "brain/mind/reports/CaseAnswers.hpp"
 #include "content/household/PoliceCrew.hpp"
 #include "core/codec/Codec.hpp"
 #include "core/time/Date.hpp"
@@ -9,6 +10,7 @@
 #include "core/Uuid.hpp"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,18 @@ enum class CaseDecider { officer, user };
 
 constexpr bool isAlive(CaseStatus status) {
     return status == CaseStatus::open || status == CaseStatus::hearing;
+}
+
+// The closed status of the verdict's own name.
+constexpr CaseStatus statusOf(CaseVerdict verdict) {
+    switch (verdict) {
+    case CaseVerdict::dismissed: return CaseStatus::dismissed;
+    case CaseVerdict::warning: return CaseStatus::warning;
+    case CaseVerdict::timeOut: return CaseStatus::timeOut;
+    case CaseVerdict::settled: return CaseStatus::settled;
+    case CaseVerdict::backfired: return CaseStatus::backfired;
+    }
+    return CaseStatus::warning;
 }
 
 // What a case is about.
@@ -101,7 +115,25 @@ struct PetCase {
     }
 };
 
+// Most cases the household keeps and reads back.
+inline constexpr std::size_t casesKept = 60;
+
 } // namespace kobble::brain
+
+namespace kobble::core {
+
+template <class T>
+struct JsonCodec;
+
+// The household's cases: a case that cannot be read is logged and dropped alone, only the newest
+// `casesKept` are read, and an evidence that is no fraction reads as the kind's usual one.
+template <>
+struct JsonCodec<std::vector<brain::PetCase>> {
+    static Json encode(const std::vector<brain::PetCase>& cases);
+    static std::vector<brain::PetCase> decode(const Json& j);
+};
+
+} // namespace kobble::core
 
 template <>
 struct kobble::core::EnumIds<kobble::brain::CaseKind> {

@@ -18,6 +18,29 @@ enum class SentenceKind { stool, service, grounded };
 // How a time-out ended.
 enum class TimeOutEnd { served, letOut, petted, cheered, interrupted, gone };
 
+// The whole minutes a sentence of a kind may run, both ends included.
+struct SentenceMinutes {
+    int shortest = 0;
+    int longest = 0;
+    constexpr bool contains(int minutes) const { return minutes >= shortest && minutes <= longest; }
+};
+
+constexpr SentenceMinutes sentenceMinutes(SentenceKind kind) {
+    switch (kind) {
+    case SentenceKind::stool: return {3, 10};
+    case SentenceKind::service: return {20, 30};
+    case SentenceKind::grounded: return {30, 120};
+    }
+    return {3, 10};
+}
+
+// A sentence that ran its course or was ended kindly leaves room to make up; one cut short by a
+// scene or by a pet leaving does not.
+constexpr bool mayMakeUp(TimeOutEnd how) {
+    return how == TimeOutEnd::served || how == TimeOutEnd::letOut || how == TimeOutEnd::petted ||
+           how == TimeOutEnd::cheered;
+}
+
 // A sentence being served now. Lives in the running brain only: a restart lets everyone off.
 struct TimeOut {
     core::Uuid id;
@@ -28,6 +51,13 @@ struct TimeOut {
     bool companion = false;
     core::Date since;
     core::Date until;
+
+    // The planned length in whole minutes, halves away from zero: 90 seconds are 2.
+    int minutes() const;
+    // Seconds left at `at`, never below 0.
+    double remaining(core::Date at) const;
+    // How far along at `at`, 0 to 1; 1 for a sentence that ends where it starts.
+    double progress(core::Date at) const;
 
     bool operator==(const TimeOut&) const = default;
     template <class Self = TimeOut>

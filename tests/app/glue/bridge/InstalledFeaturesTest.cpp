@@ -37,10 +37,13 @@ TEST(InstalledFeatures, CaseEventsReachTheDeskAsTheModelsCases) {
     ASSERT_EQ(f.model->services().cases, f.bridge->features().cases);
 
     brain::PetCase petCase;
+    petCase.kind = brain::CaseKind::heist;
     petCase.reporter = f.id(0);
     petCase.accused = f.id(1);
     petCase.status = brain::CaseStatus::timeOut;
-    petCase.decidedBy = brain::CaseDecider::officer;
+    petCase.decidedBy = brain::CaseDecider::user;
+    petCase.minutes = 4;
+    const auto& zida = f.household().zida;
     brain::TimeOut timeOut;
     timeOut.pet = f.id(1);
     timeOut.kind = brain::SentenceKind::service;
@@ -49,7 +52,9 @@ TEST(InstalledFeatures, CaseEventsReachTheDeskAsTheModelsCases) {
                       brainEvent(brain::event::TimeOutEnded{timeOut, brain::TimeOutEnd::served, std::nullopt}),
                       brainEvent(brain::event::ChaosChanged{3, 2})});
     EXPECT_EQ(f.shell->announced,
-              (std::vector<std::string>{"Case decided.", f.household().zida[1].name + " is done tidying.",
+              (std::vector<std::string>{zida[0].name + " says " + zida[1].name +
+                                            " took the snacks. A time-out of 4 minutes from you.",
+                                        zida[1].name + " is done tidying.",
                                         "Chaos is rising: 3 of 5 paws."}));
     EXPECT_EQ(f.shell->icons, icons + 1) << "the chaos paws are redrawn";
 }

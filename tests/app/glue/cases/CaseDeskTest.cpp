@@ -14,19 +14,10 @@ struct ClearingStage final : stage::StageCases {
     void clearTimeOutScene(const core::Uuid& pet) override { cleared.push_back(pet); }
 };
 
-struct WordyJustice final : Justice {
-    bool policeFree = true;
-    std::optional<std::string> caseText(const brain::PetCase&, const brain::PetNames&) const override {
-        return "Case closed.";
-    }
-    bool policeCanCome(const brain::Brain&) const override { return policeFree; }
-};
-
 struct Desk {
     brain::testing::BrainFixture f;
     ClearingStage stage;
     stage::StageHooks hooks; // with `stage` installed once the desk is built
-    std::shared_ptr<WordyJustice> justice = std::make_shared<WordyJustice>();
     std::vector<std::string> announced;
     std::vector<brain::BrainInput> acted;
     int icons = 0;
@@ -36,7 +27,7 @@ struct Desk {
                             .act = [this](brain::BrainInput input) { acted.push_back(std::move(input)); },
                             .announce = [this](const std::string& text) { announced.push_back(text); },
                             .now = [this] { return f.clock->now(); }},
-                  hooks, justice, [this] { ++icons; }};
+                  hooks, [this] { ++icons; }};
 
     Desk() { hooks.install(stage); }
 
@@ -52,6 +43,9 @@ struct Desk {
 TEST(CaseDesk, OnlyCasesPutToSomeoneAreAnnounced) {
     Desk d;
     brain::PetCase petCase;
+    petCase.kind = brain::CaseKind::heist;
+    petCase.reporter = d.miso;
+    petCase.accused = d.pip;
     petCase.status = brain::CaseStatus::dismissed;
     d.desk.announceCase(petCase);
     EXPECT_TRUE(d.announced.empty()) << "dismissed without a decider closed by itself";
@@ -60,7 +54,8 @@ TEST(CaseDesk, OnlyCasesPutToSomeoneAreAnnounced) {
     petCase.decidedBy.reset();
     petCase.status = brain::CaseStatus::warning;
     d.desk.announceCase(petCase);
-    EXPECT_EQ(d.announced, (std::vector<std::string>{"Case closed.", "Case closed."}));
+    EXPECT_EQ(d.announced, (std::vector<std::string>{"Miso says Pip took the snacks. You dismissed it.",
+                                                     "Miso says Pip took the snacks. You gave a warning."}));
 }
 
 TEST(CaseDesk, TimeOutEndsAlwaysClearTheSceneButOnlySomeAreAnnounced) {
@@ -135,22 +130,6 @@ TEST(CaseDesk, AnswersGoToTheBrainUnchanged) {
                            brain::BrainInput{brain::input::CaseRuling{caseID, brain::CaseRuling::settle}}}));
 }
 
-TEST(CaseDesk, AnOfficerNeedsAnOpenCaseBothPartiesOutAndPoliceFree) {
-    Desk d;
-    brain::PetCase petCase;
-    petCase.reporter = d.miso;
-    petCase.accused = d.pip;
-    EXPECT_TRUE(d.desk.canSendOfficer(petCase));
-    petCase.status = brain::CaseStatus::hearing;
-    EXPECT_FALSE(d.desk.canSendOfficer(petCase));
-    petCase.status = brain::CaseStatus::open;
-    d.f.pet(d.pip).status = brain::PetStatus{brain::petstatus::Home{}};
-    EXPECT_FALSE(d.desk.canSendOfficer(petCase)) << "the accused is at home";
-    d.f.pet(d.pip).status = brain::PetStatus{brain::petstatus::Out{}};
-    d.justice->policeFree = false;
-    EXPECT_FALSE(d.desk.canSendOfficer(petCase));
-}
-
 TEST(CaseDesk, ALoanWithoutAReportWaitingOffersNeitherWay) {
     Desk d;
     content::Belonging belonging;
@@ -160,9 +139,13 @@ TEST(CaseDesk, ALoanWithoutAReportWaitingOffersNeitherWay) {
     loan.borrower = d.pip;
     belonging.loan = loan;
     EXPECT_EQ(d.desk.loanCaseOptions(belonging), CaseDesk::LoanOptions{});
-    // Filing is not possible in this build's household, so a waiting report still offers nothing.
     belonging.loan->reportedAt = d.f.clock->now();
-    EXPECT_EQ(d.desk.loanCaseOptions(belonging), CaseDesk::LoanOptions{});
+    EXPECT_EQ(d.desk.loanCaseOptions(belonging), (CaseDesk::LoanOptions{.officer = true, .judge = true}));
+    d.f.pet(d.pip).status = brain::PetStatus{brain::petstatus::Home{}};
+    EXPECT_EQ(d.desk.loanCaseOptions(belonging), (CaseDesk::LoanOptions{.officer = false, .judge = true}))
+        << "the police meet a borrower on the desktop only";
+    d.f.pet(d.pip).status = brain::PetStatus{brain::petstatus::InBox{}};
+    EXPECT_EQ(d.desk.loanCaseOptions(belonging), CaseDesk::LoanOptions{}) << "no case against a pet in its box";
 }
 
 } // namespace KOBBLE_TEST_UNIT
