@@ -11,6 +11,7 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/shows/ShowReports.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
@@ -52,7 +53,7 @@ ShowStage::~ShowStage() {
 
 std::optional<std::string> ShowStage::busy() const {
     const bool surprise = hooks_.surprises().surpriseRunning();
-    const bool scene = hooks_.surprises().sportsSceneRunning();
+    const bool scene = hooks_.scenes().sportsSceneRunning();
     const bool opp = hooks_.opps().oppRunning();
     if (!stage_.isHidden() && !playing_ && !surprise && !scene && !opp) return std::nullopt;
     std::string reasons;
@@ -216,6 +217,10 @@ void ShowStage::showTick() {
 
 void ShowStage::stopShow() {
     if (playing_) endShow(playing_, false);
+}
+
+bool ShowStage::inSportsCast(const core::Uuid& pet) const {
+    return playing_ && std::ranges::find(playing_->run.cast, pet) != playing_->run.cast.end();
 }
 
 std::optional<std::string> ShowStage::nowShowing() const {

@@ -2,6 +2,7 @@
 
 #include "scene/views/controls/ViewContext.hpp"
 #include "stage/hooks/ShowEngine.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/ShowRun.hpp"
 
@@ -16,8 +17,9 @@ class StageWorld;
 
 // The stage's side of a show: it finds a strip of floor wide enough, puts the panel up, has the
 // director lay out the timeline, keeps the other pets clear of the strip, and ends the show once,
-// finished or stopped, putting everyone back and reporting what happened.
-class ShowStage final : public ShowEngine {
+// finished or stopped, putting everyone back and reporting what happened. A playing show holds
+// the stage's scene: no sports moment starts beside it, and the world leaves its cast to it.
+class ShowStage final : public ShowEngine, public StageScenes {
 public:
     static constexpr double widestStrip = 9.5;   // pet lengths
     static constexpr double narrowestStrip = 6.5; // pet lengths
@@ -36,6 +38,8 @@ public:
     const OverlayItem* showPanelItem() const override { return playing_ ? playing_->run.panel.get() : nullptr; }
     void showTick() override;
     std::optional<std::string> nowShowing() const override;
+    bool sportsSceneRunning() const override { return playing_ != nullptr; }
+    bool inSportsCast(const core::Uuid& pet) const override;
 
     void stopShow();
     const ShowRun* run() const { return playing_ ? &playing_->run : nullptr; }

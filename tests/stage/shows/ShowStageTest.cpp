@@ -59,6 +59,10 @@ TEST_F(Shows, AContestPlaysToItsCurtainCallAndReportsItsWinners) {
     clock.advance(length / 4 / 2);
     EXPECT_TRUE(std::holds_alternative<mode::Scripted>(stage.actor(pet(0))->mode));
     EXPECT_TRUE(ended.empty());
+    // The show holds the stage's scene: the world leaves its cast where the show puts them.
+    EXPECT_TRUE(shows.sportsSceneRunning());
+    EXPECT_TRUE(shows.inSportsCast(pet(0)));
+    EXPECT_FALSE(shows.inSportsCast(pet(7)));
     clock.advance(length / 4);
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_TRUE(ended[0].finished);
@@ -68,6 +72,7 @@ TEST_F(Shows, AContestPlaysToItsCurtainCallAndReportsItsWinners) {
     EXPECT_FALSE(ended[0].answers);
     EXPECT_FALSE(shows.isPlayingShow());
     EXPECT_EQ(shows.showPanelItem(), nullptr);
+    EXPECT_FALSE(shows.inSportsCast(pet(0)));
     EXPECT_FALSE(zoneFor(cast));
     EXPECT_EQ(events.back(), "show finished");
     for (int n = 0; n < 3; ++n) EXPECT_FALSE(std::holds_alternative<mode::Scripted>(stage.actor(pet(n))->mode));
@@ -114,7 +119,7 @@ TEST_F(Shows, AShowIsRefusedWhileTheStageIsBusyOrItsCastIsAway) {
 
     ASSERT_TRUE(shows.playShow(contest(), false, 1));
     EXPECT_FALSE(shows.playShow(contest(), false, 1));
-    EXPECT_EQ(shows.showRefusal(), "busy: hidden [], show true, surprise false, scene false, opp false");
+    EXPECT_EQ(shows.showRefusal(), "busy: hidden [], show true, surprise false, scene true, opp false");
     EXPECT_TRUE(ended.empty()) << "refusals leave the playing show alone";
 }
 
