@@ -235,7 +235,7 @@ std::optional<std::string> ShowStage::showStatus() const {
            std::to_string(run.props.size()) + " props)";
 }
 
-void ShowStage::endShow(const std::shared_ptr<Playing>& playing, bool finished) {
+void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     ShowRun& run = playing->run;
     if (run.ended) return;
     if (stage_.onEvent) stage_.onEvent(finished ? "show finished" : "show stopped");

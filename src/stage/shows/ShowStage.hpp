@@ -59,7 +59,8 @@ private:
     std::optional<std::string> busy() const;
     void addPanel(ShowRun& run);
     void gatherAudience(ShowRun& run, core::Date until);
-    void endShow(const std::shared_ptr<Playing>& playing, bool finished);
+    // Holds its own share of the run: the stage lets go of it here.
+    void endShow(std::shared_ptr<Playing> playing, bool finished);
     ShowDirector::Schedule scheduleFor(const std::shared_ptr<Playing>& playing);
 
     StageController& stage_;
