@@ -1,4 +1,4 @@
-#include "render/theme/Theme.hpp"
+#include "SceneBenchTheme.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
@@ -6,29 +6,14 @@
 #include "stage/shows/ShowStage.hpp"
 #include "stage/world/StageWorld.hpp"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <filesystem>
 
 namespace {
 
 using namespace kobble;
 using namespace kobble::stage;
-
-const render::Theme& benchTheme() {
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kobble_bench_stage";
-        static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
-    }
-    static const auto fonts = render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
-    static const render::Theme light(fonts, "en", nullptr, render::AppearanceChoice::light);
-    return light;
-}
 
 // Ten pets on the floor of one monitor with the world and the shows: six play a full contest,
 // four watch.
@@ -40,7 +25,7 @@ struct ShowFloor {
     SystemWorldRandom random;
     StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1};
     StageWorld world{stage, hooks, clock, random, core::Calendar::current()};
-    ShowStage shows{stage, world, hooks, clock, scene::ViewContext{benchTheme()}};
+    ShowStage shows{stage, world, hooks, clock, scene::ViewContext{scene::bench::theme()}};
     brain::ShowPlan plan;
 
     ShowFloor() {
