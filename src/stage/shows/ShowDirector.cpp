@@ -8,8 +8,6 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
-#include "stage/hooks/StageBubbles.hpp"
-#include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/SpeechReports.hpp"
 
 #include <algorithm>
@@ -31,9 +29,8 @@ std::vector<PetActor*> actorsOf(const ShowDirector& director, const std::vector<
 
 } // namespace
 
-ShowDirector::ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, ShowRun& run,
-                           Schedule schedule, End end)
-    : stage_(stage), hooks_(hooks), clock_(clock), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
+ShowDirector::ShowDirector(StageController& stage, StageClock& clock, ShowRun& run, Schedule schedule, End end)
+    : stage_(stage), clock_(clock), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
       end_(std::move(end)), size_(stage.pointSize()), rng_(core::PCG32::seeded(run.plan.seed, kShowStream)) {}
 
 void ShowDirector::layOut() {
@@ -48,7 +45,6 @@ PetActor* ShowDirector::actor(const std::optional<core::Uuid>& pet) const {
     return found != nullptr && !found->hidden ? found : nullptr;
 }
 
-PetActor* ShowDirector::role(std::string_view name) const { return actor(run_.plan.role(name)); }
 std::vector<PetActor*> ShowDirector::everyone() const { return actorsOf(*this, run_.plan.cast()); }
 std::vector<PetActor*> ShowDirector::audience() const { return actorsOf(*this, run_.plan.audience); }
 
@@ -80,12 +76,11 @@ void ShowDirector::enter(PetActor* actor, double x, double facing) {
     run_.cast.push_back(actor->pet.id);
 }
 
-double ShowDirector::walk(PetActor* actor, double x, double speed, std::optional<double> limit) {
+double ShowDirector::walk(PetActor* actor, double x, double speed) {
     if (actor == nullptr) return 0;
     const double target = point(x, 0).x();
     const double distance = std::abs(target - actor->sprite->position().x());
-    const double duration = limit ? std::max(std::min(distance / (1.2 * size_), *limit), 0.3)
-                                  : std::max(distance / (speed * size_), 0.3);
+    const double duration = std::max(distance / (speed * size_), 0.3);
     const bool left = target < actor->sprite->position().x();
     actor->facingLeft = left;
     actor->sprite->setFacingLeft(left);
@@ -103,14 +98,6 @@ double ShowDirector::walk(PetActor* actor, double x, double speed, std::optional
     return duration;
 }
 
-void ShowDirector::walkBeat(PetActor* actor, double x, double seconds, std::function<void()> then) {
-    const std::optional<core::Uuid> pet = actor ? std::optional{actor->pet.id} : std::nullopt;
-    timeline_.beat(seconds + 0.3, [this, pet, x, seconds, then = std::move(then)] {
-        walk(this->actor(pet), x, 2.6, seconds);
-        if (then) then();
-    });
-}
-
 void ShowDirector::hop(PetActor* actor, int times, double height) {
     if (actor == nullptr || stage_.reduceMotion || times <= 0) return;
     const double up = height * size_, step = 0.16 / timeline_.speed();
@@ -125,18 +112,6 @@ void ShowDirector::cheer(const std::vector<PetActor*>& actors, bool sound) {
         hop(actor, 2, 0.18);
     }
     if (sound) this->sound(audio::SoundEffect::cheer);
-}
-
-void ShowDirector::say(PetActor* actor, const std::optional<std::string>& text) {
-    if (actor == nullptr || !text || text->empty()) return;
-    const double seconds = std::clamp(static_cast<double>(text->size()) / 12, 2.4, 5.0) / timeline_.speed();
-    hooks_.bubbles().say(actor->pet.id, *text, seconds, true, 0);
-}
-
-void ShowDirector::sayAny(PetActor* actor, std::string_view key, const std::map<std::string, std::string>& params) {
-    const auto line = rng_.pick(run_.plan.show.strings(key));
-    if (!line) return;
-    say(actor, content::LP(*line, params));
 }
 
 void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::string> body) {

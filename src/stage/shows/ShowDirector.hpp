@@ -16,7 +16,6 @@ namespace kobble::stage {
 class PetActor;
 class StageClock;
 class StageController;
-class StageHooks;
 
 // Lays out one show's whole timeline when it starts, in the staging every piece is written in:
 // beats, pets coming on and walking, cheers, lines, the panel and the crowning. It plays what the
@@ -29,17 +28,15 @@ public:
     // Ends the run, finished or stopped.
     using End = std::function<void(bool finished)>;
 
-    ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, ShowRun& run, Schedule schedule, End end);
+    ShowDirector(StageController& stage, StageClock& clock, ShowRun& run, Schedule schedule, End end);
 
     ShowTimeline& timeline() { return timeline_; }
-    double size() const { return size_; }
 
     // The frame of a show: the opening as the first beat, the piece, the curtain call.
     void layOut();
 
     // Only pets on the stage and not hidden are ever answered.
     PetActor* actor(const std::optional<core::Uuid>& pet) const;
-    PetActor* role(std::string_view name) const;
     std::vector<PetActor*> everyone() const;
     std::vector<PetActor*> audience() const;
     // The display-local point of strip fraction `x`, `up` pet heights above the floor.
@@ -48,14 +45,10 @@ public:
     std::optional<double> fraction(const PetActor& actor) const;
 
     void enter(PetActor* actor, double x, double facing);
-    // Show seconds the walk takes; with a limit the pace is 1.2 pet lengths a second, capped by it.
-    double walk(PetActor* actor, double x, double speed, std::optional<double> limit = std::nullopt);
-    void walkBeat(PetActor* actor, double x, double seconds, std::function<void()> then = {});
+    // Show seconds the walk takes, at `speed` pet lengths a second and at least 0.3.
+    double walk(PetActor* actor, double x, double speed);
     void hop(PetActor* actor, int times, double height);
     void cheer(const std::vector<PetActor*>& actors, bool sound);
-    void say(PetActor* actor, const std::optional<std::string>& text);
-    // One line of the show's list under `key`, drawn even when nobody is there to say it.
-    void sayAny(PetActor* actor, std::string_view key, const std::map<std::string, std::string>& params = {});
     void panel(std::optional<std::string> caption, std::optional<std::string> body);
     // Crowns at the cursor while laying out; at once inside a running action.
     void crown(std::vector<core::Uuid> winners, std::optional<std::string> caption = std::nullopt);
@@ -71,7 +64,6 @@ private:
     void bow(PetActor& actor);
 
     StageController& stage_;
-    StageHooks& hooks_;
     StageClock& clock_;
     ShowRun& run_;
     ShowTimeline timeline_;

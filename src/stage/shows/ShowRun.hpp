@@ -2,7 +2,6 @@
 
 #include "brain/group/shows/ShowPlan.hpp"
 #include "brain/mind/reports/ShowOutcome.hpp"
-#include "scene/graph/Node.hpp"
 #include "scene/views/boards/ShowPanelModel.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -31,7 +30,6 @@ struct ShowRun {
     std::vector<core::Uuid> cast;
     // The keep-clear zone claimed at the start, released exactly at the end.
     std::set<core::Uuid> zone;
-    std::vector<std::shared_ptr<scene::Node>> props;
     std::vector<core::Uuid> winners;
     std::map<core::Uuid, int> scores;
     std::optional<bool> youGotIt;

@@ -1,8 +1,6 @@
 #include "stage/shows/ShowStage.hpp"
 
 #include "content/text/Localization.hpp"
-#include "scene/graph/Action.hpp"
-#include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/boards/ShowPanelView.hpp"
 #include "scene/views/kit/ViewHost.hpp"
@@ -132,7 +130,7 @@ bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed
     run.model->observers().add([this, weak = std::weak_ptr(playing)] {
         if (weak.lock() == playing_) placePanel();
     });
-    playing->director = std::make_unique<ShowDirector>(stage_, hooks_, clock_, run, scheduleFor(playing),
+    playing->director = std::make_unique<ShowDirector>(stage_, clock_, run, scheduleFor(playing),
                                                        [this, weak = std::weak_ptr(playing)](bool finished) {
                                                            if (const auto shown = weak.lock()) endShow(shown, finished);
                                                        });
@@ -228,13 +226,6 @@ std::optional<std::string> ShowStage::nowShowing() const {
     return content::L(playing_->run.plan.show.name);
 }
 
-std::optional<std::string> ShowStage::showStatus() const {
-    if (!playing_) return std::nullopt;
-    const ShowRun& run = playing_->run;
-    return run.plan.show.id + " " + std::to_string(static_cast<int>(run.model->progress() * 100)) + "% (" +
-           std::to_string(run.props.size()) + " props)";
-}
-
 void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     ShowRun& run = playing->run;
     if (run.ended) return;
@@ -243,14 +234,11 @@ void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     world_.releaseZone(run.zone);
     if (run.panel) run.panel->hosting->removeFromParent();
     run.panel.reset();
-    for (const auto& prop : run.props)
-        prop->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
     const core::Date now = clock_.now();
     core::PCG32 rest = core::PCG32::seeded(run.plan.seed, 1);
     for (const core::Uuid& id : run.cast) {
         PetActor* actor = stage_.actor(id);
         if (actor == nullptr) continue;
-        while (const auto held = actor->sprite->childNamed("heldProp")) held->removeFromParent();
         stage_.settleFromSprite(*actor);
         if (std::holds_alternative<mode::Scripted>(actor->mode)) {
             actor->mode = mode::Sitting{now.adding(rest.doubleIn(1, 3))};

@@ -43,11 +43,6 @@ public:
 
     void stopShow();
     const ShowRun* run() const { return playing_ ? &playing_->run : nullptr; }
-    // "<show id> <progress>% (<props> props)"; none without a show.
-    std::optional<std::string> showStatus() const;
-    // The widest floor, at least six pet lengths, of the display where most of the pets stand.
-    std::optional<Surface> showFloor(const std::vector<PetActor*>& actors) const;
-    void placePanel();
 
 private:
     // What a show's scheduled actions reach: the run and its director, gone with the run.
@@ -57,6 +52,9 @@ private:
     };
 
     std::optional<std::string> busy() const;
+    // The widest floor, at least six pet lengths, of the display where most of the pets stand.
+    std::optional<Surface> showFloor(const std::vector<PetActor*>& actors) const;
+    void placePanel();
     void addPanel(ShowRun& run);
     void gatherAudience(ShowRun& run, core::Date until);
     // Holds its own share of the run: the stage lets go of it here.

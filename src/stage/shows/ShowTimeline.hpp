@@ -26,8 +26,6 @@ public:
     void beat(double seconds, std::function<void()> action);
     // The action `seconds` (stretched) after the cursor, or after now inside a running action.
     void at(double seconds, std::function<void()> action);
-    // Real seconds of `showSeconds` stretched, as animations last.
-    double real(double showSeconds) const { return showSeconds * factor_ / speed_; }
 
 private:
     void schedule(double showSeconds, std::function<void()> action);
