@@ -92,8 +92,9 @@ double ShowDirector::walk(PetActor* actor, double x, double speed) {
     const core::Uuid pet = actor->pet.id;
     actor->sprite->run(scene::Action::sequence(
         {scene::Action::moveTo(target, actor->sprite->position().y(), duration / timeline_.speed()),
-         scene::Action::perform([this, pet](scene::Node&) {
-             if (PetActor* arrived = this->actor(pet)) arrived->setPose(core::Pose::sit, clock_.now());
+         // The sprite may outlive the show: its last step holds nothing of the director.
+         scene::Action::perform([&stage = stage_, &clock = clock_, pet](scene::Node&) {
+             if (PetActor* arrived = stage.actor(pet)) arrived->setPose(core::Pose::sit, clock.now());
          })}));
     return duration;
 }

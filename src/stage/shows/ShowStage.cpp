@@ -124,8 +124,11 @@ bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed
     playing_ = playing;
 
     addPanel(run);
+    // The panel's stop button ends the show just after its press, not while the panel handles it.
     run.model->setOnStop([this, weak = std::weak_ptr(playing)] {
-        if (const auto shown = weak.lock()) endShow(shown, false);
+        clock_.after(0, [this, weak] {
+            if (const auto shown = weak.lock()) endShow(shown, false);
+        });
     });
     run.model->observers().add([this, weak = std::weak_ptr(playing)] {
         if (weak.lock() == playing_) placePanel();

@@ -97,6 +97,16 @@ TEST_F(Shows, AShowStoppedDuringItsOpeningNamesNoWinnerAndPlaysNoFurther) {
     EXPECT_EQ(events.back(), "show stopped");
 }
 
+TEST_F(Shows, ThePanelsStopButtonEndsTheShowOnceItHasBeenPressed) {
+    ASSERT_TRUE(shows.playShow(contest(), false, 1));
+    shows.run()->model->onStop()();
+    EXPECT_TRUE(ended.empty()) << "the panel is still handling its press";
+    clock.advance(0.01);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].finished);
+    EXPECT_EQ(shows.showPanelItem(), nullptr);
+}
+
 TEST_F(Shows, HidingThePetsStopsAPlayingShow) {
     ASSERT_TRUE(shows.playShow(contest(), false, 1));
     stage.setHidden(true, HideReason::fullScreen);
