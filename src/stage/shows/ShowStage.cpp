@@ -107,11 +107,24 @@ bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed
     }
     refusal_.reset();
 
+    playing_ = makeRun(plan, *floor, width, theater, speed, cast);
+    ShowRun& run = playing_->run;
+    addPanel(run);
+    layOut(playing_);
+    const core::Date until = clock_.now().adding(run.length / run.speed + kHeldBack);
+    world_.keepClear(run.left, run.right, run.surface.y, run.surface.display, run.zone, until, kZonePadding);
+    gatherAudience(run, until);
+    hooks_.motion().scheduleWorld(true);
+    return true;
+}
+
+std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& plan, const Surface& floor, double width,
+                                                       bool theater, double speed, const std::vector<PetActor*>& cast) {
     auto playing = std::make_shared<Playing>();
     ShowRun& run = playing->run;
-    const double centre = (floor->minX + floor->maxX) / 2;
+    const double centre = (floor.minX + floor.maxX) / 2;
     run.plan = plan;
-    run.surface = *floor;
+    run.surface = floor;
     run.left = centre - width / 2;
     run.right = centre + width / 2;
     run.theater = theater && !stage_.reduceMotion;
@@ -121,9 +134,6 @@ bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed
     run.winners = plan.winners;
     run.scores = plan.scores;
     for (const PetActor* actor : cast) run.zone.insert(actor->pet.id);
-    playing_ = playing;
-
-    addPanel(run);
     // The panel's stop button ends the show just after its press, not while the panel handles it.
     run.model->setOnStop([this, weak = std::weak_ptr(playing)] {
         clock_.after(0, [this, weak] {
@@ -133,23 +143,23 @@ bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed
     run.model->observers().add([this, weak = std::weak_ptr(playing)] {
         if (weak.lock() == playing_) placePanel();
     });
+    return playing;
+}
+
+// The whole timeline at once, and the panel's progress every two show seconds along it.
+void ShowStage::layOut(const std::shared_ptr<Playing>& playing) {
+    ShowRun& run = playing->run;
     playing->director = std::make_unique<ShowDirector>(stage_, clock_, run, scheduleFor(playing),
                                                        [this, weak = std::weak_ptr(playing)](bool finished) {
                                                            if (const auto shown = weak.lock()) endShow(shown, finished);
                                                        });
     playing->director->layOut();
     run.length = playing->director->timeline().cursor();
-
     const auto schedule = scheduleFor(playing);
     for (double t = 0; t <= run.length; t += 2)
         schedule(t / run.speed, [&run, t] {
             run.model->setProgress(run.length >= 1 ? std::min(t / run.length, 1.0) : std::min(t, 1.0));
         });
-    const core::Date until = clock_.now().adding(run.length / run.speed + kHeldBack);
-    world_.keepClear(run.left, run.right, floor->y, floor->display, run.zone, until, kZonePadding);
-    gatherAudience(run, until);
-    hooks_.motion().scheduleWorld(true);
-    return true;
 }
 
 ShowDirector::Schedule ShowStage::scheduleFor(const std::shared_ptr<Playing>& playing) {

@@ -52,6 +52,9 @@ private:
     };
 
     std::optional<std::string> busy() const;
+    std::shared_ptr<Playing> makeRun(const brain::ShowPlan& plan, const Surface& floor, double width, bool theater,
+                                     double speed, const std::vector<PetActor*>& cast);
+    void layOut(const std::shared_ptr<Playing>& playing);
     // The widest floor, at least six pet lengths, of the display where most of the pets stand.
     std::optional<Surface> showFloor(const std::vector<PetActor*>& actors) const;
     void placePanel();
