@@ -3,6 +3,7 @@
 #include "FuzzCheck.hpp"
 
 #include "brain/group/GroupLife.hpp"
+#include "brain/group/shows/ShowHistory.hpp"
 #include "brain/household/Household.hpp"
 #include "brain/life/group/PhoneTexts.hpp"
 #include "brain/time/DisplayLocale.hpp"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto again = brain::decodeHousehold(*text);
     fuzz::require(again.has_value() && *again == *household, "an encoded household decodes to itself");
 
-    // Reading a household back bounds its crews and truces to what the brain could have made.
+    // Reading a household back bounds its crews, truces and show log to what the brain could have made.
     brain::group::boundRestored(*household);
     const auto isPet = [&](const kobble::core::Uuid& pet) { return household->pet(pet) != nullptr; };
     if (household->crews) {
@@ -40,6 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(truce.a != truce.b && isPet(truce.a) && isPet(truce.b),
                           "a truce comes back between two pets of the household");
     }
+    if (household->shows)
+        fuzz::require(household->shows->records.size() <= brain::group::maxShowRecords, "at most 40 shows come back");
 
     // The feed and the diaries fill every memory's template on every render.
     static const brain::DisplayLocale locale{"en_US", core::Calendar::inTimeZone("UTC").value()};

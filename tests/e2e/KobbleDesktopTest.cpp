@@ -1504,5 +1504,49 @@ TEST_F(KobbleDesktop, aClassAddedInThePlannerSurvivesARestart) {
     EXPECT_NE(storedPlan(home).find("\"Biology\""), std::string::npos);
 }
 
+// A show put on from the command line plays above the floor with its panel, and once its curtain
+// has fallen the household remembers it.
+TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "show", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("show-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const std::vector<std::string> verbEnvironment = joined(home.environment(), {}, sessionBus);
+    const auto verb = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), KOBBLE_BINARY);
+        Program run(std::move(words), verbEnvironment, home.root / "verb.log");
+        return std::pair{run.waitForExit(startSeconds), run.output()};
+    };
+
+    const auto [started, said] = verb({"show", "contest.bake", "--speed", "4"});
+    EXPECT_EQ(started, 0) << said;
+    EXPECT_NE(said.find("Curtain up"), std::string::npos) << said;
+    // The panel floats over the strip, well above the pets' heads, and the cast comes on below it.
+    const QRect abovePets(0, screen().height() - 300, screen().width(), 200);
+    EXPECT_TRUE(waitForScreen(
+        "show-2-playing",
+        [&](const QImage& shot) {
+            const auto panel = drawnBounds(shot, abovePets);
+            if (!panel || drawnPixels(shot, *panel) < 5'000) return false;
+            const QRect strip(panel->center().x() - 320, floor().top(), 640, floor().height());
+            return drawnPixels(shot, strip) > 3'000;
+        },
+        4))
+        << kobble.session.output();
+    std::string told;
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            told = verb({"shows"}).second;
+            return told.find("The Great Desk Bake, day") != std::string::npos;
+        },
+        startSeconds))
+        << told;
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -5,6 +5,7 @@
 #include "app/glue/chases/PetChases.hpp"
 #include "app/glue/life/DropIns.hpp"
 #include "app/glue/play/StagePlay.hpp"
+#include "app/glue/shows/ShowGlue.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
@@ -114,6 +115,7 @@ StageFeatures::StageFeatures(Parts parts)
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
+    keep(std::make_unique<ShowGlue>(roadsOf(parts_.model), parts_.stage.reports));
 }
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {

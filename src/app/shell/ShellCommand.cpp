@@ -1,5 +1,6 @@
 #include "app/shell/ShellCommand.hpp"
 
+#include "app/glue/shows/ShowDesk.hpp"
 #include "app/shell/ShellActions.hpp"
 #include "app/shell/ShellHook.hpp"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 namespace kobble::app {
@@ -182,6 +184,22 @@ Result say(const Words& words) {
     return call("CommandFinished", {static_cast<std::int64_t>(*seconds), *status, option(*parts, "command")});
 }
 
+// A show by its id, full-length unless --short, at a speed the running Kobble plays.
+[[nodiscard]] Result show(const Words& words) {
+    const auto parts = split(words, {"speed"}, {"short"});
+    if (!parts) return std::unexpected(parts.error());
+    if (parts->positional.size() != 1) return std::unexpected("Name one show: kobble show ID.");
+    double speed = 1;
+    if (parts->options.contains("speed")) {
+        const std::string text = option(*parts, "speed");
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), speed);
+        if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(speed) ||
+            speed < ShowDesk::slowest || speed > ShowDesk::fastest)
+            return std::unexpected("--speed takes a number from 0.25 to 10.");
+    }
+    return call("StartShow", {parts->positional.front(), parts->flags.empty(), speed}, true);
+}
+
 ShellCommand::Parsed hook(const Words& words) {
     if (words.size() != 1) return std::unexpected("Name the shell: kobble shell-hook bash|zsh.");
     auto text = shellHook(words.front());
@@ -260,6 +278,8 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "panel") return wrap(bare("ShowPanel", rest));
     if (verb == "signals") return wrap(bare("Signals", rest, {}, true));
     if (verb == "status") return wrap(bare("Status", rest, {}, true));
+    if (verb == "show") return wrap(show(rest));
+    if (verb == "shows") return wrap(bare("Shows", rest, {}, true));
     const std::string& unknown = *std::ranges::find_if_not(arguments, isLink);
     return Parsed(std::unexpected((unknown.starts_with('-') ? "Unknown option " : "Unknown verb ") + unknown + "."));
 }
@@ -283,6 +303,8 @@ std::string ShellCommand::usage() {
            "  whats-next | pets | score\n"
            "  treat PET | pat PET | nap PET | send-home PET | bring-back PET\n"
            "  panel\n"
+           "  show ID [--short] [--speed N]   the pets put on a show\n"
+           "  shows              the last five shows\n"
            "  signals            what Kobble's sources see now\n"
            "  status             where the pets are shown, and which windows they see\n"
            "  help | --version\n";

@@ -16,7 +16,7 @@ namespace kobble::app {
 // A verb of the `kobble` command line ("kobble treat Momo") as the call it makes on the running
 // app's bus interface: the method and its arguments, in the interface's order and types.
 struct ShellCommand {
-    using Argument = std::variant<std::string, std::int32_t, std::int64_t, bool>;
+    using Argument = std::variant<std::string, std::int32_t, std::int64_t, bool, double>;
 
     std::string method;
     std::vector<Argument> arguments;

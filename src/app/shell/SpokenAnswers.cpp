@@ -3,6 +3,8 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/helpers/Helpers.hpp"
 #include "app/shell/SpokenTime.hpp"
+#include "app/glue/shows/ShowDesk.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "content/text/Localization.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace kobble::app {
 
@@ -67,7 +70,15 @@ std::vector<std::string> episodeSentences(const brain::Household& household,
 } // namespace
 
 SpokenAnswers::SpokenAnswers(AppModel& model, brain::DisplayLocale locale)
-    : model_(model), locale_(std::move(locale)) {}
+    : model_(model), locale_(std::move(locale)),
+      showDraws_(core::PCG32::seeded(std::random_device{}(), std::random_device{}())) {}
+
+std::string SpokenAnswers::startShow(std::string_view id, bool full, double speed) {
+    return ShowDesk::start(household(), model_.content().shows, model_.services().stageHooks->shows(), showDraws_, id,
+                           full, speed);
+}
+
+std::string SpokenAnswers::recentShows() const { return ShowDesk::recent(household(), model_.content().shows); }
 
 const brain::Household& SpokenAnswers::household() const { return model_.engine()->brain.household; }
 

@@ -2,6 +2,7 @@
 
 #include "brain/household/Household.hpp"
 #include "brain/time/DisplayLocale.hpp"
+#include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "episodes/record/Episode.hpp"
@@ -48,6 +49,10 @@ public:
     std::string askPet(const core::Uuid& pet);
     std::string askNap(const core::Uuid& pet, double seconds = napSeconds);
     std::string askSendHome(const core::Uuid& pet);
+    // Puts on the show with that id, full-length or short, at a speed from 0.25 to 10.
+    std::string startShow(std::string_view id, bool full, double speed);
+    // The last five shows played.
+    std::string recentShows() const;
     // Waits for the friend's answer when the pet is visiting; `answer` runs on the main thread.
     void askBringBack(const core::Uuid& pet, std::function<void(std::string)> answer);
 
@@ -82,6 +87,7 @@ private:
     AppModel& model_;
     brain::DisplayLocale locale_;
     std::map<core::Uuid, core::Date> sentHome_; // when each pet was last asked home here
+    core::PCG32 showDraws_; // casting and judging the shows asked for here
 };
 
 } // namespace kobble::app

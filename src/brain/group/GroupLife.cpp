@@ -1,5 +1,4 @@
-// The stored crews and truces as group life reads them. A played show is not recorded yet:
-// `showPlayed` changes nothing and makes no events until that feature fills it.
+// The stored crews and truces as group life reads them.
 #include "brain/group/GroupLife.hpp"
 
 #include "brain/mind/Brain.hpp"
@@ -28,10 +27,6 @@ std::optional<Crew> crew(const Brain& brain, const core::Uuid& pet) {
     for (const Crew& c : crews(brain))
         if (std::ranges::find(c.members, pet) != c.members.end()) return c;
     return std::nullopt;
-}
-
-BrainEvents showPlayed(Brain&, const ShowOutcome&) {
-    return {};
 }
 
 } // namespace kobble::brain::group

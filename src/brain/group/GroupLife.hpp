@@ -85,9 +85,10 @@ BrainEvents tidyTruces(Brain& brain);
 
 inline constexpr std::size_t maxRestoredCrews = 40;
 inline constexpr std::size_t maxRestoredTruces = 40;
-// A household read back from outside holds only crews and truces the brain could have made: at
-// most 40 of each, a crew of its first four distinct members that are pets of the household (and
-// gone below two), a truce between two different pets of the household. What goes is logged.
+// A household read back from outside holds only crews, truces and shows the brain could have made:
+// at most 40 of each (the newest shows), a crew of its first four distinct members that are pets of
+// the household (and gone below two), a truce between two different pets of the household. What
+// goes is logged.
 void boundRestored(Household& household);
 
 } // namespace kobble::brain::group

@@ -1,6 +1,7 @@
-// A household read from a file or a backup may hold crews and truces no brain made: too many,
-// strangers, repeats, a pet at peace with itself. They are cut back to what the operations keep.
+// A household read from a file or a backup may hold crews, truces and shows no brain made: too
+// many, strangers, repeats, a pet at peace with itself. They are cut back to what the operations keep.
 #include "brain/group/GroupLife.hpp"
+#include "brain/group/shows/ShowHistory.hpp"
 
 #include "brain/household/Household.hpp"
 #include "core/Log.hpp"
@@ -44,6 +45,11 @@ void boundRestored(Household& household) {
             return t.a == t.b || household.pet(t.a) == nullptr || household.pet(t.b) == nullptr;
         });
         logDropped(read - truces->size(), "truces");
+    }
+    if (auto& shows = household.shows) {
+        const std::size_t read = shows->records.size();
+        keepNewestShows(*shows);
+        logDropped(read - shows->records.size(), "show records");
     }
 }
 

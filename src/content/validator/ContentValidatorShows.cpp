@@ -100,6 +100,20 @@ bool questionWellFormed(const JSONValue::Object& question) {
     return whole >= 0 && whole < static_cast<double>(answersPerQuestion);
 }
 
+// A ladder question's level and right option, when given, are whole numbers (the right one of the
+// four options); a fraction or a text that is no number would be judged as something else.
+bool ladderQuestionWellFormed(const JSONValue::Object& question) {
+    const auto whole = [&](const std::string& key, std::optional<double> lowest, std::optional<double> highest) {
+        const auto it = question.find(key);
+        if (it == question.end()) return true;
+        const auto value = it->second.doubleValue();
+        return value && std::isfinite(*value) && std::trunc(*value) == *value && (!lowest || *value >= *lowest) &&
+               (!highest || *value <= *highest);
+    };
+    return whole("level", std::nullopt, std::nullopt) &&
+           whole("right", 0.0, static_cast<double>(answersPerQuestion - 1));
+}
+
 void learningIssues(Issues& issues, const ShowDefinition& show, const std::string& location) {
     static const TextPattern monthDay("(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])");
     if (show.strings("learned").size() < fewestLearnedFacts) {
@@ -157,6 +171,12 @@ ContentValidator::Issues ContentValidator::showIssues(const ShowCatalog& shows, 
             if (!questionWellFormed(question)) {
                 addShowIssue(issues, location + ".questions",
                     "needs 4 answers and a right one: " + quoted(question, "q"));
+            }
+        }
+        for (const auto& question : show.objects("question")) {
+            if (!ladderQuestionWellFormed(question)) {
+                addShowIssue(issues, location + ".question",
+                    "needs a whole level and a right option from 0 to 3: " + quoted(question, "q"));
             }
         }
         if (show.isLearning()) learningIssues(issues, show, location);

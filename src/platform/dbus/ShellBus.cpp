@@ -121,6 +121,12 @@ QString ShellBus::HowAreMyPets() { return sentence(answers_.petsUpdate()); }
 
 QString ShellBus::Score() { return sentence(answers_.score(hooks_.now())); }
 
+QString ShellBus::StartShow(const QString& id, bool full, double speed) {
+    return sentence(answers_.startShow(text(id), full, speed));
+}
+
+QString ShellBus::Shows() { return sentence(answers_.recentShows()); }
+
 QString ShellBus::askNamed(const QString& pet, const std::function<std::string(const core::Uuid&)>& ask) {
     const auto id = answers_.named(text(pet));
     if (!id) return refuse(sentence(id.error())), QString();

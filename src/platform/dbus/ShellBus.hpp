@@ -70,6 +70,9 @@ public Q_SLOTS:
     Q_SCRIPTABLE QString Score();
     Q_SCRIPTABLE QString Signals();
     Q_SCRIPTABLE QString Status();
+    // Puts on the show with that id; the answer says whether the curtain went up.
+    Q_SCRIPTABLE QString StartShow(const QString& id, bool full, double speed);
+    Q_SCRIPTABLE QString Shows();
     Q_SCRIPTABLE QString GiveTreat(const QString& pet);
     Q_SCRIPTABLE QString PetThePet(const QString& pet);
     Q_SCRIPTABLE QString Nap(const QString& pet);

@@ -8,6 +8,7 @@
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/farewell/FarewellScene.hpp"
+#include "stage/shows/ShowStage.hpp"
 #include "stage/held/drags/DropTargets.hpp"
 #include "stage/held/HeldPassing.hpp"
 #include "stage/held/HeldStage.hpp"
@@ -67,6 +68,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
     farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
+    shows_ = std::make_unique<stage::ShowStage>(*controller_, *world_, hooks_, clock_, scene::ViewContext{options.theme});
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -77,6 +79,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*heldPassing_);
     hooks_.install(*stations_);
     hooks_.install(*farewell_);
+    hooks_.install(*shows_);
     drops_ = std::make_unique<stage::DropTargets>(
         *controller_, hooks_, clock_,
         stage::DropTargets::Options{.source = std::move(desktop.drags), .takesDrops = [this](const core::Uuid& pet) {

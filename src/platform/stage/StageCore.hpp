@@ -31,6 +31,7 @@ class ClickThrough;
 class Displays;
 class DropTargets;
 class FarewellScene;
+class ShowStage;
 class HeldDragOut;
 class HeldPassing;
 class HeldPosts;
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<stage::HeldPassing> heldPassing_;
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
+    std::unique_ptr<stage::ShowStage> shows_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
     std::function<bool(const core::Uuid&)> canTake_;

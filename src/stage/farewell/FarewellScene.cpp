@@ -8,6 +8,7 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/reports/SceneReports.hpp"
 #include "stage/types/PetSize.hpp"
@@ -79,7 +80,7 @@ bool FarewellScene::playFarewell(const FarewellScript& script) {
     PetActor* actor = stage_.actor(script.leaver);
     if (actor == nullptr || actor->hidden || actor->isHolding || actor->isStationed || actor->carried ||
         !actor->surfaceID || std::holds_alternative<mode::Scripted>(actor->mode) ||
-        std::holds_alternative<mode::Boxed>(actor->mode) || hooks_.surprises().inSportsCast(script.leaver) ||
+        std::holds_alternative<mode::Boxed>(actor->mode) || hooks_.scenes().inSportsCast(script.leaver) ||
         !hooks_.extras().rivals(*actor).empty())
         return false;
     run_ = Run{.script = script,

@@ -7,12 +7,22 @@
 #include <string>
 #include <utility>
 
+namespace kobble::brain {
+struct ShowPlan;
+}
+
 namespace kobble::stage {
 
 // The pets' shows, played on the stage. Not on the stage yet: none runs and none is planned.
 class ShowEngine {
 public:
     virtual ~ShowEngine() = default;
+    // Starts the planned show on a strip of floor; false when the stage cannot play it now.
+    // `speed` divides every duration (at least 0.25).
+    virtual bool playShow(const brain::ShowPlan&, bool /*theater*/, double /*speed*/) { return false; }
+    // Why the last start was refused; none after a start.
+    virtual std::optional<std::string> showRefusal() const { return std::nullopt; }
+    virtual bool isPlayingShow() const { return false; }
     // Ends a running show as not finished.
     virtual void cutShowShort() {}
     virtual const OverlayItem* showPanelItem() const { return nullptr; }

@@ -17,6 +17,7 @@
 #include "stage/hooks/StagePassing.hpp"
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageStations.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/hooks/StageTrouble.hpp"

@@ -24,6 +24,7 @@ class StageOpps;
 class StagePassing;
 class StagePointer;
 class StageProjects;
+class StageScenes;
 class StageStations;
 class StageSurprises;
 class StageTrouble;
@@ -72,6 +73,7 @@ public:
     ShowEngine& shows() const { return slot<ShowEngine>(); }
     StageOpps& opps() const { return slot<StageOpps>(); }
     StageSurprises& surprises() const { return slot<StageSurprises>(); }
+    StageScenes& scenes() const { return slot<StageScenes>(); }
     StageFarewell& farewell() const { return slot<StageFarewell>(); }
     StageTrouble& trouble() const { return slot<StageTrouble>(); }
     StageStations& stations() const { return slot<StageStations>(); }
@@ -85,7 +87,7 @@ private:
     // included by StageHooks.cpp, which makes the do-nothing defaults.
     using Slots = std::tuple<StageMotion*, StagePointer*, StageBubbles*, StageMoments*, StageHeldItems*,
                              StageProjects*, StageExtras*, StageCases*, StageAlertReactions*, StageChases*,
-                             ShowEngine*, StageOpps*, StageSurprises*, StageFarewell*, StageTrouble*,
+                             ShowEngine*, StageOpps*, StageSurprises*, StageScenes*, StageFarewell*, StageTrouble*,
                              StageStations*, StageDrops*, StageMenus*,
                              StagePassing*, StageControls*>;
 

@@ -39,9 +39,6 @@ public:
     // The pet that plays that part in the running surprise.
     virtual std::optional<core::Uuid> surpriseRolePet(std::string_view /*role*/) const { return std::nullopt; }
     virtual void runSurprise(core::Date) {}
-    virtual bool sportsSceneRunning() const { return false; }
-    // In the cast of a running, unfinished sports scene.
-    virtual bool inSportsCast(const core::Uuid&) const { return false; }
     // A corner flag in two colours. None until the sports moments draw it.
     virtual std::shared_ptr<scene::Node> cornerFlag(double /*size*/, std::string_view /*colour*/,
                                                     std::string_view /*colour2*/) const {
@@ -49,8 +46,6 @@ public:
     }
     // True when the moment's scene started; false when it cannot start now.
     virtual bool startSportsMoment(const SportsMoment&) { return false; }
-    // The running sports scene is a private one (the trips' airport scenes): no props in replays.
-    virtual bool sportsScenePrivate() const { return false; }
 };
 
 } // namespace kobble::stage

@@ -9,6 +9,7 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/hooks/StageTrouble.hpp"
 
@@ -54,7 +55,7 @@ void LiveMoments::queueLiveMoment(const SportsMoment& moment) {
 void LiveMoments::drainLiveMoments(core::Date now) {
     std::erase_if(queued_, [now](const Queued& entry) { return entry.until < now; });
     if (queued_.empty()) return;
-    if (stage_.isHidden() || stage_.reduceMotion || hooks_.surprises().sportsSceneRunning() ||
+    if (stage_.isHidden() || stage_.reduceMotion || hooks_.scenes().sportsSceneRunning() ||
         hooks_.extras().studioRunning())
         return;
     makeRoomForLiveEvent();

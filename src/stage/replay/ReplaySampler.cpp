@@ -1,7 +1,7 @@
 #include "stage/replay/ReplaySampler.hpp"
 
 #include "stage/actors/PetActor.hpp"
-#include "stage/hooks/StageSurprises.hpp"
+#include "stage/hooks/StageScenes.hpp"
 
 #include <algorithm>
 #include <ranges>
@@ -31,7 +31,7 @@ void ReplaySampler::recordReplay(core::Date now) {
     recorder.sampleAt = t;
 
     Sample sample;
-    sample.zidaOnly = hooks_.surprises().sportsSceneRunning() && hooks_.surprises().sportsScenePrivate();
+    sample.zidaOnly = hooks_.scenes().sportsSceneRunning() && hooks_.scenes().sportsScenePrivate();
     for (const DisplayInfo& display : stage_.displays()) {
         const auto scene = stage_.scene(display.id);
         if (!scene) continue;

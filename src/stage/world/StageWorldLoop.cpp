@@ -12,6 +12,7 @@
 #include "stage/hooks/StageOpps.hpp"
 #include "stage/hooks/StagePointer.hpp"
 #include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/hooks/StageTrouble.hpp"
 
@@ -124,7 +125,7 @@ bool StageWorld::keepsMoving(core::Date now) const {
     const bool jumping = std::ranges::any_of(stage_.actors(), [](const auto& e) { return e.second->jumpStart.has_value(); });
     return jumping || animateUntil_ > now || effectsShowing() || hooks_.farewell().bannerFlying() ||
            hooks_.surprises().surpriseRunning() || hooks_.opps().oppRunning() ||
-           hooks_.farewell().farewellRunning() || hooks_.surprises().sportsSceneRunning() ||
+           hooks_.farewell().farewellRunning() || hooks_.scenes().sportsSceneRunning() ||
            hooks_.moments().momentPending() || hooks_.chases().laserRunning();
 }
 
@@ -168,7 +169,7 @@ void StageWorld::tick() {
         if (std::holds_alternative<mode::Scripted>(actor->mode)) {
             if (actor->sprite->hasActions()) {
                 moving = true;
-            } else if (!hooks_.surprises().inSportsCast(id) && !actor->carried) {
+            } else if (!hooks_.scenes().inSportsCast(id) && !actor->carried) {
                 stage_.attach(*actor);
             }
         } else if (!actor->carried) {

@@ -67,6 +67,10 @@ TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
         {{"panel"}, {"ShowPanel", {}}},
         {{"signals"}, {"Signals", {}, true}},
         {{"status"}, {"Status", {}, true}},
+        {{"show", "contest.bake", "--speed", "4"}, {"StartShow", A{"contest.bake", true, 4.0}, true}},
+        {{"show", "--short", "quiz.survey"}, {"StartShow", A{"quiz.survey", false, 1.0}, true}},
+        {{"show", "calm.rain", "--speed", "0.25"}, {"StartShow", A{"calm.rain", true, 0.25}, true}},
+        {{"shows"}, {"Shows", {}, true}},
     };
     for (const auto& c : cases) {
         const auto parsed = parse(c.words);
@@ -133,6 +137,14 @@ TEST(ShellCommand, WrongArgumentsAreExplained) {
         {{"hold", ""}, "An empty file name names no file."},
         {{"hold", "/no/such/file.pdf"}, "Can't find /no/such/file.pdf."},
         {{"hold-note", " "}, "Hold which note?"},
+        {{"show"}, "Name one show: kobble show ID."},
+        {{"show", "a", "b"}, "Name one show: kobble show ID."},
+        {{"show", "a", "--speed", "fast"}, "--speed takes a number from 0.25 to 10."},
+        {{"show", "a", "--speed", "0.1"}, "--speed takes a number from 0.25 to 10."},
+        {{"show", "a", "--speed", "11"}, "--speed takes a number from 0.25 to 10."},
+        {{"show", "a", "--speed", "nan"}, "--speed takes a number from 0.25 to 10."},
+        {{"show", "a", "--speed", "inf"}, "--speed takes a number from 0.25 to 10."},
+        {{"shows", "all"}, "Unexpected all."},
     };
     for (const auto& [words, error] : cases) {
         const auto parsed = parse(words);

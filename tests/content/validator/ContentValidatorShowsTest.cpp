@@ -190,6 +190,27 @@ TEST(ContentValidatorShows, QuizQuestions) {
                check);
 }
 
+// The ladder quiz reads its questions' level and right option as whole numbers.
+TEST(ContentValidatorShows, LadderQuestionsHaveWholeLevelsAndARightOption) {
+    const auto withQuestion = [](Object q) {
+        return [q](ShowCatalog& c) { c.shows[2].text["question"] = Array{q}; };
+    };
+    const std::string issue = "shows.json › shows.calm0.question: needs a whole level and a right option from 0 to 3: ";
+    expectRows(showCatalog(),
+               std::vector<SpoiltRow<ShowCatalog, std::function<void(ShowCatalog&)>>>{
+                   {"whole level and right", withQuestion({{"q", "a"}, {"level", 2}, {"right", 3}}), {}},
+                   {"neither given", withQuestion({{"q", "b"}}), {}},
+                   {"a level read from text", withQuestion({{"q", "c"}, {"level", "3"}}), {}},
+                   {"a fractional level", withQuestion({{"q", "d"}, {"level", 1.5}}), {issue + "d"}},
+                   {"a fractional right", withQuestion({{"q", "e"}, {"right", 2.5}}), {issue + "e"}},
+                   {"a right past the options", withQuestion({{"q", "f"}, {"right", 4}}), {issue + "f"}},
+                   {"a negative right", withQuestion({{"q", "g"}, {"right", -1}}), {issue + "g"}},
+                   {"a level that is no number", withQuestion({{"q", "h"}, {"level", "inf"}}), {issue + "h"}},
+                   {"a right that is no number", withQuestion({{"q", "i"}, {"right", true}}), {issue + "i"}},
+               },
+               check);
+}
+
 TEST(ContentValidatorShows, LearningShows) {
     expectRows(
         showCatalog(),

@@ -5,6 +5,7 @@
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/moments/LiveMoments.hpp"
 
@@ -17,7 +18,7 @@ using test::samplePet;
 
 // Scenes that a test switches on, noting what the clearing ends, and sports scenes that start
 // when allowed.
-struct SceneHooks final : StageSurprises, StageExtras, ShowEngine, StageChases, StageMoments, StageMotion {
+struct SceneHooks final : StageSurprises, StageScenes, StageExtras, ShowEngine, StageChases, StageMoments, StageMotion {
     bool sports = false;
     bool studio = false;
     bool surprise = false;

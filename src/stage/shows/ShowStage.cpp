@@ -1,0 +1,265 @@
+#include "stage/shows/ShowStage.hpp"
+
+#include "content/text/Localization.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "scene/views/boards/ShowPanelView.hpp"
+#include "scene/views/kit/ViewHost.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageScenes.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+#include "stage/shows/ShowReports.hpp"
+#include "stage/speech/SceneOverlayViews.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace kobble::stage {
+namespace {
+
+constexpr std::string_view kDefaultAccent = "#B3261E";
+constexpr double kZonePadding = 1.4;
+constexpr double kHeldBack = 5; // seconds past the end the strip stays clear
+
+std::string yesNo(bool value) { return value ? "true" : "false"; }
+
+const DisplayInfo* displayOf(const StageController& stage, DisplayID id) {
+    const auto found = std::ranges::find(stage.displays(), id, &DisplayInfo::id);
+    return found == stage.displays().end() ? nullptr : &*found;
+}
+
+// Free to be walked to a seat: not away, held or busy with something of its own.
+bool seatable(const PetActor& actor, DisplayID display) {
+    return !actor.hidden && actor.display == display &&
+           !isOneOf<mode::Offscreen, mode::Dragged, mode::Scripted, mode::Boxed>(actor.mode);
+}
+
+} // namespace
+
+ShowStage::ShowStage(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                     scene::ViewContext context)
+    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), context_(context) {}
+
+ShowStage::~ShowStage() {
+    if (playing_ && playing_->run.panel) playing_->run.panel->hosting->removeFromParent();
+}
+
+std::optional<std::string> ShowStage::busy() const {
+    const bool surprise = hooks_.surprises().surpriseRunning();
+    const bool scene = hooks_.scenes().sportsSceneRunning();
+    const bool opp = hooks_.opps().oppRunning();
+    if (!stage_.isHidden() && !playing_ && !surprise && !scene && !opp) return std::nullopt;
+    std::string reasons;
+    const auto& ids = core::EnumIds<HideReason>::ids;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (stage_.isHidden(static_cast<HideReason>(i))) reasons += (reasons.empty() ? "" : ", ") + std::string(ids[i]);
+    return "busy: hidden [" + reasons + "], show " + yesNo(playing_ != nullptr) + ", surprise " + yesNo(surprise) +
+           ", scene " + yesNo(scene) + ", opp " + yesNo(opp);
+}
+
+std::optional<Surface> ShowStage::showFloor(const std::vector<PetActor*>& actors) const {
+    if (stage_.displays().empty()) return std::nullopt;
+    std::map<DisplayID, int> standing;
+    for (const PetActor* actor : actors) ++standing[actor->display];
+    DisplayID display = stage_.displays().front().id;
+    int most = 0;
+    for (const DisplayInfo& d : stage_.displays())
+        if (standing[d.id] > most) {
+            most = standing[d.id];
+            display = d.id;
+        }
+    const double widest = 6 * stage_.pointSize();
+    std::optional<Surface> best;
+    for (const Surface& surface : stage_.surfaces())
+        if (surface.kind == Surface::Kind::floor && surface.display == display && surface.width() >= widest &&
+            (!best || surface.width() > best->width()))
+            best = surface;
+    return best;
+}
+
+bool ShowStage::playShow(const brain::ShowPlan& plan, bool theater, double speed) {
+    if (stage_.onEvent)
+        stage_.onEvent("show " + plan.show.id + (plan.full ? " full" : " short") + (theater ? " theater" : ""));
+    if (auto why = busy()) {
+        refusal_ = std::move(why);
+        return false;
+    }
+    const std::vector<core::Uuid> castIDs = plan.cast();
+    std::vector<PetActor*> cast;
+    for (const core::Uuid& id : castIDs)
+        if (PetActor* actor = stage_.actor(id); actor != nullptr && !actor->hidden) cast.push_back(actor);
+    const auto floor = cast.empty() ? std::nullopt : showFloor(cast);
+    if (!floor || !stage_.scene(floor->display)) {
+        refusal_ = "no stage: cast " + std::to_string(cast.size()) + " of " + std::to_string(castIDs.size());
+        return false;
+    }
+    const double pt = stage_.pointSize();
+    const double width = std::min(floor->width() - 2.2 * pt, widestStrip * pt);
+    // A floor of exactly the narrowest strip and its margins still plays, whatever the rounding.
+    if (width < narrowestStrip * pt - 1e-6) {
+        refusal_ = "too narrow: " + std::to_string(static_cast<long>(floor->width())) + " pt";
+        return false;
+    }
+    refusal_.reset();
+
+    playing_ = makeRun(plan, *floor, width, theater, speed, cast);
+    ShowRun& run = playing_->run;
+    addPanel(run);
+    layOut(playing_);
+    const core::Date until = clock_.now().adding(run.length / run.speed + kHeldBack);
+    world_.keepClear(run.left, run.right, run.surface.y, run.surface.display, run.zone, until, kZonePadding);
+    gatherAudience(run, until);
+    hooks_.motion().scheduleWorld(true);
+    return true;
+}
+
+std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& plan, const Surface& floor, double width,
+                                                       bool theater, double speed, const std::vector<PetActor*>& cast) {
+    auto playing = std::make_shared<Playing>();
+    ShowRun& run = playing->run;
+    const double centre = (floor.minX + floor.maxX) / 2;
+    run.plan = plan;
+    run.surface = floor;
+    run.left = centre - width / 2;
+    run.right = centre + width / 2;
+    run.theater = theater && !stage_.reduceMotion;
+    run.speed = std::max(speed, ShowTimeline::slowest);
+    run.model = std::make_shared<scene::ShowPanelModel>(content::L(plan.show.name),
+                                                        plan.show.curtain.value_or(std::string(kDefaultAccent)));
+    run.winners = plan.winners;
+    run.scores = plan.scores;
+    for (const PetActor* actor : cast) run.zone.insert(actor->pet.id);
+    // The panel's stop button ends the show just after its press, not while the panel handles it.
+    run.model->setOnStop([this, weak = std::weak_ptr(playing)] {
+        clock_.after(0, [this, weak] {
+            if (const auto shown = weak.lock()) endShow(shown, false);
+        });
+    });
+    run.model->observers().add([this, weak = std::weak_ptr(playing)] {
+        if (weak.lock() == playing_) placePanel();
+    });
+    return playing;
+}
+
+// The whole timeline at once, and the panel's progress every two show seconds along it.
+void ShowStage::layOut(const std::shared_ptr<Playing>& playing) {
+    ShowRun& run = playing->run;
+    playing->director = std::make_unique<ShowDirector>(stage_, clock_, run, scheduleFor(playing),
+                                                       [this, weak = std::weak_ptr(playing)](bool finished) {
+                                                           if (const auto shown = weak.lock()) endShow(shown, finished);
+                                                       });
+    playing->director->layOut();
+    run.length = playing->director->timeline().cursor();
+    const auto schedule = scheduleFor(playing);
+    for (double t = 0; t <= run.length; t += 2)
+        schedule(t / run.speed, [&run, t] {
+            run.model->setProgress(run.length >= 1 ? std::min(t / run.length, 1.0) : std::min(t, 1.0));
+        });
+}
+
+ShowDirector::Schedule ShowStage::scheduleFor(const std::shared_ptr<Playing>& playing) {
+    return [this, weak = std::weak_ptr(playing)](double seconds, std::function<void()> action) {
+        clock_.after(seconds, [weak, action = std::move(action)] {
+            const auto shown = weak.lock();
+            if (shown && !shown->run.ended) action();
+        });
+    };
+}
+
+void ShowStage::addPanel(ShowRun& run) {
+    const auto scene = stage_.scene(run.surface.display);
+    if (!scene) return;
+    const OverlayView view = hostedView(scene::ShowPanelView::make(context_, run.model));
+    run.panel = std::make_shared<OverlayItem>(view.node, true, std::nullopt, std::nullopt, run.surface.display);
+    run.panel->setSize(view.size);
+    scene->overlay().addChild(run.panel->hosting);
+    placePanel();
+}
+
+// Centred over the strip, 3.3 pet heights above its floor, 8 points inside the display's sides
+// and 4 below its usable top.
+void ShowStage::placePanel() {
+    if (!playing_ || !playing_->run.panel) return;
+    ShowRun& run = playing_->run;
+    const DisplayInfo* display = displayOf(stage_, run.surface.display);
+    if (display == nullptr) return;
+    if (auto* host = dynamic_cast<scene::ViewHost*>(run.panel->hosting.get())) run.panel->setSize(host->layout());
+    const QSizeF size = run.panel->frame.size();
+    const QPointF anchor =
+        stage_.localPoint({(run.left + run.right) / 2, run.surface.y + 3.3 * stage_.pointSize()}, display->id);
+    const double x = std::min(std::max(anchor.x() - size.width() / 2, 8.0), display->frame.width() - size.width() - 8);
+    const double top = std::min(display->frame.y() + display->frame.height() - display->safeTop,
+                                display->visibleFrame.y() + display->visibleFrame.height());
+    const double y = std::min(anchor.y(), top - display->frame.y() - size.height() - 4);
+    run.panel->setOrigin({std::round(x), std::round(y)});
+}
+
+void ShowStage::gatherAudience(ShowRun& run, core::Date until) {
+    const double pt = stage_.pointSize();
+    std::size_t seated = 0;
+    for (const core::Uuid& id : run.plan.audience) {
+        PetActor* actor = stage_.actor(id);
+        if (actor == nullptr || !seatable(*actor, run.surface.display)) continue;
+        if (seated == seats) break;
+        const std::size_t i = seated++;
+        actor->nextBehavior = until;
+        const double out = (static_cast<double>(i / 2) * 0.95 + 1.9) * pt;
+        const double x = run.surface.width() > 0.8 * pt ? run.surface.clamp(i % 2 ? run.right + out : run.left - out, 0.4 * pt)
+                                                        : (run.surface.minX + run.surface.maxX) / 2;
+        const double middle = (run.left + run.right) / 2;
+        world_.go(*actor, run.surface, x, std::nullopt, [this, id, middle, until] {
+            PetActor* seatedPet = stage_.actor(id);
+            if (seatedPet == nullptr) return;
+            seatedPet->face(stage_.localPoint({middle, 0}, seatedPet->display).x());
+            seatedPet->mode = mode::Sitting{until};
+            seatedPet->setPose(core::Pose::sit, clock_.now());
+        });
+    }
+}
+
+void ShowStage::showTick() {
+    if (playing_ && !playing_->run.ended && (stage_.isHidden() || stage_.isPutAway())) stopShow();
+}
+
+void ShowStage::stopShow() {
+    if (playing_) endShow(playing_, false);
+}
+
+bool ShowStage::inSportsCast(const core::Uuid& pet) const {
+    return playing_ && std::ranges::find(playing_->run.cast, pet) != playing_->run.cast.end();
+}
+
+std::optional<std::string> ShowStage::nowShowing() const {
+    if (!playing_) return std::nullopt;
+    return content::L(playing_->run.plan.show.name);
+}
+
+void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
+    ShowRun& run = playing->run;
+    if (run.ended) return;
+    if (stage_.onEvent) stage_.onEvent(finished ? "show finished" : "show stopped");
+    run.ended = true;
+    world_.releaseZone(run.zone);
+    if (run.panel) run.panel->hosting->removeFromParent();
+    run.panel.reset();
+    const core::Date now = clock_.now();
+    core::PCG32 rest = core::PCG32::seeded(run.plan.seed, 1);
+    for (const core::Uuid& id : run.cast) {
+        PetActor* actor = stage_.actor(id);
+        if (actor == nullptr) continue;
+        stage_.settleFromSprite(*actor);
+        if (std::holds_alternative<mode::Scripted>(actor->mode)) {
+            actor->mode = mode::Sitting{now.adding(rest.doubleIn(1, 3))};
+            actor->setPose(core::Pose::sit, now);
+        }
+    }
+    if (playing_ == playing) playing_.reset();
+    stage_.reports.send(report::ShowEnded{run.outcome(finished)});
+}
+
+} // namespace kobble::stage
