@@ -14,6 +14,7 @@
 #include "render/theme/Theme.hpp"
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/chases/StageChasesLive.hpp"
 #include "stage/farewell/FarewellScene.hpp"
 #include "stage/held/drags/DropTargets.hpp"
 #include "stage/held/HeldPassing.hpp"
@@ -114,6 +115,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
     farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
+    chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -124,6 +126,7 @@ DesktopStage::DesktopStage(const Options& options, std::unique_ptr<XcbConnection
     hooks_.install(*heldPassing_);
     hooks_.install(*stations_);
     hooks_.install(*farewell_);
+    hooks_.install(*chases_);
     dragSelection_ = X11DragSelection::open(options.display);
     stage::DropTargets::Options drops{.takesDrops = [this](const core::Uuid& pet) { return canTake_ && canTake_(pet); }};
     if (dragSelection_) {

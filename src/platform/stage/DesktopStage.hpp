@@ -38,6 +38,7 @@ class Theme;
 namespace kobble::stage {
 class DropTargets;
 class FarewellScene;
+class StageChasesLive;
 class HeldPassing;
 class HeldPosts;
 class HeldStage;
@@ -171,6 +172,7 @@ private:
     std::unique_ptr<stage::HeldPassing> heldPassing_;
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
+    std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<X11DragSelection> dragSelection_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::function<bool(const core::Uuid&)> canTake_;

@@ -2,6 +2,8 @@
 
 #include "core/Kind.hpp"
 
+#include <string_view>
+
 namespace kobble::stage {
 
 // The numbers every chase move shares: the two paces, who dodges and who dares to follow, where
@@ -26,6 +28,8 @@ bool canFollowLeap(core::Kind chaser, double rise);
 double balloonSeconds(double distance);
 // A chase whose moves lost their way ends this long after its deadline.
 inline constexpr double watchdogSeconds = 14;
+// The puff of a catch, a swap for a decoy and a landing after a rescue.
+inline constexpr std::string_view dustColour = "#C9C3D3";
 
 } // namespace ChaseRules
 
