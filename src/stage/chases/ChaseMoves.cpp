@@ -33,7 +33,17 @@ void StageChasesLive::startMove(Leg leg, ChaseMove move, const ChaseOptions& opt
     case ChaseMove::fakeNap: return fakeNap(leg);
     case ChaseMove::peel: return peel(leg);
     case ChaseMove::balloons:
-    case ChaseMove::rescue: break;
+        if (!options.balloons) break;
+        return balloons(leg, *options.balloons);
+    case ChaseMove::rescue: {
+        PetActor* hero = options.hero ? stage_.actor(*options.hero) : nullptr;
+        if (!hero) break;
+        std::vector<core::Uuid> chasers{leg.chaser.pet.id};
+        chasers.insert(chasers.end(), leg.run.followers.begin(), leg.run.followers.end());
+        return rescue(leg.runner, *hero, chasers, then(ids, [](StageChasesLive& self, Leg leg) {
+                          self.finishChase(leg.chaser, leg.runner, false, leg.run.token, true);
+                      }));
+    }
     }
     sprintLeg(leg); // a move whose target is missing runs instead
 }

@@ -6,6 +6,7 @@
 #include "stage/types/ChaseRun.hpp"
 
 #include <functional>
+#include <QPointF>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,8 @@ public:
     void armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run);
 
     const ChaseSurfaces& surfaces() const { return surfaces_; }
+    // Where a rescued runner is set down: the window top farthest from `awayFromX`, else a floor.
+    std::pair<Surface, QPointF> safeSpot(PetActor& runner, double awayFromX);
     const ChaseRun* activeChase(const core::Uuid& token) const;
 
 private:
@@ -99,6 +102,15 @@ private:
     void peel(Leg leg);
     void watchPeel(const Ids& ids, std::shared_ptr<scene::Node> peel, const std::string& surface, double x, int polls);
     void slip(Leg leg, const std::shared_ptr<scene::Node>& peel);
+    void balloons(Leg leg, const ChaseSpot& to);
+    void balloonLanding(const Ids& ids, const ChaseSpot& to, const std::shared_ptr<scene::Node>& kit);
+    // A friend flies in with a kit, carries the runner off to a safe spot and sets it down; `done`
+    // after the set-down, or at once when the rescue cannot start.
+    void rescue(PetActor& runner, PetActor& hero, const std::vector<core::Uuid>& chasers, std::function<void()> done);
+    void pickUp(const core::Uuid& runner, const core::Uuid& hero, scene::Node& kit, bool flyingRight,
+                const std::vector<core::Uuid>& chasers);
+    void setDown(const core::Uuid& runner, const core::Uuid& hero, const std::shared_ptr<scene::Node>& kit,
+                 const Surface& on, QPointF at, bool flyingRight, const std::vector<core::Uuid>& chasers);
 
     void stall(PetActor& pet, double seconds);
     void say(const core::Uuid& pet, std::string key);

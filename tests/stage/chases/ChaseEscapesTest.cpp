@@ -49,7 +49,9 @@ TEST(ChaseEscapes, WhoFollowsAGapJumpToTheNextWindow) {
         EXPECT_EQ(f.chaser->surfaceID == "win-6-0", c.follows) << core::enumId(c.chaser);
         f.run(4);
         EXPECT_EQ(f.said("chase.nope"), !c.follows) << core::enumId(c.chaser) << " " << c.draw;
-        if (!c.follows) EXPECT_TRUE(f.ended.size() == 1 && !f.ended[0].caught) << "got away";
+        if (!c.follows) {
+            EXPECT_TRUE(f.ended.size() == 1 && !f.ended[0].caught) << "got away";
+        }
         EXPECT_EQ(f.logged("chase leg 2 "), c.follows) << "a chaser that follows runs the next leg";
     }
 }

@@ -104,5 +104,49 @@ TEST(ChaseTricks, ThePeelIsDrawnToThePetsSize) {
     EXPECT_DOUBLE_EQ(ChaseProps::bananaPeel(20)->style().lineWidth, 1.2) << "never thinner than 1.2";
 }
 
+TEST(ChaseTricks, BalloonsFloatTheRunnerOntoTheHighWindowAsItIsNow) {
+    TrickChase f(ChaseMove::balloons, 500, 700);
+    f.addWindow(5, QRectF(1200, 280, 400, 300)); // top at y 800
+    ASSERT_TRUE(f.play());
+    EXPECT_TRUE(f.runner.escaping);
+    EXPECT_EQ(f.runner.pose(), core::Pose::hang);
+    ASSERT_TRUE(f.runner.sprite->childNamed("flight-kit"));
+    f.desktop.windowList[0].frame.moveTop(300); // the window moves during the ride
+    f.stage.pollSurfaces();
+    f.run(6);
+    EXPECT_EQ(f.runner.surfaceID, "win-5-0");
+    EXPECT_DOUBLE_EQ(f.runner.position.y(), f.surface("win-5-0").y);
+    EXPECT_DOUBLE_EQ(f.runner.position.x(), 1400);
+    EXPECT_TRUE(f.said("chase.leap"));
+    EXPECT_TRUE(f.said("chase.toohigh")) << "the chaser jumps in place below";
+    EXPECT_TRUE(f.quietEscape());
+    f.run(0.5);
+    EXPECT_FALSE(f.runner.sprite->childNamed("flight-kit"));
+}
+
+TEST(ChaseTricks, AFriendFliesInAndCarriesTheRunnerToSafety) {
+    TrickChase f(ChaseMove::rescue, 500, 700);
+    PetActor& hero = f.place(3, "floor-1", 1000);
+    hero.pet.look.kind = core::Kind::duck;
+    const Hearing friends = f.stage.reports.answer<ask::Friends>([&](const ask::Friends& q) { return q.a == hero.pet.id; });
+    std::vector<report::Rescued> rescued;
+    const Hearing heard = f.stage.reports.on<report::Rescued>([&](const auto& r) { rescued.push_back(r); });
+    ASSERT_TRUE(f.play());
+    EXPECT_TRUE(f.said("chase.rescue"));
+    ASSERT_TRUE(hero.sprite->childNamed("flight-kit"));
+    f.run(1.2);
+    EXPECT_TRUE(f.runner.carried);
+    EXPECT_TRUE(f.said("chase.robbed"));
+    f.run(6);
+    EXPECT_FALSE(f.runner.carried);
+    EXPECT_TRUE(f.said("chase.saved"));
+    ASSERT_EQ(rescued.size(), 1u);
+    EXPECT_EQ(rescued[0].hero, hero.pet.id);
+    EXPECT_EQ(rescued[0].chaser, f.chaser.pet.id);
+    EXPECT_EQ(f.runner.surfaceID, hero.surfaceID);
+    EXPECT_GT(std::abs(f.runner.position.x() - f.chaser.position.x()), 4 * f.l()) << "set down far from the chaser";
+    EXPECT_TRUE(f.quietEscape());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage
