@@ -48,6 +48,8 @@ const ChaseRun* StageChasesLive::activeChase(const core::Uuid& token) const {
     return found == active_.end() ? nullptr : &found->second;
 }
 
+StageChasesLive::Ids StageChasesLive::idsOf(const Leg& leg) { return {leg.chaser.pet.id, leg.runner.pet.id, leg.run.token}; }
+
 std::optional<StageChasesLive::Leg> StageChasesLive::current(const Ids& ids) {
     PetActor* chaser = stage_.actor(ids.chaser);
     PetActor* runner = stage_.actor(ids.runner);

@@ -2,6 +2,7 @@
 
 #include "stage/chases/ChaseOptions.hpp"
 #include "stage/chases/ChaseSurfaces.hpp"
+#include "stage/chases/LaserRun.hpp"
 #include "stage/hooks/StageChases.hpp"
 #include "stage/types/ChaseRun.hpp"
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::scene {
@@ -41,10 +43,24 @@ public:
     bool startChase(const core::Uuid& chaser, const core::Uuid& target) override;
     bool runChase(PetActor& chaser, PetActor& runner, const ChaseRun& run) override;
     void endChasesForLiveEvent() override;
+
+    // The laser pointer game.
+    void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override;
+    void stopLaser() override;
+    bool laserRunning() const override { return laser_.has_value(); }
+    bool isLaserChaser(const core::Uuid& pet) const override { return laser_ && laser_->chasers.contains(pet); }
+    void laserTick(core::Date now) override;
+    const std::optional<LaserRun>& laser() const { return laser_; }
+    // The dot: a red glow that pulses unless motion is reduced.
+    static std::shared_ptr<scene::Node> laserDot(bool reduceMotion);
     // Every chase ends here, once: caught, or got away (`quiet`: without the runner's gloat).
     void finishChase(PetActor& chaser, PetActor& target, bool caught, const core::Uuid& token, bool quiet);
     // Ends the chase quietly this long after its deadline unless it ended before.
     void armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run);
+
+    // Starts a chase between the first two free pets by name whose next leg plays `trick` (a
+    // move's name); answers why none could start, or none. A name of no move does nothing.
+    std::optional<std::string> debugChase(std::string_view trick);
 
     const ChaseSurfaces& surfaces() const { return surfaces_; }
     // Where a rescued runner is set down: the window top farthest from `awayFromX`, else a floor.
@@ -63,7 +79,7 @@ private:
         core::Uuid chaser, runner, token;
     };
     std::optional<Leg> current(const Ids& ids);
-    static Ids idsOf(const Leg& leg) { return {leg.chaser.pet.id, leg.runner.pet.id, leg.run.token}; }
+    static Ids idsOf(const Leg& leg);
     // Runs `body` after `seconds` while the chase is current and the stage and this live.
     void later(double seconds, const Ids& ids, std::function<void(StageChasesLive&, Leg)> body);
     void later(double seconds, std::function<void(StageChasesLive&)> body);
@@ -112,6 +128,12 @@ private:
     void setDown(const core::Uuid& runner, const core::Uuid& hero, const std::shared_ptr<scene::Node>& kit,
                  const Surface& on, QPointF at, bool flyingRight, const std::vector<core::Uuid>& chasers);
 
+    // The laser's parts.
+    void placeDot(LaserRun& run, QPointF at);
+    void goForDot(PetActor& pet, const Surface& on, QPointF dot, double rest, core::Date now);
+    void watchDot(PetActor& pet, QPointF dot, core::Date now);
+    static bool takesPartInLaser(const PetActor& pet, core::Date now);
+
     void stall(PetActor& pet, double seconds);
     void say(const core::Uuid& pet, std::string key);
     void event(const std::string& line) const;
@@ -129,6 +151,7 @@ private:
     WorldRandom& random_;
     ChaseSurfaces surfaces_;
     std::map<core::Uuid, ChaseRun> active_; // by token
+    std::optional<LaserRun> laser_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

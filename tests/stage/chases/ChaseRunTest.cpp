@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
@@ -128,6 +129,53 @@ TEST(ChaseRun, AChaseEndingOfItsOwnReplacesTheDefault) {
     EXPECT_FALSE(f.said("chase.caught"));
     EXPECT_FALSE(f.chaser.chaseToken);
     EXPECT_FALSE(f.runner.escaping);
+}
+
+TEST(ChaseRun, TheDebugChaseCastsByNameAndPlaysTheTrick) {
+    struct Case {
+        const char* trick;
+        const char* runner;
+        const char* chaser;
+    };
+    // Ada a dog, Bo a cat, Cy a frog: only Bo of them climbs.
+    for (const auto& c : {Case{"climbUp", "Bo", "Ada"}, Case{"peel", "Ada", "Bo"}}) {
+        test::ChaseFixture f;
+        f.addWindow(5, QRectF(1100, 580, 400, 500)); // a window top at y 500 past Bo
+        const std::vector<std::pair<const char*, core::Kind>> cast{
+            {"Cy", core::Kind::frog}, {"Ada", core::Kind::dog}, {"Bo", core::Kind::cat}};
+        std::map<std::string, PetActor*> byName;
+        for (std::size_t i = 0; i < cast.size(); ++i) {
+            PetActor& pet = f.place(static_cast<int>(i) + 1, "floor-1", 400 + 300 * static_cast<double>(i));
+            pet.pet.name = cast[i].first;
+            pet.pet.look.kind = cast[i].second;
+            byName[pet.pet.name] = &pet;
+        }
+        EXPECT_FALSE(f.chases.debugChase(c.trick));
+        ASSERT_TRUE(byName[c.chaser]->chaseToken) << c.trick;
+        const core::Uuid token = *byName[c.chaser]->chaseToken;
+        f.run(0.45);
+        const ChaseRun* run = f.chases.activeChase(token);
+        ASSERT_TRUE(run) << c.trick;
+        EXPECT_EQ(run->runner, byName[c.runner]->pet.id) << c.trick;
+        EXPECT_EQ(run->legs, 3) << "it begins as though two legs had run";
+        EXPECT_LT(run->deadline().since(f.clock.now()), 10);
+    }
+    {
+        // With its window in reach the trick is the leg's move.
+        test::ChaseFixture f;
+        f.addWindow(5, QRectF(1100, 580, 400, 500));
+        f.place(1, "floor-1", 700).pet.look.kind = core::Kind::dog;
+        f.place(2, "floor-1", 1000).pet.look.kind = core::Kind::cat;
+        EXPECT_FALSE(f.chases.debugChase("climbUp"));
+        f.run(0.45);
+        EXPECT_TRUE(std::ranges::any_of(f.events, [](const auto& e) { return e.starts_with("chase leg 3 climbUp"); }));
+    }
+    test::ChaseFixture alone;
+    PetActor& first = alone.place(1, "floor-1", 400);
+    EXPECT_EQ(alone.chases.debugChase("peel"), "need two pets out for a chase");
+    alone.place(2, "floor-1", 800);
+    EXPECT_FALSE(alone.chases.debugChase("cartwheel"));
+    EXPECT_FALSE(first.chaseToken) << "no such move: nothing starts";
 }
 
 } // namespace KOBBLE_TEST_UNIT
