@@ -3,6 +3,7 @@
 #include "stage/chases/ChaseRules.hpp"
 #include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/world/StageWorld.hpp"
 
@@ -77,6 +78,7 @@ void StageChasesLive::leg(Leg leg) {
     run.forced.reset();
     ++run.legs;
     run.used.push_back(move);
+    if (isDaring(move)) hooks_.moments().noteDaringChase(run.token);
     chaser.nextBehavior = runner.nextBehavior = run.deadline().adding(busyAfterDeadline);
     hooks_.motion().scheduleWorld(true);
     startMove(leg, move, options);

@@ -4,6 +4,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/chases/ChaseRules.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/hooks/StageTrouble.hpp"
@@ -84,16 +85,15 @@ std::function<void()> StageChasesLive::then(const Ids& ids, std::function<void(S
 void StageChasesLive::startInstinctChase(PetActor& chaser, const core::Uuid& target) {
     const core::Date at = now();
     PetActor* runner = stage_.actor(target);
-    const auto chaserSurface = stage_.surface(chaser);
-    const auto blocked = [&] {
-        const auto held = world_.clearZone(chaser.position, chaser.display, chaser.pet.id);
-        return held.has_value();
+    // Two pets on one surface, or close enough in height to reach each other.
+    const auto reachable = [&] {
+        if (chaser.surfaceID && runner->surfaceID == chaser.surfaceID) return true;
+        return std::abs(runner->position.y() - chaser.position.y()) < 3 * size();
     };
-    const bool near = runner && (chaser.surfaceID && runner->surfaceID == chaser.surfaceID
-                                     ? true
-                                     : std::abs(runner->position.y() - chaser.position.y()) < 3 * size());
+    const bool heldByOthers = world_.clearZone(chaser.position, chaser.display, chaser.pet.id).has_value();
     if (stage_.isHidden() || hooks_.surprises().surpriseRunning() || !runner || runner == &chaser ||
-        runner->display != chaser.display || !canJoinProject(*runner, at) || !chaserSurface || !near || blocked()) {
+        runner->display != chaser.display || !canJoinProject(*runner, at) || !stage_.surface(chaser) ||
+        !reachable() || heldByOthers) {
         chaser.mode = mode::Sitting{at.adding(3)};
         return;
     }
@@ -162,6 +162,7 @@ void StageChasesLive::finishChase(PetActor& chaser, PetActor& target, bool caugh
     if (chaser.chaseToken != token) return;
     const core::Date at = now();
     event(std::string("chase ended: ") + (caught ? "caught" : "got away"));
+    hooks_.moments().chaseEnded(token, {chaser.pet.id, target.pet.id});
     std::vector<core::Uuid> followers;
     if (const auto run = active_.find(token); run != active_.end()) {
         followers = run->second.followers;
@@ -173,6 +174,7 @@ void StageChasesLive::finishChase(PetActor& chaser, PetActor& target, bool caugh
     chaser.chaseToken.reset();
     chaser.pursuit.reset();
     target.escaping = false;
+    hooks_.trouble().troubleChaseEnded(token);
     if (chaser.chaseEnd) {
         auto end = std::move(chaser.chaseEnd);
         chaser.chaseEnd = nullptr;

@@ -91,6 +91,11 @@ TEST(ChaseEscapes, ACatClimbsAwayFromADogThatCannotFollow) {
     ASSERT_EQ(f.ended.size(), 1u);
     EXPECT_FALSE(f.ended[0].caught);
     EXPECT_FALSE(f.said("chase.escaped")) << "nobody followed: a quiet getaway";
+    // The replay hears of the daring leg and of the end; the bystanders of the end.
+    EXPECT_EQ(f.notes.daring, std::vector{f.chase.token});
+    ASSERT_EQ(f.notes.chasesEnded.size(), 1u);
+    EXPECT_EQ(f.notes.chasesEnded[0].second, (std::vector{f.chaser->pet.id, f.runner->pet.id}));
+    EXPECT_EQ(f.notes.troubleEnded, std::vector{f.chase.token});
 }
 
 } // namespace KOBBLE_TEST_UNIT
