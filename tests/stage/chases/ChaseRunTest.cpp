@@ -1,5 +1,6 @@
 #include "stage/chases/ChaseRules.hpp"
 #include "ChaseFixture.hpp"
+#include "stage/fixtures/PointerFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,24 @@ TEST(ChaseRun, AnInstinctChaseStalksFacesOffRunsItsLegsAndEndsOnceReported) {
     EXPECT_EQ(f.ended[0].target, f.runner.pet.id);
     EXPECT_FALSE(f.chaser.chaseToken);
     EXPECT_EQ(std::ranges::count_if(f.events, [](const auto& e) { return e.starts_with("chase ended: "); }), 1);
+}
+
+TEST(ChaseRun, APetBonkedByAThrownOneChasesIt) {
+    FloorChase f;
+    test::FakeClickThrough panels;
+    StagePointing pointing{f.stage, f.stageHooks, f.clock, panels};
+    const Hearing wouldChase = f.stage.reports.answer<ask::WouldChase>([](const auto&) { return true; });
+    f.runner.position.setX(f.chaser.position.x() + 20); // thrown onto the dog
+    pointing.bonk(f.runner, f.chaser, f.clock.now());
+    f.run(1.9);
+    EXPECT_FALSE(f.chaser.chaseToken) << "dizzy first";
+    f.run(0.3);
+    EXPECT_TRUE(f.chaser.chaseToken);
+    EXPECT_TRUE(f.said("chase.stalk"));
+    f.run(40);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_EQ(f.ended[0].chaser, f.chaser.pet.id);
+    EXPECT_EQ(f.ended[0].target, f.runner.pet.id);
 }
 
 TEST(ChaseRun, AStartThatCannotRunSeatsTheChaser) {
