@@ -988,6 +988,41 @@ TEST_F(KobbleDesktop, aFirstStartOnboardsAndThePetsArriveWithTheirCoaching) {
 
 // A window of the user's own under the overlays: a click beside the pets reaches it at once, as if
 // Kobble were not there. (A click on a pet reaches Kobble: see the bubble test.)
+// Pixels of the laser dot's red core in `area`.
+int laserRed(const QImage& shot, const QRect& area) {
+    int red = 0;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), shot.height() - 1); ++y)
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), shot.width() - 1); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+        }
+    return red;
+}
+
+// While Ctrl+Alt+J is held a red dot follows the pointer; letting go of the keys ends the game.
+TEST_F(KobbleDesktop, holdingTheLaserKeysShowsTheDotUnderThePointer) {
+    Home home;
+    Kobble kobble(home, "laser");
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("laser-1-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+        << kobble.session.output();
+    const QRect aroundPointer(900 - 20, 500 - 20, 40, 40);
+    ASSERT_TRUE(xdotool({"mousemove", "900", "500"}));
+    ASSERT_TRUE(xdotool({"keydown", "ctrl+alt+j"}));
+    const bool shown = pollUntil(
+        [&] {
+            return xdotool({"mousemove", "900", "500"}) &&
+                   waitForScreen("laser-2-dot", [&](const QImage& shot) { return laserRed(shot, aroundPointer) > 20; }, 1);
+        },
+        startSeconds);
+    const bool keysUp = xdotool({"keyup", "ctrl+alt+j"});
+    ASSERT_TRUE(shown) << home.diagnosticsLog();
+    ASSERT_TRUE(keysUp);
+    EXPECT_TRUE(waitForScreen("laser-3-gone", [&](const QImage& shot) { return laserRed(shot, aroundPointer) == 0; }, 5))
+        << "keys up ends the game";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 TEST_F(KobbleDesktop, aClickBesideThePetsReachesTheWindowBelow) {
     Home home;
     Kobble kobble(home, "click-through");

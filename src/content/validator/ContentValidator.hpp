@@ -74,6 +74,13 @@ struct ContentValidator {
                                             "borrow.damaged.sad", "borrow.late", "loan.report"};
     static constexpr FixedList borrowLines{"loan.complain", "loan.report.open", "loan.back", "loan.relief",
                                            "loan.thanks",   "loan.grumble",     "loan.gift"};
+    // The line pools the chases and the laser game speak from.
+    static constexpr FixedList chaseLines{
+        "chase.stalk", "chase.flee",    "chase.caught",  "chase.escaped", "chase.tired",     "chase.pointer",
+        "chase.miss",  "chase.juke",    "chase.overshoot", "chase.daring", "chase.leap",     "chase.toohigh",
+        "chase.wallchase", "chase.nope", "chase.lost",   "chase.sneak",   "chase.decoy",     "chase.fakenap",
+        "chase.poke",  "chase.peek",    "chase.peel",    "chase.slip",    "chase.rescue",    "chase.robbed",
+        "chase.saved", "laser.chase",   "laser.gone"};
     // The line pools the case, police and court scenes speak from.
     static constexpr FixedList caseLines{"case.storm",
                                          "case.call",

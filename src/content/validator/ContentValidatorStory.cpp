@@ -231,6 +231,9 @@ ContentValidator::Issues ContentValidator::lineIssues(const ContentBundle& bundl
             if (!lookups.kindIDs.contains(kind)) issues.push_back({file, key, "unknown kind " + kind});
         }
     }
+    for (const auto key : chaseLines)
+        if (!bundle.lines.pools.contains(std::string(key)))
+            issues.push_back({file, std::string(key), "the chases need lines for this key"});
     return issues;
 }
 

@@ -1,14 +1,14 @@
 #include "platform/stage/StageCore.hpp"
 
-#include "core/time/Calendar.hpp"
 #include "core/Log.hpp"
+#include "core/time/Calendar.hpp"
 #include "platform/accessibility/ScreenReader.hpp"
 #include "platform/stage/ProcessAge.hpp"
 #include "render/theme/Theme.hpp"
 #include "scene/textures/PetCanvas.hpp"
+#include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/farewell/FarewellScene.hpp"
-#include "stage/shows/ShowStage.hpp"
 #include "stage/held/drags/DropTargets.hpp"
 #include "stage/held/HeldPassing.hpp"
 #include "stage/held/HeldStage.hpp"
@@ -17,6 +17,7 @@
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/ProjectDebug.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
+#include "stage/shows/ShowStage.hpp"
 #include "stage/speech/StageSpeech.hpp"
 #include "stage/stations/PetStations.hpp"
 #include "stage/world/StageWorld.hpp"
@@ -68,6 +69,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     menus_ = std::make_unique<stage::MenuCards>(*controller_, hooks_, clock_, scene::ViewContext{options.theme});
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
     farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
+    chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
     shows_ = std::make_unique<stage::ShowStage>(*controller_, *world_, hooks_, clock_, scene::ViewContext{options.theme});
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
@@ -79,6 +81,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*heldPassing_);
     hooks_.install(*stations_);
     hooks_.install(*farewell_);
+    hooks_.install(*chases_);
     hooks_.install(*shows_);
     drops_ = std::make_unique<stage::DropTargets>(
         *controller_, hooks_, clock_,

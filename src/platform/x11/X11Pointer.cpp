@@ -85,6 +85,17 @@ X11Pointer::State X11Pointer::current(bool recentWillDo) const {
     return *held_;
 }
 
+stage::Pointer::Reading X11Pointer::withKeys() const {
+    State now = current(false);
+    if (Clock::now() - heldAt_ >= freshFor) {
+        dropAsked();
+        held_ = now = answer(xcb_query_pointer(connection_.get(), connection_.root()));
+        connection_.countRoundTrip();
+        heldAt_ = checkedAt_ = Clock::now();
+    }
+    return {now.location, now.keys};
+}
+
 // A frame starts from the freshest answer there is.
 void X11Pointer::beginFrame() {
     if (!heldStands()) held_.reset();
@@ -109,10 +120,17 @@ X11Pointer::State X11Pointer::answer(xcb_query_pointer_cookie_t cookie) const {
     heldSequence_ = cookie.sequence;
     auto reply = xcbReply(xcb_query_pointer_reply(connection_.get(), cookie, nullptr));
     if (!reply) return {};
+    std::set<stage::HeldKey> keys;
+    for (const auto [mask, key] : {std::pair{XCB_MOD_MASK_CONTROL, stage::HeldKey::control},
+                                   std::pair{XCB_MOD_MASK_SHIFT, stage::HeldKey::shift},
+                                   std::pair{XCB_MOD_MASK_1, stage::HeldKey::option},
+                                   std::pair{XCB_MOD_MASK_4, stage::HeldKey::command}})
+        if (reply->mask & mask) keys.insert(key);
     return {.location = QPointF(reply->root_x, reply->root_y),
             .left = (reply->mask & XCB_BUTTON_MASK_1) != 0,
             .middle = (reply->mask & XCB_BUTTON_MASK_2) != 0,
-            .right = (reply->mask & XCB_BUTTON_MASK_3) != 0};
+            .right = (reply->mask & XCB_BUTTON_MASK_3) != 0,
+            .keys = std::move(keys)};
 }
 
 } // namespace kobble::platform

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace kobble::platform {
@@ -25,6 +26,7 @@ public:
     struct State {
         QPointF location;
         bool left = false, middle = false, right = false;
+        std::set<stage::HeldKey> keys; // Control, Shift, Mod1 (option) and Mod4 (command) held
         bool operator==(const State&) const = default;
     };
 
@@ -65,6 +67,10 @@ public:
         const State now = state();
         return (now.left ? 1u : 0u) | (now.right ? 2u : 0u) | (now.middle ? 4u : 0u);
     }
+
+    // The keys come from an answer at most `freshFor` old: letting go of a key sends no raw input,
+    // so an answer held since then would still show it down.
+    Reading withKeys() const override;
 
     void beginFrame();
     // Asks for the next frame's answer, unless the pointer is still; it leaves with the

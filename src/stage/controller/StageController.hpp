@@ -109,6 +109,12 @@ public:
     const DesktopSpace& space() const { return space_; }
     // The mouse pointer in stage space.
     QPointF pointer() const { return space_.toStage(desktop_.pointer.location()); }
+    // The pointer in stage space with the modifier keys held, from one answer of the desktop.
+    Pointer::Reading pointerWithKeys() const {
+        Pointer::Reading reading = desktop_.pointer.withKeys();
+        reading.location = space_.toStage(reading.location);
+        return reading;
+    }
     unsigned pointerButtons() const { return desktop_.pointer.buttons(); }
     std::optional<DisplayInfo> display(QPointF containing) const;
     std::optional<DisplayInfo> homeDisplayInfo(const PetID& pet) const;

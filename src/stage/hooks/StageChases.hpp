@@ -11,7 +11,7 @@ namespace kobble::stage {
 
 class PetActor;
 
-// Chases and the laser game. Not on the stage yet: the laser never runs.
+// Chases and the laser game. Without them on the stage no chase runs and the laser never starts.
 class StageChases {
 public:
     virtual ~StageChases() = default;

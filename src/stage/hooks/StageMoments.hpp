@@ -94,6 +94,9 @@ public:
     // A notable moment (by its kind's id) with its cast, looked at `after` seconds from now.
     virtual void noteMoment(std::string_view /*kind*/, const std::vector<core::Uuid>& /*cast*/,
                             double /*after*/) {}
+    // A chase made a daring move, and a chase ended: a daring one becomes a moment worth a replay.
+    virtual void noteDaringChase(const core::Uuid& /*token*/) {}
+    virtual void chaseEnded(const core::Uuid& /*token*/, const std::vector<core::Uuid>& /*cast*/) {}
     virtual void recordReplay(core::Date) {}
     // Whether the replay keeps the last minutes; off drops what it holds.
     virtual void setKeepsReplay(bool /*keeps*/) {}

@@ -27,6 +27,8 @@ public:
     }
     // The running trouble scene follows that chase.
     virtual void attachChase(const ChaseRun&, const core::Uuid& /*chaser*/, const core::Uuid& /*runner*/) {}
+    // The chase of that token ended, however it ended.
+    virtual void troubleChaseEnded(const core::Uuid& /*token*/) {}
     virtual void endTrouble() {}
     virtual void chaseContacts(core::Date) {}
 };

@@ -99,6 +99,10 @@ public:
     void keepOutOfReplays(const std::shared_ptr<scene::Node>& node) override { replay_.keepOutOfReplays(node); }
     // A kind no moment has is dropped.
     void noteMoment(std::string_view kind, const std::vector<core::Uuid>& cast, double after) override;
+    void noteDaringChase(const core::Uuid& token) override { offers_.noteDaringChase(token); }
+    void chaseEnded(const core::Uuid& token, const std::vector<core::Uuid>& cast) override {
+        offers_.chaseEnded(token, cast);
+    }
     void setKeepsReplay(bool keeps) override { offers_.setKeepsReplay(keeps); }
     void offerMomentIfDue(core::Date now) override { offers_.offerMomentIfDue(now, false); }
     bool momentPending() const override { return offers_.watch().pending.has_value(); }

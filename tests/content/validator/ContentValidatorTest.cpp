@@ -483,6 +483,13 @@ TEST(ContentValidatorTest, SurpriseBelongingAndLineChecks) {
         {"line rules know the pet names",
          [](ContentBundle& b) { b.lines.pools["greeting"][0].text = "hello Mochi and Biscuit"; },
          {}},
+        {"the chases' lines",
+         [](ContentBundle& b) {
+             b.lines.pools.erase("chase.caught");
+             b.lines.pools.erase("laser.gone");
+         },
+         {"lines \u203A chase.caught: the chases need lines for this key",
+          "lines \u203A laser.gone: the chases need lines for this key"}},
     });
 }
 

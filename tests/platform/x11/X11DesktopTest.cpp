@@ -542,5 +542,19 @@ TEST(X11Desktop, aStillPointerIsAnsweredWithoutAskingAndInputIsSeenAtOnce) {
     pointer.endFrame();
 }
 
+TEST(X11Desktop, thePointersAnswerCarriesTheModifierKeysHeld) {
+    NEED_DESKTOP();
+    X11Pointer pointer(x);
+    using enum stage::HeldKey;
+    ASSERT_EQ(std::system("xdotool mousemove 200 100 keydown ctrl+alt"), 0);
+    const auto held = pointer.withKeys();
+    EXPECT_EQ(held.held, (std::set{control, option}));
+    EXPECT_EQ(held.location, QPointF(200, 100));
+    ASSERT_EQ(std::system("xdotool keydown super keyup alt"), 0);
+    EXPECT_EQ(pointer.withKeys().held, (std::set{control, command})) << "Mod4 is the command key";
+    ASSERT_EQ(std::system("xdotool keyup ctrl keyup super"), 0);
+    EXPECT_TRUE(pointer.withKeys().held.empty());
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::platform

@@ -1,0 +1,209 @@
+#include "stage/actors/PetActor.hpp"
+#include "stage/chases/ChasePlanner.hpp"
+#include "stage/chases/ChaseRules.hpp"
+#include "stage/chases/StageChasesLive.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double watchEvery = 0.12;
+constexpr double tiredAt = 0.7; // of the chase's time
+constexpr double busyAfterDeadline = 8;
+
+std::string hopsPossible(const ChaseOptions& options) { return options.hops() ? " (hops possible)" : ""; }
+
+} // namespace
+
+double StageChasesLive::runnerPace(const Leg& leg) const {
+    return ChaseRules::runnerPace(leg.run.legs, leg.runner.pet.walkSpeed);
+}
+
+double StageChasesLive::chaserPace(const Leg& leg, const PetActor& mover) const {
+    return ChaseRules::chaserPace(leg.run.legs, mover.pet.walkSpeed, leg.run.tired);
+}
+
+std::optional<Surface> StageChasesLive::surfaceOf(PetActor& pet) { return stage_.surface(pet); }
+
+bool StageChasesLive::sameSurface(const PetActor& a, const PetActor& b) { return a.surfaceID == b.surfaceID; }
+
+bool StageChasesLive::runChase(PetActor& chaser, PetActor& runner, const ChaseRun& run) {
+    if (chaser.chaseToken != run.token || &chaser == &runner) return false;
+    ChaseRun& kept = active_.insert_or_assign(run.token, run).first->second;
+    leg(Leg{chaser, runner, kept});
+    return true;
+}
+
+void StageChasesLive::leg(Leg leg) {
+    auto& [chaser, runner, run] = leg;
+    run.chaser = chaser.pet.id;
+    run.runner = runner.pet.id;
+    if (run.calmed) return finishChase(chaser, runner, false, run.token, true);
+    if (chaser.hidden || runner.hidden || !surfaceOf(chaser) || !surfaceOf(runner))
+        return finishChase(chaser, runner, false, run.token, false);
+    if (now() >= run.deadline()) {
+        if (run.determined) return closeIn(idsOf(leg), 12);
+        return giveUp(leg);
+    }
+    surfaces_.noteSurface(run, runner);
+    const ChaseOptions options = surfaces_.options(runner, chaser, &run);
+    const ChaseSituation situation{
+        .legs = run.legs,
+        .elapsed = now().since(run.start),
+        .gap = std::abs(chaser.position.x() - runner.position.x()) / size(),
+        .motion = !stage_.reduceMotion,
+        .canLeap = options.leap.has_value(),
+        .canClimb = options.climb.has_value(),
+        .canGap = options.gap.has_value(),
+        .canDrop = options.drop.has_value(),
+        .canSlide = options.slide.has_value(),
+        .canOffScreen = options.offScreen.has_value(),
+        .canBalloons = options.balloons.has_value(),
+        .hasHero = options.hero.has_value(),
+        .used = run.used,
+        .legsHere = run.legsHere,
+        .hops = std::max(0, static_cast<int>(run.visited.size()) - 1),
+        .determined = run.determined,
+    };
+    const ChaseMove move = ChasePlanner::next(situation, random_.unit(), run.forced);
+    event("chase leg " + std::to_string(run.legs + 1) + " " + std::string(core::enumId(move)) + " on " +
+          runner.surfaceID.value_or("-") + " of " + std::to_string(stage_.surfaces().size()) + hopsPossible(options));
+    run.forced.reset();
+    ++run.legs;
+    run.used.push_back(move);
+    if (isDaring(move)) hooks_.moments().noteDaringChase(run.token);
+    chaser.nextBehavior = runner.nextBehavior = run.deadline().adding(busyAfterDeadline);
+    hooks_.motion().scheduleWorld(true);
+    startMove(leg, move, options);
+}
+
+void StageChasesLive::watchLeg(const Ids& ids) {
+    auto leg = current(ids);
+    if (!leg) return;
+    auto& [chaser, runner, run] = *leg;
+    if (runner.escaping || runner.carried) return; // the move in progress carries the chase on
+    const double l = size();
+    if (!run.tired && now().since(run.start) > tiredAt * run.length) {
+        run.tired = true;
+        if (chaser.pursuit) chaser.pursuit->gap = 0.6 * l;
+    }
+    if (sameSurface(chaser, runner) && std::abs(chaser.position.x() - runner.position.x()) < 0.9 * l &&
+        !chaser.isAirborne() && !runner.isAirborne() && !run.determined)
+        return pounce(*leg);
+    if (now() >= run.deadline() || chaser.hidden || runner.hidden) {
+        if (run.determined && !chaser.hidden && !runner.hidden) return closeIn(ids, 12);
+        return giveUp(*leg);
+    }
+    if (const auto* walking = std::get_if<mode::Walking>(&runner.mode)) {
+        if (std::abs(walking->targetX - runner.position.x()) < 1.1 * l) return this->leg(*leg);
+    } else if (!runner.isAirborne()) {
+        return this->leg(*leg);
+    }
+    later(watchEvery, [ids](StageChasesLive& self) { self.watchLeg(ids); });
+}
+
+void StageChasesLive::closeIn(const Ids& ids, int tries) {
+    auto leg = current(ids);
+    if (!leg) return;
+    auto& [chaser, runner, run] = *leg;
+    const auto surface = surfaceOf(runner);
+    if (!surface || chaser.hidden || runner.hidden) return finishChase(chaser, runner, false, run.token, false);
+    const bool busy = runner.isAirborne() || runner.escaping || chaser.isAirborne();
+    if (busy && tries > 0) {
+        later(0.3, [ids, tries](StageChasesLive& self) { self.closeIn(ids, tries - 1); });
+        return;
+    }
+    const double l = size();
+    chaser.pursuit.reset();
+    runner.pursuit.reset();
+    runner.speed = 0;
+    runner.mode = mode::Scripted{};
+    runner.setPose(core::Pose::sit, now());
+    const double x = runner.position.x();
+    const double spot = surface->clamp(x >= chaser.position.x() ? x - 0.8 * l : x + 0.8 * l, 0.4 * l);
+    world_.go(chaser, *surface, spot, 1.2 * chaserPace(*leg, chaser), then(ids, [](StageChasesLive& self, Leg leg) {
+                  self.finishChase(leg.chaser, leg.runner, true, leg.run.token, false);
+              }));
+    regroup(ids, 8);
+}
+
+void StageChasesLive::giveUp(Leg leg) {
+    leg.chaser.pursuit.reset();
+    say(leg.chaser.pet.id, "chase.tired");
+    finishChase(leg.chaser, leg.runner, false, leg.run.token, false);
+}
+
+void StageChasesLive::regroup(const Ids& ids, int tries) {
+    auto leg = current(ids);
+    if (!leg) return;
+    const auto surface = surfaceOf(leg->runner);
+    if (leg->run.followers.empty() || !surface) return;
+    const double l = size();
+    const double x = leg->runner.position.x();
+    const double behind = x >= leg->chaser.position.x() ? -1 : 1;
+    int position = 0;
+    for (const core::Uuid& id : leg->run.followers) {
+        ++position;
+        PetActor* follower = stage_.actor(id);
+        if (!follower || follower->hidden) continue;
+        if (follower->isAirborne()) {
+            if (tries >= 1) later(0.3, [ids, tries](StageChasesLive& self) { self.regroup(ids, tries - 1); });
+            continue;
+        }
+        const double gap = ChaseRules::followerGap(position) * l;
+        const double spot = surface->clamp(x + behind * gap, 0.4 * l);
+        later(ChaseRules::followerDelay(position), ids, [id, spot, gap, surface = *surface](StageChasesLive& self, Leg leg) {
+            PetActor* follower = self.stage_.actor(id);
+            if (!follower || follower->hidden || follower->isAirborne()) return;
+            const core::Uuid runner = leg.runner.pet.id;
+            self.world_.go(*follower, surface, spot, self.chaserPace(leg, *follower),
+                           [&self, id, runner, gap, alive = std::weak_ptr<int>(self.alive_)] {
+                               if (alive.expired()) return;
+                               if (PetActor* f = self.stage_.actor(id)) f->pursuit = PetActor::Pursuit{runner, gap};
+                           });
+        });
+    }
+}
+
+void StageChasesLive::pounce(Leg leg) {
+    auto& [chaser, runner, run] = leg;
+    const auto surface = surfaceOf(runner);
+    if (!surface) return this->leg(leg);
+    const double l = size();
+    chaser.pursuit.reset();
+    say(chaser.pet.id, "chase.pointer");
+    const double dir = runner.position.x() >= chaser.position.x() ? 1 : -1;
+    const double chance = ChaseRules::dodgeChance(runner.pet.look.kind, run.tired, run.legs);
+    const bool dodges = !stage_.reduceMotion && random_.unit() < chance && now() < run.deadline();
+    const Ids ids = idsOf(leg);
+    if (!dodges) world_.walk(runner, surface->clamp(runner.position.x() + 0.2 * dir * l, 0.35 * l), 60);
+    world_.hop(chaser, *surface, surface->clamp(runner.position.x() + 0.3 * dir * l, 0.35 * l),
+               then(ids, [dodges](StageChasesLive& self, Leg leg) {
+                   if (!dodges) self.finishChase(leg.chaser, leg.runner, true, leg.run.token, false);
+               }));
+    if (!dodges) return;
+    stage_.reports.send(report::Sound{audio::SoundEffect::whoosh});
+    world_.hop(runner, *surface, surface->clamp(chaser.position.x() - 1.8 * dir * l, 0.4 * l),
+               then(ids, [](StageChasesLive& self, Leg leg) {
+                   self.say(leg.runner.pet.id, "chase.miss");
+                   self.stage_.emote(leg.chaser.pet.id, core::Mood::angry, 3);
+                   self.later(0.35, idsOf(leg), [](StageChasesLive& self, Leg leg) { self.leg(leg); });
+               }));
+}
+
+void StageChasesLive::afterClimbOrLeap(const Ids& ids, PetActor* followed) {
+    auto leg = current(ids);
+    if (!leg) return;
+    if (!followed) return finishChase(leg->chaser, leg->runner, false, ids.token, true); // it got away
+    regroup(ids, 8);
+    later(0.25, ids, [](StageChasesLive& self, Leg leg) { self.leg(leg); });
+}
+
+} // namespace kobble::stage

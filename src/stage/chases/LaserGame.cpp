@@ -1,0 +1,177 @@
+#include "scene/graph/Action.hpp"
+#include "scene/graph/ShapeNode.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/chases/StageChasesLive.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/reports/SceneReports.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double restReach = 24; // points the pointer may drift and still rest
+constexpr double restBefore = 0.45;
+constexpr double goEvery = 2.5;
+constexpr double pounceEvery = 1.6;
+constexpr double lineEvery = 6;
+constexpr double dotZ = 400;
+
+QColor hex(const char* rgb, double alpha = 1) {
+    QColor c(rgb);
+    c.setAlphaF(static_cast<float>(alpha));
+    return c;
+}
+
+bool within(const std::map<core::Uuid, core::Date>& last, const core::Uuid& pet, core::Date now, double seconds) {
+    const auto found = last.find(pet);
+    return found != last.end() && now.since(found->second) <= seconds;
+}
+
+} // namespace
+
+std::shared_ptr<scene::Node> StageChasesLive::laserDot(bool reduceMotion) {
+    auto dot = scene::Node::make();
+    dot->setName("laserDot");
+    dot->setZPosition(dotZ);
+    auto glow = scene::ShapeNode::circle(11, {.fill = hex("#FF2D2D", 0.28)});
+    dot->addChild(glow);
+    dot->addChild(scene::ShapeNode::circle(5, {.fill = hex("#FF2D2D"), .stroke = hex("#B3001B"), .lineWidth = 1}));
+    auto shine = scene::ShapeNode::circle(1.6, {.fill = hex("#FFFFFF", 0.85)});
+    shine->setPosition(QPointF(-1.5, 1.5));
+    dot->addChild(shine);
+    if (!reduceMotion)
+        glow->run(scene::Action::repeatForever(
+            scene::Action::sequence({scene::Action::scaleTo(1.35, 0.35), scene::Action::scaleTo(1, 0.35)})));
+    return dot;
+}
+
+void StageChasesLive::startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) {
+    if (stage_.isHidden() || laser_) return;
+    event("laser on");
+    const core::Date at = now();
+    const QPointF pointer = stage_.pointer();
+    laser_ = LaserRun{.chasers = chasers, .until = at.adding(seconds), .holding = holding, .restPoint = pointer,
+                      .restSince = at};
+    stage_.schedulePointer(true);
+    hooks_.motion().scheduleWorld(true);
+    laserTick(at);
+}
+
+void StageChasesLive::stopLaser() {
+    if (!laser_) return;
+    event("laser off");
+    const LaserRun run = std::move(*laser_);
+    laser_.reset();
+    const core::Date at = now();
+    if (run.dot)
+        run.dot->run(scene::Action::sequence(
+            {scene::Action::fadeOut(stage_.reduceMotion ? 0 : 0.15), scene::Action::removeFromParent()}));
+    for (const core::Uuid& id : run.chasers)
+        if (PetActor* pet = stage_.actor(id); pet && !pet->hidden && std::holds_alternative<mode::Chasing>(pet->mode)) {
+            pet->mode = mode::Sitting{at.adding(2)};
+            pet->setPose(core::Pose::sit, at);
+            pet->nextBehavior = at.adding(3);
+        }
+    for (const core::Uuid& id : run.chased)
+        if (PetActor* pet = stage_.actor(id); pet && !pet->hidden) {
+            stage_.emote(id, core::Mood::sus, 3);
+            say(id, "laser.gone");
+            break;
+        }
+    stage_.reports.send(report::LaserEnded{});
+}
+
+bool StageChasesLive::takesPartInLaser(const PetActor& pet, core::Date now) {
+    if (pet.hidden || pet.isHolding || pet.isStationed || (pet.pet.simmer && pet.pet.simmer->isApart(now))) return false;
+    using namespace mode;
+    if (std::holds_alternative<Walking>(pet.mode)) return !pet.pursuit;
+    return isOneOf<Sitting, Napping, Looking, Chasing, Idle>(pet.mode);
+}
+
+void StageChasesLive::laserTick(core::Date now) {
+    if (!laser_) return;
+    if (now >= laser_->until || stage_.isHidden()) return stopLaser();
+    // The keys come with this tick's answer: a release the server never reported cannot keep it going.
+    const Pointer::Reading reading = stage_.pointerWithKeys();
+    if (!std::ranges::includes(reading.held, laser_->holding)) return stopLaser();
+    LaserRun& run = *laser_;
+    const QPointF p = reading.location;
+    placeDot(run, p);
+    if (std::hypot(p.x() - run.restPoint.x(), p.y() - run.restPoint.y()) > restReach) {
+        run.restPoint = p;
+        run.restSince = now;
+    }
+    const double rest = now.since(run.restSince);
+    std::vector<PetActor*> pets;
+    for (const auto& [id, actor] : stage_.actors())
+        if (takesPartInLaser(*actor, now)) pets.push_back(actor.get());
+    for (PetActor* pet : pets) {
+        const core::Uuid& id = pet->pet.id;
+        const auto surface = run.chasers.contains(id) && !stage_.reduceMotion ? stage_.surface(*pet) : std::nullopt;
+        if (!surface) {
+            watchDot(*pet, p, now);
+            continue;
+        }
+        if (std::holds_alternative<mode::Walking>(pet->mode) && within(run.lastGo, id, now, goEvery - 1e-9)) continue;
+        run.chased.insert(id);
+        goForDot(*pet, *surface, p, rest, now);
+        if (!laser_) return; // a line heard by the application may end the game
+    }
+}
+
+void StageChasesLive::goForDot(PetActor& pet, const Surface& on, QPointF p, double rest, core::Date now) {
+    LaserRun& run = *laser_;
+    const double l = size();
+    const core::Uuid& id = pet.pet.id;
+    const auto under = world_.landingSurface(p.x(), p.y() + 2, -std::numeric_limits<double>::max());
+    const bool onOwn = (under && under->id == on.id) ||
+                       (on.minX <= p.x() && p.x() <= on.maxX && p.y() >= on.y - 4 && p.y() - on.y < 3 * l);
+    if (onOwn) {
+        if (!std::holds_alternative<mode::Chasing>(pet.mode)) pet.arrive = nullptr;
+        pet.mode = mode::Chasing{now.adding(0.5)};
+        const double t = on.clamp(p.x(), 0.3 * l);
+        const auto last = run.lastPounce.find(id);
+        const bool rested = last == run.lastPounce.end() || now.since(last->second) > pounceEvery;
+        if (std::abs(t - pet.position.x()) < 0.45 * l && p.y() - on.y < 1.3 * l && rest > restBefore && rested) {
+            run.lastPounce[id] = now;
+            world_.hop(pet, on, p.x() + 0.2 * l * (pet.facingLeft ? -1 : 1));
+            if (now.since(run.lastLine) > lineEvery && std::min(static_cast<int>(random_.unit() * 3), 2) == 0) {
+                run.lastLine = now;
+                say(id, "laser.chase");
+            }
+        }
+        return;
+    }
+    if (!under || rest <= restBefore || within(run.lastGo, id, now, goEvery)) return watchDot(pet, p, now);
+    run.lastGo[id] = now;
+    world_.go(pet, *under, under->clamp(p.x(), 0.4 * l), pet.pet.walkSpeed * 2.6 + 70);
+}
+
+void StageChasesLive::watchDot(PetActor& pet, QPointF dot, core::Date now) {
+    pet.mode = mode::Looking{now.adding(0.6)};
+    const core::Pose pose = pet.pose();
+    if (pose == core::Pose::walk || pose == core::Pose::sleep || pose == core::Pose::run) pet.setPose(core::Pose::sit, now);
+    pet.face(dot.x());
+}
+
+void StageChasesLive::placeDot(LaserRun& run, QPointF at) {
+    const auto display = stage_.display(at);
+    if (!display) return;
+    const auto scene = stage_.scene(display->id);
+    if (!scene) return;
+    if (!run.dot || run.display != display->id) {
+        if (run.dot) run.dot->removeFromParent();
+        run.dot = laserDot(stage_.reduceMotion);
+        scene->effects().addChild(run.dot);
+        run.display = display->id;
+    }
+    run.dot->setPosition(stage_.localPoint(at, display->id));
+}
+
+} // namespace kobble::stage

@@ -1,0 +1,223 @@
+#include "stage/chases/StageChasesLive.hpp"
+
+#include "brain/mind/reports/Trouble.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/chases/ChaseRules.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageMoments.hpp"
+#include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+#include "stage/hooks/StageTrouble.hpp"
+#include "stage/projects/ProjectRules.hpp"
+#include "stage/reports/NeighbourReports.hpp"
+#include "stage/world/StageWorld.hpp"
+
+#include <cmath>
+
+namespace kobble::stage {
+
+namespace {
+
+constexpr double stalkSeconds = 1.2;
+constexpr double faceOffSeconds = 1;
+constexpr double shortestChase = 13;
+constexpr double longestChase = 18;
+constexpr double resultMoodSeconds = 480;
+
+} // namespace
+
+StageChasesLive::StageChasesLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                                 WorldRandom& random)
+    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random),
+      surfaces_(stage, world, clock, random) {}
+
+StageChasesLive::~StageChasesLive() = default;
+
+double StageChasesLive::size() const { return stage_.pointSize(); }
+core::Date StageChasesLive::now() const { return clock_.now(); }
+
+void StageChasesLive::event(const std::string& line) const {
+    if (stage_.onEvent) stage_.onEvent(line);
+}
+
+void StageChasesLive::say(const core::Uuid& pet, std::string key) {
+    stage_.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
+}
+
+const ChaseRun* StageChasesLive::activeChase(const core::Uuid& token) const {
+    const auto found = active_.find(token);
+    return found == active_.end() ? nullptr : &found->second;
+}
+
+StageChasesLive::Ids StageChasesLive::idsOf(const Leg& leg) { return {leg.chaser.pet.id, leg.runner.pet.id, leg.run.token}; }
+
+std::optional<StageChasesLive::Leg> StageChasesLive::current(const Ids& ids) {
+    PetActor* chaser = stage_.actor(ids.chaser);
+    PetActor* runner = stage_.actor(ids.runner);
+    const auto run = active_.find(ids.token);
+    if (!chaser || !runner || chaser->chaseToken != ids.token || run == active_.end()) return std::nullopt;
+    return Leg{*chaser, *runner, run->second};
+}
+
+void StageChasesLive::later(double seconds, std::function<void(StageChasesLive&)> body) {
+    std::weak_ptr<int> alive = alive_;
+    std::weak_ptr<int> stage = stage_.lifetime();
+    (void)clock_.after(seconds, [this, alive, stage, body = std::move(body)] {
+        if (!alive.expired() && !stage.expired()) body(*this);
+    }); // never cancelled: a late step finds the chase over and does nothing
+}
+
+void StageChasesLive::later(double seconds, const Ids& ids, std::function<void(StageChasesLive&, Leg)> body) {
+    later(seconds, [ids, body = std::move(body)](StageChasesLive& self) {
+        if (auto leg = self.current(ids)) body(self, *leg);
+    });
+}
+
+std::function<void()> StageChasesLive::then(const Ids& ids, std::function<void(StageChasesLive&, Leg)> body) {
+    std::weak_ptr<int> alive = alive_;
+    std::weak_ptr<int> stage = stage_.lifetime();
+    return [this, alive, stage, ids, body = std::move(body)] {
+        if (alive.expired() || stage.expired()) return;
+        if (auto leg = current(ids)) body(*this, *leg);
+    };
+}
+
+void StageChasesLive::startInstinctChase(PetActor& chaser, const core::Uuid& target) {
+    const core::Date at = now();
+    PetActor* runner = stage_.actor(target);
+    // Two pets on one surface, or close enough in height to reach each other.
+    const auto reachable = [&] {
+        if (chaser.surfaceID && runner->surfaceID == chaser.surfaceID) return true;
+        return std::abs(runner->position.y() - chaser.position.y()) < 3 * size();
+    };
+    const bool heldByOthers = world_.clearZone(chaser.position, chaser.display, chaser.pet.id).has_value();
+    if (stage_.isHidden() || hooks_.surprises().surpriseRunning() || !runner || runner == &chaser ||
+        runner->display != chaser.display || !canJoinProject(*runner, at) || !stage_.surface(chaser) ||
+        !reachable() || heldByOthers) {
+        chaser.mode = mode::Sitting{at.adding(3)};
+        return;
+    }
+    const core::Uuid token = core::Uuid::random();
+    chaser.chaseToken = token;
+    chaser.mode = mode::Scripted{};
+    chaser.speed = 0;
+    chaser.face(runner->position.x());
+    chaser.setPose(core::Pose::standoff, at);
+    stage_.emote(chaser.pet.id, core::Mood::sus, 3);
+    say(chaser.pet.id, "chase.stalk");
+    chaser.nextBehavior = runner->nextBehavior = at.adding(20);
+    const brain::Trouble trouble{.kind = brain::TroubleKind::chase, .culprit = chaser.pet.id, .victim = target};
+    (void)hooks_.trouble().beginTrouble(trouble, chaser.display, {chaser.pet.id, target}, chaser.pet.id, target,
+                                        true, std::nullopt); // bystanders may look on; the chase runs either way
+    const Ids ids{chaser.pet.id, target, token};
+    later(stalkSeconds, [ids](StageChasesLive& self) {
+        PetActor* lead = self.stage_.actor(ids.chaser);
+        PetActor* fleeing = self.stage_.actor(ids.runner);
+        if (!lead) return;
+        if (!fleeing || lead->hidden || fleeing->hidden || !canJoinProject(*fleeing, self.now())) {
+            lead->mode = mode::Idle{};
+            return;
+        }
+        self.world_.faceOff(*lead, *fleeing, faceOffSeconds, [&self, ids, alive = std::weak_ptr<int>(self.alive_)] {
+            if (alive.expired()) return;
+            PetActor* lead = self.stage_.actor(ids.chaser);
+            PetActor* fleeing = self.stage_.actor(ids.runner);
+            if (!lead || !fleeing || lead->chaseToken != ids.token || lead->hidden || fleeing->hidden) {
+                for (PetActor* pet : {lead, fleeing})
+                    if (pet) pet->mode = mode::Idle{};
+                return;
+            }
+            self.stage_.emote(ids.runner, core::Mood::sad, 4);
+            self.say(ids.runner, "chase.flee");
+            ChaseRun run(ids.token, self.random_.uniform(shortestChase, longestChase), 0, self.now());
+            self.armChaseWatchdog(ids.chaser, ids.runner, run);
+            self.hooks_.trouble().attachChase(run, ids.chaser, ids.runner);
+            self.runChase(*lead, *fleeing, run);
+        });
+    });
+}
+
+bool StageChasesLive::startChase(const core::Uuid& chaser, const core::Uuid& target) {
+    PetActor* lead = stage_.actor(chaser);
+    PetActor* runner = stage_.actor(target);
+    if (!lead || !runner || !canJoinProject(*lead, now()) || !canJoinProject(*runner, now())) return false;
+    startInstinctChase(*lead, target);
+    return lead->chaseToken.has_value();
+}
+
+void StageChasesLive::armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run) {
+    const Ids ids{chaser, runner, run.token};
+    later(run.deadline().since(now()) + ChaseRules::watchdogSeconds, [ids](StageChasesLive& self) {
+        PetActor* lead = self.stage_.actor(ids.chaser);
+        PetActor* fleeing = self.stage_.actor(ids.runner);
+        if (!lead || !fleeing || lead->chaseToken != ids.token) return;
+        lead->pursuit.reset();
+        fleeing->escaping = false;
+        self.finishChase(*lead, *fleeing, false, ids.token, true);
+    });
+}
+
+void StageChasesLive::finishChase(PetActor& chaser, PetActor& target, bool caught, const core::Uuid& token,
+                                  bool quiet) {
+    if (chaser.chaseToken != token) return;
+    const core::Date at = now();
+    event(std::string("chase ended: ") + (caught ? "caught" : "got away"));
+    hooks_.moments().chaseEnded(token, {chaser.pet.id, target.pet.id});
+    std::vector<core::Uuid> followers;
+    if (const auto run = active_.find(token); run != active_.end()) {
+        followers = run->second.followers;
+        active_.erase(run);
+    }
+    for (const core::Uuid& id : followers)
+        if (PetActor* follower = stage_.actor(id)) follower->stalledUntil = core::Date{};
+    chaser.stalledUntil = target.stalledUntil = core::Date{};
+    chaser.chaseToken.reset();
+    chaser.pursuit.reset();
+    target.escaping = false;
+    hooks_.trouble().troubleChaseEnded(token);
+    if (chaser.chaseEnd) {
+        auto end = std::move(chaser.chaseEnd);
+        chaser.chaseEnd = nullptr;
+        end(caught);
+        return;
+    }
+    for (auto [pet, other] : {std::pair{&chaser, &target}, std::pair{&target, &chaser}}) {
+        // A pet still on its way up a wall or in a hop finishes that first, or it would sit in the air.
+        if (pet->hidden || pet->isAirborne()) continue;
+        pet->mode = mode::Sitting{at.adding(3)};
+        pet->setPose(core::Pose::sit, at);
+        pet->speed = 0;
+        pet->face(other->position.x());
+    }
+    if (caught) {
+        chaser.setPose(core::Pose::clap, at);
+        stage_.emote(chaser.pet.id, core::Mood::happy, resultMoodSeconds);
+        stage_.emote(target.pet.id, core::Mood::angry, resultMoodSeconds);
+        say(chaser.pet.id, "chase.caught");
+        if (!stage_.reduceMotion) {
+            const QPointF between((chaser.position.x() + target.position.x()) / 2,
+                                  target.position.y() + 0.3 * size());
+            world_.puff(target, between, 0.7 * size(), ChaseRules::dustColour);
+        }
+        stage_.reports.send(report::Sound{audio::SoundEffect::boop});
+    } else {
+        stage_.emote(chaser.pet.id, core::Mood::sad, resultMoodSeconds);
+        stage_.emote(target.pet.id, core::Mood::happy, resultMoodSeconds);
+        if (!quiet) say(target.pet.id, "chase.escaped");
+    }
+    chaser.nextBehavior = target.nextBehavior = at.adding(8);
+    stage_.reports.send(report::InstinctChase{chaser.pet.id, target.pet.id, caught});
+}
+
+void StageChasesLive::endChasesForLiveEvent() {
+    std::vector<Ids> running;
+    for (const auto& [token, run] : active_)
+        if (run.chaser && run.runner) running.push_back({*run.chaser, *run.runner, token});
+    for (const Ids& ids : running)
+        if (auto leg = current(ids)) {
+            leg->chaser.pursuit.reset();
+            finishChase(leg->chaser, leg->runner, false, ids.token, true);
+        }
+}
+
+} // namespace kobble::stage

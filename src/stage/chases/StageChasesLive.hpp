@@ -1,0 +1,158 @@
+#pragma once
+
+#include "stage/chases/ChaseOptions.hpp"
+#include "stage/chases/ChaseSurfaces.hpp"
+#include "stage/chases/LaserRun.hpp"
+#include "stage/hooks/StageChases.hpp"
+#include "stage/types/ChaseRun.hpp"
+
+#include <functional>
+#include <QPointF>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobble::scene {
+class Node;
+}
+
+namespace kobble::stage {
+
+class StageClock;
+class StageController;
+class StageHooks;
+class StageWorld;
+class WorldRandom;
+
+// Chases between pets on a running stage: instinct chases (a stalk, a face-off, then leg after
+// leg of sprints, jukes and escapes until the runner is caught or gets away) and the runs other
+// scenes set up. A chase is current while its chaser carries its token; every delayed step checks
+// that first, so ending a chase cancels what it had pending. Main thread only.
+class StageChasesLive final : public StageChases {
+public:
+    StageChasesLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                    WorldRandom& random);
+    ~StageChasesLive() override;
+    StageChasesLive(const StageChasesLive&) = delete;
+    StageChasesLive& operator=(const StageChasesLive&) = delete;
+
+    void startInstinctChase(PetActor& chaser, const core::Uuid& target) override;
+    bool startChase(const core::Uuid& chaser, const core::Uuid& target) override;
+    bool runChase(PetActor& chaser, PetActor& runner, const ChaseRun& run) override;
+    void endChasesForLiveEvent() override;
+
+    // The laser pointer game.
+    void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override;
+    void stopLaser() override;
+    bool laserRunning() const override { return laser_.has_value(); }
+    bool isLaserChaser(const core::Uuid& pet) const override { return laser_ && laser_->chasers.contains(pet); }
+    void laserTick(core::Date now) override;
+    const std::optional<LaserRun>& laser() const { return laser_; }
+    // The dot: a red glow that pulses unless motion is reduced.
+    static std::shared_ptr<scene::Node> laserDot(bool reduceMotion);
+    // Every chase ends here, once: caught, or got away (`quiet`: without the runner's gloat).
+    void finishChase(PetActor& chaser, PetActor& target, bool caught, const core::Uuid& token, bool quiet);
+    // Ends the chase quietly this long after its deadline unless it ended before.
+    void armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run);
+
+    // Starts a chase between the first two free pets by name whose next leg plays `trick` (a
+    // move's name); answers why none could start, or none. A name of no move does nothing.
+    std::optional<std::string> debugChase(std::string_view trick);
+
+    const ChaseSurfaces& surfaces() const { return surfaces_; }
+    // Where a rescued runner is set down: the window top farthest from `awayFromX`, else a floor.
+    std::pair<Surface, QPointF> safeSpot(PetActor& runner, double awayFromX);
+    const ChaseRun* activeChase(const core::Uuid& token) const;
+
+private:
+    // The pets and the run of a chase that is still current.
+    struct Leg {
+        PetActor& chaser;
+        PetActor& runner;
+        ChaseRun& run;
+    };
+    // What a delayed step of a chase holds: ids, never the actors themselves.
+    struct Ids {
+        core::Uuid chaser, runner, token;
+    };
+    std::optional<Leg> current(const Ids& ids);
+    static Ids idsOf(const Leg& leg);
+    // Runs `body` after `seconds` while the chase is current and the stage and this live.
+    void later(double seconds, const Ids& ids, std::function<void(StageChasesLive&, Leg)> body);
+    void later(double seconds, std::function<void(StageChasesLive&)> body);
+    std::function<void()> then(const Ids& ids, std::function<void(StageChasesLive&, Leg)> body);
+
+    // The legs.
+    void leg(Leg leg);
+    void startMove(Leg leg, ChaseMove move, const ChaseOptions& options);
+    void watchLeg(const Ids& ids);
+    void closeIn(const Ids& ids, int tries);
+    void giveUp(Leg leg);
+    void regroup(const Ids& ids, int tries);
+    void pounce(Leg leg);
+    void afterClimbOrLeap(const Ids& ids, PetActor* followed);
+    // Running along the surface.
+    void sprintLeg(Leg leg);
+    void juke(Leg leg);
+    void goOver(const Ids& ids, double dir, int polls);
+    void runningStart(PetActor& pet, double x, double speed);
+    // Onto another surface. `done` hears the chaser that followed, or none.
+    using Followed = std::function<void(PetActor* followed)>;
+    void leap(PetActor& runner, const ChaseSpot& to, const std::vector<core::Uuid>& chasers, bool determined,
+              Followed done);
+    void climbAway(PetActor& runner, const ClimbPlan& plan, const std::vector<core::Uuid>& chasers, double speed,
+                   bool determined, Followed done);
+    void chaserAtFoot(const core::Uuid& chaser, const ClimbPlan& plan, bool determined, const Followed& done);
+    // A gap jump, or with `drop` a drop, from the runner's take-off point to `to`.
+    void hopAcross(Leg leg, const ChaseSpot& to, bool drop);
+    void landedAcross(const Ids& ids, const Surface& from, const ChaseSpot& to, double dir, bool drop);
+    void balk(PetActor& pet, const Surface& at, double outward, std::function<void()> done);
+    void slideDown(Leg leg, const ClimbPlan& plan);
+    void offScreen(Leg leg, const OffScreenCourse& course);
+    // Tricks: each ends the chase with the runner away, but the peel, which ends it only on a slip.
+    void decoy(Leg leg);
+    void fakeNap(Leg leg);
+    void peel(Leg leg);
+    void watchPeel(const Ids& ids, std::shared_ptr<scene::Node> peel, const std::string& surface, double x, int polls);
+    void slip(Leg leg, const std::shared_ptr<scene::Node>& peel);
+    void balloons(Leg leg, const ChaseSpot& to);
+    void balloonLanding(const Ids& ids, const ChaseSpot& to, const std::shared_ptr<scene::Node>& kit);
+    // A friend flies in with a kit, carries the runner off to a safe spot and sets it down; `done`
+    // after the set-down, or at once when the rescue cannot start.
+    void rescue(PetActor& runner, PetActor& hero, const std::vector<core::Uuid>& chasers, std::function<void()> done);
+    void pickUp(const core::Uuid& runner, const core::Uuid& hero, scene::Node& kit, bool flyingRight,
+                const std::vector<core::Uuid>& chasers);
+    void setDown(const core::Uuid& runner, const core::Uuid& hero, const std::shared_ptr<scene::Node>& kit,
+                 const Surface& on, QPointF at, bool flyingRight, const std::vector<core::Uuid>& chasers);
+
+    // The laser's parts.
+    void placeDot(LaserRun& run, QPointF at);
+    void goForDot(PetActor& pet, const Surface& on, QPointF dot, double rest, core::Date now);
+    void watchDot(PetActor& pet, QPointF dot, core::Date now);
+    static bool takesPartInLaser(const PetActor& pet, core::Date now);
+
+    void stall(PetActor& pet, double seconds);
+    void say(const core::Uuid& pet, std::string key);
+    void event(const std::string& line) const;
+    double size() const;
+    core::Date now() const;
+    double runnerPace(const Leg& leg) const;
+    double chaserPace(const Leg& leg, const PetActor& mover) const;
+    std::optional<Surface> surfaceOf(PetActor& pet);
+    static bool sameSurface(const PetActor& a, const PetActor& b);
+
+    StageController& stage_;
+    StageWorld& world_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    WorldRandom& random_;
+    ChaseSurfaces surfaces_;
+    std::map<core::Uuid, ChaseRun> active_; // by token
+    std::optional<LaserRun> laser_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::stage

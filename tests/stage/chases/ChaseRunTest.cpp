@@ -1,0 +1,201 @@
+#include "stage/chases/ChaseRules.hpp"
+#include "ChaseFixture.hpp"
+#include "stage/fixtures/PointerFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::ChaseFixture;
+
+// A dog (pet 1) after a cat (pet 2) on the floor, the cat to its right with room to run.
+struct FloorChase : ChaseFixture {
+    PetActor& chaser = place(1, "floor-1", 500);
+    PetActor& runner = place(2, "floor-1", 700);
+    FloorChase() { chaser.pet.look.kind = core::Kind::dog; }
+    ChaseRun started(double length, double elapsed = 0) {
+        const core::Uuid token = core::Uuid::random();
+        chaser.chaseToken = token;
+        return ChaseRun(token, length, elapsed, clock.now());
+    }
+};
+
+TEST(ChaseRun, AnInstinctChaseStalksFacesOffRunsItsLegsAndEndsOnceReported) {
+    FloorChase f;
+    ASSERT_TRUE(f.chases.startChase(f.chaser.pet.id, f.runner.pet.id));
+    EXPECT_TRUE(f.said("chase.stalk"));
+    EXPECT_FALSE(f.said("chase.flee")) << "not before the face-off";
+    f.run(3);
+    EXPECT_TRUE(f.said("chase.flee"));
+    EXPECT_TRUE(std::ranges::any_of(f.events, [](const auto& e) { return e.starts_with("chase leg 1 "); }));
+    f.run(40);
+    ASSERT_EQ(f.ended.size(), 1u) << "every chase ends, and once";
+    EXPECT_EQ(f.ended[0].chaser, f.chaser.pet.id);
+    EXPECT_EQ(f.ended[0].target, f.runner.pet.id);
+    EXPECT_FALSE(f.chaser.chaseToken);
+    EXPECT_EQ(std::ranges::count_if(f.events, [](const auto& e) { return e.starts_with("chase ended: "); }), 1);
+}
+
+TEST(ChaseRun, APetBonkedByAThrownOneChasesIt) {
+    FloorChase f;
+    test::FakeClickThrough panels;
+    StagePointing pointing{f.stage, f.stageHooks, f.clock, panels};
+    const Hearing wouldChase = f.stage.reports.answer<ask::WouldChase>([](const auto&) { return true; });
+    f.runner.position.setX(f.chaser.position.x() + 20); // thrown onto the dog
+    pointing.bonk(f.runner, f.chaser, f.clock.now());
+    f.run(1.9);
+    EXPECT_FALSE(f.chaser.chaseToken) << "dizzy first";
+    f.run(0.3);
+    EXPECT_TRUE(f.chaser.chaseToken);
+    EXPECT_TRUE(f.said("chase.stalk"));
+    f.run(40);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_EQ(f.ended[0].chaser, f.chaser.pet.id);
+    EXPECT_EQ(f.ended[0].target, f.runner.pet.id);
+}
+
+TEST(ChaseRun, AStartThatCannotRunSeatsTheChaser) {
+    FloorChase f;
+    f.runner.position.setY(4 * f.stage.pointSize()); // on no surface of the chaser's, far above
+    f.runner.surfaceID = "elsewhere";
+    EXPECT_FALSE(f.chases.startChase(f.chaser.pet.id, f.runner.pet.id));
+    EXPECT_TRUE(std::holds_alternative<mode::Sitting>(f.chaser.mode));
+    EXPECT_FALSE(f.said("chase.stalk"));
+}
+
+TEST(ChaseRun, AChaseWhoseMovesLostTheirWayEndsFourteenSecondsAfterItsDeadline) {
+    FloorChase f;
+    const ChaseRun run = f.started(10);
+    f.chases.armChaseWatchdog(f.chaser.pet.id, f.runner.pet.id, run);
+    ASSERT_TRUE(f.chases.runChase(f.chaser, f.runner, run));
+    f.runner.escaping = true; // as though a move never called back
+    f.run(10 + ChaseRules::watchdogSeconds - 0.2);
+    EXPECT_TRUE(f.chaser.chaseToken) << "still running just before";
+    f.run(0.3);
+    EXPECT_FALSE(f.chaser.chaseToken);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_FALSE(f.ended[0].caught);
+    EXPECT_FALSE(f.said("chase.escaped")) << "the watchdog ends it quietly";
+    EXPECT_FALSE(f.runner.escaping);
+}
+
+TEST(ChaseRun, PastItsDeadlineAChaseGivesUpOrClosesIn) {
+    {
+        FloorChase f;
+        ASSERT_TRUE(f.chases.runChase(f.chaser, f.runner, f.started(10, 10)));
+        EXPECT_TRUE(f.said("chase.tired"));
+        EXPECT_TRUE(f.said("chase.escaped")) << "a time-out gloats";
+        ASSERT_EQ(f.ended.size(), 1u);
+        EXPECT_FALSE(f.ended[0].caught);
+    }
+    {
+        // Determined, with two followers: they keep 1.3 and 1.85 L behind, sent 0.15 and 0.4 s on.
+        FloorChase f;
+        PetActor& first = f.place(3, "floor-1", 300);
+        PetActor& second = f.place(4, "floor-1", 200);
+        ChaseRun run = f.started(10, 10);
+        run.determined = true;
+        run.followers = {first.pet.id, second.pet.id};
+        ASSERT_TRUE(f.chases.runChase(f.chaser, f.runner, run));
+        const double l = f.stage.pointSize();
+        const auto target = [](const PetActor& pet) {
+            const auto* walking = std::get_if<mode::Walking>(&pet.mode);
+            return walking ? std::optional(walking->targetX) : std::nullopt;
+        };
+        f.clock.advance(0.1);
+        EXPECT_FALSE(target(first));
+        f.clock.advance(0.1);
+        ASSERT_TRUE(target(first));
+        EXPECT_DOUBLE_EQ(*target(first), 700 - 1.3 * l);
+        EXPECT_FALSE(target(second));
+        f.clock.advance(0.25);
+        ASSERT_TRUE(target(second));
+        EXPECT_DOUBLE_EQ(*target(second), 700 - 1.85 * l);
+        f.run(10);
+        ASSERT_EQ(f.ended.size(), 1u);
+        EXPECT_TRUE(f.ended[0].caught) << "a determined chase closes in";
+        EXPECT_TRUE(f.said("chase.caught"));
+        EXPECT_EQ(std::ranges::count(f.app.sounds, audio::SoundEffect::boop), 1);
+    }
+}
+
+TEST(ChaseRun, ASecondEndOfTheSameChaseDoesNothing) {
+    FloorChase f;
+    const ChaseRun run = f.started(10);
+    ASSERT_TRUE(f.chases.runChase(f.chaser, f.runner, run));
+    f.chases.finishChase(f.chaser, f.runner, true, run.token, false);
+    f.chases.finishChase(f.chaser, f.runner, false, run.token, false);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_TRUE(f.ended[0].caught);
+    EXPECT_FALSE(f.said("chase.escaped"));
+    EXPECT_FALSE(f.chases.activeChase(run.token));
+}
+
+TEST(ChaseRun, AChaseEndingOfItsOwnReplacesTheDefault) {
+    FloorChase f;
+    const ChaseRun run = f.started(10);
+    std::vector<bool> endings;
+    f.chaser.chaseEnd = [&](bool caught) { endings.push_back(caught); };
+    f.runner.escaping = true;
+    ASSERT_TRUE(f.chases.runChase(f.chaser, f.runner, run));
+    f.chases.finishChase(f.chaser, f.runner, true, run.token, false);
+    EXPECT_EQ(endings, std::vector{true});
+    EXPECT_TRUE(f.ended.empty()) << "no report, poses or lines of its own";
+    EXPECT_FALSE(f.said("chase.caught"));
+    EXPECT_FALSE(f.chaser.chaseToken);
+    EXPECT_FALSE(f.runner.escaping);
+}
+
+TEST(ChaseRun, TheDebugChaseCastsByNameAndPlaysTheTrick) {
+    struct Case {
+        const char* trick;
+        const char* runner;
+        const char* chaser;
+    };
+    // Ada a dog, Bo a cat, Cy a frog: only Bo of them climbs.
+    for (const auto& c : {Case{"climbUp", "Bo", "Ada"}, Case{"peel", "Ada", "Bo"}}) {
+        test::ChaseFixture f;
+        f.addWindow(5, QRectF(1100, 580, 400, 500)); // a window top at y 500 past Bo
+        const std::vector<std::pair<const char*, core::Kind>> cast{
+            {"Cy", core::Kind::frog}, {"Ada", core::Kind::dog}, {"Bo", core::Kind::cat}};
+        std::map<std::string, PetActor*> byName;
+        for (std::size_t i = 0; i < cast.size(); ++i) {
+            PetActor& pet = f.place(static_cast<int>(i) + 1, "floor-1", 400 + 300 * static_cast<double>(i));
+            pet.pet.name = cast[i].first;
+            pet.pet.look.kind = cast[i].second;
+            byName[pet.pet.name] = &pet;
+        }
+        EXPECT_FALSE(f.chases.debugChase(c.trick));
+        ASSERT_TRUE(byName[c.chaser]->chaseToken) << c.trick;
+        const core::Uuid token = *byName[c.chaser]->chaseToken;
+        f.run(0.45);
+        const ChaseRun* run = f.chases.activeChase(token);
+        ASSERT_TRUE(run) << c.trick;
+        EXPECT_EQ(run->runner, byName[c.runner]->pet.id) << c.trick;
+        EXPECT_EQ(run->legs, 3) << "it begins as though two legs had run";
+        EXPECT_LT(run->deadline().since(f.clock.now()), 10);
+    }
+    {
+        // With its window in reach the trick is the leg's move.
+        test::ChaseFixture f;
+        f.addWindow(5, QRectF(1100, 580, 400, 500));
+        f.place(1, "floor-1", 700).pet.look.kind = core::Kind::dog;
+        f.place(2, "floor-1", 1000).pet.look.kind = core::Kind::cat;
+        EXPECT_FALSE(f.chases.debugChase("climbUp"));
+        f.run(0.45);
+        EXPECT_TRUE(std::ranges::any_of(f.events, [](const auto& e) { return e.starts_with("chase leg 3 climbUp"); }));
+    }
+    test::ChaseFixture alone;
+    PetActor& first = alone.place(1, "floor-1", 400);
+    EXPECT_EQ(alone.chases.debugChase("peel"), "need two pets out for a chase");
+    alone.place(2, "floor-1", 800);
+    EXPECT_FALSE(alone.chases.debugChase("cartwheel"));
+    EXPECT_FALSE(first.chaseToken) << "no such move: nothing starts";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

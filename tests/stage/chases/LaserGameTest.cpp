@@ -1,0 +1,129 @@
+#include "ChaseFixture.hpp"
+
+#include "scene/graph/Scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+// A chaser (pet 1) and a napping onlooker (pet 2) on the floor; the pointer over the floor at x 800.
+struct LaserFixture : test::ChaseFixture {
+    PetActor& chaser = place(1, "floor-1", 700);
+    PetActor& onlooker = place(2, "floor-1", 1400);
+    int ends = 0;
+    Hearing hearEnd = stage.reports.on<report::LaserEnded>([this](const auto&) { ++ends; });
+    LaserFixture() {
+        onlooker.mode = mode::Napping{clock.now().adding(600)};
+        pointAt(800, 10);
+    }
+    // The pointer at a stage point (y up from the floor of the 1080-high display).
+    void pointAt(double x, double y) { desktop.pointer = QPointF(x, 1080 - y); }
+    void start(std::set<HeldKey> holding = {}) { chases.startLaser({chaser.pet.id}, 60, std::move(holding)); }
+    int pounces() const { return static_cast<int>(chases.laser() ? chases.laser()->lastPounce.size() : 0); }
+};
+
+TEST(LaserGame, LettingGoOfAnyHeldKeyEndsItOnTheNextTick) {
+    struct Case {
+        std::set<HeldKey> down;
+        bool runs;
+    };
+    using enum HeldKey;
+    for (const auto& c : {Case{{control, option}, true}, Case{{control, option, shift}, true},
+                          Case{{control}, false}, Case{{}, false}}) {
+        LaserFixture f;
+        f.desktop.keysDown = {control, option};
+        f.start({control, option});
+        ASSERT_TRUE(f.chases.laserRunning());
+        f.desktop.keysDown = c.down;
+        f.chases.laserTick(f.clock.now().adding(0.02));
+        EXPECT_EQ(f.chases.laserRunning(), c.runs) << c.down.size() << " keys down";
+        EXPECT_EQ(f.ends, c.runs ? 0 : 1);
+        EXPECT_EQ(f.events.back(), c.runs ? "laser on" : "laser off");
+    }
+}
+
+TEST(LaserGame, AStartWhileHiddenOrRunningChangesNothing) {
+    LaserFixture f;
+    f.stage.setHidden(true, HideReason::hotkey);
+    f.start();
+    EXPECT_FALSE(f.chases.laserRunning());
+    f.stage.setHidden(false, HideReason::hotkey);
+    f.start();
+    const core::Date until = f.chases.laser()->until;
+    f.clock.advance(1);
+    f.start();
+    EXPECT_EQ(f.chases.laser()->until, until);
+    EXPECT_EQ(std::ranges::count(f.events, "laser on"), 1);
+    EXPECT_EQ(f.ends, 0);
+}
+
+TEST(LaserGame, TheChaserPouncesOnARestingDotAtMostEveryPointSixteenSeconds) {
+    LaserFixture f;
+    f.pointAt(710, 10);
+    f.start();
+    ASSERT_TRUE(f.chases.laser()->dot);
+    EXPECT_TRUE(std::holds_alternative<mode::Looking>(f.onlooker.mode)) << "the napping onlooker sits up and watches";
+    EXPECT_EQ(f.pounces(), 0) << "the dot has not rested yet";
+    std::vector<core::Date> pounced;
+    for (int i = 0; i < 80; ++i) {
+        f.run(0.05);
+        const auto& last = f.chases.laser()->lastPounce;
+        if (const auto at = last.find(f.chaser.pet.id); at != last.end() && (pounced.empty() || pounced.back() != at->second))
+            pounced.push_back(at->second);
+    }
+    ASSERT_GE(pounced.size(), 2u);
+    for (std::size_t i = 1; i < pounced.size(); ++i) EXPECT_GT(pounced[i].since(pounced[i - 1]), 1.6);
+    EXPECT_TRUE(f.chases.laser()->chased.contains(f.chaser.pet.id));
+}
+
+TEST(LaserGame, ADotTooHighAboveTheLedgeGetsNoPounce) {
+    LaserFixture f;
+    f.pointAt(700, 1.3 * f.stage.pointSize() + 1);
+    f.start();
+    f.run(3);
+    EXPECT_EQ(f.pounces(), 0);
+    EXPECT_TRUE(std::holds_alternative<mode::Chasing>(f.chaser.mode)) << "still runs under it";
+}
+
+TEST(LaserGame, AtTheEndTheChasersSitAndOneSaysTheDotIsGone) {
+    LaserFixture f;
+    f.start();
+    f.run(0.3); // running after the dot, not yet pouncing
+    ASSERT_TRUE(std::holds_alternative<mode::Chasing>(f.chaser.mode));
+    f.chases.stopLaser();
+    EXPECT_TRUE(std::holds_alternative<mode::Sitting>(f.chaser.mode));
+    EXPECT_EQ(std::ranges::count(f.app.spoken, "laser.gone"), 1);
+    EXPECT_EQ(f.ends, 1);
+    f.chases.stopLaser();
+    EXPECT_EQ(f.ends, 1) << "stopping twice reports once";
+    f.run(0.3);
+    EXPECT_TRUE(std::ranges::none_of(f.stage.scene(1)->effects().children(),
+                                     [](const auto& n) { return n->name() == "laserDot"; }));
+}
+
+TEST(LaserGame, UnderReduceMotionTheDotStandsStillAndChasersOnlyWatch) {
+    LaserFixture f;
+    f.stage.reduceMotion = true;
+    f.start();
+    EXPECT_TRUE(std::holds_alternative<mode::Looking>(f.chaser.mode));
+    EXPECT_FALSE(f.chases.laser()->dot->children()[0]->hasActions());
+    EXPECT_TRUE(StageChasesLive::laserDot(false)->children()[0]->hasActions());
+}
+
+TEST(LaserGame, TheDotMovesToTheDisplayUnderThePointer) {
+    LaserFixture f;
+    f.desktop.screenList.push_back(test::FakeDesktop::screen(2, QRectF(1920, 0, 1280, 1080)));
+    f.stage.rebuildDisplays();
+    f.start();
+    ASSERT_EQ(f.chases.laser()->display, 1u);
+    f.desktop.pointer = QPointF(2500, 500);
+    f.chases.laserTick(f.clock.now());
+    EXPECT_EQ(f.chases.laser()->display, 2u);
+    EXPECT_EQ(f.chases.laser()->dot->parent(), &f.stage.scene(2)->effects());
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
