@@ -197,7 +197,7 @@ std::optional<core::Uuid> ChaseSurfaces::rescuer(const PetActor& runner, const s
     for (const auto& [id, actor] : stage_.actors()) {
         if (id == runner.pet.id || std::ranges::find(besides, id) != besides.end()) continue;
         if (actor->display != runner.display || actor->hidden || !canJoinProject(*actor, now)) continue;
-        if (stage_.reports.ask(ask::Friends{id, runner.pet.id})) friends.push_back(id);
+        if (stage_.reports.ask(ask::AreFriends{id, runner.pet.id})) friends.push_back(id);
     }
     if (friends.empty()) return std::nullopt;
     const auto pick = static_cast<std::size_t>(random_.unit() * static_cast<double>(friends.size()));

@@ -128,7 +128,7 @@ TEST(ChaseTricks, AFriendFliesInAndCarriesTheRunnerToSafety) {
     TrickChase f(ChaseMove::rescue, 500, 700);
     PetActor& hero = f.place(3, "floor-1", 1000);
     hero.pet.look.kind = core::Kind::duck;
-    const Hearing friends = f.stage.reports.answer<ask::Friends>([&](const ask::Friends& q) { return q.a == hero.pet.id; });
+    const Hearing friends = f.stage.reports.answer<ask::AreFriends>([&](const ask::AreFriends& q) { return q.a == hero.pet.id; });
     std::vector<report::Rescued> rescued;
     const Hearing heard = f.stage.reports.on<report::Rescued>([&](const auto& r) { rescued.push_back(r); });
     ASSERT_TRUE(f.play());
