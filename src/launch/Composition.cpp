@@ -1,5 +1,6 @@
 #include "launch/Composition.hpp"
 
+#include "app/backups/LiveBackups.hpp"
 #include "app/hotkeys/HotkeyBinding.hpp"
 #include "content/household/OppKind.hpp"
 #include "content/text/Localization.hpp"
@@ -89,10 +90,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .signals = signals_,
                 .sounds = sounds_,
                 .contentFolder = content_.folder,
-                .relaunch = [this] {
-                    relaunching_ = true;
-                    QCoreApplication::quit();
-                },
+                .relaunch = [this] { relaunch(); },
                 .reduceMotion = [this] { return motion_.reduceMotion(); },
                 .hotkeysTaken = [this] { return hotkeysTaken_; },
                 .recordEffect = [this](audio::SoundEffect effect) {
@@ -118,6 +116,14 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
     model_.setRouter(std::make_shared<ui::ModelWindows>(windows_.router()));
     installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, content_.bundle, stage_.get(),
                         offstageReports_);
+    model_.setBackups(std::make_shared<app::LiveBackups>(
+        app::LiveBackups::portOf(model_, mainQueue_,
+                                 {.stopTicks = [this] { secondTicks_.reset(); },
+                                  .startTicks = [this] { startSecondTicks(); },
+                                  .relaunch = [this] { relaunch(); },
+                                  .ask = [this](const app::BackupPasswordPrompt& prompt, auto answered) {
+                                      windows_.askBackupPassword(prompt, std::move(answered));
+                                  }})));
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();
@@ -178,6 +184,12 @@ void Composition::keepDamagedHouseholdAside() {
               "The household " + database->string() + " could not be opened. " +
                   (kept ? "Copied aside as " + kept->string() : "It could not be copied aside: " + kept.error()));
     model_.setStorageError(std::string(app::AppModel::storageFailureText) + " " + where);
+}
+
+// The program ends and starts anew once the event loop returns.
+void Composition::relaunch() {
+    relaunching_ = true;
+    QCoreApplication::quit();
 }
 
 void Composition::startSecondTicks() {

@@ -17,6 +17,7 @@
 #include "ui/petsettings/PetSettingsViews.hpp"
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/ModelLookups.hpp"
+#include "ui/settings/PasswordPrompt.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 
@@ -119,6 +120,7 @@ struct Windows::Views {
     ui::CollectionViews collection;
     ui::PetSettingsViews petSettings;
     ui::PoliceViews police;
+    ui::PasswordPrompt password;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -135,7 +137,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
       petSettings(router, wiring.model),
-      police(router, wiring.model) {}
+      police(router, wiring.model),
+      password(router) {}
 
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}
@@ -146,5 +149,10 @@ Windows::~Windows() { router_.closeAll(); }
 void Windows::refreshSettings() { views_->settings.model().refresh(); }
 
 void Windows::refreshTheme() { views_->panel.theme().refresh(); }
+
+void Windows::askBackupPassword(const app::BackupPasswordPrompt& prompt,
+                                std::function<void(std::optional<std::string>)> answered) {
+    views_->password.ask(prompt, std::move(answered));
+}
 
 } // namespace kobble

@@ -44,6 +44,7 @@ constexpr Fixed fixedWindows[] = {
     {"nearby-note", "A note", 420, 420, false, false, "NearbyNoteView"},
     {"heldpeek", "Held for you", 440, 360, true, true, "HeldPeekView"},
     {"question", "Kobble", 480, 380, false, true, "QuestionView"},
+    {"backup-password", "Backup password", 440, 320, false, true, "PasswordPrompt"},
 };
 
 WindowSpec made(const Fixed& fixed) {

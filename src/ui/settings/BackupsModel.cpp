@@ -25,7 +25,19 @@ QString shownDate(core::Date date) {
 
 } // namespace
 
-BackupsModel::BackupsModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
+BackupsModel::BackupsModel(Port port, QObject* parent)
+    : QObject(parent), port_(std::move(port)), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {
+    port_.watch(watch_);
+}
+
+void BackupsModel::backupsChanged() {
+    listed_ = port_.backups();
+    if (restoreAsked_ && !port_.replacing()) {
+        restoreAsked_ = false;
+        if (const auto problem = port_.storageError()) message_ = QString::fromStdString(*problem);
+    }
+    update();
+}
 
 QString BackupsModel::confirming() const {
     if (restoring_) return QStringLiteral("restore");
@@ -56,14 +68,16 @@ QVariantList BackupsModel::backups() const {
 }
 
 void BackupsModel::backupNow() {
-    const bool made = port_.backupNow();
-    message_ = QString::fromStdString(content::L(made ? "Backed up." : "Couldn't make a backup."));
-    listed_ = port_.backups();
-    update();
+    port_.backupNow([self = QPointer(this)](bool made) {
+        if (!self) return;
+        self->message_ = QString::fromStdString(content::L(made ? "Backed up." : "Couldn't make a backup."));
+        self->listed_ = self->port_.backups();
+        self->update();
+    });
 }
 
 void BackupsModel::askRestore(int index) {
-    if (replacing_ || index < 0 || index >= static_cast<int>(listed_.size()) || index >= shownBackups) return;
+    if (replacing() || index < 0 || index >= static_cast<int>(listed_.size()) || index >= shownBackups) return;
     importing_.reset();
     restoring_ = listed_[static_cast<std::size_t>(index)];
     update();
@@ -85,7 +99,7 @@ void BackupsModel::exportData() {
 }
 
 void BackupsModel::chooseImport() {
-    if (replacing_) return;
+    if (replacing()) return;
     const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
                            .title = content::L("An “Export my data” file from Kobble"),
                            .acceptLabel = content::L("Import"),
@@ -93,7 +107,7 @@ void BackupsModel::chooseImport() {
                            .suggestedName = std::nullopt,
                            .filters = {{content::L("Kobble export"), {"*.json", "*.kobbleexport"}}}};
     port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
-        if (!self || self->replacing_) return;
+        if (!self || self->replacing()) return;
         if (!chosen) {
             Q_EMIT self->exportsListed();
             return;
@@ -116,7 +130,7 @@ QVariantList BackupsModel::importChoices() {
 }
 
 void BackupsModel::askImport(const QString& file) {
-    if (replacing_ || file.isEmpty()) return;
+    if (replacing() || file.isEmpty()) return;
     // Only a file the tab offered: the view hands back one of its choices.
     const std::filesystem::path chosen = file.toStdString();
     if (std::ranges::find(offered_, chosen) == offered_.end()) return;
@@ -128,14 +142,18 @@ void BackupsModel::askImport(const QString& file) {
 void BackupsModel::answer(bool yes) {
     const auto backup = std::exchange(restoring_, std::nullopt);
     const auto file = std::exchange(importing_, std::nullopt);
-    if (yes && !replacing_) {
+    if (yes && !replacing() && (backup || file)) {
+        message_.clear();
         // The household is replaced at the next start; until the program quits nothing more may start.
-        std::optional<std::string> refused;
-        if (backup) refused = port_.restore(*backup);
-        else if (file) refused = port_.importHousehold(*file);
-        if (backup || file) {
-            if (refused) message_ = QString::fromStdString(*refused);
-            else replacing_ = true;
+        if (backup) {
+            restoreAsked_ = true;
+            port_.restore(*backup);
+        } else {
+            port_.importHousehold(*file, [self = QPointer(this)](std::optional<std::string> refused) {
+                if (!self) return;
+                if (refused) self->message_ = QString::fromStdString(*refused);
+                self->update();
+            });
         }
     }
     update();

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,10 +35,16 @@ public:
     struct Port {
         // Newest first, those on this computer and any cloud copies.
         std::function<std::vector<persistence::BackupFile>()> backups = [] { return std::vector<persistence::BackupFile>(); };
-        std::function<bool()> backupNow = [] { return false; };
-        // Restores at the next start and starts again; else the sentence saying why not.
-        std::function<std::optional<std::string>(const persistence::BackupFile&)> restore =
-            [](const persistence::BackupFile&) { return std::optional<std::string>(); };
+        // Whether a backup was written.
+        std::function<void(std::function<void(bool)>)> backupNow = [](const std::function<void(bool)>& done) { done(false); };
+        // Restores at the next start and starts again; a problem shows in the storage error.
+        std::function<void(const persistence::BackupFile&)> restore = [](const persistence::BackupFile&) {};
+        std::function<std::optional<std::string>()> storageError = [] { return std::optional<std::string>(); };
+        // A backup, a restore or an import is under way.
+        std::function<bool()> replacing = [] { return false; };
+        // Told after each change of the backups, the list or the lock.
+        std::function<void(std::weak_ptr<const std::function<void()>>)> watch =
+            [](const std::weak_ptr<const std::function<void()>>&) {};
         // Asks the user for a file through the desktop's chooser.
         std::function<void(const app::FileAsk&, std::function<void(app::FileChosen)>)> chooseFile =
             [](const app::FileAsk&, const std::function<void(app::FileChosen)>& done) {
@@ -49,9 +56,12 @@ public:
             [](const std::optional<std::filesystem::path>&) { return std::string(); };
         // The export files the user may import, newest first.
         std::function<std::vector<std::filesystem::path>()> importFiles = [] { return std::vector<std::filesystem::path>(); };
-        // Imports at the next start and starts again; else the sentence saying why not.
-        std::function<std::optional<std::string>(const std::filesystem::path&)> importHousehold =
-            [](const std::filesystem::path&) { return std::optional<std::string>(); };
+        // Imports at the next start and starts again; else the sentence saying why not (none:
+        // the user cancelled, or the program starts anew).
+        std::function<void(const std::filesystem::path&, std::function<void(std::optional<std::string>)>)> importHousehold =
+            [](const std::filesystem::path&, const std::function<void(std::optional<std::string>)>& done) {
+                done(std::nullopt);
+            };
     };
 
     static constexpr int shownBackups = 14;
@@ -61,7 +71,7 @@ public:
     int revision() const { return revision_; }
     QString message() const { return message_; }
     QString confirming() const;
-    bool replacing() const { return replacing_; }
+    bool replacing() const { return port_.replacing(); }
 
     // The tab is shown: its state starts over and the list is read again.
     Q_INVOKABLE void reset();
@@ -86,6 +96,8 @@ Q_SIGNALS:
 
 private:
     void update();
+    // The backups changed: the list is read again, and a restore that ended says why.
+    void backupsChanged();
 
     Port port_;
     std::vector<persistence::BackupFile> listed_;
@@ -93,8 +105,9 @@ private:
     std::optional<std::filesystem::path> importing_;
     std::vector<std::filesystem::path> offered_; // the export files the tab last listed
     QString message_;
-    bool replacing_ = false;
+    bool restoreAsked_ = false; // until the restore's lock is released
     int revision_ = 0;
+    std::shared_ptr<const std::function<void()>> watch_;
 };
 
 } // namespace kobble::ui

@@ -49,30 +49,15 @@ fs::path freshDocument(const std::string& stem, const std::string& extension, co
     }
 }
 
-BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> relaunch) {
+BackupsModel::Port backupsPortOf(app::AppModel& model) {
+    const auto backups = [&model]() -> app::Backups& { return *model.services().backups; };
     return {
-        .backups = [] {
-            const auto folder = persistence::Backups::folder();
-            return folder ? persistence::Backups::list(*folder, false) : std::vector<persistence::BackupFile>();
-        },
-        .backupNow = [&model] {
-            const auto& db = model.database();
-            const auto folder = persistence::Backups::folder();
-            if (!db || !folder) return false;
-            std::optional<std::string> password;
-            if (model.settings().encryptBackups) {
-                // A protected household never gets a plain copy: without its password there is no backup.
-                const auto stored = model.backupPassword().load();
-                if (!stored || !*stored) return false;
-                password = **stored;
-            }
-            return backupSteps::backUp(*db, *folder, model.clock()->now(), password);
-        },
-        .restore = [relaunch](const persistence::BackupFile& backup) {
-            auto refused = backupSteps::restoreAtNextStart(backup);
-            if (!refused) relaunch();
-            return refused;
-        },
+        .backups = [backups] { return backups().backups(); },
+        .backupNow = [backups](std::function<void(bool)> done) { backups().backupNow(std::move(done)); },
+        .restore = [backups](const persistence::BackupFile& backup) { backups().restore(backup); },
+        .storageError = [&model] { return model.storageError(); },
+        .replacing = [backups] { return backups().replacementInProgress(); },
+        .watch = [backups](std::weak_ptr<const std::function<void()>> watcher) { backups().watch(std::move(watcher)); },
         // The chooser opens in the documents folder, where exports went before there was one.
         .chooseFile = [&model](app::FileAsk ask, std::function<void(app::FileChosen)> done) {
             const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -90,10 +75,8 @@ BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> rel
                               {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
         },
         .importFiles = [] { return backupSteps::findExports(exportFolders()); },
-        .importHousehold = [relaunch](const fs::path& file) {
-            auto refused = backupSteps::importAtNextStart(file);
-            if (!refused) relaunch();
-            return refused;
+        .importHousehold = [backups](const fs::path& file, std::function<void(std::optional<std::string>)> done) {
+            backups().importHousehold(file, std::move(done));
         },
     };
 }
