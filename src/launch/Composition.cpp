@@ -2,6 +2,7 @@
 
 #include "app/backups/LiveBackups.hpp"
 #include "app/hotkeys/HotkeyBinding.hpp"
+#include "app/packs/LivePacks.hpp"
 #include "content/household/OppKind.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
@@ -11,6 +12,9 @@
 #include "launch/Program.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/hotkeys/Hotkeys.hpp"
+#include "platform/launch/InstalledPacks.hpp"
+#include "platform/network/PacksGet.hpp"
+#include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/hotkeys/PortalShortcuts.hpp"
 #include "platform/stage/StageChoice.hpp"
 #include "platform/tray/ModelMarks.hpp"
@@ -116,6 +120,17 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
     model_.setRouter(std::make_shared<ui::ModelWindows>(windows_.router()));
     installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, content_.bundle, stage_.get(),
                         offstageReports_);
+    model_.setContentPacks(std::make_shared<app::LivePacks>(
+        app::LivePacks::Port{
+            .online = [this] { return model_.isOnline(); },
+            .key = service.packsKey,
+            .domain = service.domain,
+            .serviceBase = service.serviceBase,
+            .store = std::make_shared<content::PackStore>(platform::installedPacks(service.packsKey)),
+            .trial = platform::trialContent(content_.folder),
+            .get = platform::packsGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{
+                .bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes), .timeoutMs = 60'000}))},
+        content_.packs));
     model_.setBackups(std::make_shared<app::LiveBackups>(
         app::LiveBackups::portOf(model_, mainQueue_,
                                  {.stopTicks = [this] { secondTicks_.reset(); },

@@ -322,6 +322,8 @@ public:
     void clearStorageError() { storageError_.reset(); }
     // The backups read the model's database, settings and household: made after it, before it starts.
     void setBackups(std::shared_ptr<Backups> backups) { services_.backups = std::move(backups); }
+    // The packs' sync reads whether the model is online: made after it, before it starts.
+    void setContentPacks(std::shared_ptr<ContentPacks> packs) { services_.contentPacks = std::move(packs); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
     // Work for the main thread `seconds` from now, dropped once the model is gone.
