@@ -18,6 +18,7 @@
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/ModelLookups.hpp"
 #include "ui/settings/PasswordPrompt.hpp"
+#include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 
@@ -121,6 +122,7 @@ struct Windows::Views {
     ui::PetSettingsViews petSettings;
     ui::PoliceViews police;
     ui::PasswordPrompt password;
+    ui::RecoveryViews recovery;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -138,7 +140,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       collection(router, wiring.model),
       petSettings(router, wiring.model),
       police(router, wiring.model),
-      password(router) {}
+      password(router),
+      recovery(router, wiring.model) {}
 
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}

@@ -1,29 +1,13 @@
 #include "ui/settings/BackupsModel.hpp"
 
 #include "content/text/Localization.hpp"
+#include "ui/settings/BackupLists.hpp"
 
-#include <QDateTime>
 #include <QPointer>
-#include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kobble::ui {
-
-namespace {
-
-QString shownDate(core::Date date) {
-    const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(date.secondsSince1970 * 1000)));
-    // The locale's short date and its time to the minute.
-    const QLocale locale;
-    QString time = locale.timeFormat(QLocale::ShortFormat);
-    time.remove(QStringLiteral(":ss"));
-    return locale.toString(when.toLocalTime().date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-           locale.toString(when.toLocalTime().time(), time);
-}
-
-} // namespace
 
 BackupsModel::BackupsModel(Port port, QObject* parent)
     : QObject(parent), port_(std::move(port)), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {
@@ -51,18 +35,14 @@ void BackupsModel::reset() {
     importing_.reset();
     message_.clear();
     listed_ = port_.backups();
+    port_.refresh();
     update();
 }
 
 QVariantList BackupsModel::backups() const {
     QVariantList list;
     for (std::size_t i = 0; i < listed_.size() && i < shownBackups; ++i) {
-        const persistence::BackupFile& backup = listed_[i];
-        list.append(QVariantMap{{"index", static_cast<int>(i)},
-                                {"date", shownDate(backup.date)},
-                                {"size", QLocale().formattedDataSize(backup.bytes)},
-                                {"inCloud", backup.inICloud},
-                                {"encrypted", backup.encrypted}});
+        list.append(backupRow(listed_[i], static_cast<int>(i)));
     }
     return list;
 }
@@ -100,13 +80,7 @@ void BackupsModel::exportData() {
 
 void BackupsModel::chooseImport() {
     if (replacing()) return;
-    const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
-                           .title = content::L("An “Export my data” file from Kobble"),
-                           .acceptLabel = content::L("Import"),
-                           .startFolder = std::nullopt,
-                           .suggestedName = std::nullopt,
-                           .filters = {{content::L("Kobble export"), {"*.json", "*.kobbleexport"}}}};
-    port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
+    port_.chooseFile(importAsk(), [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || self->replacing()) return;
         if (!chosen) {
             Q_EMIT self->exportsListed();

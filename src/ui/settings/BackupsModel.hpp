@@ -33,6 +33,8 @@ class BackupsModel final : public QObject {
 
 public:
     struct Port {
+        // Lists the backups again; the watchers hear when the list is in.
+        std::function<void()> refresh = [] {};
         // Newest first, those on this computer and any cloud copies.
         std::function<std::vector<persistence::BackupFile>()> backups = [] { return std::vector<persistence::BackupFile>(); };
         // Whether a backup was written.

@@ -3,6 +3,7 @@
 #include "app/model/AppModel.hpp"
 #include "content/text/Localization.hpp"
 #include "persistence/backups/Backups.hpp"
+#include "ui/settings/BackupLists.hpp"
 #include "ui/settings/BackupSteps.hpp"
 
 #include <QDateTime>
@@ -52,18 +53,14 @@ fs::path freshDocument(const std::string& stem, const std::string& extension, co
 BackupsModel::Port backupsPortOf(app::AppModel& model) {
     const auto backups = [&model]() -> app::Backups& { return *model.services().backups; };
     return {
+        .refresh = [backups] { backups().refreshBackups(); },
         .backups = [backups] { return backups().backups(); },
         .backupNow = [backups](std::function<void(bool)> done) { backups().backupNow(std::move(done)); },
         .restore = [backups](const persistence::BackupFile& backup) { backups().restore(backup); },
         .storageError = [&model] { return model.storageError(); },
         .replacing = [backups] { return backups().replacementInProgress(); },
         .watch = [backups](std::weak_ptr<const std::function<void()>> watcher) { backups().watch(std::move(watcher)); },
-        // The chooser opens in the documents folder, where exports went before there was one.
-        .chooseFile = [&model](app::FileAsk ask, std::function<void(app::FileChosen)> done) {
-            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (!ask.startFolder && !documents.isEmpty()) ask.startFolder = documents.toStdString();
-            model.services().files->choose(ask, std::move(done));
-        },
+        .chooseFile = documentsChooser(model),
         .exportData = [&model](const std::optional<fs::path>& chosen) {
             const auto& db = model.database();
             const fs::path target =
