@@ -102,6 +102,8 @@ public:
     void protectBackups(const std::string& password, Answer done) override;
     void turnOffProtection() override;
     void reenterPassword(const std::string& password, Answer done) override;
+    using Reentered = std::function<void(bool taken, std::optional<std::string> refused)>;
+    void reenterAsking(Reentered done) override { askAgain(false, std::nullopt, std::move(done)); }
     void removeUnprotected(std::function<void(int)> done) override;
     std::vector<persistence::BackupFile> unprotectedBackups() const;
 
@@ -151,6 +153,7 @@ private:
     // while protection is paused.
     std::optional<std::optional<std::string>> sealingPassword() const;
     void askNew(std::optional<std::string> problem, Answer chosen);
+    void askAgain(bool wrong, std::optional<std::string> refused, Reentered done);
     void askPassword(BackupPasswordPrompt prompt, std::function<void(std::string)> typed, std::function<void()> cancelled);
     // What the user is told of a file that could not be used: the error's own sentence, or
     // `otherwise` for one meant for the log alone, where the details go.

@@ -123,6 +123,18 @@ void LiveBackups::reenterPassword(const std::string& password, Answer done) {
         });
 }
 
+void LiveBackups::askAgain(bool wrong, std::optional<std::string> refused, Reentered done) {
+    askPassword({BackupPasswordPrompt::Reenter{wrong}},
+                [this, done](std::string typed) {
+                    reenterPassword(typed, [this, done](std::optional<std::string> problem) {
+                        if (!problem) return done(true, std::nullopt);
+                        askAgain(true, std::move(problem), done);
+                    });
+                },
+                // A cancel keeps the last refusal for the caller to show.
+                [refused, done] { done(false, refused); });
+}
+
 void LiveBackups::removeUnprotected(std::function<void(int)> done) {
     std::vector<fs::path> files;
     for (const auto& backup : unprotectedBackups()) files.push_back(backup.url);

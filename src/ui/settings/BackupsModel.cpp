@@ -26,6 +26,49 @@ void BackupsModel::backupsChanged() {
 QString BackupsModel::confirming() const {
     if (restoring_) return QStringLiteral("restore");
     if (importing_) return QStringLiteral("import");
+    return asking_;
+}
+
+QString BackupsModel::protection() const {
+    switch (port_.protection()) {
+    case app::BackupProtection::off: return QStringLiteral("off");
+    case app::BackupProtection::on: return QStringLiteral("on");
+    case app::BackupProtection::paused: return QStringLiteral("paused");
+    }
+    return QStringLiteral("off");
+}
+
+int BackupsModel::unprotectedCount() const {
+    return static_cast<int>(std::ranges::count(listed_, false, &persistence::BackupFile::encrypted));
+}
+
+QString BackupsModel::cloudStatus() const {
+    switch (port_.cloudStatus()) {
+    case app::CloudBackupStatus::unsupported: return QStringLiteral("unsupported");
+    case app::CloudBackupStatus::waitingForOnline: return QStringLiteral("waitingForOnline");
+    case app::CloudBackupStatus::checking: return QStringLiteral("checking");
+    case app::CloudBackupStatus::unreachable: return QStringLiteral("unreachable");
+    case app::CloudBackupStatus::ready: return QStringLiteral("ready");
+    }
+    return QStringLiteral("unsupported");
+}
+
+QString BackupsModel::cloudNote() const {
+    const auto text = [](std::string_view english) { return QString::fromStdString(content::L(english)); };
+    switch (port_.cloudStatus()) {
+    case app::CloudBackupStatus::unsupported:
+        return text("Pick a folder your own sync client keeps in the cloud, and Kobble copies each backup there. Backups "
+                    "on this computer and Export my data work as usual.");
+    case app::CloudBackupStatus::waitingForOnline:
+        return text("Cloud copies wait for Online mode. You can still look for backups in the folder once; nothing is "
+                    "turned on.");
+    case app::CloudBackupStatus::checking: return text("Looking in the cloud folder…");
+    case app::CloudBackupStatus::unreachable:
+        return text("Kobble can't reach the cloud folder. Check that it is there and that your sync client is running.");
+    case app::CloudBackupStatus::ready:
+        return online() ? text("The cloud folder is ready. Backups found there are listed with a cloud.")
+                        : text("The cloud folder is ready. New copies are only made in Online mode.");
+    }
     return {};
 }
 
@@ -116,6 +159,17 @@ void BackupsModel::askImport(const QString& file) {
 void BackupsModel::answer(bool yes) {
     const auto backup = std::exchange(restoring_, std::nullopt);
     const auto file = std::exchange(importing_, std::nullopt);
+    const QString asked = std::exchange(asking_, QString());
+    if (yes && asked == QStringLiteral("protectionOff")) {
+        port_.turnOffProtection();
+        note(QString::fromStdString(content::L("New backups and exports are plain files again.")));
+    } else if (yes && asked == QStringLiteral("removeUnprotected")) {
+        port_.removeUnprotected([self = QPointer(this)](int removed) {
+            if (!self) return;
+            self->note(QString::fromStdString(
+                content::L("Removed {count, plural, one {# backup} other {# backups}} that weren't protected.", {{"count", std::to_string(removed)}})));
+        });
+    }
     if (yes && !replacing() && (backup || file)) {
         message_.clear();
         // The household is replaced at the next start; until the program quits nothing more may start.
@@ -130,6 +184,67 @@ void BackupsModel::answer(bool yes) {
             });
         }
     }
+    update();
+}
+
+void BackupsModel::setPassword() {
+    port_.askNewPassword([self = QPointer(this)](std::optional<std::string> password) {
+        if (!self || !password) return;
+        self->port_.protect(*password, [self](std::optional<std::string> refused) {
+            if (!self) return;
+            self->note(QString::fromStdString(
+                refused ? *refused : content::L("Backups and exports are now locked with your password.")));
+        });
+    });
+}
+
+void BackupsModel::reenterPassword() {
+    port_.reenter([self = QPointer(this)](bool taken, std::optional<std::string> refused) {
+        if (!self) return;
+        if (taken) self->note(QString::fromStdString(content::L("Backups are protected again.")));
+        else if (refused) self->note(QString::fromStdString(*refused));
+    });
+}
+
+void BackupsModel::askProtectionOff() {
+    restoring_.reset();
+    importing_.reset();
+    asking_ = QStringLiteral("protectionOff");
+    update();
+}
+
+void BackupsModel::askRemoveUnprotected() {
+    restoring_.reset();
+    importing_.reset();
+    asking_ = QStringLiteral("removeUnprotected");
+    update();
+}
+
+void BackupsModel::lookInCloud() { port_.lookInCloud(); }
+
+void BackupsModel::setCloudCopies(bool on) {
+    port_.setCloudCopies(on);
+    port_.refresh();
+    update();
+}
+
+void BackupsModel::chooseCloudFolder() {
+    const app::FileAsk ask{.kind = app::FileAsk::Kind::folder,
+                           .title = content::L("Choose the folder your sync client keeps in the cloud"),
+                           .acceptLabel = content::L("Choose"),
+                           .startFolder = port_.cloudFolder(),
+                           .suggestedName = std::nullopt,
+                           .filters = {}};
+    port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
+        if (!self || !chosen || !*chosen) return;
+        self->port_.setCloudFolder(**chosen);
+        self->port_.refresh();
+        self->update();
+    });
+}
+
+void BackupsModel::note(QString text) {
+    message_ = std::move(text);
     update();
 }
 

@@ -2,6 +2,7 @@
 
 // moc cannot read the standard concepts header the dates pull in; it needs none of these types.
 #ifndef Q_MOC_RUN
+#include "app/backups/BackupStates.hpp"
 #include "app/services/shell/FileChooser.hpp"
 #include "persistence/backups/BackupFile.hpp"
 #endif
@@ -27,9 +28,18 @@ class BackupsModel final : public QObject {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
-    // "restore", "import" or "" while nothing waits for a yes.
+    // "restore", "import", "protectionOff", "removeUnprotected" or "" while nothing waits for a yes.
     Q_PROPERTY(QString confirming READ confirming NOTIFY changed)
     Q_PROPERTY(bool replacing READ replacing NOTIFY changed)
+    // "off", "on" or "paused".
+    Q_PROPERTY(QString protection READ protection NOTIFY changed)
+    Q_PROPERTY(int unprotectedCount READ unprotectedCount NOTIFY changed)
+    // "unsupported", "waitingForOnline", "checking", "unreachable" or "ready", and what the note says.
+    Q_PROPERTY(QString cloudStatus READ cloudStatus NOTIFY changed)
+    Q_PROPERTY(QString cloudNote READ cloudNote NOTIFY changed)
+    Q_PROPERTY(bool cloudCopies READ cloudCopies NOTIFY changed)
+    Q_PROPERTY(QString cloudFolder READ cloudFolder NOTIFY changed)
+    Q_PROPERTY(bool online READ online NOTIFY changed)
 
 public:
     struct Port {
@@ -56,6 +66,24 @@ public:
         // name) and says where it went, or why it could not.
         std::function<std::string(const std::optional<std::filesystem::path>& target)> exportData =
             [](const std::optional<std::filesystem::path>&) { return std::string(); };
+        std::function<app::BackupProtection()> protection = [] { return app::BackupProtection::off; };
+        // A new password asked for; none: cancelled.
+        std::function<void(std::function<void(std::optional<std::string>)>)> askNewPassword =
+            [](const std::function<void(std::optional<std::string>)>& done) { done(std::nullopt); };
+        std::function<void(const std::string&, std::function<void(std::optional<std::string>)>)> protect =
+            [](const std::string&, const std::function<void(std::optional<std::string>)>& done) { done(std::nullopt); };
+        // The password asked for again until one is taken: whether it was, and the last refusal.
+        std::function<void(std::function<void(bool, std::optional<std::string>)>)> reenter =
+            [](const std::function<void(bool, std::optional<std::string>)>& done) { done(false, std::nullopt); };
+        std::function<void()> turnOffProtection = [] {};
+        std::function<void(std::function<void(int)>)> removeUnprotected = [](const std::function<void(int)>& done) { done(0); };
+        std::function<app::CloudBackupStatus()> cloudStatus = [] { return app::CloudBackupStatus::unsupported; };
+        std::function<bool()> online = [] { return false; };
+        std::function<void()> lookInCloud = [] {};
+        std::function<bool()> cloudCopies = [] { return false; };
+        std::function<void(bool)> setCloudCopies = [](bool) {};
+        std::function<std::optional<std::string>()> cloudFolder = [] { return std::optional<std::string>(); };
+        std::function<void(const std::string&)> setCloudFolder = [](const std::string&) {};
         // The export files the user may import, newest first.
         std::function<std::vector<std::filesystem::path>()> importFiles = [] { return std::vector<std::filesystem::path>(); };
         // Imports at the next start and starts again; else the sentence saying why not (none:
@@ -74,6 +102,13 @@ public:
     QString message() const { return message_; }
     QString confirming() const;
     bool replacing() const { return port_.replacing(); }
+    QString protection() const;
+    int unprotectedCount() const;
+    QString cloudStatus() const;
+    QString cloudNote() const;
+    bool cloudCopies() const { return port_.cloudCopies(); }
+    QString cloudFolder() const { return QString::fromStdString(port_.cloudFolder().value_or("")); }
+    bool online() const { return port_.online(); }
 
     // The tab is shown: its state starts over and the list is read again.
     Q_INVOKABLE void reset();
@@ -89,8 +124,19 @@ public:
     // Looks for export files: {value, label} of each; empty when there are none.
     Q_INVOKABLE QVariantList importChoices();
     Q_INVOKABLE void askImport(const QString& file);
-    // The answer to the waiting question: yes restores or imports, no forgets it.
+    // The answer to the waiting question: yes does what it asked, no forgets it.
     Q_INVOKABLE void answer(bool yes);
+
+    // "Set a password…" and "Change password…": a new password turns protection on.
+    Q_INVOKABLE void setPassword();
+    // "Enter the password…" while protection is paused.
+    Q_INVOKABLE void reenterPassword();
+    Q_INVOKABLE void askProtectionOff();
+    Q_INVOKABLE void askRemoveUnprotected();
+    Q_INVOKABLE void lookInCloud();
+    Q_INVOKABLE void setCloudCopies(bool on);
+    // Asks for the folder the user's sync client carries; a cancelled choice keeps the one there was.
+    Q_INVOKABLE void chooseCloudFolder();
 
 Q_SIGNALS:
     void changed();
@@ -100,11 +146,13 @@ private:
     void update();
     // The backups changed: the list is read again, and a restore that ended says why.
     void backupsChanged();
+    void note(QString text);
 
     Port port_;
     std::vector<persistence::BackupFile> listed_;
     std::optional<persistence::BackupFile> restoring_;
     std::optional<std::filesystem::path> importing_;
+    QString asking_; // "protectionOff" or "removeUnprotected" while it waits for a yes
     std::vector<std::filesystem::path> offered_; // the export files the tab last listed
     QString message_;
     bool restoreAsked_ = false; // until the restore's lock is released

@@ -1,8 +1,8 @@
 #include "ui/settings/SettingsViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
-#include "persistence/backups/Backups.hpp"
 #include "ui/settings/BackupLists.hpp"
 #include "ui/settings/BackupSteps.hpp"
 
@@ -70,6 +70,33 @@ BackupsModel::Port backupsPortOf(app::AppModel& model) {
             model.services().shell->reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
             return content::L("Saved “{file}” in {folder}.",
                               {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
+        },
+        .protection = [backups] { return backups().protection(); },
+        .askNewPassword = [backups](std::function<void(std::optional<std::string>)> done) {
+            backups().askNewPassword(std::move(done));
+        },
+        .protect = [backups](const std::string& password, std::function<void(std::optional<std::string>)> done) {
+            backups().protectBackups(password, std::move(done));
+        },
+        .reenter = [backups](std::function<void(bool, std::optional<std::string>)> done) {
+            backups().reenterAsking(std::move(done));
+        },
+        .turnOffProtection = [backups] { backups().turnOffProtection(); },
+        .removeUnprotected = [backups](std::function<void(int)> done) { backups().removeUnprotected(std::move(done)); },
+        .cloudStatus = [backups] { return backups().cloudStatus(); },
+        .online = [&model] { return model.isOnline(); },
+        .lookInCloud = [backups] { backups().lookInCloud(); },
+        .cloudCopies = [&model] { return model.settings().iCloudBackups; },
+        .setCloudCopies = [&model](bool on) {
+            app::AppSettings settings = model.settings();
+            settings.iCloudBackups = on;
+            model.setSettings(std::move(settings));
+        },
+        .cloudFolder = [&model] { return model.settings().cloudBackupFolder; },
+        .setCloudFolder = [&model](const std::string& folder) {
+            app::AppSettings settings = model.settings();
+            settings.cloudBackupFolder = folder;
+            model.setSettings(std::move(settings));
         },
         .importFiles = [] { return backupSteps::findExports(exportFolders()); },
         .importHousehold = [backups](const fs::path& file, std::function<void(std::optional<std::string>)> done) {

@@ -200,6 +200,39 @@ TEST(LiveBackups, APasswordEnteredAgainMustOpenTheNewestLockedBackup) {
     EXPECT_FALSE(r.f.model->backupPassword().load()->has_value()) << "the keyring forgets it";
 }
 
+TEST(LiveBackups, EnteringThePasswordAgainAsksUntilOneOpensTheNewestLockedBackup) {
+    BackupsRig r;
+    r.live->protectBackups("correct horse", [](auto) {});
+    r.settle();
+    r.f.model->backupPassword().clear();
+    struct Case {
+        const char* what;
+        std::deque<std::optional<std::string>> typed;
+        bool taken;
+        std::optional<std::string> refused;
+        std::size_t asks;
+    };
+    for (const auto& [what, typed, taken, refused, asks] : std::vector<Case>{
+             {"cancelled at once", {std::nullopt}, false, std::nullopt, 1},
+             {"wrong, then cancelled", {"wrong horse!", std::nullopt}, false,
+              "That password doesn't open your latest protected backup. Try again.", 2},
+             {"wrong, then right", {"wrong horse!", "correct horse"}, true, std::nullopt, 2},
+         }) {
+        r.asked.clear();
+        r.answers = typed;
+        std::optional<std::pair<bool, std::optional<std::string>>> ended;
+        r.live->reenterAsking([&ended](bool yes, std::optional<std::string> text) { ended.emplace(yes, std::move(text)); });
+        r.settle();
+        ASSERT_TRUE(ended) << what;
+        EXPECT_EQ(ended->first, taken) << what;
+        EXPECT_EQ(ended->second, refused) << what;
+        ASSERT_EQ(r.asked.size(), asks) << what;
+        EXPECT_EQ(r.asked.front(), (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{false}})) << what;
+        if (asks > 1) EXPECT_EQ(r.asked[1], (BackupPasswordPrompt{BackupPasswordPrompt::Reenter{true}})) << what;
+    }
+    EXPECT_EQ(r.live->protection(), BackupProtection::on);
+}
+
 TEST(LiveBackups, ARestoreIsAskedForTheNextStartAndThisRunNeverSavesAgain) {
     BackupsRig r;
     const auto backup = r.live->backups().front();

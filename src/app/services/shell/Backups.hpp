@@ -43,6 +43,11 @@ public:
     virtual void protectBackups(const std::string& /*password*/, Answer done) { done(std::nullopt); }
     virtual void turnOffProtection() {}
     virtual void reenterPassword(const std::string& /*password*/, Answer done) { done(std::nullopt); }
+    // Asks for the password again until one is taken or the user cancels: whether one was taken,
+    // and the last refusal before a cancel.
+    virtual void reenterAsking(std::function<void(bool taken, std::optional<std::string> refused)> done) {
+        done(false, std::nullopt);
+    }
     // How many unprotected backups were removed.
     virtual void removeUnprotected(std::function<void(int)> done) { done(0); }
 
