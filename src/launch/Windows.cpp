@@ -1,6 +1,7 @@
 #include "launch/Windows.hpp"
 
 #include "app/glue/PlayerSounds.hpp"
+#include "app/model/AppModel.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
@@ -17,6 +18,7 @@
 #include "ui/petsettings/PetSettingsViews.hpp"
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/ModelLookups.hpp"
+#include "ui/settings/ConnectionRows.hpp"
 #include "ui/settings/PasswordPrompt.hpp"
 #include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
@@ -123,6 +125,7 @@ struct Windows::Views {
     ui::PoliceViews police;
     ui::PasswordPrompt password;
     ui::RecoveryViews recovery;
+    ui::ConnectionRows connection;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -141,7 +144,13 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       petSettings(router, wiring.model),
       police(router, wiring.model),
       password(router),
-      recovery(router, wiring.model) {}
+      recovery(router, wiring.model),
+      connection([&model = wiring.model](std::string_view helper) {
+          const auto* found = model.helperCatalog().helper(helper);
+          return found && found->isComingSoon();
+      }) {
+    ui::ConnectionRows::registerWith(router, connection);
+}
 
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}

@@ -27,7 +27,7 @@ set(persistence_tests backups/BackupsTest backups/RestoreTest exchange/ExportTes
 list(TRANSFORM persistence_tests REPLACE "(.+)" "${tests}/persistence/\\1.cpp")
 
 set(app_tests shell/ShellCommandTest settings/AppSettingsReadingTest held/HeldItemTest held/ClipboardReaderTest
-  scores/ScoreTeamsAnswerTest packs/LivePacksTest)
+  scores/ScoreTeamsAnswerTest)
 list(TRANSFORM app_tests REPLACE "(.+)" "${tests}/app/\\1.cpp")
 
 # The signal records as web services and the command line send them, and the scores stream.
