@@ -10,9 +10,7 @@
 namespace kobble::ui {
 
 BackupsModel::BackupsModel(Port port, QObject* parent)
-    : QObject(parent), port_(std::move(port)), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {
-    port_.watch(watch_);
-}
+    : QObject(parent), port_(std::move(port)), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
 
 void BackupsModel::backupsChanged() {
     listed_ = port_.backups();
@@ -78,6 +76,8 @@ void BackupsModel::reset() {
     importing_.reset();
     message_.clear();
     listed_ = port_.backups();
+    // Watched from the first showing: the program hands the model its backups after the views exist.
+    port_.watch(watch_);
     port_.refresh();
     update();
 }

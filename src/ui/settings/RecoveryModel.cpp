@@ -9,9 +9,7 @@ namespace kobble::ui {
 
 RecoveryModel::RecoveryModel(Port port, QObject* parent)
     : QObject(parent), port_(std::move(port)), seenError_(port_.storageError()),
-      watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {
-    port_.watch(watch_);
-}
+      watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
 
 void RecoveryModel::backupsChanged() {
     listed_ = port_.backups();
@@ -34,6 +32,8 @@ void RecoveryModel::reset() {
     message_.clear();
     seenError_ = port_.storageError();
     listed_ = port_.backups();
+    // Watched from the first showing: the program hands the model its backups after the views exist.
+    port_.watch(watch_);
     port_.refresh();
     update();
 }

@@ -99,6 +99,8 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("restore"), Qt::LeftButton, row));
         EXPECT_EQ(r.model.confirming(), "restore");
         EXPECT_TRUE(r.restored.empty()) << "the row waits for a yes";
+        r.settings.screen.settle();
+        r.settings.screen.keep(look == render::AppearanceChoice::light ? "recovery-confirm" : "recovery-confirm-dark");
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("confirmYes")));
         EXPECT_EQ(r.restored, std::vector<fs::path>{"/b/zida-3.sqlite"});
     }
