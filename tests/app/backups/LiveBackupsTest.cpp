@@ -375,6 +375,17 @@ TEST(LiveBackups, AnImportThatCannotGoAheadSaysWhyAndChangesNothing) {
     }
 }
 
+TEST(LiveBackups, AViewWatchingEachTimeItIsShownIsToldOnce) {
+    BackupsRig r;
+    int told = 0;
+    const auto watcher = std::make_shared<const std::function<void()>>([&told] { ++told; });
+    r.live->watch(watcher);
+    r.live->watch(watcher);
+    r.live->refreshBackups();
+    r.settle();
+    EXPECT_EQ(told, 1);
+}
+
 TEST(LiveBackups, TheCloudStatusFollowsThePickedFolderTheModeAndOneLookWhileOffline) {
     BackupsRig r;
     EXPECT_EQ(r.live->cloudStatus(), CloudBackupStatus::unsupported);
