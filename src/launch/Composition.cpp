@@ -1,6 +1,8 @@
 #include "launch/Composition.hpp"
 
+#include "app/backups/LiveBackups.hpp"
 #include "app/hotkeys/HotkeyBinding.hpp"
+#include "app/packs/LivePacks.hpp"
 #include "content/household/OppKind.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
@@ -10,6 +12,9 @@
 #include "launch/Program.hpp"
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/hotkeys/Hotkeys.hpp"
+#include "platform/launch/InstalledPacks.hpp"
+#include "platform/network/PacksGet.hpp"
+#include "platform/signals/weather/QtHttpTransport.hpp"
 #include "platform/hotkeys/PortalShortcuts.hpp"
 #include "platform/stage/StageChoice.hpp"
 #include "platform/tray/ModelMarks.hpp"
@@ -89,10 +94,7 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .signals = signals_,
                 .sounds = sounds_,
                 .contentFolder = content_.folder,
-                .relaunch = [this] {
-                    relaunching_ = true;
-                    QCoreApplication::quit();
-                },
+                .relaunch = [this] { relaunch(); },
                 .reduceMotion = [this] { return motion_.reduceMotion(); },
                 .hotkeysTaken = [this] { return hotkeysTaken_; },
                 .recordEffect = [this](audio::SoundEffect effect) {
@@ -118,6 +120,25 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
     model_.setRouter(std::make_shared<ui::ModelWindows>(windows_.router()));
     installLiveFeatures(model_, mainQueue_, signals_, service.serviceBase, content_.bundle, stage_.get(),
                         offstageReports_);
+    model_.setContentPacks(std::make_shared<app::LivePacks>(
+        app::LivePacks::Port{
+            .online = [this] { return model_.isOnline(); },
+            .key = service.packsKey,
+            .domain = service.domain,
+            .serviceBase = service.serviceBase,
+            .store = std::make_shared<content::PackStore>(platform::installedPacks(service.packsKey)),
+            .trial = platform::trialContent(content_.folder),
+            .get = platform::packsGet(std::make_shared<platform::QtHttpTransport>(platform::QtHttpTransport::Options{
+                .bodyLimit = static_cast<qint64>(app::LivePacks::maximumPackBytes), .timeoutMs = 60'000}))},
+        content_.packs));
+    model_.setBackups(std::make_shared<app::LiveBackups>(
+        app::LiveBackups::portOf(model_, mainQueue_,
+                                 {.stopTicks = [this] { secondTicks_.reset(); },
+                                  .startTicks = [this] { startSecondTicks(); },
+                                  .relaunch = [this] { relaunch(); },
+                                  .ask = [this](const app::BackupPasswordPrompt& prompt, auto answered) {
+                                      windows_.askBackupPassword(prompt, std::move(answered));
+                                  }})));
 
     // The stage and the panel move less as soon as the desktop asks.
     if (stage_) stage_->controller().reduceMotion = motion_.reduceMotion();
@@ -178,6 +199,12 @@ void Composition::keepDamagedHouseholdAside() {
               "The household " + database->string() + " could not be opened. " +
                   (kept ? "Copied aside as " + kept->string() : "It could not be copied aside: " + kept.error()));
     model_.setStorageError(std::string(app::AppModel::storageFailureText) + " " + where);
+}
+
+// The program ends and starts anew once the event loop returns.
+void Composition::relaunch() {
+    relaunching_ = true;
+    QCoreApplication::quit();
 }
 
 void Composition::startSecondTicks() {

@@ -59,6 +59,7 @@ private:
     ui::PanelStageReads panelStage();
     void keepDamagedHouseholdAside();
     void startSecondTicks();
+    void relaunch();
     void startShell();
     void bindHotkeys();
 

@@ -12,6 +12,7 @@
 #include "platform/diagnostics/Diagnostics.hpp"
 #include "platform/instance/InstanceBus.hpp"
 #include "platform/instance/InstanceLock.hpp"
+#include "platform/launch/InstalledPacks.hpp"
 #include "platform/launch/QuitSignals.hpp"
 #include "platform/launch/Relaunch.hpp"
 #include "platform/launch/ServiceAddress.hpp"
@@ -128,6 +129,7 @@ int Program::run() {
                                    serviceAt->toString().toStdString(), std::make_shared<platform::QtHttpTransport>())
                              : nullptr,
         .serviceBase = serviceAt ? std::optional(serviceAt->toString().toStdString()) : std::nullopt,
+        .packsKey = config ? config->packsKey() : std::nullopt,
     };
 
     // The pets' stage, when there is a desktop to show it on; a desktop that cannot show it is
@@ -142,6 +144,8 @@ int Program::run() {
         say(!content ? content.error() : stage.error());
         return EXIT_FAILURE;
     }
+    // Over the translations set above; what a sync stores later waits for the next start.
+    content->packs = platform::applyInstalledPacks(*content, platform::installedPacks(service.packsKey));
 
     // Before the model opens the household, so what goes wrong there is in the log a user can send.
     platform::Diagnostics::shared().start();

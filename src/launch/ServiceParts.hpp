@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/usage/UsagePing.hpp"
+#include "core/Ed25519.hpp"
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ struct ServiceParts {
     app::UsagePingSystem usagePingSystem;
     std::shared_ptr<platform::WeatherProvider> weather; // none without a configured service
     std::optional<std::string> serviceBase;             // none without a configured service
+    std::optional<core::ed25519::PublicKey> packsKey;   // none: no content pack verifies
 };
 
 } // namespace kobble

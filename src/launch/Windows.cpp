@@ -1,6 +1,7 @@
 #include "launch/Windows.hpp"
 
 #include "app/glue/PlayerSounds.hpp"
+#include "app/model/AppModel.hpp"
 #include "app/language/AppLanguage.hpp"
 #include "content/text/Localization.hpp"
 #include "core/AppFolders.hpp"
@@ -20,6 +21,9 @@
 #include "ui/planner/PlannerViews.hpp"
 #include "ui/police/PoliceViews.hpp"
 #include "ui/router/ModelLookups.hpp"
+#include "ui/settings/ConnectionRows.hpp"
+#include "ui/settings/PasswordPrompt.hpp"
+#include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 
@@ -125,6 +129,9 @@ struct Windows::Views {
     ui::PlannerViews planner;
     ui::PhonesViews phones;
     ui::HelperViews helpers;
+    ui::PasswordPrompt password;
+    ui::RecoveryViews recovery;
+    ui::ConnectionRows connection;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -144,7 +151,15 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       police(router, wiring.model),
       planner(router, wiring.model),
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
-      helpers(router, wiring.model) {}
+      helpers(router, wiring.model),
+      password(router),
+      recovery(router, wiring.model),
+      connection([&model = wiring.model](std::string_view helper) {
+          const auto* found = model.helperCatalog().helper(helper);
+          return found && found->isComingSoon();
+      }) {
+    ui::ConnectionRows::registerWith(router, connection);
+}
 
 Windows::Windows(Wiring wiring)
     : router_(ui::modelLookups(wiring.model)), panel_(router_), views_(std::make_unique<Views>(router_, wiring)) {}
@@ -155,5 +170,10 @@ Windows::~Windows() { router_.closeAll(); }
 void Windows::refreshSettings() { views_->settings.model().refresh(); }
 
 void Windows::refreshTheme() { views_->panel.theme().refresh(); }
+
+void Windows::askBackupPassword(const app::BackupPasswordPrompt& prompt,
+                                std::function<void(std::optional<std::string>)> answered) {
+    views_->password.ask(prompt, std::move(answered));
+}
 
 } // namespace kobble

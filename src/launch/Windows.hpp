@@ -15,6 +15,7 @@
 namespace kobble::app {
 class AppModel;
 class PetSounds;
+struct BackupPasswordPrompt;
 } // namespace kobble::app
 namespace kobble::audio {
 enum class SoundEffect;
@@ -64,6 +65,8 @@ public:
     void refreshSettings();
     // The panel's look follows the desktop's motion setting.
     void refreshTheme();
+    // Asks for the backup password in a window of its own; none: the user cancelled.
+    void askBackupPassword(const app::BackupPasswordPrompt& prompt, std::function<void(std::optional<std::string>)> answered);
 
 private:
     struct Views;

@@ -29,6 +29,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -946,6 +947,60 @@ bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t win
     if (!typeInto(window, {"Return", "Return", "Return", "Return", "Return", "Return", "Return"})) return false;
     const auto closed = [&] { return windowNamed(desktop, "Welcome to Kobble", false) == XCB_NONE; };
     return pollUntil(closed, 2) || (typeInto(window, {"Return"}) && pollUntil(closed, startSeconds));
+}
+
+// A household that cannot be opened shows only the recovery window, with the backup this computer
+// keeps listed in it; no pet comes out over the damaged household.
+TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
+    Home home;
+    {
+        Kobble first(home, "before-damage");
+        ASSERT_TRUE(waitForScreen("recovery-0-pets", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; }))
+            << first.session.output();
+        EXPECT_EQ(first.terminate(), 0);
+    }
+    // The second start would back the household up itself: the backup is made by hand here.
+    const fs::path backups = home.data() / "Backups";
+    fs::create_directories(backups);
+    fs::copy_file(home.data() / "zida.sqlite", backups / "zida-2026-12-01.sqlite");
+    for (const char* companion : {"-wal", "-shm"}) fs::remove(home.data() / (std::string("zida.sqlite") + companion));
+    std::ofstream(home.data() / "zida.sqlite", std::ios::trunc) << "this was a household once";
+
+    Kobble damaged(home, "damaged");
+    ASSERT_GT(damaged.pid, 0) << damaged.session.output();
+    const xcb_window_t window = windowNamed(*desktop, "Recover your household");
+    ASSERT_NE(window, xcb_window_t(XCB_NONE)) << damaged.session.output();
+    // The backup is listed once the folder has been read off the main thread.
+    EXPECT_TRUE(waitForScreen("recovery-1-window", [&](const QImage& shot) {
+        const QPoint at = windowOrigin(*desktop, window);
+        // The row's card, in the light theme's soft fill, stands where an empty list has its note.
+        return filledWith(shot, QRect(at.x(), at.y(), 640, 620), QColor(0xF6, 0xF4, 0xF8)).has_value();
+    })) << damaged.session.output();
+    EXPECT_EQ(windowNamed(*desktop, "Welcome to Kobble", false), xcb_window_t(XCB_NONE));
+    EXPECT_LT(drawnPixels(desktop->screenshot(), bottom()), 300) << "no pet over a damaged household";
+    {
+        std::ifstream kept(home.data() / "zida.sqlite");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "this was a household once")
+            << "nothing is written over it";
+    }
+
+    // "Restore…" on the backup's row, then "Restore and restart": the program starts anew and
+    // its pets come out of the backup.
+    const QPoint at = windowOrigin(*desktop, window);
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(at.x() + 559), std::to_string(at.y() + 262)}) && xdotool({"click", "1"}));
+    std::optional<QPoint> yes;
+    ASSERT_TRUE(waitForScreen("recovery-2-confirm", [&](const QImage& shot) {
+        // The question's button, in the primary colour, where the popup stands over the window.
+        yes = filledWith(shot, QRect(at.x() + 200, at.y() + 100, 330, 300), QColor(0xFF, 0x9A, 0x62));
+        return yes.has_value();
+    })) << damaged.session.output();
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(yes->x()), std::to_string(yes->y())}) && xdotool({"click", "1"}));
+    EXPECT_TRUE(waitForScreen("recovery-3-restored", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > 300; },
+                              2 * startSeconds))
+        << damaged.session.output();
+    EXPECT_EQ(windowNamed(*desktop, "Recover your household", false), xcb_window_t(XCB_NONE));
+    EXPECT_EQ(damaged.terminate(), 0) << damaged.session.output();
+    EXPECT_GE(storedHousehold(home).size(), 2u) << "the backup's household, with its pets, is the stored one";
 }
 
 // A new user's first start: the onboarding window asks before any pet comes; it is walked through

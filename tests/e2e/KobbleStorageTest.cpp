@@ -5,11 +5,13 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -39,9 +41,10 @@ struct OffscreenKobble {
     OffscreenKobble(const Home& home, const std::string& name)
         : session(onPrivateBus({KOBBLE_BINARY}), withOffscreen(home), home.root / (name + ".log")),
           pid(session.child("kobble", runSeconds)) {}
+    // The platform named offscreen; the first run still skips the onboarding window.
     static std::vector<std::string> withOffscreen(const Home& home) {
         auto environment = home.environment();
-        environment.back() = "QT_QPA_PLATFORM=offscreen";
+        std::ranges::replace(environment, std::string("QT_QPA_PLATFORM=xcb"), std::string("QT_QPA_PLATFORM=offscreen"));
         return environment;
     }
     std::optional<int> quit() {
@@ -115,6 +118,45 @@ TEST(KobbleStorage, AHouseholdThatCannotBeOpenedIsKeptAsideAndTold) {
             EXPECT_EQ(bytes(database), before) << c.name << ": the damaged household was written over";
         }
     }
+}
+
+// A start with a household makes the day's backup of it, in the backups folder, off the main thread
+// while the program runs on; the backup is a household that opens.
+TEST(KobbleStorage, AStartWithAHouseholdMakesTodaysBackup) {
+    Home home;
+    const fs::path backups = home.data() / "Backups";
+    {
+        // A first run starts with no pets, so it makes no backup: it stores the household's pets.
+        OffscreenKobble first(home, "adopting");
+        const auto pets = [&] {
+            try {
+                SQLite::Database stored((home.data() / "zida.sqlite").string(), SQLite::OPEN_READONLY);
+                return stored.execAndGet("SELECT count(*) FROM pet").getInt();
+            } catch (const SQLite::Exception&) {
+                return 0;
+            }
+        };
+        ASSERT_TRUE(pollUntil([&] { return pets() > 0; }, runSeconds)) << first.session.output();
+        EXPECT_EQ(first.quit(), 0);
+    }
+    OffscreenKobble run(home, "daily");
+    const auto daily = [&]() -> std::optional<fs::path> {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(backups, error)) {
+            const std::string name = entry.path().filename().string();
+            // "zida-" and the local day, without a time: the day's backup.
+            if (name.starts_with("zida-") && name.ends_with(".sqlite") && name.size() == std::string("zida-2026-12-29.sqlite").size()) {
+                return entry.path();
+            }
+        }
+        return std::nullopt;
+    };
+    EXPECT_TRUE(pollUntil([&] { return daily().has_value(); }, runSeconds)) << run.session.output();
+    EXPECT_EQ(run.quit(), 0);
+    const auto made = daily();
+    ASSERT_TRUE(made);
+    SQLite::Database copy(made->string(), SQLite::OPEN_READONLY);
+    EXPECT_GT(copy.execAndGet("SELECT count(*) FROM pet").getInt(), 0) << "the backup holds the household's pets";
 }
 
 // A household the user cannot read is told the same way; it cannot be copied, so it stays put.

@@ -346,6 +346,11 @@ public:
     // The held items read the model's household, database and stage: made after the model, before it starts.
     void setHeldItems(std::shared_ptr<HeldItems> held) { services_.heldItems = std::move(held); }
     void setStorageError(std::string text) { storageError_ = std::move(text); }
+    void clearStorageError() { storageError_.reset(); }
+    // The backups read the model's database, settings and household: made after it, before it starts.
+    void setBackups(std::shared_ptr<Backups> backups) { services_.backups = std::move(backups); }
+    // The packs' sync reads whether the model is online: made after it, before it starts.
+    void setContentPacks(std::shared_ptr<ContentPacks> packs) { services_.contentPacks = std::move(packs); }
     const content::ContentBundle& content() const { return *content_; }
     const std::shared_ptr<const brain::BrainClock>& clock() const { return clock_; }
     // Work for the main thread `seconds` from now, dropped once the model is gone.

@@ -19,8 +19,8 @@ void AppModel::networkModeChanged() {
             services_.updater->setAutomaticallyChecks(online);
             break;
         case S::cancelNetworkTasks:
-            // The usage ping is the one network task this program keeps a handle of.
             if (usagePingSender_) usagePingSender_->cancel();
+            services_.contentPacks->cancelSync();
             break;
         case S::refreshFriends:
             soon([this] { services_.friends->refresh(); });
@@ -31,10 +31,12 @@ void AppModel::networkModeChanged() {
         case S::usageTick:
             usageTick(false);
             break;
-        case S::stopLookAround:
         case S::syncPacks:
+            services_.contentPacks->syncPacks();
+            break;
+        case S::stopLookAround:
         case S::refreshScoreCatalog:
-            // No look-around, content-pack or score-catalogue service runs in this program.
+            // No look-around or score-catalogue service runs in this program.
             break;
         }
     }

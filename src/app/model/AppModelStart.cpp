@@ -24,6 +24,7 @@ void AppModel::start() {
     if (!headless_) {
         services_.backups->dailyBackupIfNeeded();
         services_.backups->refreshBackups();
+        services_.contentPacks->syncPacks();
     }
     // Onboarding again when the flag is set but every pet has gone.
     if (settings_.onboardingDone && !engine_->brain.household.zida.empty()) return startLive();

@@ -98,6 +98,8 @@ struct AppSettings {
     bool encryptBackups = false;
     std::vector<CalendarLink> calendarLinks;
     bool iCloudBackups = false;
+    // The folder the user's own sync client carries, where backups are copied; none: no copies.
+    std::optional<std::string> cloudBackupFolder;
     std::vector<std::string> reportsSent;
     std::int64_t onScreenAtOnce = 0; // 0: no limit
     DropInRate dropIns = DropInRate::sometimes;
@@ -192,7 +194,8 @@ struct AppSettings {
             field("careAskedDay", &Self::careAskedDay), field("tomorrowTop3", &Self::tomorrowTop3),
             field("lateNights", &Self::lateNights), field("dailyBackups", &Self::dailyBackups),
             field("encryptBackups", &Self::encryptBackups), lenient("calendarLinks", &Self::calendarLinks),
-            field("iCloudBackups", &Self::iCloudBackups), field("reportsSent", &Self::reportsSent),
+            field("iCloudBackups", &Self::iCloudBackups), lenient("cloudBackupFolder", &Self::cloudBackupFolder),
+            field("reportsSent", &Self::reportsSent),
             field("onScreenAtOnce", &Self::onScreenAtOnce), lenient("dropIns", &Self::dropIns),
             field("opps", &Self::opps), field("lastOppAt", &Self::lastOppAt),
             field("dressForActivity", &Self::dressForActivity), lenient("showtime", &Self::showtime),

@@ -2,6 +2,6 @@
 
 namespace kobble::persistence {
 
-std::string description(ImportError) { return "That file isn't an Kobble export."; }
+std::string description(ImportError) { return "That file isn't a Kobble export."; }
 
 } // namespace kobble::persistence

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kobble::platform {
 
@@ -15,6 +16,8 @@ namespace kobble::platform {
 struct LoadedContent {
     std::filesystem::path folder;
     std::shared_ptr<const content::ContentBundle> bundle;
+    // "name version" of each content pack merged in.
+    std::vector<std::string> packs;
 };
 
 // Each fails with the sentence to print: "Content missing from the app bundle: " and the reason.

@@ -6,8 +6,9 @@
 #include "signals/SignalSnapshot.hpp"
 #include "ui/onboarding/StarterPortraits.hpp"
 #include "ui/onboarding/TrickPictures.hpp"
-#include "ui/router/SettingsTab.hpp"
+#include "ui/router/ApplicationWindows.hpp"
 #include "ui/router/WindowRouter.hpp"
+#include "ui/settings/RecoveryViews.hpp"
 
 #include <QStandardPaths>
 
@@ -78,8 +79,8 @@ OnboardingModel::Port onboardingPortOf(app::AppModel& model, OnboardingViews::De
 }
 
 OnboardingViews::Desktop OnboardingViews::withBackups(Desktop desktop, WindowRouter& router) {
-    // On this desktop a household comes over from another computer through the Backups tab's import.
-    desktop.bringHousehold = [&router] { router.showSettings(SettingsTab::backups); };
+    // A household comes over from another computer through an export or a backup listed here.
+    desktop.bringHousehold = [&router] { router.present(*windows::fixed(RecoveryViews::bringWindow)); };
     return desktop;
 }
 

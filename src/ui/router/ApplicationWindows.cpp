@@ -44,6 +44,9 @@ constexpr Fixed fixedWindows[] = {
     {"nearby-note", "A note", 420, 420, false, false, "NearbyNoteView"},
     {"heldpeek", "Held for you", 440, 360, true, true, "HeldPeekView"},
     {"question", "Kobble", 480, 380, false, true, "QuestionView"},
+    {"backup-password", "Backup password", 440, 320, false, true, "PasswordPrompt"},
+    {"storage-recovery", "Recover your household", 640, 620, true, false, "StorageRecoveryView", 480, 400},
+    {"bring-household", "Bring your household over", 560, 480, false, true, "BringHouseholdSheet"},
 };
 
 WindowSpec made(const Fixed& fixed) {

@@ -1,9 +1,6 @@
 #include "ui/settings/BackupSteps.hpp"
 
-#include "content/text/Localization.hpp"
 #include "core/Log.hpp"
-#include "core/Uuid.hpp"
-#include "persistence/backups/Backups.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
 #include <QFile>
@@ -44,32 +41,6 @@ bool mayBeExport(const fs::path& file) {
 
 } // namespace
 
-bool backUp(persistence::AppDatabase& db, const fs::path& folder, core::Date now, const std::optional<std::string>& password) {
-    const auto target = folder / persistence::Backups::name(now, true, password.has_value());
-    const auto made = password ? db.sealedSnapshot(target, *password) : db.snapshot(target);
-    if (!made) {
-        logged("A backup could not be made", made.error());
-        return false;
-    }
-    persistence::Backups::prune(folder, persistence::Backups::keep);
-    return true;
-}
-
-std::optional<std::string> restoreAtNextStart(const persistence::BackupFile& backup) {
-    if (backup.encrypted) {
-        return content::L("This backup is locked with a password. Restoring a locked backup is not in this version yet.");
-    }
-    if (const auto valid = persistence::Backups::validateBackup(backup.url); !valid) {
-        logged("A backup was refused", valid.error());
-        return content::L("This backup can't be restored: it doesn't hold a household Kobble can open.");
-    }
-    if (const auto asked = persistence::Backups::requestRestore(backup.url); !asked) {
-        logged("The restore could not be asked for", asked.error());
-        return content::L("Couldn't restore this backup.");
-    }
-    return std::nullopt;
-}
-
 bool exportTo(persistence::AppDatabase& db, const fs::path& target, ExistingFile existing) {
     const auto document = db.exportJSON();
     if (!document) {
@@ -104,28 +75,6 @@ std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
         }
     }
     return exports;
-}
-
-std::optional<std::string> importAtNextStart(const fs::path& file) {
-    const auto document = readExport(file);
-    if (!document || !persistence::AppDatabase::isExport(*document)) {
-        return content::L("This file isn't a household export Kobble can read.");
-    }
-    const auto folder = persistence::Backups::appFolder();
-    if (!folder) return content::L("Couldn't import this household.");
-    const fs::path staged = *folder / (std::string(persistence::Backups::stagingPrefix) + core::Uuid::random().text() +
-                                       "." + std::string(persistence::Backups::plainExtension));
-    if (const auto built = persistence::Backups::importHousehold(*document, staged); !built) {
-        logged("An export was refused", built.error());
-        persistence::Backups::discardStaged(staged);
-        return content::L("This file isn't a household export Kobble can read.");
-    }
-    if (const auto asked = persistence::Backups::requestRestore(staged); !asked) {
-        logged("The import could not be asked for", asked.error());
-        persistence::Backups::discardStaged(staged);
-        return content::L("Couldn't import this household.");
-    }
-    return std::nullopt;
 }
 
 } // namespace kobble::ui::backupSteps

@@ -1,35 +1,72 @@
 #include "ui/settings/BackupsModel.hpp"
 
 #include "content/text/Localization.hpp"
+#include "ui/settings/BackupLists.hpp"
 
-#include <QDateTime>
 #include <QPointer>
-#include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kobble::ui {
 
-namespace {
+BackupsModel::BackupsModel(Port port, QObject* parent)
+    : QObject(parent), port_(std::move(port)), watch_(std::make_shared<const std::function<void()>>([this] { backupsChanged(); })) {}
 
-QString shownDate(core::Date date) {
-    const auto when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(date.secondsSince1970 * 1000)));
-    // The locale's short date and its time to the minute.
-    const QLocale locale;
-    QString time = locale.timeFormat(QLocale::ShortFormat);
-    time.remove(QStringLiteral(":ss"));
-    return locale.toString(when.toLocalTime().date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-           locale.toString(when.toLocalTime().time(), time);
+void BackupsModel::backupsChanged() {
+    listed_ = port_.backups();
+    if (restoreAsked_ && !port_.replacing()) {
+        restoreAsked_ = false;
+        if (const auto problem = port_.storageError()) message_ = QString::fromStdString(*problem);
+    }
+    update();
 }
-
-} // namespace
-
-BackupsModel::BackupsModel(Port port, QObject* parent) : QObject(parent), port_(std::move(port)) {}
 
 QString BackupsModel::confirming() const {
     if (restoring_) return QStringLiteral("restore");
     if (importing_) return QStringLiteral("import");
+    return asking_;
+}
+
+QString BackupsModel::protection() const {
+    switch (port_.protection()) {
+    case app::BackupProtection::off: return QStringLiteral("off");
+    case app::BackupProtection::on: return QStringLiteral("on");
+    case app::BackupProtection::paused: return QStringLiteral("paused");
+    }
+    return QStringLiteral("off");
+}
+
+int BackupsModel::unprotectedCount() const {
+    return static_cast<int>(std::ranges::count(listed_, false, &persistence::BackupFile::encrypted));
+}
+
+QString BackupsModel::cloudStatus() const {
+    switch (port_.cloudStatus()) {
+    case app::CloudBackupStatus::unsupported: return QStringLiteral("unsupported");
+    case app::CloudBackupStatus::waitingForOnline: return QStringLiteral("waitingForOnline");
+    case app::CloudBackupStatus::checking: return QStringLiteral("checking");
+    case app::CloudBackupStatus::unreachable: return QStringLiteral("unreachable");
+    case app::CloudBackupStatus::ready: return QStringLiteral("ready");
+    }
+    return QStringLiteral("unsupported");
+}
+
+QString BackupsModel::cloudNote() const {
+    const auto text = [](std::string_view english) { return QString::fromStdString(content::L(english)); };
+    switch (port_.cloudStatus()) {
+    case app::CloudBackupStatus::unsupported:
+        return text("Pick a folder your own sync client keeps in the cloud, and Kobble copies each backup there. Backups "
+                    "on this computer and Export my data work as usual.");
+    case app::CloudBackupStatus::waitingForOnline:
+        return text("Cloud copies wait for Online mode. You can still look for backups in the folder once; nothing is "
+                    "turned on.");
+    case app::CloudBackupStatus::checking: return text("Looking in the cloud folder…");
+    case app::CloudBackupStatus::unreachable:
+        return text("Kobble can't reach the cloud folder. Check that it is there and that your sync client is running.");
+    case app::CloudBackupStatus::ready:
+        return online() ? text("The cloud folder is ready. Backups found there are listed with a cloud.")
+                        : text("The cloud folder is ready. New copies are only made in Online mode.");
+    }
     return {};
 }
 
@@ -39,31 +76,31 @@ void BackupsModel::reset() {
     importing_.reset();
     message_.clear();
     listed_ = port_.backups();
+    // Watched from the first showing: the program hands the model its backups after the views exist.
+    port_.watch(watch_);
+    port_.refresh();
     update();
 }
 
 QVariantList BackupsModel::backups() const {
     QVariantList list;
     for (std::size_t i = 0; i < listed_.size() && i < shownBackups; ++i) {
-        const persistence::BackupFile& backup = listed_[i];
-        list.append(QVariantMap{{"index", static_cast<int>(i)},
-                                {"date", shownDate(backup.date)},
-                                {"size", QLocale().formattedDataSize(backup.bytes)},
-                                {"inCloud", backup.inICloud},
-                                {"encrypted", backup.encrypted}});
+        list.append(backupRow(listed_[i], static_cast<int>(i)));
     }
     return list;
 }
 
 void BackupsModel::backupNow() {
-    const bool made = port_.backupNow();
-    message_ = QString::fromStdString(content::L(made ? "Backed up." : "Couldn't make a backup."));
-    listed_ = port_.backups();
-    update();
+    port_.backupNow([self = QPointer(this)](bool made) {
+        if (!self) return;
+        self->message_ = QString::fromStdString(content::L(made ? "Backed up." : "Couldn't make a backup."));
+        self->listed_ = self->port_.backups();
+        self->update();
+    });
 }
 
 void BackupsModel::askRestore(int index) {
-    if (replacing_ || index < 0 || index >= static_cast<int>(listed_.size()) || index >= shownBackups) return;
+    if (replacing() || index < 0 || index >= static_cast<int>(listed_.size()) || index >= shownBackups) return;
     importing_.reset();
     restoring_ = listed_[static_cast<std::size_t>(index)];
     update();
@@ -85,15 +122,9 @@ void BackupsModel::exportData() {
 }
 
 void BackupsModel::chooseImport() {
-    if (replacing_) return;
-    const app::FileAsk ask{.kind = app::FileAsk::Kind::openFile,
-                           .title = content::L("An “Export my data” file from Kobble"),
-                           .acceptLabel = content::L("Import"),
-                           .startFolder = std::nullopt,
-                           .suggestedName = std::nullopt,
-                           .filters = {{content::L("Kobble export"), {"*.json", "*.kobbleexport"}}}};
-    port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
-        if (!self || self->replacing_) return;
+    if (replacing()) return;
+    port_.chooseFile(importAsk(), [self = QPointer(this)](app::FileChosen chosen) {
+        if (!self || self->replacing()) return;
         if (!chosen) {
             Q_EMIT self->exportsListed();
             return;
@@ -116,7 +147,7 @@ QVariantList BackupsModel::importChoices() {
 }
 
 void BackupsModel::askImport(const QString& file) {
-    if (replacing_ || file.isEmpty()) return;
+    if (replacing() || file.isEmpty()) return;
     // Only a file the tab offered: the view hands back one of its choices.
     const std::filesystem::path chosen = file.toStdString();
     if (std::ranges::find(offered_, chosen) == offered_.end()) return;
@@ -128,16 +159,92 @@ void BackupsModel::askImport(const QString& file) {
 void BackupsModel::answer(bool yes) {
     const auto backup = std::exchange(restoring_, std::nullopt);
     const auto file = std::exchange(importing_, std::nullopt);
-    if (yes && !replacing_) {
+    const QString asked = std::exchange(asking_, QString());
+    if (yes && asked == QStringLiteral("protectionOff")) {
+        port_.turnOffProtection();
+        note(QString::fromStdString(content::L("New backups and exports are plain files again.")));
+    } else if (yes && asked == QStringLiteral("removeUnprotected")) {
+        port_.removeUnprotected([self = QPointer(this)](int removed) {
+            if (!self) return;
+            self->note(QString::fromStdString(
+                content::L("Removed {count, plural, one {# backup} other {# backups}} that weren't protected.", {{"count", std::to_string(removed)}})));
+        });
+    }
+    if (yes && !replacing() && (backup || file)) {
+        message_.clear();
         // The household is replaced at the next start; until the program quits nothing more may start.
-        std::optional<std::string> refused;
-        if (backup) refused = port_.restore(*backup);
-        else if (file) refused = port_.importHousehold(*file);
-        if (backup || file) {
-            if (refused) message_ = QString::fromStdString(*refused);
-            else replacing_ = true;
+        if (backup) {
+            restoreAsked_ = true;
+            port_.restore(*backup);
+        } else {
+            port_.importHousehold(*file, [self = QPointer(this)](std::optional<std::string> refused) {
+                if (!self) return;
+                if (refused) self->message_ = QString::fromStdString(*refused);
+                self->update();
+            });
         }
     }
+    update();
+}
+
+void BackupsModel::setPassword() {
+    port_.askNewPassword([self = QPointer(this)](std::optional<std::string> password) {
+        if (!self || !password) return;
+        self->port_.protect(*password, [self](std::optional<std::string> refused) {
+            if (!self) return;
+            self->note(QString::fromStdString(
+                refused ? *refused : content::L("Backups and exports are now locked with your password.")));
+        });
+    });
+}
+
+void BackupsModel::reenterPassword() {
+    port_.reenter([self = QPointer(this)](bool taken, std::optional<std::string> refused) {
+        if (!self) return;
+        if (taken) self->note(QString::fromStdString(content::L("Backups are protected again.")));
+        else if (refused) self->note(QString::fromStdString(*refused));
+    });
+}
+
+void BackupsModel::askProtectionOff() {
+    restoring_.reset();
+    importing_.reset();
+    asking_ = QStringLiteral("protectionOff");
+    update();
+}
+
+void BackupsModel::askRemoveUnprotected() {
+    restoring_.reset();
+    importing_.reset();
+    asking_ = QStringLiteral("removeUnprotected");
+    update();
+}
+
+void BackupsModel::lookInCloud() { port_.lookInCloud(); }
+
+void BackupsModel::setCloudCopies(bool on) {
+    port_.setCloudCopies(on);
+    port_.refresh();
+    update();
+}
+
+void BackupsModel::chooseCloudFolder() {
+    const app::FileAsk ask{.kind = app::FileAsk::Kind::folder,
+                           .title = content::L("Choose the folder your sync client keeps in the cloud"),
+                           .acceptLabel = content::L("Choose"),
+                           .startFolder = port_.cloudFolder(),
+                           .suggestedName = std::nullopt,
+                           .filters = {}};
+    port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
+        if (!self || !chosen || !*chosen) return;
+        self->port_.setCloudFolder(**chosen);
+        self->port_.refresh();
+        self->update();
+    });
+}
+
+void BackupsModel::note(QString text) {
+    message_ = std::move(text);
     update();
 }
 

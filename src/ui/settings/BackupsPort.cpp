@@ -1,8 +1,9 @@
 #include "ui/settings/SettingsViews.hpp"
 
 #include "app/model/AppModel.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
-#include "persistence/backups/Backups.hpp"
+#include "ui/settings/BackupLists.hpp"
 #include "ui/settings/BackupSteps.hpp"
 
 #include <QDateTime>
@@ -49,36 +50,17 @@ fs::path freshDocument(const std::string& stem, const std::string& extension, co
     }
 }
 
-BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> relaunch) {
+BackupsModel::Port backupsPortOf(app::AppModel& model) {
+    const auto backups = [&model]() -> app::Backups& { return *model.services().backups; };
     return {
-        .backups = [] {
-            const auto folder = persistence::Backups::folder();
-            return folder ? persistence::Backups::list(*folder, false) : std::vector<persistence::BackupFile>();
-        },
-        .backupNow = [&model] {
-            const auto& db = model.database();
-            const auto folder = persistence::Backups::folder();
-            if (!db || !folder) return false;
-            std::optional<std::string> password;
-            if (model.settings().encryptBackups) {
-                // A protected household never gets a plain copy: without its password there is no backup.
-                const auto stored = model.backupPassword().load();
-                if (!stored || !*stored) return false;
-                password = **stored;
-            }
-            return backupSteps::backUp(*db, *folder, model.clock()->now(), password);
-        },
-        .restore = [relaunch](const persistence::BackupFile& backup) {
-            auto refused = backupSteps::restoreAtNextStart(backup);
-            if (!refused) relaunch();
-            return refused;
-        },
-        // The chooser opens in the documents folder, where exports went before there was one.
-        .chooseFile = [&model](app::FileAsk ask, std::function<void(app::FileChosen)> done) {
-            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (!ask.startFolder && !documents.isEmpty()) ask.startFolder = documents.toStdString();
-            model.services().files->choose(ask, std::move(done));
-        },
+        .refresh = [backups] { backups().refreshBackups(); },
+        .backups = [backups] { return backups().backups(); },
+        .backupNow = [backups](std::function<void(bool)> done) { backups().backupNow(std::move(done)); },
+        .restore = [backups](const persistence::BackupFile& backup) { backups().restore(backup); },
+        .storageError = [&model] { return model.storageError(); },
+        .replacing = [backups] { return backups().replacementInProgress(); },
+        .watch = [backups](std::weak_ptr<const std::function<void()>> watcher) { backups().watch(std::move(watcher)); },
+        .chooseFile = documentsChooser(model),
         .exportData = [&model](const std::optional<fs::path>& chosen) {
             const auto& db = model.database();
             const fs::path target =
@@ -89,11 +71,36 @@ BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> rel
             return content::L("Saved “{file}” in {folder}.",
                               {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
         },
+        .protection = [backups] { return backups().protection(); },
+        .askNewPassword = [backups](std::function<void(std::optional<std::string>)> done) {
+            backups().askNewPassword(std::move(done));
+        },
+        .protect = [backups](const std::string& password, std::function<void(std::optional<std::string>)> done) {
+            backups().protectBackups(password, std::move(done));
+        },
+        .reenter = [backups](std::function<void(bool, std::optional<std::string>)> done) {
+            backups().reenterAsking(std::move(done));
+        },
+        .turnOffProtection = [backups] { backups().turnOffProtection(); },
+        .removeUnprotected = [backups](std::function<void(int)> done) { backups().removeUnprotected(std::move(done)); },
+        .cloudStatus = [backups] { return backups().cloudStatus(); },
+        .online = [&model] { return model.isOnline(); },
+        .lookInCloud = [backups] { backups().lookInCloud(); },
+        .cloudCopies = [&model] { return model.settings().iCloudBackups; },
+        .setCloudCopies = [&model](bool on) {
+            app::AppSettings settings = model.settings();
+            settings.iCloudBackups = on;
+            model.setSettings(std::move(settings));
+        },
+        .cloudFolder = [&model] { return model.settings().cloudBackupFolder; },
+        .setCloudFolder = [&model](const std::string& folder) {
+            app::AppSettings settings = model.settings();
+            settings.cloudBackupFolder = folder;
+            model.setSettings(std::move(settings));
+        },
         .importFiles = [] { return backupSteps::findExports(exportFolders()); },
-        .importHousehold = [relaunch](const fs::path& file) {
-            auto refused = backupSteps::importAtNextStart(file);
-            if (!refused) relaunch();
-            return refused;
+        .importHousehold = [backups](const fs::path& file, std::function<void(std::optional<std::string>)> done) {
+            backups().importHousehold(file, std::move(done));
         },
     };
 }

@@ -153,7 +153,7 @@ void SettingsViews::registerWith(WindowRouter& router, SettingsModel& model, Bac
 }
 
 SettingsViews::SettingsViews(WindowRouter& router, app::AppModel& model, Desktop desktop)
-    : model_(settingsPortOf(model, desktop), router), backups_(backupsPortOf(model, desktop.relaunch)) {
+    : model_(settingsPortOf(model, desktop), router), backups_(backupsPortOf(model)) {
     registerWith(router, model_, backups_, [&model]() -> std::optional<render::PetLook> {
         const auto& engine = model.engine();
         if (!engine) return std::nullopt;

@@ -76,9 +76,8 @@ private:
 
 // The window's port on the application model.
 SettingsModel::Port settingsPortOf(app::AppModel& model, SettingsViews::Desktop desktop);
-// The Backups tab's port: the household's database and backup folder; `relaunch` starts again
-// once a restore or an import waits for the next start.
-BackupsModel::Port backupsPortOf(app::AppModel& model, std::function<void()> relaunch);
+// The Backups tab's port: the model's backups and the household's export.
+BackupsModel::Port backupsPortOf(app::AppModel& model);
 
 // The local day of `date` as "2026-12-18", for the names of files the user asked for.
 std::string localDay(core::Date date);

@@ -70,6 +70,7 @@ AppSettings everythingChosen() {
     s.calendarLinks = {{*core::Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"), CalendarFeedKind::canvas,
                         "school.example", core::Date{1'700'000'500}, "Homework"}};
     s.iCloudBackups = true;
+    s.cloudBackupFolder = "/home/u/Sync/Kobble backups";
     s.reportsSent = {"week-2025-09"};
     s.onScreenAtOnce = 3;
     s.dropIns = AppSettings::DropInRate::often;
@@ -166,6 +167,7 @@ TEST(AppSettingsWriting, ListsEveryKeyOnceInDeclarationOrder) {
                                                "encryptBackups",
                                                "calendarLinks",
                                                "iCloudBackups",
+                                               "cloudBackupFolder",
                                                "reportsSent",
                                                "onScreenAtOnce",
                                                "dropIns",
@@ -227,7 +229,7 @@ TEST(AppSettingsWriting, TheDefaultRecordLeavesOutExactlyTheEmptyOptionals) {
         "homeDisplay",     "screenshotsFolder", "friendsDisplayName", "lastInviteAt", "lookAroundName",
         "lookPass",        "ageAnswer",         "careAskedDay",       "lastOppAt",    "lastShowAt",
         "lastShowtimeDay", "onboardedAt",       "lastTipAt",          "homeCategory", "homeTab",
-        "installIDMonth",  "lastUsagePing",     "followsSports"};
+        "installIDMonth",  "lastUsagePing",     "followsSports",      "cloudBackupFolder"};
     const auto text = core::encodeText(AppSettings{});
     ASSERT_TRUE(text);
     const auto written = core::Json::parse(*text);

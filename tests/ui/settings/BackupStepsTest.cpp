@@ -1,6 +1,5 @@
 #include "ui/settings/BackupSteps.hpp"
 
-#include "persistence/backups/Backups.hpp"
 #include "persistence/database/AppDatabase.hpp"
 
 #include <QTemporaryDir>
@@ -40,42 +39,6 @@ struct Files : ::testing::Test {
     }
 };
 
-TEST_F(Files, ABackupIsListedAndTheFolderKeepsTheNewestSeven) {
-    const fs::path folder = root / "Backups";
-    fs::create_directories(folder);
-    for (int day = 1; day <= 9; ++day) {
-        ASSERT_TRUE(backupSteps::backUp(*db, folder, core::Date::fromSeconds(1797000000 + day * 86400.0), std::nullopt));
-    }
-    const auto listed = persistence::Backups::list(folder, false);
-    ASSERT_EQ(listed.size(), persistence::Backups::keep);
-    EXPECT_FALSE(listed.front().encrypted);
-    EXPECT_GT(listed.front().bytes, 0);
-
-    ASSERT_TRUE(backupSteps::backUp(*db, folder, core::Date::fromSeconds(1797900000), std::string("correct horse")));
-    const auto sealed = persistence::Backups::list(folder, false);
-    EXPECT_TRUE(std::ranges::any_of(sealed, &persistence::BackupFile::encrypted)) << "a protected household is backed up sealed";
-    EXPECT_FALSE(backupSteps::backUp(*db, root / "missing", core::Date::fromSeconds(1797900000), std::nullopt));
-}
-
-TEST_F(Files, WhatIsNoHouseholdIsNeverAskedForAtTheNextStart) {
-    struct Case {
-        const char* what;
-        persistence::BackupFile backup;
-        const char* refusal;
-    };
-    const fs::path garbage = write(root / "Backups" / "zida-2026-12-01.sqlite", "not a database");
-    const fs::path empty = root / "Backups" / "zida-2026-12-02.sqlite";
-    ASSERT_TRUE(db->snapshot(empty));
-    for (const auto& [what, backup, refusal] :
-         {Case{"not a database", {.url = garbage}, "This backup can't be restored: it doesn't hold a household Kobble can open."},
-          Case{"a database without pets", {.url = empty}, "This backup can't be restored: it doesn't hold a household Kobble can open."},
-          Case{"a sealed backup", {.url = root / "Backups" / "zida-2026-12-03.kobblebak", .encrypted = true},
-               "This backup is locked with a password. Restoring a locked backup is not in this version yet."}}) {
-        EXPECT_EQ(backupSteps::restoreAtNextStart(backup), refusal) << what;
-        EXPECT_FALSE(persistence::Backups::hasPendingRestore()) << what;
-    }
-}
-
 TEST_F(Files, ExportsAreFoundByTheirContentsAndAnExportIsNeverWrittenOver) {
     const fs::path documents = root / "Documents";
     const fs::path downloads = root / "Downloads";
@@ -108,14 +71,6 @@ TEST_F(Files, ExportsAreFoundByTheirContentsAndAnExportIsNeverWrittenOver) {
     write(downloads / "late.json", R"({"list": ")" + std::string(5000, 'x') + R"(", "app": "Kobble", "format": 1, "household": [{"id": "y"}]})");
     EXPECT_EQ(backupSteps::findExports({documents, downloads, root / "missing"}), std::vector<fs::path>{outline})
         << "an export of a household without pets is none";
-
-    EXPECT_EQ(backupSteps::importAtNextStart(downloads / "notes.json"), "This file isn't a household export Kobble can read.");
-    EXPECT_EQ(backupSteps::importAtNextStart(outline), "This file isn't a household export Kobble can read.");
-    EXPECT_FALSE(persistence::Backups::hasPendingRestore());
-    for (const auto& entry : fs::directory_iterator(root)) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with(persistence::Backups::stagingPrefix))
-            << "a refused import leaves no staged household";
-    }
 }
 
 } // namespace KOBBLE_TEST_UNIT

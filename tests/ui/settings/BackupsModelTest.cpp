@@ -22,13 +22,24 @@ struct Folder {
     std::vector<app::FileAsk> asked;
     std::vector<std::optional<fs::path>> exportedTo;
 
+    bool replacing = false;
+    std::weak_ptr<const std::function<void()>> watcher; // the model's
+
+    // The service as it is after a restore: refused, its lock released with the storage error
+    // set; else holding the lock while the program starts anew.
+    void restore(const persistence::BackupFile& backup) {
+        restored.push_back(backup.url);
+        replacing = !refusal;
+        if (const auto told = watcher.lock()) (*told)();
+    }
+
     BackupsModel model() {
         return BackupsModel({.backups = [this] { return files; },
-                             .backupNow = [this] { return makes; },
-                             .restore = [this](const persistence::BackupFile& backup) {
-                                 restored.push_back(backup.url);
-                                 return refusal;
-                             },
+                             .backupNow = [this](const std::function<void(bool)>& done) { done(makes); },
+                             .restore = [this](const persistence::BackupFile& backup) { restore(backup); },
+                             .storageError = [this] { return refusal; },
+                             .replacing = [this] { return replacing; },
+                             .watch = [this](std::weak_ptr<const std::function<void()>> watch) { watcher = std::move(watch); },
                              .chooseFile = [this](const app::FileAsk& ask, std::function<void(app::FileChosen)> done) {
                                  asked.push_back(ask);
                                  done(chosen);
@@ -38,9 +49,11 @@ struct Folder {
                                  return std::string("Saved “Kobble export.json” in Documents.");
                              },
                              .importFiles = [this] { return exports; },
-                             .importHousehold = [this](const fs::path& file) {
+                             .importHousehold = [this](const fs::path& file,
+                                                       const std::function<void(std::optional<std::string>)>& done) {
                                  imported.push_back(file);
-                                 return refusal;
+                                 replacing = !refusal;
+                                 done(refusal);
                              }});
     }
 };

@@ -76,7 +76,7 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         app::test::ModelFixture f(day);
         f.store(1);
         app::AppModel& model = f.make();
-        const std::string said = backupsPortOf(model, [] {}).exportData(std::nullopt);
+        const std::string said = backupsPortOf(model).exportData(std::nullopt);
         EXPECT_NE(said.find("Kobble export 2031-05-05.json"), std::string::npos) << said;
         const fs::path documents = fs::path(home.path().toStdString()) / "Documents";
         EXPECT_TRUE(fs::exists(documents / "Kobble export 2031-05-05.json"));

@@ -5,8 +5,9 @@
 
 namespace kobble::app {
 
-// The content packs merged over the program's own content. Not built yet: no pack is stored or
-// applied, so none is listed and none waits for the next start.
+// The content packs merged over the program's own content, and keeping the packs folder in step
+// with the service's list. Not built here: no pack is stored or applied, so none is listed, none
+// waits for the next start and nothing is fetched.
 class ContentPacks {
 public:
     virtual ~ContentPacks();
@@ -14,6 +15,10 @@ public:
     virtual std::vector<std::string> applied() const { return {}; }
     // Installed packs changed since this start; they take effect at the next.
     virtual bool changedSinceStart() const { return false; }
+    // Fetches what the service's list has new, after any sync under way; at start and on going online.
+    virtual void syncPacks() {}
+    // Going offline: the sync under way stops at its next step.
+    virtual void cancelSync() {}
 };
 
 } // namespace kobble::app

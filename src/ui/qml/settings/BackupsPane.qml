@@ -178,7 +178,7 @@ Column {
                             name: "externaldrive"
                             color: theme.colors.inkSecondary
                             Accessible.role: Accessible.Graphic
-                            Accessible.name: pane.t("On this computer")
+                            Accessible.name: parent.parent.modelData.inCloud ? pane.t("In the cloud folder") : pane.t("On this computer")
                         }
                         Icon {
                             visible: parent.parent.modelData.encrypted
@@ -209,28 +209,9 @@ Column {
         }
     }
 
-    Column {
-        width: parent.width
-        spacing: 10
-        SectionTitle { text: pane.t("Cloud copy (optional)") }
-        SettingsRow {
-            title: pane.t("Also keep a copy in the cloud (Online mode)")
-            PetToggle {
-                objectName: "cloudCopies"
-                enabled: false
-                opacity: 0.5
-                Accessible.name: parent.parent.title
-            }
-        }
-        Text {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: pane.t("This version of Kobble can't keep a copy in the cloud yet. Backups on this computer and Export my data work as usual.")
-            textFormat: Text.PlainText
-            font: theme.font(12, "regular")
-            color: theme.colors.inkSecondary
-        }
-    }
+    ProtectionSection { width: parent.width }
+
+    CloudSection { width: parent.width }
 
     Text {
         objectName: "backupsMessage"
@@ -249,11 +230,24 @@ Column {
         id: confirmation
         readonly property string kind: (pane.live, backupsModel.confirming)
         asking: kind.length > 0
-        title: kind === "import" ? pane.t("Replace your household?") : pane.t("Restore this backup?")
-        message: kind === "import"
-                 ? pane.t("The household in this file replaces the one here (pets, memories and settings). A backup of what you have now is made first.")
-                 : pane.t("Your household goes back to how it was then. What you have now is kept as a backup first.")
-        confirmLabel: kind === "import" ? pane.t("Import and restart") : pane.t("Restore and restart")
+        readonly property var texts: ({
+            "import": [pane.t("Replace your household?"),
+                       pane.t("The household in this file replaces the one here (pets, memories and settings). A backup of what you have now is made first."),
+                       pane.t("Import and restart")],
+            "restore": [pane.t("Restore this backup?"),
+                        pane.t("Your household goes back to how it was then. What you have now is kept as a backup first."),
+                        pane.t("Restore and restart")],
+            "protectionOff": [pane.t("Turn off password protection?"),
+                              pane.t("New backups and exports won't be locked. Backups that are already protected stay protected and still need the password."),
+                              pane.t("Turn off protection")],
+            "removeUnprotected": [pane.t("Remove the backups that aren't protected?"),
+                                  pane.t("The protected backups stay. This can't be undone."),
+                                  pane.t("Remove them")]
+        })
+        readonly property var shown: texts[kind] || ["", "", ""]
+        title: shown[0]
+        message: shown[1]
+        confirmLabel: shown[2]
         onAnswered: (yes) => backupsModel.answer(yes)
     }
 }

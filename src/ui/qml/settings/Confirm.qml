@@ -20,6 +20,8 @@ T.Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 3 : 0
     width: 420
+    // A template popup takes no height from its content by itself: without this its card is not drawn.
+    implicitHeight: contentHeight + topPadding + bottomPadding
     modal: true
     closePolicy: T.Popup.CloseOnEscape
     padding: 22
@@ -31,7 +33,7 @@ T.Popup {
     contentItem: Column {
         spacing: 12
         Text {
-            width: parent.width
+            width: confirm.availableWidth
             text: confirm.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -39,7 +41,7 @@ T.Popup {
             color: theme.colors.ink
         }
         Text {
-            width: parent.width
+            width: confirm.availableWidth
             text: confirm.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

@@ -35,7 +35,12 @@ Column {
         width: parent.width
         spacing: 8
         Text { text: pane.t("Connection"); font: theme.font(17, "semibold"); color: theme.colors.ink }
-        ChoiceRow { title: pane.t("Kobble goes online"); field: "networkMode" }
+        ConnectionChooser {
+            objectName: "connectionChooser"
+            width: parent.width
+            mode: (settingsModel.revision, settingsModel.value("networkMode"))
+            onChose: (mode) => settingsModel.set("networkMode", mode)
+        }
     }
 
     Column {

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "app/services/shell/Backups.hpp"
+#include "core/executors/MainQueue.hpp"
+#include "core/executors/SerialQueue.hpp"
+#include "core/time/Date.hpp"
+#include "persistence/backups/BackupFile.hpp"
+#include "persistence/sealed/Sealed.hpp"
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::persistence {
+class AppDatabase;
+struct StoreError;
+}
+
+namespace kobble::app {
+
+class AppModel;
+class SecretStore;
+struct AppSettings;
+
+// The household's backups in the program. The daily backup runs at start and hourly, one file per
+// local day and kind; a backup asked for adds the time to its name. Both are sealed with the
+// password the desktop's secret keeper holds when protection is on, and never written plain while
+// it is paused. The newest seven stay, on this computer and in the cloud folder the user picked.
+// A restore or an import is applied by the next start, which keeps the current household as a
+// backup first; this run pauses its loop and its saves, so nothing it holds in memory is written
+// over what replaced it. File work runs on a worker of its own; its results come back on the main
+// queue. Main thread only.
+class LiveBackups final : public Backups {
+public:
+    // Asks the user for the backup password; none: they cancelled.
+    using Ask = std::function<void(const BackupPasswordPrompt&, std::function<void(std::optional<std::string>)>)>;
+
+    struct Port {
+        core::MainQueue* main = nullptr;
+        std::function<std::shared_ptr<persistence::AppDatabase>()> database; // none: no backup
+        std::function<const AppSettings&()> settings;
+        std::function<void(AppSettings)> setSettings;
+        std::function<bool()> online;
+        std::function<bool()> recovery;
+        std::function<bool()> hasPets;
+        std::function<bool()> suppressSaves;
+        std::function<void(bool)> setSuppressSaves;
+        std::function<core::Date()> now;
+        SecretStore* passwords = nullptr; // outlives this
+        // The folder of this computer's backups; none when it cannot be had. Called off the main thread.
+        std::function<std::optional<std::filesystem::path>()> localFolder;
+        Ask ask;
+        std::function<void(std::optional<std::string>)> setStorageError;
+        std::function<std::optional<std::string>()> storageError;
+        // Writes the household at once; whether it is saved afterwards.
+        std::function<bool()> saveNow;
+        // Waits until every queued save has landed.
+        std::function<void()> drainSaves;
+        // The one-second loop; restarted only when the live parts had started.
+        std::function<void()> stopTicks;
+        std::function<void()> startTicks;
+        std::function<void()> stopSources;
+        // Ends this run and starts the program anew; nothing is written on the way out.
+        std::function<void()> relaunch;
+        // Backups are named in this IANA zone's local date (the system's when none).
+        std::optional<std::string> timeZone;
+        std::uint32_t sealRounds = persistence::Sealed::rounds;
+    };
+    // What the program does beside the model: its loop, its start anew and its password prompt.
+    struct Program {
+        std::function<void()> stopTicks;
+        std::function<void()> startTicks;
+        std::function<void()> relaunch;
+        Ask ask;
+    };
+    static Port portOf(AppModel& model, core::MainQueue& main, Program program);
+
+    static constexpr std::size_t kept = 7;
+    static constexpr std::int64_t shortestPassword = persistence::Sealed::minimumPasswordLength;
+    static constexpr std::string_view logCategory = "backups";
+
+    explicit LiveBackups(Port port);
+    ~LiveBackups() override;
+    LiveBackups(const LiveBackups&) = delete;
+    LiveBackups& operator=(const LiveBackups&) = delete;
+
+    void dailyBackupIfNeeded() override;
+    void refreshBackups() override { reload({}); }
+    const std::vector<persistence::BackupFile>& backups() const override { return backups_; }
+    CloudBackupStatus cloudStatus() const override;
+    void lookInCloud() override;
+    bool replacementInProgress() const override { return replacing_; }
+    void backupNow(std::function<void(bool)> done) override { makeBackup(false, std::move(done)); }
+
+    BackupProtection protection() const override;
+    void askNewPassword(Answer chosen) override { askNew(std::nullopt, std::move(chosen)); }
+    void protectBackups(const std::string& password, Answer done) override;
+    void turnOffProtection() override;
+    void reenterPassword(const std::string& password, Answer done) override;
+    using Reentered = std::function<void(bool taken, std::optional<std::string> refused)>;
+    void reenterAsking(Reentered done) override { askAgain(false, std::nullopt, std::move(done)); }
+    void removeUnprotected(std::function<void(int)> done) override;
+    std::vector<persistence::BackupFile> unprotectedBackups() const;
+
+    // The plain database to restore: the backup itself, or a staged copy of a sealed one opened
+    // with `password`, the stored one, or what the user types. None inside: the user cancelled.
+    using Source = std::expected<std::optional<std::filesystem::path>, std::string>;
+    void restoreSource(const persistence::BackupFile& backup, std::optional<std::string> password,
+                       std::function<void(Source)> then);
+    // An export as it can be read: unchanged when plain, else opened like a sealed backup.
+    using Opened = std::expected<std::optional<std::string>, std::string>;
+    void unlockedExport(std::vector<std::uint8_t> data, const std::string& name, std::function<void(Opened)> then);
+
+    void restore(const persistence::BackupFile& backup) override;
+    void importHousehold(const std::filesystem::path& file, Answer done) override;
+    void cancelPendingRestore() override;
+    // Stops the loop, the sources and the saves and starts the program anew. The lock stays taken
+    // until this run ends.
+    void relaunchWithoutSaving();
+
+    void watch(std::weak_ptr<const std::function<void()>> watcher) override;
+    // Waits for the file work under way (its results still wait on the main queue).
+    void drain() { work_.drain(); }
+
+    // How a backup is named to the user: its date and time in the locale's short forms.
+    static std::string shownName(core::Date date);
+    // The cloud folder at a picked path, made when `create`; none when it is not there.
+    static std::optional<std::filesystem::path> cloudFolderAt(const std::optional<std::string>& picked, bool create);
+
+private:
+    struct Listing {
+        std::vector<persistence::BackupFile> local;
+        std::vector<persistence::BackupFile> cloud;
+        std::optional<bool> reachable;
+    };
+
+    void makeBackup(bool duringReplacement, std::function<void(bool)> done);
+    // Copies a new backup into the cloud folder when copies are on and the program is online, read
+    // again now; a name already there is left alone.
+    void copyToCloud(const std::filesystem::path& file, std::function<void()> then);
+    bool wantsCloudCopy() const;
+    bool hasCloud() const;
+    void reload(std::function<void()> then);
+    void listed(Listing listing);
+
+    std::optional<std::string> storedPassword() const;
+    // The password new backups are sealed with, none inside when they are plain; none at all
+    // while protection is paused.
+    std::optional<std::optional<std::string>> sealingPassword() const;
+    void askNew(std::optional<std::string> problem, Answer chosen);
+    void askAgain(bool wrong, std::optional<std::string> refused, Reentered done);
+    void askPassword(BackupPasswordPrompt prompt, std::function<void(std::string)> typed, std::function<void()> cancelled);
+    // What the user is told of a file that could not be used: the error's own sentence, or
+    // `otherwise` for one meant for the log alone, where the details go.
+    static std::string userText(const persistence::StoreError& error,
+                                std::string_view otherwise = "Kobble couldn't use that file.");
+    void unlockBackup(const std::filesystem::path& file, const std::string& name, std::string password,
+                      std::function<void(Source)> then);
+    void openExport(std::shared_ptr<const std::vector<std::uint8_t>> data, const std::string& name,
+                    std::string password, std::function<void(Opened)> then);
+
+    void restoreFrom(const persistence::BackupFile& backup, const std::filesystem::path& source);
+    void finishRestore(const persistence::BackupFile& backup, const std::optional<std::filesystem::path>& source,
+                       bool relaunched);
+    void importChecked(std::string document, Answer done);
+    void replaceByExport(std::string document, Answer done);
+    void pauseLive();
+    void resumeLive();
+    void release(Answer done, std::optional<std::string> text);
+
+    void setReplacing(bool on);
+    void tell();
+
+    // Runs `job` on the worker and `then` with its result on the main thread, unless this is gone.
+    template <class T>
+    void inBackground(std::function<T()> job, std::function<void(T)> then) {
+        work_.post([main = port_.main, alive = std::weak_ptr(alive_), job = std::move(job), then = std::move(then)] {
+            auto result = std::make_shared<T>(job());
+            main->post([alive, then, result] {
+                if (!alive.expired()) then(std::move(*result));
+            });
+        });
+    }
+
+    Port port_;
+    std::vector<persistence::BackupFile> backups_;
+    std::optional<bool> cloudReachable_;
+    bool lookRequested_ = false;
+    bool replacing_ = false;
+    std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    core::SerialQueue work_{"kobble.backups"}; // last: it finishes its jobs before the rest goes
+};
+
+} // namespace kobble::app

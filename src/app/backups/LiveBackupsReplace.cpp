@@ -1,0 +1,166 @@
+#include "app/backups/LiveBackups.hpp"
+
+#include "content/text/Localization.hpp"
+#include "core/Uuid.hpp"
+#include "persistence/backups/Backups.hpp"
+#include "persistence/backups/Files.hpp"
+#include "persistence/database/AppDatabase.hpp"
+
+// Replacing the household by a backup or an export. Both are applied by the next start, before the
+// database opens; this run stops its loop and its saves first and starts the program anew.
+namespace kobble::app {
+
+namespace fs = std::filesystem;
+using persistence::BackupFile;
+
+void LiveBackups::restore(const BackupFile& backup) {
+    if (replacing_) return;
+    port_.setStorageError(std::nullopt);
+    setReplacing(true);
+    restoreSource(backup, std::nullopt, [this, backup](Source source) {
+        if (!source) port_.setStorageError(source.error());
+        if (!source || !*source) return finishRestore(backup, std::nullopt, false);
+        restoreFrom(backup, **source);
+    });
+}
+
+void LiveBackups::restoreFrom(const BackupFile& backup, const fs::path& source) {
+    inBackground<persistence::Result<void>>(
+        [source] { return persistence::Backups::validateBackup(source); },
+        [this, backup, source](persistence::Result<void> valid) {
+            if (!valid) {
+                port_.setStorageError(userText(valid.error()));
+                return finishRestore(backup, source, false);
+            }
+            // What the user has now must be on disk: the next start keeps it as a backup first.
+            if (!port_.recovery() && !port_.saveNow()) return finishRestore(backup, source, false);
+            pauseLive();
+            if (const auto asked = persistence::Backups::requestRestore(source); !asked) {
+                port_.setStorageError(userText(asked.error()));
+                resumeLive();
+                return finishRestore(backup, source, false);
+            }
+            relaunchWithoutSaving();
+            finishRestore(backup, source, true);
+        });
+}
+
+void LiveBackups::finishRestore(const BackupFile& backup, const std::optional<fs::path>& source, bool relaunched) {
+    // A started relaunch keeps the lock and the staged copy, which the next start applies.
+    if (relaunched) return;
+    setReplacing(false);
+    if (source && *source != backup.url) persistence::Backups::discardStaged(*source);
+}
+
+void LiveBackups::importHousehold(const fs::path& file, Answer done) {
+    if (replacing_) return done(content::L("Another backup or restore is already in progress."));
+    port_.setStorageError(std::nullopt);
+    setReplacing(true);
+    using Read = std::optional<std::vector<std::uint8_t>>;
+    inBackground<Read>(
+        [file]() -> Read {
+            auto bytes = persistence::detail::readFile(
+                file, persistence::AppDatabase::maximumExportBytes + persistence::Sealed::overhead);
+            if (!bytes) return std::nullopt;
+            return std::move(*bytes);
+        },
+        [this, name = file.filename().string(), done](Read data) {
+            if (!data) return release(done, content::L("That file could not be read."));
+            unlockedExport(std::move(*data), name, [this, done](Opened opened) {
+                if (!opened) port_.setStorageError(opened.error());
+                if (!opened) return release(done, opened.error());
+                if (!*opened) return release(done, std::nullopt);
+                importChecked(std::move(**opened), done);
+            });
+        });
+}
+
+void LiveBackups::importChecked(std::string document, Answer done) {
+    auto shared = std::make_shared<const std::string>(std::move(document));
+    inBackground<persistence::Result<void>>(
+        [shared] { return persistence::AppDatabase::validateExport(*shared); },
+        [this, shared, done](persistence::Result<void> valid) {
+            if (!valid) {
+                const std::string text = userText(valid.error(), "This file isn't a household export Kobble can read.");
+                port_.setStorageError(text);
+                return release(done, text);
+            }
+            if (!port_.recovery() && !port_.saveNow()) return release(done, port_.storageError());
+            const bool suppressed = port_.suppressSaves();
+            pauseLive();
+            const bool keepFirst = port_.database() && port_.hasPets() && !port_.recovery();
+            if (!keepFirst) return replaceByExport(*shared, done);
+            // The household the export replaces is kept as a backup first; without one nothing changes.
+            makeBackup(true, [this, shared, done, suppressed](bool made) {
+                if (made) return replaceByExport(*shared, done);
+                port_.setSuppressSaves(suppressed);
+                resumeLive();
+                release(done, content::L("Couldn't make a backup first, so nothing was changed."));
+            });
+        });
+}
+
+void LiveBackups::replaceByExport(std::string document, Answer done) {
+    inBackground<persistence::Result<void>>(
+        [document = std::move(document)]() -> persistence::Result<void> {
+            const auto folder = persistence::Backups::appFolder();
+            if (!folder) return std::unexpected(folder.error());
+            // A restore waiting for the next start would win over the import.
+            if (auto cancelled = persistence::Backups::cancelPendingRestore(); !cancelled) return cancelled;
+            const fs::path staged = *folder / (std::string(persistence::Backups::stagingPrefix) + core::Uuid::random().text() +
+                                               "." + std::string(persistence::Backups::plainExtension));
+            auto asked = persistence::Backups::importHousehold(document, staged);
+            if (asked) asked = persistence::Backups::requestRestore(staged);
+            if (!asked) persistence::Backups::discardStaged(staged);
+            return asked;
+        },
+        [this, done](persistence::Result<void> asked) {
+            if (!asked) {
+                // The stored household was not touched: this run goes on with it.
+                const std::string text = userText(asked.error());
+                port_.setStorageError(text);
+                resumeLive();
+                return release(done, text);
+            }
+            relaunchWithoutSaving();
+            done(std::nullopt);
+        });
+}
+
+void LiveBackups::cancelPendingRestore() {
+    if (replacing_) return;
+    port_.setStorageError(std::nullopt);
+    setReplacing(true);
+    if (const auto cancelled = persistence::Backups::cancelPendingRestore(); !cancelled) {
+        setReplacing(false);
+        port_.setStorageError(content::L("Couldn't cancel the pending restore. Your saved household has been kept."));
+        return;
+    }
+    relaunchWithoutSaving();
+}
+
+void LiveBackups::relaunchWithoutSaving() {
+    pauseLive();
+    port_.stopSources();
+    port_.relaunch();
+}
+
+void LiveBackups::pauseLive() {
+    port_.setSuppressSaves(true);
+    port_.stopTicks();
+    // Every save queued before lands before the household is replaced.
+    port_.drainSaves();
+}
+
+void LiveBackups::resumeLive() {
+    if (port_.recovery()) return;
+    port_.setSuppressSaves(false);
+    port_.startTicks();
+}
+
+void LiveBackups::release(Answer done, std::optional<std::string> text) {
+    setReplacing(false);
+    done(std::move(text));
+}
+
+} // namespace kobble::app

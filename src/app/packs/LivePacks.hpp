@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/services/shell/ContentPacks.hpp"
+#include "content/bundle/ContentPack.hpp"
+#include "content/packs/PackIndex.hpp"
+#include "content/packs/PackStore.hpp"
+#include "core/Ed25519.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::app {
+
+class AppModel;
+
+// The content packs in the program: the labels of those applied at this start, and the sync that
+// keeps the packs folder in step with the service's list. A pass deletes the packs the list no
+// longer names, fetches those missing or older, one after another, and stores each that verifies
+// with the packs key and passes the content rules; what it stores takes effect at the next start.
+// Passes never overlap: one asked for while another runs follows it. Main thread only.
+class LivePacks final : public ContentPacks {
+public:
+    struct Reply {
+        int status = 0;
+        std::string body;
+    };
+    // A GET of the service; none when no answer came. `done` runs on the main thread.
+    using Get = std::function<void(const std::string& url, std::function<void(std::optional<Reply>)> done)>;
+
+    struct Port {
+        std::function<bool()> online;
+        std::optional<core::ed25519::PublicKey> key;
+        std::optional<std::string> domain;
+        std::optional<std::string> serviceBase;
+        std::shared_ptr<const content::PackStore> store;
+        // The program's own content in English, which each fetched pack must keep within the rules.
+        content::PackStore::TrialContent trial;
+        Get get;
+    };
+    static constexpr std::string_view indexPath = "v1/packs";
+    // A pack's answer larger than this is none of ours.
+    static constexpr std::size_t maximumPackBytes = content::PackStore::maximumPackBytes;
+
+    LivePacks(Port port, std::vector<std::string> applied);
+    ~LivePacks() override;
+    LivePacks(const LivePacks&) = delete;
+    LivePacks& operator=(const LivePacks&) = delete;
+
+    std::vector<std::string> applied() const override { return applied_; }
+    bool changedSinceStart() const override { return changed_; }
+    void syncPacks() override;
+    void cancelSync() override;
+
+    // Whether a sync may run at all: a packs key, a service address and a real domain.
+    bool configured() const;
+    // The last pass that ran to its end: "Checked: N packs, M new."
+    const std::optional<std::string>& lastSync() const { return lastSync_; }
+
+private:
+    struct Pass;
+    void startPass();
+    bool goesOn(const Pass& pass) const;
+    void readIndex(std::shared_ptr<Pass> pass, std::optional<Reply> reply);
+    void fetchNext(std::shared_ptr<Pass> pass);
+    void takePack(std::shared_ptr<Pass> pass, const content::PackIndex::Entry& entry, std::optional<Reply> reply);
+    void finish();
+    std::string url(std::string_view path) const;
+
+    Port port_;
+    std::vector<std::string> applied_;
+    bool changed_ = false;
+    std::optional<std::string> lastSync_;
+    bool running_ = false;
+    int waiting_ = 0;        // passes asked for while one runs
+    std::uint64_t generation_ = 0; // a cancel starts a new one; a pass of an older one stops
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+} // namespace kobble::app

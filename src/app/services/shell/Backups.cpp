@@ -1,0 +1,12 @@
+#include "app/services/shell/Backups.hpp"
+
+#include "persistence/backups/BackupFile.hpp"
+
+namespace kobble::app {
+
+const std::vector<persistence::BackupFile>& Backups::backups() const {
+    static const std::vector<persistence::BackupFile> none;
+    return none;
+}
+
+} // namespace kobble::app

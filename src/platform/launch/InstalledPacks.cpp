@@ -1,0 +1,26 @@
+#include "platform/launch/InstalledPacks.hpp"
+
+#include "content/text/Translations.hpp"
+#include "core/AppFolders.hpp"
+
+namespace kobble::platform {
+
+content::PackStore installedPacks(const std::optional<core::ed25519::PublicKey>& key) {
+    const auto data = core::appDataFolder();
+    // Without a data folder there is nowhere a pack could be: the store lists none.
+    return content::PackStore(data ? *data / "Packs" : std::filesystem::path(), key);
+}
+
+content::PackStore::TrialContent trialContent(const std::filesystem::path& contentFolder) {
+    return [contentFolder] { return content::ContentBundle::load(contentFolder, content::Translations::english(), nullptr); };
+}
+
+std::vector<std::string> applyInstalledPacks(LoadedContent& content, const content::PackStore& store) {
+    // The loaded content is the trial itself: both are the program's own, in English.
+    const auto own = content.bundle;
+    auto applied = store.apply(*own, [own] { return *own; }, KOBBLE_VERSION, content::Translations::english(), nullptr);
+    if (!applied.labels.empty()) content.bundle = std::make_shared<const content::ContentBundle>(std::move(applied.bundle));
+    return std::move(applied.labels);
+}
+
+} // namespace kobble::platform

@@ -1,0 +1,44 @@
+import QtQuick
+import ".."
+
+// A masked line to type a password in, with its placeholder while it is empty.
+Rectangle {
+    id: box
+
+    property alias text: input.text
+    property alias input: input
+    property string placeholder
+    signal accepted()
+    signal escaped()
+
+    width: 280
+    height: 28
+    radius: 6
+    color: theme.colors.background
+    border.width: 1
+    border.color: input.activeFocus ? theme.colors.primary : theme.colors.line
+
+    TextInput {
+        id: input
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width - 16
+        clip: true
+        echoMode: TextInput.Password
+        color: theme.colors.ink
+        font: theme.font(13, "regular")
+        Accessible.role: Accessible.EditableText
+        Accessible.passwordEdit: true
+        Accessible.name: box.placeholder
+        onAccepted: box.accepted()
+        Keys.onEscapePressed: box.escaped()
+    }
+    Text {
+        visible: input.text === ""
+        anchors.fill: input
+        text: box.placeholder
+        textFormat: Text.PlainText
+        color: theme.colors.inkTertiary
+        font: theme.font(13, "regular")
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// moc cannot read the standard concepts header the dates pull in; it needs none of these types.
+#ifndef Q_MOC_RUN
+#include "app/services/shell/FileChooser.hpp"
+#include "persistence/backups/BackupFile.hpp"
+#endif
+
+#include <QVariantMap>
+
+#include <functional>
+
+namespace kobble::app {
+class AppModel;
+}
+
+// What the windows that list backups and take an export share.
+namespace kobble::ui {
+
+// One backup as the lists show it: {index, date, size, inCloud, encrypted}, its date and time in
+// the locale's short forms and its size as the locale writes file sizes.
+QVariantMap backupRow(const persistence::BackupFile& backup, int index);
+
+// The chooser's question for an export to import.
+app::FileAsk importAsk();
+// The desktop's file chooser, opening in the documents folder where exports go.
+std::function<void(const app::FileAsk&, std::function<void(app::FileChosen)>)> documentsChooser(app::AppModel& model);
+
+} // namespace kobble::ui

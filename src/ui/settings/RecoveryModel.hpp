@@ -1,0 +1,97 @@
+#pragma once
+
+// moc cannot read the standard concepts header the dates pull in; it needs none of these types.
+#ifndef Q_MOC_RUN
+#include "app/services/shell/FileChooser.hpp"
+#include "persistence/backups/BackupFile.hpp"
+#endif
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kobble::ui {
+
+// The view model (the context property `recoveryModel`) of the two windows that put a household
+// in place of this one: the storage recovery window, the only one a household that cannot be
+// opened shows, and the window that brings a household over from another computer during the
+// first run. Both list every backup, restore one or import an export after a yes, and show the
+// last problem; the recovery window also lets a waiting restore go. Main thread only.
+class RecoveryModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    // The model's latest storage problem, shown while the window has no note of its own.
+    Q_PROPERTY(QString storageError READ storageError NOTIFY changed)
+    // "restore", "import" or "" while nothing waits for a yes.
+    Q_PROPERTY(QString confirming READ confirming NOTIFY changed)
+    Q_PROPERTY(bool replacing READ replacing NOTIFY changed)
+    Q_PROPERTY(bool restorePending READ restorePending NOTIFY changed)
+
+public:
+    using Answer = std::function<void(std::optional<std::string>)>;
+    struct Port {
+        std::function<void()> refresh = [] {};
+        std::function<std::vector<persistence::BackupFile>()> backups = [] { return std::vector<persistence::BackupFile>(); };
+        std::function<void(const persistence::BackupFile&)> restore = [](const persistence::BackupFile&) {};
+        std::function<void(const std::filesystem::path&, Answer)> importHousehold =
+            [](const std::filesystem::path&, const Answer& done) { done(std::nullopt); };
+        std::function<void()> keepCurrent = [] {};
+        std::function<bool()> restorePending = [] { return false; };
+        std::function<bool()> replacing = [] { return false; };
+        std::function<std::optional<std::string>()> storageError = [] { return std::optional<std::string>(); };
+        std::function<void(std::weak_ptr<const std::function<void()>>)> watch =
+            [](const std::weak_ptr<const std::function<void()>>&) {};
+        std::function<void(const app::FileAsk&, std::function<void(app::FileChosen)>)> chooseFile =
+            [](const app::FileAsk&, const std::function<void(app::FileChosen)>& done) {
+                done(std::unexpected(app::FileChooserError::unavailable));
+            };
+    };
+
+    explicit RecoveryModel(Port port, QObject* parent = nullptr);
+
+    int revision() const { return revision_; }
+    QString message() const { return message_; }
+    QString storageError() const { return QString::fromStdString(port_.storageError().value_or("")); }
+    QString confirming() const;
+    bool replacing() const { return port_.replacing(); }
+    bool restorePending() const { return port_.restorePending(); }
+
+    // A window opened: the note starts over and the list is read again.
+    Q_INVOKABLE void reset();
+    // Every backup: {index, date, size, inCloud, encrypted}.
+    Q_INVOKABLE QVariantList backups() const;
+    Q_INVOKABLE void askRestore(int index);
+    // Asks for the export file; a chosen one waits for a yes, a cancelled choice changes nothing.
+    Q_INVOKABLE void chooseImport();
+    // Yes restores or imports and starts the program anew; no forgets it.
+    Q_INVOKABLE void answer(bool yes);
+    // Lets a restore waiting for the next start go and starts anew with the kept household.
+    Q_INVOKABLE void keepCurrent();
+    Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void backupsChanged();
+    void update();
+
+    Port port_;
+    std::vector<persistence::BackupFile> listed_;
+    std::optional<persistence::BackupFile> restoring_;
+    std::optional<std::filesystem::path> importing_;
+    QString message_;
+    std::optional<std::string> seenError_; // a new storage problem becomes the note
+    int revision_ = 0;
+    std::shared_ptr<const std::function<void()>> watch_;
+};
+
+} // namespace kobble::ui

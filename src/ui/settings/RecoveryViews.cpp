@@ -1,0 +1,38 @@
+#include "ui/settings/RecoveryViews.hpp"
+
+#include "app/model/AppModel.hpp"
+#include "persistence/backups/Backups.hpp"
+#include "ui/router/WindowRouter.hpp"
+#include "ui/settings/BackupLists.hpp"
+
+namespace kobble::ui {
+
+RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model) : model_(portOf(model)) {
+    registerWith(router, model_);
+}
+
+void RecoveryViews::registerWith(WindowRouter& router, RecoveryModel& model) {
+    router.provide(QStringLiteral("recoveryModel"), &model);
+    router.registerView("StorageRecoveryView", QUrl(QStringLiteral("qrc:/kobble/qml/settings/StorageRecoveryView.qml")));
+    router.registerView("BringHouseholdSheet", QUrl(QStringLiteral("qrc:/kobble/qml/settings/BringHouseholdSheet.qml")));
+}
+
+RecoveryModel::Port RecoveryViews::portOf(app::AppModel& model) {
+    const auto backups = [&model]() -> app::Backups& { return *model.services().backups; };
+    return {
+        .refresh = [backups] { backups().refreshBackups(); },
+        .backups = [backups] { return backups().backups(); },
+        .restore = [backups](const persistence::BackupFile& backup) { backups().restore(backup); },
+        .importHousehold = [backups](const std::filesystem::path& file, RecoveryModel::Answer done) {
+            backups().importHousehold(file, std::move(done));
+        },
+        .keepCurrent = [backups] { backups().cancelPendingRestore(); },
+        .restorePending = [] { return persistence::Backups::hasPendingRestore(); },
+        .replacing = [backups] { return backups().replacementInProgress(); },
+        .storageError = [&model] { return model.storageError(); },
+        .watch = [backups](std::weak_ptr<const std::function<void()>> watcher) { backups().watch(std::move(watcher)); },
+        .chooseFile = documentsChooser(model),
+    };
+}
+
+} // namespace kobble::ui

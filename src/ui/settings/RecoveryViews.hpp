@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/settings/RecoveryModel.hpp"
+
+#include <string_view>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The storage recovery window and the window that brings a household over, on one view model
+// over the model's backups.
+class RecoveryViews {
+public:
+    static constexpr std::string_view recoveryWindow = "storage-recovery";
+    static constexpr std::string_view bringWindow = "bring-household";
+
+    RecoveryViews(WindowRouter& router, app::AppModel& model);
+
+    RecoveryModel& model() { return model_; }
+    static void registerWith(WindowRouter& router, RecoveryModel& model);
+    static RecoveryModel::Port portOf(app::AppModel& model);
+
+private:
+    RecoveryModel model_;
+};
+
+} // namespace kobble::ui

@@ -1,0 +1,165 @@
+#include "ui/fixtures/SettingsOnScreen.hpp"
+#include "ui/router/ApplicationWindows.hpp"
+#include "ui/settings/RecoveryViews.hpp"
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kobble::ui {
+namespace KOBBLE_TEST_UNIT {
+
+namespace fs = std::filesystem;
+
+// The recovery window and the bring-over window on the real router, over backups the test lists:
+// what they asked of the model's backups is noted, and the lock and the storage problem are the
+// test's to set.
+struct Recovering {
+    explicit Recovering(render::AppearanceChoice look = render::AppearanceChoice::light) : settings(look) {
+        RecoveryViews::registerWith(settings.screen.router, model);
+    }
+    // The windows go before the view model their bindings read.
+    ~Recovering() {
+        for (const auto window : {RecoveryViews::recoveryWindow, RecoveryViews::bringWindow}) {
+            settings.screen.router.close(std::string(window));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    test::SettingsOnScreen settings;
+    std::vector<persistence::BackupFile> files;
+    std::optional<std::string> storageError = "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an export to recover it.";
+    bool replacing = false;
+    bool pending = false;
+    std::vector<fs::path> restored;
+    std::vector<fs::path> imported;
+    int kept = 0;
+    app::FileChosen chosen = std::optional<std::string>("/home/u/Documents/Kobble export.json");
+    std::weak_ptr<const std::function<void()>> watcher;
+    RecoveryModel model{{
+        .backups = [this] { return files; },
+        .restore = [this](const persistence::BackupFile& backup) { restored.push_back(backup.url); },
+        .importHousehold = [this](const fs::path& file, const RecoveryModel::Answer& done) {
+            imported.push_back(file);
+            done("That file isn't a Kobble export.");
+        },
+        .keepCurrent = [this] { ++kept; },
+        .restorePending = [this] { return pending; },
+        .replacing = [this] { return replacing; },
+        .storageError = [this] { return storageError; },
+        .watch = [this](std::weak_ptr<const std::function<void()>> watch) { watcher = std::move(watch); },
+        .chooseFile = [this](const app::FileAsk&, std::function<void(app::FileChosen)> done) { done(chosen); },
+    }};
+
+    QQuickWindow* show(std::string_view window) {
+        settings.screen.router.present(*windows::fixed(window));
+        settings.screen.window = settings.screen.router.window(std::string(window));
+        if (settings.screen.window) settings.screen.settle();
+        return settings.screen.window;
+    }
+    // The backups changed as the model's service tells it.
+    void told() {
+        if (const auto tell = watcher.lock()) (*tell)();
+        settings.screen.settle();
+    }
+    QString problem() const {
+        QQuickItem* line = settings.screen.find(QStringLiteral("problem"));
+        return line && line->isVisible() ? line->property("text").toString() : QString();
+    }
+};
+
+std::vector<persistence::BackupFile> backups(int count) {
+    std::vector<persistence::BackupFile> files;
+    for (int i = 0; i < count; ++i) {
+        files.push_back({.url = "/b/zida-" + std::to_string(i) + ".sqlite",
+                         .date = core::Date::fromSeconds(1797672600 - i * 86400.0),
+                         .bytes = 5'400'000 + i * 1000,
+                         .inICloud = i == 2,
+                         .encrypted = i == 1});
+    }
+    return files;
+}
+
+TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        Recovering r(look);
+        r.files = backups(30);
+        r.pending = true;
+        ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
+        r.settings.screen.keep(look == render::AppearanceChoice::light ? "recovery-30-backups" : "recovery-30-backups-dark");
+        EXPECT_NE(r.settings.screen.find(QStringLiteral("backup-29")), nullptr) << "no cap as in the settings pane";
+        EXPECT_EQ(r.problem(), QString::fromStdString(*r.storageError)) << "the model's problem until the window has its own";
+        EXPECT_NE(r.settings.screen.find(QStringLiteral("keepCurrent")), nullptr);
+
+        QQuickItem* row = r.settings.screen.find(QStringLiteral("backup-3"));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(r.settings.screen.click(QStringLiteral("restore"), Qt::LeftButton, row));
+        EXPECT_EQ(r.model.confirming(), "restore");
+        EXPECT_TRUE(r.restored.empty()) << "the row waits for a yes";
+        r.settings.screen.settle();
+        r.settings.screen.keep(look == render::AppearanceChoice::light ? "recovery-confirm" : "recovery-confirm-dark");
+        ASSERT_TRUE(r.settings.screen.click(QStringLiteral("confirmYes")));
+        EXPECT_EQ(r.restored, std::vector<fs::path>{"/b/zida-3.sqlite"});
+    }
+}
+
+TEST(StorageRecoveryView, ANewProblemBecomesTheNoteAndStaysWhenTheModelsGoes) {
+    Recovering r;
+    ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
+    EXPECT_NE(r.settings.screen.find(QStringLiteral("noBackups")), nullptr);
+    EXPECT_EQ(r.settings.screen.find(QStringLiteral("keepCurrent")), nullptr) << "no restore waits";
+    r.storageError = "That backup does not contain a readable Kobble household. Nothing was replaced.";
+    r.told();
+    EXPECT_EQ(r.problem(), QString::fromStdString(*r.storageError));
+    r.storageError.reset();
+    r.told();
+    EXPECT_EQ(r.problem(), "That backup does not contain a readable Kobble household. Nothing was replaced.");
+
+    // While a household is being put in place nothing else may start.
+    r.replacing = true;
+    r.told();
+    EXPECT_NE(r.settings.screen.find(QStringLiteral("preparing")), nullptr);
+    EXPECT_FALSE(r.settings.screen.find(QStringLiteral("importHousehold"))->isEnabled());
+}
+
+TEST(BringHouseholdSheet, AnExportIsImportedAfterAYesAndItsProblemShows) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        Recovering r(look);
+        r.storageError.reset();
+        r.files = backups(10);
+        ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
+        r.settings.screen.keep(look == render::AppearanceChoice::light ? "bring-household" : "bring-household-dark");
+        const QQuickItem* list = r.settings.screen.find(QStringLiteral("bringBackups"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->height(), 176) << "ten backups scroll in four rows' room";
+        EXPECT_EQ(r.problem(), "");
+
+        ASSERT_TRUE(r.settings.screen.click(QStringLiteral("chooseExport")));
+        EXPECT_EQ(r.model.confirming(), "import");
+        ASSERT_TRUE(r.settings.screen.click(QStringLiteral("confirmYes")));
+        EXPECT_EQ(r.imported, std::vector<fs::path>{"/home/u/Documents/Kobble export.json"});
+        r.settings.screen.settle();
+        EXPECT_EQ(r.problem(), "That file isn't a Kobble export.");
+    }
+}
+
+TEST(BringHouseholdSheet, WithoutBackupsOrAChosenFileNothingIsAsked) {
+    Recovering r;
+    r.chosen = std::optional<std::string>();
+    ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
+    EXPECT_EQ(r.settings.screen.find(QStringLiteral("bringBackups")), nullptr) << "no list without backups";
+    ASSERT_TRUE(r.settings.screen.click(QStringLiteral("chooseExport")));
+    EXPECT_EQ(r.model.confirming(), "") << "a cancelled choice raises no question";
+    QPointer<QQuickWindow> window = r.settings.screen.window;
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r.settings.screen.window = nullptr; // nothing is drawn after it closed
+    EXPECT_TRUE(!window || !window->isVisible());
+    EXPECT_EQ(r.settings.screen.router.window(std::string(RecoveryViews::bringWindow)), nullptr) << "Escape closes it";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::ui
