@@ -1000,7 +1000,7 @@ TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
         << damaged.session.output();
     EXPECT_EQ(windowNamed(*desktop, "Recover your household", false), xcb_window_t(XCB_NONE));
     EXPECT_EQ(damaged.terminate(), 0) << damaged.session.output();
-    EXPECT_GE(storedHousehold(home).size(), 2u) << "the backup's household, with its pets, is the stored one";
+    EXPECT_GE(home.storedHousehold().size(), 2u) << "the backup's household, with its pets, is the stored one";
 }
 
 // A new user's first start: the onboarding window asks before any pet comes; it is walked through
