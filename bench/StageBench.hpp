@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/time/Calendar.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/fixtures/FakeDesktop.hpp"
+#include "stage/hooks/StageHooks.hpp"
+#include "stage/world/StageWorld.hpp"
+#include "stage/world/WorldRandom.hpp"
 
 #include <vector>
 
@@ -25,6 +29,44 @@ struct TenPetStage {
             pets.push_back(test::samplePet(n));
         stage.setZida(pets);
     }
+};
+
+// Ten sample pets idle in a row on the floor of one 1920 x 1080 display, 170 points apart from
+// x 150, with the stage's world: what a stage feature's frames are measured on. The feature is
+// installed in `hooks` before `start`.
+struct IdleRow {
+    test::FakeDesktop desktop;
+    test::ManualStageClock clock;
+    test::FakeArt art;
+    StageHooks hooks;
+    SystemWorldRandom random;
+    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1};
+    StageWorld world{stage, hooks, clock, random, core::Calendar::current()};
+    std::vector<StagePet> pets;
+
+    explicit IdleRow(std::vector<WindowInfo> windows = {}) {
+        desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
+        desktop.windowList = std::move(windows);
+        hooks.install(world);
+    }
+    ~IdleRow() { hooks.clear(); }
+
+    // Starts the stage with the pets in their row; `drawn` puts their sprites in the scene too.
+    void start(bool drawn) {
+        stage.start();
+        for (int n = 1; n <= 10; ++n)
+            pets.push_back(test::samplePet(n));
+        stage.setZida(pets);
+        for (std::size_t i = 0; i < pets.size(); ++i) {
+            PetActor& pet = actor(i);
+            pet.position = {150.0 + 170 * static_cast<double>(i), 0};
+            pet.surfaceID = "floor-1";
+            pet.mode = mode::Idle{};
+            pet.nextBehavior = clock.now().adding(1e9);
+            if (drawn) stage.attach(pet);
+        }
+    }
+    PetActor& actor(std::size_t i) const { return *stage.actor(pets[i].id); }
 };
 
 } // namespace kobble::stage::bench

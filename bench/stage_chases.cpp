@@ -1,9 +1,6 @@
+#include "StageBench.hpp"
 #include "stage/chases/ChasePlanner.hpp"
 #include "stage/chases/StageChasesLive.hpp"
-#include "stage/controller/StageController.hpp"
-#include "stage/fixtures/FakeDesktop.hpp"
-#include "stage/hooks/StageHooks.hpp"
-#include "stage/world/StageWorld.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -16,31 +13,15 @@ using namespace kobble::stage;
 // legs (each started again when it ends), the laser dot under a circling pointer, and the rest
 // watching it.
 void Frame10PetsTwoChasesAndTheLaser(benchmark::State& state) {
-    test::FakeDesktop desktop;
-    desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
-    desktop.windowList = {WindowInfo{.id = 9001, .frame = QRectF(96, 389, 480, 680)},
-                          WindowInfo{.id = 9002, .frame = QRectF(634, 410, 499, 659)},
-                          WindowInfo{.id = 9003, .frame = QRectF(1344, 778, 480, 291)}};
-    test::ManualStageClock clock;
-    test::FakeArt art;
-    StageHooks hooks;
-    SystemWorldRandom random;
-    StageController stage(StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1);
-    StageWorld world(stage, hooks, clock, random, core::Calendar::current());
-    StageChasesLive chases(stage, world, hooks, clock, random);
-    hooks.install(world);
-    hooks.install(chases);
-    stage.start();
-    std::vector<StagePet> pets;
-    for (int n = 1; n <= 10; ++n) pets.push_back(test::samplePet(n));
-    stage.setZida(pets);
-    for (std::size_t i = 0; i < pets.size(); ++i) {
-        PetActor& actor = *stage.actor(pets[i].id);
-        actor.position = {150.0 + 170 * static_cast<double>(i), 0};
-        actor.surfaceID = "floor-1";
-        actor.mode = mode::Idle{};
-        actor.nextBehavior = clock.now().adding(1e9);
-    }
+    bench::IdleRow row({WindowInfo{.id = 9001, .frame = QRectF(96, 389, 480, 680)},
+                        WindowInfo{.id = 9002, .frame = QRectF(634, 410, 499, 659)},
+                        WindowInfo{.id = 9003, .frame = QRectF(1344, 778, 480, 291)}});
+    StageController& stage = row.stage;
+    test::ManualStageClock& clock = row.clock;
+    const std::vector<StagePet>& pets = row.pets;
+    StageChasesLive chases(stage, row.world, row.hooks, clock, row.random);
+    row.hooks.install(chases);
+    row.start(false);
     const auto keepChasing = [&](std::size_t chaser, std::size_t runner) {
         PetActor& lead = *stage.actor(pets[chaser].id);
         PetActor& fleeing = *stage.actor(pets[runner].id);
@@ -58,11 +39,11 @@ void Frame10PetsTwoChasesAndTheLaser(benchmark::State& state) {
         keepChasing(2, 3);
         if (!chases.laserRunning()) chases.startLaser(dotChasers, 60, {});
         const double t = static_cast<double>(frames++) / 60;
-        desktop.pointer = QPointF(960 + 500 * std::cos(t / 3), 900 + 100 * std::sin(t / 2));
+        row.desktop.pointer = QPointF(960 + 500 * std::cos(t / 3), 900 + 100 * std::sin(t / 2));
         clock.advance(1.0 / 60);
-        world.sceneFrame(); // the display's frame drives the world while pets move
+        row.world.sceneFrame(); // the display's frame drives the world while pets move
     }
-    hooks.clear();
+    row.hooks.clear();
     state.counters["legs/s"] = benchmark::Counter(static_cast<double>(legs) * 60 / static_cast<double>(frames));
 }
 BENCHMARK(Frame10PetsTwoChasesAndTheLaser)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,10 +1,7 @@
 #include "SceneBenchTheme.hpp"
+#include "StageBench.hpp"
 #include "scene/graph/SceneRenderer.hpp"
-#include "stage/controller/StageController.hpp"
-#include "stage/fixtures/FakeDesktop.hpp"
-#include "stage/hooks/StageHooks.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
-#include "stage/world/StageWorld.hpp"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -19,33 +16,16 @@ using namespace kobble::stage;
 // finished ones stand among the pets and move as they came alive (the most lively kinds).
 void StageFrame10Pets(benchmark::State& state) {
     (void)scene::bench::theme(); // the effects' labels need fonts
-    test::FakeDesktop desktop;
-    desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
-    test::ManualStageClock clock;
-    test::FakeArt art;
-    StageHooks hooks;
-    SystemWorldRandom random;
-    StageController stage(StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1);
-    StageWorld world(stage, hooks, clock, random, core::Calendar::current());
-    StageProjectsLive projects(stage, world, hooks, clock, random);
-    hooks.install(world);
-    hooks.install(projects);
-    stage.start();
-    std::vector<StagePet> pets;
-    for (int n = 1; n <= 10; ++n) pets.push_back(test::samplePet(n));
-    stage.setZida(pets);
-    for (std::size_t i = 0; i < pets.size(); ++i) {
-        PetActor& actor = *stage.actor(pets[i].id);
-        actor.position = {150.0 + 170 * static_cast<double>(i), 0};
-        actor.surfaceID = "floor-1";
-        actor.mode = mode::Idle{};
-        actor.nextBehavior = clock.now().adding(1e9);
-        stage.attach(actor);
-    }
+    bench::IdleRow row;
+    StageController& stage = row.stage;
+    test::ManualStageClock& clock = row.clock;
+    StageProjectsLive projects(stage, row.world, row.hooks, clock, row.random);
+    row.hooks.install(projects);
+    row.start(true);
     const char* kinds[] = {"ferrisWheel", "robot", "rocket"}; // the turning wheel costs the most
     int started = 0;
     for (int i = 0; i < state.range(0); ++i)
-        started += projects.startProject(*stage.actor(pets[static_cast<std::size_t>(3 * i)].id), kinds[i], 0.01);
+        started += projects.startProject(row.actor(static_cast<std::size_t>(3 * i)), kinds[i], 0.01);
     clock.advance(1);
     for (const auto& [id, actor] : stage.actors()) actor->nextBehavior = clock.now().adding(1e9);
     auto scene = stage.scene(1);
@@ -55,7 +35,7 @@ void StageFrame10Pets(benchmark::State& state) {
     double time = 0;
     const auto frame = [&] {
         clock.advance(1.0 / 60);
-        world.tick();
+        row.world.tick();
         time += 1.0 / 60;
         scene->advance(time);
         return renderer.drawChanges(*scene, image);
@@ -64,7 +44,7 @@ void StageFrame10Pets(benchmark::State& state) {
     // cost of projects standing among the pets.
     for (int i = 0; i < 180; ++i) (void)frame();
     for (auto _ : state) benchmark::DoNotOptimize(frame());
-    hooks.clear();
+    row.hooks.clear();
     state.counters["projects"] = static_cast<double>(projects.runs().size());
     state.counters["started"] = started;
 }

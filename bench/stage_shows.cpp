@@ -1,10 +1,6 @@
 #include "SceneBenchTheme.hpp"
-#include "stage/actors/PetActor.hpp"
-#include "stage/controller/StageController.hpp"
-#include "stage/fixtures/FakeDesktop.hpp"
-#include "stage/hooks/StageHooks.hpp"
+#include "StageBench.hpp"
 #include "stage/shows/ShowStage.hpp"
-#include "stage/world/StageWorld.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -18,31 +14,14 @@ using namespace kobble::stage;
 // Ten pets on the floor of one monitor with the world and the shows: six play a full contest,
 // four watch.
 struct ShowFloor {
-    test::FakeDesktop desktop;
-    test::ManualStageClock clock;
-    test::FakeArt art;
-    StageHooks hooks;
-    SystemWorldRandom random;
-    StageController stage{StageDesktop{desktop, desktop, desktop, clock}, art.art(), hooks, 1};
-    StageWorld world{stage, hooks, clock, random, core::Calendar::current()};
-    ShowStage shows{stage, world, hooks, clock, scene::ViewContext{scene::bench::theme()}};
+    bench::IdleRow row;
+    ShowStage shows{row.stage, row.world, row.hooks, row.clock, scene::ViewContext{scene::bench::theme()}};
     brain::ShowPlan plan;
 
     ShowFloor() {
-        desktop.screenList = {test::FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))};
-        hooks.install(world);
-        hooks.install(shows);
-        stage.start();
-        std::vector<StagePet> pets;
-        for (int n = 1; n <= 10; ++n) pets.push_back(test::samplePet(n));
-        stage.setZida(pets);
-        for (std::size_t i = 0; i < pets.size(); ++i) {
-            PetActor& actor = *stage.actor(pets[i].id);
-            actor.position = {150.0 + 170 * static_cast<double>(i), 0};
-            actor.surfaceID = "floor-1";
-            actor.nextBehavior = clock.now().adding(1e9);
-            stage.attach(actor);
-        }
+        row.hooks.install(shows);
+        row.start(true);
+        const std::vector<StagePet>& pets = row.pets;
         plan.show = content::ShowDefinition{.id = "contest.bake", .name = "Bake Off", .category = "food",
                                             .piece = "contest", .variant = "bake", .minCast = 2};
         plan.full = true;
@@ -52,7 +31,7 @@ struct ShowFloor {
         for (std::size_t i = 6; i < 10; ++i) plan.audience.push_back(pets[i].id);
         plan.winners = {pets[3].id};
     }
-    ~ShowFloor() { hooks.clear(); }
+    ~ShowFloor() { row.hooks.clear(); }
 };
 
 // Starting a show lays out its whole timeline, puts the panel up and sends the audience to seats.
@@ -74,15 +53,15 @@ void ShowPlayedTenPets(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ShowFloor floor;
-        const std::size_t waitingBefore = floor.clock.pendingCalls();
+        const std::size_t waitingBefore = floor.row.clock.pendingCalls();
         state.ResumeTiming();
         floor.shows.playShow(floor.plan, false, 1);
         const double seconds = floor.shows.run()->length + 1;
         const std::clock_t start = std::clock();
-        for (double t = 0; t < seconds; t += 1.0 / 60) floor.clock.advance(1.0 / 60);
+        for (double t = 0; t < seconds; t += 1.0 / 60) floor.row.clock.advance(1.0 / 60);
         share = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds;
-        floor.clock.advance(10);
-        leftWaiting = static_cast<double>(floor.clock.pendingCalls()) - static_cast<double>(waitingBefore);
+        floor.row.clock.advance(10);
+        leftWaiting = static_cast<double>(floor.row.clock.pendingCalls()) - static_cast<double>(waitingBefore);
     }
     state.counters["core share"] = share;
     state.counters["left waiting"] = leftWaiting;
