@@ -1,6 +1,7 @@
 #include "stage/cards/StageCards.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
 #include "stage/hooks/StageBubbles.hpp"
+#include "stage/hooks/StageChases.hpp"
 #include "stage/hooks/StageCases.hpp"
 #include "stage/hooks/StageExtras.hpp"
 #include "stage/reports/SceneReports.hpp"
@@ -115,6 +116,7 @@ void StageCards::bringOrPeek(const helpers::HelperAlert& alert, const DisplayInf
         if (delivery.look && delivery.look->reaction == AlertReaction::deliverBox)
             hooks_.alertReactions().carryBox(*actor, delivery.nearPet ? actor->position.x() : stand);
         if (delivery.nearPet) stand = actor->position.x();
+        hooks_.chases().leaveChase(actor->pet.id);
         bringPet(*actor, stand, display, alert.delivery == helpers::DeliveryStyle::runIn,
                  [weak = std::weak_ptr<StageCards*>(self_), alert, delivery, middle] {
                      if (const auto self = weak.lock()) (*self)->arrived(alert, delivery, middle);

@@ -91,7 +91,8 @@ void StageChasesLive::startInstinctChase(PetActor& chaser, const core::Uuid& tar
         return std::abs(runner->position.y() - chaser.position.y()) < 3 * size();
     };
     const bool heldByOthers = world_.clearZone(chaser.position, chaser.display, chaser.pet.id).has_value();
-    if (stage_.isHidden() || hooks_.surprises().surpriseRunning() || !runner || runner == &chaser ||
+    // A pet on its way somewhere it was sent (a card to bring) is not to be waylaid.
+    if (stage_.isHidden() || hooks_.surprises().surpriseRunning() || !runner || runner == &chaser || runner->arrive ||
         runner->display != chaser.display || !canJoinProject(*runner, at) || !stage_.surface(chaser) ||
         !reachable() || heldByOthers) {
         chaser.mode = mode::Sitting{at.adding(3)};
@@ -110,16 +111,19 @@ void StageChasesLive::startInstinctChase(PetActor& chaser, const core::Uuid& tar
     (void)hooks_.trouble().beginTrouble(trouble, chaser.display, {chaser.pet.id, target}, chaser.pet.id, target,
                                         true, std::nullopt); // bystanders may look on; the chase runs either way
     const Ids ids{chaser.pet.id, target, token};
+    stalks_[token] = ids;
     later(stalkSeconds, [ids](StageChasesLive& self) {
+        // Called off meanwhile: the pet that left is on its way, the other already let go.
+        if (!self.stalks_.contains(ids.token)) return;
         PetActor* lead = self.stage_.actor(ids.chaser);
         PetActor* fleeing = self.stage_.actor(ids.runner);
-        if (!lead) return;
-        if (!fleeing || lead->hidden || fleeing->hidden || !canJoinProject(*fleeing, self.now())) {
-            lead->mode = mode::Idle{};
+        if (!lead || !fleeing || lead->hidden || fleeing->hidden || !canJoinProject(*fleeing, self.now())) {
+            self.stalks_.erase(ids.token);
+            if (lead) lead->mode = mode::Idle{};
             return;
         }
         self.world_.faceOff(*lead, *fleeing, faceOffSeconds, [&self, ids, alive = std::weak_ptr<int>(self.alive_)] {
-            if (alive.expired()) return;
+            if (alive.expired() || self.stalks_.erase(ids.token) == 0) return;
             PetActor* lead = self.stage_.actor(ids.chaser);
             PetActor* fleeing = self.stage_.actor(ids.runner);
             if (!lead || !fleeing || lead->chaseToken != ids.token || lead->hidden || fleeing->hidden) {
@@ -209,15 +213,35 @@ void StageChasesLive::finishChase(PetActor& chaser, PetActor& target, bool caugh
     stage_.reports.send(report::InstinctChase{chaser.pet.id, target.pet.id, caught});
 }
 
-void StageChasesLive::endChasesForLiveEvent() {
+void StageChasesLive::endRunning(const std::function<bool(const ChaseRun&)>& ends) {
     std::vector<Ids> running;
     for (const auto& [token, run] : active_)
-        if (run.chaser && run.runner) running.push_back({*run.chaser, *run.runner, token});
+        if (run.chaser && run.runner && ends(run)) running.push_back({*run.chaser, *run.runner, token});
     for (const Ids& ids : running)
         if (auto leg = current(ids)) {
             leg->chaser.pursuit.reset();
             finishChase(leg->chaser, leg->runner, false, ids.token, true);
         }
+}
+
+void StageChasesLive::endChasesForLiveEvent() {
+    endRunning([](const ChaseRun&) { return true; });
+}
+
+void StageChasesLive::leaveChase(const core::Uuid& pet) {
+    endRunning([&pet](const ChaseRun& run) {
+        return run.chaser == pet || run.runner == pet || std::ranges::find(run.followers, pet) != run.followers.end();
+    });
+    std::erase_if(stalks_, [this, &pet](const auto& entry) {
+        const Ids& ids = entry.second;
+        if (ids.chaser != pet && ids.runner != pet) return false;
+        if (PetActor* lead = stage_.actor(ids.chaser); lead && lead->chaseToken == ids.token) {
+            lead->chaseToken.reset();
+            if (ids.chaser != pet) lead->mode = mode::Idle{};
+        }
+        if (PetActor* runner = stage_.actor(ids.runner); runner && ids.runner != pet) runner->mode = mode::Idle{};
+        return true;
+    });
 }
 
 } // namespace kobble::stage

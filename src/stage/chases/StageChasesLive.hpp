@@ -43,6 +43,7 @@ public:
     bool startChase(const core::Uuid& chaser, const core::Uuid& target) override;
     bool runChase(PetActor& chaser, PetActor& runner, const ChaseRun& run) override;
     void endChasesForLiveEvent() override;
+    void leaveChase(const core::Uuid& pet) override;
 
     // The laser pointer game.
     void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override;
@@ -79,6 +80,8 @@ private:
         core::Uuid chaser, runner, token;
     };
     std::optional<Leg> current(const Ids& ids);
+    // Ends quietly each running chase that `ends` picks.
+    void endRunning(const std::function<bool(const ChaseRun&)>& ends);
     static Ids idsOf(const Leg& leg);
     // Runs `body` after `seconds` while the chase is current and the stage and this live.
     void later(double seconds, const Ids& ids, std::function<void(StageChasesLive&, Leg)> body);
@@ -151,6 +154,7 @@ private:
     WorldRandom& random_;
     ChaseSurfaces surfaces_;
     std::map<core::Uuid, ChaseRun> active_; // by token
+    std::map<core::Uuid, Ids> stalks_;       // by token: stalking or facing off, before the first leg
     std::optional<LaserRun> laser_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -31,6 +31,9 @@ public:
     virtual void laserTick(core::Date) {}
     // Ends every running chase quietly for a live event, setting pets caught mid-air back down.
     virtual void endChasesForLiveEvent() {}
+    // The pet leaves the chase it stalks, runs or follows in, quietly, the other pets of that chase
+    // standing where they are: it has somewhere to be (a card to bring).
+    virtual void leaveChase(const core::Uuid& /*pet*/) {}
 };
 
 } // namespace kobble::stage

@@ -40,6 +40,28 @@ TEST(ChaseRun, AnInstinctChaseStalksFacesOffRunsItsLegsAndEndsOnceReported) {
     EXPECT_EQ(std::ranges::count_if(f.events, [](const auto& e) { return e.starts_with("chase ended: "); }), 1);
 }
 
+TEST(ChaseRun, APetCalledAwayLeavesItsChaseWhetherStalkedOrRunning) {
+    struct Case {
+        double runFor; // before the call: 0.5 s is in the stalk, 3 s in the first leg
+        bool runnerLeaves;
+        std::size_t ended; // chases reported ended: a stalk called off never ran
+    };
+    for (const Case& c : {Case{0.5, true, 0}, Case{0.5, false, 0}, Case{3, true, 1}, Case{3, false, 1}}) {
+        FloorChase f;
+        ASSERT_TRUE(f.chases.startChase(f.chaser.pet.id, f.runner.pet.id));
+        f.run(c.runFor);
+        PetActor& leaving = c.runnerLeaves ? f.runner : f.chaser;
+        f.chases.leaveChase(leaving.pet.id);
+        EXPECT_FALSE(f.chaser.chaseToken) << c.runFor;
+        EXPECT_EQ(f.ended.size(), c.ended) << c.runFor;
+        const auto legs = std::ranges::count_if(f.events, [](const auto& e) { return e.starts_with("chase leg "); });
+        f.run(40);
+        EXPECT_EQ(std::ranges::count_if(f.events, [](const auto& e) { return e.starts_with("chase leg "); }), legs)
+            << "no leg after the call, " << c.runFor;
+        EXPECT_EQ(f.ended.size(), c.ended) << "and no second end, " << c.runFor;
+    }
+}
+
 TEST(ChaseRun, APetBonkedByAThrownOneChasesIt) {
     FloorChase f;
     test::FakeClickThrough panels;
@@ -65,6 +87,16 @@ TEST(ChaseRun, AStartThatCannotRunSeatsTheChaser) {
     EXPECT_FALSE(f.chases.startChase(f.chaser.pet.id, f.runner.pet.id));
     EXPECT_TRUE(std::holds_alternative<mode::Sitting>(f.chaser.mode));
     EXPECT_FALSE(f.said("chase.stalk"));
+}
+
+TEST(ChaseRun, APetOnItsWaySomewhereIsNotChased) {
+    FloorChase f;
+    bool arrived = false;
+    f.world.walk(f.runner, 1200, 60, [&arrived] { arrived = true; });
+    EXPECT_FALSE(f.chases.startChase(f.chaser.pet.id, f.runner.pet.id));
+    EXPECT_FALSE(f.said("chase.stalk"));
+    f.run(20);
+    EXPECT_TRUE(arrived) << "it got where it was going";
 }
 
 TEST(ChaseRun, AChaseWhoseMovesLostTheirWayEndsFourteenSecondsAfterItsDeadline) {
