@@ -160,7 +160,9 @@ TEST(PackIndex, ReadsWholeVersionsWithinItsSizeAndRefusesTheRest) {
          }) {
         const auto index = PackIndex::read(text);
         EXPECT_EQ(index.has_value(), read.has_value()) << what;
-        if (index && read) EXPECT_EQ(*index, *read) << what;
+        if (index && read) {
+            EXPECT_EQ(*index, *read) << what;
+        }
     }
 }
 

@@ -138,11 +138,6 @@ private:
 
 } // namespace
 
-void keepNewestShows(ShowLog& log) {
-    if (log.records.size() > maxShowRecords)
-        log.records.erase(log.records.begin(), log.records.end() - static_cast<std::ptrdiff_t>(maxShowRecords));
-}
-
 BrainEvents showPlayed(Brain& brain, const ShowOutcome& outcome) {
     if (!outcome.finished) return {};
     return Curtain(brain, outcome).play();
