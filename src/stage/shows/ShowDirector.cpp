@@ -9,6 +9,7 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/reports/SpeechReports.hpp"
+#include "stage/shows/ShowPieces.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -177,9 +178,10 @@ void ShowDirector::seatAudience() {
     });
 }
 
-// No piece is staged yet: the audience sits down, the cast comes on in a row for a moment, and
-// the plan's winners are crowned.
+// A piece nobody stages yet is a parade: the audience sits down, the cast comes on in a row for
+// a moment, and the plan's winners are crowned.
 void ShowDirector::playPiece() {
+    if (const PiecePlayer play = piecePlayer(run_.plan.show.piece)) return play(*this);
     seatAudience();
     const std::vector<core::Uuid> cast = run_.plan.cast();
     timeline_.beat(1, [this, cast] {

@@ -31,6 +31,11 @@ public:
     ShowDirector(StageController& stage, StageClock& clock, ShowRun& run, Schedule schedule, End end);
 
     ShowTimeline& timeline() { return timeline_; }
+    // What a piece reads: the plan and its place, the stage it plays on, the show's own draws.
+    const ShowRun& run() const { return run_; }
+    StageController& stage() { return stage_; }
+    StageClock& clock() { return clock_; }
+    core::PCG32& random() { return rng_; }
 
     // The frame of a show: the opening as the first beat, the piece, the curtain call.
     void layOut();

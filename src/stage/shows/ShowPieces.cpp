@@ -1,0 +1,21 @@
+#include "stage/shows/ShowPieces.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace kobble::stage {
+namespace {
+
+// One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
+// folder (`games/`, `calm/`, ...) declares its players in its own header.
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 0> kPlayers{};
+
+} // namespace
+
+PiecePlayer piecePlayer(std::string_view piece) {
+    const auto row = std::ranges::find(kPlayers, piece, &std::pair<std::string_view, PiecePlayer>::first);
+    return row == kPlayers.end() ? nullptr : row->second;
+}
+
+} // namespace kobble::stage
