@@ -5,6 +5,7 @@
 #include "content/household/PoliceCrew.hpp"
 #include "episodes/calendar/EventCalendar.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,8 +15,8 @@ namespace kobble::episodes {
 
 // The directors that roll random surprises, step loans between pets and open police cases on the
 // engine's social rhythm. Stateless: they take the engine's brain and keep everything in it.
-// Not built yet: the rolls, picks, parameters and cases answer "none" and change nothing
-// (SurpriseDirectors.cpp); the gate and the loan director are real.
+// The candidate families of social life, giggles, borrowing, cases, phones and the news, and
+// their parameters, are not built yet: they offer nothing and add nothing (SurpriseFamilies.cpp).
 
 struct SurpriseDirector {
     using Roles = brain::Brain::Roles;
@@ -29,7 +30,12 @@ struct SurpriseDirector {
         std::vector<std::pair<Roles, double>> options;
         Params params;
         std::optional<std::string> rareCoat;
+
+        bool operator==(const Candidate&) const = default;
     };
+
+    // A surprise type's weight in the catalog; 0 for a type the catalog lacks.
+    using Weight = std::function<double(const std::string& type)>;
 
     // Whether anything directed may start now: the desktop is free, nothing plays, and the last
     // helper alert and the last surprise are far enough behind.
@@ -38,7 +44,22 @@ struct SurpriseDirector {
     std::optional<brain::SurpriseInstance> roll(brain::Brain& brain, const Event& event) const;
     // One eligible surprise, cast; not started.
     std::optional<brain::SurpriseInstance> pick(brain::Brain& brain, const Event& event, bool forced) const;
+    // Every surprise that may start now with all the casts it allows, filtered.
     std::vector<Candidate> eligible(const brain::Brain& brain, const Event& event, bool forced) const;
+
+    // Each keeps the casts that pass, or drops a candidate none passes; a candidate the filter
+    // does not concern passes whole.
+    static std::optional<Candidate> withoutTruces(Candidate candidate, const brain::Brain& brain);
+    static std::optional<Candidate> withoutBlocks(Candidate candidate, const brain::Brain& brain);
+    static std::optional<Candidate> withoutComfort(Candidate candidate, const brain::Brain& brain);
+
+    // The families of candidates other parts of the household's life bring.
+    static std::vector<Candidate> socialCandidates(const brain::Brain& brain, const Weight& weight);
+    static std::optional<Candidate> giggleCandidate(const brain::Brain& brain, bool forced, const Weight& weight);
+    static std::vector<Candidate> borrowCandidates(const brain::Brain& brain, const Weight& weight);
+    static std::vector<Candidate> caseCandidates(const brain::Brain& brain, const Weight& weight);
+    static std::vector<Candidate> phoneCandidates(const brain::Brain& brain, const Weight& weight);
+    static std::vector<Candidate> newsCandidates(const brain::Brain& brain, bool forced, const Weight& weight);
 
     static void addSocialParams(Params& params, const std::string& type, const Roles& roles,
                                 brain::Brain& brain);

@@ -1,0 +1,201 @@
+#include "brain/justice/Justice.hpp"
+#include "content/bundle/ContentBundle.hpp"
+#include "episodes/engine/SurpriseDirectors.hpp"
+
+#include <ranges>
+
+namespace kobble::episodes {
+namespace {
+
+using Candidate = SurpriseDirector::Candidate;
+using Roles = SurpriseDirector::Roles;
+using Trait = content::TraitDefinition;
+
+constexpr double kFightAt = -30;
+constexpr double kStareAt = -8;
+constexpr double kZoomiesEnergy = 70;
+constexpr int kJudgingWindows = 13;
+constexpr int kLatestOddHour = 3;
+constexpr int kNapPileHour = 13;
+constexpr double kNapPileAffinity = 10;
+constexpr int kRehearsalDays = 5;
+constexpr const char* kRareCoat = "cat.golden";
+
+// What every family reads: the free pets out, in household order, and the brain.
+struct Cast {
+    const brain::Brain& brain;
+    std::vector<brain::Pet> pets = brain::justice::freeOutZida(brain);
+
+    double multiplier(const brain::Pet& pet, brain::TraitBook::Multiplier tunable) const {
+        return brain.traits->multiplier(pet, tunable);
+    }
+    bool flag(const brain::Pet& pet, brain::TraitBook::Flag tunable) const { return brain.traits->flag(pet, tunable); }
+    std::optional<double> affinity(const brain::Pet& a, const brain::Pet& b) const {
+        const brain::Relationship* relation = brain.household.relationship(a.id, b.id);
+        return relation ? std::optional(relation->affinity) : std::nullopt;
+    }
+    // Every ordered pair of two different pets, the first in the outer loop.
+    template <class Each>
+    void pairs(Each&& each) const {
+        for (const brain::Pet& a : pets)
+            for (const brain::Pet& b : pets)
+                if (a.id != b.id) each(a, b);
+    }
+};
+
+Roles one(const brain::Pet& a) { return {{"a", a.id}}; }
+Roles two(const brain::Pet& a, const brain::Pet& b) { return {{"a", a.id}, {"b", b.id}}; }
+
+// A candidate at its catalog weight when it has a cast.
+void offer(std::vector<Candidate>& out, const SurpriseDirector::Weight& weight, std::string type,
+           std::vector<std::pair<Roles, double>> casts, SurpriseDirector::Params params = {}) {
+    if (casts.empty()) return;
+    const double w = weight(type);
+    out.push_back({.type = std::move(type), .weight = w, .options = std::move(casts), .params = std::move(params)});
+}
+
+void fight(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight, bool forced) {
+    const auto recent = c.brain.recentFightPairs();
+    std::vector<std::pair<Roles, double>> casts;
+    c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
+        const auto affinity = c.affinity(a, b);
+        if (!affinity || *affinity > kFightAt || recent.contains({a.id, b.id})) return;
+        casts.emplace_back(two(a, b), c.multiplier(a, &Trait::instigate) * c.multiplier(a, &Trait::fightChance) *
+                                          c.multiplier(b, &Trait::fightChance));
+    });
+    if (!casts.empty() || !forced || c.pets.size() < 2) return offer(out, weight, "fight", std::move(casts));
+    // Asked for a surprise now: any two free pets may fight, the less they like each other the likelier.
+    c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
+        const double affinity = c.affinity(a, b).value_or(0);
+        casts.emplace_back(two(a, b), std::max(0.1, 1 - affinity / 100) * c.multiplier(a, &Trait::instigate));
+    });
+    out.push_back({.type = "fight", .weight = 1.5, .options = std::move(casts)});
+}
+
+void staredown(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight, bool forced) {
+    std::vector<std::pair<Roles, double>> casts;
+    c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
+        const auto affinity = c.affinity(a, b);
+        if (affinity && *affinity > kFightAt && *affinity <= kStareAt)
+            casts.emplace_back(two(a, b), c.multiplier(a, &Trait::instigate));
+    });
+    if (!casts.empty() || !forced || c.pets.size() < 2) return offer(out, weight, "staredown", std::move(casts));
+    out.push_back({.type = "staredown", .weight = 0.8, .options = {{two(c.pets[0], c.pets[1]), 1}}});
+}
+
+void mischief(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight) {
+    std::vector<std::pair<Roles, double>> heists, pranks, crushes;
+    for (const brain::Pet& thief : c.pets | std::views::filter([&](const auto& p) { return c.flag(p, &Trait::heist); }))
+        for (const brain::Pet& victim : c.pets)
+            if (victim.id != thief.id) heists.emplace_back(two(thief, victim), victim.has("foodie") ? 2 : 1);
+    const brain::BrainContext& context = c.brain.context;
+    std::vector<std::pair<Roles, double>> sitters;
+    if (context.frontWindowExists && !context.focusActive)
+        for (const brain::Pet& pet : c.pets)
+            sitters.emplace_back(one(pet), pet.has("playful") || pet.has("curious") || pet.kind == core::Kind::cat ? 2 : 1);
+    for (const brain::Pet& p : c.pets | std::views::filter([](const auto& p) { return p.has("playful"); }))
+        for (const brain::Pet& q : c.pets)
+            if (q.id != p.id) pranks.emplace_back(two(p, q), c.multiplier(p, &Trait::prank));
+    c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
+        const brain::Relationship* relation = c.brain.household.relationship(a.id, b.id);
+        if (relation && relation->crush) crushes.emplace_back(two(a, b), 1);
+    });
+    offer(out, weight, "heist", std::move(heists));
+    offer(out, weight, "sitsOnWork", std::move(sitters));
+    offer(out, weight, "prank", std::move(pranks));
+    offer(out, weight, "crush", std::move(crushes));
+}
+
+void napPile(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight, bool forced) {
+    if (c.pets.size() < 3 || (c.brain.calendar().hour(c.brain.now()) < kNapPileHour && !forced)) return;
+    double sum = 0;
+    int count = 0;
+    c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
+        sum += c.affinity(a, b).value_or(0);
+        ++count;
+    });
+    if (count == 0 || (sum / count < kNapPileAffinity && !forced)) return;
+    std::vector<std::pair<Roles, double>> casts;
+    for (const brain::Pet& pet : c.pets) casts.emplace_back(one(pet), c.multiplier(pet, &Trait::nap));
+    offer(out, weight, "napPile", std::move(casts));
+}
+
+void moods(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight) {
+    std::vector<std::pair<Roles, double>> zoomies, judges, oddLines;
+    for (const brain::Pet& pet : c.pets)
+        if (pet.energy > kZoomiesEnergy) zoomies.emplace_back(one(pet), 1);
+    if (c.brain.context.windowCount >= kJudgingWindows)
+        for (const brain::Pet& pet : c.pets)
+            if (std::ranges::any_of(c.brain.traits->catalog().traits,
+                                    [&](const Trait& t) { return t.windowCountComment && pet.has(t.id); }))
+                judges.emplace_back(one(pet), 1);
+    if (c.brain.calendar().hour(c.brain.now()) <= kLatestOddHour)
+        for (const brain::Pet& pet : c.pets)
+            if (c.flag(pet, &Trait::nightLines)) oddLines.emplace_back(one(pet), 1);
+    offer(out, weight, "zoomies", std::move(zoomies));
+    offer(out, weight, "judging", std::move(judges));
+    offer(out, weight, "oddLine", std::move(oddLines));
+}
+
+void rareSpawn(std::vector<Candidate>& out, const brain::Brain& brain, const SurpriseDirector::Weight& weight) {
+    const brain::Household& household = brain.household;
+    const bool golden = std::ranges::any_of(household.zida, [](const brain::Pet& pet) { return pet.coat == kRareCoat; });
+    if (brain.showedUpDays(7) < 3 || household.day - household.lastRareSpawnDay.value_or(-100) < 3 || golden) return;
+    out.push_back({.type = "rareSpawn", .weight = weight("rareSpawn"), .options = {{Roles{}, 1}}, .rareCoat = kRareCoat});
+}
+
+void rehearsal(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Event& event,
+               const SurpriseDirector::Weight& weight) {
+    if (!event || event->dayIndex > kRehearsalDays || c.pets.empty()) return;
+    std::vector<std::pair<Roles, double>> casts;
+    for (const brain::Pet& p : c.pets) {
+        const std::size_t before = casts.size();
+        for (const brain::Pet& other : c.pets)
+            if (other.id != p.id) casts.emplace_back(two(p, other), 1);
+        if (casts.size() == before) casts.emplace_back(one(p), 1);
+    }
+    const auto& acts = event->event.rehearsals;
+    std::string name = event->event.name;
+    for (auto at = name.find(" Week"); at != std::string::npos; at = name.find(" Week")) name.erase(at, 5);
+    offer(out, weight, "rehearsal", std::move(casts), {{"act", acts.empty() ? "a routine" : acts.front()}, {"event", name}});
+}
+
+template <class List>
+void append(std::vector<Candidate>& out, List more) {
+    out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+} // namespace
+
+std::vector<Candidate> SurpriseDirector::eligible(const brain::Brain& brain, const Event& event, bool forced) const {
+    const Weight weight = [&brain](const std::string& type) {
+        const content::SurpriseDefinition* definition = brain.content->surprises.surprise(type);
+        return definition ? definition->weight : 0.0;
+    };
+    const Cast cast{brain};
+    std::vector<Candidate> found;
+    fight(found, cast, weight, forced);
+    staredown(found, cast, weight, forced);
+    mischief(found, cast, weight);
+    napPile(found, cast, weight, forced);
+    moods(found, cast, weight);
+    rareSpawn(found, brain, weight);
+    rehearsal(found, cast, event, weight);
+    append(found, socialCandidates(brain, weight));
+    if (auto giggle = giggleCandidate(brain, forced, weight)) found.push_back(std::move(*giggle));
+    append(found, borrowCandidates(brain, weight));
+    append(found, caseCandidates(brain, weight));
+    append(found, phoneCandidates(brain, weight));
+    append(found, newsCandidates(brain, forced, weight));
+
+    std::vector<Candidate> kept;
+    for (Candidate& candidate : found) {
+        auto passed = withoutTruces(std::move(candidate), brain);
+        if (passed) passed = withoutBlocks(std::move(*passed), brain);
+        if (passed) passed = withoutComfort(std::move(*passed), brain);
+        if (passed) kept.push_back(std::move(*passed));
+    }
+    return kept;
+}
+
+} // namespace kobble::episodes
