@@ -1,7 +1,9 @@
 #include "content/bundle/ContentBundle.hpp"
+#include "content/catalogs/story/DirectedSurprises.hpp"
 #include "content/validator/ContentValidator.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace kobble::content {
@@ -185,8 +187,14 @@ ContentValidator::Issues ContentValidator::surpriseListIssues(const ContentBundl
 ContentValidator::Issues ContentValidator::surpriseIssues(const ContentBundle& bundle) {
     const std::string file = "surprises.json";
     Issues issues;
+    for (const std::string_view id : DirectedSurprises::all)
+        if (bundle.surprises.surprise(id) == nullptr)
+            issues.push_back({file, "surprises", "no surprise " + std::string(id) + ", which the household starts"});
     for (const auto& surprise : bundle.surprises.surprises) {
         const std::string at = "surprises." + surprise.id;
+        // A pack's weight joins the household's draws: infinite or negative would swamp or break them.
+        if (!std::isfinite(surprise.weight) || surprise.weight < 0)
+            issues.push_back({file, at, "the weight is a finite number of 0 or more"});
         for (const auto& step : surprise.steps) {
             if (step.mood && !moods.contains(*step.mood))
                 issues.push_back({file, at, "unknown mood " + *step.mood});

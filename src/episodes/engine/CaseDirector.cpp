@@ -1,12 +1,11 @@
 #include "brain/justice/Justice.hpp"
-#include "episodes/engine/SurpriseDirectors.hpp"
+#include "episodes/engine/SurpriseCasting.hpp"
 
 namespace kobble::episodes {
 namespace {
 
 // At most one new case every three hours, counted from the latest filing.
 constexpr double kCaseSpacing = 3 * 3600;
-constexpr double kLeadingGrudge = 0.45;
 constexpr double kChancePerGrudge = 0.02;
 
 struct Lead {
@@ -31,7 +30,7 @@ brain::BrainEvents CaseDirector::tick(brain::Brain& brain, double scale) const {
         for (const brain::Pet& accused : pets) {
             if (accused.id == reporter.id) continue;
             const double grudge = brain::justice::grudgeStrength(brain, reporter.id, accused.id);
-            if (grudge < kLeadingGrudge || !brain::justice::canFile(brain, reporter.id, accused.id)) continue;
+            if (grudge < casting::leadingGrudge || !brain::justice::canFile(brain, reporter.id, accused.id)) continue;
             const auto found = brain::justice::caseLeads(brain, reporter.id, accused.id);
             if (found.empty() || !brain::justice::prefersToTell(reporter)) continue;
             byGrudge.emplace_back(leads.size(), grudge);

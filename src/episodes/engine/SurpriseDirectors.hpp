@@ -15,8 +15,6 @@ namespace kobble::episodes {
 
 // The directors that roll random surprises, step loans between pets and open police cases on the
 // engine's social rhythm. Stateless: they take the engine's brain and keep everything in it.
-// The candidate families of social life, giggles, borrowing, cases, phones and the news, and
-// their parameters, are not built yet: they offer nothing and add nothing (SurpriseFamilies.cpp).
 
 struct SurpriseDirector {
     using Roles = brain::Brain::Roles;
@@ -58,7 +56,9 @@ struct SurpriseDirector {
     static std::optional<Candidate> giggleCandidate(const brain::Brain& brain, bool forced, const Weight& weight);
     static std::vector<Candidate> borrowCandidates(const brain::Brain& brain, const Weight& weight);
     static std::vector<Candidate> caseCandidates(const brain::Brain& brain, const Weight& weight);
+    // The phones' scenes, then the tax office's.
     static std::vector<Candidate> phoneCandidates(const brain::Brain& brain, const Weight& weight);
+    static std::vector<Candidate> taxCandidates(const brain::Brain& brain, const Weight& weight);
     static std::vector<Candidate> newsCandidates(const brain::Brain& brain, bool forced, const Weight& weight);
 
     static void addSocialParams(Params& params, const std::string& type, const Roles& roles,

@@ -1,6 +1,6 @@
 #include "brain/justice/Justice.hpp"
 #include "content/bundle/ContentBundle.hpp"
-#include "episodes/engine/SurpriseDirectors.hpp"
+#include "episodes/engine/SurpriseCasting.hpp"
 
 #include <ranges>
 
@@ -44,15 +44,8 @@ struct Cast {
 };
 
 Roles one(const brain::Pet& a) { return {{"a", a.id}}; }
-Roles two(const brain::Pet& a, const brain::Pet& b) { return {{"a", a.id}, {"b", b.id}}; }
-
-// A candidate at its catalog weight when it has a cast.
-void offer(std::vector<Candidate>& out, const SurpriseDirector::Weight& weight, std::string type,
-           std::vector<std::pair<Roles, double>> casts, SurpriseDirector::Params params = {}) {
-    if (casts.empty()) return;
-    const double w = weight(type);
-    out.push_back({.type = std::move(type), .weight = w, .options = std::move(casts), .params = std::move(params)});
-}
+using casting::offer;
+using casting::roles;
 
 void fight(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight, bool forced) {
     const auto recent = c.brain.recentFightPairs();
@@ -60,14 +53,14 @@ void fight(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::W
     c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
         const auto affinity = c.affinity(a, b);
         if (!affinity || *affinity > kFightAt || recent.contains({a.id, b.id})) return;
-        casts.emplace_back(two(a, b), c.multiplier(a, &Trait::instigate) * c.multiplier(a, &Trait::fightChance) *
+        casts.emplace_back(roles(a, b), c.multiplier(a, &Trait::instigate) * c.multiplier(a, &Trait::fightChance) *
                                           c.multiplier(b, &Trait::fightChance));
     });
-    if (!casts.empty() || !forced || c.pets.size() < 2) return offer(out, weight, "fight", std::move(casts));
+    if (!casts.empty() || !forced || c.pets.size() < 2) return offer(out, "fight", std::move(casts), weight);
     // Asked for a surprise now: any two free pets may fight, the less they like each other the likelier.
     c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
         const double affinity = c.affinity(a, b).value_or(0);
-        casts.emplace_back(two(a, b), std::max(0.1, 1 - affinity / 100) * c.multiplier(a, &Trait::instigate));
+        casts.emplace_back(roles(a, b), std::max(0.1, 1 - affinity / 100) * c.multiplier(a, &Trait::instigate));
     });
     out.push_back({.type = "fight", .weight = 1.5, .options = std::move(casts)});
 }
@@ -77,17 +70,17 @@ void staredown(std::vector<Candidate>& out, const Cast& c, const SurpriseDirecto
     c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
         const auto affinity = c.affinity(a, b);
         if (affinity && *affinity > kFightAt && *affinity <= kStareAt)
-            casts.emplace_back(two(a, b), c.multiplier(a, &Trait::instigate));
+            casts.emplace_back(roles(a, b), c.multiplier(a, &Trait::instigate));
     });
-    if (!casts.empty() || !forced || c.pets.size() < 2) return offer(out, weight, "staredown", std::move(casts));
-    out.push_back({.type = "staredown", .weight = 0.8, .options = {{two(c.pets[0], c.pets[1]), 1}}});
+    if (!casts.empty() || !forced || c.pets.size() < 2) return offer(out, "staredown", std::move(casts), weight);
+    out.push_back({.type = "staredown", .weight = 0.8, .options = {{roles(c.pets[0], c.pets[1]), 1}}});
 }
 
 void mischief(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight) {
     std::vector<std::pair<Roles, double>> heists, pranks, crushes;
     for (const brain::Pet& thief : c.pets | std::views::filter([&](const auto& p) { return c.flag(p, &Trait::heist); }))
         for (const brain::Pet& victim : c.pets)
-            if (victim.id != thief.id) heists.emplace_back(two(thief, victim), victim.has("foodie") ? 2 : 1);
+            if (victim.id != thief.id) heists.emplace_back(roles(thief, victim), victim.has("foodie") ? 2 : 1);
     const brain::BrainContext& context = c.brain.context;
     std::vector<std::pair<Roles, double>> sitters;
     if (context.frontWindowExists && !context.focusActive)
@@ -95,15 +88,15 @@ void mischief(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector
             sitters.emplace_back(one(pet), pet.has("playful") || pet.has("curious") || pet.kind == core::Kind::cat ? 2 : 1);
     for (const brain::Pet& p : c.pets | std::views::filter([](const auto& p) { return p.has("playful"); }))
         for (const brain::Pet& q : c.pets)
-            if (q.id != p.id) pranks.emplace_back(two(p, q), c.multiplier(p, &Trait::prank));
+            if (q.id != p.id) pranks.emplace_back(roles(p, q), c.multiplier(p, &Trait::prank));
     c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
         const brain::Relationship* relation = c.brain.household.relationship(a.id, b.id);
-        if (relation && relation->crush) crushes.emplace_back(two(a, b), 1);
+        if (relation && relation->crush) crushes.emplace_back(roles(a, b), 1);
     });
-    offer(out, weight, "heist", std::move(heists));
-    offer(out, weight, "sitsOnWork", std::move(sitters));
-    offer(out, weight, "prank", std::move(pranks));
-    offer(out, weight, "crush", std::move(crushes));
+    offer(out, "heist", std::move(heists), weight);
+    offer(out, "sitsOnWork", std::move(sitters), weight);
+    offer(out, "prank", std::move(pranks), weight);
+    offer(out, "crush", std::move(crushes), weight);
 }
 
 void napPile(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight, bool forced) {
@@ -117,7 +110,7 @@ void napPile(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector:
     if (count == 0 || (sum / count < kNapPileAffinity && !forced)) return;
     std::vector<std::pair<Roles, double>> casts;
     for (const brain::Pet& pet : c.pets) casts.emplace_back(one(pet), c.multiplier(pet, &Trait::nap));
-    offer(out, weight, "napPile", std::move(casts));
+    offer(out, "napPile", std::move(casts), weight);
 }
 
 void moods(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight) {
@@ -132,9 +125,9 @@ void moods(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::W
     if (c.brain.calendar().hour(c.brain.now()) <= kLatestOddHour)
         for (const brain::Pet& pet : c.pets)
             if (c.flag(pet, &Trait::nightLines)) oddLines.emplace_back(one(pet), 1);
-    offer(out, weight, "zoomies", std::move(zoomies));
-    offer(out, weight, "judging", std::move(judges));
-    offer(out, weight, "oddLine", std::move(oddLines));
+    offer(out, "zoomies", std::move(zoomies), weight);
+    offer(out, "judging", std::move(judges), weight);
+    offer(out, "oddLine", std::move(oddLines), weight);
 }
 
 void rareSpawn(std::vector<Candidate>& out, const brain::Brain& brain, const SurpriseDirector::Weight& weight) {
@@ -151,13 +144,17 @@ void rehearsal(std::vector<Candidate>& out, const Cast& c, const SurpriseDirecto
     for (const brain::Pet& p : c.pets) {
         const std::size_t before = casts.size();
         for (const brain::Pet& other : c.pets)
-            if (other.id != p.id) casts.emplace_back(two(p, other), 1);
+            if (other.id != p.id) casts.emplace_back(roles(p, other), 1);
         if (casts.size() == before) casts.emplace_back(one(p), 1);
     }
     const auto& acts = event->event.rehearsals;
     std::string name = event->event.name;
     for (auto at = name.find(" Week"); at != std::string::npos; at = name.find(" Week")) name.erase(at, 5);
-    offer(out, weight, "rehearsal", std::move(casts), {{"act", acts.empty() ? "a routine" : acts.front()}, {"event", name}});
+    if (casts.empty()) return;
+    out.push_back({.type = "rehearsal",
+                   .weight = weight("rehearsal"),
+                   .options = std::move(casts),
+                   .params = {{"act", acts.empty() ? "a routine" : acts.front()}, {"event", name}}});
 }
 
 template <class List>

@@ -461,6 +461,17 @@ TEST(ContentValidatorTest, SurpriseBelongingAndLineChecks) {
           "surprises.json \u203A surprises.picnic: no lines for key nope",
           "surprises.json \u203A surprises.picnic.choices: banned.brand: netflix",
           "surprises.json \u203A surprises.picnic: no lines for key nada"}},
+        {"weights the household draws by, and the surprises it starts",
+         [](ContentBundle& b) {
+             picnic(b).weight = -0.5;
+             b.surprises.surprises.push_back(picnic(b));
+             b.surprises.surprises.back().id = "kite.day";
+             b.surprises.surprises.back().weight = std::numeric_limits<double>::infinity();
+             std::erase_if(b.surprises.surprises, [](const SurpriseDefinition& d) { return d.id == "chat.giggles"; });
+         },
+         {"surprises.json \u203A surprises: no surprise chat.giggles, which the household starts",
+          "surprises.json \u203A surprises.picnic: the weight is a finite number of 0 or more",
+          "surprises.json \u203A surprises.kite.day: the weight is a finite number of 0 or more"}},
         {"belonging names and topics",
          [](ContentBundle& b) {
              b.belongings.items[0].name = characters(24);

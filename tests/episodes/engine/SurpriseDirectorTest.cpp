@@ -183,7 +183,6 @@ TEST(SurpriseDirector, TheRollSucceedsExactlyBelowTheChaosLevelsChance) {
                                        std::pair{brain::ChaosLevel::unhinged, 8.0 / 120}}) {
         Directors f;
         f.brain.household.chaos = chaos;
-        f.pet(f.bo).energy = 90;
         int happened = 0;
         for (int tick = 0; tick < 1200; ++tick) {
             core::PCG32 copy = f.brain.roll("surprise", [](core::PCG32& g) { return g; });
@@ -191,7 +190,6 @@ TEST(SurpriseDirector, TheRollSucceedsExactlyBelowTheChaosLevelsChance) {
             const auto surprise = f.director.roll(f.brain, std::nullopt);
             ASSERT_EQ(surprise.has_value(), expected) << "tick " << tick;
             happened += expected ? 1 : 0;
-            if (surprise) EXPECT_EQ(surprise->type, "zoomies");
         }
         EXPECT_GT(happened, 0);
 

@@ -1,0 +1,265 @@
+#include "episodes/engine/SurpriseCasting.hpp"
+
+#include "brain/fixtures/BelongingsFixture.hpp"
+#include "brain/fixtures/JusticeWorld.hpp"
+#include "brain/justice/Justice.hpp"
+#include "brain/phones/Phones.hpp"
+#include "content/bundle/ContentBundle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kobble::episodes {
+namespace KOBBLE_TEST_UNIT {
+
+using Candidate = SurpriseDirector::Candidate;
+using Roles = SurpriseDirector::Roles;
+using Casts = std::vector<std::pair<Roles, double>>;
+
+const SurpriseDirector::Weight everyOne = [](const std::string&) { return 1.0; };
+
+const Candidate* find(const std::vector<Candidate>& candidates, std::string_view type) {
+    const auto found = std::ranges::find(candidates, type, &Candidate::type);
+    return found == candidates.end() ? nullptr : &*found;
+}
+
+// Two or three strangers out: no relationships until a test sets them.
+struct Strangers : brain::testing::BrainFixture {
+    core::Uuid a = add("Ann");
+    core::Uuid b = add("Ben");
+    Strangers() { brain.household.relationships.clear(); }
+    // From's feeling toward to, made when there is none.
+    void relate(const core::Uuid& from, const core::Uuid& to, double affinity, bool crush = false) {
+        auto& all = brain.household.relationships;
+        auto found = std::ranges::find_if(all, [&](const brain::Relationship& r) { return r.from == from && r.to == to; });
+        if (found == all.end()) found = all.insert(all.end(), brain::Relationship{.from = from, .to = to});
+        found->affinity = affinity;
+        found->crush = crush;
+    }
+    Roles pair(const core::Uuid& x, const core::Uuid& y) const { return {{"a", x}, {"b", y}}; }
+};
+
+TEST(SocialSurprises, TwoStrangersMayBondOrFallOutButGiveNothing) {
+    Strangers f;
+    const auto found = SurpriseDirector::socialCandidates(f.brain, everyOne);
+    ASSERT_TRUE(find(found, "chat.bond"));
+    EXPECT_EQ(find(found, "chat.bond")->options, (Casts{{f.pair(f.a, f.b), 0.6}, {f.pair(f.b, f.a), 0.6}}));
+    ASSERT_TRUE(find(found, "chat.fallout"));
+    EXPECT_EQ(find(found, "chat.fallout")->options, (Casts{{f.pair(f.a, f.b), 1.0}, {f.pair(f.b, f.a), 1.0}}));
+    EXPECT_FALSE(find(found, "chat.gift"));
+    EXPECT_FALSE(find(found, "chat.sellout")) << "two pets make no trio";
+
+    f.pet(f.a).traits = {"friendly"};
+    const auto friendly = SurpriseDirector::socialCandidates(f.brain, everyOne);
+    EXPECT_DOUBLE_EQ(find(friendly, "chat.bond")->options[0].second, 0.9);
+}
+
+TEST(SocialSurprises, FeelingsSetTheBondGiftAndFalloutCasts) {
+    struct Case {
+        double affinity;
+        bool crush;
+        double bond;
+        bool gift;
+        bool fallout;
+    };
+    const Case cases[] = {
+        {-40, false, 0.2, false, true}, {-60, false, 0.2, false, true}, {0, false, 0.6, false, true},
+        {10, false, 0.7, true, true},   {9, true, 0.69, true, true},    {25, false, 0.85, true, false},
+        {40, false, 1.0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.affinity);
+        Strangers f;
+        f.relate(f.a, f.b, c.affinity, c.crush);
+        const auto found = SurpriseDirector::socialCandidates(f.brain, everyOne);
+        EXPECT_NEAR(find(found, "chat.bond")->options.front().second, c.bond, 1e-9);
+        const auto has = [&](const char* type) {
+            const Candidate* candidate = find(found, type);
+            return candidate && std::ranges::find(candidate->options, f.pair(f.a, f.b), &std::pair<Roles, double>::first) !=
+                                    candidate->options.end();
+        };
+        EXPECT_EQ(has("chat.gift"), c.gift);
+        EXPECT_EQ(has("chat.fallout"), c.fallout);
+    }
+}
+
+TEST(SocialSurprises, CrewsFormAmongFondLonersAndRecruitOrSnubOutsiders) {
+    Strangers f;
+    f.relate(f.a, f.b, 30);
+    f.relate(f.b, f.a, 30);
+    f.brain.household.day = 4;
+    auto found = SurpriseDirector::socialCandidates(f.brain, everyOne);
+    ASSERT_TRUE(find(found, "crew.form"));
+    EXPECT_EQ(find(found, "crew.form")->options, (Casts{{f.pair(f.a, f.b), 1.0}}));
+
+    // Ann's crew of two has Cy outside, who is cold to Ann: a recruit at 0.1, a snub at 80/60.
+    const core::Uuid c = f.add("Cy");
+    const core::Uuid d = f.add("Di");
+    f.brain.household.crews = std::vector{brain::Crew{.id = f.brain.newID(), .name = "Paws", .members = {f.a, d}}};
+    f.relate(f.a, c, 20);
+    f.relate(c, f.a, -40);
+    found = SurpriseDirector::socialCandidates(f.brain, everyOne);
+    ASSERT_TRUE(find(found, "crew.recruit"));
+    // Ben, whom Ann likes at 30 and who likes her back, is asked too: 50/60 and 10/60.
+    EXPECT_EQ(find(found, "crew.recruit")->options, (Casts{{f.pair(f.a, f.b), 50.0 / 60}, {f.pair(f.a, c), 0.1}}));
+    const Casts& snubs = find(found, "crew.snub")->options;
+    ASSERT_EQ(snubs.size(), 2u);
+    EXPECT_NEAR(snubs[0].second, 10.0 / 60, 1e-9);
+    EXPECT_NEAR(snubs[1].second, 80.0 / 60, 1e-9);
+    // Three crews already: no more form.
+    f.brain.household.crews->push_back({.id = f.brain.newID(), .name = "B", .members = {}});
+    f.brain.household.crews->push_back({.id = f.brain.newID(), .name = "C", .members = {}});
+    f.relate(f.b, c, 40);
+    f.relate(c, f.b, 40);
+    EXPECT_FALSE(find(SurpriseDirector::socialCandidates(f.brain, everyOne), "crew.form"));
+}
+
+TEST(GiggleSurprise, FondPairsGiggleOnceEveryThreeHoursAndAskedForAnyPairMay) {
+    Strangers f;
+    f.relate(f.a, f.b, 20);
+    f.relate(f.b, f.a, 20);
+    const auto giggles = SurpriseDirector::giggleCandidate(f.brain, false, everyOne);
+    ASSERT_TRUE(giggles);
+    EXPECT_EQ(giggles->options, (Casts{{f.pair(f.a, f.b), 0.8}, {f.pair(f.b, f.a), 0.8}}));
+
+    f.brain.household.lastGigglesAt = f.brain.now().adding(-(3 * 3600 - 60));
+    EXPECT_FALSE(SurpriseDirector::giggleCandidate(f.brain, false, everyOne)) << "2 h 59 min ago";
+    f.brain.household.lastGigglesAt = f.brain.now().adding(-3 * 3600);
+    EXPECT_TRUE(SurpriseDirector::giggleCandidate(f.brain, false, everyOne)) << "3 h ago";
+
+    f.relate(f.b, f.a, 9);
+    EXPECT_FALSE(SurpriseDirector::giggleCandidate(f.brain, false, everyOne)) << "no company";
+    const auto asked = SurpriseDirector::giggleCandidate(f.brain, true, everyOne);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->options.size(), 2u);
+    EXPECT_FALSE(SurpriseDirector::giggleCandidate(f.brain, true, [](const std::string&) { return 0.0; }));
+}
+
+TEST(PhoneSurprises, PhonesOffOfferNothingAndACrushIsAnsweredWarmOrCold) {
+    Strangers f;
+    f.relate(f.a, f.b, 5, true);
+    auto found = SurpriseDirector::phoneCandidates(f.brain, everyOne);
+    ASSERT_TRUE(find(found, "phone.dm.warm"));
+    EXPECT_NEAR(find(found, "phone.dm.warm")->options.at(0).second, 0.2, 1e-9);
+    EXPECT_NEAR(find(found, "phone.dm.cold")->options.at(0).second, 0.8, 1e-9);
+    EXPECT_FALSE(find(found, "chat.wrong")) << "two phone pets send nothing astray";
+
+    f.brain.household.petPhones = false;
+    EXPECT_TRUE(SurpriseDirector::phoneCandidates(f.brain, everyOne).empty());
+}
+
+TEST(NewsSurprises, StreetInterviewsWeighTheGuestAndWaitFiveHours) {
+    Strangers f;
+    f.brain.household.petPhones = false;
+    auto found = SurpriseDirector::newsCandidates(f.brain, false, everyOne);
+    ASSERT_TRUE(find(found, "news.street"));
+    EXPECT_NEAR(find(found, "news.street")->options.at(0).second, 40.0 / 60, 1e-9);
+    EXPECT_EQ(find(found, "news.street")->options.size(), 2u) << "phones off: no third pet";
+
+    f.relate(f.a, f.b, -30);
+    found = SurpriseDirector::newsCandidates(f.brain, false, everyOne);
+    EXPECT_EQ(find(found, "news.street")->options.size(), 1u) << "Ann does not interview Ben at -30";
+    EXPECT_EQ(find(SurpriseDirector::newsCandidates(f.brain, true, everyOne), "news.street")->options.size(), 2u);
+
+    f.brain.household.lastInterviewAt = f.brain.now().adding(-17999);
+    EXPECT_TRUE(SurpriseDirector::newsCandidates(f.brain, false, everyOne).empty());
+    EXPECT_FALSE(SurpriseDirector::newsCandidates(f.brain, true, everyOne).empty());
+}
+
+TEST(SocialParams, ChatsGetATopicAGiftAndTheCastsNamesAndOthersStayUntouched) {
+    Strangers f;
+    SurpriseDirector::Params params{{"keep", "me"}};
+    const auto before = f.brain.roll("surprise", [](core::PCG32& g) { return g; });
+    SurpriseDirector::addSocialParams(params, "fight", f.pair(f.a, f.b), f.brain);
+    EXPECT_EQ(params, (SurpriseDirector::Params{{"keep", "me"}}));
+    EXPECT_EQ(f.brain.roll("surprise", [](core::PCG32& g) { return g; }).next32(), core::PCG32(before).next32());
+
+    const core::Uuid gone = f.brain.newID();
+    params = {{"c", "stale"}};
+    SurpriseDirector::addSocialParams(params, "phone.call.yes", {{"a", f.a}, {"b", f.b}, {"c", gone}}, f.brain);
+    EXPECT_EQ(params.at("a"), "Ann");
+    EXPECT_EQ(params.at("b"), "Ben");
+    EXPECT_FALSE(params.contains("c")) << "a pet no longer in the household";
+    EXPECT_EQ(params.at("topic"), f.brain.content->surprises.chatTopics ? params.at("topic") : "the sunny spot");
+    EXPECT_TRUE(params.contains("gift"));
+
+    f.brain.household.crews = std::vector{brain::Crew{.id = f.brain.newID(), .name = "The Crew", .members = {}}};
+    params = {{"crew", "Old"}};
+    SurpriseDirector::addSocialParams(params, "crew.form", f.pair(f.a, f.b), f.brain);
+    EXPECT_EQ(params.at("crew"), "The Crew") << "no free name left: the default";
+}
+
+TEST(BorrowSurprises, ALoanAskedForIsCastForEveryEndingAndCompletedWithTheThing) {
+    brain::testing::KiteFixture f;
+    const auto found = SurpriseDirector::borrowCandidates(f.brain, everyOne);
+    std::vector<std::string> types;
+    for (const Candidate& c : found) types.push_back(c.type);
+    EXPECT_EQ(types, (std::vector<std::string>{"borrow.no", "borrow.fine", "borrow.damaged.angry",
+                                               "borrow.damaged.sad", "borrow.late"}));
+    for (const char* type : {"borrow.late", "borrow.damaged.sad"}) {
+        SCOPED_TRACE(type);
+        SurpriseDirector::Params params;
+        SurpriseDirector::addBorrowParams(params, type, {{"a", f.borrower}, {"b", f.owner}}, f.brain);
+        EXPECT_EQ(params.at("belonging"), f.kite.text());
+        EXPECT_EQ(params.at("prop"), "kite");
+        EXPECT_EQ(params.at("condition"), "fine");
+        EXPECT_EQ(params.at("after"), "dented");
+        EXPECT_EQ(params.at("react"), std::string(type).ends_with(".sad") ? "sad" : "angry");
+        const int hours = std::stoi(params.at("hours"));
+        EXPECT_GE(hours, 3);
+        EXPECT_LE(hours, 6);
+        EXPECT_EQ(params.at("a"), "pet:" + f.borrower.text());
+    }
+    SurpriseDirector::Params untouched{{"x", "y"}};
+    SurpriseDirector::addBorrowParams(untouched, "borrow.fine", {{"a", f.borrower}}, f.brain);
+    EXPECT_EQ(untouched, (SurpriseDirector::Params{{"x", "y"}})) << "no owner cast";
+}
+
+TEST(NewsParams, NamesFillInOnePassAndAMissingPetReadsAFriend) {
+    Strangers f;
+    f.pet(f.b).name = "{b}";
+    f.editContent([](content::ContentBundle& bundle) {
+        bundle.surprises.interviewTopics = std::vector<content::InterviewTopic>{
+            {.id = "poll1", .kind = content::InterviewTopic::Kind::poll, .ask = "{a} asks {b} about {other}",
+             .answer = "{b}!", .wrap = "{other}{b}"}};
+    });
+    SurpriseDirector::Params params;
+    SurpriseDirector::addNewsParams(params, "news.street", f.pair(f.a, f.b), f.brain);
+    EXPECT_EQ(params.at("topicID"), "poll1");
+    EXPECT_EQ(params.at("a"), "Ann");
+    EXPECT_EQ(params.at("ask"), "Ann asks {b} about a friend") << "a name that reads {b} is not filled again";
+    EXPECT_EQ(params.at("answer"), "{b}!");
+    EXPECT_EQ(params.at("wrap"), "a friend{b}");
+}
+
+// Loud holds a grudge against Pip (a cold bond and a snack heist in mind) and, anxious, would
+// rather tell than settle it.
+struct Grudge : brain::testing::JusticeWorld {
+    core::Uuid loud = add("Loud", {"dramatic", "anxious"});
+    Grudge() {
+        setAffinity(loud, pip, -130);
+        remembers(loud, brain::MemoryKind::heist, {pip, loud}, "{a} took my snacks.");
+        scenes({"case.report"});
+    }
+    std::uint32_t nextCasesDraw() { return brain.roll("cases", [](core::PCG32& g) { return g; }).next32(); }
+};
+
+TEST(CaseDirector, AGrudgeIsFiledAtMostEveryThreeHoursAndOnlyAmongFreePets) {
+    Grudge f;
+    ASSERT_GE(brain::justice::grudgeStrength(f.brain, f.loud, f.pip), casting::leadingGrudge);
+
+    brain::PetCase& earlier = f.file(f.miso, f.pip, brain::CaseStatus::settled);
+    earlier.filedAt = f.brain.now().adding(-(3 * 3600 - 60));
+    const std::uint32_t untouched = f.nextCasesDraw();
+    EXPECT_TRUE(CaseDirector{}.tick(f.brain, 100).empty()) << "a case 2 h 59 min ago";
+    EXPECT_EQ(f.nextCasesDraw(), untouched) << "nothing drawn";
+
+    earlier.filedAt = f.brain.now().adding(-3 * 3600);
+    const auto filed = CaseDirector{}.tick(f.brain, 100);
+    EXPECT_FALSE(filed.empty()) << "three hours on, a sure chance files Loud's case";
+    EXPECT_NE(f.nextCasesDraw(), untouched);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::episodes
