@@ -47,6 +47,7 @@ class StageMomentsLive;
 class StagePointing;
 class StageProjectsLive;
 class StageSpeech;
+class SurpriseStage;
 class StageWorld;
 class WindowList;
 } // namespace kobble::stage
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
     std::unique_ptr<stage::ShowStage> shows_;
+    std::unique_ptr<stage::SurpriseStage> surprises_;
     std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
