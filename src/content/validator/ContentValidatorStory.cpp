@@ -188,6 +188,10 @@ ContentValidator::Issues ContentValidator::surpriseIssues(const ContentBundle& b
     for (const auto& surprise : bundle.surprises.surprises) {
         const std::string at = "surprises." + surprise.id;
         for (const auto& step : surprise.steps) {
+            if (step.seconds && !(*step.seconds >= 0 && *step.seconds <= maxStepSeconds))
+                issues.push_back({file, at,
+                                  fmt::format("{} seconds {} outside 0 to {}", core::enumId(step.action),
+                                              *step.seconds, maxStepSeconds)});
             if (step.mood && !moods.contains(*step.mood))
                 issues.push_back({file, at, "unknown mood " + *step.mood});
             if (step.line && !hasPool(bundle.lines, *step.line)) {
