@@ -29,6 +29,8 @@ SurpriseStage::~SurpriseStage() {
 
 double SurpriseStage::size() const { return stage_.pointSize(); }
 
+core::Date SurpriseStage::now() const { return clock_.now(); }
+
 PetActor* SurpriseStage::castActor(const SurpriseRun& run, const std::optional<std::string>& role) const {
     const auto pet = run.pet(role);
     return pet ? stage_.actor(*pet) : nullptr;

@@ -65,6 +65,14 @@ public:
     bool surpriseRunning() const override { return run_ != nullptr; }
     std::optional<core::Uuid> surpriseRolePet(std::string_view role) const override;
 
+    void setSurpriseCatalog(std::shared_ptr<const content::SurpriseCatalog> catalog) override {
+        catalog_ = std::move(catalog);
+    }
+    // The catalog the development verbs play from; none until the application hands it over.
+    const std::shared_ptr<const content::SurpriseCatalog>& catalog() const { return catalog_; }
+    const StageController& controller() const { return stage_; }
+    core::Date now() const;
+
     const SurpriseRun* run() const { return run_.get(); }
     // Later scenes put their players for their actions here.
     SurpriseSteps& steps() { return steps_; }
@@ -130,6 +138,7 @@ private:
     std::shared_ptr<SurpriseStage*> self_ = std::make_shared<SurpriseStage*>(this);
     std::shared_ptr<SurpriseRun> run_;
     std::shared_ptr<OverlayItem> choiceCard_;
+    std::shared_ptr<const content::SurpriseCatalog> catalog_;
     std::optional<double> badgeShown_; // the progress the badge was last drawn with
     bool troubleStarted_ = false;      // the trouble scene running is this surprise's
 };

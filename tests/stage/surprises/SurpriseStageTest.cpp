@@ -2,16 +2,9 @@
 
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/kit/ViewHost.hpp"
-#include "stage/cards/SceneCardViews.hpp"
-#include "stage/fixtures/CardsFixture.hpp"
-#include "stage/fixtures/PointerFixture.hpp"
 #include "stage/fixtures/SettingChange.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
-#include "stage/fixtures/SpeechFixture.hpp"
-#include "stage/fixtures/TestTheme.hpp"
-#include "stage/hooks/StageTrouble.hpp"
-#include "stage/reports/PetReports.hpp"
-#include "stage/reports/SceneReports.hpp"
+#include "stage/fixtures/SurpriseFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,118 +15,8 @@ namespace KOBBLE_TEST_UNIT {
 
 using Action = content::SurpriseStep::Action;
 using Step = content::SurpriseStep;
-
-core::Uuid pet(int n) { return test::samplePet(n).id; }
-
-// Trouble scenes as the onlookers would run them: begun and ended are noted.
-struct NotedTrouble final : StageTrouble {
-    std::vector<brain::Trouble> begun;
-    int ended = 0;
-    bool beginTrouble(const brain::Trouble& trouble, DisplayID, const std::vector<core::Uuid>&,
-                      const std::optional<core::Uuid>&, const std::optional<core::Uuid>&, bool,
-                      const std::optional<std::string>&) override {
-        begun.push_back(trouble);
-        return true;
-    }
-    void endTrouble() override { ++ended; }
-};
-
-// Pets 0 to 3 on the floor of one monitor, the surprises installed with the real pointer, and
-// what the runner reports kept in order as "choice ID", "ended", "intervened", "dragged N".
-struct SurpriseWorld : test::WorldFixture {
-    test::FakeOverlayViews bubbles;
-    StageSpeech speech{stage, stageHooks, clock, bubbles, 1};
-    test::FakeCardViews fakeCards;
-    std::unique_ptr<CardViews> realCards;
-    std::vector<std::pair<std::string, int>> announced;
-    NotedTrouble trouble;
-    test::FakeClickThrough panels;
-    StagePointing pointing{stage, stageHooks, clock, panels};
-    std::unique_ptr<SurpriseStage> surprises;
-    std::vector<std::string> reports;
-    std::vector<Hearing> hearings;
-
-    // `drawnCards`: the choice card drawn with the scene's views, not a blank of a fixed size.
-    explicit SurpriseWorld(QSizeF screen = {1920, 1080}, bool drawnCards = false)
-        : test::WorldFixture({test::FakeDesktop::screen(1, QRectF(QPointF(0, 0), screen))}) {
-        if (drawnCards) realCards = std::make_unique<SceneCardViews>(scene::ViewContext{test::theme()}, "en");
-        surprises = std::make_unique<SurpriseStage>(SurpriseStage::Parts{
-            {stage, world, speech, stageHooks, clock, random, art.art()}, realCards ? *realCards : fakeCards,
-            scene::ViewContext{test::theme()},
-            [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }});
-        stageHooks.install(speech);
-        stageHooks.install(trouble);
-        stageHooks.install(pointing);
-        stageHooks.install(*surprises);
-        test::change(stage, &StageSettings::offersChoices, true);
-        for (int n = 0; n < 4; ++n) place(n, "floor-1", 200 + 150 * n);
-        hearings.push_back(stage.reports.on<report::SurpriseChoice>(
-            [this](const report::SurpriseChoice& r) { reports.push_back("choice " + r.choice); }));
-        hearings.push_back(
-            stage.reports.on<report::SurpriseEnded>([this](const report::SurpriseEnded&) { reports.emplace_back("ended"); }));
-        hearings.push_back(stage.reports.on<report::FightIntervened>(
-            [this](const report::FightIntervened&) { reports.emplace_back("intervened"); }));
-        hearings.push_back(stage.reports.on<report::DraggedOffWork>([this](const report::DraggedOffWork& r) {
-            reports.push_back("dragged " + test::MouseApp::name(r.pet));
-        }));
-    }
-    ~SurpriseWorld() { stageHooks.clear(); }
-
-    static content::SurpriseDefinition script(std::string id, std::vector<Step> steps, double duration = 20,
-                                              std::vector<std::string> choices = {}) {
-        content::SurpriseDefinition definition{.id = std::move(id), .duration = duration, .steps = std::move(steps)};
-        if (!choices.empty()) {
-            definition.choices.emplace();
-            for (const std::string& choice : choices)
-                definition.choices->push_back({.id = choice, .label = "Say " + choice, .effects = {}});
-        }
-        return definition;
-    }
-    brain::SurpriseInstance instance(const content::SurpriseDefinition& definition,
-                                     std::map<std::string, core::Uuid> roles = {{"a", pet(0)}, {"b", pet(1)}}) const {
-        return {.id = core::Uuid::random(), .type = definition.id, .roles = std::move(roles),
-                .startedAt = clock.now(), .duration = definition.duration};
-    }
-    brain::SurpriseInstance play(const content::SurpriseDefinition& definition,
-                                 std::map<std::string, core::Uuid> roles = {{"a", pet(0)}, {"b", pet(1)}},
-                                 std::optional<brain::ActiveFight> fight = std::nullopt) {
-        auto played = instance(definition, std::move(roles));
-        surprises->playSurprise(played, definition, fight);
-        return played;
-    }
-    // Ticks the world in small steps for `seconds`.
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.05) clock.advance(std::min(0.05, seconds - t));
-    }
-    bool zoneFor(const std::set<core::Uuid>& cast) const {
-        return std::ranges::any_of(world.clearZones(),
-                                   [&](const ClearZone& z) { return z.cast == cast && z.active(clock.now()); });
-    }
-    // The stage point in the middle of a pet's body.
-    QPointF onPet(int n) { return stage.actor(pet(n))->position + QPointF(0, 0.4 * stage.pointSize()); }
-    void drag(int n) {
-        pointAt(onPet(n));
-        pointing.mouseDown(1, 1);
-        clock.advance(0.05);
-        pointAt(onPet(n) + QPointF(60, 40));
-        pointing.mouseDragged();
-        clock.advance(0.05);
-        pointAt(onPet(n) + QPointF(120, 80));
-        pointing.mouseDragged();
-        clock.advance(0.05);
-        pointing.mouseUp();
-    }
-    void click(QPointF at) {
-        pointAt(at);
-        pointing.mouseDown(1, 1);
-        clock.advance(0.05);
-        pointing.mouseUp();
-    }
-    void pointAt(QPointF at) {
-        desktop.pointer = stage.space().toDesktop(at);
-        pointing.pointerTick();
-    }
-};
+using test::pet;
+using test::SurpriseWorld;
 
 struct Surprises : ::testing::Test, SurpriseWorld {};
 
