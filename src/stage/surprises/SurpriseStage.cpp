@@ -61,12 +61,17 @@ void SurpriseStage::releaseCastZone(const SurpriseRun& run) {
 
 void SurpriseStage::playSurprise(const brain::SurpriseInstance& instance, const content::SurpriseDefinition& definition,
                                  const std::optional<brain::ActiveFight>& fight) {
+    play(instance, definition, fight, stage_.settings().offersChoices);
+}
+
+void SurpriseStage::play(const brain::SurpriseInstance& instance, const content::SurpriseDefinition& definition,
+                         const std::optional<brain::ActiveFight>& fight, bool stepIn) {
     if (stage_.onEvent) stage_.onEvent("surprise " + definition.id);
     // The one playing now is told it ended before the new one takes the stage.
     finish(std::nullopt);
     const core::Date now = clock_.now();
     std::vector<std::pair<std::string, std::string>> choices;
-    if (stage_.settings().offersChoices || !decisionTypes.contains(instance.type)) {
+    if (stepIn || !decisionTypes.contains(instance.type)) {
         for (const auto& choice : definition.choices.value_or(std::vector<content::SurpriseChoice>{}))
             if (choice.isOffered(instance.params)) choices.emplace_back(choice.id, choice.label);
     }

@@ -48,8 +48,12 @@ public:
     SurpriseStage(const SurpriseStage&) = delete;
     SurpriseStage& operator=(const SurpriseStage&) = delete;
 
+    // As the user's "Step in on pet drama" says.
     void playSurprise(const brain::SurpriseInstance& instance, const content::SurpriseDefinition& definition,
                       const std::optional<brain::ActiveFight>& fight) override;
+    // `stepIn` false: the decision types offer no choices.
+    void play(const brain::SurpriseInstance& instance, const content::SurpriseDefinition& definition,
+              const std::optional<brain::ActiveFight>& fight, bool stepIn);
     void runSurprise(core::Date now) override;
     void finishSurprise() override { finish(std::nullopt); }
     // Ends the running surprise with that choice, or none; a run ends once.

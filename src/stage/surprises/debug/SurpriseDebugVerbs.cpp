@@ -40,7 +40,10 @@ std::optional<QPointF> firstButton(const scene::View& view, QPointF offset) {
     return std::nullopt;
 }
 
-DebugAnswer play(SurpriseStage& surprises, const DebugWords& words) {
+DebugAnswer play(SurpriseStage& surprises, DebugWords words) {
+    const auto choices = std::ranges::find(words, "--choices");
+    const bool stepIn = choices != words.end();
+    if (stepIn) words.erase(choices);
     const auto catalog = surprises.catalog();
     const content::SurpriseDefinition* definition =
         catalog && words.size() == 1 ? catalog->surprise(words.front()) : nullptr;
@@ -59,7 +62,10 @@ DebugAnswer play(SurpriseStage& surprises, const DebugWords& words) {
         cast += fmt::format("{}{} is {}", cast.empty() ? "" : ", ", free[i]->pet.name, roles[i]);
     }
     if (definition->id == "rareSpawn") instance.rareCoat = "cat.gold";
-    surprises.playSurprise(instance, *definition, std::nullopt);
+    if (stepIn)
+        surprises.play(instance, *definition, std::nullopt, true);
+    else
+        surprises.playSurprise(instance, *definition, std::nullopt);
     return fmt::format("Playing {}: {}.", definition->id, cast);
 }
 
@@ -80,7 +86,7 @@ DebugAnswer card(const SurpriseStage& surprises) {
 } // namespace
 
 void addSurpriseDebugVerbs(core::debug::DebugVerbs& verbs, SurpriseStage& surprises) {
-    verbs.add({"surprise", "surprise ID   the free pets play a surprise of the catalog",
+    verbs.add({"surprise", "surprise ID [--choices]   the free pets play a surprise of the catalog; --choices offers its choices as stepping in does",
                [&surprises](const DebugWords& words) { return play(surprises, words); }});
     verbs.add({"surprise-card", "surprise-card   where the running surprise's first choice is, in desktop pixels",
                [&surprises](const DebugWords& words) -> DebugAnswer {
