@@ -84,6 +84,8 @@ public:
     // The card's title for the run's type; none for types without one.
     std::optional<std::string> cardTitle(const SurpriseRun& run) const;
     std::optional<std::string> loanReportTitle(const SurpriseRun& run) const;
+    // The case's statement, with the names of the pets on the stage; none without a known kind.
+    std::optional<std::string> caseTitle(const SurpriseRun& run) const;
 
 private:
     using Step = content::SurpriseStep;

@@ -1,6 +1,7 @@
 #include "stage/surprises/SurpriseStage.hpp"
 
 #include "brain/belongings/Belongings.hpp"
+#include "brain/life/justice/CaseFact.hpp"
 #include "content/text/Localization.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
@@ -46,12 +47,24 @@ std::optional<std::string> SurpriseStage::loanReportTitle(const SurpriseRun& run
     return brain::belongings::loanFact(*owner, *borrower, content::L(*item), hoursIn(run.instance.params));
 }
 
+std::optional<std::string> SurpriseStage::caseTitle(const SurpriseRun& run) const {
+    const content::SurpriseParams& params = run.instance.params;
+    const auto kind = core::enumFromId<brain::CaseKind>(param(params, "kind").value_or(""));
+    if (!kind) return std::nullopt;
+    const auto nameOf = [&](std::string_view role, const std::string& key) {
+        const PetActor* actor = roleActor(run, role);
+        return actor ? actor->pet.name : param(params, key).value_or("");
+    };
+    return brain::CaseFact::text(*kind, nameOf("a", "reporterName"), nameOf("b", "accusedName"),
+                                 param(params, "item").value_or(""), param(params, "otherName"), hoursIn(params));
+}
+
 std::optional<std::string> SurpriseStage::cardTitle(const SurpriseRun& run) const {
     const std::string& type = run.instance.type;
     if (type == "fight") return content::L("{a} vs {b}", {{"a", castName(run, "a")}, {"b", castName(run, "b")}});
     if (type == "sitsOnWork") return content::L("{name} took your window", {{"name", castName(run, "a")}});
     if (type == "loan.report") return loanReportTitle(run);
-    // A case card's title is the case scenes' to tell.
+    if (type == "case.report" || type == "case.ruling") return caseTitle(run);
     return std::nullopt;
 }
 

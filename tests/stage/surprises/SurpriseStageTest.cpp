@@ -91,6 +91,25 @@ TEST_F(Surprises, ALoanReportNamesAnOwnerWhoLeftFromItsParamsAndAnnouncesTheTitl
     EXPECT_EQ(announced[0], std::pair(std::string("Pet 0 says Pet 1 still has the kite. It's been 5 hours."), 50));
 }
 
+TEST_F(Surprises, ACaseCardStatesTheCaseAndAnnouncesIt) {
+    for (const std::string type : {"case.report", "case.ruling"}) {
+        announced.clear();
+        const auto report = script(type, {{.action = Action::wait, .seconds = 5}}, 20, {"officer"});
+        auto filed = instance(report, {{"a", pet(0)}, {"b", pet(8)}});
+        filed.params = {{"kind", "lateLoan"}, {"item", "scarf"}, {"hours", "50"}, {"accusedName", "Pip"}};
+        surprises->playSurprise(filed, report, std::nullopt);
+        run(0.1);
+        ASSERT_NE(surprises->choiceCardItem(), nullptr) << type;
+        ASSERT_EQ(announced.size(), 1u) << type;
+        EXPECT_EQ(announced[0].first, "Pet 0 says Pip still has the scarf. It's been 2 days.") << type;
+    }
+    // A case of no known kind has no statement to make.
+    auto unknown = instance(script("case.report", {}));
+    unknown.params = {{"kind", "mystery"}};
+    surprises->playSurprise(unknown, script("case.report", {}), std::nullopt);
+    EXPECT_EQ(surprises->caseTitle(*surprises->run()), std::nullopt);
+}
+
 TEST_F(Surprises, WithSteppingInOffADecisionShowsNoCardAndEndsWithItsScript) {
     test::change(stage, &StageSettings::offersChoices, false);
     const std::vector<Step> steps{{.action = Action::wait, .seconds = 1}};
