@@ -18,7 +18,7 @@ using Step = content::SurpriseStep;
 namespace {
 
 // The inset that clamped spots keep from a surface's ends, in pet sizes.
-constexpr double inset = 0.4;
+constexpr double spotInset = 0.4;
 
 } // namespace
 
@@ -77,8 +77,8 @@ void SurpriseStage::zoom(PetActor& actor, SurpriseRun& run) {
     const auto surface = stage_.surface(actor);
     if (!surface || stage_.reduceMotion) return;
     actor.mode = mode::Scripted{};
-    const double left = surface->clamp(actor.position.x() - 300, inset * size());
-    const double right = surface->clamp(actor.position.x() + 300, inset * size());
+    const double left = surface->clamp(actor.position.x() - 300, spotInset * size());
+    const double right = surface->clamp(actor.position.x() + 300, spotInset * size());
     auto back = arrival(run, actor.pet.id, [](PetActor& arrived) { arrived.mode = mode::Scripted{}; });
     world_.walk(actor, left, 260, withPet(actor.pet.id, [this, right, back](PetActor& there) {
                     world_.walk(there, right, 260, back);
@@ -96,7 +96,7 @@ void SurpriseStage::retreat(PetActor& actor, const Step& step, SurpriseRun& run)
         direction = other->position.x() > actor.position.x() ? -1 : 1;
     else
         direction = parts_.stage.random.chance(0.5) ? -1 : 1;
-    const double x = surface->clamp(actor.position.x() + direction * 2.6 * size(), inset * size());
+    const double x = surface->clamp(actor.position.x() + direction * 2.6 * size(), spotInset * size());
     world_.walk(actor, x, 90, arrival(run, actor.pet.id, [this](PetActor& arrived) {
                     arrived.mode = mode::Scripted{};
                     arrived.setPose(core::Pose::sit, clock_.now());
@@ -126,7 +126,7 @@ void SurpriseStage::huddle(PetActor& actor, const Step& step, SurpriseRun& run) 
     for (std::size_t j = 0; j < members.size(); ++j) {
         const double side = j % 2 == 1 ? -1 : 1;
         const double out = (std::floor(static_cast<double>(j) / 2) * 0.5 + 0.55) * size() * side;
-        world_.go(*members[j], *surface, surface->clamp(actor.position.x() + out, inset * size()), std::nullopt,
+        world_.go(*members[j], *surface, surface->clamp(actor.position.x() + out, spotInset * size()), std::nullopt,
                   withPet(members[j]->pet.id, [this, centre = actor.pet.id](PetActor& member) {
                       member.mode = mode::Scripted{};
                       if (const PetActor* middle = stage_.actor(centre)) member.face(middle->position.x());
