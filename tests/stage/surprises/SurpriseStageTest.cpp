@@ -28,6 +28,9 @@ TEST_F(Surprises, AFightOffersItsChoicesOnACardTitledWithTheFightersAndReportsTh
     EXPECT_TRUE(zoneFor({pet(0), pet(1)}));
     EXPECT_TRUE(std::holds_alternative<mode::Scripted>(stage.actor(pet(1))->mode));
     run(0.1);
+    // The diagnostics trail names the surprise and each step played, its actor and its line.
+    EXPECT_NE(std::ranges::find(events, "surprise fight"), events.end());
+    EXPECT_NE(std::ranges::find(events, "surprise step 1 approach a "), events.end());
     ASSERT_NE(surprises->choiceCardItem(), nullptr);
     EXPECT_EQ(fakeCards.choices.size(), 2u);
     EXPECT_EQ(surprises->cardTitle(*surprises->run()), "Pet 0 vs Pet 1");
@@ -386,6 +389,30 @@ TEST_F(Surprises, ReduceMotionKeepsTheFightersPosedWithoutShakingOrCloud) {
     play(script("fight", {{.actor = "a", .action = Action::effect, .effect = "dust"}}, 30), {{"a", pet(0)}, {"b", pet(9)}});
     clock.advance(0.05);
     EXPECT_TRUE(trouble.begun.empty());
+}
+
+TEST_F(Surprises, AGiftWithReduceMotionJumpsToTheReceiverAndPops) {
+    stage.reduceMotion = true;
+    play(script("gift", {{.actor = "a", .action = Action::gift, .target = "b"}, {.action = Action::wait, .seconds = 30}}));
+    surprises->runSurprise(clock.now());
+    scene::Node& effects = stage.scene(1)->effects();
+    const auto box = std::ranges::find_if(effects.children(), [](const auto& node) { return node->zPosition() == 60; });
+    ASSERT_NE(box, effects.children().end());
+    const std::shared_ptr<scene::Node> gift = *box;
+    // The display's frames run the box's actions.
+    const auto frames = [this](double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            clock.advance(0.05);
+            stage.scene(1)->update(clock.now().secondsSince1970);
+        }
+    };
+    frames(0.1);
+    const PetActor& receiver = *stage.actor(pet(1));
+    EXPECT_EQ(gift->position(), stage.localPoint(receiver.position + QPointF(0, 0.4 * stage.pointSize()), 1));
+    frames(0.3);
+    EXPECT_NE(gift->parent(), nullptr) << "it waits half a second at the receiver";
+    frames(0.5);
+    EXPECT_EQ(gift->parent(), nullptr) << "then it pops and goes";
 }
 
 // The card over a fight with the real views, in the light theme; the picture is kept to look at.
