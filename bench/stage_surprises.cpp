@@ -60,13 +60,16 @@ struct SurpriseFloor {
     }
 };
 
-// A whole surprise at 60 frames a second: the processor time it takes against the time it plays.
+// A whole surprise at 60 frames a second: the processor time it takes against the time it plays,
+// and the calls it leaves waiting ten seconds after it ended (none: its delayed calls are short).
 void SurprisePlayedTenPets(benchmark::State& state) {
     double share = 0;
+    double leftWaiting = 0;
     for (auto _ : state) {
         state.PauseTiming();
         SurpriseFloor floor;
         int steps = 0;
+        const std::size_t waitingBefore = floor.row.clock.pendingCalls();
         floor.row.stage.onEvent = [&steps](std::string_view line) { steps += line.starts_with("surprise step") ? 1 : 0; };
         state.ResumeTiming();
         floor.play();
@@ -79,9 +82,12 @@ void SurprisePlayedTenPets(benchmark::State& state) {
         share = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds;
         state.counters["seconds played"] = seconds;
         state.counters["steps played"] = steps;
+        floor.row.clock.advance(10);
+        leftWaiting = static_cast<double>(floor.row.clock.pendingCalls()) - static_cast<double>(waitingBefore);
     }
     state.counters["core share"] = share;
-    state.SetLabel("target <= 0.15 of a core");
+    state.counters["left waiting"] = leftWaiting;
+    state.SetLabel("target <= 0.15 of a core, 0 left waiting");
 }
 BENCHMARK(SurprisePlayedTenPets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
