@@ -1678,5 +1678,41 @@ TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+TEST_F(KobbleDesktop, aFightPlayedFromTheDebugVerbsEndsWhenItsCardIsClicked) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "surprise", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("surprise-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+
+    EXPECT_EQ(verb({"surprise", "no.such.surprise"}).first, 1);
+    // The user's "Step in on pet drama" is off at first: the verb offers the fight's choices anyway.
+    const auto [played, cast] = verb({"surprise", "fight", "--choices"});
+    ASSERT_EQ(played, 0) << cast;
+    EXPECT_NE(cast.find("Playing fight"), std::string::npos) << cast;
+    // The card comes with the script's first step, a tick or two later.
+    std::string where;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto [found, said] = verb({"surprise-card"});
+            where = said;
+            return found == 0;
+        },
+        startSeconds))
+        << where;
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(where.c_str(), "%d %d", &x, &y), 2) << where;
+    const QRect around(x - 150, y - 80, 300, 160);
+    ASSERT_TRUE(waitForScreen("surprise-2-card", [&](const QImage& shot) { return drawnPixels(shot, around) > 2000; }));
+    // A click on the first choice ends the fight: its card leaves the screen.
+    EXPECT_TRUE(clickUntil(QPoint(x, y), "surprise-3-picked", [&](const QImage&) { return verb({"surprise-card"}).first == 1; }))
+        << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

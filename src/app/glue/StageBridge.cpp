@@ -5,6 +5,7 @@
 #include "episodes/engine/HouseholdEngine.hpp"
 #include "signals/SignalSnapshot.hpp"
 #include "stage/hooks/StageProjects.hpp"
+#include "stage/hooks/StageSurprises.hpp"
 
 #include <cmath>
 #include <utility>
@@ -75,6 +76,9 @@ StageBridge::StageBridge(Parts parts)
     if (content_)
         hooks_.projects().setBelongingCatalog(
             std::shared_ptr<const content::BelongingCatalog>(content_, &content_->belongings));
+    if (content_)
+        hooks_.surprises().setSurpriseCatalog(
+            std::shared_ptr<const content::SurpriseCatalog>(content_, &content_->surprises));
     listen();
 }
 

@@ -160,6 +160,9 @@ struct ContentValidator {
 
     // The default limit of the text check, in user-perceived characters.
     static constexpr int maxTextLength = 140;
+    // The longest a surprise step may wait, stand off, ride or hold its phone: the stage counts
+    // warnings and sets gates from it.
+    static constexpr double maxStepSeconds = 600;
 
     // The whole pass, in its fixed step order.
     static Issues validate(const ContentBundle& bundle);

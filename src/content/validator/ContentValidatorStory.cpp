@@ -196,6 +196,10 @@ ContentValidator::Issues ContentValidator::surpriseIssues(const ContentBundle& b
         if (!std::isfinite(surprise.weight) || surprise.weight < 0)
             issues.push_back({file, at, "the weight is a finite number of 0 or more"});
         for (const auto& step : surprise.steps) {
+            if (step.seconds && !(*step.seconds >= 0 && *step.seconds <= maxStepSeconds))
+                issues.push_back({file, at,
+                                  fmt::format("{} seconds {} outside 0 to {}", core::enumId(step.action),
+                                              *step.seconds, maxStepSeconds)});
             if (step.mood && !moods.contains(*step.mood))
                 issues.push_back({file, at, "unknown mood " + *step.mood});
             if (step.line && !hasPool(bundle.lines, *step.line)) {

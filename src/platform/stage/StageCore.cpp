@@ -19,6 +19,7 @@
 #include "stage/shows/ShowStage.hpp"
 #include "stage/speech/StageSpeech.hpp"
 #include "stage/stations/PetStations.hpp"
+#include "stage/surprises/SurpriseStage.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -69,6 +70,10 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
     chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
     shows_ = std::make_unique<stage::ShowStage>(*controller_, *world_, hooks_, clock_, scene::ViewContext{options.theme});
+    surprises_ = std::make_unique<stage::SurpriseStage>(stage::SurpriseStage::Parts{
+        {*controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}}, cardViews_,
+        scene::ViewContext{options.theme},
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -81,6 +86,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*farewell_);
     hooks_.install(*chases_);
     hooks_.install(*shows_);
+    hooks_.install(*surprises_);
     drops_ = std::make_unique<stage::DropTargets>(
         *controller_, hooks_, clock_,
         stage::DropTargets::Options{.source = std::move(desktop.drags), .takesDrops = [this](const core::Uuid& pet) {

@@ -46,6 +46,7 @@ class StageMomentsLive;
 class StagePointing;
 class StageProjectsLive;
 class StageSpeech;
+class SurpriseStage;
 class StageWorld;
 class WindowList;
 } // namespace kobble::stage
@@ -86,6 +87,7 @@ public:
     stage::StageMomentsLive& moments() { return *moments_; }
     stage::StageProjectsLive& projects() { return *projects_; }
     stage::StageChasesLive& chases() { return *chases_; }
+    stage::SurpriseStage& surprises() { return *surprises_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
     std::unique_ptr<stage::ShowStage> shows_;
+    std::unique_ptr<stage::SurpriseStage> surprises_;
     std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;

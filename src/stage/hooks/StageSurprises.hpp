@@ -25,6 +25,8 @@ public:
     virtual void finishSurprise() {}
     virtual void playSurprise(const brain::SurpriseInstance&, const content::SurpriseDefinition&,
                               const std::optional<brain::ActiveFight>&) {}
+    // The catalog the stage's development verbs play surprises from; it shares the bundle's lifetime.
+    virtual void setSurpriseCatalog(std::shared_ptr<const content::SurpriseCatalog>) {}
     // Ends a running sports moment other than the farewell's, putting its cast back on their
     // surfaces.
     virtual void endSportsMoment() {}

@@ -8,6 +8,7 @@
 #include "stage/moments/LiveMoments.hpp"
 #include "stage/replay/MomentOffers.hpp"
 #include "stage/replay/ReplaySampler.hpp"
+#include "stage/world/StageParts.hpp"
 
 #include <functional>
 #include <string>
@@ -18,17 +19,7 @@ namespace kobble::stage {
 // the stage's hooks for them. Bubbles, hints and effects stay with the speech. Main thread only.
 class StageMomentsLive final : public StageMoments {
 public:
-    // What the parts are made of: the stage and its world, the speech the moment card stands
-    // over, and the hooks everything calls back through.
-    struct Stage {
-        StageController& controller;
-        StageWorld& world;
-        StageSpeech& speech;
-        StageHooks& hooks;
-        StageClock& clock;
-        WorldRandom& random;
-        StageArt art;
-    };
+    using Stage = StageParts;
     struct Views {
         CardViews& cards;
         IslandViews& island;

@@ -472,6 +472,21 @@ TEST(ContentValidatorTest, SurpriseBelongingAndLineChecks) {
          {"surprises.json \u203A surprises: no surprise chat.giggles, which the household starts",
           "surprises.json \u203A surprises.picnic: the weight is a finite number of 0 or more",
           "surprises.json \u203A surprises.kite.day: the weight is a finite number of 0 or more"}},
+        {"step numbers",
+         [](ContentBundle& b) {
+             using Action = SurpriseStep::Action;
+             auto& s = picnic(b);
+             for (const double seconds : {0.0, 600.0, -1.0, 600.5, 1e308, std::numeric_limits<double>::quiet_NaN(),
+                                          std::numeric_limits<double>::infinity()})
+                 s.steps.push_back({.action = Action::wait, .seconds = seconds});
+             s.steps.push_back({.actor = "a", .action = Action::standoff, .target = "b", .seconds = -4});
+         },
+         {"surprises.json \u203A surprises.picnic: wait seconds -1 outside 0 to 600",
+          "surprises.json \u203A surprises.picnic: wait seconds 600.5 outside 0 to 600",
+          "surprises.json \u203A surprises.picnic: wait seconds 1e+308 outside 0 to 600",
+          "surprises.json \u203A surprises.picnic: wait seconds nan outside 0 to 600",
+          "surprises.json \u203A surprises.picnic: wait seconds inf outside 0 to 600",
+          "surprises.json \u203A surprises.picnic: standoff seconds -4 outside 0 to 600"}},
         {"belonging names and topics",
          [](ContentBundle& b) {
              b.belongings.items[0].name = characters(24);

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "scene/views/controls/ViewContext.hpp"
+#include "stage/hooks/StageSurprises.hpp"
+#include "stage/moments/SurpriseRun.hpp"
+#include "stage/surprises/SurpriseSteps.hpp"
+#include "stage/world/StageParts.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kobble::stage {
+
+class CardViews;
+class PetActor;
+
+// The one surprise playing on the stage: it casts the brain's pets, takes one step of the script
+// per world tick, offers the user's choices on a card over the main pet, lets a peacemaker break
+// up a fight, counts down a rare creature and answers clicks and drags on the cast. Every run
+// ends with exactly one report. Main thread only; walks and delayed calls hold this object and
+// the run weakly.
+class SurpriseStage final : public StageSurprises {
+public:
+    static constexpr double rareSeconds = 5;       // to catch the rare creature
+    static constexpr double peacemakerDelay = 10;  // after the start of a fight with an intervener
+    static constexpr double cardAbove = 70;        // the choice card over its pet's head
+    static constexpr double keepClearPadding = 1.4;
+    static constexpr double castRefresh = 2;       // the cast's zone is claimed again, they may have moved
+    static constexpr int announcePriority = 50;
+    // With "Step in on pet drama" off these types offer no choices.
+    static inline const std::set<std::string, std::less<>> decisionTypes{"fight", "heist", "loan.report",
+                                                                          "case.report", "case.ruling"};
+    using Announce = std::function<void(const std::string&, int)>;
+
+    struct Parts {
+        StageParts stage;
+        CardViews& cards;
+        scene::ViewContext view;
+        Announce announce;
+    };
+
+    explicit SurpriseStage(Parts parts);
+    ~SurpriseStage() override;
+    SurpriseStage(const SurpriseStage&) = delete;
+    SurpriseStage& operator=(const SurpriseStage&) = delete;
+
+    // As the user's "Step in on pet drama" says.
+    void playSurprise(const brain::SurpriseInstance& instance, const content::SurpriseDefinition& definition,
+                      const std::optional<brain::ActiveFight>& fight) override;
+    // `stepIn` false: the decision types offer no choices.
+    void play(const brain::SurpriseInstance& instance, const content::SurpriseDefinition& definition,
+              const std::optional<brain::ActiveFight>& fight, bool stepIn);
+    void runSurprise(core::Date now) override;
+    void finishSurprise() override { finish(std::nullopt); }
+    // Ends the running surprise with that choice, or none; a run ends once.
+    void finish(const std::optional<std::string>& choice);
+    // Takes down everything the running surprise put on the stage and frees its cast; the run stays.
+    void endSurpriseVisuals();
+
+    std::optional<DisplayID> rareUnder(QPointF point) const override;
+    void catchRare() override;
+    void surpriseDragStarted(const core::Uuid& pet) override;
+    bool surpriseClicked(const core::Uuid& pet) override;
+    const OverlayItem* choiceCardItem() const override { return choiceCard_.get(); }
+    bool surpriseRunning() const override { return run_ != nullptr; }
+    std::optional<core::Uuid> surpriseRolePet(std::string_view role) const override;
+
+    void setSurpriseCatalog(std::shared_ptr<const content::SurpriseCatalog> catalog) override {
+        catalog_ = std::move(catalog);
+    }
+    // The catalog the development verbs play from; none until the application hands it over.
+    const std::shared_ptr<const content::SurpriseCatalog>& catalog() const { return catalog_; }
+    const StageController& controller() const { return stage_; }
+    core::Date now() const;
+
+    const SurpriseRun* run() const { return run_.get(); }
+    // Later scenes put their players for their actions here.
+    SurpriseSteps& steps() { return steps_; }
+
+    // The card's title for the run's type; none for types without one.
+    std::optional<std::string> cardTitle(const SurpriseRun& run) const;
+    std::optional<std::string> loanReportTitle(const SurpriseRun& run) const;
+    // The case's statement, with the names of the pets on the stage; none without a known kind.
+    std::optional<std::string> caseTitle(const SurpriseRun& run) const;
+
+private:
+    using Step = content::SurpriseStep;
+
+    double size() const;
+    PetActor* castActor(const SurpriseRun& run, const std::optional<std::string>& role) const;
+    PetActor* roleActor(const SurpriseRun& run, std::string_view role) const {
+        return castActor(run, std::optional<std::string>(role));
+    }
+    std::string castName(const SurpriseRun& run, std::string_view role) const;
+    void claimCastZone(const SurpriseRun& run);
+    void releaseCastZone(const SurpriseRun& run);
+    // A walk whose arrival the run waits for: `body` runs on arrival while this stage, the run and
+    // the pet still exist, and only the walk last started ends the wait.
+    std::function<void()> arrival(SurpriseRun& run, const core::Uuid& pet, std::function<void(PetActor&)> body);
+    std::function<void()> withPet(const core::Uuid& pet, std::function<void(PetActor&)> body);
+    void waitFor(SurpriseRun& run, double seconds);
+    void freeCast(const SurpriseRun& run);
+    void clearRare(SurpriseRun& run);
+    void updateRare(SurpriseRun& run, core::Date now);
+
+    // The steps, SurpriseStageSteps.cpp and SurpriseStageWalks.cpp.
+    void addSteps();
+    void addWalkSteps();
+    void addSkippedSteps();
+    void effectStep(const Step& step, SurpriseRun& run);
+    void poseStep(const Step& step, SurpriseRun& run);
+    void gather(SurpriseRun& run);
+    void zoom(PetActor& actor, SurpriseRun& run);
+    void retreat(PetActor& actor, const Step& step, SurpriseRun& run);
+    void overhear(PetActor& actor, PetActor& target, SurpriseRun& run);
+    void huddle(PetActor& actor, const Step& step, SurpriseRun& run);
+    void sulk(PetActor& actor, const Step& step, SurpriseRun& run);
+    void heistTrouble(PetActor& actor, SurpriseRun& run);
+
+    // The scenes, SurpriseStageFights.cpp, SurpriseStageRare.cpp and SurpriseStageGifts.cpp.
+    void startFightCloud(SurpriseRun& run);
+    void startStandoff(PetActor& a, PetActor& b, double seconds, SurpriseRun& run);
+    void endStandoff(SurpriseRun& run);
+    void peacemakerStepsIn(SurpriseRun& run);
+    void spawnRare(SurpriseRun& run);
+    void playTogether(PetActor& a, PetActor& b, SurpriseRun& run);
+    void handGift(PetActor& from, PetActor& to);
+
+    // The card, SurpriseStageChoices.cpp.
+    void showChoices(SurpriseRun& run);
+    void followCard();
+    void removeCard();
+
+    Parts parts_;
+    StageController& stage_;
+    StageWorld& world_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    SurpriseSteps steps_;
+    std::shared_ptr<SurpriseStage*> self_ = std::make_shared<SurpriseStage*>(this);
+    std::shared_ptr<SurpriseRun> run_;
+    std::shared_ptr<OverlayItem> choiceCard_;
+    std::shared_ptr<const content::SurpriseCatalog> catalog_;
+    std::optional<double> badgeShown_; // the progress the badge was last drawn with
+    bool troubleStarted_ = false;      // the trouble scene running is this surprise's
+};
+
+} // namespace kobble::stage
