@@ -115,9 +115,12 @@ void BackupsModel::exportData() {
                            .filters = {{content::L("Kobble export"), {"*.json"}}}};
     port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || (chosen && !*chosen)) return;
-        self->message_ = QString::fromStdString(
-            self->port_.exportData(chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt));
-        self->update();
+        const auto target = chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt;
+        self->port_.exportData(target, [self](std::string said) {
+            if (!self) return;
+            self->message_ = QString::fromStdString(said);
+            self->update();
+        });
     });
 }
 
@@ -126,7 +129,11 @@ void BackupsModel::chooseImport() {
     port_.chooseFile(importAsk(), [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || self->replacing()) return;
         if (!chosen) {
-            Q_EMIT self->exportsListed();
+            self->port_.importFiles([self](std::vector<std::filesystem::path> found) {
+                if (!self) return;
+                self->offered_ = std::move(found);
+                Q_EMIT self->exportsListed();
+            });
             return;
         }
         if (!*chosen) return;
@@ -136,8 +143,7 @@ void BackupsModel::chooseImport() {
     });
 }
 
-QVariantList BackupsModel::importChoices() {
-    offered_ = port_.importFiles();
+QVariantList BackupsModel::importChoices() const {
     QVariantList list;
     for (const auto& file : offered_) {
         list.append(QVariantMap{{"value", QString::fromStdString(file.string())},

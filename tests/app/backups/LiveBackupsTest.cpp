@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
@@ -401,6 +402,43 @@ TEST(LiveBackups, TheCloudStatusFollowsThePickedFolderTheModeAndOneLookWhileOffl
     EXPECT_EQ(r.live->cloudStatus(), CloudBackupStatus::ready);
     ASSERT_TRUE(r.backupNow());
     EXPECT_TRUE(BackupsRig::names(r.cloudFolder()).empty()) << "copies go only while online";
+}
+
+// The export and the search for exports read and write files on the backups' worker: the main
+// thread hears of them through its queue, and a file there is replaced only when the user chose it.
+TEST(LiveBackups, AnExportIsWrittenAndFoundOnTheWorker) {
+    BackupsRig rig;
+    const fs::path documents = rig.root / "Documents";
+    fs::create_directories(documents);
+    const fs::path file = documents / "Kobble export.json";
+    std::thread::id namedOn;
+    const auto target = [&namedOn, file] {
+        namedOn = std::this_thread::get_id();
+        return file;
+    };
+    using Written = std::optional<std::optional<fs::path>>;
+    struct Case {
+        const char* what;
+        bool replace;
+        Written written;
+    };
+    for (const auto& [what, replace, expected] : {Case{"a new file", false, Written(file)},
+                                                  Case{"a file there, not chosen", false, Written(std::in_place, std::nullopt)},
+                                                  Case{"a file there, chosen", true, Written(file)}}) {
+        Written written;
+        rig.live->exportHousehold(target, replace, [&written](std::optional<fs::path> made) { written = made; });
+        EXPECT_FALSE(written) << what << ": told through the main queue";
+        rig.settle();
+        EXPECT_EQ(written, expected) << what;
+        EXPECT_NE(namedOn, std::this_thread::get_id()) << what;
+    }
+    EXPECT_NE(contents(file).find("\"Kobble\""), std::string::npos);
+
+    std::optional<std::vector<fs::path>> found;
+    rig.live->findExports({documents, rig.root / "missing"}, [&found](std::vector<fs::path> files) { found = files; });
+    EXPECT_FALSE(found);
+    rig.settle();
+    EXPECT_EQ(found, std::vector<fs::path>{file});
 }
 
 } // namespace KOBBLE_TEST_UNIT

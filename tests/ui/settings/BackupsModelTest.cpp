@@ -44,11 +44,14 @@ struct Folder {
                                  asked.push_back(ask);
                                  done(chosen);
                              },
-                             .exportData = [this](const std::optional<fs::path>& target) {
+                             .exportData = [this](const std::optional<fs::path>& target,
+                                                  const std::function<void(std::string)>& said) {
                                  exportedTo.push_back(target);
-                                 return std::string("Saved “Kobble export.json” in Documents.");
+                                 said("Saved “Kobble export.json” in Documents.");
                              },
-                             .importFiles = [this] { return exports; },
+                             .importFiles = [this](const std::function<void(std::vector<fs::path>)>& found) {
+                                 found(exports);
+                             },
                              .importHousehold = [this](const fs::path& file,
                                                        const std::function<void(std::optional<std::string>)>& done) {
                                  imported.push_back(file);
@@ -114,6 +117,7 @@ TEST(BackupsModel, RowsOutsideTheListAndFilesNotOfferedAreIgnored) {
     }
     model.askImport("/home/u/Documents/Kobble export.json");
     EXPECT_EQ(model.confirming(), "") << "not offered yet";
+    model.chooseImport(); // no chooser on this desktop: the exports found nearby are offered
     EXPECT_EQ(model.importChoices().size(), 1);
     model.askImport("/etc/passwd");
     EXPECT_EQ(model.confirming(), "");

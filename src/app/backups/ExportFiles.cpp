@@ -1,4 +1,4 @@
-#include "ui/settings/BackupSteps.hpp"
+#include "app/backups/ExportFiles.hpp"
 
 #include "core/Log.hpp"
 #include "persistence/database/AppDatabase.hpp"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace kobble::ui::backupSteps {
+namespace kobble::app::exportFiles {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
     return exports;
 }
 
-} // namespace kobble::ui::backupSteps
+} // namespace kobble::app::exportFiles

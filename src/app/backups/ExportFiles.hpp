@@ -9,9 +9,9 @@ namespace kobble::persistence {
 class AppDatabase;
 }
 
-// The Backups tab's steps on the household's export files. Backups, restores and imports are the
-// model's backups service.
-namespace kobble::ui::backupSteps {
+// The household's export files: writing one and finding those nearby. Blocking file work, run on
+// the backups' worker.
+namespace kobble::app::exportFiles {
 
 // The household export written at `target`; a file there is replaced only when the user chose to
 // (a chooser asked them). False when nothing was written.
@@ -22,4 +22,4 @@ enum class ExistingFile { keep, replace };
 // are read, each within the size an export may have.
 std::vector<std::filesystem::path> findExports(const std::vector<std::filesystem::path>& folders);
 
-} // namespace kobble::ui::backupSteps
+} // namespace kobble::app::exportFiles
