@@ -19,7 +19,11 @@ namespace fs = std::filesystem;
 // what they asked of the model's backups is noted, and the lock and the storage problem are the
 // test's to set.
 struct Recovering {
-    explicit Recovering(render::AppearanceChoice look = render::AppearanceChoice::light) : settings(look) {
+    static constexpr const char* website = "https://kobble.example/support";
+
+    explicit Recovering(render::AppearanceChoice look = render::AppearanceChoice::light,
+                        std::optional<std::string> supportPage = website)
+        : settings(look), support(std::move(supportPage)) {
         RecoveryViews::registerWith(settings.screen.router, model);
     }
     // The windows go before the view model their bindings read.
@@ -30,6 +34,10 @@ struct Recovering {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     test::SettingsOnScreen settings;
+    std::optional<std::string> support;
+    std::vector<std::string> opened;
+    app::CloudBackupStatus cloud = app::CloudBackupStatus::unsupported;
+    int cloudLooks = 0;
     std::vector<persistence::BackupFile> files;
     std::optional<std::string> storageError = "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an export to recover it.";
     bool replacing = false;
@@ -51,6 +59,10 @@ struct Recovering {
         .replacing = [this] { return replacing; },
         .storageError = [this] { return storageError; },
         .watch = [this](std::weak_ptr<const std::function<void()>> watch) { watcher = std::move(watch); },
+        .cloudStatus = [this] { return cloud; },
+        .lookInCloud = [this] { ++cloudLooks; },
+        .supportPage = support,
+        .openURL = [this](const std::string& url) { opened.push_back(url); },
         .chooseFile = [this](const app::FileAsk&, std::function<void(app::FileChosen)> done) { done(chosen); },
     }};
 
@@ -106,6 +118,61 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
     }
 }
 
+// The keyboard reaches every backup of a long list: Tab walks the rows' "Restore…" in order, each
+// scrolled into sight, Space asks to restore the row it is on, and Tab goes on to the link to
+// support, which Return opens.
+TEST(StorageRecoveryView, TabWalksEveryRowIntoSightAndGoesOnToSupport) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        Recovering r(look);
+        r.files = backups(30);
+        QQuickWindow* window = r.show(RecoveryViews::recoveryWindow);
+        ASSERT_NE(window, nullptr);
+        auto& screen = r.settings.screen;
+        const QQuickItem* scroll = screen.find(QStringLiteral("recoveryScroll"));
+        ASSERT_NE(scroll, nullptr);
+        for (int i = 0; i < 30; ++i) {
+            screen.key(Qt::Key_Tab);
+            QQuickItem* row = screen.find(QStringLiteral("backup-%1").arg(i));
+            ASSERT_NE(row, nullptr) << i;
+            QQuickItem* focused = window->activeFocusItem();
+            ASSERT_EQ(focused, screen.find(QStringLiteral("restore"), row)) << "row " << i;
+            const QRectF seen = focused->mapRectToItem(scroll, focused->boundingRect());
+            EXPECT_GE(seen.top(), 0) << "row " << i;
+            EXPECT_LE(seen.bottom(), scroll->height()) << "row " << i;
+        }
+        screen.keep(look == render::AppearanceChoice::light ? "recovery-keyboard" : "recovery-keyboard-dark");
+        screen.key(Qt::Key_Space);
+        EXPECT_EQ(r.model.confirming(), "restore");
+        ASSERT_TRUE(screen.click(QStringLiteral("confirmCancel")));
+        EXPECT_TRUE(r.restored.empty()) << "a no restores nothing";
+
+        const QQuickItem* link = screen.find(QStringLiteral("contactSupport"));
+        ASSERT_NE(link, nullptr);
+        for (int step = 0; step < 40 && window->activeFocusItem() != link; ++step) screen.key(Qt::Key_Tab);
+        ASSERT_EQ(window->activeFocusItem(), link) << "Tab reaches the link";
+        screen.keep(look == render::AppearanceChoice::light ? "recovery-support" : "recovery-support-dark");
+        screen.key(Qt::Key_Return);
+        EXPECT_EQ(r.opened, std::vector<std::string>{Recovering::website});
+    }
+}
+
+// "Contact support" stays open while a household is being put in place, and is left out where no
+// website is configured.
+TEST(StorageRecoveryView, SupportIsReachableWhileReplacingAndOnlyWithAWebsite) {
+    {
+        Recovering r;
+        r.replacing = true;
+        ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
+        EXPECT_FALSE(r.settings.screen.find(QStringLiteral("importHousehold"))->isEnabled());
+        ASSERT_TRUE(r.settings.screen.click(QStringLiteral("contactSupport")));
+        EXPECT_EQ(r.opened, std::vector<std::string>{Recovering::website});
+    }
+    Recovering r(render::AppearanceChoice::light, std::nullopt);
+    ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
+    EXPECT_EQ(r.settings.screen.find(QStringLiteral("contactSupport")), nullptr);
+    EXPECT_NE(r.settings.screen.find(QStringLiteral("importHousehold")), nullptr);
+}
+
 TEST(StorageRecoveryView, ANewProblemBecomesTheNoteAndStaysWhenTheModelsGoes) {
     Recovering r;
     ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
@@ -143,6 +210,46 @@ TEST(BringHouseholdSheet, AnExportIsImportedAfterAYesAndItsProblemShows) {
         EXPECT_EQ(r.imported, std::vector<fs::path>{"/home/u/Documents/Kobble export.json"});
         r.settings.screen.settle();
         EXPECT_EQ(r.problem(), "That file isn't a Kobble export.");
+    }
+}
+
+// The cloud folder's note under the list: nothing at all before a folder is picked, else where
+// the copies stand, with a look into the folder while offline.
+TEST(BringHouseholdSheet, TheCloudNoteShowsOnceAFolderIsPicked) {
+    using Status = app::CloudBackupStatus;
+    const auto columnHeight = [](const Recovering& r) {
+        return r.settings.screen.find(QStringLiteral("bringTitle"))->parentItem()->height();
+    };
+    qreal bare = 0;
+    {
+        Recovering r;
+        r.storageError.reset();
+        ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
+        EXPECT_EQ(r.settings.screen.find(QStringLiteral("bringCloud")), nullptr);
+        bare = columnHeight(r);
+    }
+    struct Case {
+        Status status;
+        bool look;
+    };
+    for (const auto& [status, look] : {Case{Status::waitingForOnline, true}, Case{Status::checking, false},
+                                       Case{Status::unreachable, false}, Case{Status::ready, false}}) {
+        for (const auto appearance : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+            Recovering r(appearance);
+            r.storageError.reset();
+            r.cloud = status;
+            ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
+            const QQuickItem* note = r.settings.screen.find(QStringLiteral("bringCloud"));
+            ASSERT_NE(note, nullptr) << static_cast<int>(status);
+            EXPECT_EQ(columnHeight(r), bare + note->height() + 16) << "the unpicked folder's note took no room";
+            EXPECT_EQ(r.settings.screen.find(QStringLiteral("cloudNote"))->property("text").toString(), r.model.cloudNote());
+            EXPECT_EQ(r.settings.screen.find(QStringLiteral("lookInCloud")) != nullptr, look) << static_cast<int>(status);
+            if (!look) continue;
+            r.settings.screen.keep(appearance == render::AppearanceChoice::light ? "bring-household-cloud"
+                                                                                 : "bring-household-cloud-dark");
+            ASSERT_TRUE(r.settings.screen.click(QStringLiteral("lookInCloud")));
+            EXPECT_EQ(r.cloudLooks, 1);
+        }
     }
 }
 

@@ -17,12 +17,29 @@ Rectangle {
     Component.onCompleted: recoveryModel.reset()
 
     Flickable {
+        id: scroll
         objectName: "recoveryScroll"
         anchors.fill: parent
         clip: true
         contentWidth: width
         contentHeight: content.height + 28
         boundsBehavior: Flickable.StopAtBounds
+
+        // Tab walks the thirty rows too: the one it reaches scrolls into sight.
+        function reveal(item) {
+            let inside = false
+            for (let up = item; up && !inside; up = up.parent) inside = up === content
+            if (!inside) return
+            // With the window's own margin around it, so the row's card shows whole.
+            const top = item.mapToItem(contentItem, 0, 0).y - 28
+            const bottom = top + item.height + 56
+            if (top < contentY) contentY = Math.max(0, top)
+            else if (bottom > contentY + height) contentY = Math.min(contentHeight - height, bottom - height)
+        }
+        Connections {
+            target: view.Window.window
+            function onActiveFocusItemChanged() { scroll.reveal(view.Window.window.activeFocusItem) }
+        }
 
         Column {
             id: content
@@ -98,13 +115,26 @@ Rectangle {
                     }
                 }
             }
-            PillButton {
-                objectName: "importHousehold"
-                enabled: (view.live, !recoveryModel.replacing)
-                look: theme.pill("primary", false)
-                reduceMotion: theme.reduceMotion
-                text: view.t("Import a household…")
-                onClicked: recoveryModel.chooseImport()
+            Row {
+                spacing: 12
+                PillButton {
+                    objectName: "importHousehold"
+                    anchors.verticalCenter: parent.verticalCenter
+                    enabled: (view.live, !recoveryModel.replacing)
+                    look: theme.pill("primary", false)
+                    reduceMotion: theme.reduceMotion
+                    text: view.t("Import a household…")
+                    onClicked: recoveryModel.chooseImport()
+                }
+                // Open while a household is being put in place too.
+                TextLink {
+                    objectName: "contactSupport"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: recoveryModel.hasSupport
+                    text: view.t("Contact support")
+                    font: theme.font(14, "regular")
+                    onActivated: recoveryModel.contactSupport()
+                }
             }
             Column {
                 visible: (view.live, recoveryModel.restorePending)
