@@ -105,6 +105,11 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
         EXPECT_NE(r.settings.screen.find(QStringLiteral("backup-29")), nullptr) << "no cap as in the settings pane";
         EXPECT_EQ(r.problem(), QString::fromStdString(*r.storageError)) << "the model's problem until the window has its own";
         EXPECT_NE(r.settings.screen.find(QStringLiteral("keepCurrent")), nullptr);
+        for (const auto& [name, symbol] : {std::pair{"backup-2", "cloud"}, std::pair{"backup-3", "externaldrive"}}) {
+            const QQuickItem* where = r.settings.screen.find(QStringLiteral("where"), r.settings.screen.find(QString::fromLatin1(name)));
+            ASSERT_NE(where, nullptr) << name;
+            EXPECT_EQ(where->property("name").toString(), symbol) << name << ": a copy in the cloud folder shows a cloud";
+        }
 
         QQuickItem* row = r.settings.screen.find(QStringLiteral("backup-3"));
         ASSERT_NE(row, nullptr);
