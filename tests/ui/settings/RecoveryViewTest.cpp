@@ -95,6 +95,27 @@ std::vector<persistence::BackupFile> backups(int count) {
     return files;
 }
 
+// Presses Tab until `wanted` has the keyboard, at most `presses` times.
+bool tabTo(Recovering& r, const QQuickItem* wanted, int presses) {
+    QQuickWindow* window = r.settings.screen.window;
+    for (int press = 0; press < presses && window->activeFocusItem() != wanted; ++press) r.settings.screen.key(Qt::Key_Tab);
+    return window->activeFocusItem() == wanted;
+}
+
+// Tab reaches the first `count` rows' "Restore…" one after another, each in sight in `scroll`.
+void walkRows(Recovering& r, const QQuickItem& scroll, int count) {
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* row = r.settings.screen.find(QStringLiteral("backup-%1").arg(i));
+        ASSERT_NE(row, nullptr) << i;
+        const QQuickItem* restore = r.settings.screen.find(QStringLiteral("restore"), row);
+        // The first row after the buttons above the list, then each row with one press.
+        ASSERT_TRUE(tabTo(r, restore, i == 0 ? 3 : 1)) << "row " << i;
+        const QRectF seen = restore->mapRectToItem(&scroll, restore->boundingRect());
+        EXPECT_GE(seen.top(), 0) << "row " << i;
+        EXPECT_LE(seen.bottom(), scroll.height()) << "row " << i;
+    }
+}
+
 TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         Recovering r(look);
@@ -135,16 +156,7 @@ TEST(StorageRecoveryView, TabWalksEveryRowIntoSightAndGoesOnToSupport) {
         auto& screen = r.settings.screen;
         const QQuickItem* scroll = screen.find(QStringLiteral("recoveryScroll"));
         ASSERT_NE(scroll, nullptr);
-        for (int i = 0; i < 30; ++i) {
-            screen.key(Qt::Key_Tab);
-            QQuickItem* row = screen.find(QStringLiteral("backup-%1").arg(i));
-            ASSERT_NE(row, nullptr) << i;
-            QQuickItem* focused = window->activeFocusItem();
-            ASSERT_EQ(focused, screen.find(QStringLiteral("restore"), row)) << "row " << i;
-            const QRectF seen = focused->mapRectToItem(scroll, focused->boundingRect());
-            EXPECT_GE(seen.top(), 0) << "row " << i;
-            EXPECT_LE(seen.bottom(), scroll->height()) << "row " << i;
-        }
+        walkRows(r, *scroll, 30);
         screen.keep(look == render::AppearanceChoice::light ? "recovery-keyboard" : "recovery-keyboard-dark");
         screen.key(Qt::Key_Space);
         EXPECT_EQ(r.model.confirming(), "restore");
@@ -153,8 +165,7 @@ TEST(StorageRecoveryView, TabWalksEveryRowIntoSightAndGoesOnToSupport) {
 
         const QQuickItem* link = screen.find(QStringLiteral("contactSupport"));
         ASSERT_NE(link, nullptr);
-        for (int step = 0; step < 40 && window->activeFocusItem() != link; ++step) screen.key(Qt::Key_Tab);
-        ASSERT_EQ(window->activeFocusItem(), link) << "Tab reaches the link";
+        ASSERT_TRUE(tabTo(r, link, 40)) << "Tab reaches the link";
         screen.keep(look == render::AppearanceChoice::light ? "recovery-support" : "recovery-support-dark");
         screen.key(Qt::Key_Return);
         EXPECT_EQ(r.opened, std::vector<std::string>{Recovering::website});
@@ -208,6 +219,8 @@ TEST(BringHouseholdSheet, AnExportIsImportedAfterAYesAndItsProblemShows) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->height(), 176) << "ten backups scroll in four rows' room";
         EXPECT_EQ(r.problem(), "");
+
+        walkRows(r, *list, 10);
 
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("chooseExport")));
         EXPECT_EQ(r.model.confirming(), "import");

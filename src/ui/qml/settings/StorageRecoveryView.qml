@@ -25,21 +25,8 @@ Rectangle {
         contentHeight: content.height + 28
         boundsBehavior: Flickable.StopAtBounds
 
-        // Tab walks the thirty rows too: the one it reaches scrolls into sight.
-        function reveal(item) {
-            let inside = false
-            for (let up = item; up && !inside; up = up.parent) inside = up === content
-            if (!inside) return
-            // With the window's own margin around it, so the row's card shows whole.
-            const top = item.mapToItem(contentItem, 0, 0).y - 28
-            const bottom = top + item.height + 56
-            if (top < contentY) contentY = Math.max(0, top)
-            else if (bottom > contentY + height) contentY = Math.min(contentHeight - height, bottom - height)
-        }
-        Connections {
-            target: view.Window.window
-            function onActiveFocusItemChanged() { scroll.reveal(view.Window.window.activeFocusItem) }
-        }
+        // Tab walks the thirty rows too; the row's card shows whole with the window's margin.
+        FollowFocus { flickable: scroll; margin: 28 }
 
         Column {
             id: content
