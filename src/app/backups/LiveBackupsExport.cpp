@@ -1,5 +1,6 @@
 #include "app/backups/ExportFiles.hpp"
 #include "app/backups/LiveBackups.hpp"
+#include "app/settings/AppSettings.hpp"
 
 // Writing the household's export and finding exports to import, on the backups' worker: an export
 // reads the whole household and a search may read forty files.
@@ -12,10 +13,16 @@ void LiveBackups::exportHousehold(std::function<fs::path()> target, bool replace
     const auto db = port_.database();
     if (!db) return done(std::nullopt);
     const auto existing = replace ? exportFiles::ExistingFile::replace : exportFiles::ExistingFile::keep;
+    // While protection is on an export is locked too, unless the user named a plain JSON file.
+    std::optional<exportFiles::Sealing> sealing;
+    if (port_.settings().encryptBackups) {
+        if (auto password = storedPassword()) sealing = exportFiles::Sealing{std::move(*password), port_.sealRounds};
+    }
     inBackground<std::optional<fs::path>>(
-        [db, target = std::move(target), existing]() -> std::optional<fs::path> {
+        [db, target = std::move(target), existing, sealing = std::move(sealing)]() -> std::optional<fs::path> {
             const fs::path file = target();
-            if (!exportFiles::exportTo(*db, file, existing)) return std::nullopt;
+            const bool plain = file.extension() == ".json";
+            if (!exportFiles::exportTo(*db, file, existing, plain ? std::nullopt : sealing)) return std::nullopt;
             return file;
         },
         std::move(done));

@@ -81,12 +81,20 @@ void BackupsModel::askRestore(int index) {
 }
 
 void BackupsModel::exportData() {
-    const app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,
-                           .title = content::L("Export my data"),
-                           .acceptLabel = content::L("Export"),
-                           .startFolder = std::nullopt,
-                           .suggestedName = content::L("Kobble data.json"),
-                           .filters = {{content::L("Kobble export"), {"*.json"}}}};
+    app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,
+                     .title = content::L("Export my data"),
+                     .acceptLabel = content::L("Export"),
+                     .startFolder = std::nullopt,
+                     .suggestedName = content::L("Kobble data.json"),
+                     .filters = {{content::L("Kobble export"), {"*.json"}}}};
+    // While protection is on the export is locked unless the user picks the plain kind: the
+    // locked kind comes first and names the suggestion.
+    if (port_.protection() == app::BackupProtection::on) {
+        std::string& name = *ask.suggestedName;
+        if (name.ends_with(".json")) name.replace(name.size() - 5, 5, ".kobbleexport");
+        ask.filters.insert(ask.filters.begin(),
+                           {content::L("Kobble export locked with your backup password"), {"*.kobbleexport"}});
+    }
     port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || (chosen && !*chosen)) return;
         const auto target = chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt;

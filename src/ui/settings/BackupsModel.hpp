@@ -119,7 +119,8 @@ public:
     Q_INVOKABLE QVariantList backups() const;
     Q_INVOKABLE void backupNow();
     Q_INVOKABLE void askRestore(int index);
-    // Asks where the export goes; a cancelled choice writes nothing.
+    // Asks where the export goes, suggesting a locked one while protection is on; a cancelled
+    // choice writes nothing.
     Q_INVOKABLE void exportData();
     // Asks for the export to import; a chosen file waits for a yes. Without a chooser the tab
     // looks for exports nearby and lists them instead (`exportsListed` once they are found).

@@ -62,7 +62,8 @@ BackupsModel::Port backupsPortOf(app::AppModel& model) {
         .chooseFile = documentsChooser(model),
         .exportData = [&model, backups](const std::optional<fs::path>& chosen, std::function<void(std::string)> said) {
             const core::Date now = model.clock()->now();
-            auto target = [chosen, now] { return chosen ? *chosen : freshDocument("Kobble export", ".json", now); };
+            const std::string extension = backups().protection() == app::BackupProtection::on ? ".kobbleexport" : ".json";
+            auto target = [chosen, now, extension] { return chosen ? *chosen : freshDocument("Kobble export", extension, now); };
             backups().exportHousehold(std::move(target), chosen.has_value(),
                                       [&model, said = std::move(said)](std::optional<fs::path> written) {
                 if (!written) return said(content::L("Couldn't export your data."));

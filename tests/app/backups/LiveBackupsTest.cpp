@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <thread>
 
 namespace kobble::app {
@@ -439,6 +440,42 @@ TEST(LiveBackups, AnExportIsWrittenAndFoundOnTheWorker) {
     EXPECT_FALSE(found);
     rig.settle();
     EXPECT_EQ(found, std::vector<fs::path>{file});
+}
+
+// While protection is on an export is locked with the backup password, unless the user named it as
+// plain JSON; a locked one opens with the password, and the search for exports lists it.
+TEST(LiveBackups, WhileProtectionIsOnAnExportIsLockedUnlessNamedAsPlainJson) {
+    BackupsRig rig;
+    rig.live->protectBackups("correct horse", [](auto) {});
+    rig.settle();
+    ASSERT_EQ(rig.live->protection(), BackupProtection::on);
+    const fs::path documents = rig.root / "Documents";
+    fs::create_directories(documents);
+    struct Case {
+        const char* name;
+        bool locked;
+    };
+    for (const auto& [name, locked] : {Case{"Kobble data.kobbleexport", true}, Case{"Kobble data", true},
+                                       Case{"Kobble data.json", false}}) {
+        const fs::path file = documents / name;
+        std::optional<std::optional<fs::path>> written;
+        rig.live->exportHousehold([file] { return file; }, false, [&written](std::optional<fs::path> made) { written = made; });
+        rig.settle();
+        EXPECT_EQ(written, std::optional(std::optional(file))) << name;
+        EXPECT_EQ(persistence::Sealed::isSealedFile(file), locked) << name;
+    }
+    const std::string sealed = contents(documents / "Kobble data.kobbleexport");
+    const auto opened = persistence::Sealed::open(std::span(reinterpret_cast<const std::uint8_t*>(sealed.data()), sealed.size()),
+                                                  "correct horse");
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(persistence::AppDatabase::isExport(std::string(opened->begin(), opened->end())));
+
+    std::optional<std::vector<fs::path>> found;
+    rig.live->findExports({documents}, [&found](std::vector<fs::path> files) { found = files; });
+    rig.settle();
+    ASSERT_TRUE(found);
+    std::ranges::sort(*found);
+    EXPECT_EQ(*found, (std::vector<fs::path>{documents / "Kobble data.json", documents / "Kobble data.kobbleexport"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -21,6 +21,7 @@ struct Folder {
     app::FileChosen chosen = std::unexpected(app::FileChooserError::unavailable);
     std::vector<app::FileAsk> asked;
     std::vector<std::optional<fs::path>> exportedTo;
+    app::BackupProtection protection = app::BackupProtection::off;
 
     bool replacing = false;
     std::weak_ptr<const std::function<void()>> watcher; // the model's
@@ -49,6 +50,7 @@ struct Folder {
                                  exportedTo.push_back(target);
                                  said("Saved “Kobble export.json” in Documents.");
                              },
+                             .protection = [this] { return protection; },
                              .importFiles = [this](const std::function<void(std::vector<fs::path>)>& found) {
                                  found(exports);
                              },
@@ -184,6 +186,29 @@ TEST(BackupsModel, TheDesktopsChooserSaysWhereTheExportGoesAndWhichFileIsImporte
         if (c.confirming.isEmpty()) continue;
         model.answer(true);
         EXPECT_EQ(folder.imported, std::vector<fs::path>{"/media/usb/Kobble data.json"}) << c.what;
+    }
+}
+
+// While backups are locked the save chooser suggests a locked export first, and the plain kind
+// stays there to pick; paused or off, it offers the plain kind alone.
+TEST(BackupsModel, TheExportChooserSuggestsALockedExportWhileProtectionIsOn) {
+    using Protection = app::BackupProtection;
+    struct Case {
+        Protection protection;
+        const char* suggested;
+        std::vector<std::vector<std::string>> patterns;
+    };
+    for (const auto& [protection, suggested, patterns] :
+         {Case{Protection::on, "Kobble data.kobbleexport", {{"*.kobbleexport"}, {"*.json"}}},
+          Case{Protection::paused, "Kobble data.json", {{"*.json"}}}, Case{Protection::off, "Kobble data.json", {{"*.json"}}}}) {
+        Folder folder{.chosen = app::FileChosen(std::nullopt), .protection = protection};
+        auto model = folder.model();
+        model.exportData();
+        ASSERT_EQ(folder.asked.size(), 1u);
+        EXPECT_EQ(folder.asked[0].suggestedName, suggested);
+        std::vector<std::vector<std::string>> offered;
+        for (const auto& filter : folder.asked[0].filters) offered.push_back(filter.patterns);
+        EXPECT_EQ(offered, patterns) << suggested;
     }
 }
 
