@@ -153,7 +153,7 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       phones(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }),
       helpers(router, wiring.model),
       password(router),
-      recovery(router, wiring.model),
+      recovery(router, wiring.model, wiring.domain),
       connection([&model = wiring.model](std::string_view helper) {
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();

@@ -13,6 +13,7 @@ QVariantMap pillLook(const render::PillButtonStyle& style, const render::Theme& 
         {QStringLiteral("fill"), theme.resolve(style.fill()).qColor()},
         {QStringLiteral("border"), theme.resolve(style.border()).qColor()},
         {QStringLiteral("borderWidth"), Style::borderWidth},
+        {QStringLiteral("focusRing"), theme.resolve(render::Theme::primary).qColor()},
         {QStringLiteral("font"), theme.font(style.fontSize(), Style::fontWeight)},
         {QStringLiteral("horizontalInset"), style.horizontalInset()},
         {QStringLiteral("minimumHeight"), style.minimumHeight()},

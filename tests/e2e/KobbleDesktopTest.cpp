@@ -961,8 +961,9 @@ bool completeOnboarding(KobbleDesktop& test, XDesktop& desktop, xcb_window_t win
     return pollUntil(closed, 2) || (typeInto(window, {"Return"}) && pollUntil(closed, startSeconds));
 }
 
-// A household that cannot be opened shows only the recovery window, with the backup this computer
-// keeps listed in it; no pet comes out over the damaged household.
+// A start with pets backs the household up by itself; when the household can no longer be opened,
+// the next start shows only the recovery window, with that backup listed in it, and no pet comes
+// out over the damaged household.
 TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
     Home home;
     {
@@ -971,10 +972,13 @@ TEST_F(KobbleDesktop, aDamagedHouseholdShowsOnlyTheRecoveryWindow) {
             << first.session.output();
         EXPECT_EQ(first.terminate(), 0);
     }
-    // The second start would back the household up itself: the backup is made by hand here.
-    const fs::path backups = home.data() / "Backups";
-    fs::create_directories(backups);
-    fs::copy_file(home.data() / "zida.sqlite", backups / "zida-2026-12-01.sqlite");
+    // The first start adopted the pets; the second finds them and makes the day's backup.
+    {
+        Kobble second(home, "daily-backup");
+        EXPECT_TRUE(pollUntil([&] { return home.daysBackup().has_value(); }, startSeconds)) << second.session.output();
+        EXPECT_EQ(second.terminate(), 0);
+    }
+    ASSERT_TRUE(home.daysBackup()) << "a start with pets makes the day's backup";
     for (const char* companion : {"-wal", "-shm"}) fs::remove(home.data() / (std::string("zida.sqlite") + companion));
     std::ofstream(home.data() / "zida.sqlite", std::ios::trunc) << "this was a household once";
 

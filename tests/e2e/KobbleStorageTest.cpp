@@ -124,7 +124,6 @@ TEST(KobbleStorage, AHouseholdThatCannotBeOpenedIsKeptAsideAndTold) {
 // while the program runs on; the backup is a household that opens.
 TEST(KobbleStorage, AStartWithAHouseholdMakesTodaysBackup) {
     Home home;
-    const fs::path backups = home.data() / "Backups";
     {
         // A first run starts with no pets, so it makes no backup: it stores the household's pets.
         OffscreenKobble first(home, "adopting");
@@ -140,20 +139,9 @@ TEST(KobbleStorage, AStartWithAHouseholdMakesTodaysBackup) {
         EXPECT_EQ(first.quit(), 0);
     }
     OffscreenKobble run(home, "daily");
-    const auto daily = [&]() -> std::optional<fs::path> {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(backups, error)) {
-            const std::string name = entry.path().filename().string();
-            // "zida-" and the local day, without a time: the day's backup.
-            if (name.starts_with("zida-") && name.ends_with(".sqlite") && name.size() == std::string("zida-2026-12-29.sqlite").size()) {
-                return entry.path();
-            }
-        }
-        return std::nullopt;
-    };
-    EXPECT_TRUE(pollUntil([&] { return daily().has_value(); }, runSeconds)) << run.session.output();
+    EXPECT_TRUE(pollUntil([&] { return home.daysBackup().has_value(); }, runSeconds)) << run.session.output();
     EXPECT_EQ(run.quit(), 0);
-    const auto made = daily();
+    const auto made = home.daysBackup();
     ASSERT_TRUE(made);
     SQLite::Database copy(made->string(), SQLite::OPEN_READONLY);
     EXPECT_GT(copy.execAndGet("SELECT count(*) FROM pet").getInt(), 0) << "the backup holds the household's pets";

@@ -119,6 +119,11 @@ public:
     void restore(const persistence::BackupFile& backup) override;
     void importHousehold(const std::filesystem::path& file, Answer done) override;
     void cancelPendingRestore() override;
+    // While protection is on, a file not named ".json" is locked with the backup password.
+    void exportHousehold(std::function<std::filesystem::path()> target, bool replace,
+                         std::function<void(std::optional<std::filesystem::path>)> done) override;
+    void findExports(std::vector<std::filesystem::path> folders,
+                     std::function<void(std::vector<std::filesystem::path>)> done) override;
     // Stops the loop, the sources and the saves and starts the program anew. The lock stays taken
     // until this run ends.
     void relaunchWithoutSaving();

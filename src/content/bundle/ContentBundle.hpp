@@ -91,10 +91,24 @@ struct ContentBundle {
     // and bring no validator issue whose text this bundle does not already have.
     [[nodiscard]] std::expected<void, ContentPack::PackError> check(const ContentPack& pack) const;
 
+    // The texts of the validator's issues with this bundle: a second copy of a known issue is not new.
+    using IssueTexts = std::set<std::string>;
+    IssueTexts issueTexts() const;
+    struct Checked;
+    // `check` that keeps what it made, given this bundle's `issueTexts()`: packs checked one after
+    // another each validate the content once instead of twice, and merge it in English once.
+    [[nodiscard]] std::expected<Checked, ContentPack::PackError> checked(const ContentPack& pack,
+                                                                         const IssueTexts& known) const;
+
     // The names of starting pets, rare pets and strays, as written.
     std::set<std::string> petNames() const;
     // The pets a helper may name as its deliverer: starting pet ids and rare pets' lower-cased names.
     std::set<std::string> deliverablePetIDs() const;
+};
+
+struct ContentBundle::Checked {
+    ContentBundle bundle; // merged in English
+    IssueTexts issues;    // the merged bundle's
 };
 
 } // namespace kobble::content

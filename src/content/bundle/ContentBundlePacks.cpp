@@ -6,7 +6,6 @@
 #include "core/codec/Json.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace kobble::content {
 
@@ -155,20 +154,30 @@ std::expected<ContentBundle, PackError> ContentBundle::applying(const ContentPac
     return merged;
 }
 
-std::expected<void, PackError> ContentBundle::check(const ContentPack& pack) const {
-    const auto merged = applying(pack, Translations::english(), nullptr);
-    if (!merged) return std::unexpected(merged.error());
+ContentBundle::IssueTexts ContentBundle::issueTexts() const {
+    IssueTexts texts;
+    for (const auto& issue : ContentValidator::validate(*this)) texts.insert(issue.description());
+    return texts;
+}
 
-    // Issues are compared by their text, so a second copy of a known issue is not new.
-    std::unordered_set<std::string> known;
-    for (const auto& issue : ContentValidator::validate(*this))
-        known.insert(issue.description());
-    std::vector<std::string> fresh;
+std::expected<ContentBundle::Checked, PackError> ContentBundle::checked(const ContentPack& pack,
+                                                                        const IssueTexts& known) const {
+    auto merged = applying(pack, Translations::english(), nullptr);
+    if (!merged) return std::unexpected(merged.error());
+    IssueTexts issues;
+    std::vector<std::string> fresh; // in the validator's order
     for (const auto& issue : ContentValidator::validate(*merged)) {
         auto text = issue.description();
-        if (!known.contains(text)) fresh.push_back(std::move(text));
+        if (!known.contains(text)) fresh.push_back(text);
+        issues.insert(std::move(text));
     }
     if (!fresh.empty()) return std::unexpected(PackError{PackError::Rules{std::move(fresh)}});
+    return Checked{std::move(*merged), std::move(issues)};
+}
+
+std::expected<void, PackError> ContentBundle::check(const ContentPack& pack) const {
+    auto passed = checked(pack, issueTexts());
+    if (!passed) return std::unexpected(std::move(passed.error()));
     return {};
 }
 

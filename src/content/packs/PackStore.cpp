@@ -1,5 +1,6 @@
 #include "content/packs/PackStore.hpp"
 
+#include "content/text/ContentRules.hpp"
 #include "content/text/Localizer.hpp"
 #include "content/text/Translations.hpp"
 #include "core/Log.hpp"
@@ -64,19 +65,6 @@ void addPackTexts(const ContentPack& pack) {
     if (const auto pets = Localizer::zidaOverride()) {
         if (auto added = withPackTexts(*pets, pack)) Localizer::setZidaOverride(std::move(*added));
     }
-}
-
-// The trial content and the real one with the pack merged in, once the pack has passed its check
-// against the trial: both or neither.
-std::expected<std::pair<ContentBundle, ContentBundle>, ContentPack::PackError>
-bothWith(const ContentPack& pack, const ContentBundle& trial, const ContentBundle& real, const Translations& translations,
-         const Translations* petTranslations) {
-    if (auto checked = trial.check(pack); !checked) return std::unexpected(std::move(checked.error()));
-    auto trialWith = trial.applying(pack, Translations::english(), nullptr);
-    if (!trialWith) return std::unexpected(std::move(trialWith.error()));
-    auto realWith = real.applying(pack, translations, petTranslations);
-    if (!realWith) return std::unexpected(std::move(realWith.error()));
-    return std::pair{std::move(*trialWith), std::move(*realWith)};
 }
 
 } // namespace
@@ -157,20 +145,27 @@ PackStore::Applied PackStore::apply(ContentBundle bundle, const TrialContent& tr
     Applied applied{std::move(bundle), {}};
     const auto packs = installed();
     if (packs.empty()) return applied;
-    auto checked = trial();
-    if (!checked) return applied;
+    auto checking = trial();
+    if (!checking) return applied;
+    // Each pack validates the whole content again, nearly all of it unchanged.
+    const ContentRules::Remembering remembering;
+    // The trial content with the packs applied so far, and its issues, carried from pack to pack.
+    auto issues = checking->issueTexts();
+    ContentBundle::Checked passed{std::move(*checking), std::move(issues)};
     for (const auto& [pack, file] : packs) {
         // Kept for a later version of the program.
         if (!pack.runsOn(appVersion)) continue;
-        auto merged = bothWith(pack, *checked, applied.bundle, translations, petTranslations);
+        auto checked = passed.bundle.checked(pack, passed.issues);
+        auto merged = checked ? applied.bundle.applying(pack, translations, petTranslations)
+                              : std::unexpected(checked.error());
         if (!merged) {
             logError("pack " + pack.id + " skipped: " + merged.error().description());
             std::error_code ignored;
             fs::remove(file, ignored);
             continue;
         }
-        *checked = std::move(merged->first);
-        applied.bundle = std::move(merged->second);
+        passed = std::move(*checked);
+        applied.bundle = std::move(*merged);
         addPackTexts(pack);
         applied.labels.push_back(pack.name + " v" + std::to_string(pack.version));
     }

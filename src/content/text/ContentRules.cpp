@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <unordered_map>
 #include <unicode/locid.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
@@ -265,9 +266,34 @@ const std::set<std::string, std::less<>>& ContentRules::properNouns() {
     return nouns;
 }
 
+struct ContentRules::Remembering::Answers {
+    struct Hash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    std::unordered_map<std::string, std::vector<Violation>, Hash, std::equal_to<>> banned;
+};
+
+namespace {
+thread_local ContentRules::Remembering::Answers* remembered = nullptr;
+}
+
+ContentRules::Remembering::Remembering() {
+    if (remembered != nullptr) return;
+    answers_ = std::make_unique<Answers>();
+    remembered = answers_.get();
+}
+
+ContentRules::Remembering::~Remembering() {
+    if (answers_) remembered = nullptr;
+}
+
 std::vector<Violation> ContentRules::bannedWords(std::string_view text) {
     const auto all = core::allCases<Category>();
-    return bannedWords(text, Categories(all.begin(), all.end()));
+    if (remembered == nullptr) return bannedWords(text, Categories(all.begin(), all.end()));
+    if (const auto known = remembered->banned.find(text); known != remembered->banned.end()) return known->second;
+    auto found = bannedWords(text, Categories(all.begin(), all.end()));
+    remembered->banned.emplace(std::string(text), found);
+    return found;
 }
 
 std::vector<Violation> ContentRules::bannedWords(std::string_view text, const Categories& categories) {

@@ -6,6 +6,7 @@
 #include "core/codec/Record.hpp"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -61,6 +62,21 @@ public:
     static std::span<const std::string_view> banned(Category category);
     // Words that may stand capitalized in any line (exact, case-sensitive membership).
     static const std::set<std::string, std::less<>>& properNouns();
+
+    // While one lives, bannedWords(text) on its thread keeps each answer and gives it again for the
+    // same text: content validated again and again, as when packs are checked one after another,
+    // searches each unchanged text once. Nested ones share the outermost's answers.
+    class Remembering {
+    public:
+        Remembering();
+        ~Remembering();
+        Remembering(const Remembering&) = delete;
+        Remembering& operator=(const Remembering&) = delete;
+        struct Answers;
+
+    private:
+        std::unique_ptr<Answers> answers_; // none when an outer one keeps them
+    };
 
     // bannedWords(text, categories) with every category.
     static std::vector<Violation> bannedWords(std::string_view text);

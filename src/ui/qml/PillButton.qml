@@ -48,5 +48,17 @@ T.AbstractButton {
         color: pill.look.fill
         border.width: pill.look.borderWidth
         border.color: pill.look.border
+
+        // Where the keyboard is, once it moved here; a click shows none.
+        Rectangle {
+            objectName: "focusRing"
+            visible: pill.visualFocus
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: pill.look.focusRing
+        }
     }
 }

@@ -40,35 +40,9 @@ int BackupsModel::unprotectedCount() const {
     return static_cast<int>(std::ranges::count(listed_, false, &persistence::BackupFile::encrypted));
 }
 
-QString BackupsModel::cloudStatus() const {
-    switch (port_.cloudStatus()) {
-    case app::CloudBackupStatus::unsupported: return QStringLiteral("unsupported");
-    case app::CloudBackupStatus::waitingForOnline: return QStringLiteral("waitingForOnline");
-    case app::CloudBackupStatus::checking: return QStringLiteral("checking");
-    case app::CloudBackupStatus::unreachable: return QStringLiteral("unreachable");
-    case app::CloudBackupStatus::ready: return QStringLiteral("ready");
-    }
-    return QStringLiteral("unsupported");
-}
+QString BackupsModel::cloudStatus() const { return cloudStatusName(port_.cloudStatus()); }
 
-QString BackupsModel::cloudNote() const {
-    const auto text = [](std::string_view english) { return QString::fromStdString(content::L(english)); };
-    switch (port_.cloudStatus()) {
-    case app::CloudBackupStatus::unsupported:
-        return text("Pick a folder your own sync client keeps in the cloud, and Kobble copies each backup there. Backups "
-                    "on this computer and Export my data work as usual.");
-    case app::CloudBackupStatus::waitingForOnline:
-        return text("Cloud copies wait for Online mode. You can still look for backups in the folder once; nothing is "
-                    "turned on.");
-    case app::CloudBackupStatus::checking: return text("Looking in the cloud folder…");
-    case app::CloudBackupStatus::unreachable:
-        return text("Kobble can't reach the cloud folder. Check that it is there and that your sync client is running.");
-    case app::CloudBackupStatus::ready:
-        return online() ? text("The cloud folder is ready. Backups found there are listed with a cloud.")
-                        : text("The cloud folder is ready. New copies are only made in Online mode.");
-    }
-    return {};
-}
+QString BackupsModel::cloudNote() const { return cloudNoteText(port_.cloudStatus(), online()); }
 
 void BackupsModel::reset() {
     offered_.clear();
@@ -107,17 +81,28 @@ void BackupsModel::askRestore(int index) {
 }
 
 void BackupsModel::exportData() {
-    const app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,
-                           .title = content::L("Export my data"),
-                           .acceptLabel = content::L("Export"),
-                           .startFolder = std::nullopt,
-                           .suggestedName = content::L("Kobble data.json"),
-                           .filters = {{content::L("Kobble export"), {"*.json"}}}};
+    app::FileAsk ask{.kind = app::FileAsk::Kind::saveFile,
+                     .title = content::L("Export my data"),
+                     .acceptLabel = content::L("Export"),
+                     .startFolder = std::nullopt,
+                     .suggestedName = content::L("Kobble data.json"),
+                     .filters = {{content::L("Kobble export"), {"*.json"}}}};
+    // While protection is on the export is locked unless the user picks the plain kind: the
+    // locked kind comes first and names the suggestion.
+    if (port_.protection() == app::BackupProtection::on) {
+        std::string& name = *ask.suggestedName;
+        if (name.ends_with(".json")) name.replace(name.size() - 5, 5, ".kobbleexport");
+        ask.filters.insert(ask.filters.begin(),
+                           {content::L("Kobble export locked with your backup password"), {"*.kobbleexport"}});
+    }
     port_.chooseFile(ask, [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || (chosen && !*chosen)) return;
-        self->message_ = QString::fromStdString(
-            self->port_.exportData(chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt));
-        self->update();
+        const auto target = chosen ? std::optional<std::filesystem::path>(**chosen) : std::nullopt;
+        self->port_.exportData(target, [self](std::string said) {
+            if (!self) return;
+            self->message_ = QString::fromStdString(said);
+            self->update();
+        });
     });
 }
 
@@ -126,7 +111,11 @@ void BackupsModel::chooseImport() {
     port_.chooseFile(importAsk(), [self = QPointer(this)](app::FileChosen chosen) {
         if (!self || self->replacing()) return;
         if (!chosen) {
-            Q_EMIT self->exportsListed();
+            self->port_.importFiles([self](std::vector<std::filesystem::path> found) {
+                if (!self) return;
+                self->offered_ = std::move(found);
+                Q_EMIT self->exportsListed();
+            });
             return;
         }
         if (!*chosen) return;
@@ -136,8 +125,7 @@ void BackupsModel::chooseImport() {
     });
 }
 
-QVariantList BackupsModel::importChoices() {
-    offered_ = port_.importFiles();
+QVariantList BackupsModel::importChoices() const {
     QVariantList list;
     for (const auto& file : offered_) {
         list.append(QVariantMap{{"value", QString::fromStdString(file.string())},

@@ -63,9 +63,11 @@ public:
                 done(std::unexpected(app::FileChooserError::unavailable));
             };
         // Writes the export where the user chose (none: into the documents folder under a fresh
-        // name) and says where it went, or why it could not.
-        std::function<std::string(const std::optional<std::filesystem::path>& target)> exportData =
-            [](const std::optional<std::filesystem::path>&) { return std::string(); };
+        // name) and then says where it went, or why it could not.
+        std::function<void(const std::optional<std::filesystem::path>& target, std::function<void(std::string)> said)>
+            exportData = [](const std::optional<std::filesystem::path>&, const std::function<void(std::string)>& said) {
+                said(std::string());
+            };
         std::function<app::BackupProtection()> protection = [] { return app::BackupProtection::off; };
         // A new password asked for; none: cancelled.
         std::function<void(std::function<void(std::optional<std::string>)>)> askNewPassword =
@@ -84,8 +86,9 @@ public:
         std::function<void(bool)> setCloudCopies = [](bool) {};
         std::function<std::optional<std::string>()> cloudFolder = [] { return std::optional<std::string>(); };
         std::function<void(const std::string&)> setCloudFolder = [](const std::string&) {};
-        // The export files the user may import, newest first.
-        std::function<std::vector<std::filesystem::path>()> importFiles = [] { return std::vector<std::filesystem::path>(); };
+        // Then the export files the user may import, newest first.
+        std::function<void(std::function<void(std::vector<std::filesystem::path>)>)> importFiles =
+            [](const std::function<void(std::vector<std::filesystem::path>)>& found) { found({}); };
         // Imports at the next start and starts again; else the sentence saying why not (none:
         // the user cancelled, or the program starts anew).
         std::function<void(const std::filesystem::path&, std::function<void(std::optional<std::string>)>)> importHousehold =
@@ -116,13 +119,14 @@ public:
     Q_INVOKABLE QVariantList backups() const;
     Q_INVOKABLE void backupNow();
     Q_INVOKABLE void askRestore(int index);
-    // Asks where the export goes; a cancelled choice writes nothing.
+    // Asks where the export goes, suggesting a locked one while protection is on; a cancelled
+    // choice writes nothing.
     Q_INVOKABLE void exportData();
     // Asks for the export to import; a chosen file waits for a yes. Without a chooser the tab
-    // lists the exports it finds instead (`exportsListed`).
+    // looks for exports nearby and lists them instead (`exportsListed` once they are found).
     Q_INVOKABLE void chooseImport();
-    // Looks for export files: {value, label} of each; empty when there are none.
-    Q_INVOKABLE QVariantList importChoices();
+    // The export files last found: {value, label} of each; empty when there were none.
+    Q_INVOKABLE QVariantList importChoices() const;
     Q_INVOKABLE void askImport(const QString& file);
     // The answer to the waiting question: yes does what it asked, no forgets it.
     Q_INVOKABLE void answer(bool yes);

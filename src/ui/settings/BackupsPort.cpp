@@ -4,7 +4,6 @@
 #include "app/settings/AppSettings.hpp"
 #include "content/text/Localization.hpp"
 #include "ui/settings/BackupLists.hpp"
-#include "ui/settings/BackupSteps.hpp"
 
 #include <QDateTime>
 #include <QStandardPaths>
@@ -61,15 +60,17 @@ BackupsModel::Port backupsPortOf(app::AppModel& model) {
         .replacing = [backups] { return backups().replacementInProgress(); },
         .watch = [backups](std::weak_ptr<const std::function<void()>> watcher) { backups().watch(std::move(watcher)); },
         .chooseFile = documentsChooser(model),
-        .exportData = [&model](const std::optional<fs::path>& chosen) {
-            const auto& db = model.database();
-            const fs::path target =
-                chosen ? *chosen : freshDocument("Kobble export", ".json", model.clock()->now());
-            const auto existing = chosen ? backupSteps::ExistingFile::replace : backupSteps::ExistingFile::keep;
-            if (!db || !backupSteps::exportTo(*db, target, existing)) return content::L("Couldn't export your data.");
-            model.services().shell->reveal(QUrl::fromLocalFile(QString::fromStdString(target.string())).toString().toStdString());
-            return content::L("Saved “{file}” in {folder}.",
-                              {{"file", target.filename().string()}, {"folder", target.parent_path().filename().string()}});
+        .exportData = [&model, backups](const std::optional<fs::path>& chosen, std::function<void(std::string)> said) {
+            const core::Date now = model.clock()->now();
+            const std::string extension = backups().protection() == app::BackupProtection::on ? ".kobbleexport" : ".json";
+            auto target = [chosen, now, extension] { return chosen ? *chosen : freshDocument("Kobble export", extension, now); };
+            backups().exportHousehold(std::move(target), chosen.has_value(),
+                                      [&model, said = std::move(said)](std::optional<fs::path> written) {
+                if (!written) return said(content::L("Couldn't export your data."));
+                model.services().shell->reveal(QUrl::fromLocalFile(QString::fromStdString(written->string())).toString().toStdString());
+                said(content::L("Saved “{file}” in {folder}.",
+                                {{"file", written->filename().string()}, {"folder", written->parent_path().filename().string()}}));
+            });
         },
         .protection = [backups] { return backups().protection(); },
         .askNewPassword = [backups](std::function<void(std::optional<std::string>)> done) {
@@ -98,7 +99,9 @@ BackupsModel::Port backupsPortOf(app::AppModel& model) {
             settings.cloudBackupFolder = folder;
             model.setSettings(std::move(settings));
         },
-        .importFiles = [] { return backupSteps::findExports(exportFolders()); },
+        .importFiles = [backups](std::function<void(std::vector<fs::path>)> found) {
+            backups().findExports(exportFolders(), std::move(found));
+        },
         .importHousehold = [backups](const fs::path& file, std::function<void(std::optional<std::string>)> done) {
             backups().importHousehold(file, std::move(done));
         },

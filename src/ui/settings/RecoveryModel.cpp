@@ -87,6 +87,14 @@ void RecoveryModel::keepCurrent() {
     update();
 }
 
+QString RecoveryModel::cloudStatus() const { return cloudStatusName(port_.cloudStatus()); }
+
+QString RecoveryModel::cloudNote() const { return cloudNoteText(port_.cloudStatus(), port_.online()); }
+
+void RecoveryModel::contactSupport() {
+    if (port_.supportPage) port_.openURL(*port_.supportPage);
+}
+
 void RecoveryModel::update() {
     ++revision_;
     Q_EMIT changed();

@@ -2,6 +2,7 @@
 
 // moc cannot read the standard concepts header the dates pull in; it needs none of these types.
 #ifndef Q_MOC_RUN
+#include "app/backups/BackupStates.hpp"
 #include "app/services/shell/FileChooser.hpp"
 #include "persistence/backups/BackupFile.hpp"
 #endif
@@ -34,6 +35,10 @@ class RecoveryModel final : public QObject {
     Q_PROPERTY(QString confirming READ confirming NOTIFY changed)
     Q_PROPERTY(bool replacing READ replacing NOTIFY changed)
     Q_PROPERTY(bool restorePending READ restorePending NOTIFY changed)
+    // As the Backups tab names them; the bring-over window shows the note once a folder is picked.
+    Q_PROPERTY(QString cloudStatus READ cloudStatus NOTIFY changed)
+    Q_PROPERTY(QString cloudNote READ cloudNote NOTIFY changed)
+    Q_PROPERTY(bool hasSupport READ hasSupport CONSTANT)
 
 public:
     using Answer = std::function<void(std::optional<std::string>)>;
@@ -49,6 +54,12 @@ public:
         std::function<std::optional<std::string>()> storageError = [] { return std::optional<std::string>(); };
         std::function<void(std::weak_ptr<const std::function<void()>>)> watch =
             [](const std::weak_ptr<const std::function<void()>>&) {};
+        std::function<app::CloudBackupStatus()> cloudStatus = [] { return app::CloudBackupStatus::unsupported; };
+        std::function<bool()> online = [] { return false; };
+        std::function<void()> lookInCloud = [] {};
+        // Our website's support page; none when no website is configured.
+        std::optional<std::string> supportPage;
+        std::function<void(const std::string&)> openURL = [](const std::string&) {};
         std::function<void(const app::FileAsk&, std::function<void(app::FileChosen)>)> chooseFile =
             [](const app::FileAsk&, const std::function<void(app::FileChosen)>& done) {
                 done(std::unexpected(app::FileChooserError::unavailable));
@@ -63,6 +74,9 @@ public:
     QString confirming() const;
     bool replacing() const { return port_.replacing(); }
     bool restorePending() const { return port_.restorePending(); }
+    QString cloudStatus() const;
+    QString cloudNote() const;
+    bool hasSupport() const { return port_.supportPage.has_value(); }
 
     // A window opened: the note starts over and the list is read again.
     Q_INVOKABLE void reset();
@@ -75,6 +89,8 @@ public:
     Q_INVOKABLE void answer(bool yes);
     // Lets a restore waiting for the next start go and starts anew with the kept household.
     Q_INVOKABLE void keepCurrent();
+    Q_INVOKABLE void lookInCloud() { port_.lookInCloud(); }
+    Q_INVOKABLE void contactSupport();
     Q_INVOKABLE QString text(const QString& english, const QVariantMap& values = {}) const;
 
 Q_SIGNALS:

@@ -7,7 +7,8 @@
 
 namespace kobble::ui {
 
-RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model) : model_(portOf(model)) {
+RecoveryViews::RecoveryViews(WindowRouter& router, app::AppModel& model, const std::optional<std::string>& domain)
+    : model_(portOf(model, domain)) {
     registerWith(router, model_);
 }
 
@@ -17,7 +18,7 @@ void RecoveryViews::registerWith(WindowRouter& router, RecoveryModel& model) {
     router.registerView("BringHouseholdSheet", QUrl(QStringLiteral("qrc:/kobble/qml/settings/BringHouseholdSheet.qml")));
 }
 
-RecoveryModel::Port RecoveryViews::portOf(app::AppModel& model) {
+RecoveryModel::Port RecoveryViews::portOf(app::AppModel& model, const std::optional<std::string>& domain) {
     const auto backups = [&model]() -> app::Backups& { return *model.services().backups; };
     return {
         .refresh = [backups] { backups().refreshBackups(); },
@@ -31,6 +32,11 @@ RecoveryModel::Port RecoveryViews::portOf(app::AppModel& model) {
         .replacing = [backups] { return backups().replacementInProgress(); },
         .storageError = [&model] { return model.storageError(); },
         .watch = [backups](std::weak_ptr<const std::function<void()>> watcher) { backups().watch(std::move(watcher)); },
+        .cloudStatus = [backups] { return backups().cloudStatus(); },
+        .online = [&model] { return model.isOnline(); },
+        .lookInCloud = [backups] { backups().lookInCloud(); },
+        .supportPage = domain && !domain->empty() ? std::optional("https://" + *domain + "/support") : std::nullopt,
+        .openURL = [&model](const std::string& url) { model.services().shell->openURL(url); },
         .chooseFile = documentsChooser(model),
     };
 }

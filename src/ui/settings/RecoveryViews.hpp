@@ -2,6 +2,8 @@
 
 #include "ui/settings/RecoveryModel.hpp"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kobble::app {
@@ -19,11 +21,12 @@ public:
     static constexpr std::string_view recoveryWindow = "storage-recovery";
     static constexpr std::string_view bringWindow = "bring-household";
 
-    RecoveryViews(WindowRouter& router, app::AppModel& model);
+    // `domain`: our website's, none when there is none.
+    RecoveryViews(WindowRouter& router, app::AppModel& model, const std::optional<std::string>& domain);
 
     RecoveryModel& model() { return model_; }
     static void registerWith(WindowRouter& router, RecoveryModel& model);
-    static RecoveryModel::Port portOf(app::AppModel& model);
+    static RecoveryModel::Port portOf(app::AppModel& model, const std::optional<std::string>& domain);
 
 private:
     RecoveryModel model_;

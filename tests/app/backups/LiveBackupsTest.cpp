@@ -11,6 +11,8 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <thread>
 
 namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
@@ -401,6 +403,79 @@ TEST(LiveBackups, TheCloudStatusFollowsThePickedFolderTheModeAndOneLookWhileOffl
     EXPECT_EQ(r.live->cloudStatus(), CloudBackupStatus::ready);
     ASSERT_TRUE(r.backupNow());
     EXPECT_TRUE(BackupsRig::names(r.cloudFolder()).empty()) << "copies go only while online";
+}
+
+// The export and the search for exports read and write files on the backups' worker: the main
+// thread hears of them through its queue, and a file there is replaced only when the user chose it.
+TEST(LiveBackups, AnExportIsWrittenAndFoundOnTheWorker) {
+    BackupsRig rig;
+    const fs::path documents = rig.root / "Documents";
+    fs::create_directories(documents);
+    const fs::path file = documents / "Kobble export.json";
+    std::thread::id namedOn;
+    const auto target = [&namedOn, file] {
+        namedOn = std::this_thread::get_id();
+        return file;
+    };
+    using Written = std::optional<std::optional<fs::path>>;
+    struct Case {
+        const char* what;
+        bool replace;
+        Written written;
+    };
+    for (const auto& [what, replace, expected] : {Case{"a new file", false, Written(file)},
+                                                  Case{"a file there, not chosen", false, Written(std::in_place, std::nullopt)},
+                                                  Case{"a file there, chosen", true, Written(file)}}) {
+        Written written;
+        rig.live->exportHousehold(target, replace, [&written](std::optional<fs::path> made) { written = made; });
+        EXPECT_FALSE(written) << what << ": told through the main queue";
+        rig.settle();
+        EXPECT_EQ(written, expected) << what;
+        EXPECT_NE(namedOn, std::this_thread::get_id()) << what;
+    }
+    EXPECT_NE(contents(file).find("\"Kobble\""), std::string::npos);
+
+    std::optional<std::vector<fs::path>> found;
+    rig.live->findExports({documents, rig.root / "missing"}, [&found](std::vector<fs::path> files) { found = files; });
+    EXPECT_FALSE(found);
+    rig.settle();
+    EXPECT_EQ(found, std::vector<fs::path>{file});
+}
+
+// While protection is on an export is locked with the backup password, unless the user named it as
+// plain JSON; a locked one opens with the password, and the search for exports lists it.
+TEST(LiveBackups, WhileProtectionIsOnAnExportIsLockedUnlessNamedAsPlainJson) {
+    BackupsRig rig;
+    rig.live->protectBackups("correct horse", [](auto) {});
+    rig.settle();
+    ASSERT_EQ(rig.live->protection(), BackupProtection::on);
+    const fs::path documents = rig.root / "Documents";
+    fs::create_directories(documents);
+    struct Case {
+        const char* name;
+        bool locked;
+    };
+    for (const auto& [name, locked] : {Case{"Kobble data.kobbleexport", true}, Case{"Kobble data", true},
+                                       Case{"Kobble data.json", false}}) {
+        const fs::path file = documents / name;
+        std::optional<std::optional<fs::path>> written;
+        rig.live->exportHousehold([file] { return file; }, false, [&written](std::optional<fs::path> made) { written = made; });
+        rig.settle();
+        EXPECT_EQ(written, std::optional(std::optional(file))) << name;
+        EXPECT_EQ(persistence::Sealed::isSealedFile(file), locked) << name;
+    }
+    const std::string sealed = contents(documents / "Kobble data.kobbleexport");
+    const auto opened = persistence::Sealed::open(std::span(reinterpret_cast<const std::uint8_t*>(sealed.data()), sealed.size()),
+                                                  "correct horse");
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(persistence::AppDatabase::isExport(std::string(opened->begin(), opened->end())));
+
+    std::optional<std::vector<fs::path>> found;
+    rig.live->findExports({documents}, [&found](std::vector<fs::path> files) { found = files; });
+    rig.settle();
+    ASSERT_TRUE(found);
+    std::ranges::sort(*found);
+    EXPECT_EQ(*found, (std::vector<fs::path>{documents / "Kobble data.json", documents / "Kobble data.kobbleexport"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

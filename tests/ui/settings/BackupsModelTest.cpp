@@ -21,6 +21,7 @@ struct Folder {
     app::FileChosen chosen = std::unexpected(app::FileChooserError::unavailable);
     std::vector<app::FileAsk> asked;
     std::vector<std::optional<fs::path>> exportedTo;
+    app::BackupProtection protection = app::BackupProtection::off;
 
     bool replacing = false;
     std::weak_ptr<const std::function<void()>> watcher; // the model's
@@ -44,11 +45,15 @@ struct Folder {
                                  asked.push_back(ask);
                                  done(chosen);
                              },
-                             .exportData = [this](const std::optional<fs::path>& target) {
+                             .exportData = [this](const std::optional<fs::path>& target,
+                                                  const std::function<void(std::string)>& said) {
                                  exportedTo.push_back(target);
-                                 return std::string("Saved “Kobble export.json” in Documents.");
+                                 said("Saved “Kobble export.json” in Documents.");
                              },
-                             .importFiles = [this] { return exports; },
+                             .protection = [this] { return protection; },
+                             .importFiles = [this](const std::function<void(std::vector<fs::path>)>& found) {
+                                 found(exports);
+                             },
                              .importHousehold = [this](const fs::path& file,
                                                        const std::function<void(std::optional<std::string>)>& done) {
                                  imported.push_back(file);
@@ -114,6 +119,7 @@ TEST(BackupsModel, RowsOutsideTheListAndFilesNotOfferedAreIgnored) {
     }
     model.askImport("/home/u/Documents/Kobble export.json");
     EXPECT_EQ(model.confirming(), "") << "not offered yet";
+    model.chooseImport(); // no chooser on this desktop: the exports found nearby are offered
     EXPECT_EQ(model.importChoices().size(), 1);
     model.askImport("/etc/passwd");
     EXPECT_EQ(model.confirming(), "");
@@ -180,6 +186,29 @@ TEST(BackupsModel, TheDesktopsChooserSaysWhereTheExportGoesAndWhichFileIsImporte
         if (c.confirming.isEmpty()) continue;
         model.answer(true);
         EXPECT_EQ(folder.imported, std::vector<fs::path>{"/media/usb/Kobble data.json"}) << c.what;
+    }
+}
+
+// While backups are locked the save chooser suggests a locked export first, and the plain kind
+// stays there to pick; paused or off, it offers the plain kind alone.
+TEST(BackupsModel, TheExportChooserSuggestsALockedExportWhileProtectionIsOn) {
+    using Protection = app::BackupProtection;
+    struct Case {
+        Protection protection;
+        const char* suggested;
+        std::vector<std::vector<std::string>> patterns;
+    };
+    for (const auto& [protection, suggested, patterns] :
+         {Case{Protection::on, "Kobble data.kobbleexport", {{"*.kobbleexport"}, {"*.json"}}},
+          Case{Protection::paused, "Kobble data.json", {{"*.json"}}}, Case{Protection::off, "Kobble data.json", {{"*.json"}}}}) {
+        Folder folder{.chosen = app::FileChosen(std::nullopt), .protection = protection};
+        auto model = folder.model();
+        model.exportData();
+        ASSERT_EQ(folder.asked.size(), 1u);
+        EXPECT_EQ(folder.asked[0].suggestedName, suggested);
+        std::vector<std::vector<std::string>> offered;
+        for (const auto& filter : folder.asked[0].filters) offered.push_back(filter.patterns);
+        EXPECT_EQ(offered, patterns) << suggested;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/backups/LiveBackups.hpp"
 #include "app/fixtures/ModelFixture.hpp"
 #include "ui/settings/SettingsViews.hpp"
 
@@ -76,7 +77,14 @@ TEST(ChosenFilesOnModel, AnExportIsNamedByTheModelsDay) {
         app::test::ModelFixture f(day);
         f.store(1);
         app::AppModel& model = f.make();
-        const std::string said = backupsPortOf(model).exportData(std::nullopt);
+        app::LiveBackups live(app::LiveBackups::portOf(model, f.main, {}));
+        model.setBackups(std::shared_ptr<app::Backups>(std::shared_ptr<void>(), &live));
+        std::string said;
+        backupsPortOf(model).exportData(std::nullopt, [&said](std::string text) { said = std::move(text); });
+        EXPECT_EQ(said, "") << "written on the backups' worker, told on the main queue";
+        live.drain();
+        f.main.runPending();
+        model.setBackups(nullptr);
         EXPECT_NE(said.find("Kobble export 2031-05-05.json"), std::string::npos) << said;
         const fs::path documents = fs::path(home.path().toStdString()) / "Documents";
         EXPECT_TRUE(fs::exists(documents / "Kobble export 2031-05-05.json"));

@@ -19,7 +19,11 @@ namespace fs = std::filesystem;
 // what they asked of the model's backups is noted, and the lock and the storage problem are the
 // test's to set.
 struct Recovering {
-    explicit Recovering(render::AppearanceChoice look = render::AppearanceChoice::light) : settings(look) {
+    static constexpr const char* website = "https://kobble.example/support";
+
+    explicit Recovering(render::AppearanceChoice look = render::AppearanceChoice::light,
+                        std::optional<std::string> supportPage = website)
+        : settings(look), support(std::move(supportPage)) {
         RecoveryViews::registerWith(settings.screen.router, model);
     }
     // The windows go before the view model their bindings read.
@@ -30,6 +34,10 @@ struct Recovering {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     test::SettingsOnScreen settings;
+    std::optional<std::string> support;
+    std::vector<std::string> opened;
+    app::CloudBackupStatus cloud = app::CloudBackupStatus::unsupported;
+    int cloudLooks = 0;
     std::vector<persistence::BackupFile> files;
     std::optional<std::string> storageError = "Your saved household couldn't be opened. Your data has been kept. Restore a backup or import an export to recover it.";
     bool replacing = false;
@@ -51,6 +59,10 @@ struct Recovering {
         .replacing = [this] { return replacing; },
         .storageError = [this] { return storageError; },
         .watch = [this](std::weak_ptr<const std::function<void()>> watch) { watcher = std::move(watch); },
+        .cloudStatus = [this] { return cloud; },
+        .lookInCloud = [this] { ++cloudLooks; },
+        .supportPage = support,
+        .openURL = [this](const std::string& url) { opened.push_back(url); },
         .chooseFile = [this](const app::FileAsk&, std::function<void(app::FileChosen)> done) { done(chosen); },
     }};
 
@@ -83,6 +95,27 @@ std::vector<persistence::BackupFile> backups(int count) {
     return files;
 }
 
+// Presses Tab until `wanted` has the keyboard, at most `presses` times.
+bool tabTo(Recovering& r, const QQuickItem* wanted, int presses) {
+    QQuickWindow* window = r.settings.screen.window;
+    for (int press = 0; press < presses && window->activeFocusItem() != wanted; ++press) r.settings.screen.key(Qt::Key_Tab);
+    return window->activeFocusItem() == wanted;
+}
+
+// Tab reaches the first `count` rows' "Restore…" one after another, each in sight in `scroll`.
+void walkRows(Recovering& r, const QQuickItem& scroll, int count) {
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* row = r.settings.screen.find(QStringLiteral("backup-%1").arg(i));
+        ASSERT_NE(row, nullptr) << i;
+        const QQuickItem* restore = r.settings.screen.find(QStringLiteral("restore"), row);
+        // The first row after the buttons above the list, then each row with one press.
+        ASSERT_TRUE(tabTo(r, restore, i == 0 ? 3 : 1)) << "row " << i;
+        const QRectF seen = restore->mapRectToItem(&scroll, restore->boundingRect());
+        EXPECT_GE(seen.top(), 0) << "row " << i;
+        EXPECT_LE(seen.bottom(), scroll.height()) << "row " << i;
+    }
+}
+
 TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
     for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
         Recovering r(look);
@@ -93,6 +126,11 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
         EXPECT_NE(r.settings.screen.find(QStringLiteral("backup-29")), nullptr) << "no cap as in the settings pane";
         EXPECT_EQ(r.problem(), QString::fromStdString(*r.storageError)) << "the model's problem until the window has its own";
         EXPECT_NE(r.settings.screen.find(QStringLiteral("keepCurrent")), nullptr);
+        for (const auto& [name, symbol] : {std::pair{"backup-2", "cloud"}, std::pair{"backup-3", "externaldrive"}}) {
+            const QQuickItem* where = r.settings.screen.find(QStringLiteral("where"), r.settings.screen.find(QString::fromLatin1(name)));
+            ASSERT_NE(where, nullptr) << name;
+            EXPECT_EQ(where->property("name").toString(), symbol) << name << ": a copy in the cloud folder shows a cloud";
+        }
 
         QQuickItem* row = r.settings.screen.find(QStringLiteral("backup-3"));
         ASSERT_NE(row, nullptr);
@@ -104,6 +142,51 @@ TEST(StorageRecoveryView, ListsEveryBackupAndRestoresOneAfterAYes) {
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("confirmYes")));
         EXPECT_EQ(r.restored, std::vector<fs::path>{"/b/zida-3.sqlite"});
     }
+}
+
+// The keyboard reaches every backup of a long list: Tab walks the rows' "Restore…" in order, each
+// scrolled into sight, Space asks to restore the row it is on, and Tab goes on to the link to
+// support, which Return opens.
+TEST(StorageRecoveryView, TabWalksEveryRowIntoSightAndGoesOnToSupport) {
+    for (const auto look : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        Recovering r(look);
+        r.files = backups(30);
+        QQuickWindow* window = r.show(RecoveryViews::recoveryWindow);
+        ASSERT_NE(window, nullptr);
+        auto& screen = r.settings.screen;
+        const QQuickItem* scroll = screen.find(QStringLiteral("recoveryScroll"));
+        ASSERT_NE(scroll, nullptr);
+        walkRows(r, *scroll, 30);
+        screen.keep(look == render::AppearanceChoice::light ? "recovery-keyboard" : "recovery-keyboard-dark");
+        screen.key(Qt::Key_Space);
+        EXPECT_EQ(r.model.confirming(), "restore");
+        ASSERT_TRUE(screen.click(QStringLiteral("confirmCancel")));
+        EXPECT_TRUE(r.restored.empty()) << "a no restores nothing";
+
+        const QQuickItem* link = screen.find(QStringLiteral("contactSupport"));
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(tabTo(r, link, 40)) << "Tab reaches the link";
+        screen.keep(look == render::AppearanceChoice::light ? "recovery-support" : "recovery-support-dark");
+        screen.key(Qt::Key_Return);
+        EXPECT_EQ(r.opened, std::vector<std::string>{Recovering::website});
+    }
+}
+
+// "Contact support" stays open while a household is being put in place, and is left out where no
+// website is configured.
+TEST(StorageRecoveryView, SupportIsReachableWhileReplacingAndOnlyWithAWebsite) {
+    {
+        Recovering r;
+        r.replacing = true;
+        ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
+        EXPECT_FALSE(r.settings.screen.find(QStringLiteral("importHousehold"))->isEnabled());
+        ASSERT_TRUE(r.settings.screen.click(QStringLiteral("contactSupport")));
+        EXPECT_EQ(r.opened, std::vector<std::string>{Recovering::website});
+    }
+    Recovering r(render::AppearanceChoice::light, std::nullopt);
+    ASSERT_NE(r.show(RecoveryViews::recoveryWindow), nullptr);
+    EXPECT_EQ(r.settings.screen.find(QStringLiteral("contactSupport")), nullptr);
+    EXPECT_NE(r.settings.screen.find(QStringLiteral("importHousehold")), nullptr);
 }
 
 TEST(StorageRecoveryView, ANewProblemBecomesTheNoteAndStaysWhenTheModelsGoes) {
@@ -137,12 +220,54 @@ TEST(BringHouseholdSheet, AnExportIsImportedAfterAYesAndItsProblemShows) {
         EXPECT_EQ(list->height(), 176) << "ten backups scroll in four rows' room";
         EXPECT_EQ(r.problem(), "");
 
+        walkRows(r, *list, 10);
+
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("chooseExport")));
         EXPECT_EQ(r.model.confirming(), "import");
         ASSERT_TRUE(r.settings.screen.click(QStringLiteral("confirmYes")));
         EXPECT_EQ(r.imported, std::vector<fs::path>{"/home/u/Documents/Kobble export.json"});
         r.settings.screen.settle();
         EXPECT_EQ(r.problem(), "That file isn't a Kobble export.");
+    }
+}
+
+// The cloud folder's note under the list: nothing at all before a folder is picked, else where
+// the copies stand, with a look into the folder while offline.
+TEST(BringHouseholdSheet, TheCloudNoteShowsOnceAFolderIsPicked) {
+    using Status = app::CloudBackupStatus;
+    const auto columnHeight = [](const Recovering& r) {
+        return r.settings.screen.find(QStringLiteral("bringTitle"))->parentItem()->height();
+    };
+    qreal bare = 0;
+    {
+        Recovering r;
+        r.storageError.reset();
+        ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
+        EXPECT_EQ(r.settings.screen.find(QStringLiteral("bringCloud")), nullptr);
+        bare = columnHeight(r);
+    }
+    struct Case {
+        Status status;
+        bool look;
+    };
+    for (const auto& [status, look] : {Case{Status::waitingForOnline, true}, Case{Status::checking, false},
+                                       Case{Status::unreachable, false}, Case{Status::ready, false}}) {
+        for (const auto appearance : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+            Recovering r(appearance);
+            r.storageError.reset();
+            r.cloud = status;
+            ASSERT_NE(r.show(RecoveryViews::bringWindow), nullptr);
+            const QQuickItem* note = r.settings.screen.find(QStringLiteral("bringCloud"));
+            ASSERT_NE(note, nullptr) << static_cast<int>(status);
+            EXPECT_EQ(columnHeight(r), bare + note->height() + 16) << "the unpicked folder's note took no room";
+            EXPECT_EQ(r.settings.screen.find(QStringLiteral("cloudNote"))->property("text").toString(), r.model.cloudNote());
+            EXPECT_EQ(r.settings.screen.find(QStringLiteral("lookInCloud")) != nullptr, look) << static_cast<int>(status);
+            if (!look) continue;
+            r.settings.screen.keep(appearance == render::AppearanceChoice::light ? "bring-household-cloud"
+                                                                                 : "bring-household-cloud-dark");
+            ASSERT_TRUE(r.settings.screen.click(QStringLiteral("lookInCloud")));
+            EXPECT_EQ(r.cloudLooks, 1);
+        }
     }
 }
 

@@ -57,6 +57,18 @@ public:
     // Forgets a restore that waits for the next start, and starts again.
     virtual void cancelPendingRestore() {}
 
+    // Writes the household's export at the path `target` gives (called off the main thread), a
+    // file there replaced only when `replace`: the file written, none when nothing was.
+    virtual void exportHousehold(std::function<std::filesystem::path()> /*target*/, bool /*replace*/,
+                                 std::function<void(std::optional<std::filesystem::path>)> done) {
+        done(std::nullopt);
+    }
+    // The household exports in `folders`, newest first.
+    virtual void findExports(std::vector<std::filesystem::path> /*folders*/,
+                             std::function<void(std::vector<std::filesystem::path>)> done) {
+        done({});
+    }
+
     // Told on the main thread after each change of the list, the lock or the protection; a watcher
     // that is gone is dropped.
     virtual void watch(std::weak_ptr<const std::function<void()>> /*watcher*/) {}

@@ -17,4 +17,5 @@ Flickable {
         id: column
         width: scroll.width
     }
+    FollowFocus { flickable: scroll; margin: 4 }
 }

@@ -175,7 +175,7 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 16
                             height: 16
-                            name: "externaldrive"
+                            name: parent.parent.modelData.inCloud ? "cloud" : "externaldrive"
                             color: theme.colors.inkSecondary
                             Accessible.role: Accessible.Graphic
                             Accessible.name: parent.parent.modelData.inCloud ? pane.t("In the cloud folder") : pane.t("On this computer")

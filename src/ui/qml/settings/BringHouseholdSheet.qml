@@ -97,6 +97,13 @@ Rectangle {
                 }
             }
         }
+        CloudStatusNote {
+            objectName: "bringCloud"
+            width: parent.width
+            source: recoveryModel
+            hideWhenUnsupported: true
+            lookLabel: view.t("Look in the cloud folder")
+        }
         Row {
             objectName: "preparing"
             visible: (view.live, recoveryModel.replacing)

@@ -45,21 +45,9 @@ Column {
             onToggled: (on) => backupsModel.setCloudCopies(on)
         }
     }
-    Text {
-        objectName: "cloudNote"
+    CloudStatusNote {
         width: parent.width
-        wrapMode: Text.Wrap
-        text: (section.live, backupsModel.cloudNote)
-        textFormat: Text.PlainText
-        font: theme.font(12, "regular")
-        color: theme.colors.inkSecondary
-    }
-    PillButton {
-        objectName: "lookInCloud"
-        visible: section.status === "waitingForOnline"
-        look: theme.pill("outlined", true)
-        reduceMotion: theme.reduceMotion
-        text: section.t("Look in the cloud folder")
-        onClicked: backupsModel.lookInCloud()
+        source: backupsModel
+        lookLabel: section.t("Look in the cloud folder")
     }
 }

@@ -21,10 +21,11 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
         Icon {
+            objectName: "where"
             anchors.verticalCenter: parent.verticalCenter
             width: 18
             height: 18
-            name: "externaldrive"
+            name: row.backup.inCloud ? "cloud" : "externaldrive"
             color: theme.colors.inkSecondary
             Accessible.role: Accessible.Graphic
             Accessible.name: row.backup.inCloud ? recoveryModel.text("In the cloud folder") : recoveryModel.text("On this computer")

@@ -17,12 +17,16 @@ Rectangle {
     Component.onCompleted: recoveryModel.reset()
 
     Flickable {
+        id: scroll
         objectName: "recoveryScroll"
         anchors.fill: parent
         clip: true
         contentWidth: width
         contentHeight: content.height + 28
         boundsBehavior: Flickable.StopAtBounds
+
+        // Tab walks the thirty rows too; the row's card shows whole with the window's margin.
+        FollowFocus { flickable: scroll; margin: 28 }
 
         Column {
             id: content
@@ -98,13 +102,26 @@ Rectangle {
                     }
                 }
             }
-            PillButton {
-                objectName: "importHousehold"
-                enabled: (view.live, !recoveryModel.replacing)
-                look: theme.pill("primary", false)
-                reduceMotion: theme.reduceMotion
-                text: view.t("Import a household…")
-                onClicked: recoveryModel.chooseImport()
+            Row {
+                spacing: 12
+                PillButton {
+                    objectName: "importHousehold"
+                    anchors.verticalCenter: parent.verticalCenter
+                    enabled: (view.live, !recoveryModel.replacing)
+                    look: theme.pill("primary", false)
+                    reduceMotion: theme.reduceMotion
+                    text: view.t("Import a household…")
+                    onClicked: recoveryModel.chooseImport()
+                }
+                // Open while a household is being put in place too.
+                TextLink {
+                    objectName: "contactSupport"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: recoveryModel.hasSupport
+                    text: view.t("Contact support")
+                    font: theme.font(14, "regular")
+                    onActivated: recoveryModel.contactSupport()
+                }
             }
             Column {
                 visible: (view.live, recoveryModel.restorePending)

@@ -1,18 +1,26 @@
-#include "ui/settings/BackupSteps.hpp"
+#include "app/backups/ExportFiles.hpp"
 
 #include "core/Log.hpp"
 #include "persistence/database/AppDatabase.hpp"
+#include "persistence/sealed/Sealed.hpp"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <span>
 
-namespace kobble::ui::backupSteps {
+namespace kobble::app::exportFiles {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// "name.kobbleexport": an export locked with a password.
+bool sealedName(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    return extension.size() > 1 && std::string_view(extension).substr(1) == persistence::Sealed::exportExtension;
+}
 
 void logged(const std::string& what, const persistence::StoreError& error) {
     core::log(core::LogLevel::info, "backups", what + ": " + error.describe());
@@ -41,7 +49,8 @@ bool mayBeExport(const fs::path& file) {
 
 } // namespace
 
-bool exportTo(persistence::AppDatabase& db, const fs::path& target, ExistingFile existing) {
+bool exportTo(persistence::AppDatabase& db, const fs::path& target, ExistingFile existing,
+              const std::optional<Sealing>& sealing) {
     const auto document = db.exportJSON();
     if (!document) {
         logged("The household could not be exported", document.error());
@@ -49,9 +58,16 @@ bool exportTo(persistence::AppDatabase& db, const fs::path& target, ExistingFile
     }
     std::error_code error;
     if (existing == ExistingFile::keep && fs::exists(target, error)) return false;
+    QByteArray bytes = QByteArray::fromStdString(*document);
+    if (sealing) {
+        const auto plain = std::span(reinterpret_cast<const std::uint8_t*>(document->data()), document->size());
+        const auto sealed = persistence::Sealed::seal(plain, sealing->password, sealing->rounds);
+        // Never a plain file in place of the locked one asked for.
+        if (!sealed) return false;
+        bytes = QByteArray(reinterpret_cast<const char*>(sealed->data()), static_cast<qsizetype>(sealed->size()));
+    }
     QSaveFile out(QString::fromStdString(target.string()));
-    const auto size = static_cast<qint64>(document->size());
-    return out.open(QIODevice::WriteOnly) && out.write(document->data(), size) == size && out.commit();
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
 }
 
 std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
@@ -61,7 +77,7 @@ std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(folder, error)) {
             std::error_code ignored;
-            if (entry.path().extension() != ".json" || !entry.is_regular_file(ignored)) continue;
+            if ((entry.path().extension() != ".json" && !sealedName(entry.path())) || !entry.is_regular_file(ignored)) continue;
             found.emplace_back(entry.last_write_time(ignored), entry.path());
         }
     }
@@ -69,6 +85,10 @@ std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
     if (found.size() > looked) found.resize(looked);
     std::vector<fs::path> exports;
     for (const auto& [when, file] : found) {
+        if (sealedName(file)) {
+            if (persistence::Sealed::isSealedFile(file)) exports.push_back(file);
+            continue;
+        }
         if (!mayBeExport(file)) continue;
         if (const auto document = readExport(file); document && persistence::AppDatabase::isExport(*document)) {
             exports.push_back(file);
@@ -77,4 +97,4 @@ std::vector<fs::path> findExports(const std::vector<fs::path>& folders) {
     return exports;
 }
 
-} // namespace kobble::ui::backupSteps
+} // namespace kobble::app::exportFiles

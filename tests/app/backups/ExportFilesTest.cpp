@@ -1,4 +1,4 @@
-#include "ui/settings/BackupSteps.hpp"
+#include "app/backups/ExportFiles.hpp"
 
 #include "persistence/database/AppDatabase.hpp"
 
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-namespace kobble::ui {
+namespace kobble::app {
 namespace KOBBLE_TEST_UNIT {
 
 namespace fs = std::filesystem;
@@ -44,21 +44,21 @@ TEST_F(Files, ExportsAreFoundByTheirContentsAndAnExportIsNeverWrittenOver) {
     const fs::path downloads = root / "Downloads";
     const fs::path exported = documents / "Kobble export 2026-12-19.json";
     fs::create_directories(documents);
-    ASSERT_TRUE(backupSteps::exportTo(*db, exported));
+    ASSERT_TRUE(exportFiles::exportTo(*db, exported));
     std::ifstream in(exported);
     const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(document.find("\"Kobble\""), std::string::npos) << document.substr(0, 200);
-    EXPECT_FALSE(backupSteps::exportTo(*db, exported)) << "an existing file stays as it is";
+    EXPECT_FALSE(exportFiles::exportTo(*db, exported)) << "an existing file stays as it is";
     {
         std::ofstream(exported) << "older";
     }
-    ASSERT_TRUE(backupSteps::exportTo(*db, exported, backupSteps::ExistingFile::replace)) << "the user chose to replace it";
+    ASSERT_TRUE(exportFiles::exportTo(*db, exported, exportFiles::ExistingFile::replace)) << "the user chose to replace it";
     std::ifstream again(exported);
     EXPECT_NE(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()).find("\"Kobble\""),
               std::string::npos);
     // A write that cannot happen is a failure, never a saved export.
     const fs::path nowhere = root / "no such folder" / "Kobble export.json";
-    EXPECT_FALSE(backupSteps::exportTo(*db, nowhere));
+    EXPECT_FALSE(exportFiles::exportTo(*db, nowhere));
     EXPECT_FALSE(fs::exists(nowhere));
 
     // An export's outline with a household row that no household passes.
@@ -69,9 +69,9 @@ TEST_F(Files, ExportsAreFoundByTheirContentsAndAnExportIsNeverWrittenOver) {
     write(documents / "export.txt", R"({"app": "Kobble", "format": 1, "household": [{"id": "x"}]})");
     // Our program's name only after the first 4 KiB: never read whole.
     write(downloads / "late.json", R"({"list": ")" + std::string(5000, 'x') + R"(", "app": "Kobble", "format": 1, "household": [{"id": "y"}]})");
-    EXPECT_EQ(backupSteps::findExports({documents, downloads, root / "missing"}), std::vector<fs::path>{outline})
+    EXPECT_EQ(exportFiles::findExports({documents, downloads, root / "missing"}), std::vector<fs::path>{outline})
         << "an export of a household without pets is none";
 }
 
 } // namespace KOBBLE_TEST_UNIT
-} // namespace kobble::ui
+} // namespace kobble::app
