@@ -10,6 +10,7 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/shows/ShowPieces.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,10 @@ namespace {
 
 // The show's own stream: the same plan plays the same way.
 constexpr std::uint64_t kShowStream = 0xB47C73972972B7B7ULL >> 1;
+constexpr std::uint64_t kDriftStream = 7;
 constexpr double kCurtainCallPets = 6;
+// Pet lengths a second of a walk that must end in time.
+constexpr double kTimedPace = 1.2;
 
 std::vector<PetActor*> actorsOf(const ShowDirector& director, const std::vector<core::Uuid>& ids) {
     std::vector<PetActor*> actors;
@@ -30,9 +34,11 @@ std::vector<PetActor*> actorsOf(const ShowDirector& director, const std::vector<
 
 } // namespace
 
-ShowDirector::ShowDirector(StageController& stage, StageClock& clock, ShowRun& run, Schedule schedule, End end)
-    : stage_(stage), clock_(clock), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
-      end_(std::move(end)), size_(stage.pointSize()), rng_(core::PCG32::seeded(run.plan.seed, kShowStream)) {}
+ShowDirector::ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const ShowProps& props,
+                           ShowRun& run, Schedule schedule, End end)
+    : stage_(stage), hooks_(hooks), clock_(clock), props_(props), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
+      end_(std::move(end)), size_(stage.pointSize()), rng_(core::PCG32::seeded(run.plan.seed, kShowStream)),
+      drift_(core::PCG32::seeded(run.plan.seed, kDriftStream)) {}
 
 void ShowDirector::layOut() {
     timeline_.beat(1.6, [this] { openCurtains(); });
@@ -77,11 +83,12 @@ void ShowDirector::enter(PetActor* actor, double x, double facing) {
     run_.cast.push_back(actor->pet.id);
 }
 
-double ShowDirector::walk(PetActor* actor, double x, double speed) {
+double ShowDirector::walk(PetActor* actor, double x, double speed, std::optional<double> within) {
     if (actor == nullptr) return 0;
     const double target = point(x, 0).x();
     const double distance = std::abs(target - actor->sprite->position().x());
-    const double duration = std::max(distance / (speed * size_), 0.3);
+    const double duration =
+        std::max(within ? std::min(distance / (kTimedPace * size_), *within) : distance / (speed * size_), 0.3);
     const bool left = target < actor->sprite->position().x();
     actor->facingLeft = left;
     actor->sprite->setFacingLeft(left);
@@ -149,6 +156,7 @@ void ShowDirector::crown(std::vector<core::Uuid> winners, std::optional<std::str
         for (const core::Uuid& id : run_.winners) {
             PetActor* winner = actor(id);
             if (winner == nullptr) continue;
+            if (id == run_.winners.front()) hold(winner, ShowProps::trophy(size_), 1.2, true);
             winner->setPose(core::Pose::clap, clock_.now());
             stage_.emote(id, core::Mood::happy, 6);
             hop(winner, 3, 0.3);
@@ -178,10 +186,12 @@ void ShowDirector::seatAudience() {
     });
 }
 
-// A piece nobody stages yet is a parade: the audience sits down, the cast comes on in a row for
-// a moment, and the plan's winners are crowned.
 void ShowDirector::playPiece() {
     if (const PiecePlayer play = piecePlayer(run_.plan.show.piece)) return play(*this);
+    parade();
+}
+
+void ShowDirector::parade() {
     seatAudience();
     const std::vector<core::Uuid> cast = run_.plan.cast();
     timeline_.beat(1, [this, cast] {
@@ -219,6 +229,5 @@ void ShowDirector::curtainCall() {
     timeline_.beat(0.4, [this] { end_(true); });
 }
 
-void ShowDirector::sound(audio::SoundEffect effect) { stage_.reports.send(report::Sound{effect}); }
 
 } // namespace kobble::stage
