@@ -123,12 +123,18 @@ void ShowDirector::cheer(const std::vector<PetActor*>& actors, bool sound) {
     if (sound) this->sound(audio::SoundEffect::cheer);
 }
 
-void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::string> body) {
+void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::string> body,
+                         std::vector<scene::ShowPanelOption> options, std::function<void(const std::string&)> onPick) {
     run_.model->setCaption(std::move(caption));
     run_.model->setBody(std::move(body));
-    run_.model->setOptions({});
+    run_.model->setOptions(std::move(options));
     run_.model->setPicked(std::nullopt);
     run_.model->setRight(std::nullopt);
+    // The panel outlives no run, but a pick may come after the director has let go of it.
+    run_.model->setOnPick([model = std::weak_ptr(run_.model), onPick = std::move(onPick)](const std::string& id) {
+        if (const auto shown = model.lock()) shown->setPicked(id);
+        if (onPick) onPick(id);
+    });
 }
 
 std::string ShowDirector::names(const std::vector<core::Uuid>& pets) const {

@@ -40,6 +40,8 @@ public:
     ShowTimeline& timeline() { return timeline_; }
     // What a piece reads: the plan and its place, the stage it plays on, the show's own draws.
     const ShowRun& run() const { return run_; }
+    // What the piece settles as it plays: winners, the viewer's answers.
+    ShowRun& run() { return run_; }
     StageController& stage() { return stage_; }
     StageClock& clock() { return clock_; }
     core::PCG32& random() { return rng_; }
@@ -57,6 +59,8 @@ public:
     std::vector<PetActor*> everyone() const;
     std::vector<PetActor*> audience() const;
     std::vector<PetActor*> contestants() const;
+    // The plan's teams as they stand on stage; a team with nobody on it is left out.
+    std::vector<std::vector<PetActor*>> teams() const;
     PetActor* role(std::string_view name) const;
     // The line of the show's list `key` the plan picked at `index`, else one the show's generator
     // draws; none for an empty list.
@@ -98,7 +102,11 @@ public:
     // A word popping up over the strip, as the pets' effects show them.
     void label(std::string text, QPointF at, std::string_view colour);
     void sound(audio::SoundEffect effect);
-    void panel(std::optional<std::string> caption, std::optional<std::string> body);
+    // The panel's words; with options the viewer may pick one, which the panel marks and
+    // `onPick` hears.
+    void panel(std::optional<std::string> caption, std::optional<std::string> body,
+               std::vector<scene::ShowPanelOption> options = {},
+               std::function<void(const std::string&)> onPick = {});
     // Crowns at the cursor while laying out; at once inside a running action.
     void crown(std::vector<core::Uuid> winners, std::optional<std::string> caption = std::nullopt);
     std::string names(const std::vector<core::Uuid>& pets) const;

@@ -40,15 +40,6 @@ int roundScore(const Contest& c, std::size_t i, int round) {
     return std::clamp(c.score(i) + (round == 0 ? offset : -offset), 1, 10);
 }
 
-void sway(ShowDirector& d, const std::vector<PetActor*>& actors) {
-    if (d.stage().reduceMotion) return;
-    const double s = d.timeline().speed();
-    for (PetActor* on : actors)
-        on->sprite->run(Action::sequence(
-            {Action::repeat(Action::sequence({Action::rotateTo(0.08, 0.12 / s), Action::rotateTo(-0.08, 0.12 / s)}), 3),
-             Action::rotateTo(0, 0.08 / s)}));
-}
-
 void bob(ShowDirector& d, const std::vector<PetActor*>& actors) {
     if (d.stage().reduceMotion) return;
     const double s = d.timeline().speed(), up = 0.12 * d.size();
@@ -143,7 +134,7 @@ void perform(const Contest& c, std::size_t i, const std::string& item, int score
                 d.notes(0.5, 1.3, 3, "#5B4BDB");
                 d.sound(audio::SoundEffect::tune);
                 d.wiggle(on, 3, 0.1);
-                sway(d, d.audience());
+                for (PetActor* watching : d.audience()) d.wiggle(watching, 3, 0.08);
             });
         }
     } else if (variant == "dance") {

@@ -5,6 +5,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/shows/ShowDirector.hpp"
+#include "stage/shows/band/BandPiece.hpp"
 #include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ std::string_view Contest::verdict(int score) { return score < 6 ? "roastSays" : 
 
 void contest(ShowDirector& d) {
     const auto& show = d.run().plan.show;
-    if (show.variant == "band") return d.parade();
+    if (show.variant == "band") return band(d);
     const auto contest = std::make_shared<const contests::Contest>(contests::Contest::of(d));
     if (contest->cast.empty()) return;
     d.seatAudience();
