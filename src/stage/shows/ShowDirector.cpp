@@ -22,6 +22,10 @@ namespace {
 constexpr std::uint64_t kShowStream = 0xB47C73972972B7B7ULL >> 1;
 constexpr std::uint64_t kDriftStream = 7;
 constexpr double kCurtainCallPets = 6;
+constexpr std::string_view kBlooperPieces[] = {"heist",  "mystery", "silent", "news",   "highlights",
+                                               "documentary", "awards", "giant", "science"};
+// Show seconds past which a short show has no room for bloopers.
+constexpr double kLongShow = 60;
 // Pet lengths a second of a walk that must end in time.
 constexpr double kTimedPace = 1.2;
 
@@ -193,8 +197,15 @@ void ShowDirector::seatAudience() {
 }
 
 void ShowDirector::playPiece() {
-    if (const PiecePlayer play = piecePlayer(run_.plan.show.piece)) return play(*this);
-    parade();
+    if (const PiecePlayer play = piecePlayer(run_.plan.show.piece)) {
+        play(*this);
+    } else {
+        parade();
+    }
+    // Pieces with a story to fluff get their outtakes, unless a short show is long already.
+    if (std::ranges::find(kBlooperPieces, run_.plan.show.piece) != std::end(kBlooperPieces) &&
+        (run_.plan.full || timeline_.cursor() < kLongShow))
+        bloopers();
 }
 
 void ShowDirector::parade() {
@@ -206,6 +217,75 @@ void ShowDirector::parade() {
             enter(actor(cast[i]), 0.2 + 0.6 * (static_cast<double>(i) + 0.5) / n, 1);
     });
     if (!run_.plan.winners.empty()) crown(run_.plan.winners);
+}
+
+void ShowDirector::bloopers() {
+    std::vector<core::Uuid> cast;
+    for (const PetActor* pet : everyone())
+        if (cast.size() < 4) cast.push_back(pet->pet.id);
+    if (cast.empty()) return;
+    const int takes = run_.plan.full ? std::clamp(static_cast<int>(cast.size()) + 1, 2, 4) : 2;
+    timeline_.beat(3, [this, cast] {
+        panel(content::L("Blooper reel"), content::L("Take 2"));
+        for (std::size_t i = 0; i < cast.size(); ++i)
+            enter(actor(cast[i]), 0.3 + 0.13 * static_cast<double>(i), i % 2 == 0 ? 1 : -1);
+        sound(audio::SoundEffect::boop);
+    });
+    for (int take = 0; take < takes; ++take) {
+        const std::size_t n = cast.size(), i = static_cast<std::size_t>(take);
+        const core::Uuid a = cast[i % n];
+        const std::optional<core::Uuid> b = n >= 2 ? std::optional{cast[(i + 1) % n]} : std::nullopt;
+        timeline_.beat(4, [this, take, a, b] { blooper(take, a, b); });
+    }
+    timeline_.beat(3, [this, cast] {
+        panel(content::L("Blooper reel"), content::L("That's a wrap!"));
+        for (const core::Uuid& id : cast)
+            if (PetActor* pet = actor(id)) pet->setPose(core::Pose::clap, clock_.now());
+        sound(audio::SoundEffect::cheer);
+    });
+    timeline_.beat(0.2, [this, cast] {
+        for (const core::Uuid& id : cast)
+            if (PetActor* pet = actor(id)) pet->setPose(core::Pose::sit, clock_.now());
+    });
+}
+
+// One take: a forgotten line, a bump into the partner, the giggles or a missed cue.
+void ShowDirector::blooper(int take, core::Uuid a, std::optional<core::Uuid> b) {
+    run_.model->setBody(content::L("Take {n}", {{"n", std::to_string(take + 2)}}));
+    PetActor* first = actor(a);
+    switch (take % 4) {
+    case 0:
+        say(first, content::LP("…what's my line?"));
+        wiggle(first, 4, 0.14);
+        break;
+    case 1:
+        if (!b) {
+            say(first, content::LP("sorry, sorry. from the top."));
+            break;
+        }
+        walk(first, 0.5, 3.5);
+        walk(actor(b), 0.54, 3.5);
+        timeline_.at(1, [this, a, b] {
+            const QPointF at = point(0.52, 1.1);
+            label("BONK", {at.x() - 0.35 * size_, at.y() - size_}, ShowProps::ink);
+            for (const auto& id : {std::optional{a}, b})
+                if (PetActor* pet = actor(id)) pet->setPose(core::Pose::dizzy, clock_.now());
+        });
+        timeline_.at(2.6, [this, a, b] {
+            for (const auto& id : {std::optional{a}, b})
+                if (PetActor* pet = actor(id)) pet->setPose(core::Pose::sit, clock_.now());
+            say(actor(b), content::LP("sorry, sorry. from the top."));
+        });
+        break;
+    case 2:
+        say(first, content::LP("I can't stop laughing."));
+        hop(first, 3, 0.2);
+        break;
+    default:
+        say(first, content::LP("wait, was that my cue?"));
+        spin(first);
+    }
+    timeline_.at(2.2, [this] { cheer(audience(), false); });
 }
 
 void ShowDirector::bow(PetActor& actor) {

@@ -118,9 +118,12 @@ public:
     // a moment, and the plan's winners are crowned.
     void parade();
     void curtainCall();
+    // Outtakes of the cast after a story piece: takes that go wrong, then a wrap.
+    void bloopers();
 
 private:
     void bow(PetActor& actor);
+    void blooper(int take, core::Uuid a, std::optional<core::Uuid> b);
 
     StageController& stage_;
     StageHooks& hooks_;
