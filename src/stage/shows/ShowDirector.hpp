@@ -59,8 +59,6 @@ public:
     std::vector<PetActor*> everyone() const;
     std::vector<PetActor*> audience() const;
     std::vector<PetActor*> contestants() const;
-    // The plan's teams as they stand on stage; a team with nobody on it is left out.
-    std::vector<std::vector<PetActor*>> teams() const;
     PetActor* role(std::string_view name) const;
     // The line of the show's list `key` the plan picked at `index`, else one the show's generator
     // draws; none for an empty list.

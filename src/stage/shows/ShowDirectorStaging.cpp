@@ -45,17 +45,6 @@ std::vector<PetActor*> ShowDirector::contestants() const {
     return on;
 }
 
-std::vector<std::vector<PetActor*>> ShowDirector::teams() const {
-    std::vector<std::vector<PetActor*>> teams;
-    for (const auto& team : run_.plan.teams) {
-        std::vector<PetActor*> on;
-        for (const core::Uuid& id : team)
-            if (PetActor* found = actor(id)) on.push_back(found);
-        if (!on.empty()) teams.push_back(std::move(on));
-    }
-    return teams;
-}
-
 PetActor* ShowDirector::role(std::string_view name) const { return actor(run_.plan.role(name)); }
 
 std::optional<std::string> ShowDirector::picked(std::string_view key, int index) {

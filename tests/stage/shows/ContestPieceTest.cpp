@@ -174,6 +174,31 @@ TEST_F(Contests, ABakeGrowsCakesLosesALayerToTheMishapAndRevealsItsCards) {
     for (const auto& station : stations) EXPECT_EQ(station->parent(), nullptr) << "the end of the show takes the props";
 }
 
+// The plan settles the mishap and the items by its own list of contestants: with its first
+// contestant away, the roll that names its second still strikes that pet, the first on stage.
+TEST_F(Contests, APlannedContestantAwayShiftsNoMishapOrItemOntoAnother) {
+    auto p = plan("bake", false, 3, true);
+    p.contestants = {core::Uuid::random(), pet(0), pet(1)};
+    p.picks = {2, 1, 0};
+    p.rolls = {1};
+    ASSERT_TRUE(shows.playShow(p, false, 4));
+    const ShowRun& run = *shows.run();
+    ASSERT_TRUE(playUntil([&] { return run.model->caption() == "Hands up!"; }));
+    std::vector<std::size_t> layers;
+    for (const auto& prop : run.props)
+        if (prop->zPosition() == 4) layers.push_back(prop->children().size() - 2);
+    EXPECT_EQ(layers, (std::vector<std::size_t>{4, 5})) << "pet 0, the plan's second, lost a layer";
+    std::vector<std::string> captions;
+    const auto model = run.model;
+    const int watching = model->observers().add([&] {
+        if (model->caption() && (captions.empty() || captions.back() != *model->caption())) captions.push_back(*model->caption());
+    });
+    ASSERT_TRUE(playUntil([&] { return !ended.empty(); }));
+    model->observers().remove(watching);
+    EXPECT_NE(std::ranges::find(captions, test::samplePet(0).name + ": a loaf"), captions.end()) << "the plan's pick 1";
+    EXPECT_NE(std::ranges::find(captions, test::samplePet(1).name + ": a sponge"), captions.end()) << "the plan's pick 0";
+}
+
 TEST_F(Contests, AStackersTowerGrowsABlockAStepUpToItsScore) {
     struct Case { int score; bool full; std::size_t blocks; };
     const Case cases[] = {{4, false, 4}, {3, false, 3}, {1, false, 3}, {10, false, 6}, {10, true, 10}};

@@ -112,6 +112,22 @@ TEST_F(MusicPieces, TheViewersVoteCrownsItsBandElseThePlansWinnersAreCrowned) {
     }
 }
 
+// The vote names the plan's team: with the first planned band away, a vote for the second band on
+// stage crowns the plan's third team.
+TEST_F(MusicPieces, TheVoteNamesThePlansTeamWhenAPlannedBandIsAway) {
+    auto p = bandNight(false);
+    p.teams = {{core::Uuid::random()}, {pet(0), pet(1)}, {pet(2), pet(3), pet(4)}};
+    ASSERT_TRUE(shows.playShow(p, false, 4));
+    const auto model = shows.run()->model;
+    ASSERT_TRUE(playUntil([&] { return model->caption() == "Who rocked it?"; }));
+    std::vector<std::string> ids;
+    for (const auto& option : model->options()) ids.push_back(option.id + " " + option.label);
+    EXPECT_EQ(ids, (std::vector<std::string>{"1 Band 2", "2 Band 3"}));
+    model->onPick()("2");
+    ASSERT_TRUE(playUntil([&] { return !ended.empty(); }));
+    EXPECT_EQ(ended[0].winners, (std::vector{pet(2), pet(3), pet(4)}));
+}
+
 TEST_F(MusicPieces, TheOrchestrasBarsGoRoundThePlayersAndTheirInstruments) {
     ASSERT_TRUE(shows.playShow(orchestra(false, 3), false, 4));
     const auto model = shows.run()->model;

@@ -37,6 +37,8 @@ namespace {
 
 // A band as the piece plays it, fixed when the timeline is laid out.
 struct Band {
+    // The band's team in the plan, which the vote names.
+    std::size_t team = 0;
     std::vector<core::Uuid> members;
     std::string name;
     std::string song;
@@ -147,7 +149,7 @@ void set(ShowDirector& d, const std::vector<Band>& bands, std::size_t i, const s
 
 void vote(ShowDirector& d, const std::vector<Band>& bands, const std::shared_ptr<BandNight>& night) {
     std::vector<scene::ShowPanelOption> options;
-    for (std::size_t i = 0; i < bands.size(); ++i) options.push_back({.id = std::to_string(i), .label = bands[i].name});
+    for (const Band& band : bands) options.push_back({.id = std::to_string(band.team), .label = band.name});
     d.timeline().beat(5.0, [&d, options, night] {
         d.panel(content::L("Who rocked it?"), content::L("Pick your favorite."), options,
                 [&d, weak = std::weak_ptr(night)](const std::string& id) {
@@ -189,16 +191,18 @@ void band(ShowDirector& d) {
     const auto& plan = d.run().plan;
     const PetActor* judge = d.role("judge");
     const std::optional<core::Uuid> judgeID = judge ? std::optional{judge->pet.id} : std::nullopt;
+    // A band is a planned team with somebody on stage; it keeps the team's place in the plan.
     std::vector<Band> bands;
-    for (const auto& team : d.teams()) {
-        Band band;
-        for (const PetActor* member : team) band.members.push_back(member->pet.id);
-        bands.push_back(std::move(band));
+    for (std::size_t team = 0; team < plan.teams.size(); ++team) {
+        Band band{.team = team};
+        for (const core::Uuid& member : plan.teams[team])
+            if (d.actor(member) != nullptr) band.members.push_back(member);
+        if (!band.members.empty()) bands.push_back(std::move(band));
     }
     if (bands.size() < 2) return;
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        bands[i].name = d.picked("bands", static_cast<int>(i))
-                            .value_or(content::L("Band {n}", {{"n", std::to_string(i + 1)}}));
+        bands[i].name = d.picked("bands", static_cast<int>(bands[i].team))
+                            .value_or(content::L("Band {n}", {{"n", std::to_string(bands[i].team + 1)}}));
         const auto score = plan.scores.find(bands[i].members.front());
         bands[i].score = score == plan.scores.end() ? 6 : score->second;
     }

@@ -32,11 +32,11 @@ double waitingX(std::size_t i) { return 0.8 + 0.06 * static_cast<double>(i); }
 double performanceX(std::string_view variant) { return variant == "throw" ? 0.06 : variant == "drop" ? 0.3 : 0.5; }
 
 // A contestant's score in round `round`: winners, and everyone in a short show, score as planned;
-// the others a point up in one round and down in the other, alternately by position.
+// the others a point up in one round and down in the other, alternately by place in the plan.
 int roundScore(const Contest& c, std::size_t i, int round) {
     const auto& plan = c.director.run().plan;
     const bool winner = std::ranges::find(plan.winners, c.cast[i]) != plan.winners.end();
-    const int offset = plan.full && !winner ? (i % 2 == 0 ? 1 : -1) : 0;
+    const int offset = plan.full && !winner ? (c.places[i] % 2 == 0 ? 1 : -1) : 0;
     return std::clamp(c.score(i) + (round == 0 ? offset : -offset), 1, 10);
 }
 
@@ -237,8 +237,9 @@ void performances(const std::shared_ptr<const Contest>& c) {
     const int rounds = d.run().plan.full ? 2 : 1;
     // The second round's items are drawn now, so the timeline is fixed before it plays.
     std::vector<std::string> again;
+    const auto planned = static_cast<int>(d.run().plan.contestants.size());
     for (std::size_t i = 0; i < n && rounds == 2; ++i)
-        again.push_back(d.picked(Contest::itemKey(c->variant), static_cast<int>(n + i)).value_or(c->items[i]));
+        again.push_back(d.picked(Contest::itemKey(c->variant), planned + c->places[i]).value_or(c->items[i]));
     auto totals = std::make_shared<Totals>();
 
     lineUp(c);

@@ -27,9 +27,12 @@ Contest Contest::of(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
     Contest contest{.director = director, .variant = plan.show.variant.value_or(""), .judge = std::nullopt};
     if (const PetActor* judge = director.role("judge")) contest.judge = judge->pet.id;
-    for (const PetActor* on : director.contestants()) contest.cast.push_back(on->pet.id);
-    for (std::size_t i = 0; i < contest.cast.size(); ++i)
-        contest.items.push_back(director.picked(itemKey(contest.variant), static_cast<int>(i)).value_or(""));
+    for (std::size_t place = 0; place < plan.contestants.size(); ++place) {
+        if (director.actor(plan.contestants[place]) == nullptr) continue;
+        contest.cast.push_back(plan.contestants[place]);
+        contest.places.push_back(static_cast<int>(place));
+        contest.items.push_back(director.picked(itemKey(contest.variant), static_cast<int>(place)).value_or(""));
+    }
     return contest;
 }
 

@@ -35,12 +35,16 @@ inline constexpr std::string_view sideBySideVariants[] = {"cook", "bake", "flip"
 inline constexpr double judgeSpot = 0.08;
 
 // What both formats of a contest read, fixed when its timeline is laid out. Positions are places
-// among the contestants on stage then.
+// among the contestants on stage then; what the plan settled by contestant (items, the mishap's
+// victim, the rounds' offsets) goes by each one's place in the plan's list, so a planned
+// contestant who is not on stage shifts nothing onto the others.
 struct Contest {
     ShowDirector& director;
     std::string variant;
     std::optional<core::Uuid> judge;
     std::vector<core::Uuid> cast;
+    // Each contestant's place in the plan's list.
+    std::vector<int> places;
     std::vector<std::string> items;
 
     static Contest of(ShowDirector& director);

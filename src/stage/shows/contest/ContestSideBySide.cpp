@@ -257,7 +257,7 @@ void sideBySide(const std::shared_ptr<const Contest>& c) {
                 scene::Node* station = found == stations->byPosition.end() ? nullptr : found->second.get();
                 PetActor* on = c->contestant(i);
                 act(d, c->variant, on, stationX(i, n), station, t, c->score(i));
-                if (static_cast<int>(i) == unlucky && t == steps / 2) mishap(d, c->variant, on, stationX(i, n), station);
+                if (c->places[i] == unlucky && t == steps / 2) mishap(d, c->variant, on, stationX(i, n), station);
             }
             if (t % 2 == 1) {
                 const std::size_t who = d.drift().intIn<std::size_t>(0, n - 1);
