@@ -150,6 +150,9 @@ TEST_F(Contests, ABakeGrowsCakesLosesALayerToTheMishapAndRevealsItsCards) {
     ASSERT_EQ(stations.size(), 2u);
     EXPECT_EQ(stations[0]->children().size(), 1u + 5 + 1) << "the table, five layers and a cherry";
     EXPECT_EQ(stations[1]->children().size(), 1u + 4 + 1) << "one layer fell";
+    const double s = stage.pointSize();
+    EXPECT_NEAR(stations[1]->children()[4]->position().y(), (0.58 + 0.14 * 3) * s, 1e-9)
+        << "the layer after the mishap rests on the cake, not over the gap";
     keepStrip("show-bake-hands-up.png");
 
     std::vector<std::string> fills;

@@ -48,6 +48,10 @@ void shout(ShowDirector& d, std::string text, double x, double up, std::string_v
     d.label(std::move(text), {at.x() - 0.35 * d.size(), at.y() - d.size()}, colour);
 }
 
+// The layers or blocks a station holds over its table. A new one goes on top of them, so after a
+// mishap knocked the top one off the next lands on what is left instead of floating over a gap.
+int piecesOn(const scene::Node& station) { return static_cast<int>(station.children().size()) - 1; }
+
 // One step of one contestant's work at the station standing at `x`.
 void act(ShowDirector& d, std::string_view variant, PetActor* actor, double x, scene::Node* station, int step,
          int score) {
@@ -71,7 +75,7 @@ void act(ShowDirector& d, std::string_view variant, PetActor* actor, double x, s
         }
     } else if (variant == "bake") {
         if (station != nullptr && step < 5) {
-            ContestProps::addLayer(*station, step, size, speed);
+            ContestProps::addLayer(*station, piecesOn(*station), size, speed);
         } else {
             d.sparkle(x, 1.2);
         }
@@ -83,7 +87,8 @@ void act(ShowDirector& d, std::string_view variant, PetActor* actor, double x, s
         if (station != nullptr) ContestProps::addTopping(*station, step, size, speed);
         d.lean(actor, true);
     } else if (variant == "stack") {
-        if (station != nullptr && step < std::clamp(score, 3, 10)) ContestProps::addBlock(*station, step, size, speed);
+        if (station != nullptr && step < std::clamp(score, 3, 10))
+            ContestProps::addBlock(*station, piecesOn(*station), size, speed);
         d.hop(actor, 1, 0.2);
     }
 }
