@@ -157,7 +157,7 @@ TEST_F(MusicPieces, TheOrchestrasBarsGoRoundThePlayersAndTheirInstruments) {
 TEST(ShowPropsMusic, InstrumentsAndTheApplauseMeter) {
     struct Case { const char* id; std::size_t parts; std::optional<QColor> first; };
     const Case cases[] = {{"drums", 4, QColor("#E5484D")}, {"keytar", 7, QColor("#5B4BDB")}, {"kazoo", 1, QColor("#F6C445")},
-                          {"triangle", 1, std::nullopt},   {"maracas", 2, QColor("#3DB36B")}, {"tuba", 2, QColor("#F6C445")},
+                          {"triangle", 1, QColor(0, 0, 0, 0)},   {"maracas", 2, QColor("#3DB36B")}, {"tuba", 2, QColor("#F6C445")},
                           {"lute", 2, QColor("#C98B4E")}};
     for (const auto& [id, parts, first] : cases) {
         const auto drawn = ShowProps::instrument(id, 64);

@@ -20,13 +20,8 @@ std::shared_ptr<Node> ShowProps::instrument(std::string_view id, double s) {
         return keytar;
     }
     if (id == "kazoo") return group({roundedRect({0, 0.12 * s, 0.26 * s, 0.07 * s}, 3, "#F6C445", 1.2)});
-    if (id == "triangle") {
-        auto outline = polygon({{0, 0}, {0.22 * s, 0}, {0.11 * s, 0.2 * s}}, "#000000", 2);
-        auto style = outline->style();
-        style.fill.reset();
-        outline->setStyle(style);
-        return group({outline});
-    }
+    // Only the triangle's outline shows.
+    if (id == "triangle") return group({polygon({{0, 0}, {0.22 * s, 0}, {0.11 * s, 0.2 * s}}, "#00000000", 2)});
     if (id == "maracas")
         return group({ellipse({-0.07 * s, 0.05 * s, 0.14 * s, 0.14 * s}, "#3DB36B", 1.2),
                       ellipse({0.11 * s, 0.05 * s, 0.14 * s, 0.14 * s}, "#3DB36B", 1.2)});
