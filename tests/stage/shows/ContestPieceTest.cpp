@@ -1,5 +1,3 @@
-#include "render/fixtures/PictureFile.hpp"
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/shows/ShowWorld.hpp"
 #include "stage/shows/contest/ContestProps.hpp"
 
@@ -53,16 +51,6 @@ struct ContestWorld : test::ShowWorld {
             scene().advanceActions(0.05);
         }
         return until();
-    }
-    // The strip and its surroundings, from the floor up to the panel, as the user sees it.
-    void keepStrip(const std::string& file) {
-        const QImage whole = test::keepSheet(scene(), QColor("#C9D6E3"), file);
-        ASSERT_FALSE(whole.isNull());
-        const ShowRun& run = *shows.run();
-        const int k = 3, margin = 200, high = 360;
-        const QRect strip(k * static_cast<int>(run.left - margin), whole.height() - k * high,
-                          k * static_cast<int>(run.right - run.left + 2 * margin), k * high);
-        EXPECT_TRUE(render::test::savePicture(whole.copy(strip), std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage" / file));
     }
     // What the panel showed while the show played to its end at speed 4: each new scoreboard (its
     // values) and each new body line.

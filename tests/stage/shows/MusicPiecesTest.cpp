@@ -91,6 +91,7 @@ TEST_F(MusicPieces, TheMeterFillsToEachBandsScoreAndTheInstrumentsGoRoundTheList
     EXPECT_EQ(heldColour(2), QColor("#F6C445"));
     EXPECT_EQ(heldColour(3), QColor(Qt::transparent));
     EXPECT_EQ(heldColour(4), QColor("#E5484D"));
+    keepStrip("show-band-playing.png");
     ASSERT_TRUE(playUntil([&] { return run.model->caption() == "Who rocked it?"; }));
     EXPECT_NEAR(fill->yScale(), 1, 1e-9) << "a score over 10 fills it";
     EXPECT_FALSE(heldColour(2)) << "the instruments go after the set";

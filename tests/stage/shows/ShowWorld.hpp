@@ -1,11 +1,16 @@
 #pragma once
 
+#include "render/fixtures/PictureFile.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/TestTheme.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/shows/ShowReports.hpp"
 #include "stage/shows/ShowStage.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 namespace kobble::stage::test {
 
@@ -33,6 +38,16 @@ struct ShowWorld : WorldFixture {
                                .scores = {{pet(0), 5}, {pet(1), 9}},
                                .winners = {pet(1)},
                                .seed = 5};
+    }
+    // The strip and its surroundings, from the floor up to the panel, as the user sees it.
+    void keepStrip(const std::string& file) {
+        const QImage whole = keepSheet(*stage.scene(1), QColor("#C9D6E3"), file);
+        ASSERT_FALSE(whole.isNull());
+        const ShowRun& run = *shows.run();
+        const int k = 3, margin = 200, high = 360;
+        const QRect strip(k * static_cast<int>(run.left - margin), whole.height() - k * high,
+                          k * static_cast<int>(run.right - run.left + 2 * margin), k * high);
+        EXPECT_TRUE(render::test::savePicture(whole.copy(strip), std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage" / file));
     }
     bool zoneFor(const std::set<core::Uuid>& cast) const {
         return std::ranges::any_of(world.clearZones(), [&](const ClearZone& z) { return z.cast == cast && z.active(clock.now()); });
