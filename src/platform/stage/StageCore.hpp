@@ -88,6 +88,7 @@ public:
     stage::StageProjectsLive& projects() { return *projects_; }
     stage::StageChasesLive& chases() { return *chases_; }
     stage::SurpriseStage& surprises() { return *surprises_; }
+    stage::ShowStage& shows() { return *shows_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }

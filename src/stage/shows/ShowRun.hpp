@@ -2,6 +2,7 @@
 
 #include "brain/group/shows/ShowPlan.hpp"
 #include "brain/mind/reports/ShowOutcome.hpp"
+#include "scene/graph/Node.hpp"
 #include "scene/views/boards/ShowPanelModel.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -32,6 +33,8 @@ struct ShowRun {
     std::set<core::Uuid> zone;
     std::vector<core::Uuid> winners;
     std::map<core::Uuid, int> scores;
+    // Every prop the show put on the stage, taken away when it ends.
+    std::vector<std::shared_ptr<scene::Node>> props;
     std::optional<bool> youGotIt;
     std::map<int, bool> answers;
     bool ended = false;

@@ -4,6 +4,7 @@
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
+#include "stage/shows/debug/ShowDebugVerbs.hpp"
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
 
 #include <memory>
@@ -15,6 +16,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
                                                                              stage.world(), stage.hooks(), stage.clock()));
     stage::addChaseDebugVerbs(verbs, stage.chases());
     stage::addSurpriseDebugVerbs(verbs, stage.surprises());
+    stage::addShowDebugVerbs(verbs, stage.shows(), stage.controller());
 }
 
 } // namespace kobble::platform
