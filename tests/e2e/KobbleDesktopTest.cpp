@@ -278,7 +278,9 @@ protected:
                 const auto pet = screenPets.widestFigure(now, under);
                 return pet && pet->width() >= 20 && under.contains(pet->center());
             },
-            4 * startSeconds);
+            // The bringer may walk in across the whole display at its own pace: a slow kind takes
+            // most of a minute, more on a busy machine.
+            8 * startSeconds);
     }
 
     // Clicks at `at` until the screen shows what `shows` looks for. The stage notices a pointer a
@@ -1734,6 +1736,33 @@ TEST_F(KobbleDesktop, aFightPlayedFromTheDebugVerbsEndsWhenItsCardIsClicked) {
     // A click on the first choice ends the fight: its card leaves the screen.
     EXPECT_TRUE(clickUntil(QPoint(x, y), "surprise-3-picked", [&](const QImage&) { return verb({"surprise-card"}).first == 1; }))
         << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+TEST_F(KobbleDesktop, aSurpriseAskedForFromTheCommandLineIsPlayedByItsCast) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "surprise-me", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("surprise-me-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus);
+    std::string status;
+    // The household picks the surprise and its cast; the stage plays it with those pets.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            if (verb({"surprise"}).first != 0) return false;
+            status = verb({"debug", "surprise-status"}).second;
+            return status.find(" is a") != std::string::npos;
+        },
+        startSeconds))
+        << status << home.diagnosticsLog();
+    EXPECT_TRUE(waitForScreen("surprise-me-2-playing", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }));
+    const auto [again, refused] = verb({"surprise"});
+    EXPECT_NE(again, 0) << "one surprise at a time";
+    EXPECT_NE(refused.find("A surprise is already running."), std::string::npos) << refused;
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

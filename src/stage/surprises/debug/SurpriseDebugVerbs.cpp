@@ -83,11 +83,28 @@ DebugAnswer card(const SurpriseStage& surprises) {
     return fmt::format("{:.0f} {:.0f}", desktop.x(), desktop.y());
 }
 
+// The running surprise and its cast by name: "fight: Momo is a, Bo is b".
+DebugAnswer status(const SurpriseStage& surprises) {
+    const SurpriseRun* run = surprises.run();
+    if (run == nullptr) return std::string("No surprise is running.");
+    std::string cast;
+    for (const auto& [role, pet] : run->instance.roles) {
+        const PetActor* actor = surprises.controller().actor(pet);
+        cast += fmt::format("{}{} is {}", cast.empty() ? "" : ", ", actor ? actor->pet.name : pet.text(), role);
+    }
+    return fmt::format("{}: {}", run->instance.type, cast.empty() ? "nobody" : cast);
+}
+
 } // namespace
 
 void addSurpriseDebugVerbs(core::debug::DebugVerbs& verbs, SurpriseStage& surprises) {
     verbs.add({"surprise", "surprise ID [--choices]   the free pets play a surprise of the catalog; --choices offers its choices as stepping in does",
                [&surprises](const DebugWords& words) { return play(surprises, words); }});
+    verbs.add({"surprise-status", "surprise-status   the running surprise and who plays which part",
+               [&surprises](const DebugWords& words) -> DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
+                   return status(surprises);
+               }});
     verbs.add({"surprise-card", "surprise-card   where the running surprise's first choice is, in desktop pixels",
                [&surprises](const DebugWords& words) -> DebugAnswer {
                    if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
