@@ -1,12 +1,14 @@
 #include "stage/shows/ShowDirector.hpp"
 
 #include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/shows/ShowPieces.hpp"
@@ -30,8 +32,9 @@ std::vector<PetActor*> actorsOf(const ShowDirector& director, const std::vector<
 
 } // namespace
 
-ShowDirector::ShowDirector(StageController& stage, StageClock& clock, ShowRun& run, Schedule schedule, End end)
-    : stage_(stage), clock_(clock), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
+ShowDirector::ShowDirector(StageController& stage, StageClock& clock, StageBubbles& bubbles, ShowRun& run,
+                           Schedule schedule, End end)
+    : stage_(stage), clock_(clock), bubbles_(bubbles), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
       end_(std::move(end)), size_(stage.pointSize()), rng_(core::PCG32::seeded(run.plan.seed, kShowStream)) {}
 
 void ShowDirector::layOut() {
@@ -116,12 +119,30 @@ void ShowDirector::cheer(const std::vector<PetActor*>& actors, bool sound) {
     if (sound) this->sound(audio::SoundEffect::cheer);
 }
 
-void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::string> body) {
+void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::string> body,
+                         std::vector<scene::ShowPanelOption> options, Pick onPick) {
     run_.model->setCaption(std::move(caption));
     run_.model->setBody(std::move(body));
-    run_.model->setOptions({});
+    run_.model->setOptions(std::move(options));
     run_.model->setPicked(std::nullopt);
     run_.model->setRight(std::nullopt);
+    if (!onPick) return run_.model->setOnPick({});
+    // The handler lives in the model, so the model is there whenever it runs.
+    run_.model->setOnPick([model = run_.model.get(), onPick = std::move(onPick)](const std::string& id) {
+        model->setPicked(id);
+        onPick(id);
+    });
+}
+
+void ShowDirector::say(PetActor* actor, const std::string& text) {
+    if (actor == nullptr || text.empty()) return;
+    const double reading = std::clamp(static_cast<double>(core::graphemeCount(text)) / 12, 2.4, 5.0);
+    bubbles_.say(actor->pet.id, text, reading / timeline_.speed(), true, 0);
+}
+
+void ShowDirector::sayAny(PetActor* actor, std::string_view key, const content::TextValues& values) {
+    const auto line = rng_.pick(run_.plan.show.strings(key));
+    if (line) say(actor, content::LP(*line, values));
 }
 
 std::string ShowDirector::names(const std::vector<core::Uuid>& pets) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/text/TextValues.hpp"
 #include "core/PCG32.hpp"
 #include "stage/shows/ShowRun.hpp"
 #include "stage/shows/ShowTimeline.hpp"
@@ -9,11 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobble::stage {
 
 class PetActor;
+class StageBubbles;
 class StageClock;
 class StageController;
 
@@ -28,14 +31,24 @@ public:
     // Ends the run, finished or stopped.
     using End = std::function<void(bool finished)>;
 
-    ShowDirector(StageController& stage, StageClock& clock, ShowRun& run, Schedule schedule, End end);
+    // A pick in the panel: the picked option's id.
+    using Pick = std::function<void(const std::string& id)>;
+
+    ShowDirector(StageController& stage, StageClock& clock, StageBubbles& bubbles, ShowRun& run, Schedule schedule,
+                 End end);
 
     ShowTimeline& timeline() { return timeline_; }
     // What a piece reads: the plan and its place, the stage it plays on, the show's own draws.
     const ShowRun& run() const { return run_; }
+    // What a piece settles: the user's answers, its props.
+    ShowRun& run() { return run_; }
     StageController& stage() { return stage_; }
     StageClock& clock() { return clock_; }
     core::PCG32& random() { return rng_; }
+    // Points of one pet length: props and heights are measured in it.
+    double size() const { return size_; }
+    // Expires with the director: a panel's pick handler, which the panel may keep longer, holds it.
+    std::weak_ptr<int> lifetime() const { return alive_; }
 
     // The frame of a show: the opening as the first beat, the piece, the curtain call.
     void layOut();
@@ -54,7 +67,14 @@ public:
     double walk(PetActor* actor, double x, double speed);
     void hop(PetActor* actor, int times, double height);
     void cheer(const std::vector<PetActor*>& actors, bool sound);
-    void panel(std::optional<std::string> caption, std::optional<std::string> body);
+    void panel(std::optional<std::string> caption, std::optional<std::string> body,
+               std::vector<scene::ShowPanelOption> options = {}, Pick onPick = {});
+    // A line in a bubble over the actor, for as long as it takes to read.
+    void say(PetActor* actor, const std::string& text);
+    // One line drawn from the show's list under `key`, filled in the pets' language; the draw is
+    // made even when the actor is away, so the lines after it stay the same.
+    void sayAny(PetActor* actor, std::string_view key, const content::TextValues& values = {});
+    void sound(audio::SoundEffect effect);
     // Crowns at the cursor while laying out; at once inside a running action.
     void crown(std::vector<core::Uuid> winners, std::optional<std::string> caption = std::nullopt);
     std::string names(const std::vector<core::Uuid>& pets) const;
@@ -65,16 +85,17 @@ public:
     void curtainCall();
 
 private:
-    void sound(audio::SoundEffect effect);
     void bow(PetActor& actor);
 
     StageController& stage_;
     StageClock& clock_;
+    StageBubbles& bubbles_;
     ShowRun& run_;
     ShowTimeline timeline_;
     End end_;
     double size_;
     core::PCG32 rng_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace kobble::stage

@@ -2,6 +2,7 @@
 
 #include "brain/group/shows/ShowPlan.hpp"
 #include "brain/mind/reports/ShowOutcome.hpp"
+#include "scene/graph/Node.hpp"
 #include "scene/views/boards/ShowPanelModel.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -26,6 +27,8 @@ struct ShowRun {
     double speed = 1;
     std::shared_ptr<scene::ShowPanelModel> model;
     std::shared_ptr<OverlayItem> panel;
+    // What the piece put up on the stage, taken down when the show ends.
+    std::vector<std::shared_ptr<scene::Node>> props;
     // Everyone who entered the show area, in entry order, repeats allowed.
     std::vector<core::Uuid> cast;
     // The keep-clear zone claimed at the start, released exactly at the end.

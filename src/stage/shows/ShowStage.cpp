@@ -1,6 +1,7 @@
 #include "stage/shows/ShowStage.hpp"
 
 #include "content/text/Localization.hpp"
+#include "scene/graph/Action.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/boards/ShowPanelView.hpp"
 #include "scene/views/kit/ViewHost.hpp"
@@ -149,7 +150,7 @@ std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& pl
 // The whole timeline at once, and the panel's progress every two show seconds along it.
 void ShowStage::layOut(const std::shared_ptr<Playing>& playing) {
     ShowRun& run = playing->run;
-    playing->director = std::make_unique<ShowDirector>(stage_, clock_, run, scheduleFor(playing),
+    playing->director = std::make_unique<ShowDirector>(stage_, clock_, hooks_.bubbles(), run, scheduleFor(playing),
                                                        [this, weak = std::weak_ptr(playing)](bool finished) {
                                                            if (const auto shown = weak.lock()) endShow(shown, finished);
                                                        });
@@ -247,6 +248,9 @@ void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     world_.releaseZone(run.zone);
     if (run.panel) run.panel->hosting->removeFromParent();
     run.panel.reset();
+    for (const auto& prop : run.props)
+        prop->run(scene::Action::sequence({scene::Action::fadeOut(0.3), scene::Action::removeFromParent()}));
+    run.props.clear();
     const core::Date now = clock_.now();
     core::PCG32 rest = core::PCG32::seeded(run.plan.seed, 1);
     for (const core::Uuid& id : run.cast) {

@@ -1,0 +1,130 @@
+#include "stage/shows/games/Staging.hpp"
+
+#include "content/text/Localization.hpp"
+#include "scene/effects/Effects.hpp"
+#include "scene/graph/Action.hpp"
+#include "scene/graph/Colour.hpp"
+#include "scene/pets/PetSprite.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/shows/ShowDirector.hpp"
+
+#include <algorithm>
+
+namespace kobble::stage::games {
+
+void placeProp(ShowDirector& director, const std::shared_ptr<scene::Node>& prop, double x, double up, double z) {
+    prop->setPosition(director.point(x, up));
+    prop->setZPosition(z);
+    if (prop->parent() != nullptr) return;
+    const auto scene = director.stage().scene(director.run().surface.display);
+    if (!scene) return;
+    prop->setAlpha(0);
+    scene->zida().addChild(prop);
+    prop->run(scene::Action::fadeIn((director.stage().reduceMotion ? 0.05 : 0.25) / director.run().speed));
+    director.run().props.push_back(prop);
+}
+
+void takeDown(ShowDirector& director, const std::shared_ptr<scene::Node>& prop) {
+    if (!prop) return;
+    prop->run(scene::Action::sequence(
+        {scene::Action::fadeOut(0.25 / director.run().speed), scene::Action::removeFromParent()}));
+}
+
+PetActor* role(ShowDirector& director, std::string_view name) { return director.actor(director.run().plan.role(name)); }
+
+std::vector<std::vector<PetActor*>> teams(const ShowDirector& director) {
+    std::vector<std::vector<PetActor*>> teams;
+    for (const auto& team : director.run().plan.teams) {
+        auto& actors = teams.emplace_back();
+        for (const core::Uuid& pet : team)
+            if (PetActor* actor = director.actor(pet)) actors.push_back(actor);
+    }
+    return teams;
+}
+
+std::vector<PetActor*> contestants(const ShowDirector& director) {
+    std::vector<PetActor*> actors;
+    for (const core::Uuid& pet : director.run().plan.contestants)
+        if (PetActor* actor = director.actor(pet)) actors.push_back(actor);
+    return actors;
+}
+
+void welcome(ShowDirector& director, PetActor* host, double x) {
+    director.timeline().beat(2.2, [&director, host, x] {
+        director.enter(host, x, 1);
+        director.panel(director.run().plan.show.string("intro"), std::nullopt);
+        director.sayAny(host, "hostSays", {{"show", content::LP(director.run().plan.show.name)}});
+        director.hop(host, 2, 0.25);
+    });
+}
+
+void gasp(ShowDirector& director, const std::vector<PetActor*>& actors) {
+    for (PetActor* actor : actors) {
+        director.stage().emote(actor->pet.id, core::Mood::sus, 2);
+        if (director.stage().reduceMotion) continue;
+        const double step = 0.06 / director.run().speed;
+        actor->sprite->run(scene::Action::sequence(
+            {scene::Action::moveBy(0, 0.08 * director.size(), step), scene::Action::moveBy(0, -0.08 * director.size(), step)}));
+    }
+}
+
+void wiggle(ShowDirector& director, PetActor* actor, int times, double angle) {
+    if (actor == nullptr || director.stage().reduceMotion || times <= 0) return;
+    const double s = director.run().speed;
+    actor->sprite->run(scene::Action::sequence(
+        {scene::Action::repeat(scene::Action::sequence({scene::Action::rotateTo(angle, 0.12 / s),
+                                                        scene::Action::rotateTo(-angle, 0.12 / s)}),
+                               times),
+         scene::Action::rotateTo(0, 0.08 / s)}));
+}
+
+void hearts(ShowDirector& director, PetActor* actor) {
+    if (actor == nullptr) return;
+    const auto at = director.fraction(*actor);
+    const auto scene = director.stage().scene(director.run().surface.display);
+    if (at && scene)
+        scene::Effects::hearts(director.point(*at, 1.3), scene->effects(), director.size(), director.stage().reduceMotion);
+}
+
+void mark(ShowDirector& director, std::string text, double x, double up, double scale, std::string_view colour) {
+    const auto scene = director.stage().scene(director.run().surface.display);
+    if (!scene) return;
+    // The effect sits its label up and to the right of the point it is given: offset back.
+    const double s = director.size();
+    scene::Effects::label(std::move(text), director.point(x, up) - QPointF(0.35 * s, s), scene->effects(), scale * s,
+                          colour, director.stage().reduceMotion);
+}
+
+void scoreboard(ShowDirector& director, const std::vector<std::pair<core::Uuid, int>>& rows) {
+    int best = 0;
+    for (const auto& row : rows) best = std::max(best, row.second);
+    std::vector<scene::ShowPanelScore> scores;
+    for (const auto& [pet, value] : rows) {
+        const PetActor* actor = director.actor(pet);
+        scores.push_back({.id = pet.text(),
+                          .name = actor != nullptr ? actor->pet.name : std::string(),
+                          .value = std::to_string(value),
+                          .leading = best != 0 && value == best});
+    }
+    director.run().model->setScores(std::move(scores));
+}
+
+scene::ShapeNode::Style outlined(std::string_view fill, double lineWidth) {
+    return {.fill = scene::hexColour(fill), .stroke = scene::hexColour(ink), .lineWidth = lineWidth,
+            .cap = Qt::RoundCap, .join = Qt::RoundJoin};
+}
+
+std::shared_ptr<scene::ShapeNode> roundedBox(QRectF box, double radius, std::string_view fill, double lineWidth) {
+    return scene::ShapeNode::rect(box, radius, outlined(fill, lineWidth));
+}
+
+std::shared_ptr<scene::LabelNode> centredLabel(std::string text, double size, std::string_view colour, QPointF at) {
+    auto label = scene::LabelNode::make(std::move(text),
+                                        {.size = size, .bold = true, .color = scene::hexColour(colour), .centredVertically = true});
+    label->setPosition(at);
+    return label;
+}
+
+} // namespace kobble::stage::games

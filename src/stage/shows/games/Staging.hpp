@@ -1,0 +1,59 @@
+#pragma once
+
+#include "scene/graph/LabelNode.hpp"
+#include "scene/graph/ShapeNode.hpp"
+
+#include <QPainterPath>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kobble::stage {
+
+class PetActor;
+class ShowDirector;
+
+namespace games {
+
+// What the game pieces do on stage beyond the director's own steps: props put up and taken down,
+// reactions, the scoreboard and the host's welcome.
+
+// Puts a prop on the show's floor at strip fraction `x`, `up` pet lengths high: it fades in once
+// and is taken down with the show.
+void placeProp(ShowDirector& director, const std::shared_ptr<scene::Node>& prop, double x, double up, double z);
+// Fades a prop out and takes it off the stage.
+void takeDown(ShowDirector& director, const std::shared_ptr<scene::Node>& prop);
+
+// One beat: the host comes on at `x`, the panel shows the show's intro and the host greets.
+void welcome(ShowDirector& director, PetActor* host, double x);
+PetActor* role(ShowDirector& director, std::string_view name);
+// The plan's teams as the actors on stage, in the plan's order.
+std::vector<std::vector<PetActor*>> teams(const ShowDirector& director);
+std::vector<PetActor*> contestants(const ShowDirector& director);
+
+void gasp(ShowDirector& director, const std::vector<PetActor*>& actors);
+void wiggle(ShowDirector& director, PetActor* actor, int times, double angle);
+void hearts(ShowDirector& director, PetActor* actor);
+// A mark over the strip at fraction `x`, `up` pet lengths high, that pops and fades.
+void mark(ShowDirector& director, std::string text, double x, double up, double scale, std::string_view colour);
+// Score rows in the given order; the highest non-zero value leads.
+void scoreboard(ShowDirector& director, const std::vector<std::pair<core::Uuid, int>>& rows);
+
+// The entry at a position the plan gave, when the list has one.
+template <class T>
+const T* entry(const std::vector<T>& list, long long index) {
+    return index >= 0 && static_cast<unsigned long long>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
+                                                                              : nullptr;
+}
+
+// Prop drawing: hex fills outlined in the props' ink with round joins and caps.
+inline constexpr std::string_view ink = "#241F2B";
+scene::ShapeNode::Style outlined(std::string_view fill, double lineWidth);
+std::shared_ptr<scene::ShapeNode> roundedBox(QRectF box, double radius, std::string_view fill, double lineWidth);
+// A label centred both ways on `at`.
+std::shared_ptr<scene::LabelNode> centredLabel(std::string text, double size, std::string_view colour, QPointF at);
+
+} // namespace games
+} // namespace kobble::stage
