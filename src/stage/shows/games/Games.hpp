@@ -12,6 +12,7 @@ namespace games {
 void playQuiz(ShowDirector& director);
 void playSurvey(ShowDirector& director);
 void playHigherOrLower(ShowDirector& director);
+void playLadder(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage

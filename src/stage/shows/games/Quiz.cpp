@@ -23,7 +23,7 @@ void playQuiz(ShowDirector& director) {
     const auto& variant = director.run().plan.show.variant;
     const auto format = variant ? std::ranges::find(kFormats, *variant, &std::pair<std::string_view, Format>::first)
                                 : kFormats.end();
-    if (format != kFormats.end()) format->second(director);
+    (format != kFormats.end() ? format->second : playLadder)(director);
 }
 
 } // namespace kobble::stage::games

@@ -60,6 +60,26 @@ void welcome(ShowDirector& director, PetActor* host, double x) {
     });
 }
 
+void hold(ShowDirector& director, PetActor* actor, const std::shared_ptr<scene::Node>& prop, double up, bool overHead) {
+    if (actor == nullptr) return;
+    const double s = director.size();
+    prop->setPosition({overHead ? 0 : 0.38 * s, up * s});
+    prop->setZPosition(2);
+    if (overHead) prop->setName("heldProp");
+    actor->sprite->addChild(prop);
+    if (!director.stage().reduceMotion) {
+        prop->setScale(0.2);
+        prop->run(scene::Action::sequence({scene::Action::scaleTo(1.08, 0.14), scene::Action::scaleTo(1, 0.08)}));
+    }
+    director.run().props.push_back(prop);
+}
+
+void holdFor(ShowDirector& director, const std::shared_ptr<scene::Node>& prop, double seconds) {
+    const double speed = director.run().speed;
+    prop->run(scene::Action::sequence({scene::Action::wait(seconds / speed), scene::Action::fadeOut(0.2 / speed),
+                                       scene::Action::removeFromParent()}));
+}
+
 void gasp(ShowDirector& director, const std::vector<PetActor*>& actors) {
     for (PetActor* actor : actors) {
         director.stage().emote(actor->pet.id, core::Mood::sus, 2);
@@ -109,6 +129,13 @@ void scoreboard(ShowDirector& director, const std::vector<std::pair<core::Uuid, 
                           .leading = best != 0 && value == best});
     }
     director.run().model->setScores(std::move(scores));
+}
+
+std::optional<std::string> objectText(const content::JSONValue::Object& object, const std::string& key) {
+    const auto found = object.find(key);
+    if (found == object.end()) return std::nullopt;
+    const auto* text = std::get_if<std::string>(&found->second.payload());
+    return text != nullptr ? std::optional(*text) : std::nullopt;
 }
 
 scene::ShapeNode::Style outlined(std::string_view fill, double lineWidth) {

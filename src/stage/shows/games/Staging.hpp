@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/catalogs/JSONValue.hpp"
+#include "core/Uuid.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/ShapeNode.hpp"
 
@@ -33,6 +35,10 @@ PetActor* role(ShowDirector& director, std::string_view name);
 std::vector<std::vector<PetActor*>> teams(const ShowDirector& director);
 std::vector<PetActor*> contestants(const ShowDirector& director);
 
+// Gives the actor a prop to hold `up` pet lengths high, over its head or in front; it pops in.
+void hold(ShowDirector& director, PetActor* actor, const std::shared_ptr<scene::Node>& prop, double up, bool overHead);
+// The prop stays `seconds` (show time), fades and goes.
+void holdFor(ShowDirector& director, const std::shared_ptr<scene::Node>& prop, double seconds);
 void gasp(ShowDirector& director, const std::vector<PetActor*>& actors);
 void wiggle(ShowDirector& director, PetActor* actor, int times, double angle);
 void hearts(ShowDirector& director, PetActor* actor);
@@ -47,6 +53,9 @@ const T* entry(const std::vector<T>& list, long long index) {
     return index >= 0 && static_cast<unsigned long long>(index) < list.size() ? &list[static_cast<std::size_t>(index)]
                                                                               : nullptr;
 }
+
+// The string under a key of a definition's object; none for another kind of value.
+std::optional<std::string> objectText(const content::JSONValue::Object& object, const std::string& key);
 
 // Prop drawing: hex fills outlined in the props' ink with round joins and caps.
 inline constexpr std::string_view ink = "#241F2B";

@@ -33,13 +33,6 @@ std::optional<std::vector<std::string>> rankedAnswers(const content::JSONValue::
     return ranked;
 }
 
-std::optional<std::string> question(const content::JSONValue::Object& board) {
-    const auto found = board.find("q");
-    if (found == board.end()) return std::nullopt;
-    const auto* text = std::get_if<std::string>(&found->second.payload());
-    return text != nullptr ? std::optional(*text) : std::nullopt;
-}
-
 // The first team that is exactly the plan's winners; the first team when none is.
 std::size_t winningTeam(const brain::ShowPlan& plan) {
     for (std::size_t p = 0; p < plan.teams.size(); ++p)
@@ -66,7 +59,7 @@ void Round::play(int position, const content::JSONValue::Object& board, std::vec
     offered = director.random().shuffled(std::move(offered));
 
     director.timeline().beat(2.4, [&d = director, host = host, node, offered, top = ranked.front(), position,
-                                   q = question(board)] {
+                                   q = objectText(board, "q")] {
         placeProp(d, node, 0.5, 1.1, -30);
         d.say(host, content::LP("we asked 100 pets…"));
         std::vector<scene::ShowPanelOption> options;

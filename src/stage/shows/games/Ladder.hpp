@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scene/graph/Node.hpp"
+
+#include <memory>
+#include <string>
+
+namespace kobble::stage::games {
+
+// The answer ladder: a tall rail with `steps` rungs, named "rung0" at the bottom upwards, and a
+// star on top; its origin at the foot, centred.
+std::shared_ptr<scene::Node> ladderProp(int steps, double size);
+// A stand for a contestant or the host, its origin at the foot.
+std::shared_ptr<scene::Node> podium(double size, std::string_view colour);
+// A thought bubble or a letter card held over a pet's head.
+std::shared_ptr<scene::Node> thought(std::string text, double size);
+std::shared_ptr<scene::Node> letterCard(std::string text, double size);
+
+} // namespace kobble::stage::games
