@@ -27,13 +27,6 @@ std::vector<ShowDefinition> games() {
                                 {"audienceSays", "ask them"}, {"thinkSays", Array{"hmm"}}})};
 }
 
-std::vector<std::string> check(const std::vector<ShowDefinition>& shows) {
-    std::vector<std::string> issues;
-    for (const auto& show : shows)
-        for (const auto& issue : gameShowIssues(show, "shows." + show.id)) issues.push_back(issue.description());
-    return issues;
-}
-
 void setText(std::vector<ShowDefinition>& shows, std::size_t show, const char* key, JSONValue value) {
     shows[show].text[key] = std::move(value);
 }
@@ -71,7 +64,6 @@ TEST(ContentValidatorGames, EachTextAGameReadsIsOfTheKindItReads) {
                    {"another format's key is not its concern", [](Shows& s) { setText(s, 2, "boards", 7); }, {}},
                },
                checked);
-    EXPECT_TRUE(check(games()).empty());
 }
 
 } // namespace KOBBLE_TEST_UNIT

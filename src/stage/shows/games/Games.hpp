@@ -13,6 +13,7 @@ void playQuiz(ShowDirector& director);
 void playSurvey(ShowDirector& director);
 void playHigherOrLower(ShowDirector& director);
 void playLadder(ShowDirector& director);
+void playSpellingBee(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage

@@ -1,4 +1,4 @@
-#include "stage/shows/games/Ladder.hpp"
+#include "stage/shows/games/QuizProps.hpp"
 
 #include "content/text/Localization.hpp"
 #include "scene/graph/Colour.hpp"

@@ -12,9 +12,10 @@ namespace {
 using Format = void (*)(ShowDirector&);
 
 // The formats by the show's variant, spelled exactly; any other plays the answer ladder.
-constexpr std::array<std::pair<std::string_view, Format>, 2> kFormats{{
+constexpr std::array<std::pair<std::string_view, Format>, 3> kFormats{{
     {"survey", playSurvey},
     {"cards", playHigherOrLower},
+    {"spelling", playSpellingBee},
 }};
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "stage/shows/ShowDirector.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kobble::stage::games {
 
@@ -30,6 +31,15 @@ void takeDown(ShowDirector& director, const std::shared_ptr<scene::Node>& prop) 
     if (!prop) return;
     prop->run(scene::Action::sequence(
         {scene::Action::fadeOut(0.25 / director.run().speed), scene::Action::removeFromParent()}));
+}
+
+void walkBeat(ShowDirector& director, PetActor* actor, double x, double seconds) {
+    director.timeline().beat(seconds + 0.3, [&director, actor, x, seconds] {
+        if (actor == nullptr) return;
+        // An unhurried pace of 1.2 pet lengths a second, quicker when the walk must fit its time.
+        const double distance = std::abs(director.point(x, 0).x() - actor->sprite->position().x()) / director.size();
+        director.walk(actor, x, std::max(1.2, distance / seconds));
+    });
 }
 
 PetActor* role(ShowDirector& director, std::string_view name) { return director.actor(director.run().plan.role(name)); }

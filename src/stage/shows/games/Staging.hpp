@@ -30,6 +30,8 @@ void takeDown(ShowDirector& director, const std::shared_ptr<scene::Node>& prop);
 
 // One beat: the host comes on at `x`, the panel shows the show's intro and the host greets.
 void welcome(ShowDirector& director, PetActor* host, double x);
+// One beat of `seconds` and 0.3 more in which the actor walks to `x`, taking `seconds` at most.
+void walkBeat(ShowDirector& director, PetActor* actor, double x, double seconds);
 PetActor* role(ShowDirector& director, std::string_view name);
 // The plan's teams as the actors on stage, in the plan's order.
 std::vector<std::vector<PetActor*>> teams(const ShowDirector& director);

@@ -1,5 +1,5 @@
 #include "scene/graph/ShapeNode.hpp"
-#include "stage/shows/games/Ladder.hpp"
+#include "stage/shows/games/QuizProps.hpp"
 #include "stage/shows/games/Staging.hpp"
 
 #include <algorithm>
@@ -23,6 +23,14 @@ std::shared_ptr<scene::Node> podium(double size, std::string_view colour) {
     auto stand = scene::Node::make();
     stand->addChild(roundedBox({-0.3 * size, 0, 0.6 * size, 0.55 * size}, 5, colour, 2));
     stand->addChild(roundedBox({-0.36 * size, 0.5 * size, 0.72 * size, 0.1 * size}, 3, "#F6F4F8", 1.5));
+    return stand;
+}
+
+std::shared_ptr<scene::Node> microphone(double size) {
+    auto stand = scene::Node::make();
+    stand->addChild(roundedBox({-0.16 * size, 0, 0.32 * size, 0.05 * size}, 2, "#3A3442", 1.5));
+    stand->addChild(roundedBox({-0.02 * size, 0.05 * size, 0.04 * size, 0.75 * size}, 1, "#8A8494", 1.2));
+    stand->addChild(roundedBox({-0.07 * size, 0.78 * size, 0.14 * size, 0.2 * size}, 0.07 * size, "#5B5566", 1.5));
     return stand;
 }
 

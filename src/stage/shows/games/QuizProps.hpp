@@ -12,6 +12,8 @@ namespace kobble::stage::games {
 std::shared_ptr<scene::Node> ladderProp(int steps, double size);
 // A stand for a contestant or the host, its origin at the foot.
 std::shared_ptr<scene::Node> podium(double size, std::string_view colour);
+// A microphone on its stand, its origin at the foot.
+std::shared_ptr<scene::Node> microphone(double size);
 // A thought bubble or a letter card held over a pet's head.
 std::shared_ptr<scene::Node> thought(std::string text, double size);
 std::shared_ptr<scene::Node> letterCard(std::string text, double size);
