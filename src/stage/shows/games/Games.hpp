@@ -14,6 +14,7 @@ void playSurvey(ShowDirector& director);
 void playHigherOrLower(ShowDirector& director);
 void playLadder(ShowDirector& director);
 void playSpellingBee(ShowDirector& director);
+void playNameThatSound(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage

@@ -12,10 +12,11 @@ namespace {
 using Format = void (*)(ShowDirector&);
 
 // The formats by the show's variant, spelled exactly; any other plays the answer ladder.
-constexpr std::array<std::pair<std::string_view, Format>, 3> kFormats{{
+constexpr std::array<std::pair<std::string_view, Format>, 4> kFormats{{
     {"survey", playSurvey},
     {"cards", playHigherOrLower},
     {"spelling", playSpellingBee},
+    {"sounds", playNameThatSound},
 }};
 
 } // namespace

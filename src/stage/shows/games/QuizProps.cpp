@@ -1,3 +1,4 @@
+#include "scene/graph/Action.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/shows/games/QuizProps.hpp"
 #include "stage/shows/games/Staging.hpp"
@@ -32,6 +33,20 @@ std::shared_ptr<scene::Node> microphone(double size) {
     stand->addChild(roundedBox({-0.02 * size, 0.05 * size, 0.04 * size, 0.75 * size}, 1, "#8A8494", 1.2));
     stand->addChild(roundedBox({-0.07 * size, 0.78 * size, 0.14 * size, 0.2 * size}, 0.07 * size, "#5B5566", 1.5));
     return stand;
+}
+
+std::shared_ptr<scene::Node> buzzer(double size) {
+    auto buzzer = scene::Node::make();
+    buzzer->addChild(roundedBox({-0.12 * size, 0, 0.24 * size, 0.32 * size}, 3, "#5D5866", 1.6));
+    auto button = scene::ShapeNode::ellipse({-0.14 * size, 0.3 * size, 0.28 * size, 0.12 * size}, outlined("#E5484D", 1.6));
+    button->setName("button");
+    buzzer->addChild(button);
+    return buzzer;
+}
+
+void press(scene::Node& buzzer, double speed) {
+    if (const auto button = buzzer.childNamed("button"))
+        button->run(scene::Action::sequence({scene::Action::moveBy(0, -4, 0.06 / speed), scene::Action::moveBy(0, 4, 0.12 / speed)}));
 }
 
 std::shared_ptr<scene::Node> thought(std::string text, double size) {

@@ -14,6 +14,10 @@ std::shared_ptr<scene::Node> ladderProp(int steps, double size);
 std::shared_ptr<scene::Node> podium(double size, std::string_view colour);
 // A microphone on its stand, its origin at the foot.
 std::shared_ptr<scene::Node> microphone(double size);
+// A buzzer on its base, its red button named "button"; origin at the bottom centre.
+std::shared_ptr<scene::Node> buzzer(double size);
+// Presses the buzzer's button down and lets it spring back.
+void press(scene::Node& buzzer, double speed);
 // A thought bubble or a letter card held over a pet's head.
 std::shared_ptr<scene::Node> thought(std::string text, double size);
 std::shared_ptr<scene::Node> letterCard(std::string text, double size);

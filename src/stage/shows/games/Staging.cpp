@@ -127,6 +127,21 @@ void mark(ShowDirector& director, std::string text, double x, double up, double 
                           colour, director.stage().reduceMotion);
 }
 
+void notes(ShowDirector& director, double x, double up, int count, std::string_view colour) {
+    const auto scene = director.stage().scene(director.run().surface.display);
+    if (!scene) return;
+    const double s = director.size(), speed = director.run().speed;
+    for (int k = 0; k < count; ++k) {
+        auto note = centredLabel(k % 2 == 0 ? "♪" : "♫", 0.3 * s, colour, director.point(x, up) + QPointF((k - 1) * 0.18 * s, 0));
+        scene->effects().addChild(note);
+        const double rise = director.stage().reduceMotion ? 0 : 0.6 * s;
+        note->run(scene::Action::sequence({scene::Action::wait(0.15 * k / speed),
+                                           scene::Action::group({scene::Action::moveBy(0, rise, 1.2 / speed),
+                                                                 scene::Action::fadeOut(1.2 / speed)}),
+                                           scene::Action::removeFromParent()}));
+    }
+}
+
 void scoreboard(ShowDirector& director, const std::vector<std::pair<core::Uuid, int>>& rows) {
     int best = 0;
     for (const auto& row : rows) best = std::max(best, row.second);

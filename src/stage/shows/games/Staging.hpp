@@ -46,6 +46,8 @@ void wiggle(ShowDirector& director, PetActor* actor, int times, double angle);
 void hearts(ShowDirector& director, PetActor* actor);
 // A mark over the strip at fraction `x`, `up` pet lengths high, that pops and fades.
 void mark(ShowDirector& director, std::string text, double x, double up, double scale, std::string_view colour);
+// Music notes floating up from strip fraction `x`, `up` pet lengths high.
+void notes(ShowDirector& director, double x, double up, int count, std::string_view colour);
 // Score rows in the given order; the highest non-zero value leads.
 void scoreboard(ShowDirector& director, const std::vector<std::pair<core::Uuid, int>>& rows);
 
