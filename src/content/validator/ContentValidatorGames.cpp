@@ -15,11 +15,11 @@ constexpr std::size_t fewestSurveyAnswers = 3;
 // list of one), or the survey's boards.
 enum class TextKind { text, texts, boards };
 struct KeyRule {
-    std::string_view format; // the quiz variant, "ladder" for the default
+    std::string_view format; // the piece, or for the quiz its variant ("ladder" by default)
     std::string_view key;
     TextKind kind;
 };
-constexpr std::array<KeyRule, 15> keyRules{{
+constexpr std::array<KeyRule, 22> keyRules{{
     {"survey", "boards", TextKind::boards},       {"survey", "guessSay", TextKind::texts},
     {"survey", "rightSay", TextKind::texts},      {"cards", "thinkSay", TextKind::texts},
     {"cards", "higherSays", TextKind::texts},     {"cards", "lowerSays", TextKind::texts},
@@ -27,7 +27,10 @@ constexpr std::array<KeyRule, 15> keyRules{{
     {"ladder", "consolation", TextKind::text},    {"ladder", "audienceSays", TextKind::text},
     {"ladder", "nextContestant", TextKind::text}, {"ladder", "contestantSays", TextKind::texts},
     {"ladder", "thinkSays", TextKind::texts},     {"ladder", "rightSays", TextKind::texts},
-    {"ladder", "wrongSays", TextKind::texts},
+    {"ladder", "wrongSays", TextKind::texts},     {"spelling", "words", TextKind::texts},
+    {"spelling", "wrongSay", TextKind::texts},    {"sounds", "sounds", TextKind::texts},
+    {"charades", "words", TextKind::texts},       {"charades", "actorSays", TextKind::texts},
+    {"charades", "guessSays", TextKind::texts},   {"charades", "intro", TextKind::text},
 }};
 
 bool isText(const JSONValue& value) { return std::holds_alternative<std::string>(value.payload()); }
@@ -55,7 +58,8 @@ std::optional<std::string> boardsFault(const JSONValue& value) {
     return std::nullopt;
 }
 
-std::string quizFormat(const ShowDefinition& show) {
+std::string gameFormat(const ShowDefinition& show) {
+    if (show.piece != "quiz") return show.piece;
     std::string variant = show.variant.value_or("");
     return variant == "survey" || variant == "cards" || variant == "spelling" || variant == "sounds" ? variant : "ladder";
 }
@@ -64,8 +68,7 @@ std::string quizFormat(const ShowDefinition& show) {
 
 ContentValidator::Issues gameShowIssues(const ShowDefinition& show, const std::string& location) {
     ContentValidator::Issues issues;
-    if (show.piece != "quiz") return issues;
-    const std::string format = quizFormat(show);
+    const std::string format = gameFormat(show);
     for (const auto& rule : keyRules) {
         if (rule.format != format) continue;
         const auto found = show.text.find(std::string(rule.key));

@@ -12,7 +12,7 @@ using testing::SpoiltRow;
 using Array = JSONValue::Array;
 using Object = JSONValue::Object;
 
-// A survey, a card game and a ladder whose every text is of the kind its piece reads.
+// A survey, a card game, a ladder and charades whose every text is of the kind its piece reads.
 std::vector<ShowDefinition> games() {
     const auto quiz = [](std::optional<std::string> variant, ShowTable text) {
         return ShowDefinition{.id = variant.value_or("ladder"), .name = "Quiz", .blurb = "a quiz", .category = "game",
@@ -24,7 +24,9 @@ std::vector<ShowDefinition> games() {
             quiz("cards", {{"thinkSay", Array{"hmm"}}, {"higherSays", Array{"up!"}}, {"lowerSays", Array{"down!"}},
                            {"wrongSay", Array{"oops"}}}),
             quiz(std::nullopt, {{"prizes", Array{"a sticker", "a scarf"}}, {"consolation", "a hug"},
-                                {"audienceSays", "ask them"}, {"thinkSays", Array{"hmm"}}})};
+                                {"audienceSays", "ask them"}, {"thinkSays", Array{"hmm"}}}),
+            ShowDefinition{.id = "charades", .name = "Charades", .blurb = "mimes", .category = "game", .piece = "charades",
+                           .text = {{"words", Array{"a kite", "a drum"}}, {"guessSays", Array{"a bird?"}}}}};
 }
 
 void setText(std::vector<ShowDefinition>& shows, std::size_t show, const char* key, JSONValue value) {
@@ -61,6 +63,8 @@ TEST(ContentValidatorGames, EachTextAGameReadsIsOfTheKindItReads) {
                     {at + "cards.wrongSay: must be texts"}},
                    {"a consolation that is a list", [](Shows& s) { setText(s, 2, "consolation", Array{"a hug"}); },
                     {at + "ladder.consolation: must be a text"}},
+                   {"a charade's words that are an object", [](Shows& s) { setText(s, 3, "words", Object{{"a", "kite"}}); },
+                    {at + "charades.words: must be texts"}},
                    {"another format's key is not its concern", [](Shows& s) { setText(s, 2, "boards", 7); }, {}},
                },
                checked);

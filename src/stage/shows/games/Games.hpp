@@ -15,6 +15,7 @@ void playHigherOrLower(ShowDirector& director);
 void playLadder(ShowDirector& director);
 void playSpellingBee(ShowDirector& director);
 void playNameThatSound(ShowDirector& director);
+void playCharades(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage

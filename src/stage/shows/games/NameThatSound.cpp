@@ -89,9 +89,7 @@ void playNameThatSound(ShowDirector& director) {
         const int* roll = entry(plan.rolls, static_cast<long long>(i));
         const auto last = static_cast<int>(show.players.size()) - 1;
         const auto buzzing = static_cast<std::size_t>(roll ? std::clamp(*roll, 0, last) : 0);
-        std::vector<std::string> others;
-        std::ranges::copy_if(names, std::back_inserter(others), [&](const std::string& name) { return name != *answer; });
-        others = director.random().shuffled(std::move(others));
+        const auto others = director.random().shuffled(decoys(names, *answer));
         std::vector<std::string> choices{*answer};
         choices.insert(choices.end(), others.begin(), others.begin() + std::min<std::ptrdiff_t>(3, std::ssize(others)));
         show.sound(i, *answer, effect, buzzing, director.random().shuffled(std::move(choices)));

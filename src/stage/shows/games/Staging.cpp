@@ -10,8 +10,10 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/shows/ShowDirector.hpp"
 
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace kobble::stage::games {
 
@@ -110,6 +112,20 @@ void wiggle(ShowDirector& director, PetActor* actor, int times, double angle) {
          scene::Action::rotateTo(0, 0.08 / s)}));
 }
 
+void lean(ShowDirector& director, PetActor* actor, bool forward) {
+    if (actor == nullptr || director.stage().reduceMotion) return;
+    const double s = director.run().speed, facing = actor->facingLeft ? 1 : -1;
+    const double angle = (forward ? 0.25 : -0.2) * facing;
+    actor->sprite->run(scene::Action::sequence({scene::Action::rotateTo(angle, 0.2 / s), scene::Action::wait(0.6 / s),
+                                                scene::Action::rotateTo(0, 0.2 / s)}));
+}
+
+void spin(ShowDirector& director, PetActor* actor) {
+    if (actor == nullptr || director.stage().reduceMotion) return;
+    actor->sprite->run(scene::Action::sequence({scene::Action::rotateBy(-2 * std::numbers::pi, 0.5 / director.run().speed),
+                                                scene::Action::perform([](scene::Node& node) { node.setRotation(0); })}));
+}
+
 void hearts(ShowDirector& director, PetActor* actor) {
     if (actor == nullptr) return;
     const auto at = director.fraction(*actor);
@@ -156,6 +172,13 @@ void scoreboard(ShowDirector& director, const std::vector<std::pair<core::Uuid, 
     director.run().model->setScores(std::move(scores));
 }
 
+std::vector<std::string> decoys(const std::vector<std::string>& words, const std::string& word) {
+    std::vector<std::string> others;
+    for (const std::string& other : words)
+        if (other != word && std::ranges::find(others, other) == others.end()) others.push_back(other);
+    return others;
+}
+
 std::optional<std::string> objectText(const content::JSONValue::Object& object, const std::string& key) {
     const auto found = object.find(key);
     if (found == object.end()) return std::nullopt;
@@ -170,6 +193,13 @@ scene::ShapeNode::Style outlined(std::string_view fill, double lineWidth) {
 
 std::shared_ptr<scene::ShapeNode> roundedBox(QRectF box, double radius, std::string_view fill, double lineWidth) {
     return scene::ShapeNode::rect(box, radius, outlined(fill, lineWidth));
+}
+
+std::shared_ptr<scene::ShapeNode> polygon(const std::vector<QPointF>& points, std::string_view fill, double lineWidth) {
+    QPainterPath path;
+    if (!points.empty()) path.addPolygon(QPolygonF(QList<QPointF>(points.begin(), points.end())));
+    path.closeSubpath();
+    return scene::ShapeNode::make(std::move(path), outlined(fill, lineWidth));
 }
 
 std::shared_ptr<scene::LabelNode> centredLabel(std::string text, double size, std::string_view colour, QPointF at) {

@@ -43,6 +43,10 @@ void hold(ShowDirector& director, PetActor* actor, const std::shared_ptr<scene::
 void holdFor(ShowDirector& director, const std::shared_ptr<scene::Node>& prop, double seconds);
 void gasp(ShowDirector& director, const std::vector<PetActor*>& actors);
 void wiggle(ShowDirector& director, PetActor* actor, int times, double angle);
+// Tilts forward (or back) for a moment and straightens up.
+void lean(ShowDirector& director, PetActor* actor, bool forward);
+// One full turn clockwise.
+void spin(ShowDirector& director, PetActor* actor);
 void hearts(ShowDirector& director, PetActor* actor);
 // A mark over the strip at fraction `x`, `up` pet lengths high, that pops and fades.
 void mark(ShowDirector& director, std::string text, double x, double up, double scale, std::string_view colour);
@@ -50,6 +54,9 @@ void mark(ShowDirector& director, std::string text, double x, double up, double 
 void notes(ShowDirector& director, double x, double up, int count, std::string_view colour);
 // Score rows in the given order; the highest non-zero value leads.
 void scoreboard(ShowDirector& director, const std::vector<std::pair<core::Uuid, int>>& rows);
+
+// The words other than `word`, each once, in their first order: the decoys offered beside it.
+std::vector<std::string> decoys(const std::vector<std::string>& words, const std::string& word);
 
 // The entry at a position the plan gave, when the list has one.
 template <class T>
@@ -65,6 +72,8 @@ std::optional<std::string> objectText(const content::JSONValue::Object& object, 
 inline constexpr std::string_view ink = "#241F2B";
 scene::ShapeNode::Style outlined(std::string_view fill, double lineWidth);
 std::shared_ptr<scene::ShapeNode> roundedBox(QRectF box, double radius, std::string_view fill, double lineWidth);
+// A closed outline through the points.
+std::shared_ptr<scene::ShapeNode> polygon(const std::vector<QPointF>& points, std::string_view fill, double lineWidth);
 // A label centred both ways on `at`.
 std::shared_ptr<scene::LabelNode> centredLabel(std::string text, double size, std::string_view colour, QPointF at);
 
