@@ -19,7 +19,7 @@ struct KeyRule {
     std::string_view key;
     TextKind kind;
 };
-constexpr std::array<KeyRule, 22> keyRules{{
+constexpr std::array<KeyRule, 28> keyRules{{
     {"survey", "boards", TextKind::boards},       {"survey", "guessSay", TextKind::texts},
     {"survey", "rightSay", TextKind::texts},      {"cards", "thinkSay", TextKind::texts},
     {"cards", "higherSays", TextKind::texts},     {"cards", "lowerSays", TextKind::texts},
@@ -31,6 +31,9 @@ constexpr std::array<KeyRule, 22> keyRules{{
     {"spelling", "wrongSay", TextKind::texts},    {"sounds", "sounds", TextKind::texts},
     {"charades", "words", TextKind::texts},       {"charades", "actorSays", TextKind::texts},
     {"charades", "guessSays", TextKind::texts},   {"charades", "intro", TextKind::text},
+    {"match", "intro", TextKind::text},           {"match", "breakCaption", TextKind::text},
+    {"match", "calls", TextKind::texts},          {"match", "commentatorSays", TextKind::texts},
+    {"match", "thinkSays", TextKind::texts},      {"match", "goodGameSays", TextKind::texts},
 }};
 
 bool isText(const JSONValue& value) { return std::holds_alternative<std::string>(value.payload()); }

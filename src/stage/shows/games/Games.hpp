@@ -16,6 +16,7 @@ void playLadder(ShowDirector& director);
 void playSpellingBee(ShowDirector& director);
 void playNameThatSound(ShowDirector& director);
 void playCharades(ShowDirector& director);
+void playMatch(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage
