@@ -17,6 +17,7 @@ void playSpellingBee(ShowDirector& director);
 void playNameThatSound(ShowDirector& director);
 void playCharades(ShowDirector& director);
 void playMatch(ShowDirector& director);
+void playChairs(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage

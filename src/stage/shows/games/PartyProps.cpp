@@ -14,4 +14,31 @@ std::shared_ptr<scene::Node> hourglass(double size) {
     return glass;
 }
 
+std::shared_ptr<scene::Node> boombox(double size) {
+    auto box = scene::Node::make();
+    box->addChild(roundedBox({-0.3 * size, 0, 0.6 * size, 0.34 * size}, 5, "#5B4BDB", 1.8));
+    for (const double x : {-0.16, 0.16}) {
+        auto speaker = scene::ShapeNode::circle(0.1 * size, outlined("#2A2251", 1.4));
+        speaker->setPosition({x * size, 0.16 * size});
+        box->addChild(speaker);
+    }
+    QPainterPath handle({-0.2 * size, 0.34 * size});
+    handle.lineTo(-0.12 * size, 0.46 * size);
+    handle.lineTo(0.12 * size, 0.46 * size);
+    handle.lineTo(0.2 * size, 0.34 * size);
+    auto style = outlined(ink, 2);
+    style.fill.reset();
+    box->addChild(scene::ShapeNode::make(handle, style));
+    return box;
+}
+
+std::shared_ptr<scene::Node> partyChair(double size, std::string_view colour) {
+    auto chair = scene::Node::make();
+    chair->addChild(roundedBox({-0.2 * size, 0, 0.05 * size, 0.3 * size}, 1, colour, 1.4));
+    chair->addChild(roundedBox({0.15 * size, 0, 0.05 * size, 0.3 * size}, 1, colour, 1.4));
+    chair->addChild(roundedBox({0.15 * size, 0.3 * size, 0.05 * size, 0.4 * size}, 1, colour, 1.4));
+    chair->addChild(roundedBox({-0.22 * size, 0.28 * size, 0.44 * size, 0.06 * size}, 2, colour, 1.6));
+    return chair;
+}
+
 } // namespace kobble::stage::games

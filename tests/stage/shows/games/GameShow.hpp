@@ -12,7 +12,7 @@
 
 namespace kobble::stage::test {
 
-// Pets 0 to 7 on the floor of one wide monitor with the shows installed: a test gives a game's
+// Pets 0 to 9 on the floor of one wide monitor with the shows installed: a test gives a game's
 // definition as the catalogue writes it, plays it and follows it on the fake clock.
 struct GameShow : WorldFixture {
     ShowStage shows{stage, world, stageHooks, clock, scene::ViewContext{theme()}};
@@ -21,7 +21,7 @@ struct GameShow : WorldFixture {
 
     GameShow() : WorldFixture({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))}) {
         stageHooks.install(shows);
-        for (int n = 0; n < 8; ++n) place(n, "floor-1", 100 + 60 * n);
+        for (int n = 0; n < 10; ++n) place(n, "floor-1", 100 + 60 * n);
     }
     ~GameShow() { stageHooks.remove(shows); }
     GameShow(const GameShow&) = delete;
