@@ -19,7 +19,7 @@ struct KeyRule {
     std::string_view key;
     TextKind kind;
 };
-constexpr std::array<KeyRule, 30> keyRules{{
+constexpr std::array<KeyRule, 32> keyRules{{
     {"survey", "boards", TextKind::boards},       {"survey", "guessSay", TextKind::texts},
     {"survey", "rightSay", TextKind::texts},      {"cards", "thinkSay", TextKind::texts},
     {"cards", "higherSays", TextKind::texts},     {"cards", "lowerSays", TextKind::texts},
@@ -35,6 +35,7 @@ constexpr std::array<KeyRule, 30> keyRules{{
     {"match", "calls", TextKind::texts},          {"match", "commentatorSays", TextKind::texts},
     {"match", "thinkSays", TextKind::texts},      {"match", "goodGameSays", TextKind::texts},
     {"chairs", "intro", TextKind::text},          {"chairs", "outSays", TextKind::texts},
+    {"tug", "intro", TextKind::text},             {"tug", "heaveSays", TextKind::texts},
 }};
 
 bool isText(const JSONValue& value) { return std::holds_alternative<std::string>(value.payload()); }

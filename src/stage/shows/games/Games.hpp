@@ -18,6 +18,7 @@ void playNameThatSound(ShowDirector& director);
 void playCharades(ShowDirector& director);
 void playMatch(ShowDirector& director);
 void playChairs(ShowDirector& director);
+void playTug(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage

@@ -1,5 +1,6 @@
 #include "stage/shows/games/PartyProps.hpp"
 
+#include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/shows/games/Staging.hpp"
 
@@ -28,7 +29,7 @@ std::shared_ptr<scene::Node> boombox(double size) {
     handle.lineTo(0.2 * size, 0.34 * size);
     auto style = outlined(ink, 2);
     style.fill.reset();
-    box->addChild(scene::ShapeNode::make(handle, style));
+    box->addChild(scene::ShapeNode::make(std::move(handle), style));
     return box;
 }
 
@@ -39,6 +40,23 @@ std::shared_ptr<scene::Node> partyChair(double size, std::string_view colour) {
     chair->addChild(roundedBox({0.15 * size, 0.3 * size, 0.05 * size, 0.4 * size}, 1, colour, 1.4));
     chair->addChild(roundedBox({-0.22 * size, 0.28 * size, 0.44 * size, 0.06 * size}, 2, colour, 1.6));
     return chair;
+}
+
+std::shared_ptr<scene::Node> strokedLine(QPointF from, QPointF to, std::string_view colour, double lineWidth) {
+    QPainterPath path(from);
+    path.lineTo(to);
+    auto style = outlined(colour, lineWidth);
+    style.fill.reset();
+    style.stroke = scene::hexColour(colour);
+    return scene::ShapeNode::make(std::move(path), style);
+}
+
+std::shared_ptr<scene::Node> rope(double width, double size) {
+    auto rope = scene::Node::make();
+    rope->addChild(strokedLine({0, 0}, {width, 0}, "#B98A4E", 5));
+    rope->addChild(strokedLine({0, 0}, {width, 0}, "#8A5A3B", 1.2));
+    rope->addChild(roundedBox({width / 2 - 4, -0.12 * size, 8, 0.24 * size}, 2, "#E5484D", 1.2));
+    return rope;
 }
 
 } // namespace kobble::stage::games

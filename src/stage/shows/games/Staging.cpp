@@ -63,6 +63,12 @@ std::vector<PetActor*> contestants(const ShowDirector& director) {
     return actors;
 }
 
+std::size_t winningTeam(const brain::ShowPlan& plan) {
+    for (std::size_t p = 0; p < plan.teams.size(); ++p)
+        if (plan.teams[p] == plan.winners) return p;
+    return 0;
+}
+
 void welcome(ShowDirector& director, PetActor* host, double x) {
     director.timeline().beat(2.2, [&director, host, x] {
         director.enter(host, x, 1);

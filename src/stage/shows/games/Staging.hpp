@@ -12,7 +12,12 @@
 #include <utility>
 #include <vector>
 
-namespace kobble::stage {
+namespace kobble {
+namespace brain {
+struct ShowPlan;
+}
+
+namespace stage {
 
 class PetActor;
 class ShowDirector;
@@ -36,6 +41,8 @@ PetActor* role(ShowDirector& director, std::string_view name);
 // The plan's teams as the actors on stage, in the plan's order.
 std::vector<std::vector<PetActor*>> teams(const ShowDirector& director);
 std::vector<PetActor*> contestants(const ShowDirector& director);
+// The first team that is exactly the plan's winners, in order; the first team when none is.
+std::size_t winningTeam(const brain::ShowPlan& plan);
 
 // Gives the actor a prop to hold `up` pet lengths high, over its head or in front; it pops in.
 void hold(ShowDirector& director, PetActor* actor, const std::shared_ptr<scene::Node>& prop, double up, bool overHead);
@@ -78,4 +85,5 @@ std::shared_ptr<scene::ShapeNode> polygon(const std::vector<QPointF>& points, st
 std::shared_ptr<scene::LabelNode> centredLabel(std::string text, double size, std::string_view colour, QPointF at);
 
 } // namespace games
-} // namespace kobble::stage
+} // namespace stage
+} // namespace kobble

@@ -33,13 +33,6 @@ std::optional<std::vector<std::string>> rankedAnswers(const content::JSONValue::
     return ranked;
 }
 
-// The first team that is exactly the plan's winners; the first team when none is.
-std::size_t winningTeam(const brain::ShowPlan& plan) {
-    for (std::size_t p = 0; p < plan.teams.size(); ++p)
-        if (plan.teams[p] == plan.winners) return p;
-    return 0;
-}
-
 struct Round {
     ShowDirector& director;
     PetActor* host;
