@@ -19,7 +19,7 @@ struct KeyRule {
     std::string_view key;
     TextKind kind;
 };
-constexpr std::array<KeyRule, 32> keyRules{{
+constexpr std::array<KeyRule, 37> keyRules{{
     {"survey", "boards", TextKind::boards},       {"survey", "guessSay", TextKind::texts},
     {"survey", "rightSay", TextKind::texts},      {"cards", "thinkSay", TextKind::texts},
     {"cards", "higherSays", TextKind::texts},     {"cards", "lowerSays", TextKind::texts},
@@ -36,6 +36,9 @@ constexpr std::array<KeyRule, 32> keyRules{{
     {"match", "thinkSays", TextKind::texts},      {"match", "goodGameSays", TextKind::texts},
     {"chairs", "intro", TextKind::text},          {"chairs", "outSays", TextKind::texts},
     {"tug", "intro", TextKind::text},             {"tug", "heaveSays", TextKind::texts},
+    {"hideSeek", "intro", TextKind::text},        {"hideSeek", "spots", TextKind::texts},
+    {"hideSeek", "readySays", TextKind::texts},   {"hideSeek", "notHereSays", TextKind::texts},
+    {"hideSeek", "foundSays", TextKind::texts},
 }};
 
 bool isText(const JSONValue& value) { return std::holds_alternative<std::string>(value.payload()); }

@@ -19,6 +19,7 @@ void playCharades(ShowDirector& director);
 void playMatch(ShowDirector& director);
 void playChairs(ShowDirector& director);
 void playTug(ShowDirector& director);
+void playHideSeek(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage

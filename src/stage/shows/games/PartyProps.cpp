@@ -4,6 +4,9 @@
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/shows/games/Staging.hpp"
 
+#include <array>
+#include <utility>
+
 namespace kobble::stage::games {
 
 std::shared_ptr<scene::Node> hourglass(double size) {
@@ -49,6 +52,31 @@ std::shared_ptr<scene::Node> strokedLine(QPointF from, QPointF to, std::string_v
     style.fill.reset();
     style.stroke = scene::hexColour(colour);
     return scene::ShapeNode::make(std::move(path), style);
+}
+
+std::shared_ptr<scene::Node> hidingSpot(std::string_view kind, double size) {
+    const double s = size;
+    auto spot = scene::Node::make();
+    if (kind == "plant") {
+        spot->addChild(polygon({{-0.3 * s, 0}, {0.3 * s, 0}, {0.38 * s, 0.45 * s}, {-0.38 * s, 0.45 * s}}, "#D9774A", 2));
+        for (const auto& [cx, h] : std::array<std::pair<double, double>, 5>{{{-0.35, 1.15}, {0, 1.35}, {0.35, 1.1}, {-0.15, 0.95}, {0.18, 1.0}}})
+            spot->addChild(scene::ShapeNode::ellipse({(cx - 0.22) * s, 0.35 * s, 0.44 * s, 0.8 * h * s}, outlined("#3DB36B", 1.8)));
+    } else if (kind == "basket") {
+        spot->addChild(polygon({{-0.55 * s, 0}, {0.55 * s, 0}, {0.65 * s, 0.95 * s}, {-0.65 * s, 0.95 * s}}, "#E2B36B", 2));
+        for (int k = 1; k <= 3; ++k) spot->addChild(strokedLine({-0.6 * s, k * 0.24 * s}, {0.6 * s, k * 0.24 * s}, "#B98A4E", 1.5));
+    } else if (kind == "lamp") {
+        spot->addChild(roundedBox({-0.04 * s, 0, 0.08 * s, 0.9 * s}, 0, "#5D5866", 1.2));
+        spot->addChild(polygon({{-0.6 * s, 0.75 * s}, {0.6 * s, 0.75 * s}, {0.35 * s, 1.35 * s}, {-0.35 * s, 1.35 * s}}, "#FFD66B", 2));
+        spot->addChild(scene::ShapeNode::ellipse({-0.55 * s, 0, 1.1 * s, 0.9 * s}, outlined("#F6EFE4", 1.8)));
+    } else if (kind == "screen") {
+        const std::array<std::string_view, 3> fills{"#F2D7A6", "#EBC98F", "#F2D7A6"};
+        for (int k = 0; k < 3; ++k) spot->addChild(roundedBox({k * 0.5 * s - 0.75 * s, 0, 0.5 * s, 1.3 * s}, 3, fills[static_cast<std::size_t>(k)], 2));
+    } else {
+        spot->addChild(roundedBox({-0.6 * s, 0, 1.2 * s, 1.0 * s}, 3, "#C98B4E", 2));
+        spot->addChild(strokedLine({-0.6 * s, 0.75 * s}, {0.6 * s, 0.75 * s}, "#8A5A3B", 2));
+        spot->addChild(polygon({{-0.6 * s, s}, {-0.8 * s, 1.25 * s}, {-0.3 * s, 1.15 * s}}, "#B07A45", 1.6));
+    }
+    return spot;
 }
 
 std::shared_ptr<scene::Node> rope(double width, double size) {
