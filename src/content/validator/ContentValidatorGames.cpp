@@ -19,7 +19,7 @@ struct KeyRule {
     std::string_view key;
     TextKind kind;
 };
-constexpr std::array<KeyRule, 37> keyRules{{
+constexpr std::array<KeyRule, 42> keyRules{{
     {"survey", "boards", TextKind::boards},       {"survey", "guessSay", TextKind::texts},
     {"survey", "rightSay", TextKind::texts},      {"cards", "thinkSay", TextKind::texts},
     {"cards", "higherSays", TextKind::texts},     {"cards", "lowerSays", TextKind::texts},
@@ -38,7 +38,9 @@ constexpr std::array<KeyRule, 37> keyRules{{
     {"tug", "intro", TextKind::text},             {"tug", "heaveSays", TextKind::texts},
     {"hideSeek", "intro", TextKind::text},        {"hideSeek", "spots", TextKind::texts},
     {"hideSeek", "readySays", TextKind::texts},   {"hideSeek", "notHereSays", TextKind::texts},
-    {"hideSeek", "foundSays", TextKind::texts},
+    {"hideSeek", "foundSays", TextKind::texts},   {"race", "intro", TextKind::text},
+    {"race", "events", TextKind::texts},          {"race", "warmUpSays", TextKind::texts},
+    {"race", "commentSays", TextKind::texts},     {"race", "winSays", TextKind::texts},
 }};
 
 bool isText(const JSONValue& value) { return std::holds_alternative<std::string>(value.payload()); }

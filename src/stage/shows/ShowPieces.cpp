@@ -11,13 +11,14 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 6> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 7> kPlayers{{
     {"quiz", games::playQuiz},
     {"charades", games::playCharades},
     {"match", games::playMatch},
     {"chairs", games::playChairs},
     {"tug", games::playTug},
     {"hideSeek", games::playHideSeek},
+    {"race", games::playRace},
 }};
 
 } // namespace

@@ -20,6 +20,7 @@ void playMatch(ShowDirector& director);
 void playChairs(ShowDirector& director);
 void playTug(ShowDirector& director);
 void playHideSeek(ShowDirector& director);
+void playRace(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage
