@@ -19,7 +19,7 @@ struct KeyRule {
     std::string_view key;
     TextKind kind;
 };
-constexpr std::array<KeyRule, 42> keyRules{{
+constexpr std::array<KeyRule, 53> keyRules{{
     {"survey", "boards", TextKind::boards},       {"survey", "guessSay", TextKind::texts},
     {"survey", "rightSay", TextKind::texts},      {"cards", "thinkSay", TextKind::texts},
     {"cards", "higherSays", TextKind::texts},     {"cards", "lowerSays", TextKind::texts},
@@ -41,6 +41,12 @@ constexpr std::array<KeyRule, 42> keyRules{{
     {"hideSeek", "foundSays", TextKind::texts},   {"race", "intro", TextKind::text},
     {"race", "events", TextKind::texts},          {"race", "warmUpSays", TextKind::texts},
     {"race", "commentSays", TextKind::texts},     {"race", "winSays", TextKind::texts},
+    {"dominoes", "intro", TextKind::text},        {"dominoes", "setupCaption", TextKind::text},
+    {"dominoes", "machineCaption", TextKind::text}, {"dominoes", "checkCaption", TextKind::text},
+    {"dominoes", "goCaption", TextKind::text},    {"dominoes", "gapCaption", TextKind::text},
+    {"dominoes", "endCaption", TextKind::text},   {"dominoes", "noReminder", TextKind::text},
+    {"dominoes", "builderSays", TextKind::texts}, {"dominoes", "wobbleSays", TextKind::texts},
+    {"dominoes", "proudSays", TextKind::texts},
 }};
 
 bool isText(const JSONValue& value) { return std::holds_alternative<std::string>(value.payload()); }

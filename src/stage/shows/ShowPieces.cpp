@@ -11,7 +11,7 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 7> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 8> kPlayers{{
     {"quiz", games::playQuiz},
     {"charades", games::playCharades},
     {"match", games::playMatch},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<std::string_view, PiecePlayer>, 7> kPlayers{{
     {"tug", games::playTug},
     {"hideSeek", games::playHideSeek},
     {"race", games::playRace},
+    {"dominoes", games::playDominoes},
 }};
 
 } // namespace

@@ -21,6 +21,7 @@ void playChairs(ShowDirector& director);
 void playTug(ShowDirector& director);
 void playHideSeek(ShowDirector& director);
 void playRace(ShowDirector& director);
+void playDominoes(ShowDirector& director);
 
 } // namespace games
 } // namespace kobble::stage
