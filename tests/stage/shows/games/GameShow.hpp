@@ -15,11 +15,13 @@ namespace kobble::stage::test {
 // Pets 0 to 9 on the floor of one wide monitor with the shows installed: a test gives a game's
 // definition as the catalogue writes it, plays it and follows it on the fake clock.
 struct GameShow : WorldFixture {
-    ShowStage shows{stage, world, stageHooks, clock, scene::ViewContext{theme()}};
+    ShowStage shows;
     std::vector<brain::ShowOutcome> ended;
     Hearing hearing = stage.reports.on<report::ShowEnded>([this](const report::ShowEnded& r) { ended.push_back(r.outcome); });
 
-    GameShow() : WorldFixture({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))}) {
+    explicit GameShow(const render::Theme& look = theme())
+        : WorldFixture({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))}),
+          shows(stage, world, stageHooks, clock, scene::ViewContext{look}) {
         stageHooks.install(shows);
         for (int n = 0; n < 10; ++n) place(n, "floor-1", 100 + 60 * n);
     }
