@@ -243,6 +243,7 @@ std::optional<std::string> ShowStage::nowShowing() const {
 void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     ShowRun& run = playing->run;
     if (run.ended) return;
+    if (stage_.onEvent && run.youGotIt) stage_.onEvent(*run.youGotIt ? "show youGotIt true" : "show youGotIt false");
     if (stage_.onEvent) stage_.onEvent(finished ? "show finished" : "show stopped");
     run.ended = true;
     world_.releaseZone(run.zone);

@@ -108,6 +108,7 @@ TEST_F(Survey, ThePanelOffersTheTopFourShuffledAndTheUsersLastPickCounts) {
     EXPECT_EQ(run().youGotIt, true) << "a later round's pick overwrites";
     playToEnd();
     EXPECT_EQ(ended.at(0).youGotIt, true);
+    EXPECT_NE(std::ranges::find(events, "show youGotIt true"), events.end()) << "the trail says how the user did";
     boardNode->root().advanceActions(1);
     EXPECT_EQ(boardNode->parent(), nullptr) << "the board fades out and leaves";
 }
