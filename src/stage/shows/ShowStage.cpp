@@ -227,6 +227,13 @@ void ShowStage::showTick() {
     if (playing_ && !playing_->run.ended && (stage_.isHidden() || stage_.isPutAway())) stopShow();
 }
 
+void ShowStage::petLeaving(const core::Uuid& pet) {
+    if (!playing_ || playing_->run.ended) return;
+    const brain::ShowPlan& plan = playing_->run.plan;
+    const auto cast = plan.cast();
+    if (std::ranges::find(cast, pet) != cast.end() || std::ranges::find(plan.audience, pet) != plan.audience.end()) stopShow();
+}
+
 void ShowStage::stopShow() {
     if (playing_) endShow(playing_, false);
 }

@@ -130,3 +130,24 @@ TEST_F(Survey, APickOutsideTheBoardsKeepsItsRoundNumberAndTurnOrder) {
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+// The steps were laid out for the pets the plan names: one of them leaving ends the show, and
+// nothing of it plays on.
+TEST_F(Survey, APlannedPetLeavingTheStageEndsTheShow) {
+    ASSERT_TRUE(shows.playShow(survey(board(4), {0}, false, 3), false, 1));
+    ASSERT_TRUE(playUntil([&] { return !panel().options().empty(); }));
+    stage.remove(*stage.actor(pet(7)));
+    EXPECT_TRUE(shows.isPlayingShow()) << "a pet outside the show may go";
+    stage.remove(*stage.actor(pet(3)));
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].finished);
+    const auto sounds = app.sounds.size();
+    clock.advance(120);
+    EXPECT_EQ(app.sounds.size(), sounds);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
