@@ -1726,18 +1726,18 @@ TEST_F(KobbleDesktop, aSurveyAnsweredInTheShowPanelIsJudgedAndNoted) {
         },
         20))
         << kobble.session.output();
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(answer->x()), std::to_string(answer->y())}));
-    ASSERT_TRUE(xdotool({"click", "1"}));
+    // Pixels of one colour in the band above the pets.
+    const auto painted = [&](const QImage& shot, QRgb colour) {
+        int count = 0;
+        for (int y = abovePets.top(); y <= abovePets.bottom(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == colour;
+        return count;
+    };
+    // The pick: the answer is marked as the user's until the reveal.
+    ASSERT_TRUE(clickUntil(*answer, "survey-3-picked", [&](const QImage& shot) { return painted(shot, qRgb(0xFF, 0xF1, 0xD6)) > 200; }))
+        << kobble.session.output();
     // The reveal: the top answer turns green.
-    EXPECT_TRUE(waitForScreen(
-        "survey-3-reveal",
-        [&](const QImage& shot) {
-            int green = 0;
-            for (int y = abovePets.top(); y <= abovePets.bottom(); y += 2)
-                for (int x = 0; x < shot.width(); x += 2) green += shot.pixel(x, y) == qRgb(0xDD, 0xF5, 0xE5);
-            return green > 200;
-        },
-        30))
+    EXPECT_TRUE(waitForScreen("survey-4-reveal", [&](const QImage& shot) { return painted(shot, qRgb(0xDD, 0xF5, 0xE5)) > 200; }, 40))
         << kobble.session.output();
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("show youGotIt") != std::string::npos; }, 60))
         << home.diagnosticsLog();
