@@ -95,6 +95,9 @@ ContentValidator::Issues gameShowIssues(const ShowDefinition& show, const std::s
         if (rule.kind == TextKind::boards)
             if (const auto fault = boardsFault(found->second)) addIssue(issues, gamesFile, at, *fault);
     }
+    if (format == "sounds")
+        for (const std::string& sound : show.ids("sounds"))
+            if (!ShowPieces::sounds.contains(sound)) addIssue(issues, gamesFile, location + ".params.sounds", "unknown sound " + sound);
     return issues;
 }
 

@@ -12,21 +12,24 @@ using testing::SpoiltRow;
 using Array = JSONValue::Array;
 using Object = JSONValue::Object;
 
-// A survey, a card game, a ladder and charades whose every text is of the kind its piece reads.
+// A survey, a card game, a ladder, a sound quiz and charades whose every text is of the kind its piece reads.
 std::vector<ShowDefinition> games() {
     const auto quiz = [](std::optional<std::string> variant, ShowTable text) {
         return ShowDefinition{.id = variant.value_or("ladder"), .name = "Quiz", .blurb = "a quiz", .category = "game",
                               .piece = "quiz", .variant = std::move(variant), .text = std::move(text)};
     };
-    return {quiz("survey", {{"boards", Array{Object{{"q", "Name a nap spot"}, {"answers", Array{"a box", "a bed", "a lap"}}}}},
+    std::vector<ShowDefinition> shows{quiz("survey", {{"boards", Array{Object{{"q", "Name a nap spot"}, {"answers", Array{"a box", "a bed", "a lap"}}}}},
                             {"guessSay", Array{"is it cheese?"}},
                             {"rightSay", "top answer!"}}),
             quiz("cards", {{"thinkSay", Array{"hmm"}}, {"higherSays", Array{"up!"}}, {"lowerSays", Array{"down!"}},
                            {"wrongSay", Array{"oops"}}}),
             quiz(std::nullopt, {{"prizes", Array{"a sticker", "a scarf"}}, {"consolation", "a hug"},
                                 {"audienceSays", "ask them"}, {"thinkSays", Array{"hmm"}}}),
+            quiz("sounds", {{"sounds", Array{"a horn", "a bell"}}}),
             ShowDefinition{.id = "charades", .name = "Charades", .blurb = "mimes", .category = "game", .piece = "charades",
                            .text = {{"words", Array{"a kite", "a drum"}}, {"guessSays", Array{"a bird?"}}}}};
+    shows[3].params = ShowTable{{"sounds", Array{"horn", "bell"}}};
+    return shows;
 }
 
 void setText(std::vector<ShowDefinition>& shows, std::size_t show, const char* key, JSONValue value) {
@@ -63,8 +66,11 @@ TEST(ContentValidatorGames, EachTextAGameReadsIsOfTheKindItReads) {
                     {at + "cards.wrongSay: must be texts"}},
                    {"a consolation that is a list", [](Shows& s) { setText(s, 2, "consolation", Array{"a hug"}); },
                     {at + "ladder.consolation: must be a text"}},
-                   {"a charade's words that are an object", [](Shows& s) { setText(s, 3, "words", Object{{"a", "kite"}}); },
+                   {"a charade's words that are an object", [](Shows& s) { setText(s, 4, "words", Object{{"a", "kite"}}); },
                     {at + "charades.words: must be texts"}},
+                   {"a sound the stage cannot play",
+                    [](Shows& s) { s[3].params = ShowTable{{"sounds", Array{"horn", "trumpet"}}}; },
+                    {at + "sounds.params.sounds: unknown sound trumpet"}},
                    {"another format's key is not its concern", [](Shows& s) { setText(s, 2, "boards", 7); }, {}},
                },
                checked);

@@ -1,3 +1,4 @@
+#include "audio/names/SoundEffect.hpp"
 #include "stage/shows/games/GameShow.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,13 @@ brain::ShowPlan sounds(const char* names, const char* effects, std::vector<int> 
                          .seed = 6};
     for (int n = 1; n <= players; ++n) plan.contestants.push_back(GameShow::pet(n));
     return plan;
+}
+
+// The show catalogue's check knows the sounds by name: the same names the stage plays.
+TEST(NameThatSoundCatalogue, TheCataloguesSoundsAreTheStagesSoundEffects) {
+    const auto& ids = core::EnumIds<audio::SoundEffect>::ids;
+    ASSERT_EQ(content::ShowPieces::sounds.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(content::ShowPieces::sounds[i], ids[i]) << i;
 }
 
 struct NameThatSound : ::testing::Test, GameShow {
