@@ -67,3 +67,25 @@ TEST(SportsDay, ASackRaceHopsThePlacesAndTheMedalsStayOnTheirWinners) {
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+// Under reduced motion the runners stay at the start without running, while the medals, the
+// scoreboard and the comments come as ever.
+TEST(SportsDay, UnderReducedMotionTheRunnersStayPutButTheResultsStillCome) {
+    GameShow f;
+    f.stage.reduceMotion = true;
+    ASSERT_TRUE(f.shows.playShow(race(2, {0}, {1, 0}), false, 1));
+    ASSERT_TRUE(f.playUntil([&] { return f.heard(audio::SoundEffect::whistle) == 1; }));
+    const QPointF before = f.stage.actor(f.pet(1))->sprite->position();
+    EXPECT_FALSE(f.stage.actor(f.pet(1))->sprite->hasActions());
+    EXPECT_NE(f.stage.actor(f.pet(1))->pose(), core::Pose::jump);
+    ASSERT_TRUE(f.playUntil([&] { return !f.panel().scores().empty(); }));
+    EXPECT_EQ(f.stage.actor(f.pet(1))->sprite->position(), before);
+    EXPECT_EQ(f.panel().scores()[1].value, "1");
+    EXPECT_EQ(std::ranges::count(f.stage.actor(f.pet(2))->sprite->children(), std::string("medal"), &scene::Node::name), 1);
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
