@@ -1768,3 +1768,69 @@ TEST_F(KobbleDesktop, aSurpriseAskedForFromTheCommandLineIsPlayedByItsCast) {
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e
+
+namespace kobble::e2e {
+namespace KOBBLE_TEST_UNIT {
+
+// The middle of the first of the panel's answers: the topmost run of their fill in the panel's
+// left half, which the panel's own white around them only nearly matches.
+std::optional<QPoint> firstAnswer(const QImage& shot, const QRect& panel) {
+    const QColor fill(0xF6, 0xF4, 0xF8);
+    const auto isFill = [&](int x, int y) {
+        const QColor c = shot.pixelColor(x, y);
+        return std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) + std::abs(c.blue() - fill.blue()) < 5;
+    };
+    for (int y = panel.top(); y <= panel.bottom(); ++y) {
+        int run = 0, end = 0;
+        for (int x = panel.left(); x <= panel.center().x(); ++x)
+            if (isFill(x, y) && ++run > 60) end = x;
+        if (end > 0 && y + 10 <= panel.bottom() && isFill(end - 30, y + 10)) return QPoint(end - 30, y + 10);
+    }
+    return std::nullopt;
+}
+
+// The survey quiz put on from the command line: the user clicks an answer in the show panel, the
+// reveal marks the top answer, and the trail says whether the pick was right.
+TEST_F(KobbleDesktop, aSurveyAnsweredInTheShowPanelIsJudgedAndNoted) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "survey", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("survey-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    Program start({KOBBLE_BINARY, "show", "quiz.survey", "--speed", "2"}, joined(home.environment(), {}, sessionBus),
+                  home.root / "verb.log");
+    ASSERT_EQ(start.waitForExit(startSeconds), 0) << start.output();
+    const QRect abovePets(0, screen().height() - 340, screen().width(), 240);
+    std::optional<QPoint> answer;
+    ASSERT_TRUE(waitForScreen(
+        "survey-2-question",
+        [&](const QImage& shot) {
+            const auto panel = drawnBounds(shot, abovePets);
+            answer = panel ? firstAnswer(shot, *panel) : std::nullopt;
+            return answer.has_value();
+        },
+        20))
+        << kobble.session.output();
+    // Pixels of one colour in the band above the pets.
+    const auto painted = [&](const QImage& shot, QRgb colour) {
+        int count = 0;
+        for (int y = abovePets.top(); y <= abovePets.bottom(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2) count += shot.pixel(x, y) == colour;
+        return count;
+    };
+    // The pick: the answer is marked as the user's until the reveal.
+    ASSERT_TRUE(clickUntil(*answer, "survey-3-picked", [&](const QImage& shot) { return painted(shot, qRgb(0xFF, 0xF1, 0xD6)) > 200; }))
+        << kobble.session.output();
+    // The reveal: the top answer turns green.
+    EXPECT_TRUE(waitForScreen("survey-4-reveal", [&](const QImage& shot) { return painted(shot, qRgb(0xDD, 0xF5, 0xE5)) > 200; }, 40))
+        << kobble.session.output();
+    EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("show youGotIt") != std::string::npos; }, 60))
+        << home.diagnosticsLog();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::e2e

@@ -181,6 +181,7 @@ ContentValidator::Issues ContentValidator::showIssues(const ShowCatalog& shows, 
         }
         if (show.isLearning()) learningIssues(issues, show, location);
         parameterListIssues(issues, show, location);
+        for (auto& issue : gameShowIssues(show, location)) issues.push_back(std::move(issue));
     }
     if (shows.shows.size() < fewestShows) addShowIssue(issues, "shows", "expected at least 10 shows");
     return issues;

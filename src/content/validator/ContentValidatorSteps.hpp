@@ -10,12 +10,17 @@
 
 namespace kobble::content {
 
+struct ShowDefinition;
+
 // Small pieces shared by the validator's catalog checks.
 
 inline constexpr std::string_view surprisesFile = "surprises.json";
 
 // The news feed presets and the news helper's choices of them.
 ContentValidator::Issues feedPresetIssues(const ContentBundle& bundle);
+
+// The game shows' texts, each of the kind its piece reads: boards, texts or lists of texts.
+ContentValidator::Issues gameShowIssues(const ShowDefinition& show, const std::string& location);
 
 // Appends the issue `message` found at `location` in `file`.
 inline void addIssue(ContentValidator::Issues& issues, std::string_view file, std::string location,

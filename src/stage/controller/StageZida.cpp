@@ -143,6 +143,7 @@ void StageController::unregister(PetActor& actor) {
     const auto timeOuts = hooks_.cases().timeOutPets();
     if (std::ranges::find(timeOuts, id) != timeOuts.end()) hooks_.cases().clearTimeOutScene(id);
     hooks_.bubbles().removeBubble(id);
+    hooks_.shows().petLeaving(id);
     actors_.erase(id); // `actor` is gone from here on
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Uuid.hpp"
 #include "core/time/Date.hpp"
 #include "stage/types/OverlayItem.hpp"
 
@@ -28,6 +29,9 @@ public:
     virtual const OverlayItem* showPanelItem() const { return nullptr; }
     // Cuts a running show short when the stage can no longer play it.
     virtual void showTick() {}
+    // A pet is leaving the stage for good: a show it was planned in ends, since its steps were
+    // laid out for that pet.
+    virtual void petLeaving(const core::Uuid& /*pet*/) {}
     // The show on now, by name, and the next one planned with its start, as the home page shows them.
     virtual std::optional<std::string> nowShowing() const { return std::nullopt; }
     virtual std::optional<std::pair<core::Date, std::string>> nextShow() const { return std::nullopt; }

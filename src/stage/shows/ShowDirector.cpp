@@ -1,12 +1,14 @@
 #include "stage/shows/ShowDirector.hpp"
 
 #include "content/text/Localization.hpp"
+#include "core/text/Graphemes.hpp"
 #include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/hooks/StageBubbles.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/shows/ShowPieces.hpp"
@@ -128,7 +130,7 @@ void ShowDirector::cheer(const std::vector<PetActor*>& actors, bool sound) {
 }
 
 void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::string> body,
-                         std::vector<scene::ShowPanelOption> options, std::function<void(const std::string&)> onPick) {
+                         std::vector<scene::ShowPanelOption> options, Pick onPick) {
     run_.model->setCaption(std::move(caption));
     run_.model->setBody(std::move(body));
     run_.model->setOptions(std::move(options));

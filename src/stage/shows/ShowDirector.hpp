@@ -34,6 +34,9 @@ public:
     // Ends the run, finished or stopped.
     using End = std::function<void(bool finished)>;
 
+    // A pick in the panel: the picked option's id.
+    using Pick = std::function<void(const std::string& id)>;
+
     ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const ShowProps& props, ShowRun& run,
                  Schedule schedule, End end);
 
@@ -50,6 +53,8 @@ public:
     const ShowProps& props() const { return props_; }
     // The show's size unit: the pets' size in points.
     double size() const { return size_; }
+    // Expires with the director: a panel's pick handler, which the panel may keep longer, holds it.
+    std::weak_ptr<int> lifetime() const { return alive_; }
 
     // The frame of a show: the opening as the first beat, the piece, the curtain call.
     void layOut();
@@ -104,7 +109,7 @@ public:
     // `onPick` hears.
     void panel(std::optional<std::string> caption, std::optional<std::string> body,
                std::vector<scene::ShowPanelOption> options = {},
-               std::function<void(const std::string&)> onPick = {});
+               Pick onPick = {});
     // Crowns at the cursor while laying out; at once inside a running action.
     void crown(std::vector<core::Uuid> winners, std::optional<std::string> caption = std::nullopt);
     std::string names(const std::vector<core::Uuid>& pets) const;
@@ -133,6 +138,7 @@ private:
     double size_;
     core::PCG32 rng_;
     core::PCG32 drift_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace kobble::stage

@@ -2,6 +2,7 @@
 
 #include "stage/shows/conductor/ConductorPiece.hpp"
 #include "stage/shows/contest/ContestPiece.hpp"
+#include "stage/shows/games/Games.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +13,17 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 2> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 10> kPlayers{{
     {"contest", contest},
     {"conductor", conductor},
+    {"quiz", games::playQuiz},
+    {"charades", games::playCharades},
+    {"match", games::playMatch},
+    {"chairs", games::playChairs},
+    {"tug", games::playTug},
+    {"hideSeek", games::playHideSeek},
+    {"race", games::playRace},
+    {"dominoes", games::playDominoes},
 }};
 
 } // namespace

@@ -228,6 +228,13 @@ void ShowStage::showTick() {
     if (playing_ && !playing_->run.ended && (stage_.isHidden() || stage_.isPutAway())) stopShow();
 }
 
+void ShowStage::petLeaving(const core::Uuid& pet) {
+    if (!playing_ || playing_->run.ended) return;
+    const brain::ShowPlan& plan = playing_->run.plan;
+    const auto cast = plan.cast();
+    if (std::ranges::find(cast, pet) != cast.end() || std::ranges::find(plan.audience, pet) != plan.audience.end()) stopShow();
+}
+
 void ShowStage::stopShow() {
     if (playing_) endShow(playing_, false);
 }
@@ -244,6 +251,7 @@ std::optional<std::string> ShowStage::nowShowing() const {
 void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     ShowRun& run = playing->run;
     if (run.ended) return;
+    if (stage_.onEvent && run.youGotIt) stage_.onEvent(*run.youGotIt ? "show youGotIt true" : "show youGotIt false");
     if (stage_.onEvent) stage_.onEvent(finished ? "show finished" : "show stopped");
     run.ended = true;
     world_.releaseZone(run.zone);

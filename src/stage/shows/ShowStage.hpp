@@ -38,6 +38,7 @@ public:
     void cutShowShort() override { stopShow(); }
     const OverlayItem* showPanelItem() const override { return playing_ ? playing_->run.panel.get() : nullptr; }
     void showTick() override;
+    void petLeaving(const core::Uuid& pet) override;
     std::optional<std::string> nowShowing() const override;
     bool sportsSceneRunning() const override { return playing_ != nullptr; }
     bool inSportsCast(const core::Uuid& pet) const override;

@@ -24,6 +24,10 @@ struct ShowPieces {
                                    "mystery", "silent",    "science",  "news",    "highlights", "documentary",
                                    "awards",  "calm",      "hideSeek", "dominoes"};
     static constexpr FixedList categories{"learn", "game", "food", "music", "story", "tv", "calm"};
+    // The sound effects a show may name for the stage to play; the same as the players' own.
+    static constexpr FixedList sounds{"pop",   "boop",  "whoosh", "poof",     "thump", "horn",  "chime", "whistle",
+                                      "cheer", "roar",  "splash", "drumroll", "ding",  "buzz",  "beep",  "rumble",
+                                      "bell",  "tune",  "drums",  "kazoo",    "keys",  "siren", "ring",  "groove"};
 };
 
 // A table of JSON values by key: a show's words or its settings.
