@@ -40,6 +40,7 @@ class PetStations;
 class PlainMenus;
 class Pointer;
 class ShowStage;
+class SportsStage;
 class StageChasesLive;
 class StageController;
 class StageMomentsLive;
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
     std::unique_ptr<stage::ShowStage> shows_;
+    std::unique_ptr<stage::SportsStage> sports_;
     std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;

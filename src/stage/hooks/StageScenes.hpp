@@ -1,6 +1,11 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "scene/graph/Node.hpp"
+#include "stage/moments/SportsMoment.hpp"
+
+#include <memory>
+#include <string_view>
 
 namespace kobble::stage {
 
@@ -14,6 +19,17 @@ public:
     virtual bool inSportsCast(const core::Uuid&) const { return false; }
     // The running scene is a private one (the trips' airport scenes): no props in replays.
     virtual bool sportsScenePrivate() const { return false; }
+    // True when the moment plays now or waits its turn; false when it was refused.
+    virtual bool playSportsMoment(const SportsMoment&) { return false; }
+    // True when the moment's scene started; false when it cannot start now.
+    virtual bool startSportsMoment(const SportsMoment&) { return false; }
+    // Ends a running sports moment at once, putting its cast back on their surfaces.
+    virtual void endSportsMoment() {}
+    // A corner flag in two colours. None until the sports moments draw it.
+    virtual std::shared_ptr<scene::Node> cornerFlag(double /*size*/, std::string_view /*colour*/,
+                                                    std::string_view /*colour2*/) const {
+        return nullptr;
+    }
 };
 
 } // namespace kobble::stage
