@@ -51,6 +51,10 @@ bool SportsStage::inSportsCast(const core::Uuid& pet) const {
 
 bool SportsStage::sportsScenePrivate() const { return scene_ ? scene_->isPrivate : parts_.shows.sportsScenePrivate(); }
 
+const std::map<core::Uuid, std::unique_ptr<PetActor>>& SportsStage::stageActors() const {
+    return parts_.stage.actors();
+}
+
 double SportsStage::size() const { return parts_.stage.pointSize(); }
 
 PetActor* SportsStage::still(const core::Uuid& pet) const { return parts_.stage.actor(pet); }

@@ -8,6 +8,7 @@
 #include "stage/scenes/SportsScene.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,7 @@ public:
                                             std::string_view colour2) const override;
 
     const SportsScene* scene() const { return scene_.get(); }
+    const std::map<core::Uuid, std::unique_ptr<PetActor>>& stageActors() const;
 
     // The set: the widest floor of at least six pet lengths on the display where most of the
     // cast stands.
