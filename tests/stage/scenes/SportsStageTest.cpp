@@ -205,11 +205,11 @@ TEST_F(Sports, AFinalIsWonAndLost) {
     EXPECT_EQ(app.spoken, (std::vector<std::string>{"sports.win", "sports.lose"}));
 }
 
-TEST_F(Sports, AGoalEndedBeforeItsSignShowsNoSignAndTheCastGetsItsFloorBack) {
+TEST_F(Sports, AGoalEndedByHidingTheStageBeforeItsSignShowsNoSignAndTheCastGetsItsFloorBack) {
     ASSERT_TRUE(sports.playSportsMoment(goal(Style::reenact)));
     EXPECT_EQ(std::ranges::count(app.sounds, audio::SoundEffect::whistle), 1);
     play(1.5);
-    sports.endSportsMoment();
+    stage.setHidden(true, HideReason::hotkey);
     play(1.0);
     EXPECT_FALSE(holdsSign());
     EXPECT_EQ(std::ranges::count(app.sounds, audio::SoundEffect::whistle), 1);
