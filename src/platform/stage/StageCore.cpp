@@ -71,7 +71,8 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
     shows_ = std::make_unique<stage::ShowStage>(*controller_, *world_, hooks_, clock_, scene::ViewContext{options.theme});
     sports_ = std::make_unique<stage::SportsStage>(
-        stage::SportsStage::Parts{*controller_, *world_, hooks_, clock_, random_, *shows_},
+        stage::SportsStage::Parts{*controller_, *world_, hooks_, clock_, random_,
+                                  stage::StageArt{textures_, artist_}, *shows_},
         scene::ViewContext{options.theme},
         [](const std::string& text, int priority) { screenReader::announce(text, priority); });
     // The parts need the controller, which needs these hooks: they answer once all of them exist.

@@ -2,9 +2,13 @@
 
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
 #include "stage/moments/SportsMoment.hpp"
+#include "stage/types/StagePet.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kobble::stage {
@@ -25,6 +29,11 @@ public:
     virtual bool startSportsMoment(const SportsMoment&) { return false; }
     // Ends a running sports moment at once, putting its cast back on their surfaces.
     virtual void endSportsMoment() {}
+    // The banner's words held up by pets jumping from a trampoline; false when it cannot play.
+    virtual bool trampolineBanner(std::string_view /*text*/, const std::optional<StagePet>& /*pet*/,
+                                  const DisplayInfo& /*display*/, const std::optional<std::string>& /*accent*/) {
+        return false;
+    }
     // A corner flag in two colours. None until the sports moments draw it.
     virtual std::shared_ptr<scene::Node> cornerFlag(double /*size*/, std::string_view /*colour*/,
                                                     std::string_view /*colour2*/) const {

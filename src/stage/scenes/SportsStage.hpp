@@ -6,6 +6,7 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/moments/SportsMoment.hpp"
 #include "stage/scenes/SportsScene.hpp"
+#include "stage/scenes/TrampolineBanner.hpp"
 
 #include <functional>
 #include <map>
@@ -47,6 +48,7 @@ public:
         StageHooks& hooks;
         StageClock& clock;
         WorldRandom& random;
+        StageArt art;
         // The show engine's own answers for its scenes.
         const StageScenes& shows;
     };
@@ -62,6 +64,10 @@ public:
     void endSportsMoment() override;
     std::shared_ptr<scene::Node> cornerFlag(double size, std::string_view colour,
                                             std::string_view colour2) const override;
+    bool trampolineBanner(std::string_view text, const std::optional<StagePet>& pet, const DisplayInfo& display,
+                          const std::optional<std::string>& accent) override {
+        return banner_.play(text, pet, display, accent);
+    }
 
     const SportsScene* scene() const { return scene_.get(); }
     const std::map<core::Uuid, std::unique_ptr<PetActor>>& stageActors() const;
@@ -156,6 +162,7 @@ private:
     std::function<void(const std::string&, int)> announce_;
     core::PCG32 confetti_;
     std::shared_ptr<SportsScene> scene_;
+    TrampolineBanner banner_;
 };
 
 } // namespace kobble::stage

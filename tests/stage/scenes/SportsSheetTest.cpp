@@ -35,7 +35,7 @@ TEST(SportsSheet, SignsPropsAndTheGoalBoardOnALightAndADarkDesktop) {
     put(*sheet, SportsStage::footballNode(0.6 * kPet), {7.5 * kPet, middle + 0.3 * kPet});
     StageScenes none;
     test::WorldFixture world;
-    SportsStage sports{SportsStage::Parts{world.stage, world.world, world.stageHooks, world.clock, world.random, none},
+    SportsStage sports{SportsStage::Parts{world.stage, world.world, world.stageHooks, world.clock, world.random, world.art.art(), none},
                        scene::ViewContext{test::theme()}, {}};
     put(*sheet, sports.cornerFlag(kPet, "#1D4FB8", "#FFD23F"), {9 * kPet, middle});
     const OverlayView board = hostedView(scene::TeamGoalBoardView::make(

@@ -31,7 +31,7 @@ struct SportsWorld : test::WorldFixture {
     LiveMoments live{stage, stageHooks, clock};
     StageScenes noShows;
     std::vector<std::pair<std::string, int>> announced;
-    SportsStage sports{SportsStage::Parts{stage, world, stageHooks, clock, random, noShows},
+    SportsStage sports{SportsStage::Parts{stage, world, stageHooks, clock, random, art.art(), noShows},
                        scene::ViewContext{test::theme()},
                        [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }};
 
