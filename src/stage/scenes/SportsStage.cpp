@@ -56,6 +56,8 @@ const std::map<core::Uuid, std::unique_ptr<PetActor>>& SportsStage::stageActors(
     return parts_.stage.actors();
 }
 
+const std::vector<DisplayInfo>& SportsStage::stageDisplays() const { return parts_.stage.displays(); }
+
 double SportsStage::size() const { return parts_.stage.pointSize(); }
 
 PetActor* SportsStage::still(const core::Uuid& pet) const { return parts_.stage.actor(pet); }

@@ -71,6 +71,7 @@ public:
 
     const SportsScene* scene() const { return scene_.get(); }
     const std::map<core::Uuid, std::unique_ptr<PetActor>>& stageActors() const;
+    const std::vector<DisplayInfo>& stageDisplays() const;
 
     // The set: the widest floor of at least six pet lengths on the display where most of the
     // cast stands.

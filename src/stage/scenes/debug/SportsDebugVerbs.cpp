@@ -58,6 +58,16 @@ void addSportsDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports) {
                        return std::unexpected(std::string("The stage plays no sports moment now (hidden or Reduce Motion)."));
                    return std::string(sports.scene() ? "A sports moment plays." : "The sports moment waits its turn.");
                }});
+    verbs.add({"banner", "banner TEXT   pets jump from a trampoline holding up the words",
+               [&sports](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   std::string text;
+                   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+                   const auto displays = sports.stageDisplays();
+                   if (displays.empty()) return std::unexpected(std::string("No display shows the stage."));
+                   if (!sports.trampolineBanner(text, std::nullopt, displays.front(), std::nullopt))
+                       return std::unexpected(std::string("The banner needs two to seven words and a pet free to jump."));
+                   return "The trampoline holds up: " + text + ".";
+               }});
 }
 
 } // namespace kobble::stage
