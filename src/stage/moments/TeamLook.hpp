@@ -3,8 +3,10 @@
 #include "core/codec/Codec.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Record.hpp"
+#include "content/catalogs/pets/Motion.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,18 +19,21 @@ enum class TeamRoutine { kneeSlide, airplane, spinJump, danceLine, cornerFlag, h
 // machine and in every run.
 TeamRoutine routineForTeam(std::string_view name);
 
-// The team a moment celebrates: its code, its two kit colours and its fans' routine.
+// The team a moment celebrates: its code, its two kit colours and its fans' routine, or a
+// keyframed motion they play instead.
 struct TeamLook {
     std::string tla;
     std::string primary;   // "#RRGGBB"
     std::string secondary; // "#RRGGBB"
     TeamRoutine routine = TeamRoutine::rollAndBow;
+    std::optional<content::Motion> motion;
 
     bool operator==(const TeamLook&) const = default;
     template <class Self = TeamLook>
     static constexpr auto fields() {
         return core::fields(core::field("tla", &Self::tla), core::field("primary", &Self::primary),
-                            core::field("secondary", &Self::secondary), core::field("routine", &Self::routine));
+                            core::field("secondary", &Self::secondary), core::field("routine", &Self::routine),
+                            core::field("motion", &Self::motion));
     }
 };
 

@@ -60,7 +60,13 @@ void SportsStage::celebrate(const SportsMoment& moment, const std::vector<PetAct
     int i = 0;
     for (PetActor* actor : cast) {
         if (!moment.happy.contains(actor->pet.id)) continue;
-        if (moment.team) {
+        if (moment.team && moment.team->motion) {
+            actor->mode = mode::Scripted{};
+            const auto props = motions_.play(*moment.team->motion, *actor,
+                                             ScriptedMotions::PropColours{moment.team->primary, moment.team->secondary},
+                                             std::nullopt);
+            scene.props.insert(scene.props.end(), props.begin(), props.end());
+        } else if (moment.team) {
             perform(moment.team->routine, *actor, i, surface, Colours{moment.team->primary, moment.team->secondary},
                     scene);
         } else {

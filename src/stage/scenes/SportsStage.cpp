@@ -41,7 +41,8 @@ bool castable(const PetActor& actor, core::Date now) {
 SportsStage::SportsStage(Parts parts, scene::ViewContext context, std::function<void(const std::string&, int)> announce)
     : parts_(parts), context_(context), announce_(std::move(announce)),
       confetti_(core::PCG32::seeded(parts.random(), kConfettiStream)),
-      banner_(parts.stage, parts.hooks, parts.clock, parts.art, announce_) {}
+      banner_(parts.stage, parts.hooks, parts.clock, parts.art, announce_),
+      motions_(parts.stage, parts.hooks, parts.clock, parts.random()) {}
 
 bool SportsStage::sportsSceneRunning() const { return scene_ != nullptr || parts_.shows.sportsSceneRunning(); }
 

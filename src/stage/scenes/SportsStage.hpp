@@ -6,6 +6,7 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/moments/SportsMoment.hpp"
 #include "stage/scenes/SportsScene.hpp"
+#include "stage/motions/ScriptedMotions.hpp"
 #include "stage/scenes/TrampolineBanner.hpp"
 
 #include <functional>
@@ -164,6 +165,7 @@ private:
     core::PCG32 confetti_;
     std::shared_ptr<SportsScene> scene_;
     TrampolineBanner banner_;
+    ScriptedMotions motions_;
 };
 
 } // namespace kobble::stage

@@ -332,6 +332,27 @@ TEST_F(Sports, ACornerFlagRunPlantsTheKitsFlagAtTheNearEndAndTheSceneTakesItAway
     EXPECT_EQ((*flag)->parent(), nullptr);
 }
 
+TEST_F(Sports, ATeamWithAMotionPlaysItInsteadOfItsRoutineWithItsKitOnTheProps) {
+    content::Motion wave{.id = "wave", .name = "Wave", .duration = 1};
+    wave.tracks.pose = std::vector<content::Motion::PoseKey>{{.t = 0, .pose = "jump"}};
+    wave.tracks.props = std::vector<content::Motion::PropKey>{{.t = 0, .prop = "flag"}};
+    SportsMoment moment = goal(Style::celebrate);
+    moment.team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFD23F", .routine = TeamRoutine::robot,
+                           .motion = wave};
+    ASSERT_TRUE(sports.playSportsMoment(moment));
+    PetActor& fan = *stage.actor(pet(0));
+    EXPECT_TRUE(fan.sprite->hasAction("motion"));
+    play(0.1);
+    ASSERT_EQ(sports.scene()->props.size(), 1u);
+    const auto flag = sports.scene()->props.front();
+    EXPECT_EQ(static_cast<const scene::ShapeNode&>(*flag->children()[1]).style().fill, scene::hexColour("#1D4FB8"));
+    play(1.5);
+    // No robot: its pose switches would have left the pet clapping by now.
+    EXPECT_NE(fan.pose(), core::Pose::clap);
+    play(3.8); // the scene ends at 5 s and its props fade for 0.3 s
+    EXPECT_EQ(flag->parent(), nullptr);
+}
+
 TEST_F(Sports, ARobotThatStartsSittingEndsSittingAfterFourSwitches) {
     SportsMoment moment = goal(Style::celebrate);
     moment.team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFFFFF", .routine = TeamRoutine::robot};
