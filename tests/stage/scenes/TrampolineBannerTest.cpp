@@ -1,6 +1,8 @@
+#include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
+#include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/scenes/TrampolineBanner.hpp"
@@ -23,7 +25,10 @@ struct Trampoline : ::testing::Test, test::WorldFixture {
     TrampolineBanner banner{stage, stageHooks, clock, art.art(),
                             [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }};
 
-    Trampoline() { stageHooks.install(replays); }
+    Trampoline() {
+        test::ensureGui(); // the boards' words
+        stageHooks.install(replays);
+    }
     ~Trampoline() override { stageHooks.remove(replays); }
 
     const DisplayInfo& display() const { return stage.displays().front(); }
@@ -99,6 +104,42 @@ TEST_F(Trampoline, AGivenPetJumpsFirstWhereverItIsAndOnlyOnce) {
     for (const auto& sprite : row) order.push_back(sprite->petID());
     const core::Uuid a = test::samplePet(1).id, b = test::samplePet(0).id;
     EXPECT_EQ(order, (std::vector<core::Uuid>{a, b, a}));
+}
+
+TEST(TrampolineRow, ARowWiderThanTheDisplayShrinksToFortyPointsNarrowerAndANarrowOneKeepsItsSize) {
+    for (const auto& [width, words] : {std::pair{500.0, std::string("ROVERS ROVERS ROVERS ROVERS ROVERS ROVERS ROVERS")},
+                                       std::pair{1920.0, std::string("GO TEAM")}}) {
+        test::ensureGui();
+        test::WorldFixture f({test::FakeDesktop::screen(1, QRectF(0, 0, width, 1080))});
+        TrampolineBanner banner{f.stage, f.stageHooks, f.clock, f.art.art(), {}};
+        f.place(0, "floor-1", 100);
+        ASSERT_TRUE(banner.play(words, std::nullopt, f.stage.displays().front(), std::nullopt));
+        scene::Node& layer = f.stage.scene(1)->effects();
+        std::vector<std::shared_ptr<scene::Node>> row;
+        std::shared_ptr<scene::Node> trampoline;
+        for (const auto& child : layer.children())
+            if (child->name() == "banner-bouncer")
+                (std::dynamic_pointer_cast<scene::PetSprite>(child) ? row.push_back(child) : void(trampoline = child));
+        ASSERT_TRUE(trampoline);
+        // The bed in the default accent.
+        EXPECT_EQ(static_cast<const scene::ShapeNode&>(*trampoline->children()[2]).style().fill,
+                  scene::hexColour(TrampolineBanner::defaultAccent));
+        for (double t = 0; t < 3.2; t += 0.01) {
+            f.clock.advance(0.01);
+            layer.advanceActions(0.01);
+        }
+        const auto edge = [](const scene::Node& jumper, double side) {
+            const scene::Node& board = *jumper.children().back();
+            const QRectF drawn = board.children().front()->contentBounds();
+            return jumper.position().x() + side * drawn.width() / 2 * board.xScale();
+        };
+        if (width < 1000) {
+            EXPECT_NEAR(edge(*row.front(), -1), 20, 1e-6);
+            EXPECT_NEAR(edge(*row.back(), 1), width - 20, 1e-6);
+        } else {
+            EXPECT_EQ(row.front()->children().back()->xScale(), 1);
+        }
+    }
 }
 
 } // namespace KOBBLE_TEST_UNIT
