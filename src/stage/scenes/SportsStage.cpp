@@ -104,9 +104,7 @@ bool SportsStage::startSportsMoment(const SportsMoment& moment) {
     if (moment.kind == SportsMoment::Kind::card) {
         clearFor = kKeepClearBooking;
         // Without the matchday's booking, a pet holds up the card's sign.
-        if (!booking(moment, cast, *surface, scene)) {
-            commentary(moment, cast, scene);
-        }
+        if (!booking(moment, cast, *surface, scene)) commentary(moment, cast, scene);
     } else {
         dispatch(moment, cast, *surface, scene);
         if (moment.kind == SportsMoment::Kind::goal && moment.team) showGoalBoard(*moment.team, moment);
