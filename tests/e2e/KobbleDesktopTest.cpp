@@ -1832,5 +1832,53 @@ TEST_F(KobbleDesktop, aSurveyAnsweredInTheShowPanelIsJudgedAndNoted) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+TEST_F(KobbleDesktop, aDebugGoalIsActedOutOnTheFloorAndItsBoardDropsInAtTheTop) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "debug", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("sports-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto [unknown, named] = verb({"goal", "--style", "dance"});
+    EXPECT_EQ(unknown, 1);
+    EXPECT_NE(named.find("reenact, celebrate"), std::string::npos) << named;
+
+    const QImage alone = desktop->screenshot();
+    const int petsAlone = drawnPixels(alone, bottom());
+    // The sign's board is the one large white shape of the play.
+    const auto white = [&](const QImage& shot) {
+        int count = 0;
+        const QRect band = bottom();
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) count += shot.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        return count;
+    };
+    const int whiteAlone = white(alone);
+    const auto [played, said] = verb({"goal", "--style", "reenact"});
+    ASSERT_EQ(played, 0) << said;
+    EXPECT_NE(said.find("A sports moment plays"), std::string::npos) << said;
+    // The board: a panel in the team's colours under the top of the screen.
+    const QRect top(0, 0, screen().width(), 200);
+    EXPECT_TRUE(waitForScreen("sports-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, 3))
+        << kobble.session.output();
+    // The play: the goal, its net and the ball among the pets, then the score held up on a sign.
+    EXPECT_TRUE(waitForScreen(
+        "sports-3-play", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 6000; }, 5))
+        << kobble.session.output();
+    EXPECT_TRUE(waitForScreen(
+        "sports-4-sign", [&](const QImage& shot) { return white(shot) > whiteAlone + 4000; }, 5))
+        << kobble.session.output();
+    const auto [bannered, told] = verb({"banner", "GO", "TEAM", "GO"});
+    EXPECT_EQ(bannered, 0) << told;
+    // The jumpers hang with their boards a little under the top of the screen, below the board.
+    const QRect air(0, 90, screen().width(), 240);
+    EXPECT_TRUE(waitForScreen("sports-5-banner", [&](const QImage& shot) { return drawnPixels(shot, air) > 3000; }, 3))
+        << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

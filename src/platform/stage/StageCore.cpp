@@ -16,6 +16,7 @@
 #include "stage/menus/MenuCards.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
+#include "stage/scenes/SportsStage.hpp"
 #include "stage/shows/ShowStage.hpp"
 #include "stage/speech/StageSpeech.hpp"
 #include "stage/stations/PetStations.hpp"
@@ -74,6 +75,11 @@ StageCore::StageCore(const Options& options, Desktop desktop)
         {*controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}}, cardViews_,
         scene::ViewContext{options.theme},
         [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
+    sports_ = std::make_unique<stage::SportsStage>(
+        stage::SportsStage::Parts{*controller_, *world_, hooks_, clock_, random_,
+                                  stage::StageArt{textures_, artist_}, *shows_},
+        scene::ViewContext{options.theme},
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -87,6 +93,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*chases_);
     hooks_.install(*shows_);
     hooks_.install(*surprises_);
+    hooks_.install(*sports_); // after the shows: it answers for their scenes too
     drops_ = std::make_unique<stage::DropTargets>(
         *controller_, hooks_, clock_,
         stage::DropTargets::Options{.source = std::move(desktop.drags), .takesDrops = [this](const core::Uuid& pet) {

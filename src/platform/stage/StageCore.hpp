@@ -40,6 +40,7 @@ class PetStations;
 class PlainMenus;
 class Pointer;
 class ShowStage;
+class SportsStage;
 class StageChasesLive;
 class StageController;
 class StageMomentsLive;
@@ -89,6 +90,7 @@ public:
     stage::StageChasesLive& chases() { return *chases_; }
     stage::SurpriseStage& surprises() { return *surprises_; }
     stage::ShowStage& shows() { return *shows_; }
+    stage::SportsStage& sports() { return *sports_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -147,6 +149,7 @@ private:
     std::unique_ptr<stage::FarewellScene> farewell_;
     std::unique_ptr<stage::ShowStage> shows_;
     std::unique_ptr<stage::SurpriseStage> surprises_;
+    std::unique_ptr<stage::SportsStage> sports_;
     std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;

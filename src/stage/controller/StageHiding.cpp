@@ -10,6 +10,7 @@
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
 #include "stage/hooks/StageOpps.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 
 namespace kobble::stage {
@@ -39,7 +40,7 @@ void StageController::setHidden(bool hidden, HideReason reason) {
         hooks_.cases().clearCourt();
         for (const auto& pet : hooks_.cases().timeOutPets())
             hooks_.cases().clearTimeOutScene(pet);
-        hooks_.surprises().endSportsMoment();
+        hooks_.scenes().endSportsMoment();
         hooks_.moments().setCardsHidden(true);
         hooks_.farewell().setFarewellCardsHidden(true);
         // A quick hide-and-show never blanks the scenes.

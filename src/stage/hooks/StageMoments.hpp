@@ -9,6 +9,7 @@
 #include "scene/views/island/NotchIslandModel.hpp"
 #include "stage/actors/ActorMode.hpp"
 #include "stage/cards/CardCloseReason.hpp"
+#include "stage/moments/SportsMoment.hpp"
 #include "stage/types/OverlayItem.hpp"
 #include "stage/types/StagePet.hpp"
 
@@ -68,6 +69,8 @@ public:
     virtual bool notchAlert(const scene::NotchIslandModel& /*model*/, double /*seconds*/) { return false; }
     // Ends the scenes that run, so a live event has the stage to itself.
     virtual void makeRoomForLiveEvent() {}
+    // Keeps the moment waiting for the stage, for a while.
+    virtual void queueLiveMoment(const SportsMoment&) {}
     // Plays queued live moments once the stage is free.
     virtual void drainLiveMoments(core::Date /*now*/) {}
     virtual const OverlayItem* momentCardItem() const { return nullptr; }

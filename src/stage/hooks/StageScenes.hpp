@@ -1,6 +1,15 @@
 #pragma once
 
 #include "core/Uuid.hpp"
+#include "scene/graph/Node.hpp"
+#include "stage/geometry/DisplayInfo.hpp"
+#include "stage/moments/SportsMoment.hpp"
+#include "stage/types/StagePet.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace kobble::stage {
 
@@ -14,6 +23,22 @@ public:
     virtual bool inSportsCast(const core::Uuid&) const { return false; }
     // The running scene is a private one (the trips' airport scenes): no props in replays.
     virtual bool sportsScenePrivate() const { return false; }
+    // True when the moment plays now or waits its turn; false when it was refused.
+    virtual bool playSportsMoment(const SportsMoment&) { return false; }
+    // True when the moment's scene started; false when it cannot start now.
+    virtual bool startSportsMoment(const SportsMoment&) { return false; }
+    // Ends a running sports moment at once, putting its cast back on their surfaces.
+    virtual void endSportsMoment() {}
+    // The banner's words held up by pets jumping from a trampoline; false when it cannot play.
+    virtual bool trampolineBanner(std::string_view /*text*/, const std::optional<StagePet>& /*pet*/,
+                                  const DisplayInfo& /*display*/, const std::optional<std::string>& /*accent*/) {
+        return false;
+    }
+    // A corner flag in two colours. None until the sports moments draw it.
+    virtual std::shared_ptr<scene::Node> cornerFlag(double /*size*/, std::string_view /*colour*/,
+                                                    std::string_view /*colour2*/) const {
+        return nullptr;
+    }
 };
 
 } // namespace kobble::stage

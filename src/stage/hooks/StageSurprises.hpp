@@ -7,7 +7,6 @@
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
-#include "stage/moments/SportsMoment.hpp"
 #include "stage/types/OverlayItem.hpp"
 
 #include <QPointF>
@@ -17,7 +16,7 @@
 
 namespace kobble::stage {
 
-// Scripted surprises and sports moments. Not on the stage yet: none runs.
+// Scripted surprises. Not on the stage yet: none runs.
 class StageSurprises {
 public:
     virtual ~StageSurprises() = default;
@@ -27,9 +26,6 @@ public:
                               const std::optional<brain::ActiveFight>&) {}
     // The catalog the stage's development verbs play surprises from; it shares the bundle's lifetime.
     virtual void setSurpriseCatalog(std::shared_ptr<const content::SurpriseCatalog>) {}
-    // Ends a running sports moment other than the farewell's, putting its cast back on their
-    // surfaces.
-    virtual void endSportsMoment() {}
     // The display whose rare creature lies under the point (stage points).
     virtual std::optional<DisplayID> rareUnder(QPointF) const { return std::nullopt; }
     virtual void catchRare() {}
@@ -41,13 +37,6 @@ public:
     // The pet that plays that part in the running surprise.
     virtual std::optional<core::Uuid> surpriseRolePet(std::string_view /*role*/) const { return std::nullopt; }
     virtual void runSurprise(core::Date) {}
-    // A corner flag in two colours. None until the sports moments draw it.
-    virtual std::shared_ptr<scene::Node> cornerFlag(double /*size*/, std::string_view /*colour*/,
-                                                    std::string_view /*colour2*/) const {
-        return nullptr;
-    }
-    // True when the moment's scene started; false when it cannot start now.
-    virtual bool startSportsMoment(const SportsMoment&) { return false; }
 };
 
 } // namespace kobble::stage

@@ -59,7 +59,7 @@ void LiveMoments::drainLiveMoments(core::Date now) {
         hooks_.extras().studioRunning())
         return;
     makeRoomForLiveEvent();
-    if (hooks_.surprises().startSportsMoment(queued_.front().moment)) queued_.pop_front();
+    if (hooks_.scenes().startSportsMoment(queued_.front().moment)) queued_.pop_front();
 }
 
 } // namespace kobble::stage

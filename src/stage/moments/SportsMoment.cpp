@@ -1,5 +1,49 @@
 #include "stage/moments/SportsMoment.hpp"
 
+#include "content/text/Localization.hpp"
 #include "core/codec/Json.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+namespace kobble::stage {
+namespace {
+
+bool scoresInPoints(std::string_view sport) {
+    return sport == "baseball" || sport == "basketball" || sport == "americanFootball";
+}
+
+std::string_view kickoffWord(std::string_view sport) {
+    if (sport == "basketball") return "TIP-OFF";
+    if (sport == "hockey") return "PUCK DROP";
+    if (sport == "baseball") return "FIRST PITCH";
+    return "KICK-OFF";
+}
+
+std::string upperCased(const std::string& text) {
+    std::string upper;
+    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
+    return upper;
+}
+
+} // namespace
+
+std::string SportsMoment::caption() const {
+    switch (kind) {
+    case Kind::goal: {
+        std::string words = scoreWord.value_or("");
+        if (player) words += " " + upperCased(*player);
+        if (minute) words += " " + *minute;
+        return words;
+    }
+    case Kind::final: return content::L(scoresInPoints(sport) ? "FINAL" : "FULL TIME");
+    case Kind::kickoff: return content::L(std::string(kickoffWord(sport)));
+    case Kind::halftime: return content::L("HALF-TIME");
+    case Kind::card: return content::L(card == "yellow" ? "YELLOW CARD" : "RED CARD");
+    }
+    return {};
+}
+
+} // namespace kobble::stage
 
 KOBBLE_CODEC_DEFINE(kobble::stage::SportsMoment);

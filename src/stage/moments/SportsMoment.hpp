@@ -4,6 +4,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
+#include "stage/moments/TeamLook.hpp"
 
 #include <array>
 #include <optional>
@@ -13,8 +14,7 @@
 
 namespace kobble::stage {
 
-// A score event of a followed match to play on the stage. The team look and score bug join it
-// with the sports scenes.
+// A score event of a followed match to play on the stage.
 struct SportsMoment {
     enum class Kind { goal, final, kickoff, halftime, card };
     enum class Style { reenact, celebrate, scoreboard, commentary, banter };
@@ -31,6 +31,11 @@ struct SportsMoment {
     std::optional<std::string> minute;
     std::optional<std::string> card;
     std::optional<std::string> rivalKit;
+    std::optional<TeamLook> team; // the side it celebrates
+
+    // The headline on signs and banners: the goal's words as the score service gave them, the
+    // other kinds' in the user's language.
+    std::string caption() const;
 
     bool operator==(const SportsMoment&) const = default;
     template <class Self = SportsMoment>
@@ -40,7 +45,8 @@ struct SportsMoment {
                             core::field("sad", &Self::sad), core::field("sport", &Self::sport),
                             core::field("points", &Self::points), core::field("scoreWord", &Self::scoreWord),
                             core::field("player", &Self::player), core::field("minute", &Self::minute),
-                            core::field("card", &Self::card), core::field("rivalKit", &Self::rivalKit));
+                            core::field("card", &Self::card), core::field("rivalKit", &Self::rivalKit),
+                            core::field("team", &Self::team));
     }
 };
 

@@ -7,7 +7,7 @@
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageAlertReactions.hpp"
-#include "stage/hooks/StageSurprises.hpp"
+#include "stage/hooks/StageScenes.hpp"
 
 #include <algorithm>
 #include <array>
@@ -194,7 +194,7 @@ std::shared_ptr<scene::Node> ScriptedMotions::prop(const content::Motion::PropKe
         return reactions.reactionProp(name, accent, size, {});
     if (std::ranges::find(plainProps, name) != plainProps.end()) return reactions.reactionProp(name, {}, size, {});
     if (name == "flag")
-        return hooks_.surprises().cornerFlag(size, accent, key.color2.value_or(colours ? colours->second : "#FFFFFF"));
+        return hooks_.scenes().cornerFlag(size, accent, key.color2.value_or(colours ? colours->second : "#FFFFFF"));
     if (name == "ball") return ball(size);
     return nullptr;
 }

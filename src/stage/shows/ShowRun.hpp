@@ -35,8 +35,6 @@ struct ShowRun {
     std::set<core::Uuid> zone;
     std::vector<core::Uuid> winners;
     std::map<core::Uuid, int> scores;
-    // Every prop the show put on the stage, taken away when it ends.
-    std::vector<std::shared_ptr<scene::Node>> props;
     std::optional<bool> youGotIt;
     std::map<int, bool> answers;
     bool ended = false;

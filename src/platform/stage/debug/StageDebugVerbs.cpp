@@ -4,6 +4,7 @@
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
+#include "stage/scenes/debug/SportsDebugVerbs.hpp"
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
 
@@ -17,6 +18,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addChaseDebugVerbs(verbs, stage.chases());
     stage::addSurpriseDebugVerbs(verbs, stage.surprises());
     stage::addShowDebugVerbs(verbs, stage.shows(), stage.controller());
+    stage::addSportsDebugVerbs(verbs, stage.sports());
 }
 
 } // namespace kobble::platform

@@ -1,0 +1,100 @@
+#include "SceneBenchTheme.hpp"
+#include "StageBench.hpp"
+#include "scene/graph/SceneRenderer.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "stage/scenes/SportsStage.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <ctime>
+
+namespace {
+
+using namespace kobble;
+using namespace kobble::stage;
+
+// Ten pets idle on the floor of one monitor with the world and the sports stage, all of them
+// fans of the scoring side unless told otherwise.
+struct SportsFloor {
+    bench::IdleRow row;
+    StageScenes noShows;
+    SportsStage sports{SportsStage::Parts{row.stage, row.world, row.hooks, row.clock, row.random, row.art.art(), noShows},
+                       scene::ViewContext{scene::bench::theme()}, {}};
+
+    SportsFloor() {
+        row.hooks.install(sports);
+        row.start(true);
+    }
+    ~SportsFloor() { row.hooks.clear(); }
+
+    SportsMoment goal(SportsMoment::Style style, bool everyoneCheers) const {
+        SportsMoment moment{.kind = SportsMoment::Kind::goal, .style = style, .scoreline = "HOM 2-1 AWY",
+                            .sport = "soccer", .points = 1, .scoreWord = "GOAL!"};
+        for (std::size_t i = 0; i < row.pets.size(); ++i)
+            (everyoneCheers || i % 2 == 0 ? moment.happy : moment.sad).insert(row.pets[i].id);
+        moment.team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFD23F", .routine = TeamRoutine::robot};
+        return moment;
+    }
+    // One frame: the clock and the drawn actions move on together.
+    void frame(double dt) {
+        row.clock.advance(dt);
+        if (const auto shown = row.stage.scene(1)) {
+            shown->zida().advanceActions(dt);
+            shown->effects().advanceActions(dt);
+            shown->overlay().advanceActions(dt);
+        }
+    }
+};
+
+// From the moment's arrival to the display's first frame with it drawn.
+void SportsMomentToFirstFrame(benchmark::State& state) {
+    SportsFloor floor;
+    scene::SceneRenderer renderer(1);
+    const auto shown = floor.row.stage.scene(1);
+    QImage image = renderer.blankImage(*shown);
+    double ms = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(floor.sports.playSportsMoment(floor.goal(SportsMoment::Style::reenact, false)));
+        floor.frame(1.0 / 60);
+        renderer.drawAll(*shown, image);
+        ms += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        state.PauseTiming();
+        floor.sports.endSportsMoment();
+        state.ResumeTiming();
+    }
+    state.counters["first frame ms"] = runs > 0 ? ms / runs : 0; // the whole display drawn, at one pixel a point
+    state.SetLabel("target <= 200 ms");
+}
+BENCHMARK(SportsMomentToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Ten pets celebrating with their team's routine at 60 frames a second: the processor time the
+// scene's steps and actions take against the time it plays (drawing is the renderer's, measured
+// with the scene benchmarks), and the calls it leaves waiting once it has ended (none).
+void SportsCelebrationTenPets(benchmark::State& state) {
+    double share = 0;
+    double leftWaiting = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SportsFloor floor;
+        const std::size_t waitingBefore = floor.row.clock.pendingCalls();
+        state.ResumeTiming();
+        floor.sports.playSportsMoment(floor.goal(SportsMoment::Style::celebrate, true));
+        const double seconds = 6;
+        const std::clock_t start = std::clock();
+        for (double t = 0; t < seconds; t += 1.0 / 60) floor.frame(1.0 / 60);
+        share = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds;
+        floor.row.clock.advance(10);
+        leftWaiting = static_cast<double>(floor.row.clock.pendingCalls()) - static_cast<double>(waitingBefore);
+    }
+    state.counters["core share"] = share;
+    state.counters["idle timers"] = leftWaiting;
+    state.SetLabel("target <= 0.15 of a core, 0 idle timers");
+}
+BENCHMARK(SportsCelebrationTenPets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/PCG32.hpp"
+#include "scene/views/controls/ViewContext.hpp"
+#include "stage/geometry/Surface.hpp"
+#include "stage/hooks/StageScenes.hpp"
+#include "stage/moments/SportsMoment.hpp"
+#include "stage/scenes/SportsScene.hpp"
+#include "stage/motions/ScriptedMotions.hpp"
+#include "stage/scenes/TrampolineBanner.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kobble::audio {
+enum class SoundEffect;
+}
+namespace kobble::scene {
+class StageScene;
+}
+
+namespace kobble::stage {
+
+class PetActor;
+class StageClock;
+class StageController;
+class StageHooks;
+class StageWorld;
+class WorldRandom;
+
+// Sports moments acted out by the pets on a floor: a goal re-enacted, a celebration with the
+// team's routine, reactions, commentary, a sign with the score, the team's goal board. One scene
+// at a time; its steps are scheduled when it starts and fall silent when it ends. The show
+// engine's scenes hold the stage's floor too: while one plays, moments wait in the live queue.
+class SportsStage final : public StageScenes {
+public:
+    using Colours = std::pair<std::string, std::string>; // "#RRGGBB" first and second
+    // A scoreline longer than this, in characters, is left off the sign.
+    static constexpr std::int64_t longestScoreline = 64;
+
+    struct Parts {
+        StageController& stage;
+        StageWorld& world;
+        StageHooks& hooks;
+        StageClock& clock;
+        WorldRandom& random;
+        StageArt art;
+        // The show engine's own answers for its scenes.
+        const StageScenes& shows;
+    };
+    SportsStage(Parts parts, scene::ViewContext context, std::function<void(const std::string&, int)> announce);
+    SportsStage(const SportsStage&) = delete;
+    SportsStage& operator=(const SportsStage&) = delete;
+
+    bool sportsSceneRunning() const override;
+    bool inSportsCast(const core::Uuid& pet) const override;
+    bool sportsScenePrivate() const override;
+    bool playSportsMoment(const SportsMoment& moment) override;
+    bool startSportsMoment(const SportsMoment& moment) override;
+    void endSportsMoment() override;
+    std::shared_ptr<scene::Node> cornerFlag(double size, std::string_view colour,
+                                            std::string_view colour2) const override;
+    bool trampolineBanner(std::string_view text, const std::optional<StagePet>& pet, const DisplayInfo& display,
+                          const std::optional<std::string>& accent) override {
+        return banner_.play(text, pet, display, accent);
+    }
+
+    const SportsScene* scene() const { return scene_.get(); }
+    const std::map<core::Uuid, std::unique_ptr<PetActor>>& stageActors() const;
+    const std::vector<DisplayInfo>& stageDisplays() const;
+
+    // The set: the widest floor of at least six pet lengths on the display where most of the
+    // cast stands.
+    std::optional<Surface> sportsStage(const std::vector<PetActor*>& cast) const;
+    // The scoreboard sign, its origin where the post meets the board.
+    static std::shared_ptr<scene::Node> signNode(const std::string& caption, const std::string& scoreline,
+                                                 double size);
+    void holdSign(PetActor& actor, const SportsMoment& moment, SportsScene& scene);
+
+    // The plays.
+    void reenactGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                     SportsScene& scene, bool puck);
+    void touchdown(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                   SportsScene& scene);
+    void fieldGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                   SportsScene& scene);
+    void homeRun(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                 SportsScene& scene);
+    void dunk(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+              SportsScene& scene);
+    static std::shared_ptr<scene::Node> goalNode(double width, double height, std::string_view posts);
+    static std::shared_ptr<scene::Node> ballNode(double radius);
+    static std::shared_ptr<scene::Node> footballNode(double length);
+
+    // The cheering.
+    void celebrate(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                   SportsScene& scene);
+    void react(const SportsMoment& moment, const std::vector<PetActor*>& cast, SportsScene& scene);
+    void commentary(const SportsMoment& moment, const std::vector<PetActor*>& cast, SportsScene& scene);
+    struct LineUp {
+        PetActor* scorer = nullptr;
+        PetActor* rival = nullptr;
+        PetActor* referee = nullptr;
+    };
+    LineUp lineUp(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                  SportsScene& scene, double gap);
+    void perform(TeamRoutine routine, PetActor& actor, int index, const Surface& surface,
+                 const std::optional<Colours>& colours, SportsScene& scene);
+
+    // The board over the alert display; it lives on its own timer, not the scene's.
+    void showGoalBoard(const TeamLook& team, const SportsMoment& moment);
+
+    // Runs `action` `seconds` from now while the scene lasts.
+    void later(double seconds, SportsScene& scene, std::function<void(SportsScene&)> action);
+    void finishSports(SportsScene& scene, double after);
+
+    // The matchday scenes. Not on the stage yet: none plays, and the moment plays without them.
+    PetActor* summonReferee(const Surface& surface, double x, double facing, SportsScene& scene);
+    void moveReferee(PetActor& referee, double x);
+    void nameStrip(const SportsMoment& moment, const Surface& surface);
+    bool banter(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                SportsScene& scene);
+    bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                 SportsScene& scene);
+    bool oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                       SportsScene& scene);
+    void showScoreBug(const SportsMoment& moment);
+
+private:
+    std::vector<PetActor*> eligibleCast() const;
+    void dispatch(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                  SportsScene& scene);
+    void reenact(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                 SportsScene& scene);
+    void refereeScoreboard(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                           SportsScene& scene);
+    struct Play {
+        LineUp team;
+        std::shared_ptr<scene::StageScene> shown;
+    };
+    Play linedUp(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+                 SportsScene& scene, double gap);
+    // The common tail of the plays that line up: cheers, the sign, the end.
+    void afterPlay(const SportsMoment& moment, const std::vector<PetActor*>& cast, PetActor& scorer,
+                   PetActor* referee, double at, SportsScene& scene);
+    // Takes the pet over and stands it at `x` (kept inside the floor) facing that way.
+    void standOn(PetActor& actor, const Surface& surface, double x, bool facingLeft);
+    void takeOver(PetActor& actor, SportsScene& scene);
+    void confetti(const PetActor& actor, QPointF stagePoint, double width);
+    void sound(audio::SoundEffect effect);
+    void speak(const core::Uuid& pet, const std::string& key);
+    // The actor of a pet still on the stage, looked up when a step runs.
+    PetActor* still(const core::Uuid& pet) const;
+    double size() const;
+    void endNow(SportsScene& scene);
+
+    Parts parts_;
+    scene::ViewContext context_;
+    std::function<void(const std::string&, int)> announce_;
+    core::PCG32 confetti_;
+    std::shared_ptr<SportsScene> scene_;
+    TrampolineBanner banner_;
+    ScriptedMotions motions_;
+};
+
+} // namespace kobble::stage

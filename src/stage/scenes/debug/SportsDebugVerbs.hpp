@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/debug/DebugVerbs.hpp"
+
+namespace kobble::stage {
+
+class SportsStage;
+
+// `kobble debug goal [--kind K] [--style S] [--sport S]`: a moment of a made-up match, the pets on
+// the stage split into its two sides; `kobble debug banner TEXT`: the trampoline act on the first
+// display.
+void addSportsDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports);
+
+} // namespace kobble::stage
