@@ -43,6 +43,7 @@ class ProjectDebug;
 class ShowStage;
 class StageChasesLive;
 class StageController;
+class StageExtrasLive;
 class StageMomentsLive;
 class StagePointing;
 class StageProjectsLive;
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<stage::PetStations> stations_;
     std::unique_ptr<stage::FarewellScene> farewell_;
     std::unique_ptr<stage::ShowStage> shows_;
+    std::unique_ptr<stage::StageExtrasLive> extras_;
     std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "stage/extras/Tumbles.hpp"
+#include "stage/extras/studio/StudioMode.hpp"
+#include "stage/hooks/StageExtras.hpp"
+
+namespace kobble::stage {
+
+class OverlayViews;
+class StageClock;
+class StageController;
+class StageHooks;
+class StageWorld;
+class WorldRandom;
+
+// The stage's small mechanisms around the pets, each kept by a part of its own. Main thread only.
+class StageExtrasLive final : public StageExtras {
+public:
+    // What the extras draw with: the overlay's views, their theme, and where screen-reader
+    // announcements go (the text and its priority).
+    struct Looks {
+        OverlayViews& views;
+        scene::ViewContext context;
+        std::function<void(const std::string&, int)> announce;
+    };
+
+    StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                    WorldRandom& random, Looks looks);
+    ~StageExtrasLive() override;
+    StageExtrasLive(const StageExtrasLive&) = delete;
+    StageExtrasLive& operator=(const StageExtrasLive&) = delete;
+
+    bool startTeeter(PetActor& actor, double outward) override;
+    void stepTeeter(PetActor& actor, const mode::Teetering& teeter, core::Date now) override;
+    void letGoOfEdge(PetActor& actor, double outward) override;
+    void rescue(PetActor& actor) override;
+    bool landed(PetActor& actor, const Surface& surface, double impact, double rawX, core::Date now) override;
+
+    void startStudio(scene::Backdrop backdrop, const std::string& hint, bool countdown,
+                     std::function<void()> then) override;
+    bool studioRunning() const override { return studio_.running(); }
+    std::optional<scene::Backdrop> studioBackdrop() const override { return studio_.backdrop(); }
+    std::optional<core::Date> studioUntil() const override { return studio_.until(); }
+    void layoutStudio() override { studio_.layout(); }
+    void endStudio() override { studio_.end(); }
+    void showStudioHint() override { studio_.showHint(); }
+
+    const StudioMode& studio() const { return studio_; }
+
+private:
+    Tumbles tumbles_;
+    StudioMode studio_;
+};
+
+} // namespace kobble::stage
