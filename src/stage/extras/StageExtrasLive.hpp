@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/extras/SimmerSteering.hpp"
 #include "stage/extras/Tumbles.hpp"
 #include "stage/extras/studio/StudioMode.hpp"
 #include "stage/hooks/StageExtras.hpp"
@@ -45,10 +46,19 @@ public:
     void endStudio() override { studio_.end(); }
     void showStudioHint() override { studio_.showHint(); }
 
+    std::optional<double> calmSpeed(const PetActor& actor) const override { return simmer_.calmSpeed(actor); }
+    std::vector<PetActor*> rivals(const PetActor& actor) const override { return simmer_.rivals(actor); }
+    bool keepsAway(const PetActor& a, const PetActor& from, core::Date at) const override {
+        return SimmerSteering::keepsAway(a, from, at);
+    }
+    bool retreatIfCrowded(PetActor& actor) override { return simmer_.retreatIfCrowded(actor); }
+    void sulk(PetActor& actor, PetActor* awayFrom) override { simmer_.sulk(actor, awayFrom); }
+
     const StudioMode& studio() const { return studio_; }
 
 private:
     Tumbles tumbles_;
+    SimmerSteering simmer_;
     StudioMode studio_;
 };
 
