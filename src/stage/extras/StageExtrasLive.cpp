@@ -5,7 +5,8 @@ namespace kobble::stage {
 StageExtrasLive::StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
                                  WorldRandom& random, Looks looks)
     : tumbles_(stage, world, hooks, clock, random), simmer_(stage, world, hooks, clock, random),
-      studio_(stage, hooks, clock, looks.views, looks.context, std::move(looks.announce)) {}
+      studio_(stage, hooks, clock, looks.views, looks.context, std::move(looks.announce)),
+      hover_(stage, hooks, clock, looks.context) {}
 
 StageExtrasLive::~StageExtrasLive() = default;
 

@@ -3,6 +3,7 @@
 #include "stage/extras/SimmerSteering.hpp"
 #include "stage/extras/Tumbles.hpp"
 #include "stage/extras/studio/StudioMode.hpp"
+#include "stage/extras/visitors/VisitorHover.hpp"
 #include "stage/hooks/StageExtras.hpp"
 
 namespace kobble::stage {
@@ -54,12 +55,18 @@ public:
     bool retreatIfCrowded(PetActor& actor) override { return simmer_.retreatIfCrowded(actor); }
     void sulk(PetActor& actor, PetActor* awayFrom) override { simmer_.sulk(actor, awayFrom); }
 
+    void updateVisitorHover(QPointF pointer, core::Date now) override { hover_.update(pointer, now); }
+    void removeVisitorHover() override { hover_.remove(); }
+    std::optional<core::Uuid> visitorHoverPet() const override { return hover_.pet(); }
+    const OverlayItem* visitorHoverItem() const override { return hover_.item(); }
+
     const StudioMode& studio() const { return studio_; }
 
 private:
     Tumbles tumbles_;
     SimmerSteering simmer_;
     StudioMode studio_;
+    VisitorHover hover_;
 };
 
 } // namespace kobble::stage
