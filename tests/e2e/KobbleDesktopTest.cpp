@@ -1678,5 +1678,35 @@ TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "studio", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("studio-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const QRect sky(0, 0, screen().width(), screen().height() / 3); // above the countdown and the pets
+    const int skyPixels = sky.width() * sky.height();
+
+    const auto [unknown, named] = verb({"studio", "beach"});
+    EXPECT_EQ(unknown, 1);
+    EXPECT_NE(named.find("meadow, sunset"), std::string::npos) << named;
+    const auto [on, said] = verb({"studio", "night"});
+    ASSERT_EQ(on, 0) << said;
+    EXPECT_NE(said.find("Studio mode on."), std::string::npos) << said;
+    EXPECT_TRUE(waitForScreen("studio-2-night", [&](const QImage& shot) { return drawnPixels(shot, sky) > 0.95 * skyPixels; }))
+        << "the backdrop hides the desktop";
+
+    const auto [off, gone] = verb({"studio"});
+    ASSERT_EQ(off, 0) << gone;
+    EXPECT_NE(gone.find("Studio mode off."), std::string::npos) << gone;
+    EXPECT_TRUE(waitForScreen("studio-3-off", [&](const QImage& shot) { return drawnPixels(shot, sky) < 0.01 * skyPixels; }))
+        << "the desktop shows again";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -74,7 +74,8 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     extras_ = std::make_unique<stage::StageExtrasLive>(
         *controller_, *world_, hooks_, clock_, random_,
         stage::StageExtrasLive::Looks{views_, scene::ViewContext{options.theme},
-                                      [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
+                                      [](const std::string& text, int priority) { screenReader::announce(text, priority); },
+                                      [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; }});
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);

@@ -6,7 +6,7 @@ StageExtrasLive::StageExtrasLive(StageController& stage, StageWorld& world, Stag
                                  WorldRandom& random, Looks looks)
     : tumbles_(stage, world, hooks, clock, random), simmer_(stage, world, hooks, clock, random),
       studio_(stage, hooks, clock, looks.views, looks.context, std::move(looks.announce)),
-      hover_(stage, hooks, clock, looks.context) {}
+      hover_(stage, hooks, clock, looks.context), marks_(stage, clock, std::move(looks.isDark)) {}
 
 StageExtrasLive::~StageExtrasLive() = default;
 

@@ -4,6 +4,7 @@
 #include "stage/extras/Tumbles.hpp"
 #include "stage/extras/studio/StudioMode.hpp"
 #include "stage/extras/visitors/VisitorHover.hpp"
+#include "stage/extras/visitors/VisitorMarks.hpp"
 #include "stage/hooks/StageExtras.hpp"
 
 namespace kobble::stage {
@@ -18,12 +19,13 @@ class WorldRandom;
 // The stage's small mechanisms around the pets, each kept by a part of its own. Main thread only.
 class StageExtrasLive final : public StageExtras {
 public:
-    // What the extras draw with: the overlay's views, their theme, and where screen-reader
-    // announcements go (the text and its priority).
+    // What the extras draw with: the overlay's views, their theme, where screen-reader
+    // announcements go (the text and its priority), and whether the desktop looks dark now.
     struct Looks {
         OverlayViews& views;
         scene::ViewContext context;
         std::function<void(const std::string&, int)> announce;
+        std::function<bool()> isDark;
     };
 
     StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
@@ -59,6 +61,8 @@ public:
     void removeVisitorHover() override { hover_.remove(); }
     std::optional<core::Uuid> visitorHoverPet() const override { return hover_.pet(); }
     const OverlayItem* visitorHoverItem() const override { return hover_.item(); }
+    void syncVisitorMarks() override { marks_.sync(); }
+    void tickVisitorMarks(core::Date now) override { marks_.tick(now); }
 
     const StudioMode& studio() const { return studio_; }
 
@@ -67,6 +71,7 @@ private:
     SimmerSteering simmer_;
     StudioMode studio_;
     VisitorHover hover_;
+    VisitorMarks marks_;
 };
 
 } // namespace kobble::stage

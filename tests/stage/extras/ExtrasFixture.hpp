@@ -16,9 +16,11 @@ namespace kobble::stage::test {
 struct ExtrasFixture : WorldFixture {
     SceneOverlayViews views{scene::ViewContext{theme()}, "en"};
     std::vector<std::pair<std::string, int>> announced;
+    bool dark = false; // the desktop's appearance
     StageExtrasLive extras{stage, world, stageHooks, clock, random,
                            {views, scene::ViewContext{theme()},
-                            [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }}};
+                            [this](const std::string& text, int priority) { announced.emplace_back(text, priority); },
+                            [this] { return dark; }}};
 
     explicit ExtrasFixture(std::vector<Screen> screens = {FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))})
         : WorldFixture(std::move(screens)) {

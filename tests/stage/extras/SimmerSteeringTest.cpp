@@ -113,7 +113,9 @@ TEST(SimmerSteering, ACrowdedSimmeringPetWalksOffOnlyWhenARivalIsStrictlyClose) 
         f.random.fallback = 0;
         EXPECT_EQ(f.extras.retreatIfCrowded(pet), c.walksOff);
         EXPECT_EQ(pet.isMoving(), c.walksOff);
-        if (c.walksOff) EXPECT_EQ(pet.nextBehavior, f.clock.now().adding(4));
+        if (c.walksOff) {
+            EXPECT_EQ(pet.nextBehavior, f.clock.now().adding(4));
+        }
     }
 }
 

@@ -76,7 +76,9 @@ TEST(VisitorHover, ACardOpensOnlyAfterHalfASecondsRestWithinSixPointsOfWhereTheP
             f.extras.updateVisitorHover(middle + c.path[i], f.clock.now());
         }
         EXPECT_EQ(f.card() != nullptr, c.opens);
-        if (c.opens) EXPECT_EQ(f.extras.visitorHoverPet(), f.stage.actor(test::samplePet(1).id)->pet.id);
+        if (c.opens) {
+            EXPECT_EQ(f.extras.visitorHoverPet(), f.stage.actor(test::samplePet(1).id)->pet.id);
+        }
     }
 }
 
