@@ -1,6 +1,7 @@
 #include "SceneBenchTheme.hpp"
 #include "StageBench.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
+#include "stage/projects/StageBelongings.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,8 @@ void Tick10IdlePetsWithTheExtras(benchmark::State& state) {
     bench::IdleRow row;
     const scene::ViewContext context{scene::bench::theme()};
     SceneOverlayViews views(context, "en");
-    StageExtrasLive extras(row.stage, row.world, row.hooks, row.clock, row.random, {views, context, {}, {}});
+    StageBelongings belongings(row.stage, row.world, row.hooks, row.clock);
+    StageExtrasLive extras(row.stage, row.world, row.hooks, row.clock, row.random, belongings, {views, context, {}, {}});
     row.hooks.install(extras);
     row.start(true);
     row.desktop.pointer = QPointF(830, 1060); // over the sixth pet

@@ -72,7 +72,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
     shows_ = std::make_unique<stage::ShowStage>(*controller_, *world_, hooks_, clock_, scene::ViewContext{options.theme});
     extras_ = std::make_unique<stage::StageExtrasLive>(
-        *controller_, *world_, hooks_, clock_, random_,
+        *controller_, *world_, hooks_, clock_, random_, projects_->belongings(),
         stage::StageExtrasLive::Looks{views_, scene::ViewContext{options.theme},
                                       [](const std::string& text, int priority) { screenReader::announce(text, priority); },
                                       [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; }});

@@ -3,10 +3,11 @@
 namespace kobble::stage {
 
 StageExtrasLive::StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                                 WorldRandom& random, Looks looks)
+                                 WorldRandom& random, StageBelongings& belongings, Looks looks)
     : tumbles_(stage, world, hooks, clock, random), simmer_(stage, world, hooks, clock, random),
       studio_(stage, hooks, clock, looks.views, looks.context, std::move(looks.announce)),
-      hover_(stage, hooks, clock, looks.context), marks_(stage, clock, std::move(looks.isDark)) {}
+      hover_(stage, hooks, clock, looks.context), marks_(stage, clock, std::move(looks.isDark)),
+      riding_(stage, world, hooks, clock, random, belongings) {}
 
 StageExtrasLive::~StageExtrasLive() = default;
 

@@ -3,6 +3,7 @@
 #include "stage/extras/SimmerSteering.hpp"
 #include "stage/extras/Tumbles.hpp"
 #include "stage/extras/studio/StudioMode.hpp"
+#include "stage/extras/vehicles/Riding.hpp"
 #include "stage/extras/visitors/VisitorHover.hpp"
 #include "stage/extras/visitors/VisitorMarks.hpp"
 #include "stage/hooks/StageExtras.hpp"
@@ -10,6 +11,7 @@
 namespace kobble::stage {
 
 class OverlayViews;
+class StageBelongings;
 class StageClock;
 class StageController;
 class StageHooks;
@@ -28,8 +30,9 @@ public:
         std::function<bool()> isDark;
     };
 
+    // `belongings`: the pets' things, whose parked vehicles the pets ride.
     StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                    WorldRandom& random, Looks looks);
+                    WorldRandom& random, StageBelongings& belongings, Looks looks);
     ~StageExtrasLive() override;
     StageExtrasLive(const StageExtrasLive&) = delete;
     StageExtrasLive& operator=(const StageExtrasLive&) = delete;
@@ -56,6 +59,7 @@ public:
     }
     bool retreatIfCrowded(PetActor& actor) override { return simmer_.retreatIfCrowded(actor); }
     void sulk(PetActor& actor, PetActor* awayFrom) override { simmer_.sulk(actor, awayFrom); }
+    bool drive(PetActor& actor, const DriveRun& run) override { return riding_.drive(actor, run); }
 
     void updateVisitorHover(QPointF pointer, core::Date now) override { hover_.update(pointer, now); }
     void removeVisitorHover() override { hover_.remove(); }
@@ -72,6 +76,7 @@ private:
     StudioMode studio_;
     VisitorHover hover_;
     VisitorMarks marks_;
+    Riding riding_;
 };
 
 } // namespace kobble::stage

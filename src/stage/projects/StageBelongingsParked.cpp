@@ -49,7 +49,7 @@ void StageBelongings::parkVehicle(const core::Uuid& pet, const BelongingProp& pr
         if (rolls) {
             auto& art = *container->children().front();
             scene::BelongingNodes::startSpinning(art);
-            scene::BelongingNodes::setRollingSpeed(art, 160);
+            scene::BelongingNodes::setRollingSpeed(art, ParkingSpot::rollSpeed);
             const double seconds = ParkingSpot::rollSeconds(*rollFrom - x);
             container->run(scene::Action::sequence({scene::Action::moveTo(target.x(), target.y(), seconds),
                                                     scene::Action::perform([](scene::Node& node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stage/extras/StageExtrasLive.hpp"
+#include "stage/projects/StageBelongings.hpp"
 #include "stage/fixtures/TestTheme.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
@@ -17,7 +18,8 @@ struct ExtrasFixture : WorldFixture {
     SceneOverlayViews views{scene::ViewContext{theme()}, "en"};
     std::vector<std::pair<std::string, int>> announced;
     bool dark = false; // the desktop's appearance
-    StageExtrasLive extras{stage, world, stageHooks, clock, random,
+    StageBelongings belongings{stage, world, stageHooks, clock};
+    StageExtrasLive extras{stage, world, stageHooks, clock, random, belongings,
                            {views, scene::ViewContext{theme()},
                             [this](const std::string& text, int priority) { announced.emplace_back(text, priority); },
                             [this] { return dark; }}};

@@ -17,6 +17,6 @@ ParkingSpot ParkingSpot::beside(const Surface& floor, double petX, double halfLe
     return {x, x > middle};
 }
 
-double ParkingSpot::rollSeconds(double distance) { return std::clamp(std::abs(distance) / 160, 0.5, 1.6); }
+double ParkingSpot::rollSeconds(double distance) { return std::clamp(std::abs(distance) / rollSpeed, 0.5, 1.6); }
 
 } // namespace kobble::stage
