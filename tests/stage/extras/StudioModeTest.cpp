@@ -4,7 +4,9 @@
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/kit/ViewHost.hpp"
 #include "scene/views/studio/StudioCountdownView.hpp"
+#include "stage/fixtures/PointerFixture.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
+#include "stage/pointer/StagePointing.hpp"
 #include "stage/reports/SceneReports.hpp"
 #include "stage/types/OverlayItem.hpp"
 
@@ -203,6 +205,25 @@ TEST(StudioMode, APressOnTheBackdropSaysHowToLeaveOnThePointersDisplayForThreeSe
     EXPECT_TRUE(s.studio.hint());
     s.run(0.2);
     EXPECT_FALSE(s.studio.hint());
+}
+
+TEST(StudioMode, APressOnTheBackdropShowsTheHintAndAPressOnAPetDoesNot) {
+    Studio s;
+    test::FakeClickThrough panels;
+    StagePointing pointing{s.stage, s.stageHooks, s.clock, panels};
+    s.stageHooks.install(pointing);
+    PetActor& pet = s.place(1, "floor-1", 300);
+    s.start(Backdrop::meadow, false);
+    const auto press = [&](QPointF at) {
+        s.desktop.pointer = s.stage.space().toDesktop(at);
+        pointing.mouseDown(1, 1);
+        pointing.mouseUp();
+    };
+    press(pet.sprite->hitRect().center());
+    EXPECT_FALSE(s.studio.hint()) << "a pet takes its own press";
+    press({900, 500});
+    EXPECT_TRUE(s.studio.hint());
+    s.stageHooks.remove(pointing);
 }
 
 TEST(StudioMode, TheBackdropHidesTheDesktopWhateverItsColour) {
