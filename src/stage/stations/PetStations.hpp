@@ -50,6 +50,7 @@ public:
     static constexpr double catchFlight = 0.8; // seconds the item flies
     static constexpr double catchHopAt = 0.45; // seconds into the flight the pet hops
     static constexpr double catchHop = 0.36;   // seconds the hop lasts
+    static constexpr double catchGrace = 0.25; // seconds past the flight an undrawn item lands anyway
 
     std::optional<DeskMode> deskMode(const core::Uuid& pet) const;
     bool breathing(const core::Uuid& pet) const { return breathing_.contains(pet); }

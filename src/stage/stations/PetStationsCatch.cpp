@@ -12,6 +12,7 @@
 #include "stage/hooks/StageMotion.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace kobble::stage {
 
@@ -43,16 +44,25 @@ void PetStations::catchHeld(const core::Uuid& pet, const HeldProp& prop, std::fu
     art->setZPosition(40);
     hooks_.moments().keepOutOfReplays(art);
     scene->effects().addChild(art);
+    // The item lands with its flight, or, should the scene stop drawing meanwhile, soon after: the
+    // application holds it only once it has landed.
+    auto pending = std::make_shared<std::function<void()>>(std::move(done));
+    const auto land = [pending] {
+        if (const auto arrived = std::exchange(*pending, nullptr)) arrived();
+    };
     using scene::Action;
     art->run(Action::sequence({Action::custom(catchFlight,
                                               [from, control, to](scene::Node& node, double elapsed) {
                                                   const double t = std::clamp(elapsed / catchFlight, 0.0, 1.0);
                                                   node.setPosition(quadratic(from, control, to, t * t));
                                               }),
-                               Action::perform([done = std::move(done)](scene::Node&) {
-                                   if (done) done();
-                               }),
-                               Action::removeFromParent()}));
+                               Action::perform([land](scene::Node&) { land(); }), Action::removeFromParent()}));
+    const auto late = std::make_shared<StageClock::Token>();
+    *late = clock_.after(catchFlight + catchGrace, [this, late, land] {
+        pending_.erase(*late);
+        land();
+    });
+    pending_.insert(*late);
 
     actor->face(actor->position.x() + 100 * dir);
     const auto token = std::make_shared<StageClock::Token>();

@@ -262,6 +262,18 @@ TEST(PetStations, AThrownItemFliesToThePetWhoHopsToCatchIt) {
     EXPECT_EQ(arrived, 1);
 }
 
+TEST(PetStations, AThrownItemLandsOnceEvenWhenTheSceneStopsDrawingMidFlight) {
+    Stations s;
+    int arrived = 0;
+    s.stations.catchHeld(s.id(1), HeldProp{}, [&] { ++arrived; });
+    s.f.clock.advance(PetStations::catchFlight);
+    EXPECT_EQ(arrived, 0) << "the flight has not been drawn";
+    s.f.clock.advance(PetStations::catchGrace);
+    EXPECT_EQ(arrived, 1);
+    play(s, 1);
+    EXPECT_EQ(arrived, 1) << "and once only, when the flight is drawn after all";
+}
+
 TEST(PetStations, ACatchThatCannotBeShownArrivesAtOnce) {
     for (const bool reduced : {true, false}) {
         SCOPED_TRACE(reduced ? "reduced motion" : "hidden pet");
