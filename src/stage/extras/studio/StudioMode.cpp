@@ -75,8 +75,7 @@ void StudioMode::start(scene::Backdrop backdrop, const std::string& hint, bool c
     if (stage_.isHidden()) return;
     if (run_) {
         run_->backdrop = backdrop;
-        for (const auto& [display, node] : run_->backdrops)
-            paint(static_cast<scene::SpriteNode&>(*node), backdrop, stage_.backingScale());
+        for (const auto& [display, node] : run_->backdrops) paint(*node, backdrop, stage_.backingScale());
         return;
     }
     if (stage_.onEvent) stage_.onEvent("studio on");
@@ -104,7 +103,7 @@ void StudioMode::end() {
     stage_.reports.send(report::StudioEnded{});
 }
 
-std::shared_ptr<scene::Node> StudioMode::makeBackdrop(const DisplayInfo& display, scene::Backdrop backdrop) const {
+std::shared_ptr<scene::SpriteNode> StudioMode::makeBackdrop(const DisplayInfo& display, scene::Backdrop backdrop) const {
     auto node = std::make_shared<scene::SpriteNode>();
     node->setName(backdropName);
     node->setAnchor({0, 0});
@@ -126,10 +125,9 @@ void StudioMode::layout() {
         if (!scene) continue;
         auto& node = run_->backdrops[display.id];
         if (node) {
-            auto& sprite = static_cast<scene::SpriteNode&>(*node);
-            if (sprite.size() != display.frame.size()) {
-                sprite.setSize(display.frame.size());
-                paint(sprite, run_->backdrop, stage_.backingScale());
+            if (node->size() != display.frame.size()) {
+                node->setSize(display.frame.size());
+                paint(*node, run_->backdrop, stage_.backingScale());
             }
             // A rebuilt display brings a new scene: the backdrop moves over.
             if (node->parent() != scene.get()) {

@@ -15,7 +15,8 @@
 
 namespace kobble::scene {
 class Node;
-}
+class SpriteNode;
+} // namespace kobble::scene
 
 namespace kobble::stage {
 
@@ -63,12 +64,12 @@ private:
         scene::Backdrop backdrop;
         core::Date until;
         std::string hintText;
-        std::map<DisplayID, std::shared_ptr<scene::Node>> backdrops;
+        std::map<DisplayID, std::shared_ptr<scene::SpriteNode>> backdrops;
         std::shared_ptr<OverlayItem> countdown, hint;
         std::vector<StageClock::Token> pending;
     };
 
-    std::shared_ptr<scene::Node> makeBackdrop(const DisplayInfo& display, scene::Backdrop backdrop) const;
+    std::shared_ptr<scene::SpriteNode> makeBackdrop(const DisplayInfo& display, scene::Backdrop backdrop) const;
     void startCountdown(std::function<void()> then);
     void showNumber(int number);
     // Runs `body` after `seconds` while the run that asked is still the current one.

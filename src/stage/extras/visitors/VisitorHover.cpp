@@ -104,14 +104,12 @@ void VisitorHover::keep(PetActor& actor, QPointF pointer, core::Date now) {
     }
 }
 
-std::shared_ptr<scene::Node> VisitorHover::view(const VisitorCard& card, bool animated, QSizeF& size) {
+OverlayView VisitorHover::view(const VisitorCard& card, bool animated) {
     std::weak_ptr<int> alive = alive_;
-    const OverlayView made = hostedView(scene::VisitorHoverView::make(
-        context_, content(card), animated, [this, alive](const scene::PetMenuItem& item) {
-            if (alive.lock()) choose(item);
-        }));
-    size = made.size;
-    return made.node;
+    return hostedView(scene::VisitorHoverView::make(context_, content(card), animated,
+                                                    [this, alive](const scene::PetMenuItem& item) {
+                                                        if (alive.lock()) choose(item);
+                                                    }));
 }
 
 void VisitorHover::show(PetActor& actor, core::Date now) {
@@ -120,11 +118,10 @@ void VisitorHover::show(PetActor& actor, core::Date now) {
     const DisplayInfo* display = displayOf(actor);
     const auto scene = stage_.scene(actor.display);
     if (!card || !display || !scene) return;
-    QSizeF size;
-    auto node = view(*card, !stage_.reduceMotion, size);
-    auto item = std::make_shared<OverlayItem>(std::move(node), true, actor.pet.id, std::nullopt, actor.display);
-    item->setSize(size);
-    item->setOrigin(place(size, actor, *display));
+    OverlayView made = view(*card, !stage_.reduceMotion);
+    auto item = std::make_shared<OverlayItem>(std::move(made.node), true, actor.pet.id, std::nullopt, actor.display);
+    item->setSize(made.size);
+    item->setOrigin(place(made.size, actor, *display));
     scene->overlay().addChild(item->hosting);
     run_ = Run{.item = std::move(item), .pet = actor.pet.id, .revision = card->revision, .anchor = actor.position,
                .lastAsked = now, .leftAt = std::nullopt};
@@ -138,15 +135,14 @@ void VisitorHover::refresh(PetActor& actor) {
     if (card->revision == run_->revision) return;
     run_->revision = card->revision;
     OverlayItem& item = *run_->item;
-    QSizeF size;
-    auto node = view(*card, false, size);
+    OverlayView made = view(*card, false);
     if (scene::Node* parent = item.hosting->parent()) {
         item.hosting->removeFromParent();
-        parent->addChild(node);
+        parent->addChild(made.node);
     }
-    item.hosting = std::move(node);
-    item.setSize(size);
-    if (const DisplayInfo* display = displayOf(actor)) item.setOrigin(place(size, actor, *display));
+    item.hosting = std::move(made.node);
+    item.setSize(made.size);
+    if (const DisplayInfo* display = displayOf(actor)) item.setOrigin(place(made.size, actor, *display));
 }
 
 QPointF VisitorHover::place(QSizeF size, const PetActor& actor, const DisplayInfo& display) const {

@@ -5,6 +5,7 @@
 #include "scene/views/controls/ViewContext.hpp"
 #include "scene/views/menus/VisitorHoverView.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
+#include "stage/speech/OverlayViews.hpp"
 #include "stage/types/VisitorCard.hpp"
 
 #include <QPointF>
@@ -72,7 +73,7 @@ private:
     void keep(PetActor& actor, QPointF pointer, core::Date now);
     void refresh(PetActor& actor);
     QPointF place(QSizeF size, const PetActor& actor, const DisplayInfo& display) const;
-    std::shared_ptr<scene::Node> view(const VisitorCard& card, bool animated, QSizeF& size);
+    OverlayView view(const VisitorCard& card, bool animated);
     void choose(const scene::PetMenuItem& item);
     const DisplayInfo* displayOf(const PetActor& actor) const;
 
