@@ -69,6 +69,7 @@ public:
     void tickVisitorMarks(core::Date now) override { marks_.tick(now); }
 
     const StudioMode& studio() const { return studio_; }
+    Tumbles& tumbles() { return tumbles_; }
 
 private:
     Tumbles tumbles_;

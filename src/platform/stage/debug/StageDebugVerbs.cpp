@@ -2,6 +2,8 @@
 
 #include "platform/stage/StageCore.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
+#include "stage/extras/StageExtrasLive.hpp"
+#include "stage/extras/debug/TumbleDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
 
@@ -13,6 +15,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));
     stage::addChaseDebugVerbs(verbs, stage.chases());
+    stage::addTumbleDebugVerbs(verbs, stage.controller(), stage.extras().tumbles());
 }
 
 } // namespace kobble::platform
