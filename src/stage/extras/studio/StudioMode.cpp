@@ -225,8 +225,7 @@ void StudioMode::hideAlerts() {
 void StudioMode::showAlerts() {
     hooks_.moments().refreshIsland();
     hooks_.moments().setCardsHidden(stage_.isHidden());
-    // A card whose time ran out during the run closes now instead of coming back.
-    hooks_.moments().updateCards(clock_.now());
+    hooks_.moments().cardBackFromStudio(clock_.now());
 }
 
 void StudioMode::takeOff(std::shared_ptr<OverlayItem>& item) {
