@@ -1699,12 +1699,26 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
     EXPECT_NE(said.find("Studio mode on."), std::string::npos) << said;
     EXPECT_TRUE(waitForScreen("studio-2-night", [&](const QImage& shot) { return drawnPixels(shot, sky) > 0.95 * skyPixels; }))
         << "the backdrop hides the desktop";
+    // The backdrop takes the pointer where the desktop was; a click on it says how to leave.
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(screen().width() / 4), std::to_string(screen().height() / 2)}));
+    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, 2)) << "the desktop below took the pointer";
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    // The hint's dark capsule, centred near the top of the monitor under the pointer.
+    const auto capsule = [](const QImage& shot) {
+        int ink = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 660; x < 1260; ++x) ink += shot.pixel(x, y) == qRgb(0x24, 0x1F, 0x2B) ? 1 : 0;
+        return ink;
+    };
+    EXPECT_TRUE(waitForScreen("studio-3-hint", [&](const QImage& shot) { return capsule(shot) > 1000; }))
+        << "no hint over the backdrop's top";
 
     const auto [off, gone] = verb({"studio"});
     ASSERT_EQ(off, 0) << gone;
     EXPECT_NE(gone.find("Studio mode off."), std::string::npos) << gone;
-    EXPECT_TRUE(waitForScreen("studio-3-off", [&](const QImage& shot) { return drawnPixels(shot, sky) < 0.01 * skyPixels; }))
+    EXPECT_TRUE(waitForScreen("studio-4-off", [&](const QImage& shot) { return drawnPixels(shot, sky) < 0.01 * skyPixels; }))
         << "the desktop shows again";
+    EXPECT_TRUE(pollUntil([&] { return !pointerTaken(); }, 2)) << "the pointer passes to the desktop again";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -207,7 +207,7 @@ TEST(StudioMode, APressOnTheBackdropSaysHowToLeaveOnThePointersDisplayForThreeSe
     EXPECT_FALSE(s.studio.hint());
 }
 
-TEST(StudioMode, APressOnTheBackdropShowsTheHintAndAPressOnAPetDoesNot) {
+TEST(StudioMode, TheBackdropTakesThePointerAndAPressOnItShowsTheHint) {
     Studio s;
     test::FakeClickThrough panels;
     StagePointing pointing{s.stage, s.stageHooks, s.clock, panels};
@@ -223,6 +223,11 @@ TEST(StudioMode, APressOnTheBackdropShowsTheHintAndAPressOnAPetDoesNot) {
     EXPECT_FALSE(s.studio.hint()) << "a pet takes its own press";
     press({900, 500});
     EXPECT_TRUE(s.studio.hint());
+    pointing.pointerTick();
+    EXPECT_TRUE(panels.takes[1]) << "the backdrop takes the pointer where the desktop was";
+    s.extras.endStudio();
+    pointing.pointerTick();
+    EXPECT_FALSE(panels.takes[1]);
     s.stageHooks.remove(pointing);
 }
 
