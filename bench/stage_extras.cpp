@@ -19,7 +19,8 @@ void Tick10IdlePetsWithTheExtras(benchmark::State& state) {
     const scene::ViewContext context{scene::bench::theme()};
     SceneOverlayViews views(context, "en");
     StageBelongings belongings(row.stage, row.world, row.hooks, row.clock);
-    StageExtrasLive extras(row.stage, row.world, row.hooks, row.clock, row.random, belongings, {views, context, {}, {}});
+    StageExtrasLive extras(row.stage, row.world, row.hooks, row.clock, row.random, belongings,
+                           {views, context, {}, {}});
     row.hooks.install(extras);
     row.start(true);
     row.desktop.pointer = QPointF(830, 1060); // over the sixth pet
@@ -32,6 +33,9 @@ void Tick10IdlePetsWithTheExtras(benchmark::State& state) {
     state.counters["idle_timers_target"] = 0;
     row.hooks.clear();
 }
-BENCHMARK(Tick10IdlePetsWithTheExtras)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Tick10IdlePetsWithTheExtras)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

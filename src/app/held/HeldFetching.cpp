@@ -45,7 +45,8 @@ std::optional<core::Uuid> LiveHeldItems::freeHolderPet() {
     const auto& brain = port_.roads.brain();
     std::vector<core::Uuid> free;
     for (const auto& pet : brain.household.outZida()) {
-        if (canHold(pet.id) && !catching_.contains(pet.id) && !brain.isApart(pet.id) && !port_.desks().hasDesk(pet.id))
+        if (canHold(pet.id) && !catching_.contains(pet.id) && !brain.isApart(pet.id) &&
+            !port_.desks().hasDesk(pet.id))
             free.push_back(pet.id);
     }
     if (free.empty()) return std::nullopt;
@@ -67,12 +68,12 @@ bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
     // The pet holds the file once it has caught it; until then no other file is thrown to it.
     catching_.insert(*pet);
     const stage::HeldProp prop = item.prop(now);
-    port_.desks().catchHeld(*pet, prop,
-                            [this, alive = std::weak_ptr<int>(alive_), pet = *pet, item = std::move(item), download] {
-                                if (!alive.lock()) return;
-                                catching_.erase(pet);
-                                hold(item, download ? "fetch.download" : "fetch.screenshot");
-                            });
+    port_.desks().catchHeld(
+        *pet, prop, [this, alive = std::weak_ptr<int>(alive_), pet = *pet, item = std::move(item), download] {
+            if (!alive.lock()) return;
+            catching_.erase(pet);
+            hold(item, download ? "fetch.download" : "fetch.screenshot");
+        });
     return true;
 }
 

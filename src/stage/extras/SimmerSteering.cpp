@@ -27,14 +27,15 @@ double SimmerSteering::calmSpeed(const PetActor& actor) const {
 bool SimmerSteering::keepsAway(const PetActor& a, const PetActor& b, core::Date at) {
     const auto& sa = a.pet.simmer;
     const auto& sb = b.pet.simmer;
-    return (sa && sa->keepsAway(b.pet.id, at)) || (sb && sb->keepsAway(a.pet.id, at)) || (sa && sa->isApart(at)) ||
-           (sb && sb->isApart(at));
+    return (sa && sa->keepsAway(b.pet.id, at)) || (sb && sb->keepsAway(a.pet.id, at)) ||
+           (sa && sa->isApart(at)) || (sb && sb->isApart(at));
 }
 
 std::vector<PetActor*> SimmerSteering::rivals(const PetActor& actor) const {
     const auto& actors = stage_.actors();
     // Without a simmer on the stage nobody is at odds: no pairing at all.
-    if (!actor.pet.simmer && std::ranges::none_of(actors, [](const auto& e) { return e.second->pet.simmer.has_value(); }))
+    if (!actor.pet.simmer &&
+        std::ranges::none_of(actors, [](const auto& e) { return e.second->pet.simmer.has_value(); }))
         return {};
     const core::Date now = clock_.now();
     std::vector<PetActor*> found;
@@ -59,9 +60,8 @@ bool SimmerSteering::retreatIfCrowded(PetActor& actor) {
     if (!target) return false;
     actor.nextBehavior = now.adding(random_.uniform(4, 8));
     const core::Uuid from = (*crowding)->pet.id;
-    world_.go(actor, target->surface, target->x, std::nullopt, world_.withPet(actor.pet.id, [this, from](PetActor& pet) {
-        sulk(pet, stage_.actor(from));
-    }));
+    world_.go(actor, target->surface, target->x, std::nullopt,
+              world_.withPet(actor.pet.id, [this, from](PetActor& pet) { sulk(pet, stage_.actor(from)); }));
     return true;
 }
 
@@ -81,8 +81,8 @@ void SimmerSteering::sulk(PetActor& actor, const PetActor* awayFrom) {
     actor.mode = mode::Sitting{now.adding(random_.uniform(7, 14))};
     actor.setPose(core::Pose::sit, now);
     const auto& simmer = actor.pet.simmer;
-    if (actor.heat(now) > steamsAbove && simmer && simmer->style != brain::Simmer::Style::apart && !stage_.reduceMotion &&
-        random_.unit() < 0.35)
+    if (actor.heat(now) > steamsAbove && simmer && simmer->style != brain::Simmer::Style::apart &&
+        !stage_.reduceMotion && random_.unit() < 0.35)
         hooks_.bubbles().effect(actor.pet.id, brain::StageEffect::steam);
 }
 

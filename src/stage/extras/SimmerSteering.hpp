@@ -26,7 +26,8 @@ public:
     static constexpr double crowdWidth = 3.5;
     static constexpr double crowdHeight = 2;
 
-    SimmerSteering(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, WorldRandom& random)
+    SimmerSteering(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+                   WorldRandom& random)
         : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
 
     double calmSpeed(const PetActor& actor) const;

@@ -2,8 +2,9 @@
 
 namespace kobble::stage {
 
-StageExtrasLive::StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
-                                 WorldRandom& random, StageBelongings& belongings, Looks looks)
+StageExtrasLive::StageExtrasLive(StageController& stage, StageWorld& world, StageHooks& hooks,
+                                 StageClock& clock, WorldRandom& random, StageBelongings& belongings,
+                                 Looks looks)
     : tumbles_(stage, world, hooks, clock, random), simmer_(stage, world, hooks, clock, random),
       studio_(stage, hooks, clock, looks.views, looks.context, std::move(looks.announce)),
       hover_(stage, hooks, clock, looks.context), marks_(stage, clock, std::move(looks.isDark)),
@@ -20,11 +21,16 @@ void StageExtrasLive::stepTeeter(PetActor& actor, const mode::Teetering& teeter,
     tumbles_.stepTeeter(actor, teeter, now);
 }
 
-void StageExtrasLive::letGoOfEdge(PetActor& actor, double outward) { tumbles_.letGoOfEdge(actor, outward); }
+void StageExtrasLive::letGoOfEdge(PetActor& actor, double outward) {
+    tumbles_.letGoOfEdge(actor, outward);
+}
 
-void StageExtrasLive::rescue(PetActor& actor) { tumbles_.rescue(actor); }
+void StageExtrasLive::rescue(PetActor& actor) {
+    tumbles_.rescue(actor);
+}
 
-bool StageExtrasLive::landed(PetActor& actor, const Surface& surface, double impact, double rawX, core::Date now) {
+bool StageExtrasLive::landed(PetActor& actor, const Surface& surface, double impact, double rawX,
+                             core::Date now) {
     return tumbles_.landed(actor, surface, impact, rawX, now);
 }
 

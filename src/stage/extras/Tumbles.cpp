@@ -21,7 +21,9 @@ constexpr double stepBackSpeed = 120; // points per second
 
 } // namespace
 
-double Tumbles::size() const { return stage_.pointSize(); }
+double Tumbles::size() const {
+    return stage_.pointSize();
+}
 
 void Tumbles::speak(const PetActor& actor, const char* key) {
     stage_.reports.send(report::Speak{actor.pet.id, brain::LineRequest{.key = key}});
@@ -106,8 +108,9 @@ bool Tumbles::landed(PetActor& actor, const Surface& surface, double impact, dou
 void Tumbles::landHard(PetActor& actor, core::Date now) {
     using scene::Action;
     actor.sprite->removeAction("squash");
-    actor.sprite->run(Action::sequence({Action::scaleTo(1.3, 0.62, 0.05), Action::wait(0.08), Action::scaleTo(1, 1, 0.18)}),
-                      "squash");
+    actor.sprite->run(
+        Action::sequence({Action::scaleTo(1.3, 0.62, 0.05), Action::wait(0.08), Action::scaleTo(1, 1, 0.18)}),
+        "squash");
     world_.puff(actor, actor.position, 1.4 * size(), dustColour);
     actor.mode = mode::Dizzy{now.adding(random_.uniform(1.8, 2.6))};
     actor.setPose(core::Pose::dizzy, now);

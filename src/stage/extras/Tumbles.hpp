@@ -23,7 +23,8 @@ public:
     // A landing this close to a window top's end (in pet sizes, strictly closer) may teeter.
     static constexpr double edgeReach = 0.28;
 
-    Tumbles(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, WorldRandom& random)
+    Tumbles(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+            WorldRandom& random)
         : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random) {}
 
     void startTeeter(PetActor& actor, double outward);

@@ -1,5 +1,3 @@
-#include "stage/stations/PetStations.hpp"
-
 #include "render/pet/PetArtwork.hpp"
 #include "scene/graph/Action.hpp"
 #include "scene/pets/PetSprite.hpp"
@@ -10,6 +8,7 @@
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageMotion.hpp"
+#include "stage/stations/PetStations.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -51,12 +50,13 @@ void PetStations::catchHeld(const core::Uuid& pet, const HeldProp& prop, std::fu
         if (const auto arrived = std::exchange(*pending, nullptr)) arrived();
     };
     using scene::Action;
-    art->run(Action::sequence({Action::custom(catchFlight,
-                                              [from, control, to](scene::Node& node, double elapsed) {
-                                                  const double t = std::clamp(elapsed / catchFlight, 0.0, 1.0);
-                                                  node.setPosition(quadratic(from, control, to, t * t));
-                                              }),
-                               Action::perform([land](scene::Node&) { land(); }), Action::removeFromParent()}));
+    art->run(
+        Action::sequence({Action::custom(catchFlight,
+                                         [from, control, to](scene::Node& node, double elapsed) {
+                                             const double t = std::clamp(elapsed / catchFlight, 0.0, 1.0);
+                                             node.setPosition(quadratic(from, control, to, t * t));
+                                         }),
+                          Action::perform([land](scene::Node&) { land(); }), Action::removeFromParent()}));
     const auto late = std::make_shared<StageClock::Token>();
     *late = clock_.after(catchFlight + catchGrace, [this, late, land] {
         pending_.erase(*late);

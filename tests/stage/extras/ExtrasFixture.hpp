@@ -1,9 +1,9 @@
 #pragma once
 
 #include "stage/extras/StageExtrasLive.hpp"
-#include "stage/projects/StageBelongings.hpp"
 #include "stage/fixtures/TestTheme.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
+#include "stage/projects/StageBelongings.hpp"
 #include "stage/speech/SceneOverlayViews.hpp"
 
 #include <algorithm>
@@ -19,10 +19,16 @@ struct ExtrasFixture : WorldFixture {
     std::vector<std::pair<std::string, int>> announced;
     bool dark = false; // the desktop's appearance
     StageBelongings belongings{stage, world, stageHooks, clock};
-    StageExtrasLive extras{stage, world, stageHooks, clock, random, belongings,
-                           {views, scene::ViewContext{theme()},
-                            [this](const std::string& text, int priority) { announced.emplace_back(text, priority); },
-                            [this] { return dark; }}};
+    StageExtrasLive extras{
+        stage,
+        world,
+        stageHooks,
+        clock,
+        random,
+        belongings,
+        {views, scene::ViewContext{theme()},
+         [this](const std::string& text, int priority) { announced.emplace_back(text, priority); },
+         [this] { return dark; }}};
 
     explicit ExtrasFixture(std::vector<Screen> screens = {FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))})
         : WorldFixture(std::move(screens)) {

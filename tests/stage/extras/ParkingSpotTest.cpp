@@ -1,4 +1,5 @@
 #include "stage/extras/vehicles/ParkingSpot.hpp"
+
 #include "stage/geometry/Surface.hpp"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
-Surface floorFrom(double minX, double maxX) { return Surface{.id = "floor-1", .minX = minX, .maxX = maxX}; }
+Surface floorFrom(double minX, double maxX) {
+    return Surface{.id = "floor-1", .minX = minX, .maxX = maxX};
+}
 
 TEST(ParkingSpot, AVehicleParksAPetsClearanceAndHalfItsLengthTowardsTheMiddleInsideTheFloor) {
     // A medium pet (64 points) and a vehicle of size 64 whose half length is 50 %: 32 points.

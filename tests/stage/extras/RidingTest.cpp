@@ -1,6 +1,6 @@
-#include "ExtrasFixture.hpp"
-
 #include "stage/extras/vehicles/Riding.hpp"
+
+#include "ExtrasFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ TEST(Riding, ALapDrivesOutHalfItsLengthBetweenThreeAndAHalfAndSevenPetSizes) {
 }
 
 struct Lap : ExtrasFixture {
-    BelongingProp car{.item = "car-1", .prop = "car", .how = How::ridden, .color = "#3366CC", .color2 = "#FFCC00"};
+    BelongingProp car{
+        .item = "car-1", .prop = "car", .how = How::ridden, .color = "#3366CC", .color2 = "#FFCC00"};
     int thens = 0;
     PetActor& rider() { return *stage.actor(test::samplePet(1).id); }
 
@@ -90,7 +91,8 @@ TEST(Riding, ABoostHopsOntoAWindowTopWithFlamesAndBackDownBeforeTheWayHome) {
     for (double t = 0; t < 40 && f.thens == 0; t += tick) {
         f.play(tick);
         onTop = onTop || f.rider().surfaceID == "win-5-0";
-        if (const BelongingState* shown = f.belongings.shown(f.rider().pet.id); shown && shown->node && shown->node->parent())
+        if (const BelongingState* shown = f.belongings.shown(f.rider().pet.id);
+            shown && shown->node && shown->node->parent())
             flames = flames || shown->node->parent()->childNamed("flame") != nullptr;
     }
     EXPECT_TRUE(onTop);
@@ -110,7 +112,8 @@ TEST(Riding, AnInterruptionOrACrashEndsTheLapAfterTheDriveOut) {
         f.play(30);
         EXPECT_EQ(f.thens, 1);
         EXPECT_TRUE(f.parked());
-        EXPECT_GT(f.belongings.parked().at(f.rider().pet.id).x, 400 + 3 * 64) << "off at the end of the drive out";
+        EXPECT_GT(f.belongings.parked().at(f.rider().pet.id).x, 400 + 3 * 64)
+            << "off at the end of the drive out";
     }
     {
         Lap f;

@@ -1,10 +1,8 @@
 #include "ExtrasFixture.hpp"
-
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHeldItems.hpp"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace kobble::stage {
@@ -25,7 +23,9 @@ struct Loads final : StageHeldItems, StageBubbles {
         if (found == weights.end()) return std::nullopt;
         return found->second;
     }
-    void effect(const core::Uuid& pet, brain::StageEffect effect) override { effects.emplace_back(pet, effect); }
+    void effect(const core::Uuid& pet, brain::StageEffect effect) override {
+        effects.emplace_back(pet, effect);
+    }
 };
 
 struct Simmering : ExtrasFixture {
@@ -36,8 +36,12 @@ struct Simmering : ExtrasFixture {
     }
     ~Simmering() { stageHooks.remove(loads); }
     // A simmer that began `ago` seconds back and runs `span` seconds in all.
-    Simmer simmer(Simmer::Style style, std::optional<core::Uuid> toward, double ago = 0, double span = 100) const {
-        return {.style = style, .toward = toward, .since = clock.now().adding(-ago), .until = clock.now().adding(span - ago)};
+    Simmer simmer(Simmer::Style style, std::optional<core::Uuid> toward, double ago = 0,
+                  double span = 100) const {
+        return {.style = style,
+                .toward = toward,
+                .since = clock.now().adding(-ago),
+                .until = clock.now().adding(span - ago)};
     }
 };
 
@@ -66,7 +70,8 @@ TEST(SimmerSteering, AFreshSimmerAndALoadSlowTheWalk) {
 }
 
 TEST(SimmerSteering, RivalsAreFoundBothWaysOnTheSameDisplayAmongThePetsShown) {
-    Simmering f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)), FakeDesktop::screen(2, QRectF(1920, 0, 1280, 720))});
+    Simmering f({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080)),
+                 FakeDesktop::screen(2, QRectF(1920, 0, 1280, 720))});
     PetActor& calm = f.place(1, "floor-1", 300);
     PetActor& cross = f.place(2, "floor-1", 400);
     PetActor& bystander = f.place(3, "floor-1", 500);

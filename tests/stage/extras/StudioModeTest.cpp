@@ -1,5 +1,4 @@
 #include "ExtrasFixture.hpp"
-
 #include "scene/graph/SpriteNode.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/kit/ViewHost.hpp"
@@ -21,7 +20,8 @@ using test::FakeDesktop;
 
 // Two monitors side by side, the second smaller.
 std::vector<Screen> twoScreens() {
-    return {FakeDesktop::screen(1, QRectF(0, 0, 1280, 720)), FakeDesktop::screen(2, QRectF(1280, 0, 800, 600))};
+    return {FakeDesktop::screen(1, QRectF(0, 0, 1280, 720)),
+            FakeDesktop::screen(2, QRectF(1280, 0, 800, 600))};
 }
 
 struct Studio : ExtrasFixture {
@@ -243,7 +243,8 @@ TEST(StudioMode, TheBackdropHidesTheDesktopWhateverItsColour) {
     const OverlayItem* number = f.extras.studio().countdown();
     ASSERT_TRUE(number);
     EXPECT_EQ(number->hosting->yScale(), -1) << "popped in to the size it stays at, drawn the right way up";
-    EXPECT_EQ(number->hosting->position(), QPointF(number->frame.left(), number->frame.top() + number->frame.height()));
+    EXPECT_EQ(number->hosting->position(),
+              QPointF(number->frame.left(), number->frame.top() + number->frame.height()));
     const QImage light = test::keepSheet(*f.stage.scene(1), QColor("#F4F1EA"), "studio-light-desktop.png");
     const QImage dark = test::keepSheet(*f.stage.scene(1), QColor("#1C1B22"), "studio-dark-desktop.png");
     ASSERT_FALSE(light.isNull());

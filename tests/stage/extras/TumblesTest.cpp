@@ -125,7 +125,7 @@ TEST(Tumbles, ATeeterThatHoldsStepsBackInsideTheTop) {
         double width, x, outward, expected;
     };
     const Case cases[] = {
-        {600, 998, 1, 998 - 0.9 * size}, // back from the right end
+        {600, 998, 1, 998 - 0.9 * size},  // back from the right end
         {600, 402, -1, 402 + 0.9 * size}, // back from the left end
         {200, 410, 1, 400 + 0.35 * size}, // kept a third of a pet inside the top
     };

@@ -1,5 +1,4 @@
 #include "ExtrasFixture.hpp"
-
 #include "scene/pets/PetSprite.hpp"
 #include "scene/views/kit/ViewGeometry.hpp"
 #include "scene/views/kit/ViewHost.hpp"
@@ -19,23 +18,29 @@ struct Hover : ExtrasFixture {
     bool answers = true;
     int asked = 0;
     std::vector<std::string> ran;
-    Hearing answer = stage.reports.answer<ask::VisitorCard>([this](const ask::VisitorCard&) -> std::optional<VisitorCard> {
-        ++asked;
-        if (!answers) return std::nullopt;
-        return VisitorCard{.petName = "Pip",
-                           .origin = "From Ana's home",
-                           .badge = {.role = VisitorInfo::Role::guest, .initial = "A", .colorHex = "#7BC8A4", .inkHex = "#241F2B"},
-                           .facts = {{"clock", "Leaves 16:05"}},
-                           .actions = {{"guest.treat", "Give a treat", "fork.knife", scene::PetMenuItem::Tone::normal,
-                                        [this] { ran.push_back(card() ? "treat with the card up" : "treat"); }}},
-                           .spoken = "Pip, visiting.",
-                           .revision = revision};
-    });
+    Hearing answer =
+        stage.reports.answer<ask::VisitorCard>([this](const ask::VisitorCard&) -> std::optional<VisitorCard> {
+            ++asked;
+            if (!answers) return std::nullopt;
+            return VisitorCard{
+                .petName = "Pip",
+                .origin = "From Ana's home",
+                .badge = {.role = VisitorInfo::Role::guest,
+                          .initial = "A",
+                          .colorHex = "#7BC8A4",
+                          .inkHex = "#241F2B"},
+                .facts = {{"clock", "Leaves 16:05"}},
+                .actions = {{"guest.treat", "Give a treat", "fork.knife", scene::PetMenuItem::Tone::normal,
+                             [this] { ran.push_back(card() ? "treat with the card up" : "treat"); }}},
+                .spoken = "Pip, visiting.",
+                .revision = revision};
+        });
 
     // A guest standing at `x` on the floor.
     PetActor& guest(int n, double x) {
         PetActor& pet = place(n, "floor-1", x);
-        pet.pet.visitor = VisitorInfo{.role = VisitorInfo::Role::guest, .initial = "A", .colorHex = "#7BC8A4", .inkHex = "#241F2B"};
+        pet.pet.visitor = VisitorInfo{
+            .role = VisitorInfo::Role::guest, .initial = "A", .colorHex = "#7BC8A4", .inkHex = "#241F2B"};
         return pet;
     }
     QPointF on(const PetActor& pet) const { return pet.sprite->hitRect().center(); }
@@ -51,7 +56,8 @@ struct Hover : ExtrasFixture {
     }
     static constexpr double tick = 1.0 / 16;
     const scene::VisitorHoverView& view() const {
-        return static_cast<const scene::VisitorHoverView&>(*static_cast<const scene::ViewHost&>(*card()->hosting).root());
+        return static_cast<const scene::VisitorHoverView&>(
+            *static_cast<const scene::ViewHost&>(*card()->hosting).root());
     }
 };
 
@@ -160,7 +166,8 @@ TEST(VisitorHover, TheCardIsRedrawnOnlyWhenItsRevisionChangesAndGoesWhenTheAnswe
     f.revision = "guest|89";
     f.rest(f.on(pet), 1);
     EXPECT_NE(f.card()->hosting, first);
-    EXPECT_EQ(f.card()->hosting->parent(), &f.stage.scene(1)->overlay()) << "the new drawing takes the old one's place";
+    EXPECT_EQ(f.card()->hosting->parent(), &f.stage.scene(1)->overlay())
+        << "the new drawing takes the old one's place";
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(f.view().appearance().alpha(), 1) << "a refresh does not fade";
     f.answers = false;

@@ -1,5 +1,4 @@
 #include "ExtrasFixture.hpp"
-
 #include "stage/marks/VisitorMarkNode.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,8 @@ using test::ExtrasFixture;
 TEST(VisitorMarks, MarksFollowTheDesktopsAppearanceWithinHalfAMinute) {
     ExtrasFixture f;
     PetActor& guest = f.place(1, "floor-1", 400);
-    guest.pet.visitor = VisitorInfo{.role = VisitorInfo::Role::guest, .initial = "A", .colorHex = "#7BC8A4", .inkHex = "#241F2B"};
+    guest.pet.visitor = VisitorInfo{
+        .role = VisitorInfo::Role::guest, .initial = "A", .colorHex = "#7BC8A4", .inkHex = "#241F2B"};
     PetActor& own = f.place(2, "floor-1", 800);
     f.extras.syncVisitorMarks();
     ASSERT_TRUE(guest.markNode);

@@ -34,11 +34,14 @@ void addTumbleDebugVerbs(core::debug::DebugVerbs& verbs, StageController& stage,
     verbs.add({"drop", "drop   the first shown pet falls from high up and lands hard",
                [&stage](const DebugWords& words) -> DebugAnswer {
                    if (!words.empty()) return std::unexpected(std::string("drop takes no words."));
-                   if (stage.reduceMotion) return std::unexpected(std::string("Nothing falls while motion is reduced."));
+                   if (stage.reduceMotion)
+                       return std::unexpected(std::string("Nothing falls while motion is reduced."));
                    PetActor* pet = firstShown(stage);
-                   const auto display = pet ? std::ranges::find(stage.displays(), pet->display, &DisplayInfo::id)
-                                            : stage.displays().end();
-                   if (display == stage.displays().end()) return std::unexpected(std::string("No pet is out."));
+                   const auto display =
+                       pet ? std::ranges::find(stage.displays(), pet->display, &DisplayInfo::id)
+                           : stage.displays().end();
+                   if (display == stage.displays().end())
+                       return std::unexpected(std::string("No pet is out."));
                    pet->position.setY(display->ceiling() - stage.pointSize());
                    pet->velocity = {0, -600};
                    pet->surfaceID.reset();
@@ -50,14 +53,17 @@ void addTumbleDebugVerbs(core::debug::DebugVerbs& verbs, StageController& stage,
                [&stage](const DebugWords&) -> DebugAnswer {
                    return std::to_string(windowEdges(stage).size()) + " window edges.";
                }});
-    verbs.add({"teeter", "teeter falls|holds   a pet wobbles on a window's edge, then slips off or steps back",
+    verbs.add({"teeter",
+               "teeter falls|holds   a pet wobbles on a window's edge, then slips off or steps back",
                [&stage, &tumbles](const DebugWords& words) -> DebugAnswer {
                    if (words.size() != 1 || (words[0] != "falls" && words[0] != "holds"))
                        return std::unexpected(std::string("Say falls or holds."));
-                   if (stage.reduceMotion) return std::unexpected(std::string("Nobody teeters while motion is reduced."));
+                   if (stage.reduceMotion)
+                       return std::unexpected(std::string("Nobody teeters while motion is reduced."));
                    PetActor* pet = firstShown(stage);
                    const auto edges = windowEdges(stage);
-                   if (!pet || edges.empty()) return std::unexpected(std::string("No pet is out, or no window edge to teeter on."));
+                   if (!pet || edges.empty())
+                       return std::unexpected(std::string("No pet is out, or no window edge to teeter on."));
                    const auto& [top, side] = edges.front();
                    pet->display = top.display;
                    pet->position = {side > 0 ? top.maxX - 3 : top.minX + 3, top.y};

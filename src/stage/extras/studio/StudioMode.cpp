@@ -38,18 +38,22 @@ double popScale(double u) {
 
 void paint(scene::SpriteNode& node, scene::Backdrop backdrop, double scale) {
     const QSizeF size = node.size();
-    node.setTextureLater([backdrop, size, scale] { return scene::BackdropArt::image(backdrop, size, scale).value_or(QImage()); });
+    node.setTextureLater([backdrop, size, scale] {
+        return scene::BackdropArt::image(backdrop, size, scale).value_or(QImage());
+    });
 }
 
 } // namespace
 
 StudioMode::StudioMode(StageController& stage, StageHooks& hooks, StageClock& clock, OverlayViews& views,
                        scene::ViewContext context, std::function<void(const std::string&, int)> announce)
-    : stage_(stage), hooks_(hooks), clock_(clock), views_(views), context_(context), announce_(std::move(announce)) {}
+    : stage_(stage), hooks_(hooks), clock_(clock), views_(views), context_(context),
+      announce_(std::move(announce)) {}
 
 StudioMode::~StudioMode() {
     if (run_)
-        for (const auto token : run_->pending) clock_.cancel(token);
+        for (const auto token : run_->pending)
+            clock_.cancel(token);
 }
 
 std::optional<scene::Backdrop> StudioMode::backdrop() const {
@@ -68,19 +72,26 @@ std::shared_ptr<scene::Node> StudioMode::backdropOn(DisplayID display) const {
     return found == run_->backdrops.end() ? nullptr : found->second;
 }
 
-const OverlayItem* StudioMode::countdown() const { return run_ ? run_->countdown.get() : nullptr; }
-const OverlayItem* StudioMode::hint() const { return run_ ? run_->hint.get() : nullptr; }
+const OverlayItem* StudioMode::countdown() const {
+    return run_ ? run_->countdown.get() : nullptr;
+}
+const OverlayItem* StudioMode::hint() const {
+    return run_ ? run_->hint.get() : nullptr;
+}
 
-void StudioMode::start(scene::Backdrop backdrop, const std::string& hint, bool countdown, std::function<void()> then) {
+void StudioMode::start(scene::Backdrop backdrop, const std::string& hint, bool countdown,
+                       std::function<void()> then) {
     if (stage_.isHidden()) return;
     if (run_) {
         run_->backdrop = backdrop;
-        for (const auto& [display, node] : run_->backdrops) paint(*node, backdrop, stage_.backingScale());
+        for (const auto& [display, node] : run_->backdrops)
+            paint(*node, backdrop, stage_.backingScale());
         return;
     }
     if (stage_.onEvent) stage_.onEvent("studio on");
     hideAlerts(); // before the run is current: the cards let it hide them only then
-    run_ = std::make_shared<Run>(Run{.backdrop = backdrop, .until = clock_.now().adding(minutes * 60), .hintText = hint});
+    run_ = std::make_shared<Run>(
+        Run{.backdrop = backdrop, .until = clock_.now().adding(minutes * 60), .hintText = hint});
     layout();
     stage_.pollSurfaces();
     hooks_.motion().scheduleWorld(true);
@@ -93,17 +104,20 @@ void StudioMode::end() {
     if (stage_.onEvent) stage_.onEvent("studio off");
     const auto run = std::move(run_);
     run_.reset();
-    for (const auto token : run->pending) clock_.cancel(token);
+    for (const auto token : run->pending)
+        clock_.cancel(token);
     takeOff(run->countdown);
     takeOff(run->hint);
     for (const auto& [display, node] : run->backdrops)
-        node->run(scene::Action::sequence({scene::Action::fadeOut(fadeOut), scene::Action::removeFromParent()}));
+        node->run(
+            scene::Action::sequence({scene::Action::fadeOut(fadeOut), scene::Action::removeFromParent()}));
     stage_.pollSurfaces();
     showAlerts();
     stage_.reports.send(report::StudioEnded{});
 }
 
-std::shared_ptr<scene::SpriteNode> StudioMode::makeBackdrop(const DisplayInfo& display, scene::Backdrop backdrop) const {
+std::shared_ptr<scene::SpriteNode> StudioMode::makeBackdrop(const DisplayInfo& display,
+                                                            scene::Backdrop backdrop) const {
     auto node = std::make_shared<scene::SpriteNode>();
     node->setName(backdropName);
     node->setAnchor({0, 0});
@@ -116,7 +130,8 @@ std::shared_ptr<scene::SpriteNode> StudioMode::makeBackdrop(const DisplayInfo& d
 void StudioMode::layout() {
     if (!run_) return;
     std::erase_if(run_->backdrops, [&](const auto& entry) {
-        const bool gone = std::ranges::none_of(stage_.displays(), [&](const DisplayInfo& d) { return d.id == entry.first; });
+        const bool gone = std::ranges::none_of(stage_.displays(),
+                                               [&](const DisplayInfo& d) { return d.id == entry.first; });
         if (gone) entry.second->removeFromParent();
         return gone;
     });
@@ -155,7 +170,8 @@ void StudioMode::startCountdown(std::function<void()> then) {
         if (then) then();
         return;
     }
-    for (int i = 0; i < 3; ++i) later(numbersAt[i], [this, number = 3 - i] { showNumber(number); });
+    for (int i = 0; i < 3; ++i)
+        later(numbersAt[i], [this, number = 3 - i] { showNumber(number); });
     later(countdownEnds, [this, then = std::move(then)] {
         takeOff(run_->countdown);
         if (then) then();
@@ -173,7 +189,8 @@ void StudioMode::showNumber(int number) {
     auto item = std::make_shared<OverlayItem>(view.node, false, std::nullopt, std::nullopt, display.id);
     item->setSize(view.size);
     const QSizeF size = view.size;
-    item->setOrigin({(display.frame.width() - size.width()) / 2, (display.frame.height() - size.height()) / 2});
+    item->setOrigin(
+        {(display.frame.width() - size.width()) / 2, (display.frame.height() - size.height()) / 2});
     scene->overlay().addChild(item->hosting);
     if (!stage_.reduceMotion) {
         const QPointF centre = item->frame.center();
@@ -197,7 +214,8 @@ void StudioMode::showHint() {
     if (!run_ || stage_.displays().empty()) return;
     const QPointF pointer = stage_.pointer();
     const auto& displays = stage_.displays();
-    const auto under = std::ranges::find_if(displays, [&](const DisplayInfo& d) { return d.frame.contains(pointer); });
+    const auto under =
+        std::ranges::find_if(displays, [&](const DisplayInfo& d) { return d.frame.contains(pointer); });
     const DisplayInfo& display = under != displays.end() ? *under : displays.front();
     const auto scene = stage_.scene(display.id);
     if (!scene) return;

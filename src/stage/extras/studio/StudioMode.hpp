@@ -69,7 +69,8 @@ private:
         std::vector<StageClock::Token> pending;
     };
 
-    std::shared_ptr<scene::SpriteNode> makeBackdrop(const DisplayInfo& display, scene::Backdrop backdrop) const;
+    std::shared_ptr<scene::SpriteNode> makeBackdrop(const DisplayInfo& display,
+                                                    scene::Backdrop backdrop) const;
     void startCountdown(std::function<void()> then);
     void showNumber(int number);
     // Runs `body` after `seconds` while the run that asked is still the current one.

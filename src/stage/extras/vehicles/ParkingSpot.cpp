@@ -13,10 +13,13 @@ ParkingSpot ParkingSpot::beside(const Surface& floor, double petX, double halfLe
     const double middle = (floor.minX + floor.maxX) / 2;
     double x = middle;
     if (floor.width() > 2 * margin)
-        x = std::clamp(petX < middle ? petX + distance : petX - distance, floor.minX + margin, floor.maxX - margin);
+        x = std::clamp(petX < middle ? petX + distance : petX - distance, floor.minX + margin,
+                       floor.maxX - margin);
     return {x, x > middle};
 }
 
-double ParkingSpot::rollSeconds(double distance) { return std::clamp(std::abs(distance) / rollSpeed, 0.5, 1.6); }
+double ParkingSpot::rollSeconds(double distance) {
+    return std::clamp(std::abs(distance) / rollSpeed, 0.5, 1.6);
+}
 
 } // namespace kobble::stage

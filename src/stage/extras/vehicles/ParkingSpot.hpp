@@ -9,7 +9,7 @@ struct Surface;
 // middle of a floor too narrow for that. Parked right of the middle, it faces back in.
 struct ParkingSpot {
     static constexpr double clearance = 0.7; // pet sizes between a pet and its parked ride
-    static constexpr double rollSpeed = 160;  // points per second when a ride rolls on its own
+    static constexpr double rollSpeed = 160; // points per second when a ride rolls on its own
 
     double x = 0;
     bool mirrored = false;

@@ -36,7 +36,9 @@ double within(const Surface& surface, double x, double margin) {
 }
 
 // Towards the farther end of the surface: +1 when the pet stands no farther from its left end.
-double fartherEnd(const Surface& surface, double x) { return x - surface.minX <= surface.maxX - x ? 1 : -1; }
+double fartherEnd(const Surface& surface, double x) {
+    return x - surface.minX <= surface.maxX - x ? 1 : -1;
+}
 
 std::shared_ptr<scene::Node> flame(double k, double halfLength) {
     const QColor ink("#241F2B");
@@ -52,14 +54,16 @@ std::shared_ptr<scene::Node> flame(double k, double halfLength) {
     inner.closeSubpath();
     auto node = scene::Node::make();
     node->setName(flameName);
-    node->addChild(scene::ShapeNode::make(outer, {.fill = QColor("#FF9A62"), .stroke = ink, .lineWidth = 1.4,
-                                                  .join = Qt::RoundJoin}));
-    auto core = scene::ShapeNode::make(inner, {.fill = QColor("#FFD84D"), .stroke = ink, .lineWidth = 0, .join = Qt::RoundJoin});
+    node->addChild(scene::ShapeNode::make(
+        outer, {.fill = QColor("#FF9A62"), .stroke = ink, .lineWidth = 1.4, .join = Qt::RoundJoin}));
+    auto core = scene::ShapeNode::make(
+        inner, {.fill = QColor("#FFD84D"), .stroke = ink, .lineWidth = 0, .join = Qt::RoundJoin});
     core->setZPosition(0.01);
     node->addChild(core);
     node->setPosition({-(halfLength + 3) * k, 20 * k});
     node->setZPosition(0.2);
-    node->run(Action::repeatForever(Action::sequence({Action::scaleXTo(1.25, 0.06), Action::scaleXTo(0.8, 0.07)})));
+    node->run(
+        Action::repeatForever(Action::sequence({Action::scaleXTo(1.25, 0.06), Action::scaleXTo(0.8, 0.07)})));
     return node;
 }
 
@@ -67,7 +71,9 @@ std::shared_ptr<scene::Node> flame(double k, double halfLength) {
 
 Riding::~Riding() = default;
 
-double Riding::base() const { return stage_.pointSize(); }
+double Riding::base() const {
+    return stage_.pointSize();
+}
 
 std::function<void()> Riding::withPet(const core::Uuid& pet, std::function<void(PetActor&)> body) const {
     return [this, alive = std::weak_ptr<int>(alive_), pet, body = std::move(body)] {
@@ -130,9 +136,10 @@ void Riding::mount(PetActor& actor, std::function<void(PetActor&)> then) {
     actor.setPose(core::Pose::jump, clock_.now());
     const double half = (seatX - actor.position.x()) / 2;
     const double jump = jumpOn * base();
-    actor.sprite->run(Action::sequence({Action::moveBy(half, lift + jump, 0.22).withCurve(TimingCurve::easeOut),
-                                        Action::moveBy(half, -jump, 0.2).withCurve(TimingCurve::easeIn),
-                                        Action::perform([go = withPet(actor.pet.id, seated)](scene::Node&) { go(); })}));
+    actor.sprite->run(
+        Action::sequence({Action::moveBy(half, lift + jump, 0.22).withCurve(TimingCurve::easeOut),
+                          Action::moveBy(half, -jump, 0.2).withCurve(TimingCurve::easeIn),
+                          Action::perform([go = withPet(actor.pet.id, seated)](scene::Node&) { go(); })}));
 }
 
 void Riding::driveOut(PetActor& actor, const Lap& lap) {
@@ -173,7 +180,9 @@ std::optional<Surface> Riding::nitroTarget(const PetActor& actor) const {
             candidates.push_back(&top);
     }
     if (candidates.empty()) return std::nullopt;
-    const auto pick = std::min(candidates.size() - 1, static_cast<std::size_t>(random_.unit() * static_cast<double>(candidates.size())));
+    const auto pick =
+        std::min(candidates.size() - 1,
+                 static_cast<std::size_t>(random_.unit() * static_cast<double>(candidates.size())));
     return *candidates[pick];
 }
 
@@ -185,9 +194,10 @@ void Riding::nitroUp(PetActor& actor, const Surface& target, const Lap& lap) {
                    stopFlames(pet);
                    pet.mode = mode::Scripted{};
                    belongings_.ridePose(pet);
-                   const double along =
-                       within(target, pet.position.x() + fartherEnd(target, pet.position.x()) * 3 * base(), margin);
-                   world_.walk(pet, along, rideSpeed(pet), withPet(pet.pet.id, [this, lap](PetActor& rider) { nitroDown(rider, lap); }));
+                   const double along = within(
+                       target, pet.position.x() + fartherEnd(target, pet.position.x()) * 3 * base(), margin);
+                   world_.walk(pet, along, rideSpeed(pet),
+                               withPet(pet.pet.id, [this, lap](PetActor& rider) { nitroDown(rider, lap); }));
                    belongings_.ridePose(pet);
                }));
 }
@@ -198,7 +208,8 @@ void Riding::nitroDown(PetActor& actor, const Lap& lap) {
     if (!floor || !shown || shown->mode != BelongingMode::riding) return finish(actor, lap);
     const double margin = size(actor) * halfLength(actor, 40) / 100 + nitroMargin * base();
     startFlames(actor);
-    world_.hop(actor, *floor, within(*floor, actor.position.x(), margin), withPet(actor.pet.id, [this, lap](PetActor& pet) {
+    world_.hop(actor, *floor, within(*floor, actor.position.x(), margin),
+               withPet(actor.pet.id, [this, lap](PetActor& pet) {
                    stopFlames(pet);
                    pet.mode = mode::Scripted{};
                    belongings_.ridePose(pet);
@@ -210,7 +221,8 @@ void Riding::driveBack(PetActor& actor, const Lap& lap) {
     const auto surface = stage_.surface(actor);
     if (!lap->returnHome || !surface) return finish(actor, lap);
     const double home = within(*surface, lap->homeX, clearance * base());
-    world_.walk(actor, home, rideSpeed(actor), withPet(actor.pet.id, [this, lap](PetActor& pet) { finish(pet, lap); }));
+    world_.walk(actor, home, rideSpeed(actor),
+                withPet(actor.pet.id, [this, lap](PetActor& pet) { finish(pet, lap); }));
     belongings_.ridePose(actor);
 }
 
@@ -252,9 +264,10 @@ void Riding::dismount(PetActor& actor, std::function<void(PetActor&)> then) {
     actor.setPose(core::Pose::jump, clock_.now());
     const double half = (landing - actor.position.x()) / 2;
     const double hop = hopOff * base();
-    actor.sprite->run(Action::sequence({Action::moveBy(half, hop, 0.2).withCurve(TimingCurve::easeOut),
-                                        Action::moveBy(half, -(lift + hop), 0.2).withCurve(TimingCurve::easeIn),
-                                        Action::perform([go = withPet(actor.pet.id, landed)](scene::Node&) { go(); })}));
+    actor.sprite->run(
+        Action::sequence({Action::moveBy(half, hop, 0.2).withCurve(TimingCurve::easeOut),
+                          Action::moveBy(half, -(lift + hop), 0.2).withCurve(TimingCurve::easeIn),
+                          Action::perform([go = withPet(actor.pet.id, landed)](scene::Node&) { go(); })}));
 }
 
 void Riding::startFlames(PetActor& actor) {
@@ -270,7 +283,8 @@ void Riding::stopFlames(PetActor& actor) {
     const BelongingState* shown = belongings_.shown(actor.pet.id);
     scene::Node* parent = shown && shown->node ? shown->node->parent() : nullptr;
     if (!parent) return;
-    while (const auto old = parent->childNamed(flameName)) old->removeFromParent();
+    while (const auto old = parent->childNamed(flameName))
+        old->removeFromParent();
 }
 
 } // namespace kobble::stage

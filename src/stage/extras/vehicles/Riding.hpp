@@ -24,9 +24,10 @@ struct Surface;
 // id: a pet gone ends the lap silently. Main thread only.
 class Riding {
 public:
-    Riding(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock, WorldRandom& random,
-           StageBelongings& belongings)
-        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random), belongings_(belongings) {}
+    Riding(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
+           WorldRandom& random, StageBelongings& belongings)
+        : stage_(stage), world_(world), hooks_(hooks), clock_(clock), random_(random),
+          belongings_(belongings) {}
     ~Riding();
 
     // From the boarding point: false when the pet has no parked vehicle to ride, and `then` is

@@ -26,12 +26,15 @@ namespace kobble::stage {
 VisitorHover::~VisitorHover() = default;
 
 scene::VisitorHoverView::Content VisitorHover::content(const VisitorCard& card) {
-    scene::VisitorHoverView::Content content{.name = card.petName, .origin = card.origin, .spoken = card.spoken};
+    scene::VisitorHoverView::Content content{
+        .name = card.petName, .origin = card.origin, .spoken = card.spoken};
     // A stray is nobody's yet: it shows a question mark, whatever letters it carries.
-    content.badge = card.badge.role == VisitorInfo::Role::stray
-                        ? scene::VisitorHoverView::Badge{"?", "#E4E0EC", "#4A4558"}
-                        : scene::VisitorHoverView::Badge{card.badge.initial, card.badge.colorHex, card.badge.inkHex};
-    for (const auto& fact : card.facts) content.facts.push_back({fact.symbol, fact.text});
+    content.badge =
+        card.badge.role == VisitorInfo::Role::stray
+            ? scene::VisitorHoverView::Badge{"?", "#E4E0EC", "#4A4558"}
+            : scene::VisitorHoverView::Badge{card.badge.initial, card.badge.colorHex, card.badge.inkHex};
+    for (const auto& fact : card.facts)
+        content.facts.push_back({fact.symbol, fact.text});
     content.actions = card.actions;
     return content;
 }
@@ -41,7 +44,9 @@ std::optional<core::Uuid> VisitorHover::pet() const {
     return run_->pet;
 }
 
-const OverlayItem* VisitorHover::item() const { return run_ ? run_->item.get() : nullptr; }
+const OverlayItem* VisitorHover::item() const {
+    return run_ ? run_->item.get() : nullptr;
+}
 
 const DisplayInfo* VisitorHover::displayOf(const PetActor& actor) const {
     const auto& displays = stage_.displays();
@@ -57,9 +62,11 @@ bool VisitorHover::gateOpen() const {
 PetActor* VisitorHover::visitorAt(QPointF point) const {
     PetActor* top = nullptr;
     for (const auto& [id, actor] : stage_.actors()) {
-        if (actor->hidden || actor->isOutsider || !actor->pet.visitor || !(actor->sprite->alpha() > 0.5)) continue;
+        if (actor->hidden || actor->isOutsider || !actor->pet.visitor || !(actor->sprite->alpha() > 0.5))
+            continue;
         const DisplayInfo* display = displayOf(*actor);
-        if (!display || !actor->sprite->hitRect().translated(display->frame.topLeft()).contains(point)) continue;
+        if (!display || !actor->sprite->hitRect().translated(display->frame.topLeft()).contains(point))
+            continue;
         if (!top || actor->sprite->zPosition() > top->sprite->zPosition()) top = actor.get();
     }
     return top;
@@ -73,7 +80,8 @@ void VisitorHover::update(QPointF pointer, core::Date now) {
             return;
         }
         // The watch keeps the point where the pointer first rested: jitter adds up.
-        if (watch_ && watch_->pet == actor->pet.id && QLineF(watch_->pointer, pointer).length() < restRadius) {
+        if (watch_ && watch_->pet == actor->pet.id &&
+            QLineF(watch_->pointer, pointer).length() < restRadius) {
             if (now.since(watch_->since) >= dwell) show(*actor, now);
             return;
         }
@@ -92,8 +100,10 @@ void VisitorHover::update(QPointF pointer, core::Date now) {
 
 void VisitorHover::keep(PetActor& actor, QPointF pointer, core::Date now) {
     const QPointF origin = displayOf(actor)->frame.topLeft();
-    const QRectF pet = actor.sprite->hitRect().adjusted(-petZone, -petZone, petZone, petZone).translated(origin);
-    const QRectF card = run_->item->frame.adjusted(-cardZone, -cardZone, cardZone, cardZone).translated(origin);
+    const QRectF pet =
+        actor.sprite->hitRect().adjusted(-petZone, -petZone, petZone, petZone).translated(origin);
+    const QRectF card =
+        run_->item->frame.adjusted(-cardZone, -cardZone, cardZone, cardZone).translated(origin);
     if (pet.contains(pointer) || card.contains(pointer)) {
         run_->leftAt.reset();
         steady(actor, now, holdSeconds, false);
@@ -119,12 +129,17 @@ void VisitorHover::show(PetActor& actor, core::Date now) {
     const auto scene = stage_.scene(actor.display);
     if (!card || !display || !scene) return;
     OverlayView made = view(*card, !stage_.reduceMotion);
-    auto item = std::make_shared<OverlayItem>(std::move(made.node), true, actor.pet.id, std::nullopt, actor.display);
+    auto item =
+        std::make_shared<OverlayItem>(std::move(made.node), true, actor.pet.id, std::nullopt, actor.display);
     item->setSize(made.size);
     item->setOrigin(place(made.size, actor, *display));
     scene->overlay().addChild(item->hosting);
-    run_ = Run{.item = std::move(item), .pet = actor.pet.id, .revision = card->revision, .anchor = actor.position,
-               .lastAsked = now, .leftAt = std::nullopt};
+    run_ = Run{.item = std::move(item),
+               .pet = actor.pet.id,
+               .revision = card->revision,
+               .anchor = actor.position,
+               .lastAsked = now,
+               .leftAt = std::nullopt};
     steady(actor, now, holdSeconds, false);
     stage_.schedulePointer(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "core/time/Date.hpp"
 #include "scene/views/controls/ViewContext.hpp"
 #include "scene/views/menus/VisitorHoverView.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
@@ -29,14 +29,14 @@ struct OverlayItem;
 // it shows. At most one card over all displays. Main thread only.
 class VisitorHover {
 public:
-    static constexpr double dwell = 0.5;        // seconds of rest before a card opens
-    static constexpr double restRadius = 6;     // points the resting pointer may wander
-    static constexpr double graceOut = 0.35;    // seconds outside before the card closes
-    static constexpr double askEvery = 1;       // seconds between asking for the card
-    static constexpr double petZone = 6;        // points around the pet that count as on it
-    static constexpr double cardZone = 10;      // and around the card
-    static constexpr double driftShare = 0.9;   // of the pet size: farther, the card closes
-    static constexpr double holdSeconds = 4;    // the pet keeps still while its card shows
+    static constexpr double dwell = 0.5;      // seconds of rest before a card opens
+    static constexpr double restRadius = 6;   // points the resting pointer may wander
+    static constexpr double graceOut = 0.35;  // seconds outside before the card closes
+    static constexpr double askEvery = 1;     // seconds between asking for the card
+    static constexpr double petZone = 6;      // points around the pet that count as on it
+    static constexpr double cardZone = 10;    // and around the card
+    static constexpr double driftShare = 0.9; // of the pet size: farther, the card closes
+    static constexpr double holdSeconds = 4;  // the pet keeps still while its card shows
 
     VisitorHover(StageController& stage, StageHooks& hooks, StageClock& clock, scene::ViewContext context)
         : stage_(stage), hooks_(hooks), clock_(clock), context_(context) {}

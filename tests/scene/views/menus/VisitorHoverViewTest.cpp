@@ -1,9 +1,10 @@
+#include "scene/views/menus/VisitorHoverView.hpp"
+
 #include "scene/fixtures/ViewSheet.hpp"
 #include "scene/fixtures/ViewTheme.hpp"
 #include "scene/views/kit/TextView.hpp"
 #include "scene/views/kit/ViewGeometry.hpp"
 #include "scene/views/kit/ViewHost.hpp"
-#include "scene/views/menus/VisitorHoverView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,15 @@ VisitorHoverView::Content guest(std::vector<PetMenuItem> actions = {}) {
 
 std::shared_ptr<ViewHost> hosted(VisitorHoverView::Content content, bool animated = false,
                                  std::function<void(const PetMenuItem&)> chosen = {}) {
-    auto host = ViewHost::make(VisitorHoverView::make(test::viewContext(), std::move(content), animated, std::move(chosen)));
+    auto host = ViewHost::make(
+        VisitorHoverView::make(test::viewContext(), std::move(content), animated, std::move(chosen)));
     host->layout();
     return host;
 }
 
-const VisitorHoverView& card(const ViewHost& host) { return static_cast<const VisitorHoverView&>(*host.root()); }
+const VisitorHoverView& card(const ViewHost& host) {
+    return static_cast<const VisitorHoverView&>(*host.root());
+}
 
 TEST(VisitorHoverView, TheCardIsAsWideAsItsChromeAndHasAButtonRowOnlyWithActions) {
     std::vector<std::string> chosen;
@@ -39,7 +43,8 @@ TEST(VisitorHoverView, TheCardIsAsWideAsItsChromeAndHasAButtonRowOnlyWithActions
     EXPECT_EQ(with->size().width(), VisitorHoverView::width);
     EXPECT_EQ(without->size().width(), VisitorHoverView::width);
     EXPECT_TRUE(card(*without).buttons().empty());
-    EXPECT_GE(with->size().height() - without->size().height(), 28 + 8) << "a row of buttons, and the space before it";
+    EXPECT_GE(with->size().height() - without->size().height(), 28 + 8)
+        << "a row of buttons, and the space before it";
 
     // A press on a button chooses its action.
     const auto& home = *card(*with).buttons().at("guest.home");
@@ -52,9 +57,11 @@ TEST(VisitorHoverView, OutsideTextsArePlainTheNameKeepsToOneLineCutBetweenGraphe
     auto content = guest();
     // Each letter carries a combining accent: a cut between the two would tear a letter apart.
     std::string name;
-    for (int i = 0; i < 40; ++i) name += "e\u0301";
+    for (int i = 0; i < 40; ++i)
+        name += "e\u0301";
     content.name = name;
-    content.origin = "<b>From</b> a very long way away, over the hills and far beyond the river and the old mill";
+    content.origin =
+        "<b>From</b> a very long way away, over the hills and far beyond the river and the old mill";
     const auto host = hosted(content);
     const auto& view = card(*host);
     EXPECT_EQ(view.name().lineRects().size(), 1u);
@@ -82,14 +89,16 @@ TEST(VisitorHoverView, PicturesLightAndDark) {
         stray.origin = "Wandered in from somewhere and would like a home";
         stray.badge = {.letter = "?", .fill = "#E4E0EC", .ink = "#4A4558"};
         const QImage sheet = test::viewSheet(
-            {{VisitorHoverView::make(context, guest({{"guest.treat", "Give a treat", "fork.knife", Tone::normal, {}},
-                                                     {"guest.home", "Send home", "house", Tone::quiet, {}}}),
+            {{VisitorHoverView::make(context,
+                                     guest({{"guest.treat", "Give a treat", "fork.knife", Tone::normal, {}},
+                                            {"guest.home", "Send home", "house", Tone::quiet, {}}}),
                                      false, {}),
               VisitorHoverView::make(context, guest(), false, {})},
              {VisitorHoverView::make(context, stray, false, {})}},
             appearance);
-        EXPECT_TRUE(test::saveArtifact(sheet, appearance == render::Appearance::light ? "visitor-card-light.png"
-                                                                                       : "visitor-card-dark.png"));
+        EXPECT_TRUE(test::saveArtifact(sheet, appearance == render::Appearance::light
+                                                  ? "visitor-card-light.png"
+                                                  : "visitor-card-dark.png"));
     }
 }
 

@@ -1,6 +1,6 @@
-#include "stage/extras/ExtrasFixture.hpp"
-
 #include "stage/extras/debug/TumbleDebugVerbs.hpp"
+
+#include "stage/extras/ExtrasFixture.hpp"
 
 #include <gtest/gtest.h>
 
