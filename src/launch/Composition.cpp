@@ -26,6 +26,10 @@
 #include "stage/replay/MomentOffers.hpp"
 #include "ui/router/ModelWindows.hpp"
 
+#ifdef KOBBLE_DEBUG_SCENES
+#include "app/glue/studio/debug/StudioDebugVerbs.hpp"
+#endif
+
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -324,6 +328,7 @@ void Composition::startShell() {
 #ifdef KOBBLE_DEBUG_SCENES
 void Composition::offerDebugVerbs() {
     if (stage_) stage_->addDebugVerbs(debugVerbs_);
+    if (bridge_) app::addStudioDebugVerbs(debugVerbs_, bridge_->features().studio);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))
         core::log(core::LogLevel::error, "shell", "The debug verbs could not be offered on the session bus");

@@ -1880,5 +1880,49 @@ TEST_F(KobbleDesktop, aDebugGoalIsActedOutOnTheFloorAndItsBoardDropsInAtTheTop) 
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "studio", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("studio-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const QRect sky(0, 0, screen().width(), screen().height() / 3); // above the countdown and the pets
+    const int skyPixels = sky.width() * sky.height();
+
+    const auto [unknown, named] = verb({"studio", "beach"});
+    EXPECT_EQ(unknown, 1);
+    EXPECT_NE(named.find("meadow, sunset"), std::string::npos) << named;
+    const auto [on, said] = verb({"studio", "night"});
+    ASSERT_EQ(on, 0) << said;
+    EXPECT_NE(said.find("Studio mode on."), std::string::npos) << said;
+    EXPECT_TRUE(waitForScreen("studio-2-night", [&](const QImage& shot) { return drawnPixels(shot, sky) > 0.95 * skyPixels; }))
+        << "the backdrop hides the desktop";
+    // The backdrop takes the pointer where the desktop was; a click on it says how to leave.
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(screen().width() / 4), std::to_string(screen().height() / 2)}));
+    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, 2)) << "the desktop below took the pointer";
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    // The hint's dark capsule, centred near the top of the monitor under the pointer.
+    const auto capsule = [](const QImage& shot) {
+        int ink = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 660; x < 1260; ++x) ink += shot.pixel(x, y) == qRgb(0x24, 0x1F, 0x2B) ? 1 : 0;
+        return ink;
+    };
+    EXPECT_TRUE(waitForScreen("studio-3-hint", [&](const QImage& shot) { return capsule(shot) > 1000; }))
+        << "no hint over the backdrop's top";
+
+    const auto [off, gone] = verb({"studio"});
+    ASSERT_EQ(off, 0) << gone;
+    EXPECT_NE(gone.find("Studio mode off."), std::string::npos) << gone;
+    EXPECT_TRUE(waitForScreen("studio-4-off", [&](const QImage& shot) { return drawnPixels(shot, sky) < 0.01 * skyPixels; }))
+        << "the desktop shows again";
+    EXPECT_TRUE(pollUntil([&] { return !pointerTaken(); }, 2)) << "the pointer passes to the desktop again";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -45,7 +45,9 @@ std::optional<core::Uuid> LiveHeldItems::freeHolderPet() {
     const auto& brain = port_.roads.brain();
     std::vector<core::Uuid> free;
     for (const auto& pet : brain.household.outZida()) {
-        if (canHold(pet.id) && !brain.isApart(pet.id) && !port_.desks().hasDesk(pet.id)) free.push_back(pet.id);
+        if (canHold(pet.id) && !catching_.contains(pet.id) && !brain.isApart(pet.id) &&
+            !port_.desks().hasDesk(pet.id))
+            free.push_back(pet.id);
     }
     if (free.empty()) return std::nullopt;
     return free[port_.draw.pick(free.size())];
@@ -63,7 +65,15 @@ bool LiveHeldItems::catchArrival(const FetchArrival& arrival, core::Date now) {
     const bool download = arrival.source == HeldSource::download;
     // Claimed before the helpers see the same event, so the pet brings the file instead of a card.
     if (download) fetchClaimed_.insert("dl-" + arrival.path);
-    hold(std::move(item), download ? "fetch.download" : "fetch.screenshot");
+    // The pet holds the file once it has caught it; until then no other file is thrown to it.
+    catching_.insert(*pet);
+    const stage::HeldProp prop = item.prop(now);
+    port_.desks().catchHeld(
+        *pet, prop, [this, alive = std::weak_ptr<int>(alive_), pet = *pet, item = std::move(item), download] {
+            if (!alive.lock()) return;
+            catching_.erase(pet);
+            hold(item, download ? "fetch.download" : "fetch.screenshot");
+        });
     return true;
 }
 

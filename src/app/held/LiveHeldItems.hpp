@@ -39,10 +39,11 @@ public:
     struct Port {
         GlueRoads roads;
         std::function<StageGlue&()> stage;
-        // The stage's parts of holding: what a pet carries, the hand-over and the desks beside the user.
+        // The stage's parts of holding: what a pet carries, the hand-over, and the stations (the desks
+        // beside the user, the catch of a fetched file).
         std::function<stage::StageHeldItems&()> held;
         std::function<stage::StagePassing&()> passing;
-        std::function<const stage::StageStations&()> desks;
+        std::function<stage::StageStations&()> desks;
         std::function<stage::StageControls&()> controls; // whether the stage is hidden, the pets' moods
         std::function<stage::StageBubbles&()> bubbles;   // the effects over pets
         std::function<bool(const core::Uuid&)> onErrand;
@@ -196,6 +197,7 @@ private:
     std::set<core::Uuid> passing_;
     std::deque<FetchArrival> fetchQueue_;
     std::set<std::string> fetchClaimed_; // "dl-" and the path of downloads a pet caught
+    std::set<core::Uuid> catching_;      // pets a fetched file is flying to
     bool loaded_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0); // menu rows chosen after we are gone do nothing
 };

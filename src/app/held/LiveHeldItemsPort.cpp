@@ -17,7 +17,7 @@ LiveHeldItems::Port LiveHeldItems::portOf(AppModel& model, std::shared_ptr<HeldC
                 .stage = [&model]() -> StageGlue& { return *model.services().stage; },
                 .held = [&model]() -> stage::StageHeldItems& { return model.services().stageHooks->heldItems(); },
                 .passing = [&model]() -> stage::StagePassing& { return model.services().stageHooks->passing(); },
-                .desks = [&model]() -> const stage::StageStations& { return model.services().stageHooks->stations(); },
+                .desks = [&model]() -> stage::StageStations& { return model.services().stageHooks->stations(); },
                 .controls = [&model]() -> stage::StageControls& { return model.services().stageHooks->controls(); },
                 .bubbles = [&model]() -> stage::StageBubbles& { return model.services().stageHooks->bubbles(); },
                 .onErrand = [&model](const core::Uuid& pet) { return model.services().life->onErrand(pet); },

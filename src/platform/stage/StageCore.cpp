@@ -8,6 +8,8 @@
 #include "scene/textures/PetCanvas.hpp"
 #include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/extras/StageExtrasLive.hpp"
+#include "stage/hooks/StageExtras.hpp"
 #include "stage/farewell/FarewellScene.hpp"
 #include "stage/held/drags/DropTargets.hpp"
 #include "stage/held/HeldPassing.hpp"
@@ -80,6 +82,11 @@ StageCore::StageCore(const Options& options, Desktop desktop)
                                   stage::StageArt{textures_, artist_}, *shows_},
         scene::ViewContext{options.theme},
         [](const std::string& text, int priority) { screenReader::announce(text, priority); });
+    extras_ = std::make_unique<stage::StageExtrasLive>(
+        *controller_, *world_, hooks_, clock_, random_, projects_->belongings(),
+        stage::StageExtrasLive::Looks{views_, scene::ViewContext{options.theme},
+                                      [](const std::string& text, int priority) { screenReader::announce(text, priority); },
+                                      [&theme = options.theme] { return theme.appearance() == render::Appearance::dark; }});
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
     hooks_.install(*pointing_);
@@ -94,6 +101,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*shows_);
     hooks_.install(*surprises_);
     hooks_.install(*sports_); // after the shows: it answers for their scenes too
+    hooks_.install(*extras_);
     drops_ = std::make_unique<stage::DropTargets>(
         *controller_, hooks_, clock_,
         stage::DropTargets::Options{.source = std::move(desktop.drags), .takesDrops = [this](const core::Uuid& pet) {
@@ -159,6 +167,8 @@ QRegion StageCore::clickable(stage::DisplayID display) const {
     const auto info = std::ranges::find(controller_->displays(), display, &stage::DisplayInfo::id);
     if (info == controller_->displays().end()) return {};
     const double height = info->frame.height();
+    // Studio mode's backdrop covers the display: presses land on it, not on the desktop below.
+    if (hooks_.extras().studioRunning()) return windowRect(QRectF(QPointF(0, 0), info->frame.size()), height);
     QRegion region;
     for (const auto& [id, actor] : controller_->actors()) {
         if (actor->display != display || actor->hidden) continue;

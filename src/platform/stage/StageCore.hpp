@@ -43,6 +43,7 @@ class ShowStage;
 class SportsStage;
 class StageChasesLive;
 class StageController;
+class StageExtrasLive;
 class StageMomentsLive;
 class StagePointing;
 class StageProjectsLive;
@@ -91,6 +92,7 @@ public:
     stage::SurpriseStage& surprises() { return *surprises_; }
     stage::ShowStage& shows() { return *shows_; }
     stage::SportsStage& sports() { return *sports_; }
+    stage::StageExtrasLive& extras() { return *extras_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<stage::ShowStage> shows_;
     std::unique_ptr<stage::SurpriseStage> surprises_;
     std::unique_ptr<stage::SportsStage> sports_;
+    std::unique_ptr<stage::StageExtrasLive> extras_;
     std::unique_ptr<stage::StageChasesLive> chases_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;

@@ -200,6 +200,20 @@ void StageCards::updateCards(core::Date now) {
     if (card_->item->expires && *card_->item->expires < now) closeCard(CardCloseReason::expired);
 }
 
+void StageCards::backFromStudio(core::Date now) {
+    if (!card_ || hidden_) return;
+    if (!(card_->alert.validUntil > now)) return closeCard(CardCloseReason::expired);
+    const auto stay = stays(card_->alert.delivery, card_->alert.urgency);
+    card_->item->expires = stay ? std::optional(now.adding(*stay)) : std::nullopt;
+    scene::Node& node = *card_->item->hosting;
+    node.setHidden(false);
+    if (!stage_.reduceMotion) {
+        node.setAlpha(0);
+        node.run(scene::Action::fadeIn(backFromStudioFade));
+    }
+    if (announce) announce(card_->alert.card.spoken(), announcePriority);
+}
+
 void StageCards::setCardsHidden(bool hidden) {
     hidden_ = hidden;
     if (card_ && !hooks_.extras().studioRunning()) card_->item->hosting->setHidden(hidden);

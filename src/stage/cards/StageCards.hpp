@@ -29,6 +29,7 @@ public:
     };
     using Delivery = CardDelivery;
     static constexpr double fadeSeconds = 0.2;
+    static constexpr double backFromStudioFade = 0.25;
     static constexpr double slideSeconds = 0.25;
     // A pet bringing a card walks this much faster than it strolls.
     static constexpr double bringingPace = 1.4;
@@ -54,6 +55,9 @@ public:
     // Closes the card once its time has passed (not while studio mode holds it hidden).
     void updateCards(core::Date now);
     void setCardsHidden(bool hidden);
+    // Studio mode gives the card it held back: shown for a fresh stay while its alert holds, else
+    // closed as expired. Nothing while the stage hides the cards.
+    void backFromStudio(core::Date now);
 
     bool isShowingCard() const { return card_.has_value(); }
     std::optional<helpers::HelperAlert> cardAlert() const {

@@ -76,6 +76,8 @@ public:
     const brain::BuildPacer& buildPacer() const { return buildPacer_; }
     brain::BuildPacer& buildPacer() { return buildPacer_; }
     double pointSize() const { return points(settings_.petSize); }
+    // Pixels per point of the primary monitor.
+    double backingScale() const { return backingScale_; }
     // Frames per second while pets move.
     int movingFPS() const;
 

@@ -32,19 +32,15 @@ std::function<double()> systemUniform() {
 
 } // namespace
 
-double walkFactor(HeldWeight weight) {
-    switch (weight) {
-    case HeldWeight::light: return 1.0;
-    case HeldWeight::medium: return 0.95;
-    case HeldWeight::heavy: return 0.75;
-    case HeldWeight::huge: return 0.55;
-    }
-    return 1.0;
-}
-
 const HeldProp* HeldStage::prop(const core::Uuid& pet) const {
     const auto found = props_.find(pet);
     return found == props_.end() ? nullptr : &found->second;
+}
+
+std::optional<HeldWeight> HeldStage::heldWeight(const core::Uuid& pet) const {
+    const HeldProp* held = prop(pet);
+    if (!held) return std::nullopt;
+    return held->weight;
 }
 
 void HeldStage::setHeld(const core::Uuid& pet, const std::optional<HeldProp>& prop) {

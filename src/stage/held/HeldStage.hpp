@@ -34,6 +34,7 @@ public:
     void setHeld(const core::Uuid& pet, const std::optional<HeldProp>& prop) override;
     void setHeldStrain(const core::Uuid& pet, double strain) override;
     bool isHolding(const core::Uuid& pet) const override { return props_.contains(pet); }
+    std::optional<HeldWeight> heldWeight(const core::Uuid& pet) const override;
     void applyHeld(PetActor& actor) override;
     std::string heldTag(const core::Uuid& pet) const override;
     void tickCarry(PetActor& actor, double dt) override;
@@ -114,8 +115,5 @@ private:
 
 // How far around a held item a press still takes it, by pet size (points).
 double heldHalo(PetSize size);
-
-// The walk of a pet carrying a load of this weight, as a share of its unladen pace.
-double walkFactor(HeldWeight weight);
 
 } // namespace kobble::stage

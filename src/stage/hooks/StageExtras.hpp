@@ -36,6 +36,8 @@ public:
     virtual std::optional<scene::Backdrop> studioBackdrop() const { return std::nullopt; }
     virtual void layoutStudio() {}
     virtual void endStudio() {}
+    // Says how to leave studio mode, as a press on its backdrop does.
+    virtual void showStudioHint() {}
     virtual void updateVisitorHover(QPointF, core::Date) {}
     virtual const OverlayItem* visitorHoverItem() const { return nullptr; }
     // Pulls a pet hanging from a window edge back up.

@@ -25,6 +25,8 @@ public:
     // Clamped to 0...1; nothing when the pet holds nothing.
     virtual void setHeldStrain(const core::Uuid& /*pet*/, double /*strain*/) {}
     virtual bool isHolding(const core::Uuid& /*pet*/) const { return false; }
+    // How heavy the thing the pet holds is; none while it holds nothing.
+    virtual std::optional<HeldWeight> heldWeight(const core::Uuid& /*pet*/) const { return std::nullopt; }
     virtual void applyHeld(PetActor&) {}
     // Hovers that follow the pointer (stage points).
     virtual void updateHeldHover(QPointF) {}

@@ -50,6 +50,9 @@ public:
     virtual void setCardsHidden(bool /*hidden*/) {}
     // Cards that follow pets move with them; an expired helper card closes (not in studio mode).
     virtual void updateCards(core::Date /*now*/) {}
+    // Studio mode gives the card it held back: shown for a fresh stay while its alert holds, else
+    // closed as expired.
+    virtual void cardBackFromStudio(core::Date /*now*/) {}
     virtual const OverlayItem* helperCardItem() const { return nullptr; }
     // Shows a helper card, replacing the one up; false when no display can show it, and the
     // caller tells the user some other way.

@@ -7,6 +7,7 @@
 namespace kobble::stage {
 
 class PetActor;
+struct HeldProp;
 
 // Where a pet stays a while beside the user: its desk, the breathing balloon, the sit-up station;
 // and the short scenes of a pet changing clothes or scrolling its phone. Not on the stage yet: no
@@ -36,6 +37,9 @@ public:
     virtual bool changeClothes(const core::Uuid& /*pet*/, std::function<void()> /*swap*/) { return false; }
     // The breathing balloon beside the pet, on or off.
     virtual void setBreathing(const core::Uuid& /*pet*/, bool /*on*/) {}
+    // The item flies in from off screen and the pet hops to catch it; `done` runs once it has
+    // arrived, or at once when the catch cannot be shown.
+    virtual void catchHeld(const core::Uuid& /*pet*/, const HeldProp&, std::function<void()> done) { done(); }
 };
 
 } // namespace kobble::stage

@@ -40,6 +40,7 @@ public:
 
     // Cards.
     void setCardsHidden(bool hidden) override { cards_.setCardsHidden(hidden); }
+    void cardBackFromStudio(core::Date now) override { cards_.backFromStudio(now); }
     void updateCards(core::Date now) override;
     const OverlayItem* helperCardItem() const override { return cards_.helperCardItem(); }
     bool deliverCard(const helpers::HelperAlert& alert, const scene::DesktopCardModel& model,

@@ -136,6 +136,9 @@ std::optional<DisplayID> StagePointing::clickTarget(QPointF p) {
         if (const auto rare = hooks_.surprises().rareUnder(p)) target = rare;
         if (const auto opp = hooks_.opps().oppUnder(p)) target = opp->display;
     }
+    // Studio mode's backdrop covers the desktop: the display under the pointer takes it.
+    if (!target && hooks_.extras().studioRunning())
+        if (const auto display = stage_.display(p)) target = display->id;
     return target;
 }
 

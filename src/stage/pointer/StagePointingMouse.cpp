@@ -68,7 +68,12 @@ void StagePointing::mouseDown(DisplayID, int clickCount) {
         heldPress_ = HeldPress{holder->pet.id, p, clickCount};
         return;
     }
-    if (const auto project = hooks_.projects().project(p)) hooks_.projects().packAwayProject(*project, true);
+    if (const auto project = hooks_.projects().project(p)) {
+        hooks_.projects().packAwayProject(*project, true);
+        return;
+    }
+    // A press on studio mode's backdrop says how to leave it.
+    if (hooks_.extras().studioRunning()) hooks_.extras().showStudioHint();
 }
 
 bool StagePointing::pressView(QPointF p) {

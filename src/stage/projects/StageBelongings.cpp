@@ -8,6 +8,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/extras/vehicles/ParkingSpot.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -25,11 +26,6 @@ using scene::BelongingNodes;
 
 constexpr std::string_view nodeName = "belonging";
 constexpr std::string_view movingKey = "moving";
-constexpr double rollSpeed = 160; // points per second when a ride or wagon rolls on its own
-
-double rollSeconds(double distance) {
-    return std::clamp(std::abs(distance) / rollSpeed, 0.5, 1.6);
-}
 
 void removeBelongingNodes(scene::Node& sprite) {
     while (const auto old = sprite.childNamed(nodeName))
@@ -312,9 +308,9 @@ void StageBelongings::rollParkedAway(const core::Uuid& pet, double toX) {
     const auto floor = controller_.floor(ride.display);
     const QPointF target = controller_.localPoint({toX, floor ? floor->y : 0}, ride.display);
     BelongingNodes::startSpinning(*ride.node->children().front());
-    BelongingNodes::setRollingSpeed(*ride.node->children().front(), rollSpeed);
+    BelongingNodes::setRollingSpeed(*ride.node->children().front(), ParkingSpot::rollSpeed);
     ride.node->run(Action::sequence(
-        {Action::moveTo(target.x(), target.y(), rollSeconds(target.x() - ride.node->position().x())),
+        {Action::moveTo(target.x(), target.y(), ParkingSpot::rollSeconds(target.x() - ride.node->position().x())),
          Action::wait(0.2), Action::fadeOut(0.2), Action::removeFromParent()}));
 }
 
@@ -359,9 +355,9 @@ void StageBelongings::pass(const BelongingProp& prop, const PetActor& from, cons
             {curve(start, control, end, 0.7), Action::rotateBy(-2 * std::numbers::pi * dir, 0.7)}));
     } else {
         BelongingNodes::startSpinning(*node);
-        BelongingNodes::setRollingSpeed(*node, rollSpeed);
+        BelongingNodes::setRollingSpeed(*node, ParkingSpot::rollSpeed);
         steps.push_back(Action::moveTo(end.x(), end.y(),
-                                       rollSeconds(std::hypot(end.x() - start.x(), end.y() - start.y()))));
+                                       ParkingSpot::rollSeconds(std::hypot(end.x() - start.x(), end.y() - start.y()))));
     }
     steps.push_back(Action::wait(0.25));
     std::weak_ptr<int> alive = alive_;

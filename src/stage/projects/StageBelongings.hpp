@@ -94,6 +94,8 @@ public:
     // rolling in from `rollFrom` when given.
     void parkNear(const PetActor& actor, const BelongingProp& prop, std::optional<double> rollFrom);
     void removeParked(const core::Uuid& pet, bool fade);
+    void parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display, double x,
+                     bool mirrored, std::optional<double> rollFrom);
 
     const std::map<core::Uuid, BelongingProp>& borrowed() const { return borrowed_; }
     const std::map<core::Uuid, ParkedVehicle>& parked() const { return parked_; }
@@ -101,8 +103,6 @@ public:
 
 private:
     double petPoints() const;
-    void parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display, double x,
-                     bool mirrored, std::optional<double> rollFrom);
     void keepParkedShown(const core::Uuid& pet);
     bool inBorrowScene(const core::Uuid& pet) const;
     void noteScene(const std::shared_ptr<SurpriseRun>& run);

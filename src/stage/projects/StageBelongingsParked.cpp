@@ -3,6 +3,7 @@
 #include "scene/props/BelongingNodes.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/extras/vehicles/ParkingSpot.hpp"
 #include "stage/projects/StageBelongings.hpp"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace kobble::stage {
 
 namespace {
 
-constexpr double clearance = 0.7;    // pet sizes between a pet and its parked ride
 constexpr double parkedDepth = -0.3; // behind the pets
 
 } // namespace
@@ -22,17 +22,9 @@ void StageBelongings::parkNear(const PetActor& actor, const BelongingProp& prop,
     const auto floor = controller_.floor(actor.display);
     if (!floor) return;
     const auto ride = render::BelongingArt::ride(prop.prop);
-    const double distance =
-        belongingSize(prop) * (ride ? ride->halfLength : 40) / 100 + clearance * petPoints();
-    const double margin = 0.6 * distance;
-    const double middle = (floor->minX + floor->maxX) / 2;
-    double x = middle;
-    if (floor->width() > 2 * margin) {
-        const double x0 = actor.position.x();
-        x = std::clamp(x0 < middle ? x0 + distance : x0 - distance, floor->minX + margin,
-                       floor->maxX - margin);
-    }
-    parkVehicle(actor.pet.id, prop, actor.display, x, x > middle, rollFrom);
+    const double halfLength = belongingSize(prop) * (ride ? ride->halfLength : 40) / 100;
+    const ParkingSpot spot = ParkingSpot::beside(*floor, actor.position.x(), halfLength, petPoints());
+    parkVehicle(actor.pet.id, prop, actor.display, spot.x, spot.mirrored, rollFrom);
 }
 
 void StageBelongings::parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display,
@@ -57,8 +49,8 @@ void StageBelongings::parkVehicle(const core::Uuid& pet, const BelongingProp& pr
         if (rolls) {
             auto& art = *container->children().front();
             scene::BelongingNodes::startSpinning(art);
-            scene::BelongingNodes::setRollingSpeed(art, 160);
-            const double seconds = std::clamp(std::abs(*rollFrom - x) / 160, 0.5, 1.6);
+            scene::BelongingNodes::setRollingSpeed(art, ParkingSpot::rollSpeed);
+            const double seconds = ParkingSpot::rollSeconds(*rollFrom - x);
             container->run(scene::Action::sequence({scene::Action::moveTo(target.x(), target.y(), seconds),
                                                     scene::Action::perform([](scene::Node& node) {
                                                         if (!node.children().empty())

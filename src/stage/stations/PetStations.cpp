@@ -65,6 +65,7 @@ void PetStations::sitStill(PetActor& actor, double seconds) const {
 void PetStations::tickStations(PetActor& actor) {
     const core::Date now = clock_.now();
     const core::Uuid& id = actor.pet.id;
+    tickCatchHop(actor, now);
     if (const auto since = breathing_.find(id); since != breathing_.end()) {
         if (const auto node = actor.sprite->childNamed(stations::breatheNode))
             if (const auto balloon = node->childNamed("balloon"))

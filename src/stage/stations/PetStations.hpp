@@ -46,6 +46,11 @@ public:
     bool phoneMoment(const core::Uuid& pet, double seconds) override;
     bool changeClothes(const core::Uuid& pet, std::function<void()> swap) override;
     void setBreathing(const core::Uuid& pet, bool on) override;
+    void catchHeld(const core::Uuid& pet, const HeldProp& prop, std::function<void()> done) override;
+    static constexpr double catchFlight = 0.8; // seconds the item flies
+    static constexpr double catchHopAt = 0.45; // seconds into the flight the pet hops
+    static constexpr double catchHop = 0.36;   // seconds the hop lasts
+    static constexpr double catchGrace = 0.25; // seconds past the flight an undrawn item lands anyway
 
     std::optional<DeskMode> deskMode(const core::Uuid& pet) const;
     bool breathing(const core::Uuid& pet) const { return breathing_.contains(pet); }
@@ -71,6 +76,8 @@ private:
     bool freeForAScene(const PetActor& actor) const;
     void endPhone(const core::Uuid& pet);
     void endChange(const core::Uuid& pet);
+    // The catching hop's lift while it lasts.
+    void tickCatchHop(PetActor& actor, core::Date now) const;
 
     StageController& stage_;
     StageHooks& hooks_;

@@ -22,7 +22,8 @@ struct VisitorCard {
     std::vector<Fact> facts;
     std::vector<scene::PetMenuItem> actions;
     std::string spoken; // the whole card as one sentence, for screen readers
-    int revision = 0;
+    // A key of everything the card shows: an equal revision is the same card.
+    std::string revision;
 };
 
 } // namespace kobble::stage

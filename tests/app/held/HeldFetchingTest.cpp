@@ -50,6 +50,38 @@ TEST(HeldFetching, AFreePetCatchesADownloadAndItsCardIsClaimed) {
     EXPECT_FALSE(t.held->takeFetchClaim("dl-" + path)) << "the claim is spent once";
 }
 
+TEST(HeldFetching, AFileFliesToItsPetWhoHoldsItOnceCaughtAndIsThrownNoOtherMeanwhile) {
+    Fetching t;
+    t.rig.stage.catchesFly = true;
+    t.download("first.pdf");
+    ASSERT_EQ(t.rig.stage.thrown.size(), 1u);
+    EXPECT_EQ(t.rig.stage.thrown[0].first, t.miso);
+    EXPECT_EQ(t.rig.stage.thrown[0].second.kind, stage::HeldProp::Kind::file);
+    EXPECT_EQ(t.item(), nullptr) << "still in the air";
+    EXPECT_TRUE(t.rig.stage.said.empty());
+    EXPECT_TRUE(t.held->takeFetchClaim("dl-" + (t.folder / "first.pdf").string()))
+        << "claimed at the throw, before the downloads helper sees it";
+
+    t.download("second.pdf");
+    EXPECT_EQ(t.rig.stage.thrown.size(), 1u) << "the only pet is busy catching";
+    EXPECT_EQ(t.held->fetchQueue().size(), 1u);
+
+    t.rig.stage.inFlight[0]();
+    ASSERT_NE(t.item(), nullptr);
+    EXPECT_EQ(t.item()->paths, std::vector{(t.folder / "first.pdf").string()});
+    EXPECT_EQ(t.rig.stage.lastLine(), "fetch.download");
+}
+
+TEST(HeldFetching, ACatchLandingAfterTheItemsAreGoneDoesNothing) {
+    Fetching t;
+    t.rig.stage.catchesFly = true;
+    t.download("late.pdf");
+    t.held.reset();
+    t.rig.stage.inFlight[0]();
+    EXPECT_TRUE(t.rig.stage.said.empty());
+    EXPECT_TRUE(t.rig.stage.props.empty());
+}
+
 TEST(HeldFetching, WhatIsNotWantedOrAlreadyGoneIsNotFetched) {
     Fetching t;
     t.held->fetchIfWanted(signals::event::ScreenshotReady{.name = "shot.png", .url = "file://" + t.file("shot.png")});

@@ -156,6 +156,29 @@ TEST(HelperCards, StudioModeHoldsTheCardHiddenWithoutPetOrAnnouncement) {
     EXPECT_TRUE(f.cards.isShowingCard()); // does not expire while studio mode runs
 }
 
+TEST(HelperCards, AtStudioModesEndAHeldCardComesBackForAFreshStayOrClosesOnceItsAlertRanOut) {
+    for (const bool stillValid : {true, false}) {
+        SCOPED_TRACE(stillValid);
+        CardsFixture f;
+        f.hooks.studio = true;
+        auto alert = CardsFixture::alert(helpers::DeliveryStyle::banner);
+        alert.validUntil = f.clock.now().adding(stillValid ? 3600 : 300);
+        ASSERT_TRUE(f.deliver(alert));
+        f.clock.advance(600);
+        f.hooks.studio = false;
+        f.cards.setCardsHidden(false);
+        f.cards.backFromStudio(f.clock.now());
+        EXPECT_EQ(f.cards.isShowingCard(), stillValid);
+        if (!stillValid) continue;
+        const OverlayItem& item = *f.cards.helperCardItem();
+        EXPECT_FALSE(item.hosting->hidden());
+        EXPECT_EQ(item.hosting->alpha(), 0) << "fading in";
+        ASSERT_TRUE(item.expires);
+        EXPECT_GT(*item.expires, f.clock.now()) << "a fresh stay from now";
+        EXPECT_EQ(f.announced.size(), 1u);
+    }
+}
+
 TEST(HelperCards, ABroughtPetWalksUnderTheCardThenSpeaksAndRingsItsPhone) {
     CardsFixture f;
     PetActor& pet = f.place(1, "floor-1", 200);

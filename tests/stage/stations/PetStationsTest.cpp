@@ -217,5 +217,79 @@ TEST(PetStations, ContactSheetOfTheStations) {
     EXPECT_FALSE(test::keepSheet(*sheet, QColor("#C9D6E3"), "pet-stations.png").isNull());
 }
 
+
+// Moves the clock and the scene's actions on together, in frame-sized steps.
+void play(Stations& s, double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.01) {
+        s.f.clock.advance(0.01);
+        s.f.stage.scene(1)->advanceActions(0.01);
+    }
+}
+
+TEST(PetStations, AThrownItemFliesToThePetWhoHopsToCatchIt) {
+    Stations s;
+    PetActor& pet = s.f.actor(1);
+    pet.position.setX(300); // the left half: the item comes in from the left
+    s.f.stage.attach(pet);
+    const double feet = pet.sprite->position().y();
+    auto& effects = s.f.stage.scene(1)->effects();
+    const std::size_t before = effects.children().size();
+    int arrived = 0;
+    s.stations.catchHeld(pet.pet.id, HeldProp{.kind = HeldProp::Kind::file, .weight = HeldWeight::heavy},
+                         [&] { ++arrived; });
+    ASSERT_EQ(effects.children().size(), before + 1);
+    const auto art = effects.children().back();
+    EXPECT_EQ(art->position(), QPointF(300 - 0.35 * 1080, 1080 - 0.5 * 64));
+    EXPECT_TRUE(pet.facingLeft);
+
+    play(s, PetStations::catchHopAt - 0.02);
+    EXPECT_FALSE(pet.jumpStart);
+    play(s, 0.03);
+    ASSERT_TRUE(pet.jumpStart);
+    play(s, PetStations::catchHop / 2 - 0.01);
+    s.stations.tickStations(pet);
+    EXPECT_NEAR(pet.jumpLift, 0.3 * 64, 0.3) << "the hop peaks halfway";
+    EXPECT_EQ(arrived, 0);
+
+    play(s, PetStations::catchFlight - PetStations::catchHopAt - PetStations::catchHop / 2 + 0.01);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(effects.children().size(), before) << "the item is taken off the scene";
+    EXPECT_GT(art->position().y(), feet) << "caught above the pet's head";
+    play(s, 0.1);
+    s.stations.tickStations(pet);
+    EXPECT_FALSE(pet.jumpStart);
+    EXPECT_EQ(pet.jumpLift, 0);
+    EXPECT_EQ(arrived, 1);
+}
+
+TEST(PetStations, AThrownItemLandsOnceEvenWhenTheSceneStopsDrawingMidFlight) {
+    Stations s;
+    int arrived = 0;
+    s.stations.catchHeld(s.id(1), HeldProp{}, [&] { ++arrived; });
+    s.f.clock.advance(PetStations::catchFlight);
+    EXPECT_EQ(arrived, 0) << "the flight has not been drawn";
+    s.f.clock.advance(PetStations::catchGrace);
+    EXPECT_EQ(arrived, 1);
+    play(s, 1);
+    EXPECT_EQ(arrived, 1) << "and once only, when the flight is drawn after all";
+}
+
+TEST(PetStations, ACatchThatCannotBeShownArrivesAtOnce) {
+    for (const bool reduced : {true, false}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "hidden pet");
+        Stations s;
+        PetActor& pet = s.f.actor(1);
+        s.f.stage.reduceMotion = reduced;
+        pet.hidden = !reduced;
+        const std::size_t before = s.f.stage.scene(1)->effects().children().size();
+        int arrived = 0;
+        s.stations.catchHeld(pet.pet.id, HeldProp{}, [&] { ++arrived; });
+        EXPECT_EQ(arrived, 1);
+        EXPECT_EQ(s.f.stage.scene(1)->effects().children().size(), before);
+        play(s, 1);
+        EXPECT_FALSE(pet.jumpStart);
+    }
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage

@@ -2,6 +2,8 @@
 
 #include "platform/stage/StageCore.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
+#include "stage/extras/StageExtrasLive.hpp"
+#include "stage/extras/debug/TumbleDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
@@ -19,6 +21,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addSurpriseDebugVerbs(verbs, stage.surprises());
     stage::addShowDebugVerbs(verbs, stage.shows(), stage.controller());
     stage::addSportsDebugVerbs(verbs, stage.sports());
+    stage::addTumbleDebugVerbs(verbs, stage.controller(), stage.extras().tumbles());
 }
 
 } // namespace kobble::platform

@@ -58,4 +58,14 @@ double complaintGapMinutes(double strain) {
     return 14 - 11 * std::min(strain, 1.0);
 }
 
+double walkFactor(HeldWeight weight) {
+    switch (weight) {
+    case HeldWeight::light: return 1.0;
+    case HeldWeight::medium: return 0.95;
+    case HeldWeight::heavy: return 0.75;
+    case HeldWeight::huge: return 0.55;
+    }
+    return 1.0;
+}
+
 } // namespace kobble::stage

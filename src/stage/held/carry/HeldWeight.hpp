@@ -22,6 +22,8 @@ double strain(HeldWeight weight, double heldSeconds);
 int complaintStage(HeldWeight weight, double heldSeconds);
 double loudness(HeldWeight weight, double heldSeconds);
 double complaintGapMinutes(double strain);
+// The walk of a pet carrying a load of this weight, as a share of its unladen pace.
+double walkFactor(HeldWeight weight);
 
 } // namespace kobble::stage
 
