@@ -70,7 +70,7 @@ void HotKeyToPropDrawn(benchmark::State& state) {
         // Props go to the real held stage.
         .held = [&]() -> stage::StageHeldItems& { return hooks.heldItems(); },
         .passing = [&]() -> stage::StagePassing& { return hooks.passing(); },
-        .desks = [&]() -> const stage::StageStations& { return hooks.stations(); },
+        .desks = [&]() -> stage::StageStations& { return hooks.stations(); },
         .onErrand = [](const core::Uuid&) { return false; },
         .shell = nullptr,
         .keepQuiet = [] { return false; },
