@@ -14,6 +14,7 @@
 #include "stage/held/HeldStage.hpp"
 #include "stage/live/StageMomentsLive.hpp"
 #include "stage/menus/MenuCards.hpp"
+#include "stage/opps/StageOppsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/ProjectDebug.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
@@ -70,6 +71,9 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
     farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
     chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
+    opps_ = std::make_unique<stage::StageOppsLive>(stage::StageOppsLive::Parts{
+        *controller_, *world_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, views_,
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
     shows_ = std::make_unique<stage::ShowStage>(*controller_, *world_, hooks_, clock_, scene::ViewContext{options.theme});
     // The parts need the controller, which needs these hooks: they answer once all of them exist.
     hooks_.install(*world_);
@@ -82,6 +86,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*stations_);
     hooks_.install(*farewell_);
     hooks_.install(*chases_);
+    hooks_.install(*opps_);
     hooks_.install(*shows_);
     drops_ = std::make_unique<stage::DropTargets>(
         *controller_, hooks_, clock_,

@@ -31,6 +31,7 @@ class ClickThrough;
 class Displays;
 class DropTargets;
 class FarewellScene;
+class StageOppsLive;
 class HeldDragOut;
 class HeldPassing;
 class HeldPosts;
@@ -146,6 +147,7 @@ private:
     std::unique_ptr<stage::FarewellScene> farewell_;
     std::unique_ptr<stage::ShowStage> shows_;
     std::unique_ptr<stage::StageChasesLive> chases_;
+    std::unique_ptr<stage::StageOppsLive> opps_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
     std::function<bool(const core::Uuid&)> canTake_;
