@@ -532,11 +532,22 @@ function(kobble_batched_own_fixtures module)
   endif()
 endfunction()
 
+# The development verbs and pictures (`kobble debug ...`) live in `debug/` folders, built only
+# into the tests' build.
+function(kobble_without_debug_folders list)
+  if(NOT KOBBLE_DEBUG_SCENES)
+    set(kept ${${list}})
+    list(FILTER kept EXCLUDE REGEX "/debug/[^/]*\\.cpp$")
+    set(${list} ${kept} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # One static library per module: every .cpp under src/<module>/ is part of it,
 # and every .cpp under tests/<module>/ goes into that module's one test binary.
 function(kobble_module name)
   cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  kobble_without_debug_folders(sources)
   add_library(kobble_${name} STATIC ${sources})
   add_library(kobble::${name} ALIAS kobble_${name})
   kobble_batched(kobble_${name})
@@ -546,6 +557,7 @@ function(kobble_module name)
   set(test_dir ${PROJECT_SOURCE_DIR}/tests/${name})
   if(KOBBLE_BUILD_TESTS AND EXISTS ${test_dir})
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${test_dir}/*.cpp)
+    kobble_without_debug_folders(test_sources)
     if(test_sources)
       kobble_test_binary(kobble_${name}_tests SOURCES ${test_sources} LIBS kobble_${name} ${ARG_PRIVATE_DEPS})
     endif()

@@ -316,7 +316,19 @@ void Composition::startShell() {
     if (!shellBus_->registerOn(QDBusConnection::sessionBus())) {
         core::log(core::LogLevel::error, "shell", "The actions could not be offered on the session bus");
     }
+#ifdef KOBBLE_DEBUG_SCENES
+    offerDebugVerbs();
+#endif
 }
+
+#ifdef KOBBLE_DEBUG_SCENES
+void Composition::offerDebugVerbs() {
+    if (stage_) stage_->addDebugVerbs(debugVerbs_);
+    debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
+    if (!debugBus_->registerOn(QDBusConnection::sessionBus()))
+        core::log(core::LogLevel::error, "shell", "The debug verbs could not be offered on the session bus");
+}
+#endif
 
 // Global hot keys; the panel's opens the panel also where no tray shows the icon, and the studio's
 // and the laser's work the stage when there is one.

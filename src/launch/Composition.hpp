@@ -29,6 +29,11 @@
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/StageReports.hpp"
 
+#ifdef KOBBLE_DEBUG_SCENES
+#include "core/debug/DebugVerbs.hpp"
+#include "platform/dbus/debug/DebugBus.hpp"
+#endif
+
 #include <QStringList>
 
 #include <expected>
@@ -61,6 +66,9 @@ private:
     void startSecondTicks();
     void relaunch();
     void startShell();
+#ifdef KOBBLE_DEBUG_SCENES
+    void offerDebugVerbs();
+#endif
     void bindHotkeys();
 
     bool relaunching_ = false;
@@ -95,6 +103,10 @@ private:
     app::ShellActions actions_{model_};
     app::SpokenAnswers answers_;
     std::unique_ptr<platform::ShellBus> shellBus_;
+#ifdef KOBBLE_DEBUG_SCENES
+    core::debug::DebugVerbs debugVerbs_;
+    std::unique_ptr<platform::DebugBus> debugBus_;
+#endif
     std::unique_ptr<app::HotkeyRegistry> hotkeys_;
     platform::Notifications notifications_;
     platform::StorageNotice storageNotice_{notifications_};

@@ -4,6 +4,10 @@
 #include "platform/stage/StageChoice.hpp"
 #include "platform/wayland/LayerShellStage.hpp"
 
+#ifdef KOBBLE_DEBUG_SCENES
+#include "platform/stage/debug/StageDebugVerbs.hpp"
+#endif
+
 namespace kobble {
 
 std::expected<std::unique_ptr<ProgramStage>, std::string> ProgramStage::open(const render::Theme& theme,
@@ -59,5 +63,11 @@ void ProgramStage::takeDrops(std::function<bool(const core::Uuid&)> canTake,
 void ProgramStage::showPlainMenusWith(stage::PlainMenus* menus) {
     visit([menus](auto& stage) { stage.showPlainMenusWith(menus); });
 }
+
+#ifdef KOBBLE_DEBUG_SCENES
+void ProgramStage::addDebugVerbs(core::debug::DebugVerbs& verbs) {
+    visit([&verbs](auto& stage) { platform::addStageDebugVerbs(verbs, stage.core()); });
+}
+#endif
 
 } // namespace kobble

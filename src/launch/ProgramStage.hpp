@@ -12,6 +12,9 @@ class QMimeData;
 namespace kobble::core {
 class Uuid;
 }
+namespace kobble::core::debug {
+class DebugVerbs;
+}
 namespace kobble::platform {
 class DesktopStage;
 class LayerShellStage;
@@ -57,6 +60,10 @@ public:
                    std::function<bool(const core::Uuid&, const QMimeData&)> dropped);
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
     void showPlainMenusWith(stage::PlainMenus* menus);
+#ifdef KOBBLE_DEBUG_SCENES
+    // The stage features' development verbs.
+    void addDebugVerbs(core::debug::DebugVerbs& verbs);
+#endif
 
 private:
     // Calls `use` with the stage, whichever desktop shows it.

@@ -61,6 +61,18 @@ std::vector<std::string> joined(std::vector<std::string> environment, const std:
     return environment;
 }
 
+// `kobble WORDS...` as a user types it in a terminal of the running instance's session: the exit
+// status and what it printed. `leading` words go before every call's own.
+auto typedVerbs(const Home& home, const std::string& sessionBus, std::vector<std::string> leading = {}) {
+    leading.insert(leading.begin(), KOBBLE_BINARY);
+    return [environment = joined(home.environment(), {}, sessionBus), log = home.root / "verb.log",
+            leading](std::vector<std::string> words) {
+        words.insert(words.begin(), leading.begin(), leading.end());
+        Program run(std::move(words), environment, log);
+        return std::pair{run.waitForExit(startSeconds), run.output()};
+    };
+}
+
 // Kobble as a user starts it: its own binary on a private session bus, with the user's folders.
 // A test that talks to it gives the session bus's address, and any other environment it needs.
 struct Kobble {
@@ -1281,13 +1293,7 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
     const std::vector<std::string> buses{"DBUS_SYSTEM_BUS_ADDRESS=" + power.bus.address().toStdString()};
     auto kobble = std::make_unique<Kobble>(home, "day", sessionBus, buses, true);
     ASSERT_GT(kobble->pid, 0) << kobble->session.output();
-    // `kobble VERB ...` as a user types it in a terminal of this session.
-    std::vector<std::string> verbEnvironment = joined(home.environment(), {}, sessionBus);
-    const auto verb = [&](std::vector<std::string> words) {
-        words.insert(words.begin(), KOBBLE_BINARY);
-        Program run(std::move(words), verbEnvironment, home.root / "verb.log");
-        return std::pair{run.waitForExit(startSeconds), run.output()};
-    };
+    const auto verb = typedVerbs(home, sessionBus);
 
     // Morning: the onboarding, three pets adopted with the keyboard, and their arrival.
     const xcb_window_t welcome = windowNamed(*desktop, "Welcome to Kobble");
@@ -1605,12 +1611,7 @@ TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
     ASSERT_GT(kobble.pid, 0) << kobble.session.output();
     ASSERT_TRUE(waitForScreen("show-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
         << kobble.session.output();
-    const std::vector<std::string> verbEnvironment = joined(home.environment(), {}, sessionBus);
-    const auto verb = [&](std::vector<std::string> words) {
-        words.insert(words.begin(), KOBBLE_BINARY);
-        Program run(std::move(words), verbEnvironment, home.root / "verb.log");
-        return std::pair{run.waitForExit(startSeconds), run.output()};
-    };
+    const auto verb = typedVerbs(home, sessionBus);
 
     const auto [started, said] = verb({"show", "contest.bake", "--speed", "4"});
     EXPECT_EQ(started, 0) << said;
@@ -1635,6 +1636,45 @@ TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
         },
         startSeconds))
         << told;
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "debug", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("debug-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+
+    const auto [listed, verbs] = verb({});
+    EXPECT_EQ(listed, 0) << verbs;
+    EXPECT_NE(verbs.find("chase TRICK"), std::string::npos) << verbs;
+    const auto [unknown, named] = verb({"chase", "cartwheel"});
+    EXPECT_EQ(unknown, 1);
+    EXPECT_NE(named.find("sprint, juke"), std::string::npos) << named;
+    const auto [outside, refusal] = verb({"project-frame", "../frame.png"});
+    EXPECT_EQ(outside, 1) << refusal;
+
+    const auto [chased, said] = verb({"chase", "sprint"});
+    EXPECT_EQ(chased, 0) << said;
+    EXPECT_NE(said.find("A chase starts"), std::string::npos) << said;
+    const auto [framed, path] = verb({"project-frame", "pets.png"});
+    ASSERT_EQ(framed, 0) << path;
+    const auto picture = home.data() / "debug" / "pets.png";
+    EXPECT_NE(path.find(picture.string()), std::string::npos) << path;
+    EXPECT_EQ(std::filesystem::status(picture.parent_path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    const QImage frame(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(frame.isNull());
+    frame.save(QString::fromStdString((artifacts() / "debug-2-frame.png").string()));
+    int drawn = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) drawn += frame.pixelColor(x, y) != QColor("#CFE8F5") ? 1 : 0;
+    EXPECT_GT(drawn, 300) << "a pet over the pale sky";
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -280,6 +280,9 @@ std::optional<ShellCommand::Parsed> ShellCommand::parse(const std::vector<std::s
     if (verb == "status") return wrap(bare("Status", rest, {}, true));
     if (verb == "show") return wrap(show(rest));
     if (verb == "shows") return wrap(bare("Shows", rest, {}, true));
+#ifdef KOBBLE_DEBUG_SCENES
+    if (verb == "debug") return Parsed(ShellCommand{.method = "Run", .arguments = {rest}, .answers = true, .debug = true});
+#endif
     const std::string& unknown = *std::ranges::find_if_not(arguments, isLink);
     return Parsed(std::unexpected((unknown.starts_with('-') ? "Unknown option " : "Unknown verb ") + unknown + "."));
 }

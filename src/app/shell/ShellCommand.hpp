@@ -16,12 +16,14 @@ namespace kobble::app {
 // A verb of the `kobble` command line ("kobble treat Momo") as the call it makes on the running
 // app's bus interface: the method and its arguments, in the interface's order and types.
 struct ShellCommand {
-    using Argument = std::variant<std::string, std::int32_t, std::int64_t, bool, double>;
+    using Argument = std::variant<std::string, std::int32_t, std::int64_t, bool, double, std::vector<std::string>>;
 
     std::string method;
     std::vector<Argument> arguments;
     // The method answers with a sentence to print.
     bool answers = false;
+    // A development verb (`kobble debug ...`), on the bus object of its own the tests' build offers.
+    bool debug = false;
 
     bool operator==(const ShellCommand&) const = default;
 

@@ -2,6 +2,7 @@
 
 #include "core/time/Calendar.hpp"
 #include "platform/dbus/ShellBus.hpp"
+#include "platform/dbus/debug/DebugBus.hpp"
 #include "platform/instance/InstanceBus.hpp"
 
 #include <QCoreApplication>
@@ -23,6 +24,10 @@ QVariant busValue(const app::ShellCommand::Argument& argument) {
                 return QString::fromStdString(value);
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
                 return QVariant::fromValue(static_cast<qlonglong>(value));
+            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+                QStringList words;
+                for (const std::string& word : value) words << QString::fromStdString(word);
+                return words;
             } else {
                 return QVariant::fromValue(value);
             }
@@ -34,8 +39,9 @@ QVariant busValue(const app::ShellCommand::Argument& argument) {
 
 std::expected<QString, QString> ShellClient::call(const app::ShellCommand& command, QDBusConnection bus) {
     if (!bus.isConnected()) return std::unexpected(QStringLiteral("No session bus."));
-    auto message = QDBusMessage::createMethodCall(InstanceBus::serviceName, ShellBus::objectPath,
-                                                  ShellBus::interfaceName, QString::fromStdString(command.method));
+    auto message = QDBusMessage::createMethodCall(
+        InstanceBus::serviceName, command.debug ? DebugBus::objectPath : ShellBus::objectPath,
+        command.debug ? DebugBus::interfaceName : ShellBus::interfaceName, QString::fromStdString(command.method));
     for (const auto& argument : command.arguments) message << busValue(argument);
     const auto reply = bus.call(message, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {

@@ -57,7 +57,7 @@ public:
     // The cards, the island, live moments and the replay.
     stage::StageMomentsLive& moments() { return core_->moments(); }
     stage::StageProjectsLive& projects() { return core_->projects(); }
-    stage::ProjectDebug& projectDebug() { return core_->projectDebug(); }
+    StageCore& core() { return *core_; }
     // For the application's stage glue.
     stage::StageHooks& hooks() { return core_->hooks(); }
     stage::StageClock& clock() { return core_->clock(); }

@@ -16,7 +16,6 @@
 #include "stage/menus/MenuCards.hpp"
 #include "stage/opps/StageOppsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
-#include "stage/projects/ProjectDebug.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
 #include "stage/shows/ShowStage.hpp"
 #include "stage/speech/StageSpeech.hpp"
@@ -60,7 +59,6 @@ StageCore::StageCore(const Options& options, Desktop desktop)
         stage::StageMomentsLive::Views{cardViews_, islandViews_, toastViews_},
         [](const std::string& text, int priority) { screenReader::announce(text, priority); });
     projects_ = std::make_unique<stage::StageProjectsLive>(*controller_, *world_, hooks_, clock_, random_);
-    projectDebug_ = std::make_unique<stage::ProjectDebug>(*controller_, *projects_, *world_, hooks_, clock_);
     held_ = std::make_unique<stage::HeldStage>(*controller_, hooks_, clock_, scene::ViewContext{options.theme},
                                                desktop.dragOut);
     heldPosts_ = std::make_unique<stage::HeldPosts>(*controller_, *world_, hooks_, clock_, random_);

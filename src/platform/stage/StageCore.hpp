@@ -40,7 +40,6 @@ class MenuCards;
 class PetStations;
 class PlainMenus;
 class Pointer;
-class ProjectDebug;
 class ShowStage;
 class StageChasesLive;
 class StageController;
@@ -87,7 +86,7 @@ public:
     stage::StagePointing& pointing() { return *pointing_; }
     stage::StageMomentsLive& moments() { return *moments_; }
     stage::StageProjectsLive& projects() { return *projects_; }
-    stage::ProjectDebug& projectDebug() { return *projectDebug_; }
+    stage::StageChasesLive& chases() { return *chases_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -139,7 +138,6 @@ private:
     std::unique_ptr<stage::StageSpeech> speech_;
     std::unique_ptr<stage::StageMomentsLive> moments_;
     std::unique_ptr<stage::StageProjectsLive> projects_;
-    std::unique_ptr<stage::ProjectDebug> projectDebug_;
     std::unique_ptr<stage::HeldPosts> heldPosts_;
     std::unique_ptr<stage::HeldStage> held_;
     std::unique_ptr<stage::HeldPassing> heldPassing_;

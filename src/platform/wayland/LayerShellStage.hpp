@@ -47,6 +47,7 @@ public:
     LayerShellStage(const LayerShellStage&) = delete;
     LayerShellStage& operator=(const LayerShellStage&) = delete;
 
+    StageCore& core() { return *core_; }
     stage::StageController& controller() { return core_->controller(); }
     stage::StageHooks& hooks() { return core_->hooks(); }
     stage::StageClock& clock() { return core_->clock(); }

@@ -60,9 +60,11 @@ public:
     // Ends the chase quietly this long after its deadline unless it ended before.
     void armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run);
 
+#ifdef KOBBLE_DEBUG_SCENES
     // Starts a chase between the first two free pets by name whose next leg plays `trick` (a
     // move's name); answers why none could start, or none. A name of no move does nothing.
     std::optional<std::string> debugChase(std::string_view trick);
+#endif
 
     const ChaseSurfaces& surfaces() const { return surfaces_; }
     // Where a rescued runner is set down: the window top farthest from `awayFromX`, else a floor.

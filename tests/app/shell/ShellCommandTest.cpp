@@ -71,6 +71,8 @@ TEST(ShellCommand, VerbsBecomeTheirBusCalls) {
         {{"show", "--short", "quiz.survey"}, {"StartShow", A{"quiz.survey", false, 1.0}, true}},
         {{"show", "calm.rain", "--speed", "0.25"}, {"StartShow", A{"calm.rain", true, 0.25}, true}},
         {{"shows"}, {"Shows", {}, true}},
+        {{"debug", "chase", "sprint"}, {"Run", A{std::vector<std::string>{"chase", "sprint"}}, true, true}},
+        {{"debug"}, {"Run", A{std::vector<std::string>{}}, true, true}},
     };
     for (const auto& c : cases) {
         const auto parsed = parse(c.words);

@@ -1,6 +1,6 @@
 #include "stage/fixtures/Gui.hpp"
 #include "stage/hooks/StageBubbles.hpp"
-#include "stage/projects/ProjectDebug.hpp"
+#include "stage/debug/StageFrames.hpp"
 #include "stage/projects/ProjectsFixture.hpp"
 
 #include <filesystem>
@@ -292,7 +292,6 @@ TEST(Belongings, ResizedPetsGetTheirThingsDrawnAgainAtTheNewSize) {
 TEST(Belongings, ContactSheet) {
     ensureGui();
     BelongingsFixture f;
-    ProjectDebug debug(f.stage, f.projects, f.world, f.stageHooks, f.clock);
     const std::vector<std::pair<BelongingProp, BelongingMode>> shown{
         {thing("kite"), BelongingMode::parked},
         {thing("guitar"), BelongingMode::parked},
@@ -313,7 +312,7 @@ TEST(Belongings, ContactSheet) {
     auto car = thing("car", How::ridden);
     car.condition = content::BelongingCondition::dented;
     f.belongings().parkNear(walker, car, std::nullopt);
-    const auto image = debug.frameImage({960, 0}, 1, 30, 2.4);
+    const auto image = StageFrames(f.stage).frameImage({960, 0}, 1, 30, 2.4);
     ASSERT_TRUE(image);
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
     std::filesystem::create_directories(dir);

@@ -1,24 +1,18 @@
-#include "stage/projects/ProjectDebug.hpp"
+#include "stage/projects/debug/ProjectDebug.hpp"
 
-#include "scene/graph/SceneRenderer.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/debug/StageFrames.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
 #include "stage/world/StageWorld.hpp"
 
-#include <QColor>
-#include <QPainter>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kobble::stage {
 
@@ -27,13 +21,6 @@ namespace {
 bool isReady(const PetActor& actor, core::Date now) {
     return !actor.hidden && actor.isAvailableForBehavior(now) && !actor.isHolding && !actor.isStationed &&
            !(actor.pet.simmer && actor.pet.simmer->isApart(now));
-}
-
-// A folder of ours: a real directory (not a link), owned by us, open to nobody else.
-bool isOwnPrivateFolder(const std::filesystem::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
-           (info.st_mode & 077) == 0;
 }
 
 // What a pet is doing, in a word.
@@ -52,25 +39,6 @@ ProjectDebug::ProjectDebug(StageController& controller, StageProjectsLive& proje
     : controller_(controller), projects_(projects), world_(world), hooks_(hooks), clock_(clock) {}
 
 ProjectDebug::~ProjectDebug() = default;
-
-bool ProjectDebug::isPlainName(std::string_view name) {
-    if (name.empty() || name.size() > 64 || name.front() == '.') return false;
-    return std::ranges::all_of(name, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-               c == '.';
-    });
-}
-
-std::expected<std::filesystem::path, ProjectDebug::FrameError> ProjectDebug::privateFolder() {
-    if (folder_ && isOwnPrivateFolder(*folder_)) return *folder_;
-    std::error_code error;
-    std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    if (error) return std::unexpected(FrameError::noFolder);
-    std::string pattern = (base / "kobble-frames-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return std::unexpected(FrameError::noFolder); // made with mode 0700
-    folder_ = pattern;
-    return *folder_;
-}
 
 void ProjectDebug::startProject(const std::optional<std::string>& kind, bool fast) {
     const auto at = clock_.now();
@@ -206,61 +174,21 @@ std::string ProjectDebug::status() const {
                        claims);
 }
 
-std::optional<QImage> ProjectDebug::frameImage(QPointF around, DisplayID display, double width,
-                                               double height) const {
-    const auto scene = controller_.scene(display);
-    const auto& displays = controller_.displays();
-    const auto info = std::ranges::find(displays, display, &DisplayInfo::id);
-    if (!scene || info == displays.end()) return std::nullopt;
-    scene::SceneRenderer renderer(2);
-    QImage whole = renderer.blankImage(*scene);
-    renderer.drawAll(*scene, whole);
-    if (whole.isNull()) return std::nullopt;
-    const double scale = whole.width() / info->frame.width();
-    const double s = controller_.pointSize();
-    const QPointF local = controller_.localPoint(around, display);
-    const double bottom = std::max(0.0, controller_.localPoint({0, around.y() - 0.4 * s}, display).y());
-    const double w = std::min(width * s, info->frame.width());
-    const double h = std::min(height * s, info->frame.height() - bottom);
-    const double left = std::max(0.0, std::min(local.x() - w / 2, info->frame.width() - w));
-    const QRect crop = QRectF(scale * left, whole.height() - (bottom + h) * scale, scale * w, scale * h)
-                           .toAlignedRect()
-                           .intersected(whole.rect());
-    if (crop.isEmpty()) return std::nullopt;
-    QImage frame(crop.size(), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(QColor("#CFE8F5"));
-    QPainter painter(&frame);
-    painter.drawImage(QPoint(), whole, crop);
-    painter.end();
-    return frame;
-}
-
-std::expected<std::filesystem::path, ProjectDebug::FrameError>
-ProjectDebug::renderFrame(std::string_view name, QPointF around, DisplayID display, std::string_view folder,
-                          double width, double height) {
-    if (!isPlainName(name) || !isPlainName(folder)) return std::unexpected(FrameError::badName);
-    const auto image = frameImage(around, display, width, height);
-    if (!image) return std::unexpected(FrameError::noImage);
-    auto base = privateFolder();
-    if (!base) return std::unexpected(base.error());
-    const std::filesystem::path dir = *base / std::string(folder);
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::unexpected(FrameError::noFolder);
-    if (!isOwnPrivateFolder(dir)) return std::unexpected(FrameError::noFolder);
-    const std::filesystem::path file = dir / (std::string(name) + ".png");
-    if (!image->save(QString::fromStdString(file.string()), "PNG")) return std::unexpected(FrameError::writeFailed);
-    return file;
-}
-
-std::expected<std::filesystem::path, ProjectDebug::FrameError> ProjectDebug::renderProjectFrame(std::string_view name) {
+std::expected<std::filesystem::path, std::string>
+ProjectDebug::renderProjectFrame(const core::debug::DebugFolder& folder, std::string_view name) const {
+    std::optional<StagePoint> at;
     const ProjectRun* newest = nullptr;
     for (const auto& [id, run] : projects_.runs())
         if (!newest || run.started > newest->started) newest = &run;
     if (newest)
         if (const Surface* surface = controller_.surfaceByID(newest->surfaceID))
-            return renderFrame(name, {newest->x, surface->y}, newest->display, "build-frames", 16, 5);
+            at = StagePoint{{newest->x, surface->y}, newest->display};
     for (const auto& [id, actor] : controller_.actors())
-        if (!actor->hidden) return renderFrame(name, actor->position, actor->display, "build-frames", 16, 5);
-    return std::unexpected(FrameError::noImage);
+        if (!at && !actor->hidden) at = StagePoint{actor->position, actor->display};
+    if (!at) return std::unexpected(std::string("No project and no pet out to frame."));
+    const auto image = StageFrames(controller_).frameImage(at->at, at->display, 16, 5);
+    if (!image) return std::unexpected(std::string("The stage drew nothing there."));
+    return StageFrames::write(folder, name, *image);
 }
 
 } // namespace kobble::stage

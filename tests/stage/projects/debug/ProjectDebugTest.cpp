@@ -1,11 +1,11 @@
 #include "stage/fixtures/Gui.hpp"
 #include "stage/hooks/StageSurprises.hpp"
-#include "stage/projects/ProjectDebug.hpp"
+#include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/ProjectsFixture.hpp"
 
 #include <QImage>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <filesystem>
 
 namespace kobble::stage::test {
 namespace KOBBLE_TEST_UNIT {
@@ -122,33 +122,26 @@ TEST(ProjectDebug, TheSceneCentreIsThePetOfPartAOrElseTheFirstPetOut) {
     f.stageHooks.install(f.hooks);
 }
 
-TEST(ProjectDebug, FramesGoIntoAPrivateFolderUnderPlainNamesOnly) {
+TEST(ProjectDebug, TheProjectFrameShowsTheNewestBuildOverThePaleSky) {
     ensureGui();
     DebugFixture f;
+    const auto folder = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage" / "project-debug";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    const core::debug::DebugFolder debugFolder(folder);
+    EXPECT_FALSE(f.debug.renderProjectFrame(debugFolder, "wheel.png")) << "nothing to frame";
+
     f.place(1, "floor-1", 600);
     f.debug.startProject("ferrisWheel", true);
     f.clock.advance(3);
-
-    for (const char* bad : {"", "../escape", ".hidden", "a/b", "frame name"})
-        EXPECT_EQ(f.debug.renderProjectFrame(bad), std::unexpected(ProjectDebug::FrameError::badName)) << bad;
-
-    const auto written = f.debug.renderProjectFrame("wheel");
-    ASSERT_TRUE(written.has_value());
-    ASSERT_TRUE(f.debug.folder().has_value());
-    EXPECT_EQ(written->parent_path().parent_path(), *f.debug.folder());
-    EXPECT_NE(f.debug.folder()->filename().string(), "build-frames"); // a name of its own, not a fixed one
-    for (const auto& dir : {*f.debug.folder(), written->parent_path()}) {
-        struct stat info {};
-        ASSERT_EQ(::lstat(dir.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0700u) << dir;
-    }
+    const auto written = f.debug.renderProjectFrame(debugFolder, "wheel.png");
+    ASSERT_TRUE(written.has_value()) << written.error();
+    EXPECT_EQ(*written, folder / "wheel.png");
     QImage frame(QString::fromStdString(written->string()));
     // 16 by 5 pet sizes at two pixels a point, rounded outwards.
     EXPECT_NEAR(frame.width(), 16 * 64 * 2, 1);
     EXPECT_NEAR(frame.height(), 5 * 64 * 2, 1);
     EXPECT_EQ(frame.pixelColor(2, 2), QColor("#CFE8F5")); // empty sky
-
-    std::filesystem::remove_all(*f.debug.folder());
 }
 
 } // namespace KOBBLE_TEST_UNIT
