@@ -34,6 +34,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1675,6 +1676,53 @@ TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) drawn += frame.pixelColor(x, y) != QColor("#CFE8F5") ? 1 : 0;
     EXPECT_GT(drawn, 300) << "a pet over the pale sky";
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+
+// A visitor sent from the command line walks in, takes a pet's spot and, clicked, flees.
+TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "opp", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("opp-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+
+    const auto [refused, why] = verb({"opp", "Lion", "spot"});
+    EXPECT_EQ(refused, 1) << why;
+    const auto [sent, said] = verb({"opp", "lion", "spot"});
+    ASSERT_EQ(sent, 0) << said;
+    EXPECT_NE(said.find("lion spot approaching"), std::string::npos) << said;
+
+    // Where it stands once it has arrived: "lion spot acting at X Y", the feet in screen pixels.
+    std::string state;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            state = verb({"opp"}).second;
+            return state.find("acting at") != std::string::npos;
+        },
+        20))
+        << state;
+    keepScreen("opp-2-arrived");
+    std::istringstream words(state.substr(state.find(" at ") + 4));
+    int x = 0, y = 0;
+    words >> x >> y;
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            state = verb({"opp"}).second;
+            return state.find("fleeing") != std::string::npos || state.find("No visitor") != std::string::npos;
+        },
+        5))
+        << state;
+    keepScreen("opp-3-fleeing");
+    EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
+    keepScreen("opp-4-gone");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -87,6 +87,7 @@ public:
     stage::StageMomentsLive& moments() { return *moments_; }
     stage::StageProjectsLive& projects() { return *projects_; }
     stage::StageChasesLive& chases() { return *chases_; }
+    stage::StageOppsLive& opps() { return *opps_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }

@@ -2,6 +2,7 @@
 
 #include "platform/stage/StageCore.hpp"
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
+#include "stage/opps/debug/OppDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
 
@@ -13,6 +14,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addProjectDebugVerbs(verbs, std::make_shared<stage::ProjectDebug>(stage.controller(), stage.projects(),
                                                                              stage.world(), stage.hooks(), stage.clock()));
     stage::addChaseDebugVerbs(verbs, stage.chases());
+    stage::addOppDebugVerbs(verbs, stage.opps(), stage.controller());
 }
 
 } // namespace kobble::platform
