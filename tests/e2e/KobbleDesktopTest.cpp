@@ -1694,24 +1694,37 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
 
     const auto [refused, why] = verb({"opp", "Lion", "spot"});
     EXPECT_EQ(refused, 1) << why;
-    const auto [sent, said] = verb({"opp", "lion", "spot"});
-    ASSERT_EQ(sent, 0) << said;
+    // Sent once a pet has walked into view.
+    std::string said;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto answer = verb({"opp", "lion", "spot"});
+            said = answer.second;
+            return answer.first == 0;
+        },
+        startSeconds))
+        << said;
     EXPECT_NE(said.find("lion spot approaching"), std::string::npos) << said;
 
-    // Where it stands once it has arrived: "lion spot acting at X Y", the feet in screen pixels.
+    // Where it sits once it has taken the spot: "lion spot lingering at X Y", its feet in screen
+    // pixels.
     std::string state;
     ASSERT_TRUE(pollUntil(
         [&] {
             state = verb({"opp"}).second;
-            return state.find("acting at") != std::string::npos;
+            return state.find("lingering at") != std::string::npos;
         },
-        20))
+        30))
         << state;
-    keepScreen("opp-2-arrived");
+    keepScreen("opp-2-in-the-spot");
+    state = verb({"opp"}).second;
+    ASSERT_NE(state.find("lingering at"), std::string::npos) << state;
     std::istringstream words(state.substr(state.find(" at ") + 4));
     int x = 0, y = 0;
     words >> x >> y;
     ASSERT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}));
+    // The overlay takes the pointer once it has seen it over the visitor.
+    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, 3));
     ASSERT_TRUE(xdotool({"click", "1"}));
     EXPECT_TRUE(pollUntil(
         [&] {

@@ -5,6 +5,7 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/opps/StageOppsLive.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kobble::stage {
@@ -37,12 +38,20 @@ void addOppDebugVerbs(core::debug::DebugVerbs& verbs, StageOppsLive& opps, Stage
                        return std::unexpected("Name a kind (" + names<content::OppKind>() + ") and a trick (" +
                                               names<OppTrick>() + ").");
                    OppPlan plan{.kind = *kind, .trick = *trick};
+                   // A pet in view: one still walking in from beyond an edge would draw the visitor off screen.
+                   const auto inView = [&](const PetActor& pet) {
+                       return std::ranges::any_of(stage.displays(), [&](const DisplayInfo& d) {
+                           return d.id == pet.display && d.frame.left() < pet.position.x() &&
+                                  pet.position.x() < d.frame.right();
+                       });
+                   };
                    for (const auto& [id, actor] : stage.actors()) {
-                       if (actor->hidden) continue;
+                       if (actor->hidden || !inView(*actor)) continue;
                        plan.target = id;
                        if (*trick == OppTrick::imposter) plan.disguise = actor->pet;
                        break;
                    }
+                   if (!plan.target && *trick != OppTrick::paws) return std::unexpected("No pet in view to visit yet.");
                    if (!opps.oppArrives(plan)) return std::unexpected("The stage turned the visitor away.");
                    return state(opps, stage);
                }});
