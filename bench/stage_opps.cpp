@@ -77,6 +77,7 @@ void ClickToFlee(benchmark::State& state) {
     }
     visits.row.hooks.clear();
 }
-BENCHMARK(ClickToFlee)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Each iteration first plays a visit up to its arrival, untimed: a fixed count keeps that bounded.
+BENCHMARK(ClickToFlee)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,6 +99,22 @@ TEST(RestoredOpp, DayAndRunOfVisitsStayWhereVisitsCouldHavePutThem) {
         EXPECT_EQ(household.lastOpp->visits, c.keptVisits) << c.visits;
         EXPECT_FALSE(household.lastOpp->victimDays);
     }
+}
+
+// The harness's seeds: a kind spelt as a name, and a victim with ten thousand days.
+TEST(RestoredOpp, TheSeedsOfTheHouseholdHarnessReadAsTheyShould) {
+    const auto text = [](const char* name) {
+        std::ifstream in(std::filesystem::path(KOBBLE_SOURCE_DIR) / "fuzz/corpus/household" / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_FALSE(decodeHousehold(text("lastopp-kind-Lion.json")));
+    auto flooded = decodeHousehold(text("lastopp-10000-days.json"));
+    ASSERT_TRUE(flooded) << flooded.error().describe();
+    opps::boundRestoredOpp(*flooded);
+    const auto& victims = *flooded->lastOpp->victimDays;
+    ASSERT_EQ(victims.size(), 1u) << "the key in lower case goes";
+    EXPECT_EQ(victims.begin()->second.size(), opps::victimDaysKept);
+    EXPECT_EQ(flooded->lastOpp->visits, opps::maxOppRun);
 }
 
 } // namespace KOBBLE_TEST_UNIT

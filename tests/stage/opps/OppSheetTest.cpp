@@ -2,7 +2,7 @@
 #include "scene/graph/SpriteNode.hpp"
 #include "stage/fixtures/Gui.hpp"
 #include "stage/fixtures/SheetPicture.hpp"
-#include "stage/opps/OppFixture.hpp"
+#include "OppFixture.hpp"
 
 #include <gtest/gtest.h>
 

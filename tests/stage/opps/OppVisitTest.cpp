@@ -1,4 +1,4 @@
-#include "stage/opps/OppFixture.hpp"
+#include "OppFixture.hpp"
 
 #include "scene/graph/SpriteNode.hpp"
 
@@ -90,16 +90,18 @@ TEST(OppVisit, CallingEveryoneRingsItRoundRightLeftAndFurtherOut) {
     EXPECT_EQ(f.ended[0].stoodUp.size(), 4u);
 }
 
-TEST(OppVisit, AChaseWhoseTargetLeftLingersAndLeavesBoredSoTheNextVisitComes) {
-    OppFixture f;
-    ASSERT_TRUE(f.opps.oppArrives(f.plan(OppKind::tiger, OppTrick::chase, 3)));
-    ASSERT_TRUE(f.runUntil(Phase::acting));
-    f.actor(3).hidden = true;
-    EXPECT_TRUE(f.runUntil(Phase::lingering, 4));
-    f.run(30);
-    ASSERT_EQ(f.ended.size(), 1u);
-    EXPECT_EQ(f.ended[0].outcome, "bored");
-    EXPECT_TRUE(f.opps.oppArrives(f.plan(OppKind::fox, OppTrick::snack, 1)));
+TEST(OppVisit, AChaseOrSpotWhoseTargetLeftLingersAndLeavesBoredSoTheNextVisitComes) {
+    for (const OppTrick trick : {OppTrick::chase, OppTrick::spot}) {
+        OppFixture f;
+        ASSERT_TRUE(f.opps.oppArrives(f.plan(OppKind::tiger, trick, 3)));
+        ASSERT_TRUE(f.runUntil(Phase::acting));
+        f.actor(3).hidden = true;
+        EXPECT_TRUE(f.runUntil(Phase::lingering, 3.2)) << core::enumId(trick);
+        f.run(30);
+        ASSERT_EQ(f.ended.size(), 1u) << core::enumId(trick);
+        EXPECT_EQ(f.ended[0].outcome, "bored");
+        EXPECT_TRUE(f.opps.oppArrives(f.plan(OppKind::fox, OppTrick::snack, 1)));
+    }
 }
 
 TEST(OppVisit, AChasedPetRunsForTheFarSideAndTheAnimalCatchesUpAndRoars) {
