@@ -9,6 +9,7 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/hooks/StageMenus.hpp"
 #include "stage/hooks/StageMotion.hpp"
+#include "stage/hooks/StageScenes.hpp"
 #include "stage/hooks/StageSurprises.hpp"
 #include "stage/opps/OppAdmission.hpp"
 #include "stage/reports/SceneReports.hpp"
@@ -89,7 +90,8 @@ std::optional<std::string> StageOppsLive::debugOpp() const {
 }
 
 bool StageOppsLive::oppArrives(const OppPlan& asked) {
-    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning()) return false;
+    if (run_ || stage_.isHidden() || hooks_.surprises().surpriseRunning() || hooks_.scenes().sportsSceneRunning())
+        return false;
     std::optional<OppTargetSpot> spot;
     if (asked.target) {
         if (const PetActor* pet = stage_.actor(*asked.target); pet && !pet->hidden)

@@ -188,6 +188,16 @@ TEST(OppVisit, HidingTheStageEndsTheVisitAsLeftAndTakesEverythingAway) {
     EXPECT_FALSE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::snack, 1))) << "a hidden stage turns visitors away";
 }
 
+TEST(OppVisit, ASurpriseOnTheStageTurnsVisitorsAway) {
+    OppFixture f;
+    f.hooks.surprise = true;
+    EXPECT_FALSE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::snack, 1)));
+    EXPECT_FALSE(f.opps.oppRunning());
+    EXPECT_TRUE(f.announced.empty());
+    f.hooks.surprise = false;
+    EXPECT_TRUE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::snack, 1)));
+}
+
 TEST(OppVisit, UnderReducedMotionItAppearsWhereItStopsAndAChaseTakesTheSpotInstead) {
     OppFixture f;
     f.stage.reduceMotion = true;
