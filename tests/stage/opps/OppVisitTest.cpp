@@ -175,6 +175,37 @@ TEST(OppVisit, AnImposterComesAsAPetAndDropsItsCostumeWithARoar) {
     EXPECT_EQ(f.replay.lines.back().text, "Surprise!");
 }
 
+TEST(OppVisit, AnAnswerToACostumeUnmasksItWithoutItsLineAndThenItFlees) {
+    struct Case {
+        OppResponse answer;
+        const char* outcome;
+    };
+    constexpr double unmaskedFlight = 1.2; // seconds from the answer to the flight
+    for (const Case& c : {Case{OppResponse::shoo, "shooed"}, Case{OppResponse::spray, "sprayed"},
+                          Case{OppResponse::callEveryone, "teamedUp"}}) {
+        OppFixture f;
+        OppPlan plan = f.plan(OppKind::croc, OppTrick::imposter, 1);
+        plan.disguise = samplePet(9);
+        plan.revealLine = "Surprise!";
+        ASSERT_TRUE(f.opps.oppArrives(plan));
+        f.run(1);
+        f.opps.respondToOpp(c.answer);
+        EXPECT_EQ(f.revealed, std::vector<OppKind>{OppKind::croc}) << c.outcome;
+        EXPECT_FALSE(f.opps.run()->disguised());
+        EXPECT_TRUE(std::ranges::none_of(f.replay.lines, [](const auto& l) { return l.text == "Surprise!"; }))
+            << "unmasked, it says nothing";
+        EXPECT_EQ(std::ranges::count(f.app.sounds, audio::SoundEffect::splash), 0) << "no splash on a costume";
+        f.run(unmaskedFlight - 0.05);
+        EXPECT_NE(f.opps.run()->phase, Phase::fleeing);
+        f.run(0.1);
+        EXPECT_EQ(f.opps.run()->phase, Phase::fleeing) << c.outcome;
+        f.run(30);
+        ASSERT_EQ(f.ended.size(), 1u);
+        EXPECT_EQ(f.ended[0].outcome, c.outcome);
+        EXPECT_EQ(f.ended[0].disguise, "Pet 9");
+    }
+}
+
 TEST(OppVisit, HidingTheStageEndsTheVisitAsLeftAndTakesEverythingAway) {
     OppFixture f;
     ASSERT_TRUE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::snack, 1)));
