@@ -90,6 +90,23 @@ TEST(OppVisit, CallingEveryoneRingsItRoundRightLeftAndFurtherOut) {
     EXPECT_EQ(f.ended[0].stoodUp.size(), 4u);
 }
 
+TEST(OppVisit, APetOnAWindowTopIsRoaredOffItsLedge) {
+    OppFixture f;
+    f.addWindow(5, QRectF(1200, 580, 400, 500)); // a window top at y 500
+    f.place(4, "win-5-0", 1500);
+    ASSERT_TRUE(f.opps.oppArrives(f.plan(OppKind::lion, OppTrick::ledge, 4)));
+    EXPECT_EQ(f.opps.run()->plan.trick, OppTrick::ledge);
+    ASSERT_TRUE(f.runUntil(Phase::acting));
+    EXPECT_NEAR(f.opps.run()->position.x(), 1500 - 0.4 * 64, 3);
+    f.run(1.2);
+    EXPECT_TRUE(f.said("opp.knocked"));
+    const auto* teetering = std::get_if<mode::Teetering>(&f.actor(4).mode);
+    ASSERT_TRUE(teetering);
+    EXPECT_TRUE(teetering->fallsOff);
+    EXPECT_EQ(teetering->outward, 1) << "off the end it stands nearer";
+    EXPECT_TRUE(f.runUntil(Phase::lingering, 2));
+}
+
 TEST(OppVisit, AChaseOrSpotWhoseTargetLeftLingersAndLeavesBoredSoTheNextVisitComes) {
     for (const OppTrick trick : {OppTrick::chase, OppTrick::spot}) {
         OppFixture f;
