@@ -5,6 +5,7 @@
 #include "brain/group/GroupLife.hpp"
 #include "brain/group/shows/ShowHistory.hpp"
 #include "brain/household/Household.hpp"
+#include "brain/opps/RestoredOpp.hpp"
 #include "brain/life/group/PhoneTexts.hpp"
 #include "brain/time/DisplayLocale.hpp"
 #include "content/text/Translations.hpp"
@@ -43,6 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (household->shows)
         fuzz::require(household->shows->records.size() <= brain::group::maxShowRecords, "at most 40 shows come back");
+    brain::opps::boundRestoredOpp(*household);
+    if (const auto& opp = household->lastOpp) {
+        fuzz::require(opp->day >= 0 && opp->visits >= 1 &&
+                          opp->visits <= brain::opps::maxOppRun,
+                      "the last visitor comes back with its day and a run visits could have made");
+        for (const auto& [pet, days] : opp->victimDays.value_or(std::map<std::string, std::vector<int>>{}))
+            fuzz::require(!days.empty() && days.size() <= brain::opps::victimDaysKept,
+                          "a victim comes back with its days of the last two weeks");
+    }
 
     // The feed and the diaries fill every memory's template on every render.
     static const brain::DisplayLocale locale{"en_US", core::Calendar::inTimeZone("UTC").value()};

@@ -1924,5 +1924,64 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// A visitor sent from the command line walks in, takes a pet's spot and, clicked, flees.
+TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "opp", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("opp-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+
+    const auto [refused, why] = verb({"opp", "Lion", "spot"});
+    EXPECT_EQ(refused, 1) << why;
+    // Sent once a pet has walked into view.
+    std::string said;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const auto answer = verb({"opp", "lion", "spot"});
+            said = answer.second;
+            return answer.first == 0;
+        },
+        startSeconds))
+        << said;
+    EXPECT_NE(said.find("lion spot approaching"), std::string::npos) << said;
+
+    // Where it sits once it has taken the spot: "lion spot lingering at X Y", its feet in screen
+    // pixels.
+    std::string state;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            state = verb({"opp"}).second;
+            return state.find("lingering at") != std::string::npos;
+        },
+        30))
+        << state;
+    keepScreen("opp-2-in-the-spot");
+    state = verb({"opp"}).second;
+    ASSERT_NE(state.find("lingering at"), std::string::npos) << state;
+    std::istringstream words(state.substr(state.find(" at ") + 4));
+    int x = 0, y = 0;
+    words >> x >> y;
+    ASSERT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}));
+    // The overlay takes the pointer once it has seen it over the visitor.
+    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, 3));
+    ASSERT_TRUE(xdotool({"click", "1"}));
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            state = verb({"opp"}).second;
+            return state.find("fleeing") != std::string::npos || state.find("No visitor") != std::string::npos;
+        },
+        5))
+        << state;
+    keepScreen("opp-3-fleeing");
+    EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
+    keepScreen("opp-4-gone");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

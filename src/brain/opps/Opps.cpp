@@ -1,14 +1,98 @@
-// Opportunist visits, scares, bystanders and petitions are not built yet: every operation
-// changes nothing and answers no events, and every decision plans nobody, until that feature
-// fills this file.
+// A plain visit is built; scares, bystanders and petitions are not yet: those operations change
+// nothing and answer no events, and their decisions plan nobody, until that feature fills them.
 #include "brain/opps/Opps.hpp"
 
 #include "brain/mind/Brain.hpp"
+#include "brain/mind/reports/OppVisit.hpp"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace kobble::brain::opps {
+namespace {
 
-BrainEvents oppVisit(Brain&, const OppVisit&) {
-    return {};
+constexpr double braveBond = 4;
+constexpr double victimThanks = 6;
+constexpr double fledBlame = -3;
+constexpr double visitSalience = 0.5;
+const std::string topic = "opp";
+
+bool contains(const std::vector<core::Uuid>& ids, const core::Uuid& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+// What the victim remembers of the trick played on it.
+std::string victimTemplate(const OppVisit& visit) {
+    const std::string& trick = visit.trick;
+    if (trick == "snack")
+        return visit.outcome == "gotAway" ? "{opp} stole my snack and ran." : "{opp} tried to steal my snack.";
+    if (trick == "ledge") return "{opp} roared me off a window. I landed fine.";
+    if (trick == "chase") return "{opp} chased me across the screen.";
+    if (trick == "spot") return "{opp} sat in my spot.";
+    if (trick == "imposter" && visit.disguise) return "{opp} dressed up as {name} and fooled me.";
+    return "{opp} came by and caused trouble.";
+}
+
+void recordVisit(Household& household, const OppVisit& visit) {
+    const auto& old = household.lastOpp;
+    const int visits = old && old->opp == visit.opp ? old->visits + 1 : 1;
+    household.lastOpp = OppRecord{.opp = visit.opp,
+                                  .day = household.day,
+                                  .visits = visits,
+                                  .outcome = visit.outcome,
+                                  .victimDays = old ? old->victimDays : std::nullopt};
+}
+
+void append(BrainEvents& events, BrainEvents more) {
+    events.insert(events.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+} // namespace
+
+BrainEvents oppVisit(Brain& brain, const OppVisit& visit) {
+    // A visitor that simply left touched nobody.
+    if (visit.outcome == "left") return {};
+    Household& household = brain.household;
+    std::unordered_set<core::Uuid> present;
+    for (const Pet& pet : household.presentZida()) present.insert(pet.id);
+
+    std::vector<core::Uuid> brave;
+    for (const core::Uuid& pet : visit.stoodUp)
+        if (present.contains(pet) && !contains(brave, pet)) brave.push_back(pet);
+    std::vector<core::Uuid> fled;
+    for (const core::Uuid& pet : visit.ran)
+        if (present.contains(pet) && !contains(brave, pet) && !contains(fled, pet)) fled.push_back(pet);
+    const bool victimHere = visit.victim && present.contains(*visit.victim);
+
+    BrainEvents events;
+    for (std::size_t i = 0; i < brave.size(); ++i) {
+        for (std::size_t j = i + 1; j < brave.size(); ++j) {
+            append(events, brain.changeAffinity(brave[i], brave[j], braveBond, topic));
+            append(events, brain.changeAffinity(brave[j], brave[i], braveBond, topic));
+        }
+    }
+    if (victimHere) {
+        for (const core::Uuid& pet : brave)
+            if (pet != *visit.victim) append(events, brain.changeAffinity(*visit.victim, pet, victimThanks, topic));
+    }
+    for (const core::Uuid& coward : fled)
+        for (const core::Uuid& pet : brave) append(events, brain.changeAffinity(pet, coward, fledBlame, topic));
+
+    std::map<std::string, std::string> params{{"opp", std::string(content::englishName(visit.opp))}};
+    if (visit.disguise) params["name"] = *visit.disguise;
+    // Memories of a visit raise no events: the household hears of it through the bonds and cheers.
+    if (victimHere)
+        (void)brain.remember(*visit.victim, MemoryKind::opp, {*visit.victim}, victimTemplate(visit), params,
+                             visitSalience);
+    if (brave.size() == 1) {
+        (void)brain.remember(brave.front(), MemoryKind::opp, brave, "I stood up to {opp}.", params, visitSalience);
+    } else {
+        for (const core::Uuid& pet : brave)
+            (void)brain.remember(pet, MemoryKind::opp, brave, "We ran {opp} off together.", params, visitSalience);
+    }
+    recordVisit(household, visit);
+    for (const core::Uuid& pet : brave) events.push_back(BrainEvent::emote(pet, Mood::happy));
+    return events;
 }
 
 BrainEvents oppScare(Brain&, const OppScareReport&) {

@@ -81,6 +81,13 @@ struct ContentValidator {
         "chase.wallchase", "chase.nope", "chase.lost",   "chase.sneak",   "chase.decoy",     "chase.fakenap",
         "chase.poke",  "chase.peek",    "chase.peel",    "chase.slip",    "chase.rescue",    "chase.robbed",
         "chase.saved", "laser.chase",   "laser.gone"};
+    // The line pools the wild visitors and the pets around them speak from.
+    static constexpr FixedList oppLines{
+        "opp.arrive.lion", "opp.arrive.tiger", "opp.arrive.trex", "opp.arrive.fox", "opp.arrive.croc",
+        "opp.arrive.bull", "opp.leave",        "opp.shooed",      "opp.gone",       "opp.robbed",
+        "opp.knocked",     "opp.chased",       "opp.spot",        "opp.stand",      "opp.ran",
+        "opp.team",        "imposter.hello",   "imposter.reveal", "imposter.greet", "imposter.sus",
+        "imposter.run"};
     // The line pools the case, police and court scenes speak from.
     static constexpr FixedList caseLines{"case.storm",
                                          "case.call",

@@ -246,6 +246,9 @@ ContentValidator::Issues ContentValidator::lineIssues(const ContentBundle& bundl
     for (const auto key : chaseLines)
         if (!bundle.lines.pools.contains(std::string(key)))
             issues.push_back({file, std::string(key), "the chases need lines for this key"});
+    for (const auto key : oppLines)
+        if (!bundle.lines.pools.contains(std::string(key)))
+            issues.push_back({file, std::string(key), "the visitors need lines for this key"});
     return issues;
 }
 

@@ -1,6 +1,7 @@
 #include "persistence/household/HouseholdReader.hpp"
 
 #include "brain/group/GroupLife.hpp"
+#include "brain/opps/RestoredOpp.hpp"
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Json.hpp"
 #include "persistence/database/Failure.hpp"
@@ -74,6 +75,7 @@ brain::Household readRows(SQLite::Database& db, const std::string& idText, const
     readRelationships(db, household);
     readMemories(db, household);
     brain::group::boundRestored(household);
+    brain::opps::boundRestoredOpp(household);
     SQLite::Statement coats(db, sql::kSelectCoats);
     while (coats.executeStep()) household.collection.insert(Row(coats).text("coat_id"));
     checkHousehold(household);

@@ -16,6 +16,7 @@
 #include "stage/held/HeldStage.hpp"
 #include "stage/live/StageMomentsLive.hpp"
 #include "stage/menus/MenuCards.hpp"
+#include "stage/opps/StageOppsLive.hpp"
 #include "stage/pointer/StagePointing.hpp"
 #include "stage/projects/StageProjectsLive.hpp"
 #include "stage/scenes/SportsStage.hpp"
@@ -72,6 +73,9 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     stations_ = std::make_unique<stage::PetStations>(*controller_, hooks_, clock_);
     farewell_ = std::make_unique<stage::FarewellScene>(*controller_, hooks_, clock_);
     chases_ = std::make_unique<stage::StageChasesLive>(*controller_, *world_, hooks_, clock_, random_);
+    opps_ = std::make_unique<stage::StageOppsLive>(stage::StageOppsLive::Parts{
+        *controller_, *world_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}, views_,
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); }});
     shows_ = std::make_unique<stage::ShowStage>(*controller_, *world_, hooks_, clock_, scene::ViewContext{options.theme});
     surprises_ = std::make_unique<stage::SurpriseStage>(stage::SurpriseStage::Parts{
         {*controller_, *world_, *speech_, hooks_, clock_, random_, stage::StageArt{textures_, artist_}}, cardViews_,
@@ -98,6 +102,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
     hooks_.install(*stations_);
     hooks_.install(*farewell_);
     hooks_.install(*chases_);
+    hooks_.install(*opps_);
     hooks_.install(*shows_);
     hooks_.install(*surprises_);
     hooks_.install(*sports_); // after the shows: it answers for their scenes too

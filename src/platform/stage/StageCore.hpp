@@ -31,6 +31,7 @@ class ClickThrough;
 class Displays;
 class DropTargets;
 class FarewellScene;
+class StageOppsLive;
 class HeldDragOut;
 class HeldPassing;
 class HeldPosts;
@@ -93,6 +94,7 @@ public:
     stage::ShowStage& shows() { return *shows_; }
     stage::SportsStage& sports() { return *sports_; }
     stage::StageExtrasLive& extras() { return *extras_; }
+    stage::StageOppsLive& opps() { return *opps_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<stage::SportsStage> sports_;
     std::unique_ptr<stage::StageExtrasLive> extras_;
     std::unique_ptr<stage::StageChasesLive> chases_;
+    std::unique_ptr<stage::StageOppsLive> opps_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
     std::function<bool(const core::Uuid&)> canTake_;

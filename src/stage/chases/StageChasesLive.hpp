@@ -44,6 +44,7 @@ public:
     bool runChase(PetActor& chaser, PetActor& runner, const ChaseRun& run) override;
     void endChasesForLiveEvent() override;
     void leaveChase(const core::Uuid& pet) override;
+    void escapeFrom(PetActor& runner, double fromX) override;
 
     // The laser pointer game.
     void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override;

@@ -34,6 +34,9 @@ public:
     // The pet leaves the chase it stalks, runs or follows in, quietly, the other pets of that chase
     // standing where they are: it has somewhere to be (a card to bring).
     virtual void leaveChase(const core::Uuid& /*pet*/) {}
+    // A threat rushes at the pet from `fromX`: now and then it climbs or leaps out of reach, or a
+    // friend flies it to safety; otherwise it stays where its run took it.
+    virtual void escapeFrom(PetActor& /*runner*/, double /*fromX*/) {}
 };
 
 } // namespace kobble::stage

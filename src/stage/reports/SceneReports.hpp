@@ -8,8 +8,10 @@
 #include "core/Uuid.hpp"
 #include "helpers/alerts/HelperAlert.hpp"
 #include "stage/replay/StageMoment.hpp"
+#include "stage/types/OppPlan.hpp"
 
 #include <string>
+#include <vector>
 
 // What the stage's scenes report: surprises, fights, visitors, studio mode and the laser, memory
 // moments, helper cards and the replay's moments. Sent through `StageReports`.
@@ -28,6 +30,10 @@ struct FightIntervened {
 };
 struct OppRevealed {
     content::OppKind kind;
+};
+// A visitor left the stage, once a visit.
+struct OppEnded {
+    OppResult result;
 };
 struct StudioEnded {};
 struct LaserEnded {};
@@ -63,6 +69,11 @@ struct MomentReady {
     using Answer = bool;
     StageMoment moment;
     const audio::MomentReel& reel;
+};
+
+// The rows of the visitor's menu card; none opens no card.
+struct OppMenu {
+    using Answer = std::vector<OppMenuItem>;
 };
 
 } // namespace kobble::stage::ask

@@ -22,6 +22,14 @@ enum class OppTrick { snack, ledge, paws, chase, spot, imposter };
 // How the user answers a visitor from its menu.
 enum class OppResponse { shoo, spray, callEveryone };
 
+// One row of the visitor's menu card, its title in the user's language.
+struct OppMenuItem {
+    std::string title;
+    std::string symbol;
+    OppResponse response = OppResponse::shoo;
+    bool operator==(const OppMenuItem&) const = default;
+};
+
 // A visit as handed to the stage.
 struct OppPlan {
     content::OppKind kind = content::OppKind::lion;
@@ -61,4 +69,8 @@ struct OppResult {
 template <>
 struct kobble::core::EnumIds<kobble::stage::OppTrick> {
     static constexpr std::array<std::string_view, 6> ids{"snack", "ledge", "paws", "chase", "spot", "imposter"};
+};
+template <>
+struct kobble::core::EnumIds<kobble::stage::OppResponse> {
+    static constexpr std::array<std::string_view, 3> ids{"shoo", "spray", "callEveryone"};
 };

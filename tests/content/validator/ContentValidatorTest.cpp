@@ -516,6 +516,13 @@ TEST(ContentValidatorTest, SurpriseBelongingAndLineChecks) {
          },
          {"lines \u203A chase.caught: the chases need lines for this key",
           "lines \u203A laser.gone: the chases need lines for this key"}},
+        {"the visitors' lines",
+         [](ContentBundle& b) {
+             b.lines.pools.erase("opp.team");
+             b.lines.pools.erase("imposter.sus");
+         },
+         {"lines \u203A opp.team: the visitors need lines for this key",
+          "lines \u203A imposter.sus: the visitors need lines for this key"}},
     });
 }
 

@@ -31,6 +31,8 @@ OppVisits::OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
     : stage_(stage), behaviorRNG_(behaviorRNG), gate_(std::move(gate)),
       roads_(std::move(roads)) {
     hearings_.push_back(reports.on<stage::report::OppRevealed>([this](const auto& r) { stageOppRevealed(r.kind); }));
+    hearings_.push_back(reports.on<stage::report::OppEnded>([this](const auto& r) { oppEnded(r.result); }));
+    hearings_.push_back(reports.answer<stage::ask::OppMenu>([this](const auto&) { return oppMenu(); }));
 }
 
 double OppVisits::meanHours(brain::ChaosLevel chaos) {
@@ -169,10 +171,10 @@ void OppVisits::oppEnded(const stage::OppResult& result) {
     }
 }
 
-std::vector<OppVisits::MenuItem> OppVisits::oppMenu() const {
-    return {{content::L("Shoo"), stage::OppResponse::shoo},
-            {content::L("Spray it with water"), stage::OppResponse::spray},
-            {content::L("Call everyone over"), stage::OppResponse::callEveryone}};
+std::vector<stage::OppMenuItem> OppVisits::oppMenu() const {
+    return {{content::L("Shoo"), "wind", stage::OppResponse::shoo},
+            {content::L("Spray it with water"), "rays", stage::OppResponse::spray},
+            {content::L("Call everyone over"), "person.3", stage::OppResponse::callEveryone}};
 }
 
 } // namespace kobble::app

@@ -58,10 +58,6 @@ public:
         std::function<void()> roar; // through the sound gates, as an alert
         std::shared_ptr<const content::ContentBundle> content;
     };
-    struct MenuItem {
-        std::string title;
-        stage::OppResponse response;
-    };
 
     OppVisits(stage::StageOpps& stage, stage::StageReports& reports,
               core::PCG32& behaviorRNG, Gate gate, Roads roads);
@@ -76,7 +72,8 @@ public:
     stage::StagePet imposterCostume();
     void oppEnded(const stage::OppResult& result);
     void stageOppRevealed(content::OppKind kind);
-    std::vector<MenuItem> oppMenu() const;
+    // The visitor's menu card, as the stage asks for it.
+    std::vector<stage::OppMenuItem> oppMenu() const;
     void respond(stage::OppResponse response) { stage_.respondToOpp(response); }
     const std::optional<content::OppKind>& oppHere() const { return oppHere_; }
 

@@ -4,6 +4,7 @@
 #include "stage/chases/debug/ChaseDebugVerbs.hpp"
 #include "stage/extras/StageExtrasLive.hpp"
 #include "stage/extras/debug/TumbleDebugVerbs.hpp"
+#include "stage/opps/debug/OppDebugVerbs.hpp"
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
@@ -22,6 +23,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addShowDebugVerbs(verbs, stage.shows(), stage.controller());
     stage::addSportsDebugVerbs(verbs, stage.sports());
     stage::addTumbleDebugVerbs(verbs, stage.controller(), stage.extras().tumbles());
+    stage::addOppDebugVerbs(verbs, stage.opps(), stage.controller());
 }
 
 } // namespace kobble::platform

@@ -1,6 +1,7 @@
 #include "app/glue/opps/OppVisits.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "stage/reports/SceneReports.hpp"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,23 @@ TEST(OppVisits, ShooedWithNobodyOutStillTellsTheBrain) {
     v.visits.oppEnded({.outcome = "sprayed"});
     EXPECT_TRUE(v.later.empty());
     EXPECT_EQ(v.acted.size(), 1u);
+}
+
+TEST(OppVisits, TheStageReportsTheEndOfAVisitToTheBrain) {
+    Visits v;
+    const auto miso = v.f.add("Miso");
+    v.visits.stageOppRevealed(content::OppKind::trex);
+    v.reports.send(stage::report::OppEnded{{.kind = content::OppKind::trex,
+                                            .trick = stage::OppTrick::spot,
+                                            .victim = miso,
+                                            .outcome = "bored",
+                                            .disguise = "Bo"}});
+    EXPECT_FALSE(v.visits.oppHere());
+    ASSERT_EQ(v.acted.size(), 1u);
+    const auto* visit = v.acted[0].as<brain::input::OppVisit>();
+    ASSERT_TRUE(visit);
+    EXPECT_EQ(visit->visit, (brain::OppVisit{.opp = content::OppKind::trex, .trick = "spot", .victim = miso,
+                                             .outcome = "bored", .disguise = "Bo"}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "stage/actors/StageArt.hpp"
+#include "stage/hooks/StageOpps.hpp"
+#include "stage/opps/OppRun.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::stage {
+
+class OverlayViews;
+class PetActor;
+class StageClock;
+class StageController;
+class StageHooks;
+class StageWorld;
+class WorldRandom;
+
+// Wild visitors on a running stage: one animal at a time walks in with a gait of its own, plays
+// its trick on a pet (a stolen snack, a push off a window top, a chase, a taken spot, a trail of
+// paw prints, or a pet's costume), lingers and leaves, or flees when the user shoos or sprays it
+// or calls everyone over. Its end is reported once, as `report::OppEnded`. Group scares are not
+// staged: a plan's scare is set aside and its chase plays alone. Main thread only.
+class StageOppsLive final : public StageOpps {
+public:
+    using Announce = std::function<void(const std::string& text, int priority)>;
+    static constexpr int arrivalPriority = 90;
+    static constexpr int linePriority = 10;
+
+    // What a visit plays with: the stage, its world and hooks, its clock and chances, the pets' art
+    // for a costume, the bubbles' views and the screen reader.
+    struct Parts {
+        StageController& stage;
+        StageWorld& world;
+        StageHooks& hooks;
+        StageClock& clock;
+        WorldRandom& random;
+        StageArt art;
+        OverlayViews& views;
+        Announce announce;
+    };
+    explicit StageOppsLive(Parts parts);
+    ~StageOppsLive() override;
+    StageOppsLive(const StageOppsLive&) = delete;
+    StageOppsLive& operator=(const StageOppsLive&) = delete;
+
+    bool oppArrives(const OppPlan& plan) override;
+    std::optional<content::OppKind> oppOnScreen() const override;
+    void respondToOpp(OppResponse response) override;
+    void endVisit() override { finishOpp("left"); }
+    std::optional<OppHit> oppUnder(QPointF point) const override;
+    void shooOpp() override { respondToOpp(OppResponse::shoo); }
+    bool showOppMenu(DisplayID display) override;
+    bool oppRunning() const override { return run_.has_value(); }
+    void runOpp(core::Date now) override;
+
+    // Ends the visit at once with `outcome` and reports it; nothing without a visit.
+    void finishOpp(std::string outcome);
+    const std::optional<OppRun>& run() const { return run_; }
+    // "lion snack approaching": kind, trick and phase; none without a visit.
+    std::optional<std::string> debugOpp() const;
+
+private:
+    // The frame.
+    void moveOpp(OppRun& run, core::Date now, double dt);
+    void walkDisguised(OppRun& run, core::Date now, double dt);
+    OppPace oppPace(const OppRun& run) const;
+    void dropOpp(OppRun& run);
+    void touchdown(OppRun& run);
+    void checkArrival(OppRun& run, core::Date now);
+    void arrived(OppRun& run, core::Date now);
+    void leaveOpp(OppRun& run, const std::optional<std::string>& line, bool fast, std::optional<double> exit);
+    void followTarget(OppRun& run);
+    void setPhase(OppRun& run, OppRun::Phase phase, core::Date now);
+
+    // The look.
+    void placeOpp(OppRun& run, core::Date now);
+    void advanceOpp(OppRun& run, core::Date now);
+    render::OppPose drawPose(const OppRun& run) const;
+    void placeShadow(OppRun& run, const DisplayInfo& display);
+    void placeBubble(OppRun& run, core::Date now);
+    void pawPrint(const OppRun& run);
+    void dust(const OppRun& run, double size, bool behind);
+
+    // The tricks and the pets' reactions.
+    void actOpp(OppRun& run, core::Date now);
+    void actSnack(OppRun& run, double t, PetActor* target);
+    void actLedge(OppRun& run, double t, PetActor* target, core::Date now);
+    void actChase(OppRun& run, double t, PetActor* target);
+    void actSpot(OppRun& run, double t, PetActor* target, core::Date now);
+    void reactToOpp(OppRun& run, core::Date now);
+    void giveSnack(PetActor& pet, OppRun& run);
+    void grabSnack(OppRun& run);
+    void flee(OppRun& run, const std::optional<std::string>& line);
+    void roar(OppRun& run);
+    void oppSay(OppRun& run, const std::optional<std::string>& line);
+    void getaway(OppRun& run, PetActor& target);
+
+    // The user's answers.
+    void spray(OppRun& run);
+    void callEveryone(OppRun& run, core::Date now);
+    void fleeLater(double seconds);
+
+    // The imposter.
+    void actImposter(OppRun& run, double t, PetActor* target, core::Date now);
+    void revealImposter(OppRun& run, bool unmasked);
+    void panicAtImposter(OppRun& run, core::Date now);
+
+    // Pets.
+    PetActor* target(const OppRun& run) const;
+    // On the visitor's display, shown, free of held items, stations and an apart simmer.
+    bool takesPart(const PetActor& pet, const OppRun& run, core::Date now) const;
+    bool onItsFloor(const PetActor& pet, const DisplayInfo& display) const;
+    void turnToward(PetActor& pet, double x);
+    void runStart(PetActor& pet, core::Date now);
+    void say(const core::Uuid& pet, std::string key);
+
+    const DisplayInfo* displayOf(const OppRun& run) const;
+    double backingScale(DisplayID display) const;
+    QImage costume(const OppRun& run, core::Pose pose, int frame, core::Mood mood) const;
+    double size() const;
+    double uniform();
+    core::Date now() const;
+    void later(double seconds, std::function<void(StageOppsLive&)> body);
+    // The visit still on, when it is `visit`.
+    OppRun* current(std::uint64_t visit);
+
+    StageController& stage_;
+    StageWorld& world_;
+    StageHooks& hooks_;
+    StageClock& clock_;
+    WorldRandom& random_;
+    StageArt art_;
+    OverlayViews& views_;
+    Announce announce_;
+    std::optional<OppRun> run_;
+    std::uint64_t visits_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace kobble::stage
