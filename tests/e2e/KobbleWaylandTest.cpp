@@ -211,9 +211,10 @@ TEST_F(KobbleOnWayland, ThePetsAreDrawnByTheCompositorAndLetClicksBesideThemThro
         mouse->moveTo(grip);
         mouse->press(BTN_LEFT);
         for (int step = 1; step <= 8; ++step) mouse->moveTo(grip + (overTheTerminal - grip) * step / 8);
-        if (shows("layer-shell-carried.png", [&](const QImage& now) { return petIn(now, air).has_value(); }, 2)) {
-            return true;
-        }
+        // Seen held up there twice, the pet has been still for longer than a throw takes to
+        // measure: letting go drops it rather than throwing it.
+        const auto held = [&](const QImage& now) { return petIn(now, air).has_value(); };
+        if (shows("layer-shell-carried.png", held, 2) && shows("layer-shell-carried.png", held, 2)) return true;
         mouse->release(BTN_LEFT);
         return false;
     };
