@@ -136,10 +136,12 @@ void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::
     run_.model->setOptions(std::move(options));
     run_.model->setPicked(std::nullopt);
     run_.model->setRight(std::nullopt);
-    // The panel outlives no run, but a pick may come after the director has let go of it.
+    // Without a handler nobody hears a pick, so the panel offers none.
+    if (!onPick) return run_.model->setOnPick({});
+    // A pressed button may outlive the panel's model.
     run_.model->setOnPick([model = std::weak_ptr(run_.model), onPick = std::move(onPick)](const std::string& id) {
         if (const auto shown = model.lock()) shown->setPicked(id);
-        if (onPick) onPick(id);
+        onPick(id);
     });
 }
 

@@ -105,8 +105,8 @@ public:
     // A word popping up over the strip, as the pets' effects show them.
     void label(std::string text, QPointF at, std::string_view colour);
     void sound(audio::SoundEffect effect);
-    // The panel's words; with options the viewer may pick one, which the panel marks and
-    // `onPick` hears.
+    // The panel's words; with options and `onPick` the viewer may pick one, which the panel
+    // marks and `onPick` hears.
     void panel(std::optional<std::string> caption, std::optional<std::string> body,
                std::vector<scene::ShowPanelOption> options = {},
                Pick onPick = {});
