@@ -190,6 +190,15 @@ void ShowDirector::crown(std::vector<core::Uuid> winners, std::optional<std::str
 
 void ShowDirector::openCurtains() { sound(audio::SoundEffect::tune); }
 
+void ShowDirector::welcome(PetActor* host, double x) {
+    timeline_.beat(2.2, [this, host, x] {
+        enter(host, x, 1);
+        panel(run_.plan.show.string("intro"), std::nullopt);
+        sayAny(host, "hostSays", {{"show", content::LP(run_.plan.show.name)}});
+        hop(host, 2, 0.25);
+    });
+}
+
 void ShowDirector::seatAudience() {
     const auto watching = run_.plan.audience;
     timeline_.beat(0.3, [this, watching] {
@@ -270,8 +279,7 @@ void ShowDirector::blooper(int take, core::Uuid a, std::optional<core::Uuid> b) 
         walk(first, 0.5, 3.5);
         walk(actor(b), 0.54, 3.5);
         timeline_.at(1, [this, a, b] {
-            const QPointF at = point(0.52, 1.1);
-            label("BONK", {at.x() - 0.35 * size_, at.y() - size_}, ShowProps::ink);
+            label("BONK", 0.52, 1.1, ShowProps::ink);
             for (const auto& id : {std::optional{a}, b})
                 if (PetActor* pet = actor(id)) pet->setPose(core::Pose::dizzy, clock_.now());
         });

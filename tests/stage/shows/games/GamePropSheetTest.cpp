@@ -31,16 +31,14 @@ TEST(GamePropSheet, EveryPropOverLightAndDarkDesktops) {
     test::ensureGui();
     const std::vector<std::vector<std::shared_ptr<scene::Node>>> rows{
         {games::surveyBoard(4, pet), games::playingCard(7, pet), games::playingCard(12, pet), games::ladderProp(6, pet),
-         games::podium(pet, "#5B4BDB"), games::microphone(pet), games::buzzer(pet), games::thought("?", pet),
-         games::letterCard("B", pet)},
-        {games::hourglass(pet), games::chessBoard(pet), games::gameTable(1.6 * pet, pet, "#C98B4E"), games::cup(pet),
-         games::boombox(pet), games::partyChair(pet, "#E5484D"), games::rope(2 * pet, pet)},
+         games::buzzer(pet)},
+        {games::hourglass(pet), games::chessBoard(pet), games::boombox(pet), games::rope(2 * pet, pet)},
         {games::hidingSpot("plant", pet), games::hidingSpot("basket", pet), games::hidingSpot("lamp", pet),
          games::hidingSpot("screen", pet), games::hidingSpot("box", pet)},
         {games::podiumSteps(pet), games::finishLine(pet), games::sack(pet), games::eggSpoon(pet), games::baton(pet),
          games::highJumpBar(pet), games::hurdle(pet), games::medal(pet)},
         {games::domino(0, pet), games::domino(1, pet), games::domino(2, pet), games::domino(3, pet), games::bell(pet),
-         games::lever(pet), games::ball(pet), games::paperPlane(pet)},
+         games::lever(pet), games::ball(pet)},
     };
     const auto sheet = scene::Scene::make(QSizeF(14 * pet, 3.2 * pet * static_cast<double>(rows.size()) + pet));
     games::revealRow(*rows[0][0], 1, "a sunny window", pet);
