@@ -169,16 +169,10 @@ void Run::launch() const {
         const auto props = d.run().props | std::views::reverse;
         if (const auto found = std::ranges::find(props, std::string("lever"), &scene::Node::name); found != props.end())
             if (const auto arm = (*found)->childNamed("arm")) arm->run(scene::Action::rotateTo(0.35, 0.2 / speed));
-        const auto scene = d.stage().scene(d.run().surface.display);
-        if (scene) {
-            const auto plane = ShowProps::paperPlane(d.size());
-            plane->setPosition(d.point(0.8, 0.6));
-            plane->setZPosition(10);
-            scene->effects().addChild(plane);
-            d.run().props.push_back(plane);
-            const QPointF to = d.point(0.92, 1.1);
-            plane->run(scene::Action::moveTo(to.x(), to.y(), 1 / speed));
-        }
+        const auto plane = ShowProps::paperPlane(d.size());
+        d.place(plane, d.point(0.8, 0.6), 10, ShowDirector::Layer::effects);
+        const QPointF to = d.point(0.92, 1.1);
+        plane->run(scene::Action::moveTo(to.x(), to.y(), 1 / speed));
         d.sound(audio::SoundEffect::whoosh);
     });
 }

@@ -40,7 +40,7 @@ void callCard(ShowDirector& director, PetActor* host, PetActor* contestant, cons
         d.sound(audio::SoundEffect::drumroll);
     });
     director.timeline().beat(2.4, [&d = director, host, contestant, deck, next, higher, right] {
-        flip(*deck->holder, playingCard(next, d.size()), d.stage().reduceMotion, d.run().speed);
+        flip(*deck->holder, playingCard(d.props(), next, d.size()), d.stage().reduceMotion, d.run().speed);
         d.run().model->setRight(higher ? "higher" : "lower");
         d.run().model->setOnPick({});
         if (right) {
@@ -75,7 +75,7 @@ void playHigherOrLower(ShowDirector& director) {
     director.timeline().beat(1.6, [&d = director, contestant, deck, first = plan.rolls.front()] {
         d.enter(contestant, 0.78, -1);
         d.place(deck->holder, d.point(0.5, 0.25), -10);
-        deck->holder->addChild(playingCard(first, d.size()));
+        deck->holder->addChild(playingCard(d.props(), first, d.size()));
         d.panel(content::L("First card: {value}", {{"value", cardName(first)}}), std::nullopt);
     });
     for (std::size_t i = 0; i < plan.picks.size() && i + 1 < plan.rolls.size(); ++i)

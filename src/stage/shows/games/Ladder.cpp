@@ -70,7 +70,7 @@ struct Show {
 };
 
 void Show::nextContestant(PetActor* leaving, PetActor* next) const {
-    director.timeline().beat(3.4, [&d = director, leaving, next, climb = climb, fresh = ladderProp(steps, director.size())] {
+    director.timeline().beat(3.4, [&d = director, leaving, next, climb = climb, fresh = ladderProp(director.props(), steps, director.size())] {
         d.panel(content::L("Next up: {name}", {{"name", next ? next->pet.name : std::string()}}),
                 d.run().plan.show.string("nextContestant"));
         d.walk(leaving, 1.1, 2.6);
@@ -179,7 +179,7 @@ void playLadder(ShowDirector& director) {
     director.seatAudience();
     director.welcome(host, 0.18);
     director.timeline().beat(2, [&d = director, host, first = players.front(), climb = show.climb,
-                                 ladder = ladderProp(show.steps, director.size())] {
+                                 ladder = ladderProp(director.props(), show.steps, director.size())] {
         d.place(d.props().podium(d.size(), "#5B4BDB"), d.point(0.18, 0), -3);
         d.place(d.props().podium(d.size(), "#E5484D"), d.point(0.62, 0), -3);
         d.place(ladder, d.point(0.92, 0), -30);

@@ -8,7 +8,7 @@
 
 namespace kobble::stage::games {
 
-std::shared_ptr<scene::Node> ladderProp(int steps, double size) {
+std::shared_ptr<scene::Node> ladderProp(const ShowProps& props, int steps, double size) {
     auto ladder = scene::Node::make();
     ladder->addChild(ShowProps::roundedRect({-0.32 * size, 0, 0.64 * size, 2.6 * size}, 6, "#2A2251", 2));
     const double pitch = 2.3 * size / std::max(steps - 1, 1);
@@ -17,7 +17,7 @@ std::shared_ptr<scene::Node> ladderProp(int steps, double size) {
         rung->setName("rung" + std::to_string(k));
         ladder->addChild(rung);
     }
-    ladder->addChild(centredLabel("★", 0.32 * size, "#FFD66B", {0, 2.75 * size}));
+    ladder->addChild(centredLabel(props, "★", 0.32 * size, "#FFD66B", {0, 2.75 * size}));
     return ladder;
 }
 

@@ -91,7 +91,7 @@ void SportsDay::event(std::size_t position, const std::string& id, const std::st
     director.timeline().beat(3.0, [&d = director, host = host, winner = runners[order.front()], runners = runners,
                                    tally = tally, props] {
         ++(*tally)[winner->pet.id];
-        d.hold(winner, medal(d.size()), 0.55, false);
+        d.hold(winner, medal(d.props(), d.size()), 0.55, false);
         d.sound(audio::SoundEffect::cheer);
         auto cheering = d.audience();
         cheering.insert(cheering.begin(), winner);
@@ -128,7 +128,7 @@ void SportsDay::run(const std::string& id, const std::vector<std::size_t>& order
 }
 
 void SportsDay::podium() const {
-    director.timeline().beat(4.0, [&d = director, runners = runners, tally = tally, steps = podiumSteps(director.size())] {
+    director.timeline().beat(4.0, [&d = director, runners = runners, tally = tally, steps = podiumSteps(director.props(), director.size())] {
         d.panel(content::L("The podium"), std::nullopt);
         d.place(steps, d.point(0.5, 0), -4);
         auto ranked = medalRows(runners, *tally);

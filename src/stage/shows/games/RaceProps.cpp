@@ -1,7 +1,6 @@
 #include "stage/shows/games/RaceProps.hpp"
 
 #include "scene/graph/ShapeNode.hpp"
-#include "stage/shows/games/PartyProps.hpp"
 #include "stage/shows/games/Staging.hpp"
 #include "stage/shows/props/ShowProps.hpp"
 
@@ -18,13 +17,13 @@ void addPosts(scene::Node& node, double halfApart, double height) {
 
 } // namespace
 
-std::shared_ptr<scene::Node> podiumSteps(double size) {
+std::shared_ptr<scene::Node> podiumSteps(const ShowProps& props, double size) {
     struct Step { double x, height; std::string_view fill, text; };
     static constexpr std::array<Step, 3> steps{{{-0.5, 0.32, "#C9D3DA", "2"}, {-0.18, 0.5, "#F6C445", "1"}, {0.14, 0.18, "#D9A066", "3"}}};
     auto podium = scene::Node::make();
     for (const Step& step : steps) {
         podium->addChild(ShowProps::roundedRect({step.x * size, 0, 0.34 * size, step.height * size}, 2, step.fill, 1.8));
-        podium->addChild(centredLabel(std::string(step.text), 0.16 * size, ShowProps::ink, {(step.x + 0.17) * size, step.height * size * 0.5}));
+        podium->addChild(centredLabel(props, std::string(step.text), 0.16 * size, ShowProps::ink, {(step.x + 0.17) * size, step.height * size * 0.5}));
     }
     return podium;
 }
@@ -69,14 +68,14 @@ std::shared_ptr<scene::Node> hurdle(double size) {
     return hurdle;
 }
 
-std::shared_ptr<scene::Node> medal(double size) {
+std::shared_ptr<scene::Node> medal(const ShowProps& props, double size) {
     auto medal = scene::Node::make();
     medal->setName("medal");
     medal->addChild(ShowProps::polygon({{-0.08 * size, 0.3 * size}, {0.08 * size, 0.3 * size}, {0, 0.12 * size}}, "#5B4BDB", 1));
     auto disc = scene::ShapeNode::circle(0.11 * size, ShowProps::outlined("#F6C445", 1.6));
     disc->setPosition({0, 0.06 * size});
     medal->addChild(disc);
-    medal->addChild(centredLabel("1", 0.12 * size, "#8A5A00", {0, 0.06 * size}));
+    medal->addChild(centredLabel(props, "1", 0.12 * size, "#8A5A00", {0, 0.06 * size}));
     return medal;
 }
 

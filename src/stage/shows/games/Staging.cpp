@@ -1,7 +1,7 @@
 #include "stage/shows/games/Staging.hpp"
 
 #include "brain/group/shows/ShowPlan.hpp"
-#include "scene/graph/Colour.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 
@@ -27,9 +27,9 @@ std::optional<std::string> objectText(const content::JSONValue::Object& object, 
     return text != nullptr ? std::optional(*text) : std::nullopt;
 }
 
-std::shared_ptr<scene::LabelNode> centredLabel(std::string text, double size, std::string_view colour, QPointF at) {
-    auto label = scene::LabelNode::make(std::move(text),
-                                        {.size = size, .bold = true, .color = scene::hexColour(colour), .centredVertically = true});
+std::shared_ptr<scene::LabelNode> centredLabel(const ShowProps& props, const std::string& text, double size,
+                                               std::string_view colour, QPointF at) {
+    auto label = props.label(text, size, colour);
     label->setPosition(at);
     return label;
 }

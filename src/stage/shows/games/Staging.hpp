@@ -15,6 +15,10 @@ namespace brain {
 struct ShowPlan;
 }
 
+namespace stage {
+class ShowProps;
+}
+
 namespace stage::games {
 
 // What the game pieces share beyond the director's staging: the plan's lookups and the words on
@@ -36,8 +40,9 @@ const T* entry(const std::vector<T>& list, long long index) {
 // The string under a key of a definition's object; none for another kind of value.
 std::optional<std::string> objectText(const content::JSONValue::Object& object, const std::string& key);
 
-// A label centred both ways on `at`.
-std::shared_ptr<scene::LabelNode> centredLabel(std::string text, double size, std::string_view colour, QPointF at);
+// A label in the props' face centred both ways on `at`.
+std::shared_ptr<scene::LabelNode> centredLabel(const ShowProps& props, const std::string& text, double size,
+                                               std::string_view colour, QPointF at);
 
 } // namespace stage::games
 } // namespace kobble

@@ -47,7 +47,7 @@ struct Round {
 
 void Round::play(int position, const content::JSONValue::Object& board, std::vector<std::string> ranked) const {
     const double size = director.size();
-    const auto node = surveyBoard(static_cast<int>(ranked.size()), size);
+    const auto node = surveyBoard(director.props(), static_cast<int>(ranked.size()), size);
     std::vector<std::string> offered(ranked.begin(), ranked.begin() + std::min<std::ptrdiff_t>(4, std::ssize(ranked)));
     offered = director.random().shuffled(std::move(offered));
 
@@ -79,7 +79,7 @@ void Round::play(int position, const content::JSONValue::Object& board, std::vec
     }
 
     director.timeline().beat(1.6, [&d = director, host = host, node, ranked] {
-        for (std::size_t row = 0; row < ranked.size(); ++row) revealRow(*node, static_cast<int>(row), ranked[row], d.size());
+        for (std::size_t row = 0; row < ranked.size(); ++row) revealRow(d.props(), *node, static_cast<int>(row), ranked[row], d.size());
         d.run().model->setRight(ranked.front());
         d.run().model->setOnPick({});
         d.sayAny(host, "rightSay");
@@ -103,7 +103,7 @@ void Round::guess(int side, PetActor* guesser, bool right, int row, const std::s
         }
         d.say(guesser, content::LP("{answer}", {{"answer", ranked[static_cast<std::size_t>(row)]}}));
         d.timeline().at(1.0, [&d, side, row, board, ranked, scores, actors] {
-            revealRow(*board, row, ranked[static_cast<std::size_t>(row)], d.size());
+            revealRow(d.props(), *board, row, ranked[static_cast<std::size_t>(row)], d.size());
             d.sound(audio::SoundEffect::ding);
             scores->points[static_cast<std::size_t>(side)] += static_cast<int>(ranked.size()) - row;
             d.cheer(actors, false);
