@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/names/SoundEffect.hpp"
 #include "content/text/TextValues.hpp"
 #include "core/PCG32.hpp"
 #include "scene/graph/Node.hpp"

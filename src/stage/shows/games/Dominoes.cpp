@@ -8,7 +8,6 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/DominoProps.hpp"
 #include "stage/shows/games/Games.hpp"
-#include "stage/shows/games/Staging.hpp"
 #include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
 #include "stage/shows/games/PartyProps.hpp"
-#include "stage/shows/games/Staging.hpp"
 
 #include <algorithm>
 #include <numeric>

@@ -4,7 +4,6 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
 #include "stage/shows/games/PlayingCard.hpp"
-#include "stage/shows/games/Staging.hpp"
 
 namespace kobble::stage::games {
 namespace {

@@ -5,8 +5,6 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/ChessProps.hpp"
 #include "stage/shows/games/Games.hpp"
-#include "stage/shows/games/QuizProps.hpp"
-#include "stage/shows/games/Staging.hpp"
 #include "stage/shows/props/ShowProps.hpp"
 
 #include <numbers>

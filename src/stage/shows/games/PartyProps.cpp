@@ -2,7 +2,6 @@
 
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
-#include "stage/shows/games/Staging.hpp"
 #include "stage/shows/props/ShowProps.hpp"
 
 #include <array>

@@ -6,7 +6,6 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
-#include "stage/shows/games/PartyProps.hpp"
 #include "stage/shows/games/RaceProps.hpp"
 #include "stage/shows/games/Staging.hpp"
 #include "stage/shows/props/ShowProps.hpp"

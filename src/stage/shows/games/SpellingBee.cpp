@@ -4,7 +4,6 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
-#include "stage/shows/games/QuizProps.hpp"
 #include "stage/shows/games/Misspelling.hpp"
 #include "stage/shows/games/Staging.hpp"
 #include "stage/shows/props/ShowProps.hpp"
