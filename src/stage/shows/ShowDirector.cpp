@@ -136,10 +136,12 @@ void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::
     run_.model->setOptions(std::move(options));
     run_.model->setPicked(std::nullopt);
     run_.model->setRight(std::nullopt);
-    // The panel outlives no run, but a pick may come after the director has let go of it.
+    // Without a handler nobody hears a pick, so the panel offers none.
+    if (!onPick) return run_.model->setOnPick({});
+    // A pressed button may outlive the panel's model.
     run_.model->setOnPick([model = std::weak_ptr(run_.model), onPick = std::move(onPick)](const std::string& id) {
         if (const auto shown = model.lock()) shown->setPicked(id);
-        if (onPick) onPick(id);
+        onPick(id);
     });
 }
 
@@ -187,6 +189,15 @@ void ShowDirector::crown(std::vector<core::Uuid> winners, std::optional<std::str
 }
 
 void ShowDirector::openCurtains() { sound(audio::SoundEffect::tune); }
+
+void ShowDirector::welcome(PetActor* host, double x) {
+    timeline_.beat(2.2, [this, host, x] {
+        enter(host, x, 1);
+        panel(run_.plan.show.string("intro"), std::nullopt);
+        sayAny(host, "hostSays", {{"show", content::LP(run_.plan.show.name)}});
+        hop(host, 2, 0.25);
+    });
+}
 
 void ShowDirector::seatAudience() {
     const auto watching = run_.plan.audience;
@@ -268,8 +279,7 @@ void ShowDirector::blooper(int take, core::Uuid a, std::optional<core::Uuid> b) 
         walk(first, 0.5, 3.5);
         walk(actor(b), 0.54, 3.5);
         timeline_.at(1, [this, a, b] {
-            const QPointF at = point(0.52, 1.1);
-            label("BONK", {at.x() - 0.35 * size_, at.y() - size_}, ShowProps::ink);
+            label("BONK", 0.52, 1.1, ShowProps::ink);
             for (const auto& id : {std::optional{a}, b})
                 if (PetActor* pet = actor(id)) pet->setPose(core::Pose::dizzy, clock_.now());
         });

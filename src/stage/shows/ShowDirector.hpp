@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/names/SoundEffect.hpp"
 #include "content/text/TextValues.hpp"
 #include "core/PCG32.hpp"
 #include "scene/graph/Node.hpp"
@@ -64,6 +65,9 @@ public:
     std::vector<PetActor*> everyone() const;
     std::vector<PetActor*> audience() const;
     std::vector<PetActor*> contestants() const;
+    // The plan's teams, team by team; a team with nobody on stage stays, empty, so each keeps
+    // its place in the plan.
+    std::vector<std::vector<PetActor*>> teams() const;
     PetActor* role(std::string_view name) const;
     // The line of the show's list `key` the plan picked at `index`, else one the show's generator
     // draws; none for an empty list.
@@ -79,6 +83,7 @@ public:
     double walk(PetActor* actor, double x, double speed, std::optional<double> within = std::nullopt);
     // A beat of `seconds` + 0.3 walking the pet to `x` within `seconds`, then `then`.
     void walkBeat(std::optional<core::Uuid> pet, double x, double seconds, std::function<void()> then = {});
+    void walkBeat(const PetActor* actor, double x, double seconds, std::function<void()> then = {});
     void hop(PetActor* actor, int times, double height);
     void lean(PetActor* actor, bool forward);
     void wiggle(PetActor* actor, int times, double angle);
@@ -99,14 +104,16 @@ public:
     void place(const std::shared_ptr<scene::Node>& prop, QPointF at, double z, Layer layer = Layer::pets);
     // The pet holds the prop over its head or in front of it, `up` pet heights up.
     void hold(PetActor* actor, const std::shared_ptr<scene::Node>& prop, double up, bool overHead);
-    void remove(const std::shared_ptr<scene::Node>& prop);
+    // Fades the prop out `after` show seconds from now and takes it off the stage.
+    void remove(const std::shared_ptr<scene::Node>& prop, double after = 0);
     void sparkle(double x, double up);
     void notes(double x, double up, int count, std::string_view colour);
-    // A word popping up over the strip, as the pets' effects show them.
-    void label(std::string text, QPointF at, std::string_view colour);
+    void hearts(PetActor* actor);
+    // A word popping up over strip fraction `x`, `up` pet heights high, as the pets' effects show them.
+    void label(std::string text, double x, double up, std::string_view colour);
     void sound(audio::SoundEffect effect);
-    // The panel's words; with options the viewer may pick one, which the panel marks and
-    // `onPick` hears.
+    // The panel's words; with options and `onPick` the viewer may pick one, which the panel
+    // marks and `onPick` hears.
     void panel(std::optional<std::string> caption, std::optional<std::string> body,
                std::vector<scene::ShowPanelOption> options = {},
                Pick onPick = {});
@@ -115,6 +122,9 @@ public:
     std::string names(const std::vector<core::Uuid>& pets) const;
 
     void openCurtains();
+    // A beat of a host's piece: the host comes on at `x`, the panel shows the show's intro and the
+    // host greets.
+    void welcome(PetActor* host, double x);
     void seatAudience();
     void playPiece();
     // How a piece nobody stages yet plays: the audience sits down, the cast comes on in a row for

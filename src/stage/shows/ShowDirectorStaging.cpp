@@ -45,6 +45,16 @@ std::vector<PetActor*> ShowDirector::contestants() const {
     return on;
 }
 
+std::vector<std::vector<PetActor*>> ShowDirector::teams() const {
+    std::vector<std::vector<PetActor*>> teams;
+    for (const auto& team : run_.plan.teams) {
+        auto& actors = teams.emplace_back();
+        for (const core::Uuid& pet : team)
+            if (PetActor* found = actor(pet)) actors.push_back(found);
+    }
+    return teams;
+}
+
 PetActor* ShowDirector::role(std::string_view name) const { return actor(run_.plan.role(name)); }
 
 std::optional<std::string> ShowDirector::picked(std::string_view key, int index) {
@@ -62,6 +72,10 @@ void ShowDirector::walkBeat(std::optional<core::Uuid> pet, double x, double seco
         walk(actor(pet), x, kWalkBeatPace, seconds);
         if (then) then();
     });
+}
+
+void ShowDirector::walkBeat(const PetActor* actor, double x, double seconds, std::function<void()> then) {
+    walkBeat(actor != nullptr ? std::optional{actor->pet.id} : std::nullopt, x, seconds, std::move(then));
 }
 
 void ShowDirector::lean(PetActor* actor, bool forward) {
@@ -137,14 +151,16 @@ void ShowDirector::hold(PetActor* actor, const std::shared_ptr<scene::Node>& pro
     prop->setPosition({overHead ? 0 : 0.38 * size_, up * size_});
     if (overHead) prop->setName(std::string(kHeldProp));
     prop->setZPosition(2);
-    prop->setScale(0.2);
     actor->sprite->addChild(prop);
-    prop->run(Action::sequence({Action::scaleTo(1.08, 0.14 / s), Action::scaleTo(1, 0.08 / s)}));
     run_.props.push_back(prop);
+    if (stage_.reduceMotion) return;
+    prop->setScale(0.2);
+    prop->run(Action::sequence({Action::scaleTo(1.08, 0.14 / s), Action::scaleTo(1, 0.08 / s)}));
 }
 
-void ShowDirector::remove(const std::shared_ptr<scene::Node>& prop) {
-    if (prop) prop->run(Action::sequence({Action::fadeOut(0.25 / timeline_.speed()), Action::removeFromParent()}));
+void ShowDirector::remove(const std::shared_ptr<scene::Node>& prop, double after) {
+    const double s = timeline_.speed();
+    if (prop) prop->run(Action::sequence({Action::wait(after / s), Action::fadeOut(0.25 / s), Action::removeFromParent()}));
 }
 
 void ShowDirector::sparkle(double x, double up) {
@@ -173,9 +189,19 @@ void ShowDirector::notes(double x, double up, int count, std::string_view colour
     }
 }
 
-void ShowDirector::label(std::string text, QPointF at, std::string_view colour) {
-    if (const auto scene = stage_.scene(run_.surface.display))
-        scene::Effects::label(std::move(text), at, scene->effects(), 1.4 * size_, colour, stage_.reduceMotion);
+void ShowDirector::hearts(PetActor* actor) {
+    if (actor == nullptr) return;
+    const auto at = fraction(*actor);
+    if (const auto scene = stage_.scene(run_.surface.display); scene && at)
+        scene::Effects::hearts(point(*at, 1.3), scene->effects(), size_, stage_.reduceMotion);
+}
+
+void ShowDirector::label(std::string text, double x, double up, std::string_view colour) {
+    const auto scene = stage_.scene(run_.surface.display);
+    if (!scene) return;
+    // The effect pops its word up and to the right of the point it is given: offset back.
+    const QPointF at = point(x, up) - QPointF(0.35 * size_, size_);
+    scene::Effects::label(std::move(text), at, scene->effects(), 1.4 * size_, colour, stage_.reduceMotion);
 }
 
 void ShowDirector::sound(audio::SoundEffect effect) { stage_.reports.send(report::Sound{effect}); }

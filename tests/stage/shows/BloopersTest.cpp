@@ -22,11 +22,12 @@ struct Bloopers : ::testing::Test, test::ShowWorld {
 };
 
 TEST_F(Bloopers, StoryPiecesEndOnOuttakesOfUpToFourTakes) {
-    // The parade of a piece nobody stages yet (seating 0.3, the cast 1), then the reel: 3, four
-    // seconds a take, 3 and 0.2; the opening and the curtain call around it.
+    // The parade of a piece nobody stages (seating 0.3, the cast 1), then the reel: 3, four
+    // seconds a take, 3 and 0.2; the opening and the curtain call around it. A "recital" is no
+    // piece at all, so it parades without a reel however long the show; the contest is staged.
     struct Case { const char* piece; bool full; std::size_t cast; int takes; };
     const Case cases[] = {{"news", false, 1, 2}, {"heist", false, 3, 2}, {"heist", true, 3, 4},
-                          {"awards", true, 1, 2}, {"quiz", true, 3, -1}, {"contest", false, 2, -1}};
+                          {"awards", true, 1, 2}, {"recital", true, 3, -1}, {"contest", false, 2, -1}};
     for (const auto& [piece, full, cast, takes] : cases) {
         ShowWorld f;
         auto p = story(piece, full, cast);

@@ -155,7 +155,7 @@ TEST(ShowProps, PictureOfEveryPropLightAndDark) {
         props.podium(s, "#5B4BDB", "Champion"), ShowProps::microphone(s), ShowProps::table(1.4 * s, s, "#C98B4E", "#FFFFFF"),
         ShowProps::chair(s, "#E5484D"), ShowProps::cup(s), middle(props.burst("WOW!", s, "#F6C445"), 0.6),
         middle(props.thought("Cake?", s), 0.3), cook, cake, flip, pizza, tower, egg,
-        middle(ContestProps::runway(1.8 * s, s), 0.1), middle(ContestProps::paperPlane(s), 0.5),
+        middle(ContestProps::runway(1.8 * s, s), 0.1), middle(ShowProps::paperPlane(s), 0.5),
         ContestProps::distanceFlag(props, "Biscuit", s), ContestProps::eggGadget(9, s), ContestProps::eggGadget(7, s),
         ContestProps::eggGadget(4, s), ContestProps::crackedEgg(s), middle(ShowProps::instrument("drums", s), 0.4),
         middle(ShowProps::instrument("keytar", s), 0.4), middle(ShowProps::instrument("kazoo", s), 0.2),

@@ -74,8 +74,7 @@ void solo(ShowDirector& d, const std::shared_ptr<Orchestra>& o, core::Uuid playe
         const double from = on ? d.fraction(*on).value_or(0.5) : 0.5;
         d.walk(on, from - 0.04, 2.6);
         const double at = on ? d.fraction(*on).value_or(0.5) : 0.5;
-        const QPointF word = d.point(at, 1.5);
-        d.label(content::L("Solo!"), {word.x() - 0.35 * d.size(), word.y() - d.size()}, "#5B4BDB");
+        d.label(content::L("Solo!"), at, 1.5, "#5B4BDB");
         d.sound(audio::SoundEffect::tune);
         d.notes(at, 1.2, 4, "#5B4BDB");
         d.hop(on, 3, 0.25);

@@ -69,7 +69,7 @@ void danceMove(ShowDirector& d, PetActor* on, int move) {
 void throwPlane(ShowDirector& d, core::Uuid pet, int score) {
     const double land = 0.18 + 0.074 * score, size = d.size(), s = d.timeline().speed();
     const QPointF a = d.point(0.08, 1.1), b = d.point(land, 0.1);
-    auto plane = ContestProps::paperPlane(size);
+    auto plane = ShowProps::paperPlane(size);
     d.place(plane, a, 10, ShowDirector::Layer::effects);
     d.lean(d.actor(pet), true);
     if (d.stage().reduceMotion) {
@@ -101,16 +101,14 @@ void dropEgg(ShowDirector& d, int score) {
     const QPointF ground = d.point(0.3, 0);
     gadget->run(Action::moveTo(ground.x(), ground.y(), (safe ? 2.4 : 1.2) / s));
     d.timeline().at(safe ? 2.5 : 1.3, [&d, gadget, safe] {
-        const QPointF at = d.point(0.3, 1.1);
-        const QPointF word(at.x() - 0.35 * d.size(), at.y() - d.size());
         if (safe) {
-            d.label("TA-DA", word, "#2E9E5B");
+            d.label("TA-DA", 0.3, 1.1, "#2E9E5B");
             d.sound(audio::SoundEffect::ding);
             return;
         }
         gadget->removeAllChildren();
         gadget->addChild(ContestProps::crackedEgg(d.size()));
-        d.label(d.run().plan.show.string("mishap").value_or("OOPS"), word, "#E5484D");
+        d.label(d.run().plan.show.string("mishap").value_or("OOPS"), 0.3, 1.1, "#E5484D");
         d.sound(audio::SoundEffect::buzz);
     });
     d.timeline().at(3.6, [&d, gadget] { d.remove(gadget); });

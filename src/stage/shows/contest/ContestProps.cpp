@@ -132,11 +132,6 @@ std::shared_ptr<Node> ContestProps::runway(double w, double s) {
     return runway;
 }
 
-std::shared_ptr<Node> ContestProps::paperPlane(double s) {
-    return ShowProps::group({ShowProps::polygon({{-0.25 * s, 0}, {0.25 * s, 0.04 * s}, {-0.12 * s, 0.12 * s}}, "#FFFFFF", 1.4),
-                  ShowProps::polygon({{-0.25 * s, 0}, {0.25 * s, 0.04 * s}, {-0.1 * s, -0.05 * s}}, "#DCE6F2", 1.4)});
-}
-
 std::shared_ptr<Node> ContestProps::distanceFlag(const ShowProps& props, const std::string& name, double s) {
     auto words = props.label(name, 0.13 * s, ShowProps::ink, 0.8 * s);
     words->setPosition({0.2 * s, 0.7 * s});

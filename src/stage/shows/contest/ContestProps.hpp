@@ -42,7 +42,6 @@ struct ContestProps {
 
     // Its origin is its left front corner; it spans `width` points to the right.
     static std::shared_ptr<scene::Node> runway(double width, double size);
-    static std::shared_ptr<scene::Node> paperPlane(double size);
     static std::shared_ptr<scene::Node> distanceFlag(const ShowProps& props, const std::string& name, double size);
     // A parachute for 8 or more, three balloons for 6 or 7, a cushion below that.
     static std::shared_ptr<scene::Node> eggGadget(int score, double size);

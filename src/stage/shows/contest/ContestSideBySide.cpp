@@ -42,12 +42,6 @@ void puff(ShowDirector& d, double x, double up) {
         scene::Effects::puff(d.point(x, up), scene->effects(), d.size(), "#FFFFFF");
 }
 
-// A word over the station: popping up left of and below the point, as the pets' effects pop.
-void shout(ShowDirector& d, std::string text, double x, double up, std::string_view colour) {
-    const QPointF at = d.point(x, up);
-    d.label(std::move(text), {at.x() - 0.35 * d.size(), at.y() - d.size()}, colour);
-}
-
 // The layers or blocks a station holds over its table. A new one goes on top of them, so after a
 // mishap knocked the top one off the next lands on what is left instead of floating over a gap.
 int piecesOn(const scene::Node& station) { return static_cast<int>(station.children().size()) - 1; }
@@ -64,7 +58,7 @@ void act(ShowDirector& d, std::string_view variant, PetActor* actor, double x, s
             break;
         case 1:
             d.lean(actor, true);
-            shout(d, d.random().pick(d.run().plan.show.strings("soundSays")).value_or("chop!"), x, 1, "#5D5866");
+            d.label(d.random().pick(d.run().plan.show.strings("soundSays")).value_or("chop!"), x, 1, "#5D5866");
             break;
         case 2:
             toss(d, ContestProps::ingredient(step + static_cast<int>(10 * x), size), x + 0.07, x, 0.62);
@@ -99,7 +93,7 @@ void mishap(ShowDirector& d, std::string_view variant, PetActor* actor, double x
     if (variant == "cook") {
         puff(d, x, 0.9);
         puff(d, x + 0.03, 1.1);
-        shout(d, text.value_or("POOF!"), x, 1.4, ShowProps::ink);
+        d.label(text.value_or("POOF!"), x, 1.4, ShowProps::ink);
         if (actor != nullptr) {
             actor->setPose(core::Pose::dizzy, d.clock().now());
             d.timeline().at(2, [&d, pet = actor->pet.id] {
@@ -118,7 +112,7 @@ void mishap(ShowDirector& d, std::string_view variant, PetActor* actor, double x
         auto pancake = ShowProps::ellipse({-0.2 * size, 0, 0.4 * size, 0.08 * size}, "#E8B067", 1.4);
         d.place(pancake, d.point(x, 0.7), 12, ShowDirector::Layer::effects);
         pancake->run(Action::moveBy(0, 2.95 * size, 0.5 / s));
-        shout(d, text.value_or("SPLAT"), x, 3.2, ShowProps::ink);
+        d.label(text.value_or("SPLAT"), x, 3.2, ShowProps::ink);
         d.gasp(d.audience());
     }
     d.sayAny(actor, "oopsSays");

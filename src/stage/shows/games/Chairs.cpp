@@ -8,6 +8,7 @@
 #include "stage/shows/games/Games.hpp"
 #include "stage/shows/games/PartyProps.hpp"
 #include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +48,7 @@ void Chairs::music(int round, const std::vector<PetActor*>& players, double leng
     director.timeline().beat(length, [&d = director, round, players, length] {
         d.panel(content::L("Round {n}", {{"n", std::to_string(round + 1)}}), content::L("The music's playing…"));
         d.sound(audio::SoundEffect::kazoo);
-        notes(d, 0.05, 1.2, 4, "#5B4BDB");
+        d.notes(0.05, 1.2, 4, "#5B4BDB");
         if (!d.stage().reduceMotion) {
             const double step = 1.2 * d.size(), seconds = 0.9 / d.run().speed;
             const int moves = std::max(2, static_cast<int>(length / 1.8));
@@ -81,7 +82,7 @@ void Chairs::stop(int round, const std::vector<PetActor*>& players, PetActor* ou
         d.timeline().at(1.2, [&d, out] {
             out->setPose(core::Pose::dizzy, d.clock().now());
             d.sayAny(out, "outSays");
-            gasp(d, d.audience());
+            d.gasp(d.audience());
         });
     });
 }
@@ -91,7 +92,7 @@ void Chairs::leave(PetActor* out) const {
         d.walk(out, 1.08, 2.6);
         d.timeline().at(1.4, [&d, out] { d.cheer({out}, false); });
         if (chairs->empty()) return;
-        takeDown(d, chairs->back());
+        d.remove(chairs->back());
         chairs->pop_back();
     });
 }
@@ -101,20 +102,20 @@ void Chairs::leave(PetActor* out) const {
 // One chair fewer than players; when the music stops, the one left standing is out.
 void playChairs(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
-    std::vector<PetActor*> players = contestants(director);
+    std::vector<PetActor*> players = director.contestants();
     if (players.size() < 2) return;
-    const Chairs show{director, role(director, "host"), seatsFor(players.size() - 1)};
+    const Chairs show{director, director.role("host"), seatsFor(players.size() - 1)};
 
     director.seatAudience();
-    welcome(director, show.host, 0.08);
+    director.welcome(show.host, 0.08);
     director.timeline().beat(1.8, [&d = director, row = show.row, chairs = show.chairs, players] {
         for (const double x : row) {
-            const auto chair = partyChair(d.size(), kChairColours[chairs->size() % kChairColours.size()]);
-            placeProp(d, chair, x, 0, -8);
+            const auto chair = ShowProps::chair(d.size(), kChairColours[chairs->size() % kChairColours.size()]);
+            d.place(chair, d.point(x, 0), -8);
             chairs->push_back(chair);
         }
         for (std::size_t i = 0; i < players.size(); ++i) d.enter(players[i], 0.2 + 0.13 * static_cast<double>(i), 1);
-        placeProp(d, boombox(d.size()), 0.04, 0, 4);
+        d.place(boombox(d.size()), d.point(0.04, 0), 4);
     });
 
     std::vector<core::Uuid> order;

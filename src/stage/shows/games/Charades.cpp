@@ -19,13 +19,13 @@ void mime(ShowDirector& d, PetActor* actor, int number) {
     if (actor == nullptr) return;
     const auto pose = [&](core::Pose p) { actor->setPose(p, d.clock().now()); };
     switch (number) {
-    case 0: return spin(d, actor);
+    case 0: return d.spin(actor);
     case 1: return d.hop(actor, 3, 0.35);
     case 2: return pose(core::Pose::fly);
     case 3: return pose(core::Pose::stretch);
-    case 4: return wiggle(d, actor, 5, 0.14);
+    case 4: return d.wiggle(actor, 5, 0.14);
     case 5: return pose(core::Pose::carry);
-    case 6: return lean(d, actor, true);
+    case 6: return d.lean(actor, true);
     default: return pose(core::Pose::sleep);
     }
 }
@@ -76,7 +76,7 @@ void Charades::round(std::size_t position, int number, const std::string& word, 
         ++(*tally)[guesser->pet.id];
         std::vector<std::pair<core::Uuid, int>> rows;
         for (PetActor* each : players) rows.emplace_back(each->pet.id, tally->contains(each->pet.id) ? tally->at(each->pet.id) : 0);
-        scoreboard(d, rows);
+        d.scoreboard(rows);
         d.hop(actor, 2, 0.25);
     });
 }
@@ -87,7 +87,7 @@ void Charades::round(std::size_t position, int number, const std::string& word, 
 void playCharades(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
     const auto words = plan.show.strings("words");
-    const Charades show{director, role(director, "actor"), contestants(director), hourglass(director.size())};
+    const Charades show{director, director.role("actor"), director.contestants(), hourglass(director.size())};
     if (words.empty() || show.players.empty()) return;
 
     director.seatAudience();
@@ -97,7 +97,7 @@ void playCharades(ShowDirector& director) {
         d.panel(d.run().plan.show.string("intro"), std::nullopt);
         d.sayAny(actor, "actorSays");
     });
-    director.timeline().beat(0.6, [&d = director, glass = show.glass] { placeProp(d, glass, 0.88, 0, -10); });
+    director.timeline().beat(0.6, [&d = director, glass = show.glass] { d.place(glass, d.point(0.88, 0), -10); });
     for (std::size_t i = 0; i < plan.picks.size(); ++i) {
         const std::string* word = entry(words, plan.picks[i]);
         if (word == nullptr) continue;

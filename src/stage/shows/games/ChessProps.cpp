@@ -2,7 +2,7 @@
 
 #include "scene/graph/Action.hpp"
 #include "scene/graph/ShapeNode.hpp"
-#include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 #include <array>
@@ -17,9 +17,9 @@ double cell(double size) { return 0.14 * size; }
 std::shared_ptr<scene::Node> chessPiece(bool white, bool king, double size) {
     const std::string_view colour = white ? "#FFFFFF" : "#3A3542";
     auto piece = scene::Node::make();
-    piece->addChild(roundedBox({-0.05 * size, 0, 0.1 * size, 0.04 * size}, 2, colour, 1));
-    piece->addChild(polygon({{-0.035 * size, 0.04 * size}, {0.035 * size, 0.04 * size}, {0, (king ? 0.2 : 0.14) * size}}, colour, 1));
-    if (king) piece->addChild(roundedBox({-0.03 * size, 0.2 * size, 0.06 * size, 0.02 * size}, 0, colour, 0.8));
+    piece->addChild(ShowProps::roundedRect({-0.05 * size, 0, 0.1 * size, 0.04 * size}, 2, colour, 1));
+    piece->addChild(ShowProps::polygon({{-0.035 * size, 0.04 * size}, {0.035 * size, 0.04 * size}, {0, (king ? 0.2 : 0.14) * size}}, colour, 1));
+    if (king) piece->addChild(ShowProps::roundedRect({-0.03 * size, 0.2 * size, 0.06 * size, 0.02 * size}, 0, colour, 0.8));
     return piece;
 }
 
@@ -28,8 +28,7 @@ std::shared_ptr<scene::Node> chessBoard(double size) {
     auto board = scene::Node::make();
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 8; ++column)
-            board->addChild(roundedBox({column * c - 4 * c, row * 0.45 * c, c, 0.45 * c}, 0,
-                                       (row + column) % 2 == 1 ? "#8A5A3B" : "#F3E2C3", 0.5));
+            board->addChild(ShowProps::roundedRect({column * c - 4 * c, row * 0.45 * c, c, 0.45 * c}, 0, (row + column) % 2 == 1 ? "#8A5A3B" : "#F3E2C3", 0.5));
     struct Placing { bool white, king; QPointF at; };
     const std::array<Placing, 6> placings{{{true, true, {-3.5 * c, 0}},
                                            {true, false, {-1.5 * c, 0}},
@@ -63,20 +62,6 @@ void movePiece(scene::Node& board, int seed, double size, double speed) {
                                         scene::Action::moveTo(x, y, 0.1 / speed)}));
 }
 
-std::shared_ptr<scene::Node> gameTable(double width, double size, std::string_view colour) {
-    auto table = scene::Node::make();
-    table->addChild(roundedBox({-width / 2 + 0.1 * size, 0, 0.08 * size, 0.55 * size}, 2, colour, 1.5));
-    table->addChild(roundedBox({width / 2 - 0.18 * size, 0, 0.08 * size, 0.55 * size}, 2, colour, 1.5));
-    table->addChild(roundedBox({-width / 2, 0.52 * size, width, 0.08 * size}, 3, colour, 2));
-    return table;
-}
 
-std::shared_ptr<scene::Node> cup(double size) {
-    auto cup = scene::Node::make();
-    cup->addChild(polygon({{-0.07 * size, 0.16 * size}, {0.07 * size, 0.16 * size}, {0.05 * size, 0}, {-0.05 * size, 0}},
-                          "#F6F4F8", 1.4));
-    cup->addChild(roundedBox({-0.07 * size, 0.13 * size, 0.14 * size, 0.03 * size}, 1, "#9C6B3F", 1));
-    return cup;
-}
 
 } // namespace kobble::stage::games

@@ -13,8 +13,5 @@ std::shared_ptr<scene::Node> chessBoard(double size);
 std::shared_ptr<scene::Node> chessPiece(bool white, bool king, double size);
 // Hops one piece a little across the board, the same way for the same seed, never off it.
 void movePiece(scene::Node& board, int seed, double size, double speed);
-// The players' table and a drink to hold at half time.
-std::shared_ptr<scene::Node> gameTable(double width, double size, std::string_view colour);
-std::shared_ptr<scene::Node> cup(double size);
 
 } // namespace kobble::stage::games

@@ -2,7 +2,7 @@
 
 #include "scene/graph/Action.hpp"
 #include "scene/graph/ShapeNode.hpp"
-#include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <array>
 #include <string_view>
@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kDown = "down";
 
 std::shared_ptr<scene::ShapeNode> disc(double radius, QPointF at, std::string_view fill, double lineWidth) {
-    auto circle = scene::ShapeNode::circle(radius, outlined(fill, lineWidth));
+    auto circle = scene::ShapeNode::circle(radius, ShowProps::outlined(fill, lineWidth));
     circle->setPosition(at);
     return circle;
 }
@@ -22,8 +22,8 @@ std::shared_ptr<scene::ShapeNode> disc(double radius, QPointF at, std::string_vi
 
 std::shared_ptr<scene::Node> domino(int index, double size) {
     static constexpr std::array<std::string_view, 4> fills{"#FFFFFF", "#F6C445", "#5B8DEF", "#E5484D"};
-    auto tile = roundedBox({0, 0, 0.07 * size, 0.34 * size}, 2, fills[static_cast<std::size_t>(index % 4)], 1.4);
-    for (const double y : {0.24, 0.1}) tile->addChild(disc(1.6, {0.035 * size, y * size}, ink, 0));
+    auto tile = ShowProps::roundedRect({0, 0, 0.07 * size, 0.34 * size}, 2, fills[static_cast<std::size_t>(index % 4)], 1.4);
+    for (const double y : {0.24, 0.1}) tile->addChild(disc(1.6, {0.035 * size, y * size}, ShowProps::ink, 0));
     tile->setName("tile" + std::to_string(index));
     return tile;
 }
@@ -42,11 +42,11 @@ void topple(scene::Node& domino, double speed) {
 
 std::shared_ptr<scene::Node> bell(double size) {
     auto post = scene::Node::make();
-    post->addChild(roundedBox({-0.03 * size, 0, 0.06 * size, 0.7 * size}, 0, "#8A5A3B", 1.2));
+    post->addChild(ShowProps::roundedRect({-0.03 * size, 0, 0.06 * size, 0.7 * size}, 0, "#8A5A3B", 1.2));
     auto swinging = scene::Node::make();
     swinging->setName("bell");
     swinging->setPosition({0, 0.7 * size});
-    swinging->addChild(polygon({{-0.2 * size, -0.28 * size}, {0.2 * size, -0.28 * size}, {0.12 * size, 0}, {-0.12 * size, 0}}, "#F6C445", 1.8));
+    swinging->addChild(ShowProps::polygon({{-0.2 * size, -0.28 * size}, {0.2 * size, -0.28 * size}, {0.12 * size, 0}, {-0.12 * size, 0}}, "#F6C445", 1.8));
     swinging->addChild(disc(0.04 * size, {0, -0.3 * size}, "#C99A00", 1));
     post->addChild(swinging);
     return post;
@@ -62,8 +62,8 @@ void ring(scene::Node& bell, double speed) {
 std::shared_ptr<scene::Node> lever(double size) {
     auto lever = scene::Node::make();
     lever->setName("lever");
-    lever->addChild(polygon({{-0.1 * size, 0}, {0.1 * size, 0}, {0, 0.18 * size}}, "#5D5866", 1.4));
-    auto arm = roundedBox({-0.45 * size, 0.16 * size, 0.9 * size, 0.05 * size}, 2, "#B07A45", 1.2);
+    lever->addChild(ShowProps::polygon({{-0.1 * size, 0}, {0.1 * size, 0}, {0, 0.18 * size}}, "#5D5866", 1.4));
+    auto arm = ShowProps::roundedRect({-0.45 * size, 0.16 * size, 0.9 * size, 0.05 * size}, 2, "#B07A45", 1.2);
     arm->setName("arm");
     lever->addChild(arm);
     return lever;
@@ -71,12 +71,5 @@ std::shared_ptr<scene::Node> lever(double size) {
 
 std::shared_ptr<scene::Node> ball(double size) { return disc(0.08 * size, {0, 0}, "#E5484D", 1.4); }
 
-std::shared_ptr<scene::Node> paperPlane(double size) {
-    auto plane = scene::Node::make();
-    plane->addChild(polygon({{-0.2 * size, 0}, {0.22 * size, 0.06 * size}, {-0.2 * size, 0.14 * size}, {-0.1 * size, 0.06 * size}},
-                            "#FFFFFF", 1.4));
-    plane->addChild(polygon({{-0.1 * size, 0.06 * size}, {0.22 * size, 0.06 * size}, {-0.14 * size, -0.04 * size}}, "#DCEFF7", 1.2));
-    return plane;
-}
 
 } // namespace kobble::stage::games

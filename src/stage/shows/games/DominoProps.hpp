@@ -17,6 +17,5 @@ void ring(scene::Node& bell, double speed);
 // A lever named "lever" whose arm, "arm", turns about the origin.
 std::shared_ptr<scene::Node> lever(double size);
 std::shared_ptr<scene::Node> ball(double size);
-std::shared_ptr<scene::Node> paperPlane(double size);
 
 } // namespace kobble::stage::games

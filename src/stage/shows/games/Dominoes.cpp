@@ -8,7 +8,7 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/DominoProps.hpp"
 #include "stage/shows/games/Games.hpp"
-#include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 #include <ranges>
@@ -61,7 +61,7 @@ void Run::build(std::size_t batch, std::size_t from, std::size_t to, double seco
             if (i == run.gap) continue;
             d.timeline().at(static_cast<double>(i - from) * 0.12, [&d, i, x = run.xs[i], placed = run.placed] {
                 placed->push_back(domino(static_cast<int>(i), d.size()));
-                placeProp(d, placed->back(), x, 0, 3);
+                d.place(placed->back(), d.point(x, 0), 3);
                 d.sound(i % 4 == 0 ? audio::SoundEffect::boop : audio::SoundEffect::pop);
             });
         }
@@ -73,8 +73,8 @@ void Run::machine() const {
         ShowDirector& d = run.director;
         const double s = d.size();
         run.caption("machineCaption");
-        placeProp(d, polygon({{-0.5 * s, 0.75 * s}, {0.6 * s, 0}, {-0.5 * s, 0}}, "#C98B4E", 1.8), 0.14, 0, -4);
-        placeProp(d, lever(s), 0.78, 0, -4);
+        d.place(ShowProps::polygon({{-0.5 * s, 0.75 * s}, {0.6 * s, 0}, {-0.5 * s, 0}}, "#C98B4E", 1.8), d.point(0.14, 0), -4);
+        d.place(lever(s), d.point(0.78, 0), -4);
     });
 }
 
@@ -88,7 +88,7 @@ void Run::wobble() const {
             auto gasping = d.audience();
             for (PetActor* other : others)
                 if (other != wobbler) gasping.push_back(other);
-            gasp(d, gasping);
+            d.gasp(gasping);
             d.sayAny(wobbler, "wobbleSays");
         });
         d.timeline().at(2.8, [&d, wobbler] {
@@ -106,8 +106,8 @@ void Run::check() const {
         run.caption("checkCaption");
         run.director.sayAny(walker, "builderSays");
     });
-    walkBeat(director, walker, xs.back(), 3.2);
-    walkBeat(director, walker, 0.04, 2.4);
+    director.walkBeat(walker, xs.back(), 3.2);
+    director.walkBeat(walker, 0.04, 2.4);
 }
 
 void Run::countdown() const {
@@ -123,7 +123,7 @@ void Run::countdown() const {
     if (!contraption) return;
     director.timeline().beat(1.6, [&d = director] {
         const auto rolling = ball(d.size());
-        placeProp(d, rolling, 0.1, 0.8, 6);
+        d.place(rolling, d.point(0.1, 0.8), 6);
         const QPointF end = d.point(0.29, 0.08);
         const double speed = d.run().speed;
         rolling->run(scene::Action::sequence({scene::Action::moveTo(end.x(), end.y(), 1.2 / speed), scene::Action::fadeOut(0.2 / speed)}));
@@ -148,11 +148,11 @@ void Run::fixGap() const {
     director.timeline().beat(4.2, [run = *this] {
         ShowDirector& d = run.director;
         run.caption("gapCaption");
-        gasp(d, d.audience());
+        d.gasp(d.audience());
         PetActor* fixer = run.builder(0);
         d.walk(fixer, run.xs[*run.gap] - 0.02, 4);
         d.timeline().at(1.6, [&d, fixer, run] {
-            lean(d, fixer, true);
+            d.lean(fixer, true);
             for (std::size_t n = *run.gap; n < run.count; ++n)
                 d.timeline().at(static_cast<double>(n - *run.gap) * 0.11, [&d, n, placed = run.placed] {
                     if (const auto fallen = tile(*placed, n)) topple(*fallen, d.run().speed);
@@ -168,16 +168,10 @@ void Run::launch() const {
         const auto props = d.run().props | std::views::reverse;
         if (const auto found = std::ranges::find(props, std::string("lever"), &scene::Node::name); found != props.end())
             if (const auto arm = (*found)->childNamed("arm")) arm->run(scene::Action::rotateTo(0.35, 0.2 / speed));
-        const auto scene = d.stage().scene(d.run().surface.display);
-        if (scene) {
-            const auto plane = paperPlane(d.size());
-            plane->setPosition(d.point(0.8, 0.6));
-            plane->setZPosition(10);
-            scene->effects().addChild(plane);
-            d.run().props.push_back(plane);
-            const QPointF to = d.point(0.92, 1.1);
-            plane->run(scene::Action::moveTo(to.x(), to.y(), 1 / speed));
-        }
+        const auto plane = ShowProps::paperPlane(d.size());
+        d.place(plane, d.point(0.8, 0.6), 10, ShowDirector::Layer::effects);
+        const QPointF to = d.point(0.92, 1.1);
+        plane->run(scene::Action::moveTo(to.x(), to.y(), 1 / speed));
         d.sound(audio::SoundEffect::whoosh);
     });
 }
@@ -224,7 +218,7 @@ void playDominoes(ShowDirector& director) {
     std::vector<double> xs;
     for (std::size_t i = 0; i < count; ++i) xs.push_back(start + span * static_cast<double>(i) / static_cast<double>(count - 1));
     const bool gapped = !contraption && !plan.rolls.empty() && plan.rolls.front() % 2 == 0;
-    const Run run{director, contestants(director), contraption, count, xs,
+    const Run run{director, director.contestants(), contraption, count, xs,
                   gapped ? std::optional(count / 2) : std::nullopt, bell(director.size())};
 
     director.seatAudience();
@@ -232,7 +226,7 @@ void playDominoes(ShowDirector& director) {
         ShowDirector& d = run.director;
         d.panel(run.text("intro"), std::nullopt);
         for (std::size_t k = 0; k < run.builders.size(); ++k) d.enter(run.builders[k], 0.12 + 0.1 * static_cast<double>(k), 1);
-        placeProp(d, run.bellNode, 0.93, 0, -6);
+        d.place(run.bellNode, d.point(0.93, 0), -6);
         d.sayAny(run.builder(0), "builderSays");
     });
     for (std::size_t b = 0; b < batches; ++b) run.build(b, b * count / batches, (b + 1) * count / batches, full ? 4 : 3);

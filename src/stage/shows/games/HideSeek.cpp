@@ -5,7 +5,6 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
 #include "stage/shows/games/PartyProps.hpp"
-#include "stage/shows/games/Staging.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -53,15 +52,15 @@ void HideSeek::round(int r, PetActor* seeker, const std::vector<PetActor*>& hide
         PetActor* hider = hiders[found[i]];
         const std::size_t spot = shuffle[found[i]];
         if ((static_cast<std::size_t>(r) + i) % 2 == 1) {
-            walkBeat(director, seeker, spots[(spot + 1) % spotCount] - 0.06, 1.6);
+            director.walkBeat(seeker, spots[(spot + 1) % spotCount] - 0.06, 1.6);
             director.timeline().beat(2, [&d = director, seeker] {
-                lean(d, seeker, true);
+                d.lean(seeker, true);
                 d.sayAny(seeker, "notHereSays");
             });
         }
-        walkBeat(director, seeker, spots[spot] - 0.06, 1.6);
+        director.walkBeat(seeker, spots[spot] - 0.06, 1.6);
         director.timeline().beat(2.6, [&d = director, seeker, hider, spot, first = r == 0 && i == 0] {
-            lean(d, seeker, true);
+            d.lean(seeker, true);
             if (first) {
                 d.run().model->setRight(std::to_string(spot));
                 d.run().model->setOnPick({});
@@ -70,7 +69,7 @@ void HideSeek::round(int r, PetActor* seeker, const std::vector<PetActor*>& hide
             d.hop(hider, 2, 0.4);
             d.say(seeker, content::LP("found you, {name}!", {{"name", hider->pet.name}}));
             d.timeline().at(0.8, [&d, hider] { d.sayAny(hider, "foundSays"); });
-            gasp(d, d.audience());
+            d.gasp(d.audience());
         });
     }
 }
@@ -80,7 +79,7 @@ void HideSeek::round(int r, PetActor* seeker, const std::vector<PetActor*>& hide
 // The seeker counts while the hiders slip behind the spots; the first found seeks next.
 void playHideSeek(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
-    const auto players = contestants(director);
+    const auto players = director.contestants();
     if (players.empty()) return;
     const auto names = plan.show.strings("spots");
     const auto kinds = plan.show.ids("spots");
@@ -92,17 +91,17 @@ void playHideSeek(ShowDirector& director) {
 
     director.seatAudience();
     const auto standing = std::make_shared<std::vector<std::shared_ptr<scene::Node>>>();
-    director.timeline().beat(2.2, [&d = director, spots, kinds, players, count, standing, seeker = role(director, "seeker")] {
+    director.timeline().beat(2.2, [&d = director, spots, kinds, players, count, standing, seeker = director.role("seeker")] {
         d.panel(d.run().plan.show.string("intro"), std::nullopt);
         for (std::size_t i = 0; i < spots.size(); ++i) {
             standing->push_back(hidingSpot(kinds[i], d.size()));
-            placeProp(d, standing->back(), spots[i], 0, 8);
+            d.place(standing->back(), d.point(spots[i], 0), 8);
         }
         d.enter(seeker, 0.06, -1);
         for (std::size_t i = 0; i < count; ++i) d.enter(players[i], 0.1 + 0.06 * static_cast<double>(i), 1);
     });
     std::vector<PetActor*> hiders(players.begin(), players.begin() + static_cast<std::ptrdiff_t>(count));
-    PetActor* seeker = role(director, "seeker");
+    PetActor* seeker = director.role("seeker");
     const int rounds = plan.full ? 3 : 2;
     for (int r = 0; r < rounds; ++r) {
         std::vector<std::size_t> shuffle(count);
@@ -119,7 +118,7 @@ void playHideSeek(ShowDirector& director) {
         }
     }
     director.timeline().beat(1, [&d = director, standing] {
-        for (const auto& spot : *standing) takeDown(d, spot);
+        for (const auto& spot : *standing) d.remove(spot);
         standing->clear();
     });
     director.crown(plan.winners, content::L("Best hider"));

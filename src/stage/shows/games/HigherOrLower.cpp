@@ -4,7 +4,6 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
 #include "stage/shows/games/PlayingCard.hpp"
-#include "stage/shows/games/Staging.hpp"
 
 namespace kobble::stage::games {
 namespace {
@@ -31,7 +30,7 @@ void callCard(ShowDirector& director, PetActor* host, PetActor* contestant, cons
                 [&d, alive = d.lifetime(), higher](const std::string& id) {
                     if (!alive.expired()) d.run().youGotIt = (id == "higher") == higher;
                 });
-        wiggle(d, contestant, 3, 0.14);
+        d.wiggle(contestant, 3, 0.14);
         d.sayAny(contestant, "thinkSay");
     });
     director.timeline().beat(2.2, [&d = director, contestant, callsHigher] {
@@ -40,7 +39,7 @@ void callCard(ShowDirector& director, PetActor* host, PetActor* contestant, cons
         d.sound(audio::SoundEffect::drumroll);
     });
     director.timeline().beat(2.4, [&d = director, host, contestant, deck, next, higher, right] {
-        flip(*deck->holder, playingCard(next, d.size()), d.stage().reduceMotion, d.run().speed);
+        flip(*deck->holder, playingCard(d.props(), next, d.size()), d.stage().reduceMotion, d.run().speed);
         d.run().model->setRight(higher ? "higher" : "lower");
         d.run().model->setOnPick({});
         if (right) {
@@ -50,7 +49,7 @@ void callCard(ShowDirector& director, PetActor* host, PetActor* contestant, cons
             return;
         }
         d.sound(audio::SoundEffect::buzz);
-        gasp(d, d.audience());
+        d.gasp(d.audience());
         if (contestant != nullptr) d.stage().emote(contestant->pet.id, core::Mood::sad, 3);
         d.sayAny(host, "wrongSay");
         ++deck->misses;
@@ -65,17 +64,17 @@ void callCard(ShowDirector& director, PetActor* host, PetActor* contestant, cons
 void playHigherOrLower(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
     if (plan.rolls.size() < 2) return;
-    PetActor* host = role(director, "host");
-    const auto players = contestants(director);
+    PetActor* host = director.role("host");
+    const auto players = director.contestants();
     PetActor* contestant = players.empty() ? nullptr : players.front();
     const auto deck = std::make_shared<Deck>();
 
     director.seatAudience();
-    welcome(director, host, 0.2);
+    director.welcome(host, 0.2);
     director.timeline().beat(1.6, [&d = director, contestant, deck, first = plan.rolls.front()] {
         d.enter(contestant, 0.78, -1);
-        placeProp(d, deck->holder, 0.5, 0.25, -10);
-        deck->holder->addChild(playingCard(first, d.size()));
+        d.place(deck->holder, d.point(0.5, 0.25), -10);
+        deck->holder->addChild(playingCard(d.props(), first, d.size()));
         d.panel(content::L("First card: {value}", {{"value", cardName(first)}}), std::nullopt);
     });
     for (std::size_t i = 0; i < plan.picks.size() && i + 1 < plan.rolls.size(); ++i)
@@ -88,7 +87,7 @@ void playHigherOrLower(ShowDirector& director) {
     }
     director.timeline().beat(3.0, [&d = director, contestant] {
         d.panel(content::L("So close!"), std::nullopt);
-        hearts(d, contestant);
+        d.hearts(contestant);
         d.cheer(d.audience(), true);
     });
 }

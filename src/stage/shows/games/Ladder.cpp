@@ -9,6 +9,7 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
 #include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <array>
 #include <cmath>
@@ -69,13 +70,13 @@ struct Show {
 };
 
 void Show::nextContestant(PetActor* leaving, PetActor* next) const {
-    director.timeline().beat(3.4, [&d = director, leaving, next, climb = climb, fresh = ladderProp(steps, director.size())] {
+    director.timeline().beat(3.4, [&d = director, leaving, next, climb = climb, fresh = ladderProp(director.props(), steps, director.size())] {
         d.panel(content::L("Next up: {name}", {{"name", next ? next->pet.name : std::string()}}),
                 d.run().plan.show.string("nextContestant"));
         d.walk(leaving, 1.1, 2.6);
         d.enter(next, 0.62, -1);
-        takeDown(d, climb->ladder);
-        placeProp(d, fresh, 0.92, 0, -30);
+        d.remove(climb->ladder);
+        d.place(fresh, d.point(0.92, 0), -30);
         climb->ladder = fresh;
         d.sayAny(next, "contestantSays");
         d.cheer(d.audience(), false);
@@ -105,10 +106,10 @@ void Show::ask(std::size_t index, const Question& q, int rung, int roll, PetActo
     });
     const bool full = director.run().plan.full;
     director.timeline().beat(full ? 5.5 : 4, [&d = director, c] {
-        const auto bubble = thought("?", d.size());
-        hold(d, c, bubble, 1.3, true);
-        holdFor(d, bubble, 3);
-        wiggle(d, c, 4, 0.14);
+        const auto bubble = d.props().thought("?", d.size());
+        d.hold(c, bubble, 1.3, true);
+        d.remove(bubble, 3);
+        d.wiggle(c, 4, 0.14);
         d.sayAny(c, "thinkSays");
     });
     if (full && rung == steps / 2) {
@@ -119,9 +120,9 @@ void Show::ask(std::size_t index, const Question& q, int rung, int roll, PetActo
             for (std::size_t j = 0; j < voters.size(); ++j) {
                 const bool agrees = j == 0 || d.random().unit() < 0.7;
                 const auto shown = agrees ? right : static_cast<int>((j + static_cast<std::size_t>(right) + 1) % 4);
-                const auto card = letterCard(std::string(kLetters[static_cast<std::size_t>(shown)]), d.size());
-                hold(d, voters[j], card, 1.15, true);
-                holdFor(d, card, 3.4);
+                const auto card = d.props().card(std::string(kLetters[static_cast<std::size_t>(shown)]), d.size(), "#FFFFFF", ShowProps::ink);
+                d.hold(voters[j], card, 1.15, true);
+                d.remove(card, 3.4);
             }
         });
     }
@@ -143,7 +144,7 @@ void Show::ask(std::size_t index, const Question& q, int rung, int roll, PetActo
             return;
         }
         d.sound(audio::SoundEffect::buzz);
-        gasp(d, d.audience());
+        d.gasp(d.audience());
         if (c != nullptr) d.stage().emote(c->pet.id, core::Mood::sad, 3);
         d.sayAny(host, "wrongSays");
     });
@@ -159,7 +160,7 @@ void Show::ask(std::size_t index, const Question& q, int rung, int roll, PetActo
         director.timeline().beat(3, [&d = director, c, home] {
             d.panel(content::L("{name} takes home {prize}", {{"name", c ? c->pet.name : std::string()}, {"prize", home}}),
                     std::nullopt);
-            hearts(d, c);
+            d.hearts(c);
             d.cheer(d.audience(), true);
         });
     }
@@ -170,18 +171,18 @@ void Show::ask(std::size_t index, const Question& q, int rung, int roll, PetActo
 // Contestants climb a ladder of questions, one rung each, answering as the plan decided.
 void playLadder(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
-    const auto players = contestants(director);
+    const auto players = director.contestants();
     if (players.empty()) return;
-    const Show show{director, role(director, "host"), players, plan.show.strings("prizes"), plan.full ? 10 : 6};
+    const Show show{director, director.role("host"), players, plan.show.strings("prizes"), plan.full ? 10 : 6};
     PetActor* host = show.host;
 
     director.seatAudience();
-    welcome(director, host, 0.18);
+    director.welcome(host, 0.18);
     director.timeline().beat(2, [&d = director, host, first = players.front(), climb = show.climb,
-                                 ladder = ladderProp(show.steps, director.size())] {
-        placeProp(d, podium(d.size(), "#5B4BDB"), 0.18, 0, -3);
-        placeProp(d, podium(d.size(), "#E5484D"), 0.62, 0, -3);
-        placeProp(d, ladder, 0.92, 0, -30);
+                                 ladder = ladderProp(director.props(), show.steps, director.size())] {
+        d.place(d.props().podium(d.size(), "#5B4BDB"), d.point(0.18, 0), -3);
+        d.place(d.props().podium(d.size(), "#E5484D"), d.point(0.62, 0), -3);
+        d.place(ladder, d.point(0.92, 0), -30);
         climb->ladder = ladder;
         d.enter(first, 0.62, -1);
         if (host != nullptr) host->face(d.point(0.62, 0).x());

@@ -5,8 +5,7 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/ChessProps.hpp"
 #include "stage/shows/games/Games.hpp"
-#include "stage/shows/games/QuizProps.hpp"
-#include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <numbers>
 
@@ -15,11 +14,11 @@ namespace kobble::stage::games {
 // Two players trade moves across a small board; the plan has settled who mates whom.
 void playMatch(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
-    const auto players = contestants(director);
+    const auto players = director.contestants();
     if (players.size() != 2) return;
     PetActor* light = players[0];
     PetActor* dark = players[1];
-    PetActor* commentator = role(director, "commentator");
+    PetActor* commentator = director.role("commentator");
     const bool lightWins = !plan.winners.empty() && plan.winners.front() == light->pet.id;
     PetActor* winner = lightWins ? light : dark;
     PetActor* loser = lightWins ? dark : light;
@@ -28,12 +27,12 @@ void playMatch(ShowDirector& director) {
 
     director.seatAudience();
     director.timeline().beat(2.2, [&d = director, light, dark, commentator, board] {
-        placeProp(d, gameTable(1.6 * d.size(), d.size(), "#C98B4E"), 0.5, 0, -12);
-        placeProp(d, board, 0.5, 0.6, -11);
+        d.place(ShowProps::table(1.6 * d.size(), d.size(), "#C98B4E"), d.point(0.5, 0), -12);
+        d.place(board, d.point(0.5, 0.58), -11);
         d.enter(light, 0.38, 1);
         d.enter(dark, 0.62, -1);
         d.enter(commentator, 0.9, -1);
-        if (commentator != nullptr) placeProp(d, microphone(d.size()), 0.86, 0, 4);
+        if (commentator != nullptr) d.place(ShowProps::microphone(d.size()), d.point(0.86, 0), 4);
         d.panel(d.run().plan.show.string("intro"), content::L("Who will win?"),
                 {{light->pet.id.text(), light->pet.name}, {dark->pet.id.text(), dark->pet.name}},
                 [&d, alive = d.lifetime()](const std::string& id) {
@@ -47,9 +46,9 @@ void playMatch(ShowDirector& director) {
             director.timeline().beat(4.4, [&d = director, light, dark, commentator] {
                 d.panel(content::L("Halftime"), d.run().plan.show.string("breakCaption"));
                 for (PetActor* player : {light, dark}) {
-                    const auto drink = cup(d.size());
-                    hold(d, player, drink, 0.5, false);
-                    holdFor(d, drink, 3.6);
+                    const auto drink = ShowProps::cup(d.size());
+                    d.hold(player, drink, 0.5, false);
+                    d.remove(drink, 3.6);
                 }
                 const auto watching = d.audience();
                 d.sayAny(commentator != nullptr ? commentator : watching.empty() ? nullptr : watching.front(), "commentatorSays");
@@ -58,12 +57,12 @@ void playMatch(ShowDirector& director) {
         const bool thinks = k % 3 == 2;
         director.timeline().beat(thinks ? 4.2 : 2.6, [&d = director, mover, commentator, board, k, thinks] {
             if (thinks) {
-                const auto bubble = thought("…", d.size());
-                hold(d, mover, bubble, 1.3, true);
-                holdFor(d, bubble, 2.6);
+                const auto bubble = d.props().thought("…", d.size());
+                d.hold(mover, bubble, 1.3, true);
+                d.remove(bubble, 2.6);
                 d.sayAny(mover, "thinkSays");
             }
-            lean(d, mover, true);
+            d.lean(mover, true);
             movePiece(*board, k, d.size(), d.run().speed);
             d.sound(audio::SoundEffect::boop);
             if (k % 2 == 1) d.sayAny(commentator, "commentatorSays");
@@ -73,13 +72,13 @@ void playMatch(ShowDirector& director) {
     director.timeline().beat(2.4, [&d = director, winner, loser, board] {
         d.say(winner, content::LP("checkmate."));
         if (const auto king = board->childNamed("king")) king->run(scene::Action::rotateTo(-std::numbers::pi / 2, 0.5 / d.run().speed));
-        gasp(d, d.audience());
+        d.gasp(d.audience());
         d.stage().emote(loser->pet.id, core::Mood::sad, 3);
     });
     director.timeline().beat(2.4, [&d = director, winner, loser] {
         d.walk(winner, 0.48, 2.6);
         d.walk(loser, 0.52, 2.6);
-        hearts(d, loser);
+        d.hearts(loser);
         d.sayAny(loser, "goodGameSays");
     });
     director.crown(plan.winners, content::L("Checkmate!"));

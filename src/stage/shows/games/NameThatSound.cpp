@@ -36,7 +36,7 @@ void Listening::sound(std::size_t position, const std::string& answer, std::opti
                 std::move(options), [&d, alive = d.lifetime(), answer](const std::string& id) {
                     if (!alive.expired()) d.run().youGotIt = id == answer;
                 });
-        notes(d, 0.2, 1.4, 3, "#5B4BDB");
+        d.notes(0.2, 1.4, 3, "#5B4BDB");
         if (effect) d.sound(*effect);
     });
     director.timeline().beat(1.4, [&d = director, effect] {
@@ -57,7 +57,7 @@ void Listening::sound(std::size_t position, const std::string& answer, std::opti
         d.cheer({contestant}, false);
         std::vector<std::pair<core::Uuid, int>> rows;
         for (PetActor* each : players) rows.emplace_back(each->pet.id, points->contains(each->pet.id) ? points->at(each->pet.id) : 0);
-        scoreboard(d, rows);
+        d.scoreboard(rows);
     });
 }
 
@@ -68,16 +68,16 @@ void playNameThatSound(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
     const auto names = plan.show.strings("sounds");
     const auto effects = plan.show.ids("sounds");
-    const Listening show{director, role(director, "host"), contestants(director)};
+    const Listening show{director, director.role("host"), director.contestants()};
     if (show.players.empty() || names.empty()) return;
 
     director.seatAudience();
-    welcome(director, show.host, 0.15);
+    director.welcome(show.host, 0.15);
     director.timeline().beat(1.6, [&d = director, players = show.players, buzzers = show.buzzers] {
         for (std::size_t k = 0; k < players.size(); ++k) {
             d.enter(players[k], standAt(k), -1);
             const auto stand = buzzer(d.size());
-            placeProp(d, stand, standAt(k) - 0.06, 0, 6);
+            d.place(stand, d.point(standAt(k) - 0.06, 0), 6);
             buzzers->push_back(stand);
         }
     });

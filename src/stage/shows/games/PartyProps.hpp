@@ -13,14 +13,11 @@ std::shared_ptr<scene::Node> hourglass(double size);
 
 // The musical chairs' music player and a chair in one of the party colours, origins at the bottom centre.
 std::shared_ptr<scene::Node> boombox(double size);
-std::shared_ptr<scene::Node> partyChair(double size, std::string_view colour);
 
 // The tug-of-war rope, `width` points long, its origin at its left end, a red tag at the middle.
 std::shared_ptr<scene::Node> rope(double width, double size);
 // Something to hide behind: a "plant", "basket", "lamp", "screen", or else a box; origin at the
 // bottom centre.
 std::shared_ptr<scene::Node> hidingSpot(std::string_view kind, double size);
-// An open line stroked in the colour, round at its ends.
-std::shared_ptr<scene::Node> strokedLine(QPointF from, QPointF to, std::string_view colour, double lineWidth);
 
 } // namespace kobble::stage::games

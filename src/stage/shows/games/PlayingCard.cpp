@@ -2,6 +2,7 @@
 
 #include "scene/graph/Action.hpp"
 #include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 #include <array>
@@ -14,12 +15,12 @@ std::string cardName(int value) {
     return std::string(names[static_cast<std::size_t>(std::clamp(value, 1, 13) - 1)]);
 }
 
-std::shared_ptr<scene::Node> playingCard(int value, double size) {
+std::shared_ptr<scene::Node> playingCard(const ShowProps& props, int value, double size) {
     auto card = scene::Node::make();
-    card->addChild(roundedBox({-0.45 * size, 0, 0.9 * size, 1.25 * size}, 8, "#FFFFFF", 2.2));
-    card->addChild(centredLabel(cardName(value), 0.6 * size, value % 2 == 0 ? "#E5484D" : ink, {0, 0.62 * size}));
-    card->addChild(centredLabel("✦", 0.16 * size, "#F2A65A", {-0.32 * size, 1.08 * size}));
-    card->addChild(centredLabel("✦", 0.16 * size, "#F2A65A", {0.32 * size, 0.17 * size}));
+    card->addChild(ShowProps::roundedRect({-0.45 * size, 0, 0.9 * size, 1.25 * size}, 8, "#FFFFFF", 2.2));
+    card->addChild(centredLabel(props, cardName(value), 0.6 * size, value % 2 == 0 ? "#E5484D" : ShowProps::ink, {0, 0.62 * size}));
+    card->addChild(centredLabel(props, "✦", 0.16 * size, "#F2A65A", {-0.32 * size, 1.08 * size}));
+    card->addChild(centredLabel(props, "✦", 0.16 * size, "#F2A65A", {0.32 * size, 0.17 * size}));
     return card;
 }
 

@@ -6,9 +6,9 @@
 #include "stage/desktop/StageClock.hpp"
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
-#include "stage/shows/games/PartyProps.hpp"
 #include "stage/shows/games/RaceProps.hpp"
 #include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 #include <map>
@@ -63,7 +63,7 @@ void SportsDay::event(std::size_t position, const std::string& id, const std::st
         for (std::size_t k = 0; k < runners.size(); ++k) {
             d.enter(runners[k], 0.06 - 0.025 * static_cast<double>(k), 1);
             const auto carry = [&](std::shared_ptr<scene::Node> prop, double up) {
-                hold(d, runners[k], prop, up, false);
+                d.hold(runners[k], prop, up, false);
                 props->push_back(std::move(prop));
             };
             if (id == "sack") carry(sack(s), 0);
@@ -72,12 +72,12 @@ void SportsDay::event(std::size_t position, const std::string& id, const std::st
         }
         if (id == "highJump") {
             props->push_back(highJumpBar(s));
-            placeProp(d, props->back(), 0.5, 0, 4);
+            d.place(props->back(), d.point(0.5, 0), 4);
         }
         if (id == "hurdles")
             for (const double x : {0.3, 0.5, 0.7}) {
                 props->push_back(hurdle(s));
-                placeProp(d, props->back(), x, 0, 4);
+                d.place(props->back(), d.point(x, 0), 4);
             }
     });
     director.timeline().beat(2.4, [&d = director, starter = host ? host : runners.front()] {
@@ -90,14 +90,14 @@ void SportsDay::event(std::size_t position, const std::string& id, const std::st
     director.timeline().beat(3.0, [&d = director, host = host, winner = runners[order.front()], runners = runners,
                                    tally = tally, props] {
         ++(*tally)[winner->pet.id];
-        hold(d, winner, medal(d.size()), 0.55, false);
+        d.hold(winner, medal(d.props(), d.size()), 0.55, false);
         d.sound(audio::SoundEffect::cheer);
         auto cheering = d.audience();
         cheering.insert(cheering.begin(), winner);
         d.cheer(cheering, false);
         d.sayAny(host ? host : winner, "winSays", {{"name", winner->pet.name}});
-        scoreboard(d, medalRows(runners, *tally));
-        for (const auto& prop : *props) takeDown(d, prop);
+        d.scoreboard(medalRows(runners, *tally));
+        for (const auto& prop : *props) d.remove(prop);
     });
 }
 
@@ -127,9 +127,9 @@ void SportsDay::run(const std::string& id, const std::vector<std::size_t>& order
 }
 
 void SportsDay::podium() const {
-    director.timeline().beat(4.0, [&d = director, runners = runners, tally = tally, steps = podiumSteps(director.size())] {
+    director.timeline().beat(4.0, [&d = director, runners = runners, tally = tally, steps = podiumSteps(director.props(), director.size())] {
         d.panel(content::L("The podium"), std::nullopt);
-        placeProp(d, steps, 0.5, 0, -4);
+        d.place(steps, d.point(0.5, 0), -4);
         auto ranked = medalRows(runners, *tally);
         std::ranges::stable_sort(ranked, std::greater{}, &std::pair<core::Uuid, int>::second);
         static constexpr std::array<std::pair<double, double>, 3> places{{{0.5, 0.5}, {0.42, 0.32}, {0.58, 0.18}}};
@@ -147,16 +147,16 @@ void SportsDay::podium() const {
 // A sports day: the plan's events run in its order, each winner gets a medal, the most medals win.
 void playRace(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
-    const SportsDay day{director, role(director, "host"), contestants(director), plan.full ? 7.0 : 5.0};
+    const SportsDay day{director, director.role("host"), director.contestants(), plan.full ? 7.0 : 5.0};
     if (day.runners.size() < 2) return;
     const auto ids = plan.show.ids("events");
     const auto names = plan.show.strings("events");
 
     director.seatAudience();
-    if (day.host != nullptr) welcome(director, day.host, 0.04);
+    if (day.host != nullptr) director.welcome(day.host, 0.04);
     director.timeline().beat(0.6, [&d = director] {
-        placeProp(d, strokedLine({0, 0}, {0, 1.1 * d.size()}, "#FFFFFF", 4), 0.08, 0, -6);
-        placeProp(d, finishLine(d.size()), 0.94, 0, -6);
+        d.place(ShowProps::line({{0, 0}, {0, 1.1 * d.size()}}, "#FFFFFF", 4), d.point(0.08, 0), -6);
+        d.place(finishLine(d.size()), d.point(0.94, 0), -6);
     });
     director.timeline().beat(3.4, [&d = director, runners = day.runners] {
         d.panel(d.run().plan.show.string("intro"), content::L("Warm-up"));

@@ -4,9 +4,9 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/games/Games.hpp"
-#include "stage/shows/games/QuizProps.hpp"
 #include "stage/shows/games/Misspelling.hpp"
 #include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <QString>
 #include <algorithm>
@@ -38,7 +38,7 @@ void Bee::turn(std::size_t position, const std::string& word, bool right, std::s
     spellings = director.random().shuffled(std::move(spellings));
     PetActor* speller = spellers[index];
 
-    walkBeat(director, speller, 0.5, 1.6);
+    director.walkBeat(speller, 0.5, 1.6);
     director.timeline().beat(2.6, [&d = director, host = host, word, spellings, position] {
         d.say(host, content::LP("your word is: {word}.", {{"word", word}}));
         std::vector<scene::ShowPanelOption> options;
@@ -71,9 +71,9 @@ void Bee::turn(std::size_t position, const std::string& word, bool right, std::s
         }
         std::vector<std::pair<core::Uuid, int>> rows;
         for (PetActor* each : spellers) rows.emplace_back(each->pet.id, points->contains(each->pet.id) ? points->at(each->pet.id) : 0);
-        scoreboard(d, rows);
+        d.scoreboard(rows);
     });
-    walkBeat(director, speller, placeInLine(index), 1.6);
+    director.walkBeat(speller, placeInLine(index), 1.6);
 }
 
 } // namespace
@@ -82,13 +82,13 @@ void Bee::turn(std::size_t position, const std::string& word, bool right, std::s
 void playSpellingBee(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
     const auto words = plan.show.strings("words");
-    const Bee bee{director, role(director, "host"), contestants(director)};
+    const Bee bee{director, director.role("host"), director.contestants()};
     if (bee.spellers.empty() || words.empty()) return;
 
     director.seatAudience();
-    welcome(director, bee.host, 0.15);
+    director.welcome(bee.host, 0.15);
     director.timeline().beat(1.6, [&d = director, spellers = bee.spellers] {
-        placeProp(d, microphone(d.size()), 0.55, 0, 4);
+        d.place(ShowProps::microphone(d.size()), d.point(0.55, 0), 4);
         for (std::size_t k = 0; k < spellers.size(); ++k) d.enter(spellers[k], placeInLine(k), -1);
     });
     for (std::size_t r = 0; r < plan.picks.size(); ++r) {

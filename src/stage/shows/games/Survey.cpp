@@ -47,13 +47,13 @@ struct Round {
 
 void Round::play(int position, const content::JSONValue::Object& board, std::vector<std::string> ranked) const {
     const double size = director.size();
-    const auto node = surveyBoard(static_cast<int>(ranked.size()), size);
+    const auto node = surveyBoard(director.props(), static_cast<int>(ranked.size()), size);
     std::vector<std::string> offered(ranked.begin(), ranked.begin() + std::min<std::ptrdiff_t>(4, std::ssize(ranked)));
     offered = director.random().shuffled(std::move(offered));
 
     director.timeline().beat(2.4, [&d = director, host = host, node, offered, top = ranked.front(), position,
                                    q = objectText(board, "q")] {
-        placeProp(d, node, 0.5, 1.1, -30);
+        d.place(node, d.point(0.5, 1.1), -30);
         d.say(host, content::LP("we asked 100 pets…"));
         std::vector<scene::ShowPanelOption> options;
         for (const std::string& answer : offered) options.push_back({answer, answer});
@@ -79,12 +79,12 @@ void Round::play(int position, const content::JSONValue::Object& board, std::vec
     }
 
     director.timeline().beat(1.6, [&d = director, host = host, node, ranked] {
-        for (std::size_t row = 0; row < ranked.size(); ++row) revealRow(*node, static_cast<int>(row), ranked[row], d.size());
+        for (std::size_t row = 0; row < ranked.size(); ++row) revealRow(d.props(), *node, static_cast<int>(row), ranked[row], d.size());
         d.run().model->setRight(ranked.front());
         d.run().model->setOnPick({});
         d.sayAny(host, "rightSay");
     });
-    director.timeline().beat(0.6, [&d = director, node] { takeDown(d, node); });
+    director.timeline().beat(0.6, [&d = director, node] { d.remove(node); });
 }
 
 void Round::guess(int side, PetActor* guesser, bool right, int row, const std::shared_ptr<scene::Node>& board,
@@ -95,7 +95,7 @@ void Round::guess(int side, PetActor* guesser, bool right, int row, const std::s
         if (!right) {
             d.say(guesser, d.random().pick(d.run().plan.show.strings("guessSay")).value_or("…"));
             d.timeline().at(1.0, [&d, guesser] {
-                mark(d, "✗", 0.5, 2.2, 1.4, "#E5484D");
+                d.label("✗", 0.5, 2.2, "#E5484D");
                 d.sound(audio::SoundEffect::buzz);
                 if (guesser != nullptr) d.stage().emote(guesser->pet.id, core::Mood::sad, 3);
             });
@@ -103,7 +103,7 @@ void Round::guess(int side, PetActor* guesser, bool right, int row, const std::s
         }
         d.say(guesser, content::LP("{answer}", {{"answer", ranked[static_cast<std::size_t>(row)]}}));
         d.timeline().at(1.0, [&d, side, row, board, ranked, scores, actors] {
-            revealRow(*board, row, ranked[static_cast<std::size_t>(row)], d.size());
+            revealRow(d.props(), *board, row, ranked[static_cast<std::size_t>(row)], d.size());
             d.sound(audio::SoundEffect::ding);
             scores->points[static_cast<std::size_t>(side)] += static_cast<int>(ranked.size()) - row;
             d.cheer(actors, false);
@@ -111,7 +111,7 @@ void Round::guess(int side, PetActor* guesser, bool right, int row, const std::s
             const auto& planTeams = d.run().plan.teams;
             for (std::size_t t = 0; t < std::min<std::size_t>(2, planTeams.size()); ++t)
                 if (!planTeams[t].empty()) rows.emplace_back(planTeams[t].front(), scores->points[t]);
-            scoreboard(d, rows);
+            d.scoreboard(rows);
         });
     });
 }
@@ -121,12 +121,12 @@ void Round::guess(int side, PetActor* guesser, bool right, int row, const std::s
 // Two teams guess a pet survey's ranked answers, taking turns; the user picks the top answer.
 void playSurvey(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
-    PetActor* host = role(director, "host");
+    PetActor* host = director.role("host");
     const auto boards = plan.show.objects("boards");
-    const Round round{director, host, teams(director), winningTeam(plan), std::make_shared<SurveyScores>()};
+    const Round round{director, host, director.teams(), winningTeam(plan), std::make_shared<SurveyScores>()};
 
     director.seatAudience();
-    welcome(director, host, 0.5);
+    director.welcome(host, 0.5);
     director.timeline().beat(1.6, [&d = director, host, sides = round.sides] {
         for (std::size_t p = 0; p < sides.size(); ++p)
             for (std::size_t k = 0; k < sides[p].size(); ++k) {

@@ -3,6 +3,7 @@
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/ShapeNode.hpp"
 #include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 
@@ -17,16 +18,16 @@ std::string rowName(int row) { return "row" + std::to_string(row); }
 
 } // namespace
 
-std::shared_ptr<scene::Node> surveyBoard(int rows, double size) {
+std::shared_ptr<scene::Node> surveyBoard(const ShowProps& props, int rows, double size) {
     const double width = 3.2 * size, height = std::max(rows, 0) * rowPitch(size) + 0.2 * size;
     auto board = scene::Node::make();
-    board->addChild(roundedBox({-width / 2, 0, width, height}, 8, "#1F3B73", 2));
+    board->addChild(ShowProps::roundedRect({-width / 2, 0, width, height}, 8, "#1F3B73", 2));
     for (int k = 0; k < rows; ++k) {
         const QRectF frame(-width / 2 + 0.1 * size, height - 0.1 * size - (k + 1) * rowPitch(size), width - 0.2 * size,
                            rowHeight(size));
-        auto row = roundedBox(frame, 4, "#3E64B3", 1);
+        auto row = ShowProps::roundedRect(frame, 4, "#3E64B3", 1);
         row->setName(rowName(k));
-        row->addChild(centredLabel(std::to_string(k + 1), 0.6 * rowHeight(size), "#FFD66B", frame.center()));
+        row->addChild(centredLabel(props, std::to_string(k + 1), 0.6 * rowHeight(size), "#FFD66B", frame.center()));
         board->addChild(row);
     }
     return board;
@@ -37,7 +38,7 @@ bool rowShown(const scene::Node& board, int row) {
     return found && found->childNamed(kAnswerName);
 }
 
-void revealRow(scene::Node& board, int row, std::string text, double size) {
+void revealRow(const ShowProps& props, scene::Node& board, int row, std::string text, double size) {
     const auto shape = std::dynamic_pointer_cast<scene::ShapeNode>(board.childNamed(rowName(row)));
     if (!shape || shape->childNamed(kAnswerName)) return;
     auto style = shape->style();
@@ -45,10 +46,10 @@ void revealRow(scene::Node& board, int row, std::string text, double size) {
     shape->setStyle(style);
     shape->removeAllChildren();
     const QRectF frame = shape->path().boundingRect();
-    auto label = centredLabel(std::move(text), 0.18 * size, ink, frame.center());
+    const double room = frame.width() - 8;
+    auto label = props.label(text, 0.18 * size, ShowProps::ink, room > 0 ? std::optional{room} : std::nullopt);
+    label->setPosition(frame.center());
     label->setName(std::string(kAnswerName));
-    const double room = frame.width() - 8, wide = label->contentBounds().width();
-    if (wide > room && room > 0) label->setScale(room / wide);
     shape->addChild(label);
 }
 

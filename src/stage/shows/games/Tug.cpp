@@ -10,6 +10,7 @@
 #include "stage/shows/games/Games.hpp"
 #include "stage/shows/games/PartyProps.hpp"
 #include "stage/shows/games/Staging.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <array>
 
@@ -46,7 +47,7 @@ void setPoses(ShowDirector& d, const Sides& sides, core::Pose pose) {
 // Two teams pull a rope across the middle; the plan says who wins each pull and the show.
 void playTug(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
-    const Sides sides = teams(director);
+    const Sides sides = director.teams();
     if (sides.size() != 2) return;
     const auto pulls = pullWinners(plan, winningTeam(plan));
     const auto wins = std::make_shared<std::array<int, 2>>();
@@ -63,8 +64,8 @@ void playTug(ShowDirector& director) {
         const auto line = rope(0.8 * (director.run().right - director.run().left), director.size());
         director.timeline().beat(2.4, [&d = director, sides, line, r] {
             d.panel(content::L("Round {n}", {{"n", std::to_string(r + 1)}}), content::L("Pull!"));
-            placeProp(d, line, 0.1, 0.35, 3);
-            if (r == 0) placeProp(d, strokedLine({0, 0}, {0, 0.1 * d.size()}, "#FFFFFF", 4), 0.5, 0, -5);
+            d.place(line, d.point(0.1, 0.35), 3);
+            if (r == 0) d.place(ShowProps::line({{0, 0}, {0, 0.1 * d.size()}}, "#FFFFFF", 4), d.point(0.5, 0), -5);
             for (std::size_t j = 0; j < sides[0].size(); ++j) d.enter(sides[0][j], 0.34 - 0.09 * static_cast<double>(j), 1);
             for (std::size_t j = 0; j < sides[1].size(); ++j) d.enter(sides[1][j], 0.66 + 0.09 * static_cast<double>(j), -1);
             setPoses(d, sides, core::Pose::carry);
@@ -99,11 +100,11 @@ void playTug(ShowDirector& director) {
             const auto& planTeams = d.run().plan.teams;
             for (std::size_t t = 0; t < planTeams.size(); ++t)
                 if (!planTeams[t].empty()) rows.emplace_back(planTeams[t].front(), (*wins)[t]);
-            scoreboard(d, rows);
+            d.scoreboard(rows);
             d.cheer(sides[w], true);
         });
         director.timeline().beat(1.4, [&d = director, sides, line] {
-            takeDown(d, line);
+            d.remove(line);
             setPoses(d, sides, core::Pose::sit);
         });
     }

@@ -22,11 +22,6 @@ namespace {
 // A card's board grows with its text; a longer text than this is not counted further.
 constexpr std::int64_t kCountedCharacters = 64;
 
-ShapeNode::Style outlined(std::string_view fill, double line) {
-    return {.fill = hexColour(fill), .stroke = hexColour(ShowProps::ink), .lineWidth = line, .cap = Qt::RoundCap,
-            .join = Qt::RoundJoin};
-}
-
 // An unfilled stroke in the ink, with the painter's default square caps and mitred joins.
 ShapeNode::Style plainInk(double width) { return {.stroke = hexColour(ShowProps::ink), .lineWidth = width}; }
 
@@ -44,6 +39,11 @@ QPainterPath halfCircle(QPointF centre, double radius, double side, double from)
 } // namespace
 
 ShowProps::ShowProps(const render::Theme& theme) : face_(theme.font(32, render::FontWeight::semibold)) {}
+
+ShapeNode::Style ShowProps::outlined(std::string_view fill, double line) {
+    return {.fill = hexColour(fill), .stroke = hexColour(ink), .lineWidth = line, .cap = Qt::RoundCap,
+            .join = Qt::RoundJoin};
+}
 
 std::shared_ptr<Node> ShowProps::group(std::vector<std::shared_ptr<Node>> children) {
     auto node = Node::make();
@@ -157,6 +157,11 @@ std::shared_ptr<Node> ShowProps::cup(double s) {
                       ShapeNode::make(halfCircle({0.08 * s, 0.07 * s}, 0.035 * s, 1, -1), plainInk(1.4))});
     for (const double d : {-0.02, 0.02}) cup->addChild(line({{d * s, 0.17 * s}, {d * s + 2, 0.24 * s}}, "#C9C3D3", 1.2));
     return cup;
+}
+
+std::shared_ptr<Node> ShowProps::paperPlane(double s) {
+    return group({polygon({{-0.25 * s, 0}, {0.25 * s, 0.04 * s}, {-0.12 * s, 0.12 * s}}, "#FFFFFF", 1.4),
+                  polygon({{-0.25 * s, 0}, {0.25 * s, 0.04 * s}, {-0.1 * s, -0.05 * s}}, "#DCE6F2", 1.4)});
 }
 
 std::shared_ptr<Node> ShowProps::burst(const std::string& text, double s, std::string_view fill) const {

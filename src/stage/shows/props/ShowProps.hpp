@@ -33,6 +33,7 @@ public:
     static constexpr std::string_view ink = "#241F2B";
 
     // The outlined shapes every prop is made of: ink stroke, rounded joins and caps.
+    static scene::ShapeNode::Style outlined(std::string_view fill, double line);
     static std::shared_ptr<scene::ShapeNode> ellipse(QRectF box, std::string_view fill, double line);
     static std::shared_ptr<scene::ShapeNode> polygon(const std::vector<QPointF>& points, std::string_view fill,
                                                      double line);
@@ -57,6 +58,7 @@ public:
     // Facing left, its back on the right.
     static std::shared_ptr<scene::Node> chair(double size, std::string_view colour);
     static std::shared_ptr<scene::Node> cup(double size);
+    static std::shared_ptr<scene::Node> paperPlane(double size);
     std::shared_ptr<scene::Node> burst(const std::string& text, double size, std::string_view fill) const;
     std::shared_ptr<scene::Node> thought(const std::string& text, double size) const;
     // An instrument held in a paw: "drums", "keytar", "kazoo", "triangle", "maracas", "tuba", and a

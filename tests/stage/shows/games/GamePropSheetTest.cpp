@@ -10,6 +10,7 @@
 #include "stage/shows/games/QuizProps.hpp"
 #include "stage/shows/games/RaceProps.hpp"
 #include "stage/shows/games/SurveyBoard.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +30,20 @@ QRectF drawn(const scene::Node& node) {
 // must stand out from both.
 TEST(GamePropSheet, EveryPropOverLightAndDarkDesktops) {
     test::ensureGui();
+    const ShowProps props{test::theme()};
     const std::vector<std::vector<std::shared_ptr<scene::Node>>> rows{
-        {games::surveyBoard(4, pet), games::playingCard(7, pet), games::playingCard(12, pet), games::ladderProp(6, pet),
-         games::podium(pet, "#5B4BDB"), games::microphone(pet), games::buzzer(pet), games::thought("?", pet),
-         games::letterCard("B", pet)},
-        {games::hourglass(pet), games::chessBoard(pet), games::gameTable(1.6 * pet, pet, "#C98B4E"), games::cup(pet),
-         games::boombox(pet), games::partyChair(pet, "#E5484D"), games::rope(2 * pet, pet)},
+        {games::surveyBoard(props, 4, pet), games::playingCard(props, 7, pet), games::playingCard(props, 12, pet), games::ladderProp(props, 6, pet),
+         games::buzzer(pet)},
+        {games::hourglass(pet), games::chessBoard(pet), games::boombox(pet), games::rope(2 * pet, pet)},
         {games::hidingSpot("plant", pet), games::hidingSpot("basket", pet), games::hidingSpot("lamp", pet),
          games::hidingSpot("screen", pet), games::hidingSpot("box", pet)},
-        {games::podiumSteps(pet), games::finishLine(pet), games::sack(pet), games::eggSpoon(pet), games::baton(pet),
-         games::highJumpBar(pet), games::hurdle(pet), games::medal(pet)},
+        {games::podiumSteps(props, pet), games::finishLine(pet), games::sack(pet), games::eggSpoon(pet), games::baton(pet),
+         games::highJumpBar(pet), games::hurdle(pet), games::medal(props, pet)},
         {games::domino(0, pet), games::domino(1, pet), games::domino(2, pet), games::domino(3, pet), games::bell(pet),
-         games::lever(pet), games::ball(pet), games::paperPlane(pet)},
+         games::lever(pet), games::ball(pet)},
     };
     const auto sheet = scene::Scene::make(QSizeF(14 * pet, 3.2 * pet * static_cast<double>(rows.size()) + pet));
-    games::revealRow(*rows[0][0], 1, "a sunny window", pet);
+    games::revealRow(props, *rows[0][0], 1, "a sunny window", pet);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         double x = 0.8 * pet;
         for (const auto& prop : rows[r]) {

@@ -2,6 +2,7 @@
 #include "scene/graph/Colour.hpp"
 #include "stage/shows/games/GameShow.hpp"
 #include "stage/shows/games/PlayingCard.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,13 @@ TEST_F(HigherOrLower, FewerThanTwoCardsPlayNothingAndWinnersAreCrownedForAPerfec
 }
 
 TEST(PlayingCards, NamesClampToAceAndKingAndEvenValuesAreRed) {
+    const ShowProps props{test::theme()};
     struct Case { int value; const char* name; const char* colour; };
     const Case cases[] = {{0, "A", "#E5484D"}, {1, "A", "#241F2B"}, {10, "10", "#E5484D"}, {11, "J", "#241F2B"},
                           {12, "Q", "#E5484D"}, {13, "K", "#241F2B"}, {14, "K", "#E5484D"}};
     for (const auto& [value, name, colour] : cases) {
         EXPECT_EQ(games::cardName(value), name) << value;
-        const auto face = std::dynamic_pointer_cast<scene::LabelNode>(games::playingCard(value, 64)->children().at(1));
+        const auto face = std::dynamic_pointer_cast<scene::LabelNode>(games::playingCard(props, value, 64)->children().at(1));
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->text(), name);
         EXPECT_EQ(face->style().color, scene::hexColour(colour)) << value;
@@ -90,14 +92,15 @@ TEST(PlayingCards, NamesClampToAceAndKingAndEvenValuesAreRed) {
 }
 
 TEST(PlayingCards, AFlipUnderReduceMotionShowsTheNextCardAtOnce) {
+    const ShowProps props{test::theme()};
     auto holder = scene::Node::make();
-    holder->addChild(games::playingCard(3, 64));
-    const auto next = games::playingCard(4, 64);
+    holder->addChild(games::playingCard(props, 3, 64));
+    const auto next = games::playingCard(props, 4, 64);
     games::flip(*holder, next, true, 1);
     EXPECT_EQ(holder->children(), std::vector{next});
     EXPECT_FALSE(holder->hasActions());
 
-    const auto later = games::playingCard(5, 64);
+    const auto later = games::playingCard(props, 5, 64);
     games::flip(*holder, later, false, 2);
     EXPECT_EQ(holder->children(), std::vector{next}) << "the old card shows until it is edge-on";
     holder->advanceActions(0.1);
