@@ -25,9 +25,17 @@ void LabelNode::setStyle(const Style& style) {
     touch();
 }
 
+QFont LabelNode::font() const {
+    if (!style_.face) return render::Fonts::artFont(referencePixels, style_.bold);
+    QFont face = *style_.face;
+    face.setPixelSize(referencePixels);
+    face.setHintingPreference(QFont::PreferNoHinting);
+    return face;
+}
+
 QRectF LabelNode::measured() const {
     if (!measured_) {
-        const QFontMetricsF metrics(render::Fonts::artFont(referencePixels, style_.bold));
+        const QFontMetricsF metrics(font());
         const double width = metrics.horizontalAdvance(QString::fromStdString(text_));
         const QRectF box(-width / 2, -metrics.ascent(), width, metrics.ascent() + metrics.descent());
         // Centring moves the baseline down so the box's middle lands on the node's y.
@@ -49,7 +57,7 @@ void LabelNode::drawContent(QPainter& painter) const {
     const double k = style_.size / referencePixels;
     const QRectF box = measured();
     painter.scale(k, -k);
-    painter.setFont(render::Fonts::artFont(referencePixels, style_.bold));
+    painter.setFont(font());
     painter.setPen(style_.color);
     painter.drawText(QPointF(box.left(), box.bottom() - QFontMetricsF(painter.font()).descent()),
                      QString::fromStdString(text_));

@@ -3,12 +3,13 @@
 #include "scene/graph/Node.hpp"
 
 #include <QColor>
+#include <QFont>
 #include <optional>
 #include <string>
 
 namespace kobble::scene {
 
-// One line of text in the art's sans-serif font, centred on the node's x; its baseline on the
+// One line of text in the art's sans-serif font (or a face of its own), centred on the node's x; its baseline on the
 // node's y, or, when centred both ways, its middle. Needs a QGuiApplication.
 class LabelNode : public Node {
 public:
@@ -17,6 +18,8 @@ public:
         bool bold = true;
         QColor color = Qt::black;
         bool centredVertically = false;
+        // The face written in, at any size (`size` sets it); the art font when none.
+        std::optional<QFont> face{};
     };
 
     static std::shared_ptr<LabelNode> make(std::string text, Style style) {
@@ -38,6 +41,7 @@ public:
 private:
     // The text's box at the reference font size, y downwards from the baseline.
     QRectF measured() const;
+    QFont font() const;
 
     std::string text_;
     Style style_;
