@@ -8,6 +8,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
+#include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/shows/ShowPieces.hpp"
 
@@ -30,9 +31,11 @@ std::vector<PetActor*> actorsOf(const ShowDirector& director, const std::vector<
 
 } // namespace
 
-ShowDirector::ShowDirector(StageController& stage, StageClock& clock, ShowRun& run, Schedule schedule, End end)
-    : stage_(stage), clock_(clock), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
-      end_(std::move(end)), size_(stage.pointSize()), rng_(core::PCG32::seeded(run.plan.seed, kShowStream)) {}
+ShowDirector::ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const render::Theme& theme,
+                           ShowRun& run, Schedule schedule, End end)
+    : stage_(stage), hooks_(hooks), clock_(clock), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
+      end_(std::move(end)), size_(stage.pointSize()), props_(theme),
+      rng_(core::PCG32::seeded(run.plan.seed, kShowStream)) {}
 
 void ShowDirector::layOut() {
     timeline_.beat(1.6, [this] { openCurtains(); });
@@ -48,6 +51,8 @@ PetActor* ShowDirector::actor(const std::optional<core::Uuid>& pet) const {
 
 std::vector<PetActor*> ShowDirector::everyone() const { return actorsOf(*this, run_.plan.cast()); }
 std::vector<PetActor*> ShowDirector::audience() const { return actorsOf(*this, run_.plan.audience); }
+std::vector<PetActor*> ShowDirector::contestants() const { return actorsOf(*this, run_.plan.contestants); }
+PetActor* ShowDirector::role(std::string_view key) const { return actor(run_.plan.role(key)); }
 
 QPointF ShowDirector::point(double x, double up) const {
     return stage_.localPoint({stageX(x), run_.surface.y + up * size_}, run_.surface.display);
@@ -105,6 +110,32 @@ void ShowDirector::hop(PetActor* actor, int times, double height) {
     const double up = height * size_, step = 0.16 / timeline_.speed();
     actor->sprite->run(scene::Action::repeat(
         scene::Action::sequence({scene::Action::moveBy(0, up, step), scene::Action::moveBy(0, -up, step)}), times));
+}
+
+void ShowDirector::lean(PetActor* actor, bool forward) {
+    if (actor == nullptr || stage_.reduceMotion) return;
+    const double tip = (forward ? 0.25 : -0.2) * (actor->facingLeft ? 1 : -1), s = timeline_.speed();
+    actor->sprite->run(scene::Action::sequence({scene::Action::rotateTo(tip, 0.2 / s), scene::Action::wait(0.6 / s),
+                                               scene::Action::rotateTo(0, 0.2 / s)}));
+}
+
+void ShowDirector::wiggle(PetActor* actor, int times, double angle) {
+    if (actor == nullptr || stage_.reduceMotion || times <= 0) return;
+    const double s = timeline_.speed();
+    actor->sprite->run(scene::Action::sequence(
+        {scene::Action::repeat(scene::Action::sequence({scene::Action::rotateTo(angle, 0.12 / s),
+                                                        scene::Action::rotateTo(-angle, 0.12 / s)}),
+                               times),
+         scene::Action::rotateTo(0, 0.08 / s)}));
+}
+
+void ShowDirector::gasp(const std::vector<PetActor*>& actors) {
+    for (PetActor* actor : actors) {
+        stage_.emote(actor->pet.id, core::Mood::sus, 2);
+        if (stage_.reduceMotion) continue;
+        const double up = 0.12 * size_, step = 0.16 / timeline_.speed();
+        actor->sprite->run(scene::Action::sequence({scene::Action::moveBy(0, up, step), scene::Action::moveBy(0, -up, step)}));
+    }
 }
 
 void ShowDirector::cheer(const std::vector<PetActor*>& actors, bool sound) {
@@ -219,6 +250,5 @@ void ShowDirector::curtainCall() {
     timeline_.beat(0.4, [this] { end_(true); });
 }
 
-void ShowDirector::sound(audio::SoundEffect effect) { stage_.reports.send(report::Sound{effect}); }
 
 } // namespace kobble::stage

@@ -1,5 +1,7 @@
 #include "stage/shows/ShowPieces.hpp"
 
+#include "stage/shows/calm/CalmPieces.hpp"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -9,7 +11,9 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 0> kPlayers{};
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 1> kPlayers{{
+    {"news", calm::playNews},
+}};
 
 } // namespace
 

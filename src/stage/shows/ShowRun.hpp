@@ -12,6 +12,10 @@
 #include <set>
 #include <vector>
 
+namespace kobble::scene {
+class Node;
+}
+
 namespace kobble::stage {
 
 // The show playing on the stage: its plan, the strip of floor it plays on, its panel, what the
@@ -28,6 +32,8 @@ struct ShowRun {
     std::shared_ptr<OverlayItem> panel;
     // Everyone who entered the show area, in entry order, repeats allowed.
     std::vector<core::Uuid> cast;
+    // Every prop the show put up; all taken down when it ends.
+    std::vector<std::shared_ptr<scene::Node>> props;
     // The keep-clear zone claimed at the start, released exactly at the end.
     std::set<core::Uuid> zone;
     std::vector<core::Uuid> winners;

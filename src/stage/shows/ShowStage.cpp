@@ -149,7 +149,7 @@ std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& pl
 // The whole timeline at once, and the panel's progress every two show seconds along it.
 void ShowStage::layOut(const std::shared_ptr<Playing>& playing) {
     ShowRun& run = playing->run;
-    playing->director = std::make_unique<ShowDirector>(stage_, clock_, run, scheduleFor(playing),
+    playing->director = std::make_unique<ShowDirector>(stage_, hooks_, clock_, context_.theme, run, scheduleFor(playing),
                                                        [this, weak = std::weak_ptr(playing)](bool finished) {
                                                            if (const auto shown = weak.lock()) endShow(shown, finished);
                                                        });
@@ -247,6 +247,8 @@ void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     world_.releaseZone(run.zone);
     if (run.panel) run.panel->hosting->removeFromParent();
     run.panel.reset();
+    for (const auto& prop : run.props) prop->removeFromParent();
+    run.props.clear();
     const core::Date now = clock_.now();
     core::PCG32 rest = core::PCG32::seeded(run.plan.seed, 1);
     for (const core::Uuid& id : run.cast) {

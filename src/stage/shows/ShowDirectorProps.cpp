@@ -1,0 +1,61 @@
+#include "stage/shows/ShowDirector.hpp"
+
+#include "scene/effects/Effects.hpp"
+#include "scene/graph/Action.hpp"
+#include "scene/pets/PetSprite.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/controller/StageController.hpp"
+
+namespace kobble::stage {
+
+namespace {
+constexpr std::string_view kHeldOverHead = "heldProp";
+}
+
+void ShowDirector::place(const std::shared_ptr<scene::Node>& prop, QPointF at, double z, bool effects) {
+    prop->setPosition(at);
+    prop->setZPosition(z);
+    if (prop->parent() != nullptr) return;
+    const auto scene = stage_.scene(run_.surface.display);
+    if (!scene) return;
+    prop->setAlpha(0);
+    (effects ? scene->effects() : scene->zida()).addChild(prop);
+    prop->run(scene::Action::fadeIn((stage_.reduceMotion ? 0.05 : 0.25) / timeline_.speed()));
+    run_.props.push_back(prop);
+}
+
+void ShowDirector::remove(const std::shared_ptr<scene::Node>& prop) {
+    if (!prop) return;
+    prop->run(scene::Action::sequence({scene::Action::fadeOut(0.25 / timeline_.speed()), scene::Action::removeFromParent()}));
+}
+
+std::shared_ptr<scene::Node> ShowDirector::hold(PetActor* actor, std::shared_ptr<scene::Node> prop, double up,
+                                                bool overHead) {
+    if (actor == nullptr) return prop;
+    if (overHead) {
+        if (const auto old = actor->sprite->childNamed(kHeldOverHead)) old->removeFromParent();
+        prop->setName(std::string(kHeldOverHead));
+    }
+    prop->setPosition({overHead ? 0 : 0.38 * size_, up * size_});
+    prop->setZPosition(2);
+    prop->setScale(0.2);
+    prop->removeFromParent();
+    actor->sprite->addChild(prop);
+    const double s = timeline_.speed();
+    prop->run(scene::Action::sequence({scene::Action::scaleTo(1.08, 0.14 / s), scene::Action::scaleTo(1, 0.08 / s)}));
+    run_.props.push_back(prop);
+    return prop;
+}
+
+void ShowDirector::sparkle(double x, double up) {
+    const auto scene = stage_.scene(run_.surface.display);
+    if (!scene) return;
+    const double s = timeline_.speed();
+    const auto shine = scene::Effects::sparkle(point(x, up), scene->effects(), size_, stage_.reduceMotion, 1.2);
+    if (shine)
+        shine->run(scene::Action::sequence(
+            {scene::Action::wait(1.4 / s), scene::Action::fadeOut(0.3 / s), scene::Action::removeFromParent()}));
+}
+
+} // namespace kobble::stage

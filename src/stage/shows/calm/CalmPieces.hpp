@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kobble::stage {
+class ShowDirector;
+}
+
+namespace kobble::stage::calm {
+
+// The household's report pieces: the user's day told back as an evening broadcast.
+void playNews(ShowDirector& director);
+
+} // namespace kobble::stage::calm

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "scene/stage/StageScene.hpp"
+#include "stage/fixtures/TestTheme.hpp"
+#include "stage/fixtures/WorldFixture.hpp"
+#include "stage/shows/ShowReports.hpp"
+#include "stage/shows/ShowStage.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kobble::stage::test {
+
+// Pets 0 to 5 on the floor of one wide monitor and the shows installed; every panel the show puts
+// up and every line said is noted in order.
+struct CalmShowWorld : WorldFixture {
+    struct Panel {
+        std::optional<std::string> caption, body;
+        bool operator==(const Panel&) const = default;
+    };
+
+    ShowStage shows{stage, world, stageHooks, clock, scene::ViewContext{theme()}};
+    std::vector<brain::ShowOutcome> ended;
+    std::vector<Panel> panels;
+    core::Date lastPanelAt;
+    // The run as it started, kept past its end.
+    ShowRun playing;
+    Hearing hearing = stage.reports.on<report::ShowEnded>([this](const report::ShowEnded& r) { ended.push_back(r.outcome); });
+
+    CalmShowWorld() : WorldFixture({FakeDesktop::screen(1, QRectF(0, 0, 1920, 1080))}) {
+        stageHooks.install(shows);
+        for (int n = 0; n < 6; ++n) place(n, "floor-1", 100 + 60 * n);
+    }
+    ~CalmShowWorld() { stageHooks.remove(shows); }
+
+    core::Uuid pet(int n) const { return samplePet(n).id; }
+
+    bool play(const brain::ShowPlan& plan, double speed = 4) {
+        if (!shows.playShow(plan, false, speed)) return false;
+        playing = *shows.run();
+        const auto model = shows.run()->model;
+        // A panel is set field by field: what one moment of the show leaves up is one panel.
+        model->observers().add([this, model] {
+            const Panel now{model->caption(), model->body()};
+            if (!panels.empty() && lastPanelAt == clock.now()) panels.pop_back();
+            if (panels.empty() || panels.back() != now) panels.push_back(now);
+            lastPanelAt = clock.now();
+        });
+        return true;
+    }
+    // Show seconds of the timeline, played out in real seconds at the show's speed.
+    void playFor(double showSeconds) { clock.advance(showSeconds / playing.speed); }
+    void playToEnd() { clock.advance(playing.length / playing.speed + 1); }
+
+    std::vector<std::string> captions() const {
+        std::vector<std::string> out;
+        for (const Panel& p : panels)
+            if (p.caption && (out.empty() || out.back() != *p.caption)) out.push_back(*p.caption);
+        return out;
+    }
+    const Panel* panelCaptioned(std::string_view caption) const {
+        const auto found = std::ranges::find_if(panels, [&](const Panel& p) { return p.caption == caption; });
+        return found == panels.end() ? nullptr : &*found;
+    }
+    std::vector<std::string> saidBy(int n) const {
+        std::vector<std::string> out;
+        for (const auto& [who, text] : hooks.said)
+            if (who == pet(n)) out.push_back(text);
+        return out;
+    }
+    std::size_t propsOnStage() const { return stage.scene(1)->zida().children().size(); }
+};
+
+} // namespace kobble::stage::test
