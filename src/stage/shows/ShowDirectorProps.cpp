@@ -19,9 +19,11 @@ void ShowDirector::place(const std::shared_ptr<scene::Node>& prop, QPointF at, d
     if (prop->parent() != nullptr) return;
     const auto scene = stage_.scene(run_.surface.display);
     if (!scene) return;
+    // A see-through prop (a beam of light) fades in only as far as its own alpha.
+    const double alpha = prop->alpha();
     prop->setAlpha(0);
     (effects ? scene->effects() : scene->zida()).addChild(prop);
-    prop->run(scene::Action::fadeIn((stage_.reduceMotion ? 0.05 : 0.25) / timeline_.speed()));
+    prop->run(scene::Action::fadeAlphaTo(alpha, (stage_.reduceMotion ? 0.05 : 0.25) / timeline_.speed()));
     run_.props.push_back(prop);
 }
 

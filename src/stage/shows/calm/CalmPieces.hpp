@@ -8,5 +8,7 @@ namespace kobble::stage::calm {
 
 // The household's report pieces: the user's day told back as an evening broadcast.
 void playNews(ShowDirector& director);
+// A nature film about one of the pets, read by another.
+void playDocumentary(ShowDirector& director);
 
 } // namespace kobble::stage::calm

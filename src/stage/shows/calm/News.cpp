@@ -15,7 +15,6 @@
 namespace kobble::stage::calm {
 namespace {
 
-constexpr std::int64_t kBubble = 58;
 constexpr std::string_view kJoin = " \u00B7 ";
 constexpr double kDeskRaise = 0.38;
 
@@ -98,7 +97,7 @@ void opening(const Newsroom& room) {
 void headline(const Newsroom& room, std::size_t index, const std::string& text) {
     ShowDirector& d = room.director;
     d.panel(content::L(index == 0 ? "Top story" : "Also tonight"), text);
-    d.say(room.anchor(), bubbleCut(text, kBubble));
+    d.say(room.anchor(), bubbleCut(text, kBubbleCharacters));
     if (index == 0) d.gasp(d.audience());
 }
 
@@ -164,7 +163,7 @@ void andFinally(const Newsroom& room, const std::optional<std::string>& story) {
         d.enter(reporter, 0.6, -1);
         microphoneFor(d, reporter);
     }
-    if (story) d.say(room.closer(), bubbleCut(content::LP(*story), kBubble));
+    if (story) d.say(room.closer(), bubbleCut(content::LP(*story), kBubbleCharacters));
 }
 
 void signOff(const Newsroom& room) {

@@ -9,6 +9,9 @@
 
 namespace kobble::stage::calm {
 
+// As many characters of a panel's words as a pet reads aloud.
+constexpr std::int64_t kBubbleCharacters = 58;
+
 // The first `limit` characters of a text, lower-cased in the pets' language: what fits in a
 // bubble when a pet reads a panel's words aloud.
 std::string bubbleCut(std::string_view text, std::int64_t limit);

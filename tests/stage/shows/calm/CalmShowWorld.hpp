@@ -51,8 +51,15 @@ struct CalmShowWorld : WorldFixture {
         return true;
     }
     // Show seconds of the timeline, played out in real seconds at the show's speed.
-    void playFor(double showSeconds) { clock.advance(showSeconds / playing.speed); }
-    void playToEnd() { clock.advance(playing.length / playing.speed + 1); }
+    // The clock and the drawing's actions together, a tenth of a second at a time.
+    void playFor(double showSeconds) {
+        for (double left = showSeconds / playing.speed; left > 1e-9; left -= 0.1) {
+            const double step = std::min(left, 0.1);
+            clock.advance(step);
+            stage.scene(1)->advanceActions(step);
+        }
+    }
+    void playToEnd() { playFor(playing.length + playing.speed); }
 
     std::vector<std::string> captions() const {
         std::vector<std::string> out;
@@ -71,6 +78,13 @@ struct CalmShowWorld : WorldFixture {
         return out;
     }
     std::size_t propsOnStage() const { return stage.scene(1)->zida().children().size(); }
+    // The show's prop standing at that depth in the layer, if it is up.
+    const scene::Node* propAt(double z, bool effects = false) const {
+        const scene::StageScene& scene = *stage.scene(1);
+        for (const auto& child : (effects ? scene.effects() : scene.zida()).children())
+            if (child->zPosition() == z) return child.get();
+        return nullptr;
+    }
 };
 
 } // namespace kobble::stage::test
