@@ -98,6 +98,8 @@ public:
     // The prop in the pet's paws (over its head as "heldProp", replacing the one held there), popping in.
     std::shared_ptr<scene::Node> hold(PetActor* actor, std::shared_ptr<scene::Node> prop, double up, bool overHead);
     void sparkle(double x, double up);
+    // `count` notes rising from the point, one after another; none under reduced motion.
+    void notes(double x, double up, int count, std::string_view colour);
 
     void openCurtains();
     void seatAudience();

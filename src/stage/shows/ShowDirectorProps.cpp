@@ -60,4 +60,21 @@ void ShowDirector::sparkle(double x, double up) {
             {scene::Action::wait(1.4 / s), scene::Action::fadeOut(0.3 / s), scene::Action::removeFromParent()}));
 }
 
+void ShowDirector::notes(double x, double up, int count, std::string_view colour) {
+    const auto scene = stage_.scene(run_.surface.display);
+    if (!scene || stage_.reduceMotion) return;
+    const double s = timeline_.speed();
+    for (int i = 0; i < count; ++i) {
+        auto note = props_.label(i % 2 == 0 ? "\u266A" : "\u266B", 0.32 * size_, colour);
+        note->setPosition(point(x, up) + QPointF((i - 1) * 0.25 * size_, 0));
+        note->setAlpha(0);
+        scene->effects().addChild(note);
+        const double drift = rng_.doubleIn(-10, 10);
+        note->run(scene::Action::sequence(
+            {scene::Action::wait(i * 0.25 / s),
+             scene::Action::group({scene::Action::fadeIn(0.15 / s), scene::Action::moveBy(drift, 0.9 * size_, 1.4 / s)}),
+             scene::Action::fadeOut(0.3 / s), scene::Action::removeFromParent()}));
+    }
+}
+
 } // namespace kobble::stage

@@ -11,9 +11,10 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 2> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 3> kPlayers{{
     {"news", calm::playNews},
     {"documentary", calm::playDocumentary},
+    {"awards", calm::playAwards},
 }};
 
 } // namespace

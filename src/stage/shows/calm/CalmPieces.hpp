@@ -10,5 +10,7 @@ namespace kobble::stage::calm {
 void playNews(ShowDirector& director);
 // A nature film about one of the pets, read by another.
 void playDocumentary(ShowDirector& director);
+// The household's awards night: the plan's award roles handed out one by one.
+void playAwards(ShowDirector& director);
 
 } // namespace kobble::stage::calm
