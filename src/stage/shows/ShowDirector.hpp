@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kobble::render {
@@ -81,6 +82,8 @@ public:
     // Crowns at the cursor while laying out; at once inside a running action.
     void crown(std::vector<core::Uuid> winners, std::optional<std::string> caption = std::nullopt);
     std::string names(const std::vector<core::Uuid>& pets) const;
+    // Who the piece names the show's winners, reported when it ends, without a crowning.
+    void setWinners(std::vector<core::Uuid> winners) { run_.winners = std::move(winners); }
 
     // A line in the pet's bubble, long enough to read at the show's speed.
     void say(PetActor* actor, const std::optional<std::string>& text);

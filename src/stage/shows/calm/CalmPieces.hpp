@@ -8,6 +8,8 @@ namespace kobble::stage::calm {
 
 // The household's report pieces: the user's day told back as an evening broadcast.
 void playNews(ShowDirector& director);
+// The latest followed match's goal, acted out and replayed slower and slower.
+void playHighlights(ShowDirector& director);
 // A nature film about one of the pets, read by another.
 void playDocumentary(ShowDirector& director);
 // The household's awards night: the plan's award roles handed out one by one.
