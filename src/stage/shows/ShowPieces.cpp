@@ -11,11 +11,12 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 4> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 5> kPlayers{{
     {"news", calm::playNews},
     {"highlights", calm::playHighlights},
     {"documentary", calm::playDocumentary},
     {"awards", calm::playAwards},
+    {"calm", calm::playCalm},
 }};
 
 } // namespace

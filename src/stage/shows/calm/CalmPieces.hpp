@@ -15,4 +15,9 @@ void playDocumentary(ShowDirector& director);
 // The household's awards night: the plan's award roles handed out one by one.
 void playAwards(ShowDirector& director);
 
+// The calm pieces: the whole cast does one quiet thing together, chosen by the show's variant.
+void playCalm(ShowDirector& director);
+void playStretchBreak(ShowDirector& director);
+void playBreathe(ShowDirector& director);
+
 } // namespace kobble::stage::calm

@@ -32,7 +32,7 @@ struct Newsroom {
     PetActor* closer() const { return reporterId ? reporter() : anchor(); }
 };
 
-std::optional<core::Uuid> onStage(const ShowDirector& director, std::string_view role) {
+std::optional<core::Uuid> holderOf(const ShowDirector& director, std::string_view role) {
     const PetActor* actor = director.role(role);
     return actor != nullptr ? std::optional{actor->pet.id} : std::nullopt;
 }
@@ -177,8 +177,8 @@ void signOff(const Newsroom& room) {
 
 void playNews(ShowDirector& director) {
     const brain::ShowPlan& plan = director.run().plan;
-    const Newsroom room{director, onStage(director, "anchor"), onStage(director, "weather"),
-                        onStage(director, "reporter"), plan.facts};
+    const Newsroom room{director, holderOf(director, "anchor"), holderOf(director, "weather"),
+                        holderOf(director, "reporter"), plan.facts};
     ShowTimeline& timeline = director.timeline();
     director.seatAudience();
     timeline.beat(2.6, [room] { opening(room); });
