@@ -11,9 +11,10 @@ namespace kobble::stage::calm {
 
 void playCalm(ShowDirector& director) {
     // The variant names the piece exactly; any other breathes.
-    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 2> kCalmPieces{{
+    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 3> kCalmPieces{{
         {"stretch", playStretchBreak},
         {"breathe", playBreathe},
+        {"campfire", playCampfire},
     }};
     const auto& variant = director.run().plan.show.variant;
     const auto row = std::ranges::find_if(kCalmPieces, [&](const auto& piece) { return variant == piece.first; });

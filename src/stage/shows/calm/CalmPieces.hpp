@@ -19,5 +19,6 @@ void playAwards(ShowDirector& director);
 void playCalm(ShowDirector& director);
 void playStretchBreak(ShowDirector& director);
 void playBreathe(ShowDirector& director);
+void playCampfire(ShowDirector& director);
 
 } // namespace kobble::stage::calm

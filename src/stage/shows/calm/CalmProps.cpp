@@ -1,6 +1,10 @@
 #include "stage/shows/calm/CalmProps.hpp"
 
+#include "scene/graph/Action.hpp"
+#include "scene/graph/ShapeNode.hpp"
 #include "stage/shows/props/ShowProps.hpp"
+
+#include "render/paint/HexColour.hpp"
 
 namespace kobble::stage::calm {
 
@@ -9,6 +13,30 @@ std::shared_ptr<scene::Node> breathingBalloon(double s) {
     shine->setAlpha(0.7);
     return ShowProps::group({ShowProps::line({{0, -0.9 * s}, {0, -0.25 * s}}, "#5D5866", 1.2),
                              ShowProps::ellipse({-0.25 * s, -0.3 * s, 0.5 * s, 0.6 * s}, "#8EC5F2", 2), shine});
+}
+
+std::shared_ptr<scene::Node> campfire(double s) {
+    auto node = scene::Node::make();
+    for (const double turn : {-0.4, 0.4}) {
+        auto log = ShowProps::roundedRect({-0.35 * s, -0.05 * s, 0.7 * s, 0.1 * s}, 4, "#8A5A3B", 1.6);
+        log->setRotation(turn);
+        node->addChild(log);
+    }
+    auto flame = ShowProps::group({ShowProps::polygon({{-0.2 * s, 0.05 * s}, {0.2 * s, 0.05 * s}, {0, 0.6 * s}}, "#F2A65A", 1.6),
+                                   ShowProps::polygon({{-0.1 * s, 0.05 * s}, {0.1 * s, 0.05 * s}, {0, 0.35 * s}}, "#FFD66B", 1)});
+    using scene::Action;
+    flame->run(Action::repeatForever(Action::sequence({Action::scaleTo(1, 1.15, 0.25), Action::scaleTo(1, 0.92, 0.3)})));
+    node->addChild(flame);
+    auto glow = scene::ShapeNode::circle(0.7 * s, {.fill = render::hexColour("#FFD66B")});
+    glow->setZPosition(-1);
+    glow->setAlpha(0.12);
+    node->addChild(glow);
+    return node;
+}
+
+std::shared_ptr<scene::Node> marshmallowStick(double s) {
+    return ShowProps::group({ShowProps::line({{0, 0}, {0.5 * s, 0.2 * s}}, "#8A5A3B", 2),
+                             ShowProps::roundedRect({0.46 * s, 0.15 * s, 0.1 * s, 0.1 * s}, 3, "#FFF8E8", 1.2)});
 }
 
 } // namespace kobble::stage::calm
