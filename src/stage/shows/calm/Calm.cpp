@@ -11,9 +11,10 @@ namespace kobble::stage::calm {
 
 void playCalm(ShowDirector& director) {
     // The variant names the piece exactly; any other breathes.
-    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 3> kCalmPieces{{
+    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 4> kCalmPieces{{
         {"stretch", playStretchBreak},
         {"breathe", playBreathe},
+        {"garden", playLittleGarden},
         {"campfire", playCampfire},
     }};
     const auto& variant = director.run().plan.show.variant;

@@ -20,5 +20,6 @@ void playCalm(ShowDirector& director);
 void playStretchBreak(ShowDirector& director);
 void playBreathe(ShowDirector& director);
 void playCampfire(ShowDirector& director);
+void playLittleGarden(ShowDirector& director);
 
 } // namespace kobble::stage::calm

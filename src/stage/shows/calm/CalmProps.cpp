@@ -6,6 +6,12 @@
 
 #include "render/paint/HexColour.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
 namespace kobble::stage::calm {
 
 std::shared_ptr<scene::Node> breathingBalloon(double s) {
@@ -31,6 +37,33 @@ std::shared_ptr<scene::Node> campfire(double s) {
     glow->setZPosition(-1);
     glow->setAlpha(0.12);
     node->addChild(glow);
+    return node;
+}
+
+std::shared_ptr<scene::Node> wateringCan(double s) {
+    return ShowProps::group({ShowProps::roundedRect({-0.12 * s, 0, 0.24 * s, 0.18 * s}, 3, "#5B8DEF", 1.6),
+                             ShowProps::line({{0.12 * s, 0.12 * s}, {0.3 * s, 0.24 * s}}, "#5B8DEF", 4)});
+}
+
+std::shared_ptr<scene::Node> pot(int growth, int seed, double s) {
+    static constexpr std::array<std::string_view, 3> kPetals{"#F7A8C4", "#F6C445", "#8E6CC9"};
+    auto node = ShowProps::group(
+        {ShowProps::polygon({{-0.2 * s, 0}, {0.2 * s, 0}, {0.25 * s, 0.3 * s}, {-0.25 * s, 0.3 * s}}, "#D9774A", 1.8)});
+    const int stage = std::min(growth, 3);
+    if (stage >= 1) node->addChild(ShowProps::line({{0, 0.3 * s}, {0, (0.4 + 0.18 * stage) * s}}, "#2E9E5B", 3));
+    if (stage >= 2) {
+        node->addChild(ShowProps::ellipse({-0.18 * s, 0.48 * s, 0.18 * s, 0.09 * s}, "#3DB36B", 1.2));
+        node->addChild(ShowProps::ellipse({0, 0.48 * s, 0.18 * s, 0.09 * s}, "#3DB36B", 1.2));
+    }
+    if (stage >= 3) {
+        const std::string_view petal = kPetals[static_cast<std::size_t>(std::abs(seed) % 3)];
+        for (int j = 0; j < 5; ++j) {
+            const double a = 2 * std::numbers::pi * j / 5;
+            const QPointF at(0.07 * s * std::cos(a), 0.96 * s + 0.07 * s * std::sin(a));
+            node->addChild(ShowProps::ellipse({at.x() - 0.06 * s, at.y() - 0.06 * s, 0.12 * s, 0.12 * s}, petal, 1));
+        }
+        node->addChild(ShowProps::ellipse({-0.04 * s, 0.92 * s, 0.08 * s, 0.08 * s}, "#F6C445", 1));
+    }
     return node;
 }
 

@@ -11,6 +11,11 @@ std::shared_ptr<scene::Node> breathingBalloon(double size);
 // Two crossed logs with a flickering flame and a soft glow, standing on the origin. The flame
 // flickers at one pace at any show speed.
 std::shared_ptr<scene::Node> campfire(double size);
+// A watering can standing on the middle of its bottom edge.
+std::shared_ptr<scene::Node> wateringCan(double size);
+// A flower pot standing on the middle of its foot, grown to `growth` (0 bare soil, 1 a stem, 2
+// leaves, 3 or more a flower whose colour the seed picks).
+std::shared_ptr<scene::Node> pot(int growth, int seed, double size);
 // A stick held at the origin with a marshmallow at its far end.
 std::shared_ptr<scene::Node> marshmallowStick(double size);
 
