@@ -93,6 +93,8 @@ public:
     // drawn one; none for an empty list.
     std::optional<std::string> picked(std::string_view key, std::size_t index);
     void sound(audio::SoundEffect effect);
+    // The panel's score rows in this order, the highest score above 0 marked as leading.
+    void scoreboard(const std::vector<std::pair<core::Uuid, int>>& scores);
 
     // Puts a prop on the show's display among the pets (or in the effects above them), fading in
     // the first time; the show takes it away when it ends. A prop already up is only moved.
@@ -101,6 +103,7 @@ public:
     // The prop in the pet's paws (over its head as "heldProp", replacing the one held there), popping in.
     std::shared_ptr<scene::Node> hold(PetActor* actor, std::shared_ptr<scene::Node> prop, double up, bool overHead);
     void sparkle(double x, double up);
+    void hearts(PetActor* actor);
     // `count` notes rising from the point, one after another; none under reduced motion.
     void notes(double x, double up, int count, std::string_view colour);
 

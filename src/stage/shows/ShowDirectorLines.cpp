@@ -33,6 +33,18 @@ std::optional<std::string> ShowDirector::picked(std::string_view key, std::size_
     return rng_.pick(lines);
 }
 
+void ShowDirector::scoreboard(const std::vector<std::pair<core::Uuid, int>>& scores) {
+    int best = 0;
+    for (const auto& [pet, score] : scores) best = std::max(best, score);
+    std::vector<scene::ShowPanelScore> rows;
+    for (const auto& [pet, score] : scores) {
+        const PetActor* on = actor(pet);
+        rows.push_back({.id = pet.text(), .name = on != nullptr ? on->pet.name : std::string(),
+                        .value = std::to_string(score), .leading = best > 0 && score == best});
+    }
+    run_.model->setScores(std::move(rows));
+}
+
 void ShowDirector::sound(audio::SoundEffect effect) { stage_.reports.send(report::Sound{effect}); }
 
 } // namespace kobble::stage

@@ -60,6 +60,12 @@ void ShowDirector::sparkle(double x, double up) {
             {scene::Action::wait(1.4 / s), scene::Action::fadeOut(0.3 / s), scene::Action::removeFromParent()}));
 }
 
+void ShowDirector::hearts(PetActor* actor) {
+    const auto scene = stage_.scene(run_.surface.display);
+    if (actor == nullptr || !scene) return;
+    scene::Effects::hearts(actor->sprite->position() + QPointF(0, 0.9 * size_), scene->effects(), size_, stage_.reduceMotion);
+}
+
 void ShowDirector::notes(double x, double up, int count, std::string_view colour) {
     const auto scene = stage_.scene(run_.surface.display);
     if (!scene || stage_.reduceMotion) return;

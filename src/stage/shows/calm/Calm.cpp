@@ -11,10 +11,11 @@ namespace kobble::stage::calm {
 
 void playCalm(ShowDirector& director) {
     // The variant names the piece exactly; any other breathes.
-    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 4> kCalmPieces{{
+    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 5> kCalmPieces{{
         {"stretch", playStretchBreak},
         {"breathe", playBreathe},
         {"garden", playLittleGarden},
+        {"fishing", playFishing},
         {"campfire", playCampfire},
     }};
     const auto& variant = director.run().plan.show.variant;

@@ -21,5 +21,6 @@ void playStretchBreak(ShowDirector& director);
 void playBreathe(ShowDirector& director);
 void playCampfire(ShowDirector& director);
 void playLittleGarden(ShowDirector& director);
+void playFishing(ShowDirector& director);
 
 } // namespace kobble::stage::calm
