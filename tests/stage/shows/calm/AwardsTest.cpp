@@ -1,6 +1,6 @@
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/shows/calm/AwardsProps.hpp"
 #include "stage/shows/calm/CalmShowWorld.hpp"
+#include "stage/shows/calm/PropSheets.hpp"
 
 #include "content/catalogs/JSONValue.hpp"
 #include "scene/graph/Scene.hpp"
@@ -108,14 +108,8 @@ TEST(AwardsProps, TheCarpetRunsItsWholeWidthFromItsLeftEnd) {
     EXPECT_NEAR(box.left(), 0, 1e-9);
     EXPECT_NEAR(box.width(), 600, 1e-9);
     EXPECT_NEAR(box.top(), -0.1 * s, 1e-9);
-    for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "awards-props-light.png"},
-                                        std::pair{QColor("#1C1E24"), "awards-props-dark.png"}}) {
-        auto sheet = scene::Scene::make(QSizeF(8 * s, s));
-        auto drawing = calm::redCarpet(7 * s, s);
-        drawing->setPosition({0.5 * s, 0.5 * s});
-        sheet->addChild(drawing);
-        EXPECT_FALSE(test::keepSheet(*sheet, desktop, file).isNull());
-    }
+    EXPECT_TRUE(test::keepPropSheets("awards-props", QSizeF(8 * s, s),
+                                     [] { return test::PropDrawings{{calm::redCarpet(7 * s, s), {0.5 * s, 0.5 * s}}}; }));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,6 +1,6 @@
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/shows/calm/CalmProps.hpp"
 #include "stage/shows/calm/CalmShowWorld.hpp"
+#include "stage/shows/calm/PropSheets.hpp"
 
 #include "content/catalogs/JSONValue.hpp"
 #include "scene/graph/Scene.hpp"
@@ -153,14 +153,9 @@ TEST_F(Calm, BreathingGrowsTheBalloonAndStoppingEarlyEndsIt) {
 
 TEST(CalmProps, TheBalloonIsDrawn) {
     constexpr double s = 64;
-    for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "calm-props-light.png"},
-                                        std::pair{QColor("#1C1E24"), "calm-props-dark.png"}}) {
-        auto sheet = scene::Scene::make(QSizeF(2 * s, 2 * s));
-        auto balloon = calm::breathingBalloon(1.5 * s);
-        balloon->setPosition({s, 1.3 * s});
-        sheet->addChild(balloon);
-        EXPECT_FALSE(test::keepSheet(*sheet, desktop, file).isNull());
-    }
+    EXPECT_TRUE(test::keepPropSheets("calm-props", QSizeF(2 * s, 2 * s), [] {
+        return test::PropDrawings{{calm::breathingBalloon(1.5 * s), {s, 1.3 * s}}};
+    }));
 }
 
 } // namespace KOBBLE_TEST_UNIT

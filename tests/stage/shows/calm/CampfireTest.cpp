@@ -1,6 +1,6 @@
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/shows/calm/CalmProps.hpp"
 #include "stage/shows/calm/CalmShowWorld.hpp"
+#include "stage/shows/calm/PropSheets.hpp"
 
 #include "content/catalogs/JSONValue.hpp"
 #include "scene/graph/Scene.hpp"
@@ -107,17 +107,9 @@ TEST(CampfireProps, TheFlameFlickersAtOnePaceAndTheGlowSitsBehind) {
     EXPECT_NEAR(flame.yScale(), 0.92, 1e-6);
     EXPECT_EQ(fire->children().at(3)->zPosition(), -1);
     EXPECT_DOUBLE_EQ(fire->children().at(3)->alpha(), 0.12);
-    for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "campfire-props-light.png"},
-                                        std::pair{QColor("#1C1E24"), "campfire-props-dark.png"}}) {
-        auto sheet = scene::Scene::make(QSizeF(4 * s, 2 * s));
-        auto drawn = calm::campfire(s);
-        drawn->setPosition({1.2 * s, 0.6 * s});
-        auto stick = calm::marshmallowStick(1.5 * s);
-        stick->setPosition({2.6 * s, 0.6 * s});
-        sheet->addChild(drawn);
-        sheet->addChild(stick);
-        EXPECT_FALSE(test::keepSheet(*sheet, desktop, file).isNull());
-    }
+    EXPECT_TRUE(test::keepPropSheets("campfire-props", QSizeF(4 * s, 2 * s), [] {
+        return test::PropDrawings{{calm::campfire(s), {1.2 * s, 0.6 * s}}, {calm::marshmallowStick(1.5 * s), {2.6 * s, 0.6 * s}}};
+    }));
 }
 
 } // namespace KOBBLE_TEST_UNIT

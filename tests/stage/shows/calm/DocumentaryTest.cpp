@@ -1,6 +1,6 @@
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/fixtures/TestTheme.hpp"
 #include "stage/shows/calm/CalmShowWorld.hpp"
+#include "stage/shows/calm/PropSheets.hpp"
 #include "stage/shows/calm/DocumentaryProps.hpp"
 
 #include "content/catalogs/JSONValue.hpp"
@@ -112,17 +112,11 @@ TEST(DocumentaryProps, TheSignBlinksInRealTimeAndTheBeamStaysSeeThrough) {
     EXPECT_NEAR(sign->children().at(0)->alpha(), 1, 1e-6);
     EXPECT_DOUBLE_EQ(calm::sunbeam(s)->alpha(), 0.45);
 
-    for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "documentary-props-light.png"},
-                                        std::pair{QColor("#1C1E24"), "documentary-props-dark.png"}}) {
-        auto sheet = scene::Scene::make(QSizeF(6 * s, 4 * s));
-        const std::pair<std::shared_ptr<scene::Node>, QPointF> drawings[] = {
-            {calm::rec(props, s), {0.6 * s, 3.4 * s}}, {calm::cursorArrow(s), {2.5 * s, 3.5 * s}}, {calm::sunbeam(s), {4.5 * s, 0.2 * s}}};
-        for (const auto& [drawing, at] : drawings) {
-            drawing->setPosition(at);
-            sheet->addChild(drawing);
-        }
-        EXPECT_FALSE(test::keepSheet(*sheet, desktop, file).isNull());
-    }
+    EXPECT_TRUE(test::keepPropSheets("documentary-props", QSizeF(6 * s, 4 * s), [&props] {
+        return test::PropDrawings{{calm::rec(props, s), {0.6 * s, 3.4 * s}},
+                                  {calm::cursorArrow(s), {2.5 * s, 3.5 * s}},
+                                  {calm::sunbeam(s), {4.5 * s, 0.2 * s}}};
+    }));
 }
 
 } // namespace KOBBLE_TEST_UNIT

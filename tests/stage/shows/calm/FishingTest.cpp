@@ -1,5 +1,5 @@
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/shows/calm/CalmShowWorld.hpp"
+#include "stage/shows/calm/PropSheets.hpp"
 #include "stage/shows/calm/FishingProps.hpp"
 
 #include "content/catalogs/JSONValue.hpp"
@@ -107,19 +107,14 @@ TEST(FishingProps, EachCatchHasItsDrawingAndTheBobberBobsInRealTime) {
     const QPointF rest = rod->children().at(2)->position();
     rod->advanceActions(0.8);
     EXPECT_NEAR(rod->children().at(2)->position().y() - rest.y(), 3, 1e-6);
-    for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "fishing-props-light.png"},
-                                        std::pair{QColor("#1C1E24"), "fishing-props-dark.png"}}) {
-        auto sheet = scene::Scene::make(QSizeF(8 * s, 1.6 * s));
-        const std::pair<std::shared_ptr<scene::Node>, QPointF> drawings[] = {
-            {calm::pond(3 * s, s), {1.6 * s, 0.4 * s}},        {calm::fishingRod(s), {3.4 * s, 0.6 * s}},
-            {calm::catchItem("fish", 2 * s), {5 * s, 0.8 * s}}, {calm::catchItem("leaf", 2 * s), {5.8 * s, 0.4 * s}},
-            {calm::catchItem("can", 2 * s), {6.6 * s, 0.4 * s}}, {calm::catchItem("boot", 2 * s), {7.4 * s, 0.4 * s}}};
-        for (const auto& [drawing, at] : drawings) {
-            drawing->setPosition(at);
-            sheet->addChild(drawing);
-        }
-        EXPECT_FALSE(test::keepSheet(*sheet, desktop, file).isNull());
-    }
+    EXPECT_TRUE(test::keepPropSheets("fishing-props", QSizeF(8 * s, 1.6 * s), [] {
+        return test::PropDrawings{{calm::pond(3 * s, s), {1.6 * s, 0.4 * s}},
+                                  {calm::fishingRod(s), {3.4 * s, 0.6 * s}},
+                                  {calm::catchItem("fish", 2 * s), {5 * s, 0.8 * s}},
+                                  {calm::catchItem("leaf", 2 * s), {5.8 * s, 0.4 * s}},
+                                  {calm::catchItem("can", 2 * s), {6.6 * s, 0.4 * s}},
+                                  {calm::catchItem("boot", 2 * s), {7.4 * s, 0.4 * s}}};
+    }));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,6 +1,6 @@
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/shows/calm/CalmProps.hpp"
 #include "stage/shows/calm/CalmShowWorld.hpp"
+#include "stage/shows/calm/PropSheets.hpp"
 
 #include "content/catalogs/JSONValue.hpp"
 #include "scene/graph/Scene.hpp"
@@ -103,19 +103,12 @@ TEST(GardenProps, FlowersArePinkYellowAndPurpleFromTheSeed) {
         ASSERT_TRUE(petal.style().fill);
         EXPECT_EQ(petal.style().fill->name().toStdString(), colour) << seed;
     }
-    for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "garden-props-light.png"},
-                                        std::pair{QColor("#1C1E24"), "garden-props-dark.png"}}) {
-        auto sheet = scene::Scene::make(QSizeF(6 * s, 1.5 * s));
-        for (int stage = 0; stage <= 4; ++stage) {
-            auto drawn = calm::pot(stage, stage, s);
-            drawn->setPosition({(0.6 + stage) * s, 0.2 * s});
-            sheet->addChild(drawn);
-        }
-        auto can = calm::wateringCan(1.5 * s);
-        can->setPosition({5.5 * s, 0.3 * s});
-        sheet->addChild(can);
-        EXPECT_FALSE(test::keepSheet(*sheet, desktop, file).isNull());
-    }
+    EXPECT_TRUE(test::keepPropSheets("garden-props", QSizeF(6 * s, 1.5 * s), [] {
+        test::PropDrawings drawings;
+        for (int growth = 0; growth <= 4; ++growth) drawings.push_back({calm::pot(growth, growth, s), {(0.6 + growth) * s, 0.2 * s}});
+        drawings.push_back({calm::wateringCan(1.5 * s), {5.5 * s, 0.3 * s}});
+        return drawings;
+    }));
 }
 
 } // namespace KOBBLE_TEST_UNIT

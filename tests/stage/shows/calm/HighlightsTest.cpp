@@ -1,5 +1,5 @@
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/shows/calm/CalmShowWorld.hpp"
+#include "stage/shows/calm/PropSheets.hpp"
 #include "stage/shows/calm/HighlightsProps.hpp"
 
 #include "content/catalogs/JSONValue.hpp"
@@ -124,17 +124,9 @@ TEST_F(Highlights, TheGoalIsCelebratedOnlyAfterTheBallHasLanded) {
 
 TEST(HighlightsProps, TheGoalAndBallAreDrawn) {
     constexpr double s = 64;
-    for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "highlights-props-light.png"},
-                                        std::pair{QColor("#1C1E24"), "highlights-props-dark.png"}}) {
-        auto sheet = scene::Scene::make(QSizeF(4 * s, 2 * s));
-        auto frame = calm::goal(1.7 * s, 1.15 * s);
-        frame->setPosition({1.2 * s, 0.3 * s});
-        auto football = calm::ball(0.11 * s * 3);
-        football->setPosition({3.2 * s, 0.8 * s});
-        sheet->addChild(frame);
-        sheet->addChild(football);
-        EXPECT_FALSE(test::keepSheet(*sheet, desktop, file).isNull());
-    }
+    EXPECT_TRUE(test::keepPropSheets("highlights-props", QSizeF(4 * s, 2 * s), [] {
+        return test::PropDrawings{{calm::goal(1.7 * s, 1.15 * s), {1.2 * s, 0.3 * s}}, {calm::ball(0.33 * s), {3.2 * s, 0.8 * s}}};
+    }));
 }
 
 } // namespace KOBBLE_TEST_UNIT

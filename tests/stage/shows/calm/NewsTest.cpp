@@ -1,7 +1,7 @@
-#include "stage/fixtures/SheetPicture.hpp"
 #include "stage/shows/calm/NewsProps.hpp"
 #include "stage/shows/calm/PieceText.hpp"
 #include "stage/shows/calm/CalmShowWorld.hpp"
+#include "stage/shows/calm/PropSheets.hpp"
 
 #include "content/catalogs/JSONValue.hpp"
 #include "scene/graph/Scene.hpp"
@@ -187,17 +187,12 @@ TEST(NewsProps, TheDeskTitleFitsItsPlateAndTheSheetsAreDrawn) {
     EXPECT_LT(titleOf(calm::newsDesk(props, "NEWS", s)).width(), 1.4 * s);
     EXPECT_EQ(calm::sun(s)->children().size(), 9u);
 
-    for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "news-props-light.png"},
-                                        std::pair{QColor("#1C1E24"), "news-props-dark.png"}}) {
-        auto sheet = scene::Scene::make(QSizeF(4 * 2.2 * s, 2 * s));
-        const std::shared_ptr<scene::Node> drawings[] = {calm::newsDesk(props, "THE NEWS", s), calm::weatherMap("Rain", s),
-                                                         calm::weatherMap("Sunny", s), calm::sun(s)};
-        for (std::size_t i = 0; i < std::size(drawings); ++i) {
-            drawings[i]->setPosition({2.2 * s * (static_cast<double>(i) + 0.5), i == 3 ? s : 0.3 * s});
-            sheet->addChild(drawings[i]);
-        }
-        EXPECT_FALSE(test::keepSheet(*sheet, desktop, file).isNull());
-    }
+    EXPECT_TRUE(test::keepPropSheets("news-props", QSizeF(4 * 2.2 * s, 2 * s), [&props] {
+        return test::PropDrawings{{calm::newsDesk(props, "THE NEWS", s), {1.1 * s, 0.3 * s}},
+                                  {calm::weatherMap("Rain", s), {3.3 * s, 0.3 * s}},
+                                  {calm::weatherMap("Sunny", s), {5.5 * s, 0.3 * s}},
+                                  {calm::sun(s), {7.7 * s, s}}};
+    }));
 }
 
 TEST(PieceText, ABubbleCutCountsCharactersAndLowersInThePetsLanguage) {
