@@ -11,9 +11,10 @@ namespace kobble::stage::calm {
 
 void playCalm(ShowDirector& director) {
     // The variant names the piece exactly; any other breathes.
-    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 5> kCalmPieces{{
+    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 6> kCalmPieces{{
         {"stretch", playStretchBreak},
         {"breathe", playBreathe},
+        {"bubbles", playBubbleGarden},
         {"garden", playLittleGarden},
         {"fishing", playFishing},
         {"campfire", playCampfire},

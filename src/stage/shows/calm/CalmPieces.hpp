@@ -20,6 +20,7 @@ void playCalm(ShowDirector& director);
 void playStretchBreak(ShowDirector& director);
 void playBreathe(ShowDirector& director);
 void playCampfire(ShowDirector& director);
+void playBubbleGarden(ShowDirector& director);
 void playLittleGarden(ShowDirector& director);
 void playFishing(ShowDirector& director);
 

@@ -21,6 +21,15 @@ std::shared_ptr<scene::Node> breathingBalloon(double s) {
                              ShowProps::ellipse({-0.25 * s, -0.3 * s, 0.5 * s, 0.6 * s}, "#8EC5F2", 2), shine});
 }
 
+std::shared_ptr<scene::Node> bigBubble(double s) {
+    QColor film = render::hexColour("#DCEFF7");
+    film.setAlphaF(0.25);
+    auto bubble = scene::ShapeNode::circle(0.35 * s, {.fill = film, .stroke = render::hexColour("#8EC5F2"), .lineWidth = 1.6,
+                                                      .cap = Qt::RoundCap, .join = Qt::RoundJoin});
+    bubble->addChild(scene::ShapeNode::ellipse({-0.18 * s, 0.105 * s, 0.12 * s, 0.07 * s}, {.fill = QColor(Qt::white)}));
+    return bubble;
+}
+
 std::shared_ptr<scene::Node> campfire(double s) {
     auto node = scene::Node::make();
     for (const double turn : {-0.4, 0.4}) {

@@ -8,6 +8,8 @@ namespace kobble::stage::calm {
 
 // A balloon on its string, in proportion to `size`, its body's middle on the origin.
 std::shared_ptr<scene::Node> breathingBalloon(double size);
+// A see-through soap bubble of radius 0.35 × `size`, centred on the origin.
+std::shared_ptr<scene::Node> bigBubble(double size);
 // Two crossed logs with a flickering flame and a soft glow, standing on the origin. The flame
 // flickers at one pace at any show speed.
 std::shared_ptr<scene::Node> campfire(double size);
