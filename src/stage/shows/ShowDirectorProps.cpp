@@ -43,10 +43,17 @@ std::shared_ptr<scene::Node> ShowDirector::hold(PetActor* actor, std::shared_ptr
     prop->setZPosition(2);
     prop->setScale(0.2);
     prop->removeFromParent();
-    actor->sprite->addChild(prop);
+    // The sprite draws its own facing; what it holds in front is turned with it by a mirror.
+    std::shared_ptr<scene::Node> holder = prop;
+    if (!overHead && actor->facingLeft) {
+        holder = scene::Node::make();
+        holder->setXScale(-1);
+        holder->addChild(prop);
+    }
+    actor->sprite->addChild(holder);
     const double s = timeline_.speed();
     prop->run(scene::Action::sequence({scene::Action::scaleTo(1.08, 0.14 / s), scene::Action::scaleTo(1, 0.08 / s)}));
-    run_.props.push_back(prop);
+    run_.props.push_back(holder);
     return prop;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "render/fixtures/PictureFile.hpp"
+#include "scene/graph/SceneRenderer.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/fixtures/TestTheme.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/shows/ShowReports.hpp"
 #include "stage/shows/ShowStage.hpp"
 
+#include <QPainter>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +80,33 @@ struct CalmShowWorld : WorldFixture {
         for (const auto& [who, text] : hooks.said)
             if (who == pet(n)) out.push_back(text);
         return out;
+    }
+    // The show's strip as the stage draws it now, a pet size round it and five above its floor,
+    // over a light and a dark desktop: `<name>-light.png` and `<name>-dark.png`.
+    bool keepStrip(const std::string& name) const {
+        scene::StageScene& scene = *stage.scene(1);
+        scene::SceneRenderer renderer(2);
+        QImage whole = renderer.blankImage(scene);
+        renderer.drawAll(scene, whole);
+        const double s = stage.pointSize(), scale = 2;
+        const QPointF from = stage.localPoint({playing.left - s, playing.surface.y - 0.4 * s}, 1);
+        const QPointF to = stage.localPoint({playing.right + s, playing.surface.y + 5 * s}, 1);
+        const QRect crop = QRectF(scale * from.x(), whole.height() - scale * to.y(), scale * (to.x() - from.x()),
+                                  scale * (to.y() - from.y()))
+                               .toAlignedRect()
+                               .intersected(whole.rect());
+        const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";
+        std::filesystem::create_directories(dir);
+        bool kept = !crop.isEmpty();
+        for (const auto& [desktop, shade] : {std::pair{QColor("#E9EDF2"), "light"}, std::pair{QColor("#1C1E24"), "dark"}}) {
+            QImage frame(crop.size(), QImage::Format_ARGB32);
+            frame.fill(desktop);
+            QPainter painter(&frame);
+            painter.drawImage(QPoint(), whole, crop);
+            painter.end();
+            kept = render::test::savePicture(frame, dir / (name + "-" + shade + ".png")) && kept;
+        }
+        return kept;
     }
     std::size_t propsOnStage() const { return stage.scene(1)->zida().children().size(); }
     // The show's prop standing at that depth in the layer, if it is up.

@@ -29,13 +29,19 @@ struct Campfire : ::testing::Test, test::CalmShowWorld {
         for (int n = 0; n < pets; ++n) plan.contestants.push_back(pet(n));
         return plan;
     }
-    // Sticks the pet holds: props popped into its paw.
-    std::size_t sticks(int n) const {
+    // Sticks the pet holds in its paw, and whether they point to its left (mirrored with it).
+    std::pair<std::size_t, bool> sticks(int n) const {
         std::size_t count = 0;
+        bool mirrored = false;
         const double s = stage.pointSize();
-        for (const auto& child : stage.actor(pet(n))->sprite->children())
-            count += child->zPosition() == 2 && child->position() == QPointF(0.38 * s, 0.45 * s);
-        return count;
+        for (const auto& child : stage.actor(pet(n))->sprite->children()) {
+            const bool mirror = child->xScale() < 0 && child->children().size() == 1;
+            const auto& held = mirror ? *child->children().front() : *child;
+            if (held.zPosition() != 2 || held.position() != QPointF(0.38 * s, 0.45 * s)) continue;
+            ++count;
+            mirrored = mirror;
+        }
+        return {count, mirrored};
     }
     std::vector<std::string> storyCaptions() const {
         std::vector<std::string> out;
@@ -50,7 +56,9 @@ TEST_F(Campfire, TellersTakeTurnsInCastOrderEachWithANewStick) {
     ASSERT_TRUE(play(fire(true, 3, {hundred, "A Short Tale Of Owls", "Three", "Four", "Five", "Six"})));
     EXPECT_NEAR(playing.length, (1.6 + 3.4 + 6 * 9 + 3 + 5) * 1.2, 1e-9);
     playFor(playing.length - 5 * 1.2 - 0.5);
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(sticks(n), 2u) << n;
+    // Everyone holds its sticks towards the fire: pet 1 sits right of it, facing left.
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(sticks(n), std::pair(std::size_t{2}, n == 1)) << n;
+    EXPECT_TRUE(keepStrip("campfire-strip"));
     for (int n = 0; n < 3; ++n) EXPECT_EQ(stage.actor(pet(n))->pose(), core::Pose::sleep) << n;
     playToEnd();
     // A long story is read as its bubble's first 58 characters; a short one whole, lower-cased.

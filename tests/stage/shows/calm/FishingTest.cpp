@@ -56,7 +56,9 @@ TEST_F(Fishing, FourAnglersOnTheBanksTakeTurnsAndKeepAFriendlyTally) {
         EXPECT_EQ(angler.facingLeft, banks[a].second) << a;
     }
     EXPECT_EQ(stage.actor(pet(4))->sprite->position(), standingE) << "the fifth is not an angler";
-    playFor(playing.length - 5 * 1.05 - (1.6 + 1) * 1.05 - 0.5);
+    playFor(2.3 * 1.05 + 2.5);
+    EXPECT_TRUE(keepStrip("fishing-strip")) << "the first catch out of the water";
+    playFor(playing.length - 5 * 1.05 - (1.6 + 1 + 2.3) * 1.05 - 2.5 - 0.5);
     const auto& scores = shows.run()->model->scores();
     ASSERT_EQ(scores.size(), 4u);
     const std::pair<std::string, bool> expected[] = {{"2", true}, {"2", true}, {"2", true}, {"1", false}};

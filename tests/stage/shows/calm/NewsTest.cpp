@@ -96,6 +96,8 @@ TEST_F(News, AFullBroadcastTellsTheUsersDayInOrderAndClearsItsProps) {
     EXPECT_NEAR(length, (1.6 + 61.5 + 5) * 1.2, 1e-9);
     playFor(10);
     EXPECT_EQ(propsOnStage(), before + 1) << "the desk is up";
+    playFor(30);
+    EXPECT_TRUE(keepStrip("news-strip")) << "the weather, the desk behind";
     playToEnd();
 
     std::vector<std::string> fixed, stories;
