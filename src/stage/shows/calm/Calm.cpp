@@ -11,12 +11,13 @@ namespace kobble::stage::calm {
 
 void playCalm(ShowDirector& director) {
     // The variant names the piece exactly; any other breathes.
-    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 6> kCalmPieces{{
+    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 7> kCalmPieces{{
         {"stretch", playStretchBreak},
         {"breathe", playBreathe},
         {"bubbles", playBubbleGarden},
         {"garden", playLittleGarden},
         {"fishing", playFishing},
+        {"rain", playRainyStudy},
         {"campfire", playCampfire},
     }};
     const auto& variant = director.run().plan.show.variant;

@@ -21,6 +21,7 @@ void playStretchBreak(ShowDirector& director);
 void playBreathe(ShowDirector& director);
 void playCampfire(ShowDirector& director);
 void playBubbleGarden(ShowDirector& director);
+void playRainyStudy(ShowDirector& director);
 void playLittleGarden(ShowDirector& director);
 void playFishing(ShowDirector& director);
 

@@ -76,6 +76,28 @@ std::shared_ptr<scene::Node> pot(int growth, int seed, double s) {
     return node;
 }
 
+std::shared_ptr<scene::Node> rainyWindow(double s) {
+    using scene::Action;
+    auto window = ShowProps::group({ShowProps::roundedRect({-1.2 * s, 0, 2.4 * s, 1.6 * s}, 4, "#4C5D73", 3),
+                                    ShowProps::line({{0, 0}, {0, 1.6 * s}}, ShowProps::ink, 3),
+                                    ShowProps::line({{-1.2 * s, 0.8 * s}, {1.2 * s, 0.8 * s}}, ShowProps::ink, 3)});
+    for (int k = 0; k < 24; ++k) {
+        auto drop = ShowProps::line({{0, 0}, {-2, -0.12 * s}}, "#BFD6F2", 1.2);
+        drop->setPosition({(37 * k) % 220 / 100.0 * s - 1.1 * s, 1.6 * s});
+        drop->run(Action::repeatForever(Action::sequence(
+            {Action::wait((k % 6) * 0.15), Action::moveBy(-4, -1.5 * s, 0.9), Action::moveBy(4, 1.5 * s, 0)})));
+        window->addChild(drop);
+    }
+    return window;
+}
+
+std::shared_ptr<scene::Node> deskWithBook(double s) {
+    auto desk = ShowProps::table(0.6 * s, 0.8 * s, "#C98B4E");
+    desk->addChild(ShowProps::roundedRect({-0.18 * s, 0.47 * s, 0.36 * s, 0.06 * s}, 2, "#5B4BDB", 1.2));
+    desk->addChild(ShowProps::ellipse({0.18 * s, 0.48 * s, 0.08 * s, 0.08 * s}, "#FFFFFF", 1));
+    return desk;
+}
+
 std::shared_ptr<scene::Node> marshmallowStick(double s) {
     return ShowProps::group({ShowProps::line({{0, 0}, {0.5 * s, 0.2 * s}}, "#8A5A3B", 2),
                              ShowProps::roundedRect({0.46 * s, 0.15 * s, 0.1 * s, 0.1 * s}, 3, "#FFF8E8", 1.2)});

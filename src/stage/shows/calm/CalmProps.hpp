@@ -18,6 +18,11 @@ std::shared_ptr<scene::Node> wateringCan(double size);
 // A flower pot standing on the middle of its foot, grown to `growth` (0 bare soil, 1 a stem, 2
 // leaves, 3 or more a flower whose colour the seed picks).
 std::shared_ptr<scene::Node> pot(int growth, int seed, double size);
+// A window with rain running down it, standing on the middle of its bottom edge; the rain
+// falls at one pace at any show speed.
+std::shared_ptr<scene::Node> rainyWindow(double size);
+// A little desk with a book on it, standing on the middle of its feet.
+std::shared_ptr<scene::Node> deskWithBook(double size);
 // A stick held at the origin with a marshmallow at its far end.
 std::shared_ptr<scene::Node> marshmallowStick(double size);
 
