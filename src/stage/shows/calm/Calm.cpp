@@ -11,7 +11,7 @@ namespace kobble::stage::calm {
 
 void playCalm(ShowDirector& director) {
     // The variant names the piece exactly; any other breathes.
-    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 7> kCalmPieces{{
+    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 8> kCalmPieces{{
         {"stretch", playStretchBreak},
         {"breathe", playBreathe},
         {"bubbles", playBubbleGarden},
@@ -19,6 +19,7 @@ void playCalm(ShowDirector& director) {
         {"fishing", playFishing},
         {"rain", playRainyStudy},
         {"campfire", playCampfire},
+        {"kite", playKiteDay},
     }};
     const auto& variant = director.run().plan.show.variant;
     const auto row = std::ranges::find_if(kCalmPieces, [&](const auto& piece) { return variant == piece.first; });

@@ -22,6 +22,7 @@ void playBreathe(ShowDirector& director);
 void playCampfire(ShowDirector& director);
 void playBubbleGarden(ShowDirector& director);
 void playRainyStudy(ShowDirector& director);
+void playKiteDay(ShowDirector& director);
 void playLittleGarden(ShowDirector& director);
 void playFishing(ShowDirector& director);
 

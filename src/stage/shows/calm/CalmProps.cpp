@@ -98,6 +98,14 @@ std::shared_ptr<scene::Node> deskWithBook(double s) {
     return desk;
 }
 
+std::shared_ptr<scene::Node> kite(std::string_view colour, double s) {
+    auto node = ShowProps::group({ShowProps::polygon({{0, 0.35 * s}, {0.22 * s, 0}, {0, -0.3 * s}, {-0.22 * s, 0}}, colour, 2),
+                                  ShowProps::line({{0, -0.3 * s}, {-0.1 * s, -0.6 * s}, {0.05 * s, -0.85 * s}}, ShowProps::ink, 1)});
+    for (int i = 0; i < 3; ++i)
+        node->addChild(ShowProps::roundedRect({-0.04 * s, -(0.45 + 0.15 * i) * s, 0.08 * s, 0.04 * s}, 1, "#FFFFFF", 0.8));
+    return node;
+}
+
 std::shared_ptr<scene::Node> marshmallowStick(double s) {
     return ShowProps::group({ShowProps::line({{0, 0}, {0.5 * s, 0.2 * s}}, "#8A5A3B", 2),
                              ShowProps::roundedRect({0.46 * s, 0.15 * s, 0.1 * s, 0.1 * s}, 3, "#FFF8E8", 1.2)});

@@ -3,6 +3,7 @@
 #include "scene/graph/Node.hpp"
 
 #include <memory>
+#include <string_view>
 
 namespace kobble::stage::calm {
 
@@ -23,6 +24,8 @@ std::shared_ptr<scene::Node> pot(int growth, int seed, double size);
 std::shared_ptr<scene::Node> rainyWindow(double size);
 // A little desk with a book on it, standing on the middle of its feet.
 std::shared_ptr<scene::Node> deskWithBook(double size);
+// A diamond kite in the sail colour with its tail and bows, centred where its spars cross.
+std::shared_ptr<scene::Node> kite(std::string_view colour, double size);
 // A stick held at the origin with a marshmallow at its far end.
 std::shared_ptr<scene::Node> marshmallowStick(double size);
 
