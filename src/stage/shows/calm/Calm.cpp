@@ -11,12 +11,13 @@ namespace kobble::stage::calm {
 
 void playCalm(ShowDirector& director) {
     // The variant names the piece exactly; any other breathes.
-    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 8> kCalmPieces{{
+    static constexpr std::array<std::pair<std::string_view, void (*)(ShowDirector&)>, 9> kCalmPieces{{
         {"stretch", playStretchBreak},
         {"breathe", playBreathe},
         {"bubbles", playBubbleGarden},
         {"garden", playLittleGarden},
         {"fishing", playFishing},
+        {"paint", playPaintAlong},
         {"rain", playRainyStudy},
         {"campfire", playCampfire},
         {"kite", playKiteDay},

@@ -23,6 +23,7 @@ void playCampfire(ShowDirector& director);
 void playBubbleGarden(ShowDirector& director);
 void playRainyStudy(ShowDirector& director);
 void playKiteDay(ShowDirector& director);
+void playPaintAlong(ShowDirector& director);
 void playLittleGarden(ShowDirector& director);
 void playFishing(ShowDirector& director);
 
