@@ -4,6 +4,7 @@
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "content/text/TextPattern.hpp"
+#include "content/validator/ShowPieceKeys.hpp"
 
 #include <algorithm>
 #include <array>
@@ -181,6 +182,7 @@ ContentValidator::Issues ContentValidator::showIssues(const ShowCatalog& shows, 
         }
         if (show.isLearning()) learningIssues(issues, show, location);
         parameterListIssues(issues, show, location);
+        for (const auto& [where, message] : pieceKeyProblems(show)) addShowIssue(issues, location + "." + where, message);
     }
     if (shows.shows.size() < fewestShows) addShowIssue(issues, "shows", "expected at least 10 shows");
     return issues;
