@@ -12,6 +12,7 @@
 #include "platform/launch/LoginItem.hpp"
 #include "platform/signals/DesktopSignals.hpp"
 #include "ui/collection/CollectionViews.hpp"
+#include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/helpers/HelperViews.hpp"
 #include "ui/onboarding/OnboardingViews.hpp"
 #include "ui/panel/PanelViews.hpp"
@@ -124,6 +125,7 @@ struct Windows::Views {
     ui::PetsViews pets;
     ui::WardrobeViews wardrobe;
     ui::CollectionViews collection;
+    ui::EntertainmentViews entertainment;
     ui::PetSettingsViews petSettings;
     ui::PoliceViews police;
     ui::PlannerViews planner;
@@ -147,6 +149,7 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       pets(router, wiring.model, {.toggleOut = std::move(wiring.toggleOut)}),
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
+      entertainment(router, wiring.model),
       petSettings(router, wiring.model),
       police(router, wiring.model),
       planner(router, wiring.model),

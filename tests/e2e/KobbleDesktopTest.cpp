@@ -47,6 +47,8 @@ using platform::test::XDesktop;
 // The desktop's own colour: wherever the overlays are transparent the screen shows exactly this.
 constexpr QRgb desktopColour = 0xff2d5e73;
 constexpr double startSeconds = 15;
+// The full bake contest, 112 show seconds, at speed 4, with room for a loaded machine.
+constexpr double kBakeAtSpeedFour = 45;
 
 fs::path artifacts() {
     const fs::path folder = fs::path(KOBBLE_TEST_OUTPUT_DIR) / "e2e";
@@ -1628,13 +1630,30 @@ TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
         },
         4))
         << kobble.session.output();
+    // While it plays the development verbs tell how far it got and picture its strip.
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    const auto [asked, status] = debugVerb({"show-status"});
+    EXPECT_EQ(asked, 0) << status;
+    EXPECT_NE(status.find("contest.bake "), std::string::npos) << status;
+    // Half-way the contestants work at their stations under the panel.
+    const auto progress = [&] {
+        const std::string said = debugVerb({"show-status"}).second;
+        const auto blank = said.find(' ');
+        return blank == std::string::npos ? -1 : std::atoi(said.c_str() + blank + 1);
+    };
+    EXPECT_TRUE(pollUntil([&] { return progress() >= 40; }, 20)) << debugVerb({"show-status"}).second;
+    const auto [framed, path] = debugVerb({"show-frame", "contest.png"});
+    ASSERT_EQ(framed, 0) << path;
+    const QImage strip(QString::fromStdString((home.data() / "debug" / "contest.png").string()));
+    EXPECT_FALSE(strip.isNull()) << path;
+    strip.save(QString::fromStdString((artifacts() / "show-3-strip.png").string()));
     std::string told;
     EXPECT_TRUE(pollUntil(
         [&] {
             told = verb({"shows"}).second;
             return told.find("The Great Desk Bake, day") != std::string::npos;
         },
-        startSeconds))
+        kBakeAtSpeedFour))
         << told;
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }

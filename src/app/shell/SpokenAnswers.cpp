@@ -3,6 +3,7 @@
 #include "app/model/AppModel.hpp"
 #include "app/services/helpers/Helpers.hpp"
 #include "app/shell/SpokenTime.hpp"
+#include "app/glue/shows/ShowDayFacts.hpp"
 #include "app/glue/shows/ShowDesk.hpp"
 #include "stage/hooks/StageHooks.hpp"
 #include "content/bundle/ContentBundle.hpp"
@@ -74,8 +75,11 @@ SpokenAnswers::SpokenAnswers(AppModel& model, brain::DisplayLocale locale)
       showDraws_(core::PCG32::seeded(std::random_device{}(), std::random_device{}())) {}
 
 std::string SpokenAnswers::startShow(std::string_view id, bool full, double speed) {
+    const auto snapshot = model_.services().hub->snapshot();
+    const brain::ShowFacts facts = showDayFacts(
+        {snapshot, household(), model_.settings().learnHistory, model_.clock()->now(), locale_.calendar});
     return ShowDesk::start(household(), model_.content().shows, model_.services().stageHooks->shows(), showDraws_, id,
-                           full, speed);
+                           full, speed, facts);
 }
 
 std::string SpokenAnswers::recentShows() const { return ShowDesk::recent(household(), model_.content().shows); }

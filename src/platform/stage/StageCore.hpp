@@ -86,6 +86,7 @@ public:
     stage::StageMomentsLive& moments() { return *moments_; }
     stage::StageProjectsLive& projects() { return *projects_; }
     stage::StageChasesLive& chases() { return *chases_; }
+    stage::ShowStage& shows() { return *shows_; }
     stage::DropTargets& drops() { return *drops_; }
     stage::StageHooks& hooks() { return hooks_; }
     stage::StageClock& clock() { return clock_; }

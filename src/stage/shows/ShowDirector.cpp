@@ -8,9 +8,9 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/desktop/StageClock.hpp"
-#include "stage/hooks/StageHooks.hpp"
 #include "stage/reports/SpeechReports.hpp"
 #include "stage/shows/ShowPieces.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,14 @@ namespace {
 
 // The show's own stream: the same plan plays the same way.
 constexpr std::uint64_t kShowStream = 0xB47C73972972B7B7ULL >> 1;
+constexpr std::uint64_t kDriftStream = 7;
 constexpr double kCurtainCallPets = 6;
+constexpr std::string_view kBlooperPieces[] = {"heist",  "mystery", "silent", "news",   "highlights",
+                                               "documentary", "awards", "giant", "science"};
+// Show seconds past which a short show has no room for bloopers.
+constexpr double kLongShow = 60;
+// Pet lengths a second of a walk that must end in time.
+constexpr double kTimedPace = 1.2;
 
 std::vector<PetActor*> actorsOf(const ShowDirector& director, const std::vector<core::Uuid>& ids) {
     std::vector<PetActor*> actors;
@@ -31,11 +38,11 @@ std::vector<PetActor*> actorsOf(const ShowDirector& director, const std::vector<
 
 } // namespace
 
-ShowDirector::ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const render::Theme& theme,
+ShowDirector::ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const ShowProps& props,
                            ShowRun& run, Schedule schedule, End end)
-    : stage_(stage), hooks_(hooks), clock_(clock), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
-      end_(std::move(end)), size_(stage.pointSize()), props_(theme),
-      rng_(core::PCG32::seeded(run.plan.seed, kShowStream)) {}
+    : stage_(stage), hooks_(hooks), clock_(clock), props_(props), run_(run), timeline_(run.plan.full, run.speed, std::move(schedule)),
+      end_(std::move(end)), size_(stage.pointSize()), rng_(core::PCG32::seeded(run.plan.seed, kShowStream)),
+      drift_(core::PCG32::seeded(run.plan.seed, kDriftStream)) {}
 
 void ShowDirector::layOut() {
     timeline_.beat(1.6, [this] { openCurtains(); });
@@ -51,8 +58,6 @@ PetActor* ShowDirector::actor(const std::optional<core::Uuid>& pet) const {
 
 std::vector<PetActor*> ShowDirector::everyone() const { return actorsOf(*this, run_.plan.cast()); }
 std::vector<PetActor*> ShowDirector::audience() const { return actorsOf(*this, run_.plan.audience); }
-std::vector<PetActor*> ShowDirector::contestants() const { return actorsOf(*this, run_.plan.contestants); }
-PetActor* ShowDirector::role(std::string_view key) const { return actor(run_.plan.role(key)); }
 
 QPointF ShowDirector::point(double x, double up) const {
     return stage_.localPoint({stageX(x), run_.surface.y + up * size_}, run_.surface.display);
@@ -85,11 +90,12 @@ void ShowDirector::enter(PetActor* actor, double x, double facing) {
     run_.cast.push_back(actor->pet.id);
 }
 
-double ShowDirector::walk(PetActor* actor, double x, double speed) {
+double ShowDirector::walk(PetActor* actor, double x, double speed, std::optional<double> within) {
     if (actor == nullptr) return 0;
     const double target = point(x, 0).x();
     const double distance = std::abs(target - actor->sprite->position().x());
-    const double duration = std::max(distance / (speed * size_), 0.3);
+    const double duration =
+        std::max(within ? std::min(distance / (kTimedPace * size_), *within) : distance / (speed * size_), 0.3);
     const bool left = target < actor->sprite->position().x();
     actor->facingLeft = left;
     actor->sprite->setFacingLeft(left);
@@ -115,32 +121,6 @@ void ShowDirector::hop(PetActor* actor, int times, double height) {
         scene::Action::sequence({scene::Action::moveBy(0, up, step), scene::Action::moveBy(0, -up, step)}), times));
 }
 
-void ShowDirector::lean(PetActor* actor, bool forward) {
-    if (actor == nullptr || stage_.reduceMotion) return;
-    const double tip = (forward ? 0.25 : -0.2) * (actor->facingLeft ? 1 : -1), s = timeline_.speed();
-    actor->sprite->run(scene::Action::sequence({scene::Action::rotateTo(tip, 0.2 / s), scene::Action::wait(0.6 / s),
-                                               scene::Action::rotateTo(0, 0.2 / s)}));
-}
-
-void ShowDirector::wiggle(PetActor* actor, int times, double angle) {
-    if (actor == nullptr || stage_.reduceMotion || times <= 0) return;
-    const double s = timeline_.speed();
-    actor->sprite->run(scene::Action::sequence(
-        {scene::Action::repeat(scene::Action::sequence({scene::Action::rotateTo(angle, 0.12 / s),
-                                                        scene::Action::rotateTo(-angle, 0.12 / s)}),
-                               times),
-         scene::Action::rotateTo(0, 0.08 / s)}));
-}
-
-void ShowDirector::gasp(const std::vector<PetActor*>& actors) {
-    for (PetActor* actor : actors) {
-        stage_.emote(actor->pet.id, core::Mood::sus, 2);
-        if (stage_.reduceMotion) continue;
-        const double up = 0.12 * size_, step = 0.16 / timeline_.speed();
-        actor->sprite->run(scene::Action::sequence({scene::Action::moveBy(0, up, step), scene::Action::moveBy(0, -up, step)}));
-    }
-}
-
 void ShowDirector::cheer(const std::vector<PetActor*>& actors, bool sound) {
     for (PetActor* actor : actors) {
         actor->setPose(core::Pose::clap, clock_.now());
@@ -150,12 +130,18 @@ void ShowDirector::cheer(const std::vector<PetActor*>& actors, bool sound) {
     if (sound) this->sound(audio::SoundEffect::cheer);
 }
 
-void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::string> body) {
+void ShowDirector::panel(std::optional<std::string> caption, std::optional<std::string> body,
+                         std::vector<scene::ShowPanelOption> options, std::function<void(const std::string&)> onPick) {
     run_.model->setCaption(std::move(caption));
     run_.model->setBody(std::move(body));
-    run_.model->setOptions({});
+    run_.model->setOptions(std::move(options));
     run_.model->setPicked(std::nullopt);
     run_.model->setRight(std::nullopt);
+    // The panel outlives no run, but a pick may come after the director has let go of it.
+    run_.model->setOnPick([model = std::weak_ptr(run_.model), onPick = std::move(onPick)](const std::string& id) {
+        if (const auto shown = model.lock()) shown->setPicked(id);
+        if (onPick) onPick(id);
+    });
 }
 
 std::string ShowDirector::names(const std::vector<core::Uuid>& pets) const {
@@ -183,6 +169,7 @@ void ShowDirector::crown(std::vector<core::Uuid> winners, std::optional<std::str
         for (const core::Uuid& id : run_.winners) {
             PetActor* winner = actor(id);
             if (winner == nullptr) continue;
+            if (id == run_.winners.front()) hold(winner, ShowProps::trophy(size_), 1.2, true);
             winner->setPose(core::Pose::clap, clock_.now());
             stage_.emote(id, core::Mood::happy, 6);
             hop(winner, 3, 0.3);
@@ -212,10 +199,19 @@ void ShowDirector::seatAudience() {
     });
 }
 
-// A piece nobody stages yet is a parade: the audience sits down, the cast comes on in a row for
-// a moment, and the plan's winners are crowned.
 void ShowDirector::playPiece() {
-    if (const PiecePlayer play = piecePlayer(run_.plan.show.piece)) return play(*this);
+    if (const PiecePlayer play = piecePlayer(run_.plan.show.piece)) {
+        play(*this);
+    } else {
+        parade();
+    }
+    // Pieces with a story to fluff get their outtakes, unless a short show is long already.
+    if (std::ranges::find(kBlooperPieces, run_.plan.show.piece) != std::end(kBlooperPieces) &&
+        (run_.plan.full || timeline_.cursor() < kLongShow))
+        bloopers();
+}
+
+void ShowDirector::parade() {
     seatAudience();
     const std::vector<core::Uuid> cast = run_.plan.cast();
     timeline_.beat(1, [this, cast] {
@@ -224,6 +220,75 @@ void ShowDirector::playPiece() {
             enter(actor(cast[i]), 0.2 + 0.6 * (static_cast<double>(i) + 0.5) / n, 1);
     });
     if (!run_.plan.winners.empty()) crown(run_.plan.winners);
+}
+
+void ShowDirector::bloopers() {
+    std::vector<core::Uuid> cast;
+    for (const PetActor* pet : everyone())
+        if (cast.size() < 4) cast.push_back(pet->pet.id);
+    if (cast.empty()) return;
+    const int takes = run_.plan.full ? std::clamp(static_cast<int>(cast.size()) + 1, 2, 4) : 2;
+    timeline_.beat(3, [this, cast] {
+        panel(content::L("Blooper reel"), content::L("Take 2"));
+        for (std::size_t i = 0; i < cast.size(); ++i)
+            enter(actor(cast[i]), 0.3 + 0.13 * static_cast<double>(i), i % 2 == 0 ? 1 : -1);
+        sound(audio::SoundEffect::boop);
+    });
+    for (int take = 0; take < takes; ++take) {
+        const std::size_t n = cast.size(), i = static_cast<std::size_t>(take);
+        const core::Uuid a = cast[i % n];
+        const std::optional<core::Uuid> b = n >= 2 ? std::optional{cast[(i + 1) % n]} : std::nullopt;
+        timeline_.beat(4, [this, take, a, b] { blooper(take, a, b); });
+    }
+    timeline_.beat(3, [this, cast] {
+        panel(content::L("Blooper reel"), content::L("That's a wrap!"));
+        for (const core::Uuid& id : cast)
+            if (PetActor* pet = actor(id)) pet->setPose(core::Pose::clap, clock_.now());
+        sound(audio::SoundEffect::cheer);
+    });
+    timeline_.beat(0.2, [this, cast] {
+        for (const core::Uuid& id : cast)
+            if (PetActor* pet = actor(id)) pet->setPose(core::Pose::sit, clock_.now());
+    });
+}
+
+// One take: a forgotten line, a bump into the partner, the giggles or a missed cue.
+void ShowDirector::blooper(int take, core::Uuid a, std::optional<core::Uuid> b) {
+    run_.model->setBody(content::L("Take {n}", {{"n", std::to_string(take + 2)}}));
+    PetActor* first = actor(a);
+    switch (take % 4) {
+    case 0:
+        say(first, content::LP("…what's my line?"));
+        wiggle(first, 4, 0.14);
+        break;
+    case 1:
+        if (!b) {
+            say(first, content::LP("sorry, sorry. from the top."));
+            break;
+        }
+        walk(first, 0.5, 3.5);
+        walk(actor(b), 0.54, 3.5);
+        timeline_.at(1, [this, a, b] {
+            const QPointF at = point(0.52, 1.1);
+            label("BONK", {at.x() - 0.35 * size_, at.y() - size_}, ShowProps::ink);
+            for (const auto& id : {std::optional{a}, b})
+                if (PetActor* pet = actor(id)) pet->setPose(core::Pose::dizzy, clock_.now());
+        });
+        timeline_.at(2.6, [this, a, b] {
+            for (const auto& id : {std::optional{a}, b})
+                if (PetActor* pet = actor(id)) pet->setPose(core::Pose::sit, clock_.now());
+            say(actor(b), content::LP("sorry, sorry. from the top."));
+        });
+        break;
+    case 2:
+        say(first, content::LP("I can't stop laughing."));
+        hop(first, 3, 0.2);
+        break;
+    default:
+        say(first, content::LP("wait, was that my cue?"));
+        spin(first);
+    }
+    timeline_.at(2.2, [this] { cheer(audience(), false); });
 }
 
 void ShowDirector::bow(PetActor& actor) {

@@ -2,8 +2,8 @@
 
 #include "content/text/TextValues.hpp"
 #include "core/PCG32.hpp"
+#include "scene/graph/Node.hpp"
 #include "stage/shows/ShowRun.hpp"
-#include "stage/shows/props/ShowProps.hpp"
 #include "stage/shows/ShowTimeline.hpp"
 
 #include <QPointF>
@@ -15,17 +15,10 @@
 #include <utility>
 #include <vector>
 
-namespace kobble::render {
-class Theme;
-}
-
-namespace kobble::scene {
-class Node;
-}
-
 namespace kobble::stage {
 
 class PetActor;
+class ShowProps;
 class StageClock;
 class StageController;
 class StageHooks;
@@ -41,18 +34,22 @@ public:
     // Ends the run, finished or stopped.
     using End = std::function<void(bool finished)>;
 
-    ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const render::Theme& theme, ShowRun& run,
+    ShowDirector(StageController& stage, StageHooks& hooks, StageClock& clock, const ShowProps& props, ShowRun& run,
                  Schedule schedule, End end);
 
     ShowTimeline& timeline() { return timeline_; }
     // What a piece reads: the plan and its place, the stage it plays on, the show's own draws.
     const ShowRun& run() const { return run_; }
+    // What the piece settles as it plays: winners, the viewer's answers.
+    ShowRun& run() { return run_; }
     StageController& stage() { return stage_; }
     StageClock& clock() { return clock_; }
     core::PCG32& random() { return rng_; }
-    // The pet size in points: every length of a show is a multiple of it.
-    double size() const { return size_; }
+    // Draws that need not follow the plan: they never shift the show's own sequence.
+    core::PCG32& drift() { return drift_; }
     const ShowProps& props() const { return props_; }
+    // The show's size unit: the pets' size in points.
+    double size() const { return size_; }
 
     // The frame of a show: the opening as the first beat, the piece, the curtain call.
     void layOut();
@@ -62,68 +59,81 @@ public:
     std::vector<PetActor*> everyone() const;
     std::vector<PetActor*> audience() const;
     std::vector<PetActor*> contestants() const;
-    // The pet the plan gave the role, when it is on the stage.
-    PetActor* role(std::string_view key) const;
+    PetActor* role(std::string_view name) const;
+    // The line of the show's list `key` the plan picked at `index`, else one the show's generator
+    // draws; none for an empty list.
+    std::optional<std::string> picked(std::string_view key, int index);
     // The display-local point of strip fraction `x`, `up` pet heights above the floor.
     QPointF point(double x, double up) const;
     double stageX(double fraction) const { return run_.left + (run_.right - run_.left) * fraction; }
     std::optional<double> fraction(const PetActor& actor) const;
 
     void enter(PetActor* actor, double x, double facing);
-    // Show seconds the walk takes, at `speed` pet lengths a second and at least 0.3.
-    double walk(PetActor* actor, double x, double speed);
+    // Show seconds the walk takes, at `speed` pet lengths a second and at least 0.3; with a time
+    // limit at 1.2 pet lengths a second, never longer than the limit.
+    double walk(PetActor* actor, double x, double speed, std::optional<double> within = std::nullopt);
+    // A beat of `seconds` + 0.3 walking the pet to `x` within `seconds`, then `then`.
+    void walkBeat(std::optional<core::Uuid> pet, double x, double seconds, std::function<void()> then = {});
     void hop(PetActor* actor, int times, double height);
-    // Tips towards the side it faces for a moment, forward or back.
     void lean(PetActor* actor, bool forward);
     void wiggle(PetActor* actor, int times, double angle);
+    void spin(PetActor* actor);
     void gasp(const std::vector<PetActor*>& actors);
     void cheer(const std::vector<PetActor*>& actors, bool sound);
-    void panel(std::optional<std::string> caption, std::optional<std::string> body);
+
+    void say(PetActor* actor, const std::string& text);
+    // A line of the show's list `key`; the draw is made whoever is on stage, so the show's
+    // generator runs the same way.
+    void sayAny(PetActor* actor, std::string_view key, const content::TextValues& params = {});
+    void scoreboard(const std::vector<std::pair<core::Uuid, int>>& scores);
+
+    // Where a prop goes: among the pets, or over them with the effects.
+    enum class Layer { pets, effects };
+    // Puts a prop of the show at a display-local point, fading it in when new; the end of the
+    // show takes it away. Nothing when the show's display has no scene.
+    void place(const std::shared_ptr<scene::Node>& prop, QPointF at, double z, Layer layer = Layer::pets);
+    // The pet holds the prop over its head or in front of it, `up` pet heights up.
+    void hold(PetActor* actor, const std::shared_ptr<scene::Node>& prop, double up, bool overHead);
+    void remove(const std::shared_ptr<scene::Node>& prop);
+    void sparkle(double x, double up);
+    void hearts(PetActor* actor);
+    void notes(double x, double up, int count, std::string_view colour);
+    // A word popping up over the strip, as the pets' effects show them.
+    void label(std::string text, QPointF at, std::string_view colour);
+    void sound(audio::SoundEffect effect);
+    // The panel's words; with options the viewer may pick one, which the panel marks and
+    // `onPick` hears.
+    void panel(std::optional<std::string> caption, std::optional<std::string> body,
+               std::vector<scene::ShowPanelOption> options = {},
+               std::function<void(const std::string&)> onPick = {});
     // Crowns at the cursor while laying out; at once inside a running action.
     void crown(std::vector<core::Uuid> winners, std::optional<std::string> caption = std::nullopt);
     std::string names(const std::vector<core::Uuid>& pets) const;
-    // Who the piece names the show's winners, reported when it ends, without a crowning.
-    void setWinners(std::vector<core::Uuid> winners) { run_.winners = std::move(winners); }
-
-    // A line in the pet's bubble, long enough to read at the show's speed.
-    void say(PetActor* actor, const std::optional<std::string>& text);
-    // One of the show's lines under the key, drawn from the show's stream, in the pets' language.
-    void sayAny(PetActor* actor, std::string_view key, const content::TextValues& values = {});
-    // The line of the show's list under the key that the plan's pick at `index` names, else a
-    // drawn one; none for an empty list.
-    std::optional<std::string> picked(std::string_view key, std::size_t index);
-    void sound(audio::SoundEffect effect);
-    // The panel's score rows in this order, the highest score above 0 marked as leading.
-    void scoreboard(const std::vector<std::pair<core::Uuid, int>>& scores);
-
-    // Puts a prop on the show's display among the pets (or in the effects above them), fading in
-    // the first time; the show takes it away when it ends. A prop already up is only moved.
-    void place(const std::shared_ptr<scene::Node>& prop, QPointF at, double z, bool effects = false);
-    void remove(const std::shared_ptr<scene::Node>& prop);
-    // The prop in the pet's paws (over its head as "heldProp", replacing the one held there), popping in.
-    std::shared_ptr<scene::Node> hold(PetActor* actor, std::shared_ptr<scene::Node> prop, double up, bool overHead);
-    void sparkle(double x, double up);
-    void hearts(PetActor* actor);
-    // `count` notes rising from the point, one after another; none under reduced motion.
-    void notes(double x, double up, int count, std::string_view colour);
 
     void openCurtains();
     void seatAudience();
     void playPiece();
+    // How a piece nobody stages yet plays: the audience sits down, the cast comes on in a row for
+    // a moment, and the plan's winners are crowned.
+    void parade();
     void curtainCall();
+    // Outtakes of the cast after a story piece: takes that go wrong, then a wrap.
+    void bloopers();
 
 private:
     void bow(PetActor& actor);
+    void blooper(int take, core::Uuid a, std::optional<core::Uuid> b);
 
     StageController& stage_;
     StageHooks& hooks_;
     StageClock& clock_;
+    const ShowProps& props_;
     ShowRun& run_;
     ShowTimeline timeline_;
     End end_;
     double size_;
-    ShowProps props_;
     core::PCG32 rng_;
+    core::PCG32 drift_;
 };
 
 } // namespace kobble::stage

@@ -1,6 +1,8 @@
 #include "stage/shows/ShowPieces.hpp"
 
 #include "stage/shows/calm/CalmPieces.hpp"
+#include "stage/shows/conductor/ConductorPiece.hpp"
+#include "stage/shows/contest/ContestPiece.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +13,9 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 5> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 7> kPlayers{{
+    {"contest", contest},
+    {"conductor", conductor},
     {"news", calm::playNews},
     {"highlights", calm::playHighlights},
     {"documentary", calm::playDocumentary},

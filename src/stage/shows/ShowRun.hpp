@@ -2,6 +2,7 @@
 
 #include "brain/group/shows/ShowPlan.hpp"
 #include "brain/mind/reports/ShowOutcome.hpp"
+#include "scene/graph/Node.hpp"
 #include "scene/views/boards/ShowPanelModel.hpp"
 #include "stage/geometry/Surface.hpp"
 #include "stage/types/OverlayItem.hpp"
@@ -11,10 +12,6 @@
 #include <optional>
 #include <set>
 #include <vector>
-
-namespace kobble::scene {
-class Node;
-}
 
 namespace kobble::stage {
 
@@ -32,12 +29,12 @@ struct ShowRun {
     std::shared_ptr<OverlayItem> panel;
     // Everyone who entered the show area, in entry order, repeats allowed.
     std::vector<core::Uuid> cast;
-    // Every prop the show put up; all taken down when it ends.
-    std::vector<std::shared_ptr<scene::Node>> props;
     // The keep-clear zone claimed at the start, released exactly at the end.
     std::set<core::Uuid> zone;
     std::vector<core::Uuid> winners;
     std::map<core::Uuid, int> scores;
+    // Every prop the show put on the stage, taken away when it ends.
+    std::vector<std::shared_ptr<scene::Node>> props;
     std::optional<bool> youGotIt;
     std::map<int, bool> answers;
     bool ended = false;

@@ -1,6 +1,7 @@
 #include "stage/shows/ShowStage.hpp"
 
 #include "content/text/Localization.hpp"
+#include "scene/graph/Action.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "scene/views/boards/ShowPanelView.hpp"
 #include "scene/views/kit/ViewHost.hpp"
@@ -25,6 +26,7 @@ namespace {
 constexpr std::string_view kDefaultAccent = "#B3261E";
 constexpr double kZonePadding = 1.4;
 constexpr double kHeldBack = 5; // seconds past the end the strip stays clear
+constexpr double kPropsFade = 0.3;
 
 std::string yesNo(bool value) { return value ? "true" : "false"; }
 
@@ -43,7 +45,7 @@ bool seatable(const PetActor& actor, DisplayID display) {
 
 ShowStage::ShowStage(StageController& stage, StageWorld& world, StageHooks& hooks, StageClock& clock,
                      scene::ViewContext context)
-    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), context_(context) {}
+    : stage_(stage), world_(world), hooks_(hooks), clock_(clock), context_(context), props_(context.theme) {}
 
 ShowStage::~ShowStage() {
     if (playing_ && playing_->run.panel) playing_->run.panel->hosting->removeFromParent();
@@ -149,7 +151,7 @@ std::shared_ptr<ShowStage::Playing> ShowStage::makeRun(const brain::ShowPlan& pl
 // The whole timeline at once, and the panel's progress every two show seconds along it.
 void ShowStage::layOut(const std::shared_ptr<Playing>& playing) {
     ShowRun& run = playing->run;
-    playing->director = std::make_unique<ShowDirector>(stage_, hooks_, clock_, context_.theme, run, scheduleFor(playing),
+    playing->director = std::make_unique<ShowDirector>(stage_, hooks_, clock_, props_, run, scheduleFor(playing),
                                                        [this, weak = std::weak_ptr(playing)](bool finished) {
                                                            if (const auto shown = weak.lock()) endShow(shown, finished);
                                                        });
@@ -247,7 +249,8 @@ void ShowStage::endShow(std::shared_ptr<Playing> playing, bool finished) {
     world_.releaseZone(run.zone);
     if (run.panel) run.panel->hosting->removeFromParent();
     run.panel.reset();
-    for (const auto& prop : run.props) prop->removeFromParent();
+    for (const auto& prop : run.props)
+        prop->run(scene::Action::sequence({scene::Action::fadeOut(kPropsFade), scene::Action::removeFromParent()}));
     run.props.clear();
     const core::Date now = clock_.now();
     core::PCG32 rest = core::PCG32::seeded(run.plan.seed, 1);

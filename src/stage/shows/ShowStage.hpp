@@ -5,6 +5,7 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/ShowRun.hpp"
+#include "stage/shows/props/ShowProps.hpp"
 
 #include <memory>
 #include <optional>
@@ -69,6 +70,7 @@ private:
     StageHooks& hooks_;
     StageClock& clock_;
     scene::ViewContext context_;
+    ShowProps props_;
     std::shared_ptr<Playing> playing_;
     std::optional<std::string> refusal_;
 };

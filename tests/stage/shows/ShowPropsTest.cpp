@@ -157,7 +157,11 @@ TEST(ShowProps, PictureOfEveryPropLightAndDark) {
         middle(props.thought("Cake?", s), 0.3), cook, cake, flip, pizza, tower, egg,
         middle(ContestProps::runway(1.8 * s, s), 0.1), middle(ContestProps::paperPlane(s), 0.5),
         ContestProps::distanceFlag(props, "Biscuit", s), ContestProps::eggGadget(9, s), ContestProps::eggGadget(7, s),
-        ContestProps::eggGadget(4, s), ContestProps::crackedEgg(s)};
+        ContestProps::eggGadget(4, s), ContestProps::crackedEgg(s), middle(ShowProps::instrument("drums", s), 0.4),
+        middle(ShowProps::instrument("keytar", s), 0.4), middle(ShowProps::instrument("kazoo", s), 0.2),
+        middle(ShowProps::instrument("triangle", s), 0.2), middle(ShowProps::instrument("maracas", s), 0.2),
+        middle(ShowProps::instrument("tuba", s), 0.3), middle(ShowProps::instrument("lute", s), 0.3),
+        middle(props.applauseMeter(0.4 * s), 0)};
     constexpr int across = 6;
     const int rows = static_cast<int>((drawings.size() + across - 1) / across);
     for (const auto& [desktop, file] : {std::pair{QColor("#E9EDF2"), "show-props-light.png"},

@@ -1,7 +1,4 @@
-#include "stage/fixtures/TestTheme.hpp"
-#include "stage/fixtures/WorldFixture.hpp"
-#include "stage/shows/ShowReports.hpp"
-#include "stage/shows/ShowStage.hpp"
+#include "stage/shows/ShowWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,35 +7,7 @@
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
-// Pets 0 to 2 on the floor of one monitor, a contest planned for them, the shows installed and
-// what they report kept.
-struct ShowWorld : test::WorldFixture {
-    ShowStage shows{stage, world, stageHooks, clock, scene::ViewContext{test::theme()}};
-    std::vector<brain::ShowOutcome> ended;
-    Hearing hearing = stage.reports.on<report::ShowEnded>([this](const report::ShowEnded& r) { ended.push_back(r.outcome); });
-
-    explicit ShowWorld(double screenWidth = 1920)
-        : test::WorldFixture({test::FakeDesktop::screen(1, QRectF(0, 0, screenWidth, 1080))}) {
-        stageHooks.install(shows);
-        for (int n = 0; n < 3; ++n) place(n, "floor-1", 100 + 60 * n);
-    }
-    ~ShowWorld() { stageHooks.remove(shows); }
-
-    core::Uuid pet(int n) const { return test::samplePet(n).id; }
-    brain::ShowPlan contest() const {
-        return brain::ShowPlan{.id = core::Uuid::random(),
-                               .show = {.id = "contest.bake", .name = "Bake Off", .category = "food", .piece = "contest",
-                                        .variant = "bake", .minCast = 2},
-                               .roles = {{"judge", pet(2)}},
-                               .contestants = {pet(0), pet(1)},
-                               .scores = {{pet(0), 5}, {pet(1), 9}},
-                               .winners = {pet(1)},
-                               .seed = 5};
-    }
-    bool zoneFor(const std::set<core::Uuid>& cast) const {
-        return std::ranges::any_of(world.clearZones(), [&](const ClearZone& z) { return z.cast == cast && z.active(clock.now()); });
-    }
-};
+using test::ShowWorld;
 
 struct Shows : ::testing::Test, ShowWorld {};
 
@@ -53,8 +22,8 @@ TEST_F(Shows, AContestPlaysToItsCurtainCallAndReportsItsWinners) {
     EXPECT_TRUE(zoneFor(cast));
     EXPECT_NE(std::ranges::find(events, "show contest.bake short"), events.end());
     const double length = run.length;
-    // Opening, the audience, the cast on stage, the crowning and four beats of curtain call.
-    EXPECT_NEAR(length, (1.6 + 0.3 + 1 + 0 + 1.2 + 1.8 + 1.6 + 0.4) * 1.05, 1e-9);
+    // Opening, the contest of two with a judge and no twist, and four beats of curtain call.
+    EXPECT_NEAR(length, (1.6 + 38.4 - 3.4 + 9.2 * 2 + 1.2 + 1.8 + 1.6 + 0.4) * 1.05, 1e-9);
 
     clock.advance(length / 4 / 2);
     EXPECT_TRUE(std::holds_alternative<mode::Scripted>(stage.actor(pet(0))->mode));

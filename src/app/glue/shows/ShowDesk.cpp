@@ -37,7 +37,7 @@ std::string refusalWords(const std::optional<std::string>& why) {
 
 std::string ShowDesk::start(const brain::Household& household, const content::ShowCatalog& catalog,
                             stage::ShowEngine& stage, core::PCG32& rng, std::string_view id, bool full,
-                            double speed) {
+                            double speed, const brain::ShowFacts& facts) {
     if (!std::isfinite(speed) || speed < slowest || speed > fastest)
         return L("The speed is a number from 0.25 to 10.");
     const content::ShowDefinition* show = catalog.show(id);
@@ -46,7 +46,7 @@ std::string ShowDesk::start(const brain::Household& household, const content::Sh
     for (const brain::Pet& pet : household.zida)
         if (!pet.isStray && (pet.status.is<brain::PetStatus::Home>() || pet.status.is<brain::PetStatus::Out>()))
             cast.push_back(pet);
-    const auto plan = brain::ShowPlanner::plan(*show, cast, household, full, brain::ShowFacts{}, rng);
+    const auto plan = brain::ShowPlanner::plan(*show, cast, household, full, facts, rng);
     if (!plan) return L("Not enough of the pets are free to put on {show}.", {{"show", L(show->name)}});
     if (!stage.playShow(*plan, false, speed)) return refusalWords(stage.showRefusal());
     return L("Curtain up: {show}!", {{"show", L(show->name)}});

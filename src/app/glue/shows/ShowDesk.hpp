@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brain/group/shows/ShowFacts.hpp"
 #include "brain/household/Household.hpp"
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "core/PCG32.hpp"
@@ -20,10 +21,11 @@ struct ShowDesk {
     static constexpr std::size_t told = 5;
 
     // Casts the show from the household's own pets at home or out (strays and pets away take no
-    // part), plans it with `rng` and starts it on the stage; the answer says what happened.
+    // part), plans it with `rng` and the day's facts and starts it on the stage; the answer says
+    // what happened.
     static std::string start(const brain::Household& household, const content::ShowCatalog& catalog,
                              stage::ShowEngine& stage, core::PCG32& rng, std::string_view id, bool full,
-                             double speed);
+                             double speed, const brain::ShowFacts& facts = {});
     // The newest five shows played, newest first, with their winners.
     static std::string recent(const brain::Household& household, const content::ShowCatalog& catalog);
 };

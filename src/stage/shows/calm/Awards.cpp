@@ -111,9 +111,10 @@ void winner(const Ceremony& c, const Award& award) {
         PetActor* pet = d.actor(id);
         if (pet == nullptr) return;
         const double s = d.timeline().speed();
-        d.hold(pet, ShowProps::trophy(d.size()), 1.2, true)
-            ->run(scene::Action::sequence(
-                {scene::Action::wait(2.6 / s), scene::Action::fadeOut(0.2 / s), scene::Action::removeFromParent()}));
+        const auto trophy = ShowProps::trophy(d.size());
+        d.hold(pet, trophy, 1.2, true);
+        trophy->run(scene::Action::sequence(
+            {scene::Action::wait(2.6 / s), scene::Action::fadeOut(0.2 / s), scene::Action::removeFromParent()}));
         d.sayAny(pet, "speechSays");
         auto cheering = d.audience();
         for (PetActor* other : c.castBut(id)) cheering.push_back(other);

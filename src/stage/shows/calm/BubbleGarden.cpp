@@ -1,8 +1,6 @@
 #include "stage/shows/calm/CalmPieces.hpp"
 
-#include "scene/effects/Effects.hpp"
 #include "scene/graph/Action.hpp"
-#include "scene/stage/StageScene.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/shows/ShowDirector.hpp"
@@ -19,11 +17,8 @@ using scene::Action;
 constexpr std::string_view kPop = "pop";
 
 void pop(ShowDirector& d, double x, double up) {
-    const auto scene = d.stage().scene(d.run().surface.display);
-    if (!scene) return;
     const QPointF p = d.point(x, up);
-    scene::Effects::label(std::string(kPop), {p.x() - 0.35 * d.size(), p.y() - d.size()}, scene->effects(), 1.4 * d.size(),
-                          "#5B8DEF", d.stage().reduceMotion);
+    d.label(std::string(kPop), {p.x() - 0.35 * d.size(), p.y() - d.size()}, "#5B8DEF");
 }
 
 void blow(ShowDirector& d, const CalmCast& cast, std::size_t round) {
@@ -33,7 +28,7 @@ void blow(ShowDirector& d, const CalmCast& cast, std::size_t round) {
         d.lean(blower, true);
         const double s = d.size(), speed = d.timeline().speed();
         auto bubble = bigBubble(s * (0.5 + 0.2 * static_cast<double>((7 * round) % 5)));
-        d.place(bubble, d.point(*x + 0.04, 0.8), 20, true);
+        d.place(bubble, d.point(*x + 0.04, 0.8), 20, ShowDirector::Layer::effects);
         const double drift = (static_cast<double>(round % 3) - 1) * s;
         bubble->run(Action::sequence(
             {Action::group({Action::moveBy(drift, 2.2 * s, 4 / speed),
@@ -44,7 +39,7 @@ void blow(ShowDirector& d, const CalmCast& cast, std::size_t round) {
     if (round == 3) {
         d.panel(showText(d.run().plan, "intro"), showText(d.run().plan, "calmCaption"));
     } else if (round % 5 == 2) {
-        if (const auto who = d.random().pick(onStage(d, cast))) d.sayAny(*who, "bubbleSays");
+        if (const auto who = d.drift().pick(onStage(d, cast))) d.sayAny(*who, "bubbleSays");
     }
 }
 
@@ -52,7 +47,7 @@ void giant(ShowDirector& d, const CalmCast& cast) {
     d.panel(showText(d.run().plan, "intro"), showText(d.run().plan, "giantCaption"));
     for (PetActor* actor : onStage(d, cast)) d.lean(actor, true);
     auto bubble = bigBubble(2.2 * d.size());
-    d.place(bubble, d.point(0.5, 0.9), 20, true);
+    d.place(bubble, d.point(0.5, 0.9), 20, ShowDirector::Layer::effects);
     bubble->setScale(0.2);
     const double speed = d.timeline().speed();
     bubble->run(Action::sequence({Action::scaleTo(1, 2.6 / speed), Action::moveBy(0, 1.6 * d.size(), 2.4 / speed),

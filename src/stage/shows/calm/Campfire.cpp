@@ -34,7 +34,7 @@ void laugh(ShowDirector& d, const CalmCast& cast, const std::optional<core::Uuid
         for (PetActor* listener : listeners)
             listener->sprite->run(Action::sequence({Action::moveBy(0, up, step), Action::moveBy(0, -up, step)}));
     }
-    if (const auto who = d.random().pick(listeners)) d.sayAny(*who, "laughSays");
+    if (const auto who = d.drift().pick(listeners)) d.sayAny(*who, "laughSays");
 }
 
 void story(ShowDirector& d, const CalmCast& cast, std::size_t index, const std::string& text,

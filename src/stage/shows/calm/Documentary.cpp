@@ -31,7 +31,7 @@ struct Film {
 void opening(const Film& film) {
     ShowDirector& d = film.director;
     d.panel(showText(d.run().plan, "intro"), std::nullopt);
-    d.place(film.sign, d.point(0.04, 3.2), 24, true);
+    d.place(film.sign, d.point(0.04, 3.2), 24, ShowDirector::Layer::effects);
     PetActor* narrator = film.narrator();
     d.enter(narrator, 0.06, 1);
     if (narrator != nullptr) d.place(ShowProps::microphone(0.7 * d.size()), d.point(0.1, 0), 5);

@@ -89,7 +89,7 @@ void quietTime(const Garden& g) {
 
 void sunrise(const Garden& g) {
     ShowDirector& d = g.director;
-    d.place(sun(d.size()), d.point(0.88, 2.6), 18, true);
+    d.place(sun(d.size()), d.point(0.88, 2.6), 18, ShowDirector::Layer::effects);
     d.panel(showText(d.run().plan, "endCaption"), showText(d.run().plan, g.growth < 3 ? "growCaption" : "bloomCaption"));
     happyFinish(d, g.cast);
 }

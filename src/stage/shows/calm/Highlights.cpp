@@ -61,10 +61,10 @@ std::optional<core::Uuid> nth(const std::vector<PetActor*>& actors, std::size_t 
 
 // Held over the pet's head, then gone after a while (real seconds at the show's speed).
 void holdUp(ShowDirector& d, PetActor* pet, std::shared_ptr<scene::Node> prop, bool stays) {
-    const auto held = d.hold(pet, std::move(prop), 1.2, true);
+    d.hold(pet, prop, 1.2, true);
     const double s = d.timeline().speed();
     if (!stays && pet != nullptr)
-        held->run(Action::sequence({Action::wait(2.6 / s), Action::fadeOut(0.2 / s), Action::removeFromParent()}));
+        prop->run(Action::sequence({Action::wait(2.6 / s), Action::fadeOut(0.2 / s), Action::removeFromParent()}));
 }
 
 void opening(const Match& m) {
@@ -133,7 +133,7 @@ void replay(const Match& m, const Replay& r) {
     ShowDirector& d = m.director;
     if (r.burst) {
         auto label = d.props().burst(content::L(*r.burst), d.size(), "#5B8DEF");
-        d.place(label, d.point(0.25, 2.4), 20, true);
+        d.place(label, d.point(0.25, 2.4), 20, ShowDirector::Layer::effects);
         const double s = d.timeline().speed();
         label->run(Action::sequence({Action::wait(2 / s), Action::fadeOut(0.3 / s)}));
     }
@@ -167,7 +167,7 @@ void analysis(const Match& m) {
     d.panel(content::L("The analysis"), m.call());
     auto stroke = ShowProps::line({d.point(0.3, 0.5), d.point(0.56, 0.6), d.point(0.9, 0.9)}, "#F6C445", 4);
     stroke->setAlpha(0);
-    d.place(stroke, {}, 0, true);
+    d.place(stroke, {}, 0, ShowDirector::Layer::effects);
     const double s = d.timeline().speed();
     stroke->run(Action::sequence({Action::fadeIn(0.6 / s), Action::wait(3.4 / s), Action::fadeOut(0.4 / s)}));
     d.sayAny(m.commentator(), "buildUpSays");
@@ -234,7 +234,7 @@ void playHighlights(ShowDirector& director) {
         timeline.beat(5, [m] { afterTheMatch(m); });
     }
     timeline.beat(3, [m] { goalOfTheDay(m); });
-    if (m.strikerId) director.setWinners({*m.strikerId});
+    if (m.strikerId) director.run().winners = {*m.strikerId};
 }
 
 } // namespace kobble::stage::calm

@@ -37,7 +37,7 @@ void opening(const Field& f) {
         const auto at = d.fraction(*flyers[j]);
         if (!at) continue;
         auto flying = kite(kKiteColours[j], s);
-        d.place(flying, d.point(*at + 0.04, 0.8), 18, true);
+        d.place(flying, d.point(*at + 0.04, 0.8), 18, ShowDirector::Layer::effects);
         f.kites->push_back(flying);
         flying->run(Action::moveBy(0, (1.6 + 0.4 * static_cast<double>(j % 2)) * s, 2.4 / speed));
     }
@@ -70,7 +70,7 @@ void kiteRound(const Field& f, std::size_t r) {
     if (r == 4 && !f.kites->empty()) gust(f);
     if (r == 7) d.panel(showText(d.run().plan, "intro"), showText(d.run().plan, "backCaption"));
     if (r % 3 == 1)
-        if (const auto who = d.random().pick(onStage(d, f.cast))) d.sayAny(*who, "kiteSays");
+        if (const auto who = d.drift().pick(onStage(d, f.cast))) d.sayAny(*who, "kiteSays");
 }
 
 } // namespace

@@ -75,7 +75,9 @@ std::optional<std::string> dayLine(const brain::ShowFacts& facts) {
 
 // A microphone in the pet's paw, in front of it.
 std::shared_ptr<scene::Node> microphoneFor(ShowDirector& director, PetActor* holder) {
-    return director.hold(holder, ShowProps::microphone(0.6 * director.size()), 0.4, false);
+    auto microphone = ShowProps::microphone(0.6 * director.size());
+    director.hold(holder, microphone, 0.4, false);
+    return microphone;
 }
 
 void opening(const Newsroom& room) {

@@ -59,6 +59,13 @@ public:
     static std::shared_ptr<scene::Node> cup(double size);
     std::shared_ptr<scene::Node> burst(const std::string& text, double size, std::string_view fill) const;
     std::shared_ptr<scene::Node> thought(const std::string& text, double size) const;
+    // An instrument held in a paw: "drums", "keytar", "kazoo", "triangle", "maracas", "tuba", and a
+    // lute for any other id.
+    static std::shared_ptr<scene::Node> instrument(std::string_view id, double size);
+    // A tall meter standing on the floor; its bar, `meterFill`, grows upwards by its vertical scale.
+    std::shared_ptr<scene::Node> applauseMeter(double size) const;
+    static constexpr std::string_view meterFill = "fill";
+
     // Three camera flashes around `at` in the parent, one after another; they remove themselves
     // 0.7 s later. Real seconds: a flash is as quick at any show speed.
     static void flash(scene::Node* parent, QPointF at, double size);

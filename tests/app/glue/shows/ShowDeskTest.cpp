@@ -31,8 +31,8 @@ struct Desk {
         made.shows.push_back({.id = "race.desk", .name = "Desk Dash", .category = "game", .piece = "race", .minCast = 2});
         return made;
     }();
-    std::string start(std::string_view id, double speed = 1) {
-        return ShowDesk::start(f.brain.household, catalog, stage, rng, id, true, speed);
+    std::string start(std::string_view id, double speed = 1, const brain::ShowFacts& facts = {}) {
+        return ShowDesk::start(f.brain.household, catalog, stage, rng, id, true, speed, facts);
     }
 };
 
@@ -47,6 +47,9 @@ TEST(ShowDesk, ACastOfTheHouseholdsOwnFreePetsPutsTheShowOn) {
     EXPECT_EQ(std::set(cast.begin(), cast.end()), (std::set{a, b}));
     EXPECT_TRUE(d.stage.played[0].full);
     EXPECT_EQ(d.stage.speeds[0], 4);
+    const brain::ShowFacts facts{.weather = "Sunny, 20°C", .meetings = 3};
+    d.start("race.desk", 1, facts);
+    EXPECT_EQ(d.stage.played.back().facts, facts) << "the day's facts travel with the plan";
 }
 
 TEST(ShowDesk, WhatStopsAShowIsSaidInWords) {

@@ -81,7 +81,8 @@ TEST_F(Awards, AShortCeremonyLinesEveryoneUpButWalksOnlyThreeAndSkipsTheExtras) 
         if (n != 4 && n != 5) plan.contestants.push_back(pet(n));
     plan.contestants.push_back(pet(9)); // not on the stage
     ASSERT_TRUE(play(plan));
-    EXPECT_NEAR(playing.length, (1.6 + 0.3 + 2.6 + 3 * 2.6 + 3.4 + 4.4 + 5) * 1.05, 1e-9);
+    const double piece = 0.3 + 2.6 + 3 * 2.6 + 3.4 + 4.4;
+    EXPECT_NEAR(playing.length, (1.6 + piece + bloopers(false, piece, 7) + 5) * 1.05, 1e-9);
     playFor((1.6 + 0.3) * 1.05 + 0.5);
     // Everyone of the cast comes on at the opening, at the ends of the stage.
     for (int n = 1; n < 9; ++n)

@@ -54,6 +54,14 @@ struct CalmShowWorld : WorldFixture {
         });
         return true;
     }
+    // The nominal seconds of the blooper reel the engine adds after a report piece of `piece`
+    // nominal seconds, with `cast` of the show's pets on stage: none once a short show is long.
+    static double bloopers(bool full, double piece, std::size_t cast) {
+        if (!full && (1.6 + piece) * 1.05 >= 60) return 0;
+        const std::size_t n = std::min<std::size_t>(cast, 4);
+        const int takes = full ? std::clamp(static_cast<int>(n) + 1, 2, 4) : 2;
+        return 3 + 4.0 * takes + 3 + 0.2;
+    }
     // Show seconds of the timeline, played out in real seconds at the show's speed.
     // The clock and the drawing's actions together, a tenth of a second at a time.
     void playFor(double showSeconds) {

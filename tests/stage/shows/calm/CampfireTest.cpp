@@ -35,11 +35,10 @@ struct Campfire : ::testing::Test, test::CalmShowWorld {
         bool mirrored = false;
         const double s = stage.pointSize();
         for (const auto& child : stage.actor(pet(n))->sprite->children()) {
-            const bool mirror = child->xScale() < 0 && child->children().size() == 1;
-            const auto& held = mirror ? *child->children().front() : *child;
-            if (held.zPosition() != 2 || held.position() != QPointF(0.38 * s, 0.45 * s)) continue;
+            const bool left = child->xScale() < 0;
+            if (child->zPosition() != 2 || child->position() != QPointF((left ? -0.38 : 0.38) * s, 0.45 * s)) continue;
             ++count;
-            mirrored = mirror;
+            mirrored = left;
         }
         return {count, mirrored};
     }

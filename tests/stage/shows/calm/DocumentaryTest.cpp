@@ -37,7 +37,7 @@ struct Documentary : ::testing::Test, test::CalmShowWorld {
 
 TEST_F(Documentary, TwelveScenesInAFullFilmPlayTenMovesRoundTheRepertoire) {
     ASSERT_TRUE(play(film(true, numbered(12))));
-    EXPECT_NEAR(playing.length, (1.6 + 65.7 + 5) * 1.2, 1e-9);
+    EXPECT_NEAR(playing.length, (1.6 + 65.7 + bloopers(true, 65.7, 2) + 5) * 1.2, 1e-9);
     const PetActor& subject = *stage.actor(pet(1));
     // Into the middle of each scene's beat, after the opening's 1.6 + 0.3 + 3.
     playFor((1.6 + 0.3 + 3) * 1.2 + 1);
@@ -67,14 +67,16 @@ TEST_F(Documentary, TwelveScenesInAFullFilmPlayTenMovesRoundTheRepertoire) {
     ASSERT_EQ(scenes.size(), 10u);
     EXPECT_EQ(scenes.front(), "Scene 1: Scene text 1");
     EXPECT_EQ(scenes.back(), "Scene 10: Scene text 10");
-    EXPECT_EQ(saidBy(0).size(), 10u);
-    EXPECT_EQ(saidBy(1), std::vector<std::string>{"subjectSays"});
+    EXPECT_EQ(std::ranges::count_if(saidBy(0), [](const std::string& line) { return line.starts_with("scene text"); }), 10);
+    ASSERT_FALSE(saidBy(1).empty());
+    EXPECT_EQ(saidBy(1).front(), "subjectSays");
 }
 
 TEST_F(Documentary, AShortFilmOfThreeScenesNeverFindsTheSunbeamAndCutsTheNarratorsBubble) {
     const std::string eighty(80, 'W');
     ASSERT_TRUE(play(film(false, {eighty, "Two", "Three"})));
-    EXPECT_NEAR(playing.length, (1.6 * 1.05 + (0.3 + 3 + 3 * 5 + 2.4) * 1.05 + 5 * 1.05), 1e-9);
+    const double piece = 0.3 + 3 + 3 * 5 + 2.4;
+    EXPECT_NEAR(playing.length, (1.6 + piece + bloopers(false, piece, 2) + 5) * 1.05, 1e-9);
     bool beamSeen = false;
     for (int step = 0; step < 40; ++step) {
         playFor(1);
@@ -98,8 +100,10 @@ TEST_F(Documentary, WithoutScenesOrANarratorTheFilmIsOpeningAndClosingOnly) {
     EXPECT_EQ(propAt(5), nullptr) << "no microphone without a narrator";
     playToEnd();
     EXPECT_EQ(propAt(24, true), nullptr);
-    EXPECT_EQ(captions(), (std::vector<std::string>{"Life at home", "Thanks for watching!"}));
-    EXPECT_EQ(saidBy(1), std::vector<std::string>{"subjectSays"});
+    // The film's own panels end at its opening; the reel and the curtain call follow.
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Life at home", "Blooper reel", "Thanks for watching!"}));
+    ASSERT_FALSE(saidBy(1).empty());
+    EXPECT_EQ(saidBy(1).front(), "subjectSays");
 }
 
 TEST(DocumentaryProps, TheSignBlinksInRealTimeAndTheBeamStaysSeeThrough) {

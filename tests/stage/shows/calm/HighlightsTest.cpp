@@ -66,7 +66,8 @@ TEST_F(Highlights, TheReplaysAndExtrasFollowTheShowsLengthAndTheCast) {
         hooks.said.clear();
         ASSERT_TRUE(play(match(c.full, c.contestants, {.scoreline = "Rovers 2–1 City", .scorer = "Ana"})));
         const double factor = c.full ? 1.2 : 1.05;
-        EXPECT_NEAR(playing.length, (1.6 + c.length + 5) * factor, 1e-9);
+        const auto cast = static_cast<std::size_t>(c.contestants) + 1;
+        EXPECT_NEAR(playing.length, (1.6 + c.length + bloopers(c.full, c.length, cast) + 5) * factor, 1e-9);
         playToEnd();
         // The commentator calls the goal once a replay.
         EXPECT_EQ(std::ranges::count(saidBy(0), "goalSays"), c.replays);

@@ -92,8 +92,8 @@ TEST_F(News, AFullBroadcastTellsTheUsersDayInOrderAndClearsItsProps) {
                                  .scorer = "Ana"})));
     const double length = shows.run()->length;
     // Opening 1.6, news 61.5 (the audience, three headlines, the day, five segments, interview,
-    // sports), curtain call 5, all stretched for a full show.
-    EXPECT_NEAR(length, (1.6 + 61.5 + 5) * 1.2, 1e-9);
+    // sports), the reel of the three presenters, curtain call 5, all stretched for a full show.
+    EXPECT_NEAR(length, (1.6 + 61.5 + bloopers(true, 61.5, 3) + 5) * 1.2, 1e-9);
     playFor(10);
     EXPECT_EQ(propsOnStage(), before + 1) << "the desk is up";
     playFor(30);
@@ -103,7 +103,8 @@ TEST_F(News, AFullBroadcastTellsTheUsersDayInOrderAndClearsItsProps) {
     std::vector<std::string> fixed, stories;
     for (const std::string& caption : captions()) (caption.starts_with("Story ") ? stories : fixed).push_back(caption);
     EXPECT_EQ(fixed, (std::vector<std::string>{"Tonight", "Top story", "Also tonight", "Your day", "Weather",
-                                               "Out and about", "Sports", "And finally", "Thanks for watching!"}));
+                                               "Out and about", "Sports", "And finally", "Blooper reel",
+                                               "Thanks for watching!"}));
     // Five of the seven segments, each once.
     EXPECT_EQ(stories.size(), 5u);
     EXPECT_EQ(std::set(stories.begin(), stories.end()).size(), 5u);
@@ -126,8 +127,9 @@ TEST_F(News, AFullBroadcastTellsTheUsersDayInOrderAndClearsItsProps) {
     EXPECT_EQ(std::ranges::count(reporter, "segmentSays"), 2);
     EXPECT_NE(std::ranges::find(reporter, "askSays"), reporter.end());
     EXPECT_EQ(saidBy(3), (std::vector<std::string>{"replySays"}));
-    EXPECT_EQ(saidBy(1), (std::vector<std::string>{"weatherSays"}));
-    EXPECT_EQ(reporter.back(), "a duck crossed the road");
+    EXPECT_EQ(std::ranges::count(saidBy(1), "weatherSays"), 1);
+    EXPECT_EQ(std::ranges::count(saidBy(1), "noWeatherSays"), 0);
+    EXPECT_NE(std::ranges::find(reporter, "a duck crossed the road"), reporter.end());
     for (const auto effect : {audio::SoundEffect::tune, audio::SoundEffect::chime})
         EXPECT_NE(std::ranges::find(app.sounds, effect), app.sounds.end());
     ASSERT_EQ(ended.size(), 1u);
@@ -147,7 +149,7 @@ TEST_F(News, AShortShowHasNoInterviewAndTheAnchorStandsInForMissingPresenters) {
     const auto anchor = saidBy(0);
     EXPECT_NE(std::ranges::find(anchor, "noWeatherSays"), anchor.end());
     EXPECT_EQ(std::ranges::count(anchor, "segmentSays"), 2);
-    EXPECT_EQ(anchor.back(), "signOffSays");
+    EXPECT_EQ(std::ranges::count(anchor, "signOffSays"), 1);
 }
 
 TEST_F(News, AStoppedBroadcastPlaysNoFurtherAndTakesItsPropsDown) {
