@@ -1665,6 +1665,43 @@ TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+// The evening news and then a campfire, put on from the command line, play through on the floor;
+// half-way each is pictured with its props.
+TEST_F(KobbleDesktop, theEveningNewsAndThenACampfirePlayFromTheCommandLine) {
+    platform::test::PrivateBus session;
+    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
+    Home home;
+    const std::string sessionBus = session.address().toStdString();
+    Kobble kobble(home, "calm-shows", sessionBus);
+    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
+    ASSERT_TRUE(waitForScreen("calm-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+        << kobble.session.output();
+    const auto verb = typedVerbs(home, sessionBus);
+    const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
+    const auto status = [&] { return debugVerb({"show-status"}).second; };
+    const auto progress = [&](const std::string& show) {
+        const std::string said = status();
+        return said.starts_with(show + " ") ? std::atoi(said.c_str() + show.size() + 1) : -1;
+    };
+    for (const auto& [show, picture] : {std::pair{std::string("news.evening"), "news"},
+                                        std::pair{std::string("calm.campfire"), "campfire"}}) {
+        SCOPED_TRACE(show);
+        const auto [started, said] = verb({"show", show, "--speed", "4"});
+        ASSERT_EQ(started, 0) << said;
+        EXPECT_TRUE(pollUntil([&] { return progress(show) >= 40; }, 40)) << status();
+        const auto [framed, path] = debugVerb({"show-frame", std::string(picture) + ".png"});
+        ASSERT_EQ(framed, 0) << path;
+        const QImage strip(QString::fromStdString((home.data() / "debug" / (std::string(picture) + ".png")).string()));
+        EXPECT_FALSE(strip.isNull()) << path;
+        strip.save(QString::fromStdString((artifacts() / ("calm-" + std::string(picture) + "-strip.png")).string()));
+        desktop->screenshot().save(QString::fromStdString((artifacts() / ("calm-" + std::string(picture) + "-screen.png")).string()));
+        // The props go up with the piece: the news desk and the weather map, the campfire.
+        EXPECT_EQ(status().find("(0 props)"), std::string::npos) << status();
+        EXPECT_TRUE(pollUntil([&] { return status().starts_with("no show"); }, 60)) << status();
+    }
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder) {
     platform::test::PrivateBus session;
     ASSERT_FALSE(session.address().isEmpty()) << "no session bus";

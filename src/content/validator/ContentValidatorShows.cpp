@@ -4,6 +4,7 @@
 #include "content/catalogs/story/ShowCatalog.hpp"
 #include "content/text/TextMeasure.hpp"
 #include "content/text/TextPattern.hpp"
+#include "content/validator/ShowPieceKeys.hpp"
 
 #include <algorithm>
 #include <array>
@@ -182,6 +183,7 @@ ContentValidator::Issues ContentValidator::showIssues(const ShowCatalog& shows, 
         if (show.isLearning()) learningIssues(issues, show, location);
         parameterListIssues(issues, show, location);
         for (auto& issue : gameShowIssues(show, location)) issues.push_back(std::move(issue));
+        for (const auto& [where, message] : pieceKeyProblems(show)) addShowIssue(issues, location + "." + where, message);
     }
     if (shows.shows.size() < fewestShows) addShowIssue(issues, "shows", "expected at least 10 shows");
     return issues;

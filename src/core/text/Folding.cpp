@@ -28,6 +28,27 @@ std::string foldText(std::string_view text) {
     return out;
 }
 
+namespace {
+
+icu::UnicodeString unicodeOf(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string utf8Of(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+} // namespace
+
+std::string foldCase(std::string_view text) { return utf8Of(unicodeOf(text).foldCase(U_FOLD_CASE_DEFAULT)); }
+
+std::string lowerCase(std::string_view text, std::string_view language) {
+    const icu::Locale locale(std::string(language).c_str());
+    return utf8Of(unicodeOf(text).toLower(locale.isBogus() ? icu::Locale::getRoot() : locale));
+}
+
 std::vector<std::string> letterRuns(std::string_view text) {
     const auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::vector<std::string> runs;

@@ -9,6 +9,11 @@ namespace kobble::core {
 // Text as it is compared when case and accents must not matter: case folded, accents dropped
 // ("München" and "munchen" fold alike), lower case. Independent of the process locale.
 std::string foldText(std::string_view text);
+// Case folded only, accents and marks kept: for matching words of any script whatever their case.
+std::string foldCase(std::string_view text);
+// Lower case by the rules of the language ("tr" lowers "I" to a dotless i); the root rules for
+// an empty or unknown language.
+std::string lowerCase(std::string_view text, std::string_view language);
 
 // The runs of letters and digits of the text, in order; every other character separates them.
 std::vector<std::string> letterRuns(std::string_view text);

@@ -81,6 +81,9 @@ void ShowDirector::enter(PetActor* actor, double x, double facing) {
     actor->display = run_.surface.display;
     actor->windowOffset.reset();
     stage_.attach(*actor);
+    // Coming on is a jump, not a walk: the world must not turn the pet the way it jumped.
+    actor->lastSpriteX = actor->sprite->position().x();
+    actor->travelVelocity = 0;
     actor->facingLeft = facing < 0;
     actor->sprite->setFacingLeft(facing < 0);
     actor->setPose(core::Pose::sit, clock_.now());

@@ -107,8 +107,8 @@ public:
     // Fades the prop out `after` show seconds from now and takes it off the stage.
     void remove(const std::shared_ptr<scene::Node>& prop, double after = 0);
     void sparkle(double x, double up);
-    void notes(double x, double up, int count, std::string_view colour);
     void hearts(PetActor* actor);
+    void notes(double x, double up, int count, std::string_view colour);
     // A word popping up over strip fraction `x`, `up` pet heights high, as the pets' effects show them.
     void label(std::string text, double x, double up, std::string_view colour);
     void sound(audio::SoundEffect effect);

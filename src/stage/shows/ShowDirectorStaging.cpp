@@ -139,23 +139,36 @@ void ShowDirector::place(const std::shared_ptr<scene::Node>& prop, QPointF at, d
     prop->setPosition(at);
     prop->setZPosition(z);
     if (prop->parent() != nullptr) return;
+    // A see-through prop (a beam of light) fades in only as far as its own alpha.
+    const double alpha = prop->alpha();
     prop->setAlpha(0);
     (layer == Layer::pets ? scene->zida() : scene->effects()).addChild(prop);
-    prop->run(Action::fadeIn((stage_.reduceMotion ? 0.05 : 0.25) / timeline_.speed()));
+    prop->run(Action::fadeAlphaTo(alpha, (stage_.reduceMotion ? 0.05 : 0.25) / timeline_.speed()));
     run_.props.push_back(prop);
 }
 
 void ShowDirector::hold(PetActor* actor, const std::shared_ptr<scene::Node>& prop, double up, bool overHead) {
     if (actor == nullptr) return;
     const double s = timeline_.speed();
-    prop->setPosition({overHead ? 0 : 0.38 * size_, up * size_});
-    if (overHead) prop->setName(std::string(kHeldProp));
+    if (overHead) {
+        // A new sign or card held up replaces the one held before.
+        if (const auto old = actor->sprite->childNamed(kHeldProp)) old->removeFromParent();
+        prop->setName(std::string(kHeldProp));
+    }
+    // The sprite draws its own facing: what a pet holds in front is mirrored with it.
+    const double side = !overHead && actor->facingLeft ? -1 : 1;
+    prop->setPosition({overHead ? 0 : 0.38 * size_ * side, up * size_});
     prop->setZPosition(2);
+    prop->removeFromParent();
     actor->sprite->addChild(prop);
     run_.props.push_back(prop);
-    if (stage_.reduceMotion) return;
-    prop->setScale(0.2);
-    prop->run(Action::sequence({Action::scaleTo(1.08, 0.14 / s), Action::scaleTo(1, 0.08 / s)}));
+    if (stage_.reduceMotion) {
+        prop->setXScale(side);
+        return;
+    }
+    prop->setXScale(0.2 * side);
+    prop->setYScale(0.2);
+    prop->run(Action::sequence({Action::scaleTo(1.08 * side, 1.08, 0.14 / s), Action::scaleTo(side, 1, 0.08 / s)}));
 }
 
 void ShowDirector::remove(const std::shared_ptr<scene::Node>& prop, double after) {

@@ -1,5 +1,6 @@
 #include "stage/shows/ShowPieces.hpp"
 
+#include "stage/shows/calm/CalmPieces.hpp"
 #include "stage/shows/conductor/ConductorPiece.hpp"
 #include "stage/shows/contest/ContestPiece.hpp"
 #include "stage/shows/games/Games.hpp"
@@ -13,7 +14,7 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 10> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 15> kPlayers{{
     {"contest", contest},
     {"conductor", conductor},
     {"quiz", games::playQuiz},
@@ -24,6 +25,11 @@ constexpr std::array<std::pair<std::string_view, PiecePlayer>, 10> kPlayers{{
     {"hideSeek", games::playHideSeek},
     {"race", games::playRace},
     {"dominoes", games::playDominoes},
+    {"news", calm::playNews},
+    {"highlights", calm::playHighlights},
+    {"documentary", calm::playDocumentary},
+    {"awards", calm::playAwards},
+    {"calm", calm::playCalm},
 }};
 
 } // namespace

@@ -26,8 +26,8 @@ TEST_F(Bloopers, StoryPiecesEndOnOuttakesOfUpToFourTakes) {
     // seconds a take, 3 and 0.2; the opening and the curtain call around it. A "recital" is no
     // piece at all, so it parades without a reel however long the show; the contest is staged.
     struct Case { const char* piece; bool full; std::size_t cast; int takes; };
-    const Case cases[] = {{"news", false, 1, 2}, {"heist", false, 3, 2}, {"heist", true, 3, 4},
-                          {"awards", true, 1, 2}, {"recital", true, 3, -1}, {"contest", false, 2, -1}};
+    const Case cases[] = {{"mystery", false, 1, 2}, {"heist", false, 3, 2}, {"heist", true, 3, 4},
+                          {"science", true, 1, 2}, {"recital", true, 3, -1}, {"contest", false, 2, -1}};
     for (const auto& [piece, full, cast, takes] : cases) {
         ShowWorld f;
         auto p = story(piece, full, cast);
@@ -40,7 +40,7 @@ TEST_F(Bloopers, StoryPiecesEndOnOuttakesOfUpToFourTakes) {
 }
 
 TEST_F(Bloopers, ALonePetPlaysBothTakesAndHasNobodyToBumpInto) {
-    ASSERT_TRUE(shows.playShow(story("news", false, 1), false, 4));
+    ASSERT_TRUE(shows.playShow(story("mystery", false, 1), false, 4));
     std::vector<std::optional<std::string>> bodies;
     const auto model = shows.run()->model;
     const int watching = model->observers().add([&] {
