@@ -101,6 +101,18 @@ struct Kobble {
     }
 };
 
+// Kobble started on a session bus of its own, as a user's session runs it: what the tests that
+// speak to it from the command line start from.
+struct BusRun {
+    platform::test::PrivateBus session;
+    Home home;
+    std::string sessionBus;
+    Kobble kobble;
+
+    explicit BusRun(const std::string& name)
+        : sessionBus(session.address().toStdString()), kobble(home, name, sessionBus) {}
+};
+
 void paintDesktop(XDesktop& desktop, QRgb colour) {
     platform::XcbConnection& x = desktop.connection();
     xcb_connection_t* c = x.get();
@@ -241,6 +253,15 @@ protected:
             seconds);
         render::test::savePicture(shot, artifacts() / (name + ".png"));
         return shown;
+    }
+
+    // The run is on its bus and its pets stand on the floor; the screenshot is kept as `name`.
+    ::testing::AssertionResult petsOut(BusRun& run, const std::string& name) {
+        if (run.sessionBus.empty()) return ::testing::AssertionFailure() << "no session bus";
+        if (run.kobble.pid <= 0) return ::testing::AssertionFailure() << run.kobble.session.output();
+        if (!waitForScreen(name, [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
+            return ::testing::AssertionFailure() << run.kobble.session.output();
+        return ::testing::AssertionSuccess();
     }
 
     // Cards come in at the top right of a display, where nothing else is drawn.
@@ -1612,14 +1633,9 @@ TEST_F(KobbleDesktop, aClassAddedInThePlannerSurvivesARestart) {
 // A show put on from the command line plays above the floor with its panel, and once its curtain
 // has fallen the household remembers it.
 TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "show", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("show-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("show");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "show-1-pets"));
     const auto verb = typedVerbs(home, sessionBus);
 
     const auto [started, said] = verb({"show", "contest.bake", "--speed", "4"});
@@ -1668,14 +1684,9 @@ TEST_F(KobbleDesktop, aShowPutOnFromTheCommandLinePlaysAndIsRemembered) {
 // The evening news and then a campfire, put on from the command line, play through on the floor;
 // half-way each is pictured with its props.
 TEST_F(KobbleDesktop, theEveningNewsAndThenACampfirePlayFromTheCommandLine) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "calm-shows", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("calm-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("calm-shows");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "calm-1-pets"));
     const auto verb = typedVerbs(home, sessionBus);
     const auto debugVerb = typedVerbs(home, sessionBus, {"debug"});
     const auto status = [&] { return debugVerb({"show-status"}).second; };
@@ -1703,14 +1714,9 @@ TEST_F(KobbleDesktop, theEveningNewsAndThenACampfirePlayFromTheCommandLine) {
 }
 
 TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "debug", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("debug-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("debug");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "debug-1-pets"));
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
 
     const auto [listed, verbs] = verb({});
@@ -1742,14 +1748,9 @@ TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder
 }
 
 TEST_F(KobbleDesktop, aFightPlayedFromTheDebugVerbsEndsWhenItsCardIsClicked) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "surprise", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("surprise-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("surprise");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "surprise-1-pets"));
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
 
     EXPECT_EQ(verb({"surprise", "no.such.surprise"}).first, 1);
@@ -1778,14 +1779,9 @@ TEST_F(KobbleDesktop, aFightPlayedFromTheDebugVerbsEndsWhenItsCardIsClicked) {
 }
 
 TEST_F(KobbleDesktop, aSurpriseAskedForFromTheCommandLineIsPlayedByItsCast) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "surprise-me", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("surprise-me-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("surprise-me");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "surprise-me-1-pets"));
     const auto verb = typedVerbs(home, sessionBus);
     std::string status;
     // The household picks the surprise and its cast; the stage plays it with those pets.
@@ -1830,14 +1826,9 @@ std::optional<QPoint> firstAnswer(const QImage& shot, const QRect& panel) {
 // The survey quiz put on from the command line: the user clicks an answer in the show panel, the
 // reveal marks the top answer, and the trail says whether the pick was right.
 TEST_F(KobbleDesktop, aSurveyAnsweredInTheShowPanelIsJudgedAndNoted) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "survey", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("survey-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("survey");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "survey-1-pets"));
     Program start({KOBBLE_BINARY, "show", "quiz.survey", "--speed", "2"}, joined(home.environment(), {}, sessionBus),
                   home.root / "verb.log");
     ASSERT_EQ(start.waitForExit(startSeconds), 0) << start.output();
@@ -1871,14 +1862,9 @@ TEST_F(KobbleDesktop, aSurveyAnsweredInTheShowPanelIsJudgedAndNoted) {
 }
 
 TEST_F(KobbleDesktop, aDebugGoalIsActedOutOnTheFloorAndItsBoardDropsInAtTheTop) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "debug", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("sports-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("debug");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "sports-1-pets"));
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     const auto [unknown, named] = verb({"goal", "--style", "dance"});
     EXPECT_EQ(unknown, 1);
@@ -1919,14 +1905,9 @@ TEST_F(KobbleDesktop, aDebugGoalIsActedOutOnTheFloorAndItsBoardDropsInAtTheTop) 
 }
 
 TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "studio", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("studio-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("studio");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "studio-1-pets"));
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
     const QRect sky(0, 0, screen().width(), screen().height() / 3); // above the countdown and the pets
     const int skyPixels = sky.width() * sky.height();
@@ -1964,14 +1945,9 @@ TEST_F(KobbleDesktop, studioModeFromTheCommandLineCoversTheDesktopAndGoesAgain) 
 
 // A visitor sent from the command line walks in, takes a pet's spot and, clicked, flees.
 TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
-    platform::test::PrivateBus session;
-    ASSERT_FALSE(session.address().isEmpty()) << "no session bus";
-    Home home;
-    const std::string sessionBus = session.address().toStdString();
-    Kobble kobble(home, "opp", sessionBus);
-    ASSERT_GT(kobble.pid, 0) << kobble.session.output();
-    ASSERT_TRUE(waitForScreen("opp-1-pets", [&](const QImage& shot) { return drawnPixels(shot, floor()) > 300; }))
-        << kobble.session.output();
+    BusRun run("opp");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "opp-1-pets"));
     const auto verb = typedVerbs(home, sessionBus, {"debug"});
 
     const auto [refused, why] = verb({"opp", "Lion", "spot"});

@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, 3> welcomeSurprises{"zoomies", "prank", "
 constexpr int fewestCountedWindows = 4;
 constexpr std::string_view defaultWindowCount = "3";
 constexpr std::string_view defaultAct = "juggling";
-constexpr std::string_view goldenCoat = "cat.golden";
 
 bool isPhoneScene(std::string_view type) {
     return type.starts_with("phone.") || type.starts_with("tax.") || type == "chat.wrong" ||
@@ -79,7 +78,7 @@ EngineEvents HouseholdEngine::forcedSurprise(const std::string& type, brain::Bra
     if (type.starts_with("news.")) SurpriseDirector::addNewsParams(params, type, roles, brain);
 
     std::optional<std::string> rareCoat = hasCandidate ? candidate->rareCoat : std::nullopt;
-    if (!rareCoat && type == "rareSpawn") rareCoat = std::string(goldenCoat);
+    if (!rareCoat && type == "rareSpawn") rareCoat = std::string(SurpriseDirector::rareCoat);
 
     return begin(brain::SurpriseInstance{.id = brain.newID(),
                                          .type = type,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct SurpriseDirector {
 
         bool operator==(const Candidate&) const = default;
     };
+
+    // The rare pet that shows up in a rare spawn, a rare id of the species catalog.
+    static constexpr std::string_view rareCoat = "cat.golden";
 
     // A surprise type's weight in the catalog; 0 for a type the catalog lacks.
     using Weight = std::function<double(const std::string& type)>;

@@ -19,10 +19,9 @@ constexpr int kLatestOddHour = 3;
 constexpr int kNapPileHour = 13;
 constexpr double kNapPileAffinity = 10;
 constexpr int kRehearsalDays = 5;
-constexpr const char* kRareCoat = "cat.golden";
 
 // What every family reads: the free pets out, in household order, and the brain.
-struct Cast {
+struct FreePets {
     const brain::Brain& brain;
     std::vector<brain::Pet> pets = brain::justice::freeOutZida(brain);
 
@@ -47,7 +46,7 @@ Roles one(const brain::Pet& a) { return {{"a", a.id}}; }
 using casting::offer;
 using casting::roles;
 
-void fight(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight, bool forced) {
+void fight(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirector::Weight& weight, bool forced) {
     const auto recent = c.brain.recentFightPairs();
     std::vector<std::pair<Roles, double>> casts;
     c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
@@ -65,7 +64,7 @@ void fight(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::W
     out.push_back({.type = "fight", .weight = 1.5, .options = std::move(casts)});
 }
 
-void staredown(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight, bool forced) {
+void staredown(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirector::Weight& weight, bool forced) {
     std::vector<std::pair<Roles, double>> casts;
     c.pairs([&](const brain::Pet& a, const brain::Pet& b) {
         const auto affinity = c.affinity(a, b);
@@ -76,7 +75,7 @@ void staredown(std::vector<Candidate>& out, const Cast& c, const SurpriseDirecto
     out.push_back({.type = "staredown", .weight = 0.8, .options = {{roles(c.pets[0], c.pets[1]), 1}}});
 }
 
-void mischief(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight) {
+void mischief(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirector::Weight& weight) {
     std::vector<std::pair<Roles, double>> heists, pranks, crushes;
     for (const brain::Pet& thief : c.pets | std::views::filter([&](const auto& p) { return c.flag(p, &Trait::heist); }))
         for (const brain::Pet& victim : c.pets)
@@ -99,7 +98,7 @@ void mischief(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector
     offer(out, "crush", std::move(crushes), weight);
 }
 
-void napPile(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight, bool forced) {
+void napPile(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirector::Weight& weight, bool forced) {
     if (c.pets.size() < 3 || (c.brain.calendar().hour(c.brain.now()) < kNapPileHour && !forced)) return;
     double sum = 0;
     int count = 0;
@@ -113,7 +112,7 @@ void napPile(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector:
     offer(out, "napPile", std::move(casts), weight);
 }
 
-void moods(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Weight& weight) {
+void moods(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirector::Weight& weight) {
     std::vector<std::pair<Roles, double>> zoomies, judges, oddLines;
     for (const brain::Pet& pet : c.pets)
         if (pet.energy > kZoomiesEnergy) zoomies.emplace_back(one(pet), 1);
@@ -132,12 +131,12 @@ void moods(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::W
 
 void rareSpawn(std::vector<Candidate>& out, const brain::Brain& brain, const SurpriseDirector::Weight& weight) {
     const brain::Household& household = brain.household;
-    const bool golden = std::ranges::any_of(household.zida, [](const brain::Pet& pet) { return pet.coat == kRareCoat; });
+    const bool golden = std::ranges::any_of(household.zida, [](const brain::Pet& pet) { return pet.coat == SurpriseDirector::rareCoat; });
     if (brain.showedUpDays(7) < 3 || household.day - household.lastRareSpawnDay.value_or(-100) < 3 || golden) return;
-    out.push_back({.type = "rareSpawn", .weight = weight("rareSpawn"), .options = {{Roles{}, 1}}, .rareCoat = kRareCoat});
+    out.push_back({.type = "rareSpawn", .weight = weight("rareSpawn"), .options = {{Roles{}, 1}}, .rareCoat = std::string(SurpriseDirector::rareCoat)});
 }
 
-void rehearsal(std::vector<Candidate>& out, const Cast& c, const SurpriseDirector::Event& event,
+void rehearsal(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirector::Event& event,
                const SurpriseDirector::Weight& weight) {
     if (!event || event->dayIndex > kRehearsalDays || c.pets.empty()) return;
     std::vector<std::pair<Roles, double>> casts;
@@ -169,7 +168,7 @@ std::vector<Candidate> SurpriseDirector::eligible(const brain::Brain& brain, con
         const content::SurpriseDefinition* definition = brain.content->surprises.surprise(type);
         return definition ? definition->weight : 0.0;
     };
-    const Cast cast{brain};
+    const FreePets cast{brain};
     std::vector<Candidate> found;
     fight(found, cast, weight, forced);
     staredown(found, cast, weight, forced);

@@ -27,6 +27,8 @@ struct ShowRun {
     double speed = 1;
     std::shared_ptr<scene::ShowPanelModel> model;
     std::shared_ptr<OverlayItem> panel;
+    // What the piece put up on the stage, taken down when the show ends.
+    std::vector<std::shared_ptr<scene::Node>> props;
     // Everyone who entered the show area, in entry order, repeats allowed.
     std::vector<core::Uuid> cast;
     // The keep-clear zone claimed at the start, released exactly at the end.

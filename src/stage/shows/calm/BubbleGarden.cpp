@@ -16,10 +16,7 @@ using scene::Action;
 // A sound word, the same in every language.
 constexpr std::string_view kPop = "pop";
 
-void pop(ShowDirector& d, double x, double up) {
-    const QPointF p = d.point(x, up);
-    d.label(std::string(kPop), {p.x() - 0.35 * d.size(), p.y() - d.size()}, "#5B8DEF");
-}
+void pop(ShowDirector& d, double x, double up) { d.label(std::string(kPop), x, up, "#5B8DEF"); }
 
 void blow(ShowDirector& d, const CalmCast& cast, std::size_t round) {
     PetActor* blower = cast.empty() ? nullptr : d.stage().actor(cast[round % cast.size()]);

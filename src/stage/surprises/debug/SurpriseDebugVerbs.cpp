@@ -61,7 +61,7 @@ DebugAnswer play(SurpriseStage& surprises, DebugWords words) {
         instance.roles[roles[i]] = free[i]->pet.id;
         cast += fmt::format("{}{} is {}", cast.empty() ? "" : ", ", free[i]->pet.name, roles[i]);
     }
-    if (definition->id == "rareSpawn") instance.rareCoat = "cat.gold";
+    if (definition->id == "rareSpawn") instance.rareCoat = "cat.golden";
     if (stepIn)
         surprises.play(instance, *definition, std::nullopt, true);
     else
