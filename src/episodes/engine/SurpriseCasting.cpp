@@ -5,6 +5,8 @@
 
 namespace kobble::episodes::casting {
 
+Roles roles(const brain::Pet& a) { return {{"a", a.id}}; }
+
 Roles roles(const brain::Pet& a, const brain::Pet& b) { return {{"a", a.id}, {"b", b.id}}; }
 
 Roles roles(const brain::Pet& a, const brain::Pet& b, const brain::Pet& c) {

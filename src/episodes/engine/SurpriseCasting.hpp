@@ -21,6 +21,7 @@ using Traits = std::span<const std::string_view>;
 // A grudge a pet acts on: it calls the police or tips off the tax office.
 inline constexpr double leadingGrudge = 0.45;
 
+Roles roles(const brain::Pet& a);
 Roles roles(const brain::Pet& a, const brain::Pet& b);
 Roles roles(const brain::Pet& a, const brain::Pet& b, const brain::Pet& c);
 

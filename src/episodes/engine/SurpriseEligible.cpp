@@ -42,7 +42,6 @@ struct FreePets {
     }
 };
 
-Roles one(const brain::Pet& a) { return {{"a", a.id}}; }
 using casting::offer;
 using casting::roles;
 
@@ -84,7 +83,7 @@ void mischief(std::vector<Candidate>& out, const FreePets& c, const SurpriseDire
     std::vector<std::pair<Roles, double>> sitters;
     if (context.frontWindowExists && !context.focusActive)
         for (const brain::Pet& pet : c.pets)
-            sitters.emplace_back(one(pet), pet.has("playful") || pet.has("curious") || pet.kind == core::Kind::cat ? 2 : 1);
+            sitters.emplace_back(roles(pet), pet.has("playful") || pet.has("curious") || pet.kind == core::Kind::cat ? 2 : 1);
     for (const brain::Pet& p : c.pets | std::views::filter([](const auto& p) { return p.has("playful"); }))
         for (const brain::Pet& q : c.pets)
             if (q.id != p.id) pranks.emplace_back(roles(p, q), c.multiplier(p, &Trait::prank));
@@ -108,22 +107,22 @@ void napPile(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirec
     });
     if (count == 0 || (sum / count < kNapPileAffinity && !forced)) return;
     std::vector<std::pair<Roles, double>> casts;
-    for (const brain::Pet& pet : c.pets) casts.emplace_back(one(pet), c.multiplier(pet, &Trait::nap));
+    for (const brain::Pet& pet : c.pets) casts.emplace_back(roles(pet), c.multiplier(pet, &Trait::nap));
     offer(out, "napPile", std::move(casts), weight);
 }
 
 void moods(std::vector<Candidate>& out, const FreePets& c, const SurpriseDirector::Weight& weight) {
     std::vector<std::pair<Roles, double>> zoomies, judges, oddLines;
     for (const brain::Pet& pet : c.pets)
-        if (pet.energy > kZoomiesEnergy) zoomies.emplace_back(one(pet), 1);
+        if (pet.energy > kZoomiesEnergy) zoomies.emplace_back(roles(pet), 1);
     if (c.brain.context.windowCount >= kJudgingWindows)
         for (const brain::Pet& pet : c.pets)
             if (std::ranges::any_of(c.brain.traits->catalog().traits,
                                     [&](const Trait& t) { return t.windowCountComment && pet.has(t.id); }))
-                judges.emplace_back(one(pet), 1);
+                judges.emplace_back(roles(pet), 1);
     if (c.brain.calendar().hour(c.brain.now()) <= kLatestOddHour)
         for (const brain::Pet& pet : c.pets)
-            if (c.flag(pet, &Trait::nightLines)) oddLines.emplace_back(one(pet), 1);
+            if (c.flag(pet, &Trait::nightLines)) oddLines.emplace_back(roles(pet), 1);
     offer(out, "zoomies", std::move(zoomies), weight);
     offer(out, "judging", std::move(judges), weight);
     offer(out, "oddLine", std::move(oddLines), weight);
@@ -144,7 +143,7 @@ void rehearsal(std::vector<Candidate>& out, const FreePets& c, const SurpriseDir
         const std::size_t before = casts.size();
         for (const brain::Pet& other : c.pets)
             if (other.id != p.id) casts.emplace_back(roles(p, other), 1);
-        if (casts.size() == before) casts.emplace_back(one(p), 1);
+        if (casts.size() == before) casts.emplace_back(roles(p), 1);
     }
     const auto& acts = event->event.rehearsals;
     std::string name = event->event.name;

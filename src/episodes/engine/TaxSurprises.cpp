@@ -46,21 +46,21 @@ std::vector<Candidate> SurpriseDirector::taxCandidates(const brain::Brain& brain
                 confessions.emplace_back(Roles{{"a", p.id}, {"c", o.id}},
                                          brain::justice::confessing(p) * boost(o, kConfessionWitness, 1.3));
         const double evidence = std::ranges::max(leads, {}, &brain::TaxLead::evidence).evidence;
+        const auto auditOdds = brain::justice::taxOdds(brain, brain::TaxKind::audit, evidence, std::nullopt);
         for (const brain::Pet& o : others) {
-            const auto odds = brain::justice::taxOdds(brain, brain::TaxKind::audit, evidence, std::nullopt);
             for (std::size_t i = 0; i < kAuditOutcomes.size(); ++i)
-                audits[i].emplace_back(Roles{{"b", p.id}, {"c", o.id}}, odd(odds, kAuditOutcomes[i]) * kAuditShare *
+                audits[i].emplace_back(Roles{{"b", p.id}, {"c", o.id}}, odd(auditOdds, kAuditOutcomes[i]) * kAuditShare *
                                                                             boost(o, kAuditWitness, 1.4));
         }
         for (const brain::Pet& informant : pets) {
             if (informant.id == p.id) continue;
             const double grudge = brain::justice::grudgeStrength(brain, informant.id, p.id);
             if (grudge < casting::leadingGrudge) continue;
+            const auto tipOdds = brain::justice::taxOdds(brain, brain::TaxKind::tip, evidence, informant.id);
             for (const brain::Pet& o : others) {
                 if (o.id == informant.id) continue;
-                const auto odds = brain::justice::taxOdds(brain, brain::TaxKind::tip, evidence, informant.id);
                 for (std::size_t i = 0; i < kTipOutcomes.size(); ++i)
-                    tips[i].emplace_back(roles(informant, p, o), odd(odds, kTipOutcomes[i]) * grudge);
+                    tips[i].emplace_back(roles(informant, p, o), odd(tipOdds, kTipOutcomes[i]) * grudge);
             }
         }
     }
