@@ -1975,14 +1975,19 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
         30))
         << state;
     keepScreen("opp-2-in-the-spot");
-    state = verb({"opp"}).second;
-    ASSERT_NE(state.find("lingering at"), std::string::npos) << state;
-    std::istringstream words(state.substr(state.find(" at ") + 4));
-    int x = 0, y = 0;
-    words >> x >> y;
-    ASSERT_TRUE(xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}));
-    // The overlay takes the pointer once it has seen it over the visitor.
-    EXPECT_TRUE(pollUntil([&] { return pointerTaken(); }, 3));
+    // The overlay takes the pointer once it has seen it over the visitor. A lingering visitor
+    // shifts about its spot: the pointer follows where it says it is now.
+    const auto overTheVisitor = [&] {
+        state = verb({"opp"}).second;
+        const auto at = state.find(" at ");
+        if (state.find("lingering") == std::string::npos || at == std::string::npos) return false;
+        std::istringstream words(state.substr(at + 4));
+        int x = 0, y = 0;
+        words >> x >> y;
+        return xdotool({"mousemove", std::to_string(x), std::to_string(y - 30)}) &&
+               pollUntil([&] { return pointerTaken(); }, 1);
+    };
+    EXPECT_TRUE(pollUntil(overTheVisitor, startSeconds)) << state;
     ASSERT_TRUE(xdotool({"click", "1"}));
     EXPECT_TRUE(pollUntil(
         [&] {
