@@ -1345,8 +1345,10 @@ TEST_F(KobbleDesktop, aUsersDayFromTheOnboardingToTheNextStart) {
 
     ASSERT_TRUE(closeWelcomePanel(*desktop, session, kobble->pid)) << "the panel for the newcomers";
 
-    // The battery runs low: a pet brings its card, and "Later" puts it away.
-    power.setOnline(false, 2, 12);
+    // The battery is nearly flat: a pet brings its card, and "Later" puts it away. The last warning
+    // stays until it is answered, however long a slow bringer walks; a first warning would close
+    // itself after its stay and make room for the day's coaching card.
+    power.setOnline(false, 2, 4);
     QImage withCard;
     ASSERT_TRUE(stillCard("day-05-battery-card", withCard)) << kobble->session.output();
     ASSERT_TRUE(logSays(home, "A card of batt is shown")) << home.diagnosticsLog();
