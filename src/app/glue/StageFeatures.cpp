@@ -6,6 +6,7 @@
 #include "app/glue/life/DropIns.hpp"
 #include "app/glue/play/StagePlay.hpp"
 #include "app/glue/shows/ShowGlue.hpp"
+#include "app/glue/visitors/VisitorCards.hpp"
 #include "app/model/AppModel.hpp"
 #include "content/bundle/ContentBundle.hpp"
 #include "dialogue/DialogueService.hpp"
@@ -116,6 +117,12 @@ StageFeatures::StageFeatures(Parts parts)
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
     keep(std::make_unique<ShowGlue>(roadsOf(parts_.model), parts_.stage.reports));
+    keep(std::make_unique<VisitorCards>(
+        roadsOf(parts_.model), parts_.cast, parts_.hooks.extras(), parts_.stage.reports,
+        VisitorCards::Port{.friends = [this]() -> Friends& { return *parts_.model.services().friends; },
+                           .actOnEngine = [this](episodes::EngineInput input) { parts_.model.act(std::move(input)); },
+                           .later = parts_.later,
+                           .clock = {QLocale(), QTimeZone::systemTimeZone()}}));
 }
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {

@@ -7,7 +7,7 @@ StageExtrasLive::StageExtrasLive(StageController& stage, StageWorld& world, Stag
                                  Looks looks)
     : tumbles_(stage, world, hooks, clock, random), simmer_(stage, world, hooks, clock, random),
       studio_(stage, hooks, clock, looks.views, looks.context, std::move(looks.announce)),
-      hover_(stage, hooks, clock, looks.context), marks_(stage, clock, std::move(looks.isDark)),
+      hover_(stage, hooks, clock, looks.context), marks_(stage, hooks, clock, std::move(looks.isDark)),
       riding_(stage, world, hooks, clock, random, belongings) {}
 
 StageExtrasLive::~StageExtrasLive() = default;

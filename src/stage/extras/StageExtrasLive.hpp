@@ -67,6 +67,7 @@ public:
     const OverlayItem* visitorHoverItem() const override { return hover_.item(); }
     void syncVisitorMarks() override { marks_.sync(); }
     void tickVisitorMarks(core::Date now) override { marks_.tick(now); }
+    void waveGoodbye(const core::Uuid& pet) override { marks_.waveGoodbye(pet); }
 
     const StudioMode& studio() const { return studio_; }
     Tumbles& tumbles() { return tumbles_; }

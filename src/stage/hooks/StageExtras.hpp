@@ -47,6 +47,8 @@ public:
     // The jar phones go into while the user focuses.
     virtual void setPhoneJar(bool /*shown*/) {}
     virtual void tickVisitorMarks(core::Date) {}
+    // The stray the user sent away waves and shows a heart.
+    virtual void waveGoodbye(const core::Uuid& /*pet*/) {}
     // A post a pet takes before it is asked for a behaviour; true when it took one.
     virtual bool retreatIfCrowded(PetActor&) { return false; }
     // Simmering pets: whom they avoid and how they sulk.

@@ -36,6 +36,7 @@ struct Visit {
     std::string from;     // the household id
     std::string fromName; // the household's display name
     VisitingPet pet;
+    core::Date start; // when the guest arrived
     core::Date end;
     bool ended = false;
     bool operator==(const Visit&) const = default;
@@ -69,7 +70,8 @@ struct HouseholdBadge {
 };
 
 // The friends client and its glue. Not built yet: nothing is polled, nobody visits, no courier
-// walks, guests have no menus and no visiting pet can be called back.
+// walks, guests have no menus, take no treats and are not sent home, and no visiting pet can be
+// called back.
 class Friends {
 public:
     virtual ~Friends();
@@ -96,6 +98,14 @@ public:
     }
     virtual void guestPetted(const Visit&) {}
     virtual void nearbyCourierClicked() {}
+    // Sends a treat back home with a visiting guest, and sends a guest home; `done` gets the
+    // sentence that tells how it went, or none when nothing was sent.
+    virtual void sendTreatBack(const Visit&, std::function<void(std::optional<std::string>)> done) {
+        done(std::nullopt);
+    }
+    virtual void sendGuestHome(const Visit&, std::function<void(std::optional<std::string>)> done) {
+        done(std::nullopt);
+    }
     // Calls a visiting pet home early; `done` gets the sentence that tells how it went, or none when
     // no call was made.
     virtual void callBack(const core::Uuid& /*pet*/, std::function<void(std::optional<std::string>)> done) {
