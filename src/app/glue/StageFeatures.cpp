@@ -118,10 +118,9 @@ StageFeatures::StageFeatures(Parts parts)
                                       }));
     keep(std::make_unique<ShowGlue>(roadsOf(parts_.model), parts_.stage.reports));
     keep(std::make_unique<VisitorCards>(
-        roadsOf(parts_.model), parts_.cast, parts_.hooks.extras(), parts_.stage.reports,
+        roadsOf(parts_.model), parts_.cast, parts_.stage.reports,
         VisitorCards::Port{.friends = [this]() -> Friends& { return *parts_.model.services().friends; },
                            .actOnEngine = [this](episodes::EngineInput input) { parts_.model.act(std::move(input)); },
-                           .later = parts_.later,
                            .clock = {QLocale(), QTimeZone::systemTimeZone()}}));
 }
 

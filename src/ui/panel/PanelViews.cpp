@@ -84,6 +84,7 @@ HomeCardsModel::Port homeCardsPortOf(app::AppModel& model, PanelStageReads stage
         .sayGoodbye = [services](const core::Uuid& pet) { services().life->sayGoodbyeAgain(pet); },
         .letStay = [services](const core::Uuid& pet) { services().life->letThemStay(pet); },
         .letItSleep = [services] { services().helpers->letComputerSleep(); },
+        .sendStrayAway = [services] { services().cast->sendStrayAway(); },
         .askForNote = [services] { services().heldItems->askForNote(); },
         .surprise = [&model] { model.perform([](episodes::HouseholdEngine& engine) { return engine.surpriseMe(); }); },
         .previewVolume = [services] { services().stage->recordAndPlay(audio::SoundEffect::pop, app::SoundReason::interaction); },

@@ -45,6 +45,8 @@ struct PetsPort {
     std::function<void(episodes::EngineInput)> act;
     // Out onto the desktop or home, within the user's limit of pets on screen.
     std::function<void(const core::Uuid&)> toggleOut;
+    // The stray waves goodbye on the desktop and leaves.
+    std::function<void()> sendStrayAway;
 
     // The comfort pet's operations.
     std::function<bool()> gentleDayOn;

@@ -50,6 +50,7 @@ PetsPort petsPortOf(app::AppModel& model, PetsStage stage) {
         .look = [&model](const brain::Pet& pet) { return lookOf(model, pet); },
         .act = [&model](episodes::EngineInput input) { model.act(std::move(input)); },
         .toggleOut = std::move(stage.toggleOut),
+        .sendStrayAway = [&model] { model.services().cast->sendStrayAway(); },
         .gentleDayOn = [&model] { return model.gentleDayOn(); },
         .breathingPet = [&model]() -> std::optional<core::Uuid> {
             const app::LiveLife* life = liveLife(model);

@@ -252,7 +252,9 @@ void ZidaModel::closeOutcome() {
 void ZidaModel::feedStray() { act(episodes::EngineInput(episodes::input::FeedStray{})); }
 
 // The stray leaves at once: its goodbye wave on the desktop is not in this build.
-void ZidaModel::shooStray() { act(episodes::EngineInput(episodes::input::ShooStray{})); }
+void ZidaModel::shooStray() {
+    if (port_.sendStrayAway) port_.sendStrayAway();
+}
 
 void ZidaModel::acceptStray() { act(episodes::EngineInput(episodes::input::AcceptStray{})); }
 

@@ -9,6 +9,7 @@
 #include "content/catalogs/pets/StrayCatalog.hpp"
 #include "core/time/Date.hpp"
 #include "core/Uuid.hpp"
+#include "episodes/engine/EngineInput.hpp"
 #include "episodes/record/EpisodeCast.hpp"
 #include "stage/controller/StageController.hpp"
 
@@ -55,6 +56,7 @@ public:
     static constexpr std::size_t maxOut = 10;
     static constexpr double announcedSendHomeDelay = 1.5;
     static constexpr double callInGrace = 0.5;
+    static constexpr double strayGoodbyeSeconds = 4.2;
 
     // What the cast reaches in the model besides the glue's roads. Each member is called on the main
     // thread and reads the model anew, so the port stays good while the model lives; `portOf` gives
@@ -67,6 +69,8 @@ public:
         std::function<bool()> started;
         // Runs the change on the brain thread.
         std::function<void(BrainActor::Change change)> perform;
+        // The road into the engine, for the stray's send-away.
+        std::function<void(episodes::EngineInput input)> actOnEngine;
     };
     static Port portOf(AppModel& model);
 
@@ -93,6 +97,7 @@ public:
     // A temporary pet for a guest id; never added to the household.
     std::optional<brain::Pet> guestPet(const core::Uuid& id) const;
     std::map<core::Uuid, std::string> allNames() const override;
+    void sendStrayAway() override;
 
     // --- the stage list (StageCastList.cpp) ---
     std::vector<stage::StagePet> stagePetList() const;

@@ -7,6 +7,7 @@
 #include "brain/random/Seed.hpp"
 #include "core/Uuid.hpp"
 #include "episodes/engine/HouseholdEngine.hpp"
+#include "stage/hooks/StageExtras.hpp"
 
 #include <cstdio>
 
@@ -42,6 +43,18 @@ std::optional<StageCast::StrayGuest> StageCast::strayGuest() const {
     for (const auto& stray : roads_.brain().content->strays.strays)
         if (stray.id == visit->strayID) return StrayGuest{guestID("stray." + stray.id), stray};
     return std::nullopt;
+}
+
+void StageCast::sendStrayAway() {
+    const auto stray = strayGuest();
+    if (!stray || strayFarewell) return;
+    strayFarewell = StrayFarewell{stray->stray.id, now().adding(strayGoodbyeSeconds)};
+    hooks_.extras().waveGoodbye(stray->id);
+    port_.actOnEngine(episodes::EngineInput{episodes::input::ShooStray{}});
+    later(strayGoodbyeSeconds, [](StageCast& cast) {
+        cast.strayFarewell.reset();
+        cast.refreshStageZida();
+    });
 }
 
 std::vector<StageCast::VisitorGuest> StageCast::visitorGuests() const {

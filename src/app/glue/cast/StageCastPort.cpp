@@ -7,7 +7,8 @@ StageCast::Port StageCast::portOf(AppModel& model) {
     return {.services = [&model]() -> const Services& { return model.services(); },
             .settings = [&model]() -> const AppSettings& { return model.settings(); },
             .started = [&model] { return model.started(); },
-            .perform = [&model](BrainActor::Change change) { model.perform(std::move(change)); }};
+            .perform = [&model](BrainActor::Change change) { model.perform(std::move(change)); },
+            .actOnEngine = [&model](episodes::EngineInput input) { model.act(std::move(input)); }};
 }
 
 } // namespace kobble::app

@@ -3,7 +3,6 @@
 #include "app/services/household/Friends.hpp"
 #include "brain/mind/Brain.hpp"
 #include "content/text/Localization.hpp"
-#include "stage/hooks/StageExtras.hpp"
 #include "stage/reports/PetReports.hpp"
 
 #include <algorithm>
@@ -26,9 +25,8 @@ int minutesBefore(core::Date end, core::Date now) {
 
 } // namespace
 
-VisitorCards::VisitorCards(GlueRoads roads, StageCast& cast, stage::StageExtras& extras, stage::StageReports& reports,
-                           Port port)
-    : roads_(std::move(roads)), cast_(cast), extras_(extras), port_(std::move(port)) {
+VisitorCards::VisitorCards(GlueRoads roads, StageCast& cast, stage::StageReports& reports, Port port)
+    : roads_(std::move(roads)), cast_(cast), port_(std::move(port)) {
     hearings_.push_back(reports.answer<stage::ask::VisitorCard>([this](const auto& asked) { return card(asked.pet); }));
 }
 
@@ -81,21 +79,8 @@ std::vector<scene::PetMenuItem> VisitorCards::strayCardActions(bool asked) {
         }));
     }
     actions.push_back(button("stray.away", L("Send away"), "hand.wave", asked ? Tone::quiet : Tone::normal,
-                             [](VisitorCards& cards) { cards.sendStrayAway(); }));
+                             [](VisitorCards& cards) { cards.cast_.sendStrayAway(); }));
     return actions;
-}
-
-void VisitorCards::sendStrayAway() {
-    const auto stray = cast_.strayGuest();
-    if (!stray || cast_.strayFarewell) return;
-    cast_.strayFarewell = StageCast::StrayFarewell{stray->stray.id, roads_.now().adding(goodbyeSeconds)};
-    extras_.waveGoodbye(stray->id);
-    port_.actOnEngine(episodes::EngineInput{episodes::input::ShooStray{}});
-    port_.later(goodbyeSeconds, [alive = std::weak_ptr(alive_), this] {
-        if (!alive.lock()) return;
-        cast_.strayFarewell.reset();
-        cast_.refreshStageZida();
-    });
 }
 
 scene::PetMenuItem VisitorCards::button(std::string id, std::string title, std::string symbol, Tone tone,

@@ -14,39 +14,27 @@
 #include <optional>
 #include <vector>
 
-namespace kobble::stage {
-class StageExtras;
-}
-
 namespace kobble::app {
 
 class Friends;
 
 // The hover cards of the pets from outside the household (the stray and friends' guests), which it
-// answers the stage with, and the stray's send-away. Main thread only; its actions and the end of
-// a goodbye do nothing once it is gone.
+// answers the stage with. Main thread only; the cards' buttons do nothing once it is gone.
 class VisitorCards {
 public:
     struct Port {
         std::function<Friends&()> friends;
-        // The road into the engine, for the stray's inputs.
+        // The road into the engine, for letting the stray stay.
         std::function<void(episodes::EngineInput input)> actOnEngine;
-        // Runs the job after `seconds` unless the glue is gone by then.
-        std::function<void(double seconds, std::function<void()> job)> later;
         VisitorCardWords::Clock clock;
     };
 
-    static constexpr double goodbyeSeconds = 4.2;
-
-    VisitorCards(GlueRoads roads, StageCast& cast, stage::StageExtras& extras, stage::StageReports& reports, Port port);
+    VisitorCards(GlueRoads roads, StageCast& cast, stage::StageReports& reports, Port port);
 
     // The stray's card while its visit runs, a guest's card, none for any other pet.
     std::optional<stage::VisitorCard> card(const core::Uuid& pet);
     // "Let it stay" once the stray asked to move in, then "Send away".
     std::vector<scene::PetMenuItem> strayCardActions(bool asked);
-    // The stray waves and the engine lets it go; it stays on the stage until its goodbye ends.
-    // Nothing when no stray is on the stage or one is saying goodbye already.
-    void sendStrayAway();
 
 private:
     stage::VisitorCard guestCard(const StageCast::VisitorGuest& guest);
@@ -58,7 +46,6 @@ private:
 
     GlueRoads roads_;
     StageCast& cast_;
-    stage::StageExtras& extras_;
     Port port_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::vector<stage::Hearing> hearings_; // last: let go first

@@ -28,6 +28,9 @@ public:
     // The pet says goodbye (when `announce`), goes home, and comes back out after `seconds` if it is
     // still at home then.
     virtual void sendHomeForAWhile(const core::Uuid& /*pet*/, double /*seconds*/, bool /*announce*/) {}
+    // The stray on the desktop waves goodbye and the household lets it go; it stays on the stage
+    // until its goodbye ends. Nothing when no stray is there or one is saying goodbye already.
+    virtual void sendStrayAway() {}
 };
 
 } // namespace kobble::app

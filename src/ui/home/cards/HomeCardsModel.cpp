@@ -211,7 +211,7 @@ void HomeCardsModel::readPostcard() {
 
 void HomeCardsModel::acceptStray() { port_.actEngine(episodes::EngineInput{episodes::input::AcceptStray{}}); }
 
-void HomeCardsModel::sendStrayAway() { port_.actEngine(episodes::EngineInput{episodes::input::ShooStray{}}); }
+void HomeCardsModel::sendStrayAway() { port_.sendStrayAway(); }
 
 void HomeCardsModel::answerLoan(const QString& belonging, const QString& choice) {
     const auto id = uuid(belonging);

@@ -42,6 +42,8 @@ public:
         Pet sayGoodbye = [](const core::Uuid&) {};
         Pet letStay = [](const core::Uuid&) {};
         std::function<void()> letItSleep = [] {};
+        // The stray waves goodbye on the desktop and leaves.
+        std::function<void()> sendStrayAway = [] {};
         std::function<void()> packAway = [] {};
         std::function<void()> saveMoment = [] {};
         std::function<void()> dismissMoment = [] {};

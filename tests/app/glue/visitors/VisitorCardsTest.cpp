@@ -1,7 +1,6 @@
 #include "app/fixtures/GlueFixture.hpp"
 #include "app/glue/visitors/VisitorCards.hpp"
 #include "content/bundle/ContentBundle.hpp"
-#include "stage/hooks/StageExtras.hpp"
 #include "stage/reports/PetReports.hpp"
 
 #include <gtest/gtest.h>
@@ -14,20 +13,12 @@ namespace words = VisitorCardWords;
 
 const words::Clock utc{QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc()};
 
-struct WavingExtras final : stage::StageExtras {
-    std::vector<core::Uuid> waved;
-    void waveGoodbye(const core::Uuid& pet) override { waved.push_back(pet); }
-};
-
-// The glue's stage and model with the cards answering the stage; the stray's inputs go to the model.
+// The glue's stage and model, with a stray in the content, and the cards answering the stage.
 struct CardsFixture : GlueFixture {
-    WavingExtras extras;
-    std::vector<std::pair<double, std::function<void()>>> later;
     std::unique_ptr<VisitorCards> cards = std::make_unique<VisitorCards>(
-        roadsOf(*model), *cast, extras, controller->reports,
+        roadsOf(*model), *cast, controller->reports,
         VisitorCards::Port{.friends = [this]() -> Friends& { return *friends; },
                            .actOnEngine = [this](episodes::EngineInput input) { model->act(std::move(input)); },
-                           .later = [this](double seconds, std::function<void()> job) { later.emplace_back(seconds, job); },
                            .clock = utc});
 
     CardsFixture()
@@ -128,21 +119,22 @@ TEST(VisitorCards, SendingTheStrayAwayWavesOnceAndKeepsItUntilTheGoodbyeEnds) {
     auto card = f.ask(stray);
     ASSERT_TRUE(card);
     card->actions.back().run(); // "Send away"
-    f.cards->sendStrayAway();   // again, within the goodbye
+    f.cast->sendStrayAway();    // again, within the goodbye, as from the panel
     f.settle();
-    EXPECT_EQ(f.extras.waved, std::vector<core::Uuid>{stray});
+    EXPECT_EQ(f.hooks.waved, std::vector<core::Uuid>{stray});
     ASSERT_TRUE(f.household().stray);
     EXPECT_TRUE(f.household().stray->gone) << "the engine let it go";
-    ASSERT_TRUE(f.cast->strayGuest()) << "still on the stage while it waves";
-    ASSERT_EQ(f.later.size(), 1U);
-    EXPECT_EQ(f.later.front().first, VisitorCards::goodbyeSeconds);
+    EXPECT_TRUE(f.cast->strayGuest()) << "still on the stage while it waves";
 
-    f.clock->advance(VisitorCards::goodbyeSeconds);
-    f.later.front().second();
+    f.clock->advance(StageCast::strayGoodbyeSeconds - 0.1);
+    f.stageClock.advance(StageCast::strayGoodbyeSeconds - 0.1);
+    EXPECT_TRUE(f.cast->strayFarewell);
+    f.clock->advance(0.2);
+    f.stageClock.advance(0.2);
     EXPECT_FALSE(f.cast->strayFarewell);
     EXPECT_FALSE(f.cast->strayGuest());
-    f.cards->sendStrayAway();
-    EXPECT_EQ(f.extras.waved.size(), 1U) << "no stray, no goodbye";
+    f.cast->sendStrayAway();
+    EXPECT_EQ(f.hooks.waved.size(), 1U) << "no stray, no goodbye";
 }
 
 TEST(VisitorCards, ACardsButtonsDoNothingOnceTheCardsAreGone) {
@@ -153,7 +145,7 @@ TEST(VisitorCards, ACardsButtonsDoNothingOnceTheCardsAreGone) {
     f.cards.reset();
     for (auto& action : card->actions) action.run();
     f.settle();
-    EXPECT_TRUE(f.extras.waved.empty());
+    EXPECT_TRUE(f.hooks.waved.empty());
     ASSERT_TRUE(f.household().stray);
     EXPECT_FALSE(f.household().stray->gone);
     EXPECT_FALSE(f.ask(stray)) << "nobody answers for the cards any more";
