@@ -1,0 +1,93 @@
+#include "content/catalogs/story/ShowCatalog.hpp"
+#include "content/validator/ContentValidatorSteps.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+
+namespace kobble::content {
+namespace {
+
+constexpr std::string_view storiesFile = "shows.json";
+
+// How a story piece reads a key: one text, a list of texts (a lone text counts as a list of one),
+// riddle objects, or a yes-or-no parameter.
+enum class StoryKind { text, texts, riddles, flag };
+struct StoryKey {
+    std::string_view piece;
+    std::string_view key;
+    StoryKind kind;
+};
+
+constexpr std::array<StoryKey, 29> storyKeys{{
+    {"launch", "intro", StoryKind::text},           {"launch", "introFact", StoryKind::text},
+    {"launch", "rocketNames", StoryKind::texts},    {"launch", "buildCaption", StoryKind::text},
+    {"launch", "buildFact", StoryKind::text},       {"launch", "checklistCaption", StoryKind::text},
+    {"launch", "checklist", StoryKind::texts},      {"launch", "trainingCaption", StoryKind::text},
+    {"launch", "trainingFact", StoryKind::text},    {"launch", "countdownCaption", StoryKind::text},
+    {"launch", "spaceCaption", StoryKind::text},    {"launch", "spaceFact", StoryKind::text},
+    {"launch", "detourTitle", StoryKind::text},     {"launch", "detourCaption", StoryKind::text},
+    {"launch", "flagCaption", StoryKind::text},     {"launch", "flagFact", StoryKind::text},
+    {"launch", "moonwalkCaption", StoryKind::text}, {"launch", "moonwalkFact", StoryKind::text},
+    {"launch", "homeCaption", StoryKind::text},     {"launch", "homeFact", StoryKind::text},
+    {"launch", "winnerCaption", StoryKind::text},   {"launch", "detour", StoryKind::flag},
+    {"giant", "intro", StoryKind::text},            {"giant", "riddles", StoryKind::riddles},
+    {"giant", "stareCaption", StoryKind::text},     {"giant", "raceCaption", StoryKind::text},
+    {"giant", "doorCaption", StoryKind::text},      {"giant", "friendsCaption", StoryKind::text},
+    {"giant", "winnerCaption", StoryKind::text},
+}};
+
+// Each riddle an object whose question and answer, when given, are texts: the panel offers the
+// answers as buttons and the giant speaks the question.
+std::optional<std::string> riddlesFault(const JSONValue& value) {
+    const auto* riddles = std::get_if<JSONValue::Array>(&value.payload());
+    if (riddles == nullptr) return "must be a list of riddles";
+    for (std::size_t i = 0; i < riddles->size(); ++i) {
+        const auto* riddle = std::get_if<JSONValue::Object>(&(*riddles)[i].payload());
+        if (riddle == nullptr) return fmt::format("[{}] must be a riddle", i);
+        for (const char* key : {"q", "answer"})
+            if (const auto found = riddle->find(key); found != riddle->end() && !isShowText(found->second))
+                return fmt::format("[{}].{} must be a text", i, key);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> storyKeyFault(const ShowDefinition& show, const StoryKey& rule) {
+    if (rule.kind == StoryKind::flag) {
+        const auto param = show.param(rule.key);
+        if (param && !std::holds_alternative<bool>(param->payload())) return "must be true or false";
+        return std::nullopt;
+    }
+    const auto found = show.text.find(std::string(rule.key));
+    if (found == show.text.end()) return std::nullopt;
+    switch (rule.kind) {
+    case StoryKind::text: return isShowText(found->second) ? std::nullopt : std::optional<std::string>("must be a text");
+    case StoryKind::texts: return areShowTexts(found->second) ? std::nullopt : std::optional<std::string>("must be texts");
+    case StoryKind::riddles: return riddlesFault(found->second);
+    case StoryKind::flag: break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ContentValidator::Issues storyShowIssues(const ShowDefinition& show, const std::string& location) {
+    ContentValidator::Issues issues;
+    bool storied = false;
+    for (const auto& rule : storyKeys) {
+        if (rule.piece != show.piece) continue;
+        storied = true;
+        if (const auto problem = storyKeyFault(show, rule)) {
+            const std::string where = rule.kind == StoryKind::flag ? ".params." : ".";
+            addIssue(issues, storiesFile, location + where + std::string(rule.key), *problem);
+        }
+    }
+    if (!storied) return issues;
+    // Every pet's line list of a story ("…Says") is drawn from as a list of texts.
+    for (const auto& [key, value] : show.text)
+        if (key.ends_with("Says") && !areShowTexts(value))
+            addIssue(issues, storiesFile, location + "." + key, "must be texts");
+    return issues;
+}
+
+} // namespace kobble::content

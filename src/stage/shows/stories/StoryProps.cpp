@@ -1,0 +1,264 @@
+#include "stage/shows/stories/StoryProps.hpp"
+
+#include "scene/graph/Action.hpp"
+#include "scene/graph/Colour.hpp"
+#include "stage/shows/props/ShowProps.hpp"
+
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string_view>
+#include <utility>
+
+namespace kobble::stage::stories {
+
+using scene::Node;
+using scene::ShapeNode;
+
+namespace {
+
+constexpr std::string_view kCross = "\u2715";
+
+std::shared_ptr<ShapeNode> disc(QPointF centre, double radius, std::string_view fill, double line) {
+    return ShowProps::ellipse({centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius}, fill, line);
+}
+
+std::shared_ptr<ShapeNode> filledDisc(QPointF centre, double radius, std::string_view fill) {
+    return ShapeNode::ellipse({centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius},
+                              {.fill = scene::hexColour(fill)});
+}
+
+std::shared_ptr<ShapeNode> square(QRectF box, std::string_view fill, double line) {
+    return ShowProps::roundedRect(box, 0, fill, line);
+}
+
+std::shared_ptr<Node> placedLabel(const ShowProps& props, std::string_view text, double fontSize,
+                                  std::string_view colour, QPointF at) {
+    auto label = props.label(std::string(text), fontSize, colour);
+    label->setPosition(at);
+    return label;
+}
+
+using Drawing = std::function<void(Node&, const ShowProps&, double)>;
+
+void coils(Node& node, const ShowProps&, double s) {
+    // The coils step by whole points whatever the size: a rope stays a rope when drawn small.
+    for (int i = 0; i < 3; ++i) {
+        auto coil = ShapeNode::ellipse({-0.14 * s + 2 * i, 3.0 * i, 0.28 * s, 0.12 * s},
+                                       {.stroke = scene::hexColour("#C9A46A"), .lineWidth = 2.4, .cap = Qt::RoundCap,
+                                        .join = Qt::RoundJoin});
+        node.addChild(std::move(coil));
+    }
+}
+
+void starfish(Node& node, const ShowProps&, double s) {
+    std::vector<QPointF> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = (90.0 + 36.0 * i) * std::numbers::pi / 180, radius = (i % 2 == 0 ? 0.18 : 0.07) * s;
+        points.emplace_back(radius * std::cos(angle), radius * std::sin(angle) + 0.18 * s);
+    }
+    node.addChild(ShowProps::polygon(points, "#F2A65A", 1.4));
+}
+
+void button(Node& node, const ShowProps&, double s) {
+    node.addChild(disc({0, 0.1 * s}, 0.1 * s, "#5B4BDB", 1.4));
+    for (const auto& [dx, dy] : std::array<std::pair<double, double>, 4>{{{-4, 4}, {4, 4}, {-4, -4}, {4, -4}}})
+        node.addChild(filledDisc({dx, 0.1 * s + dy}, 2, "#FFFFFF"));
+}
+
+void glow(Node& node, const ShowProps&, double s) {
+    // A soft halo as wide as the glow around the disc.
+    auto halo = filledDisc({0, 0.14 * s}, 0.2 * s, "#7FE3F0");
+    halo->setAlpha(0.35);
+    node.addChild(std::move(halo));
+    node.addChild(filledDisc({0, 0.14 * s}, 0.12 * s, "#7FE3F0"));
+}
+
+const std::array<std::pair<std::string_view, Drawing>, 17>& drawings() {
+    static const std::array<std::pair<std::string_view, Drawing>, 17> table{{
+        {"sock", [](Node& n, const ShowProps&, double s) { n.addChild(sock(s)); }},
+        {"cookie", [](Node& n, const ShowProps&, double s) { n.addChild(cookie(s)); }},
+        {"shell", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShowProps::polygon({{-0.15 * s, 0}, {0.15 * s, 0}, {0, 0.24 * s}}, "#F7C3B0", 1.6));
+         }},
+        {"bottle", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShowProps::roundedRect({-0.07 * s, 0, 0.14 * s, 0.3 * s}, 4, "#7FD1AE", 1.4));
+             n.addChild(square({-0.04 * s, 0.08 * s, 0.08 * s, 0.12 * s}, "#FFF8E8", 0.8));
+         }},
+        {"duck", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShowProps::ellipse({-0.16 * s, 0, 0.32 * s, 0.16 * s}, "#F6C445", 1.4));
+             n.addChild(disc({0.1 * s, 0.2 * s}, 0.08 * s, "#F6C445", 1.4));
+         }},
+        {"boot", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShowProps::polygon({{-0.1 * s, 0}, {0.2 * s, 0}, {0.2 * s, 0.08 * s}, {0, 0.12 * s}, {0, 0.32 * s},
+                                            {-0.1 * s, 0.32 * s}},
+                                           "#5D5866", 1.4));
+         }},
+        {"starfish", starfish},
+        {"key", [](Node& n, const ShowProps&, double s) {
+             n.addChild(disc({-0.1 * s, 0.12 * s}, 0.07 * s, "#F6C445", 1.4));
+             n.addChild(square({-0.04 * s, 0.1 * s, 0.24 * s, 0.04 * s}, "#F6C445", 1.2));
+         }},
+        {"map", [](Node& n, const ShowProps& props, double s) {
+             n.addChild(ShowProps::roundedRect({-0.14 * s, 0, 0.28 * s, 0.2 * s}, 2, "#F2E2B8", 1.4));
+             n.addChild(placedLabel(props, kCross, 0.1 * s, "#E5484D", {0.05 * s, 0.07 * s}));
+         }},
+        {"tank", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShowProps::roundedRect({-0.07 * s, 0, 0.14 * s, 0.34 * s}, 0.07 * s, "#E5484D", 1.4));
+             n.addChild(square({-0.03 * s, 0.34 * s, 0.06 * s, 0.05 * s}, "#9AA0A8", 1));
+         }},
+        {"camera", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShowProps::roundedRect({-0.15 * s, 0, 0.3 * s, 0.2 * s}, 3, "#5D5866", 1.4));
+             n.addChild(disc({0, 0.1 * s}, 0.06 * s, "#BFE6FA", 1.2));
+         }},
+        {"goggles", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShapeNode::rect({-0.18 * s, 0.05 * s, 0.36 * s, 0.03 * s}, 0, {.fill = scene::hexColour("#241F2B")}));
+             for (const double x : {-0.08, 0.08}) n.addChild(disc({x * s, 0.065 * s}, 0.065 * s, "#F2A65A", 1.4));
+         }},
+        {"rope", coils},
+        {"fish", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShowProps::ellipse({-0.14 * s, 0.04 * s, 0.26 * s, 0.12 * s}, "#8FB8DE", 1.4));
+             n.addChild(ShowProps::polygon({{0.1 * s, 0.1 * s}, {0.2 * s, 0.18 * s}, {0.2 * s, 0.02 * s}}, "#8FB8DE", 1.4));
+             n.addChild(ShowProps::polygon({{-0.02 * s, 0.14 * s}, {0.06 * s, 0.3 * s}, {0.08 * s, 0.14 * s}}, "#BFE6FA", 1.2));
+         }},
+        {"rock", [](Node& n, const ShowProps&, double s) {
+             n.addChild(ShowProps::polygon(
+                 {{-0.14 * s, 0}, {0.14 * s, 0}, {0.1 * s, 0.14 * s}, {-0.02 * s, 0.2 * s}, {-0.12 * s, 0.12 * s}}, "#B8B3BE", 1.4));
+         }},
+        {"glow", glow},
+        {"button", button},
+    }};
+    return table;
+}
+
+} // namespace
+
+std::shared_ptr<Node> found(const ShowProps& props, const std::string& name, double size) {
+    auto node = Node::make();
+    const auto& table = drawings();
+    const auto row = std::ranges::find(table, std::string_view(name), &std::pair<std::string_view, Drawing>::first);
+    if (row != table.end()) {
+        row->second(*node, props, size);
+    } else {
+        node->addChild(placedLabel(props, "\u2605", 0.4 * size, "#F6C445", {0, 0}));
+    }
+    return node;
+}
+
+std::shared_ptr<Node> cookie(double s) {
+    auto node = Node::make();
+    node->addChild(disc({0, 0}, 0.12 * s, "#D9A066", 1.4));
+    for (const auto& [x, y] : std::array<std::pair<double, double>, 3>{{{-0.04, 0.03}, {0.04, -0.02}, {0.01, 0.06}}})
+        node->addChild(filledDisc({x * s, y * s}, 0.018 * s, "#5A3A22"));
+    return node;
+}
+
+std::shared_ptr<ShapeNode> sock(double s) {
+    return ShowProps::polygon({{-0.06 * s, 0.3 * s}, {0.06 * s, 0.3 * s}, {0.06 * s, 0.1 * s}, {0.18 * s, 0.04 * s},
+                               {0.16 * s, -0.02 * s}, {-0.06 * s, 0}},
+                              "#7FB2F0", 1.4);
+}
+
+std::shared_ptr<Node> box(double s) {
+    const QRectF carton(-0.2 * s, -0.16 * s, 0.4 * s, 0.32 * s);
+    auto node = Node::make();
+    node->addChild(ShapeNode::rect(carton, 3, {.fill = scene::hexColour("#D9A66A"), .stroke = scene::hexColour(ShowProps::ink),
+                                               .lineWidth = 2, .join = Qt::RoundJoin}));
+    node->addChild(ShapeNode::rect({-0.04 * s, carton.y(), 0.08 * s, carton.height()}, 0, {.fill = scene::hexColour("#F2D3A3")}));
+    return node;
+}
+
+std::shared_ptr<Node> rocket(const ShowProps& props, const std::string& name, double s) {
+    auto node = Node::make();
+    node->addChild(ShowProps::polygon({{-0.5 * s, 0}, {-0.28 * s, 0.55 * s}, {-0.28 * s, 0}}, "#E5484D", 1.8));
+    node->addChild(ShowProps::polygon({{0.5 * s, 0}, {0.28 * s, 0.55 * s}, {0.28 * s, 0}}, "#E5484D", 1.8));
+    node->addChild(ShowProps::roundedRect({-0.3 * s, 0, 0.6 * s, 1.8 * s}, 4, "#D9B98B", 2));
+    node->addChild(ShowProps::polygon({{-0.3 * s, 1.8 * s}, {0.3 * s, 1.8 * s}, {0, 2.5 * s}}, "#E5484D", 2));
+    auto window = disc({0, 1.35 * s}, 0.16 * s, "#BFE6FA", 2);
+    window->setName("window");
+    node->addChild(std::move(window));
+    // The name runs up the body, shrunk to the body's width when long.
+    auto label = props.label(name, 0.14 * s, ShowProps::ink, 0.5 * s);
+    label->setRotation(std::numbers::pi / 2);
+    label->setPosition({0, 0.7 * s});
+    node->addChild(std::move(label));
+    return node;
+}
+
+std::shared_ptr<Node> moon(double s) {
+    auto node = Node::make();
+    node->addChild(disc({0, 0}, 0.9 * s, "#E8E4D8", 2));
+    struct Crater { double x, y, r; };
+    for (const Crater c : {Crater{-0.3, 0.2, 0.18}, Crater{0.25, -0.25, 0.22}, Crater{0.35, 0.35, 0.1}, Crater{-0.2, -0.4, 0.12}})
+        node->addChild(disc({c.x * s, c.y * s}, c.r * s, "#CFC9B8", 1.2));
+    return node;
+}
+
+std::shared_ptr<Node> paddlingPool(double s) {
+    return ShowProps::group({ShowProps::ellipse({-0.8 * s, -0.05 * s, 1.6 * s, 0.4 * s}, "#5BB5E8", 2),
+                             ShowProps::ellipse({-0.65 * s, 0.05 * s, 1.3 * s, 0.22 * s}, "#BFE6FA", 1)});
+}
+
+std::shared_ptr<Node> controlDesk(double s) {
+    auto desk = ShowProps::table(0.9 * s, s, "#5D5866");
+    desk->addChild(ShowProps::roundedRect({-0.3 * s, 0.58 * s, 0.36 * s, 0.26 * s}, 3, "#2A2251", 1.6));
+    constexpr std::array<std::string_view, 3> lights{"#3DB36B", "#E5484D", "#F6C445"};
+    for (std::size_t i = 0; i < lights.size(); ++i)
+        desk->addChild(disc({(0.14 + 0.08 * static_cast<double>(i)) * s, 0.66 * s}, 0.03 * s, lights[i], 0.8));
+    return desk;
+}
+
+std::shared_ptr<ShapeNode> helmet(double s) {
+    auto helmet = disc({0, 0}, 0.48 * s, "#BFE6FA", 2);
+    helmet->setAlpha(0.5);
+    helmet->setZPosition(3);
+    return helmet;
+}
+
+std::shared_ptr<Node> flag(const ShowProps& props, double s) {
+    auto node = Node::make();
+    node->addChild(ShowProps::line({{0, 0}, {0, 1.1 * s}}, "#5D5866", 2.5));
+    node->addChild(ShowProps::roundedRect({0, 0.7 * s, 0.6 * s, 0.38 * s}, 2, "#FF9A62", 1.6));
+    node->addChild(placedLabel(props, "\u2726", 0.22 * s, "#FFFFFF", {0.3 * s, 0.89 * s}));
+    return node;
+}
+
+std::shared_ptr<Node> parachute(double s) {
+    QPainterPath canopy;
+    const double r = 0.6 * s, cy = 0.5 * s;
+    canopy.moveTo(r, cy);
+    // Qt sweeps angles for y down: in the node's y-up points the negative sweep passes over the top.
+    canopy.arcTo(QRectF(-r, cy - r, 2 * r, 2 * r), 0, -180);
+    canopy.closeSubpath();
+    auto node = Node::make();
+    node->addChild(ShapeNode::make(std::move(canopy), ShowProps::outlined("#F6F4F8", 2)));
+    for (const double x : {-r, 0.0, r}) node->addChild(ShowProps::line({{x, cy}, {0, -0.3 * s}}, ShowProps::ink, 1));
+    return node;
+}
+
+std::shared_ptr<Node> tinyDoor(double s) {
+    return ShowProps::group({ShowProps::roundedRect({-0.32 * s, 0, 0.64 * s, s}, 6, "#8A5A3B", 2),
+                             ShowProps::roundedRect({-0.24 * s, 0, 0.48 * s, 0.85 * s}, 5, "#2A2235", 1.4),
+                             disc({0.15 * s, 0.42 * s}, 0.03 * s, "#F6C445", 1)});
+}
+
+std::shared_ptr<Node> giantBubble(const ShowProps& props, const std::string& text, double s) {
+    auto label = props.label(text, 0.2 * s, ShowProps::ink, 3 * s);
+    const double w = label->contentBounds().width() * label->xScale() + 0.4 * s;
+    return ShowProps::group({ShowProps::roundedRect({-w / 2, -0.2 * s, w, 0.4 * s}, 0.18 * s, "#FFFFFF", 2), label});
+}
+
+void giantSays(const ShowProps& props, const std::optional<std::string>& text, const Node& over, Node* layer,
+               double size, double speed) {
+    if (layer == nullptr || !text) return;
+    auto bubble = giantBubble(props, *text, size);
+    bubble->setPosition(over.position() + QPointF(0, 2.3 * size));
+    bubble->setZPosition(40);
+    layer->addChild(bubble);
+    bubble->run(scene::Action::sequence(
+        {scene::Action::wait(2.4 / speed), scene::Action::fadeOut(0.2), scene::Action::removeFromParent()}));
+}
+
+} // namespace kobble::stage::stories

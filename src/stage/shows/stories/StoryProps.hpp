@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scene/graph/Node.hpp"
+#include "scene/graph/ShapeNode.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kobble::stage {
+class ShowProps;
+}
+
+namespace kobble::stage::stories {
+
+// The story shows' props, drawn in proportion to `size` with y upwards from their origin: where
+// they stand on the floor unless said otherwise. Each call builds a fresh node.
+
+// Objects pets find, steal or carry, by exact name ("sock", "cookie", "shell", "bottle", "duck",
+// "boot", "starfish", "key", "map", "tank", "camera", "goggles", "rope", "fish", "rock", "glow",
+// "button"); a gold star for any other name.
+std::shared_ptr<scene::Node> found(const ShowProps& props, const std::string& name, double size);
+// Centred on its origin, unlike the standing objects.
+std::shared_ptr<scene::Node> cookie(double size);
+// A leg with its toe to the right, dipping a little below the floor line.
+std::shared_ptr<scene::ShapeNode> sock(double size);
+
+// A taped cardboard box, centred on its origin, as the builders carry them.
+std::shared_ptr<scene::Node> box(double size);
+
+// The launch: the rocket's child "window" is the round porthole the astronaut looks out of.
+std::shared_ptr<scene::Node> rocket(const ShowProps& props, const std::string& name, double size);
+// Centred on its origin.
+std::shared_ptr<scene::Node> moon(double size);
+std::shared_ptr<scene::Node> paddlingPool(double size);
+std::shared_ptr<scene::Node> controlDesk(double size);
+// Worn centred on the head, see-through.
+std::shared_ptr<scene::ShapeNode> helmet(double size);
+// The pole's foot at the origin.
+std::shared_ptr<scene::Node> flag(const ShowProps& props, double size);
+// Held over the head: the cords meet 0.3 sizes below the origin.
+std::shared_ptr<scene::Node> parachute(double size);
+
+// The giant's tiny door, which the little one slips through and the giant bumps into.
+std::shared_ptr<scene::Node> tinyDoor(double size);
+// The giant's speech bubble: its words, scaled down to at most three sizes wide, in a white
+// rounded box that fits them. Its origin is the bubble's middle.
+std::shared_ptr<scene::Node> giantBubble(const ShowProps& props, const std::string& text, double size);
+// Shows the giant's words over `over` in `layer` for 2.4 show seconds, then fades them; nothing
+// without a layer or words.
+void giantSays(const ShowProps& props, const std::optional<std::string>& text, const scene::Node& over,
+               scene::Node* layer, double size, double speed);
+
+} // namespace kobble::stage::stories

@@ -1,0 +1,96 @@
+#include "render/theme/FontLibrary.hpp"
+#include "stage/fixtures/SheetPicture.hpp"
+#include "stage/shows/PointedShow.hpp"
+#include "stage/shows/stories/StoryShow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using test::GameShow;
+using test::PointedShow;
+using test::StoryShow;
+
+// The giant of the catalogue's riddles: the little one is pet 1, the host pet 0, two watch.
+brain::ShowPlan riddles(std::vector<int> picks) {
+    return {.id = core::Uuid::random(),
+            .show = GameShow::definition(R"({"id": "giant.riddles", "name": "The Riddle Giant", "blurb": "",
+                "category": "story", "piece": "giant", "minCast": 2, "text": {"intro": "A giant blocks the bridge.",
+                "giantSays": ["nobody crosses my bridge!"], "riddles": [
+                {"q": "What has keys but opens no doors?", "answer": "a piano"},
+                {"q": "What gets wetter the more it dries?", "answer": "a towel"},
+                {"q": "What has a face and two hands but no arms?", "answer": "a clock"}]}})"),
+            .roles = {{"little", GameShow::pet(1)}, {"host", GameShow::pet(0)}},
+            .audience = {GameShow::pet(2), GameShow::pet(3)},
+            .winners = {GameShow::pet(1)},
+            .picks = std::move(picks),
+            .seed = 2};
+}
+
+brain::ShowPlan launch() {
+    return {.id = core::Uuid::random(),
+            .show = GameShow::definition(R"({"id": "launch.moon", "name": "Moonshot", "blurb": "", "category": "story",
+                "piece": "launch", "minCast": 2, "text": {"intro": "Go for launch", "flagCaption": "Touchdown",
+                "flagFact": "Footprints on the moon last for ages.", "rocketNames": ["Whisker One"]}})"),
+            .roles = {{"commander", GameShow::pet(0)}, {"astronaut", GameShow::pet(1)}},
+            .contestants = {GameShow::pet(2), GameShow::pet(3)},
+            .audience = {GameShow::pet(4), GameShow::pet(5)},
+            .winners = {GameShow::pet(1)},
+            .rolls = {6},
+            .seed = 8};
+}
+
+// Down the panel's left quarter, clear of its stop button at the top right, until an answer
+// takes the press; then the reveal judges it.
+TEST(StoryScenes, ARiddleAnsweredWithThePointerIsTheUsersPick) {
+    PointedShow f;
+    ASSERT_TRUE(f.shows.playShow(riddles({1, 0}), false, 1));
+    ASSERT_TRUE(f.playUntil([&] { return f.panel().onPick() != nullptr; }));
+    EXPECT_EQ(f.panel().caption(), "Riddle 1");
+    const double height = f.shows.showPanelItem()->frame.height();
+    for (double down = height * 0.3; down < height && !f.panel().picked(); down += 3) f.pressPanel(0.25, down);
+    ASSERT_TRUE(f.panel().picked().has_value());
+    const std::string picked = *f.panel().picked();
+    EXPECT_EQ(f.run().youGotIt, picked == "a towel") << picked;
+    EXPECT_TRUE(f.shows.isPlayingShow()) << "the stop button was left alone";
+    ASSERT_TRUE(f.playUntil([&] { return f.panel().right().has_value(); }));
+    EXPECT_EQ(f.panel().right(), "a towel");
+    f.playToEnd();
+    EXPECT_EQ(f.ended.at(0).youGotIt, picked == "a towel");
+}
+
+// The strip as the desktop shows it, in the light and the dark panel: the giant waiting for the
+// viewer's answer, and the astronaut planting the flag beside the moon.
+TEST(StoryScenes, TheGiantsRiddleAndTheMoonInTheLightAndTheDarkPanel) {
+    test::theme();
+    const auto fonts = render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
+    for (const auto choice : {render::AppearanceChoice::light, render::AppearanceChoice::dark}) {
+        const render::Theme look(fonts, "en", nullptr, choice);
+        const bool dark = choice == render::AppearanceChoice::dark;
+        const QColor desktop = dark ? QColor("#1C1F26") : QColor("#EEF1F5");
+        {
+            StoryShow f(look);
+            ASSERT_TRUE(f.shows.playShow(riddles({0}), false, 1));
+            ASSERT_TRUE(f.playScene([&] { return f.panel().onPick() != nullptr; }));
+            f.panel().onPick()("a piano");
+            ASSERT_TRUE(f.playScene([&] { return f.panel().right().has_value(); }));
+            const auto scene = f.stage.scene(1);
+            EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "giant-riddle-dark.png" : "giant-riddle-light.png").isNull());
+        }
+        {
+            StoryShow f(look);
+            ASSERT_TRUE(f.shows.playShow(launch(), false, 1));
+            ASSERT_TRUE(f.playScene([&] { return f.panel().caption() == "Touchdown"; }));
+            double waited = 0;
+            ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > 1.2; })) << "the show went on";
+            const auto scene = f.stage.scene(1);
+            EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "launch-moon-dark.png" : "launch-moon-light.png").isNull());
+        }
+    }
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
