@@ -19,7 +19,7 @@ struct StoryKey {
     StoryKind kind;
 };
 
-constexpr std::array<StoryKey, 29> storyKeys{{
+constexpr std::array<StoryKey, 35> storyKeys{{
     {"launch", "intro", StoryKind::text},           {"launch", "introFact", StoryKind::text},
     {"launch", "rocketNames", StoryKind::texts},    {"launch", "buildCaption", StoryKind::text},
     {"launch", "buildFact", StoryKind::text},       {"launch", "checklistCaption", StoryKind::text},
@@ -35,6 +35,9 @@ constexpr std::array<StoryKey, 29> storyKeys{{
     {"giant", "stareCaption", StoryKind::text},     {"giant", "raceCaption", StoryKind::text},
     {"giant", "doorCaption", StoryKind::text},      {"giant", "friendsCaption", StoryKind::text},
     {"giant", "winnerCaption", StoryKind::text},
+    {"heist", "intro", StoryKind::text},            {"heist", "steps", StoryKind::texts},
+    {"heist", "goCaption", StoryKind::text},        {"heist", "closeCallCaption", StoryKind::text},
+    {"heist", "vaultCaption", StoryKind::text},     {"heist", "shareCaption", StoryKind::text},
 }};
 
 // Each riddle an object whose question and answer, when given, are texts: the panel offers the

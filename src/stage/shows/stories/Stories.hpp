@@ -10,6 +10,7 @@ namespace stories {
 
 void playLaunch(ShowDirector& director);
 void playGiant(ShowDirector& director);
+void playHeist(ShowDirector& director);
 
 } // namespace stories
 } // namespace kobble::stage

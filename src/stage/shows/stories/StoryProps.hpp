@@ -41,6 +41,15 @@ std::shared_ptr<scene::Node> flag(const ShowProps& props, double size);
 // Held over the head: the cords meet 0.3 sizes below the origin.
 std::shared_ptr<scene::Node> parachute(double size);
 
+// The heist: the vault, whose child "door" swings open, and the planning board on its legs.
+std::shared_ptr<scene::Node> vault(double size);
+std::shared_ptr<scene::Node> whiteboard(const ShowProps& props, double size);
+// Swings the door of a vault made by `vault` open about the vault's origin and shows three
+// cookies inside; nothing for a vault without a door.
+void openVault(scene::Node& vault, double size, double speed);
+// One red beam across, glowing, `up` sizes above the floor.
+std::shared_ptr<scene::Node> laser(double size, double up);
+
 // The giant's tiny door, which the little one slips through and the giant bumps into.
 std::shared_ptr<scene::Node> tinyDoor(double size);
 // The giant's speech bubble: its words, scaled down to at most three sizes wide, in a white
