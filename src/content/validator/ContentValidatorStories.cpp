@@ -19,7 +19,7 @@ struct StoryKey {
     StoryKind kind;
 };
 
-constexpr std::array<StoryKey, 35> storyKeys{{
+constexpr std::array<StoryKey, 39> storyKeys{{
     {"launch", "intro", StoryKind::text},           {"launch", "introFact", StoryKind::text},
     {"launch", "rocketNames", StoryKind::texts},    {"launch", "buildCaption", StoryKind::text},
     {"launch", "buildFact", StoryKind::text},       {"launch", "checklistCaption", StoryKind::text},
@@ -38,6 +38,8 @@ constexpr std::array<StoryKey, 35> storyKeys{{
     {"heist", "intro", StoryKind::text},            {"heist", "steps", StoryKind::texts},
     {"heist", "goCaption", StoryKind::text},        {"heist", "closeCallCaption", StoryKind::text},
     {"heist", "vaultCaption", StoryKind::text},     {"heist", "shareCaption", StoryKind::text},
+    {"silent", "intro", StoryKind::text},           {"silent", "cards", StoryKind::texts},
+    {"silent", "chaseCards", StoryKind::texts},     {"silent", "actTwoCards", StoryKind::texts},
 }};
 
 // Each riddle an object whose question and answer, when given, are texts: the panel offers the

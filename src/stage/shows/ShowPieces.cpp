@@ -15,7 +15,7 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 18> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 19> kPlayers{{
     {"contest", contest},
     {"conductor", conductor},
     {"quiz", games::playQuiz},
@@ -34,6 +34,7 @@ constexpr std::array<std::pair<std::string_view, PiecePlayer>, 18> kPlayers{{
     {"launch", stories::playLaunch},
     {"giant", stories::playGiant},
     {"heist", stories::playHeist},
+    {"silent", stories::playSilent},
 }};
 
 } // namespace

@@ -72,13 +72,8 @@ std::shared_ptr<scene::SpriteNode> giantSprite(ShowDirector& d) {
     return giant;
 }
 
-scene::Node* effects(ShowDirector& d) {
-    const auto scene = d.stage().scene(d.run().surface.display);
-    return scene ? &scene->effects() : nullptr;
-}
-
 void says(ShowDirector& d, const scene::Node& giant, const std::optional<std::string>& text) {
-    giantSays(d.props(), text, giant, effects(d), d.size(), d.run().speed);
+    giantSays(d.props(), text, giant, effectsLayer(d), d.size(), d.run().speed);
 }
 
 Action toX(ShowDirector& d, double fraction, double seconds) {
@@ -179,7 +174,7 @@ void layEnding(ShowDirector& director, const std::shared_ptr<scene::SpriteNode>&
         d.sound(audio::SoundEffect::horn);
         d.walk(little, 0.47, 2.6);
         d.timeline().at(1.4, [&d, little] {
-            scene::Node* layer = effects(d);
+            scene::Node* layer = effectsLayer(d);
             if (little == nullptr || layer == nullptr) return;
             scene::Effects::hearts(little->sprite->position() + QPointF(0, 0.9 * d.size()), *layer, d.size(), d.stage().reduceMotion);
         });
@@ -243,7 +238,7 @@ void playGiant(ShowDirector& director) {
         for (PetActor* watcher : d.audience()) d.stage().emote(watcher->pet.id, core::Mood::sus, 3);
         d.timeline().at(d.run().plan.full ? 3.6 : 2.4, [&d, giant] {
             says(d, *giant, content::LP("ah… ah… CHOO!"));
-            scene::Node* layer = effects(d);
+            scene::Node* layer = effectsLayer(d);
             if (layer != nullptr && !d.stage().reduceMotion) scene::Effects::puff(d.point(0.62, 1.4), *layer, d.size(), "#FFFFFF");
             if (!d.stage().reduceMotion) {
                 const double s = d.run().speed;

@@ -7,6 +7,7 @@
 #include "stage/shows/ShowDirector.hpp"
 #include "stage/shows/stories/Stories.hpp"
 #include "stage/shows/stories/StoryProps.hpp"
+#include "stage/shows/stories/StoryStaging.hpp"
 
 namespace kobble::stage::stories {
 
@@ -20,14 +21,6 @@ struct Gang {
     PetActor* guard = nullptr;
     std::vector<PetActor*> crew;
 };
-
-void posed(ShowDirector& d, const std::vector<PetActor*>& pets, core::Pose pose) {
-    for (PetActor* pet : pets) pet->setPose(pose, d.clock().now());
-}
-
-void posed(ShowDirector& d, PetActor* pet, core::Pose pose) {
-    if (pet != nullptr) pet->setPose(pose, d.clock().now());
-}
 
 // Through the beams: up to them, two jumps over them, on to the vault.
 void sneak(ShowDirector& d, PetActor* member, std::size_t j) {

@@ -47,11 +47,6 @@ bool detours(const brain::ShowPlan& plan) {
 
 std::optional<std::string> text(const ShowDirector& d, std::string_view key) { return d.run().plan.show.string(key); }
 
-scene::Node* effectsLayer(ShowDirector& d) {
-    const auto scene = d.stage().scene(d.run().surface.display);
-    return scene ? &scene->effects() : nullptr;
-}
-
 void puff(ShowDirector& d, QPointF at, std::string_view colour) {
     if (scene::Node* layer = effectsLayer(d); layer != nullptr && !d.stage().reduceMotion)
         scene::Effects::puff(at, *layer, d.size(), colour);

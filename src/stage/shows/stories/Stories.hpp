@@ -11,6 +11,7 @@ namespace stories {
 void playLaunch(ShowDirector& director);
 void playGiant(ShowDirector& director);
 void playHeist(ShowDirector& director);
+void playSilent(ShowDirector& director);
 
 } // namespace stories
 } // namespace kobble::stage

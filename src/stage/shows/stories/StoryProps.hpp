@@ -50,6 +50,15 @@ void openVault(scene::Node& vault, double size, double speed);
 // One red beam across, glowing, `up` sizes above the floor.
 std::shared_ptr<scene::Node> laser(double size, double up);
 
+// The silent film: the stone ledge the rescued pet teeters on; a dark title card centred on its
+// origin, its words shrunk to five sizes at most; the flickering sepia tint over the strip,
+// `width` points wide from its origin; a banana peel; a cream pie, its outlines as thin at any size.
+std::shared_ptr<scene::Node> ledge(double size);
+std::shared_ptr<scene::Node> titleCard(const ShowProps& props, const std::string& text, double size);
+std::shared_ptr<scene::ShapeNode> sepia(double width, double size);
+std::shared_ptr<scene::ShapeNode> peel(double size);
+std::shared_ptr<scene::Node> pie(double size);
+
 // The giant's tiny door, which the little one slips through and the giant bumps into.
 std::shared_ptr<scene::Node> tinyDoor(double size);
 // The giant's speech bubble: its words, scaled down to at most three sizes wide, in a white

@@ -2,6 +2,9 @@
 
 #include "core/text/Graphemes.hpp"
 #include "scene/graph/Action.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "stage/actors/PetActor.hpp"
+#include "stage/desktop/StageClock.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/shows/ShowDirector.hpp"
 
@@ -33,6 +36,19 @@ void slideTo(ShowDirector& director, scene::Node& node, QPointF to, double secon
 
 void slideToX(ShowDirector& director, scene::Node& node, double fraction, double seconds) {
     slideTo(director, node, {director.point(fraction, 0).x(), node.position().y()}, seconds);
+}
+
+scene::Node* effectsLayer(ShowDirector& director) {
+    const auto scene = director.stage().scene(director.run().surface.display);
+    return scene ? &scene->effects() : nullptr;
+}
+
+void posed(ShowDirector& director, PetActor* pet, core::Pose pose) {
+    if (pet != nullptr) pet->setPose(pose, director.clock().now());
+}
+
+void posed(ShowDirector& director, const std::vector<PetActor*>& pets, core::Pose pose) {
+    for (PetActor* pet : pets) posed(director, pet, pose);
 }
 
 } // namespace kobble::stage::stories

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/Pose.hpp"
 #include "scene/graph/Node.hpp"
 
 #include <QPointF>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kobble::stage {
+class PetActor;
 class ShowDirector;
 }
 
@@ -22,5 +25,12 @@ double factSeconds(const std::optional<std::string>& text, double minimum);
 void slideTo(ShowDirector& director, scene::Node& node, QPointF to, double seconds);
 // The same along the floor only, keeping the node's height.
 void slideToX(ShowDirector& director, scene::Node& node, double fraction, double seconds);
+
+// The layer over the pets of the show's display; none when the display has no scene.
+scene::Node* effectsLayer(ShowDirector& director);
+
+// Sets the pose of each pet given; nothing for one missing.
+void posed(ShowDirector& director, PetActor* pet, core::Pose pose);
+void posed(ShowDirector& director, const std::vector<PetActor*>& pets, core::Pose pose);
 
 } // namespace kobble::stage::stories

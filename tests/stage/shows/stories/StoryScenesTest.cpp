@@ -43,6 +43,16 @@ brain::ShowPlan launch() {
             .seed = 8};
 }
 
+brain::ShowPlan silentFilm() {
+    return {.id = core::Uuid::random(),
+            .show = GameShow::definition(R"({"id": "silent.picnic", "name": "The Great Picnic", "blurb": "",
+                "category": "story", "piece": "silent", "minCast": 2, "text": {"intro": "Please hush.",
+                "cards": ["A sunny day. A perfect picnic.", "Along comes a show-off with a twirl."]}})"),
+            .roles = {{"hero", GameShow::pet(0)}, {"rescued", GameShow::pet(1)}, {"rival", GameShow::pet(2)}},
+            .audience = {GameShow::pet(3), GameShow::pet(4)},
+            .seed = 3};
+}
+
 // Down the panel's left quarter, clear of its stop button at the top right, until an answer
 // takes the press; then the reveal judges it.
 TEST(StoryScenes, ARiddleAnsweredWithThePointerIsTheUsersPick) {
@@ -63,7 +73,8 @@ TEST(StoryScenes, ARiddleAnsweredWithThePointerIsTheUsersPick) {
 }
 
 // The strip as the desktop shows it, in the light and the dark panel: the giant waiting for the
-// viewer's answer, and the astronaut planting the flag beside the moon.
+// viewer's answer, the astronaut planting the flag beside the moon, and the silent film's sepia
+// frame with its title card over the pet on the ledge.
 TEST(StoryScenes, TheGiantsRiddleAndTheMoonInTheLightAndTheDarkPanel) {
     test::theme();
     const auto fonts = render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
@@ -88,6 +99,15 @@ TEST(StoryScenes, TheGiantsRiddleAndTheMoonInTheLightAndTheDarkPanel) {
             ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > 1.2; })) << "the show went on";
             const auto scene = f.stage.scene(1);
             EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "launch-moon-dark.png" : "launch-moon-light.png").isNull());
+        }
+        {
+            StoryShow f(look);
+            ASSERT_TRUE(f.shows.playShow(silentFilm(), false, 1));
+            ASSERT_TRUE(f.playScene([&] { return f.panel().body() == "Along comes a show-off with a twirl."; }));
+            double waited = 0;
+            ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > 0.5; }));
+            const auto scene = f.stage.scene(1);
+            EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "silent-sepia-dark.png" : "silent-sepia-light.png").isNull());
         }
     }
 }
