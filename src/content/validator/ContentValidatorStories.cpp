@@ -19,7 +19,7 @@ struct StoryKey {
     StoryKind kind;
 };
 
-constexpr std::array<StoryKey, 39> storyKeys{{
+constexpr std::array<StoryKey, 44> storyKeys{{
     {"launch", "intro", StoryKind::text},           {"launch", "introFact", StoryKind::text},
     {"launch", "rocketNames", StoryKind::texts},    {"launch", "buildCaption", StoryKind::text},
     {"launch", "buildFact", StoryKind::text},       {"launch", "checklistCaption", StoryKind::text},
@@ -40,6 +40,9 @@ constexpr std::array<StoryKey, 39> storyKeys{{
     {"heist", "vaultCaption", StoryKind::text},     {"heist", "shareCaption", StoryKind::text},
     {"silent", "intro", StoryKind::text},           {"silent", "cards", StoryKind::texts},
     {"silent", "chaseCards", StoryKind::texts},     {"silent", "actTwoCards", StoryKind::texts},
+    {"mystery", "intro", StoryKind::text},          {"mystery", "cases", StoryKind::texts},
+    {"mystery", "exhibits", StoryKind::texts},      {"mystery", "guiltyVerdict", StoryKind::text},
+    {"mystery", "notGuiltyVerdict", StoryKind::text},
 }};
 
 // Each riddle an object whose question and answer, when given, are texts: the panel offers the

@@ -15,7 +15,7 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 19> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 20> kPlayers{{
     {"contest", contest},
     {"conductor", conductor},
     {"quiz", games::playQuiz},
@@ -35,6 +35,7 @@ constexpr std::array<std::pair<std::string_view, PiecePlayer>, 19> kPlayers{{
     {"giant", stories::playGiant},
     {"heist", stories::playHeist},
     {"silent", stories::playSilent},
+    {"mystery", stories::playMystery},
 }};
 
 } // namespace

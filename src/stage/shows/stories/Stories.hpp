@@ -12,6 +12,9 @@ void playLaunch(ShowDirector& director);
 void playGiant(ShowDirector& director);
 void playHeist(ShowDirector& director);
 void playSilent(ShowDirector& director);
+// The courtroom for the variant "court"; the whodunit's other forms are not staged yet.
+void playMystery(ShowDirector& director);
+void playCourt(ShowDirector& director);
 
 } // namespace stories
 } // namespace kobble::stage

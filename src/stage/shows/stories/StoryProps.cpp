@@ -324,6 +324,12 @@ std::shared_ptr<Node> pie(double p) {
                              ShowProps::ellipse({-0.18 * p, 0.08 * p, 0.36 * p, 0.1 * p}, "#FFF4D6", 1.2)});
 }
 
+std::shared_ptr<Node> bench(double s) {
+    return ShowProps::group({ShowProps::roundedRect({-0.8 * s, 0, 1.6 * s, 0.95 * s}, 4, "#8A5A3B", 2.2),
+                             ShowProps::roundedRect({-0.85 * s, 0.9 * s, 1.7 * s, 0.1 * s}, 2, "#6B4228", 1.6),
+                             ShowProps::roundedRect({0.45 * s, s, 0.22 * s, 0.08 * s}, 2, "#C98B4E", 1.2)});
+}
+
 std::shared_ptr<Node> tinyDoor(double s) {
     return ShowProps::group({ShowProps::roundedRect({-0.32 * s, 0, 0.64 * s, s}, 6, "#8A5A3B", 2),
                              ShowProps::roundedRect({-0.24 * s, 0, 0.48 * s, 0.85 * s}, 5, "#2A2235", 1.4),

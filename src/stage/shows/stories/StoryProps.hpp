@@ -59,6 +59,9 @@ std::shared_ptr<scene::ShapeNode> sepia(double width, double size);
 std::shared_ptr<scene::ShapeNode> peel(double size);
 std::shared_ptr<scene::Node> pie(double size);
 
+// The judge's bench, standing on the floor, drawn behind the pets.
+std::shared_ptr<scene::Node> bench(double size);
+
 // The giant's tiny door, which the little one slips through and the giant bumps into.
 std::shared_ptr<scene::Node> tinyDoor(double size);
 // The giant's speech bubble: its words, scaled down to at most three sizes wide, in a white

@@ -43,6 +43,17 @@ brain::ShowPlan launch() {
             .seed = 8};
 }
 
+brain::ShowPlan trial() {
+    return {.id = core::Uuid::random(),
+            .show = GameShow::definition(R"({"id": "mystery.court", "name": "The Sock Trial", "blurb": "",
+                "category": "story", "piece": "mystery", "variant": "court", "minCast": 2, "text": {
+                "cases": ["The missing sock"], "guiltyVerdict": "Guilty!", "notGuiltyVerdict": "Free!"}})"),
+            .roles = {{"judge", GameShow::pet(0)}, {"defendant", GameShow::pet(1)}},
+            .audience = {GameShow::pet(2)},
+            .rolls = {0},
+            .seed = 5};
+}
+
 brain::ShowPlan silentFilm() {
     return {.id = core::Uuid::random(),
             .show = GameShow::definition(R"({"id": "silent.picnic", "name": "The Great Picnic", "blurb": "",
@@ -70,6 +81,19 @@ TEST(StoryScenes, ARiddleAnsweredWithThePointerIsTheUsersPick) {
     EXPECT_EQ(f.panel().right(), "a towel");
     f.playToEnd();
     EXPECT_EQ(f.ended.at(0).youGotIt, picked == "a towel");
+}
+
+// The verdict pressed in the panel, "Guilty" on the left, overrides the plan's acquittal.
+TEST(StoryScenes, AVerdictGivenWithThePointerDecidesTheTrial) {
+    PointedShow f;
+    ASSERT_TRUE(f.shows.playShow(trial(), false, 1));
+    ASSERT_TRUE(f.playUntil([&] { return f.panel().onPick() != nullptr; }));
+    const double height = f.shows.showPanelItem()->frame.height();
+    for (double down = height * 0.3; down < height && !f.panel().picked(); down += 3) f.pressPanel(0.25, down);
+    EXPECT_EQ(f.panel().picked(), "guilty");
+    EXPECT_EQ(f.run().youGotIt, true);
+    ASSERT_TRUE(f.playUntil([&] { return f.panel().caption() == "The verdict"; }));
+    EXPECT_EQ(f.panel().body(), "Guilty!");
 }
 
 // The strip as the desktop shows it, in the light and the dark panel: the giant waiting for the
