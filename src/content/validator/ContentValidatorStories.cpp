@@ -11,15 +11,15 @@ namespace {
 constexpr std::string_view storiesFile = "shows.json";
 
 // How a story piece reads a key: one text, a list of texts (a lone text counts as a list of one),
-// riddle objects, or a yes-or-no parameter.
-enum class StoryKind { text, texts, riddles, flag };
+// riddle objects, a yes-or-no parameter, or a parameter list of ids.
+enum class StoryKind { text, texts, riddles, flag, ids };
 struct StoryKey {
     std::string_view piece;
     std::string_view key;
     StoryKind kind;
 };
 
-constexpr std::array<StoryKey, 44> storyKeys{{
+constexpr std::array<StoryKey, 54> storyKeys{{
     {"launch", "intro", StoryKind::text},           {"launch", "introFact", StoryKind::text},
     {"launch", "rocketNames", StoryKind::texts},    {"launch", "buildCaption", StoryKind::text},
     {"launch", "buildFact", StoryKind::text},       {"launch", "checklistCaption", StoryKind::text},
@@ -43,6 +43,11 @@ constexpr std::array<StoryKey, 44> storyKeys{{
     {"mystery", "intro", StoryKind::text},          {"mystery", "cases", StoryKind::texts},
     {"mystery", "exhibits", StoryKind::texts},      {"mystery", "guiltyVerdict", StoryKind::text},
     {"mystery", "notGuiltyVerdict", StoryKind::text},
+    {"journey", "intro", StoryKind::text},          {"journey", "introFact", StoryKind::text},
+    {"journey", "stops", StoryKind::texts},         {"journey", "facts", StoryKind::texts},
+    {"journey", "finds", StoryKind::texts},         {"journey", "problemCaption", StoryKind::text},
+    {"journey", "fixedCaption", StoryKind::text},   {"journey", "endCaption", StoryKind::text},
+    {"journey", "endFact", StoryKind::text},        {"journey", "finds", StoryKind::ids},
 }};
 
 // Each riddle an object whose question and answer, when given, are texts: the panel offers the
@@ -66,13 +71,20 @@ std::optional<std::string> storyKeyFault(const ShowDefinition& show, const Story
         if (param && !std::holds_alternative<bool>(param->payload())) return "must be true or false";
         return std::nullopt;
     }
+    if (rule.kind == StoryKind::ids) {
+        const auto param = show.param(rule.key);
+        const auto* list = param ? std::get_if<JSONValue::Array>(&param->payload()) : nullptr;
+        if (param && (list == nullptr || !std::ranges::all_of(*list, isShowText))) return "must be a list of ids";
+        return std::nullopt;
+    }
     const auto found = show.text.find(std::string(rule.key));
     if (found == show.text.end()) return std::nullopt;
     switch (rule.kind) {
     case StoryKind::text: return isShowText(found->second) ? std::nullopt : std::optional<std::string>("must be a text");
     case StoryKind::texts: return areShowTexts(found->second) ? std::nullopt : std::optional<std::string>("must be texts");
     case StoryKind::riddles: return riddlesFault(found->second);
-    case StoryKind::flag: break;
+    case StoryKind::flag:
+    case StoryKind::ids: break;
     }
     return std::nullopt;
 }
@@ -86,7 +98,8 @@ ContentValidator::Issues storyShowIssues(const ShowDefinition& show, const std::
         if (rule.piece != show.piece) continue;
         storied = true;
         if (const auto problem = storyKeyFault(show, rule)) {
-            const std::string where = rule.kind == StoryKind::flag ? ".params." : ".";
+            const bool param = rule.kind == StoryKind::flag || rule.kind == StoryKind::ids;
+            const std::string where = param ? ".params." : ".";
             addIssue(issues, storiesFile, location + where + std::string(rule.key), *problem);
         }
     }

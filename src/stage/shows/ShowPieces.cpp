@@ -15,7 +15,7 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 20> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 21> kPlayers{{
     {"contest", contest},
     {"conductor", conductor},
     {"quiz", games::playQuiz},
@@ -33,6 +33,7 @@ constexpr std::array<std::pair<std::string_view, PiecePlayer>, 20> kPlayers{{
     {"calm", calm::playCalm},
     {"launch", stories::playLaunch},
     {"giant", stories::playGiant},
+    {"journey", stories::playJourney},
     {"heist", stories::playHeist},
     {"silent", stories::playSilent},
     {"mystery", stories::playMystery},

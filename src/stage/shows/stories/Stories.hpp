@@ -10,6 +10,7 @@ namespace stories {
 
 void playLaunch(ShowDirector& director);
 void playGiant(ShowDirector& director);
+void playJourney(ShowDirector& director);
 void playHeist(ShowDirector& director);
 void playSilent(ShowDirector& director);
 // The courtroom for the variant "court"; the whodunit's other forms are not staged yet.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "scene/graph/Node.hpp"
+#include "core/PCG32.hpp"
 #include "scene/graph/ShapeNode.hpp"
+
+#include <QPointF>
 
 #include <memory>
 #include <optional>
@@ -44,8 +47,8 @@ std::shared_ptr<scene::Node> parachute(double size);
 // The heist: the vault, whose child "door" swings open, and the planning board on its legs.
 std::shared_ptr<scene::Node> vault(double size);
 std::shared_ptr<scene::Node> whiteboard(const ShowProps& props, double size);
-// Swings the door of a vault made by `vault` open about the vault's origin and shows three
-// cookies inside; nothing for a vault without a door.
+// Spins the wheel of a vault made by `vault`, swings its door aside and shows three cookies
+// inside; nothing for a vault without a door.
 void openVault(scene::Node& vault, double size, double speed);
 // One red beam across, glowing, `up` sizes above the floor.
 std::shared_ptr<scene::Node> laser(double size, double up);
@@ -61,6 +64,21 @@ std::shared_ptr<scene::Node> pie(double size);
 
 // The judge's bench, standing on the floor, drawn behind the pets.
 std::shared_ptr<scene::Node> bench(double size);
+
+// The voyage: the map the captain holds up, the water the vessels sail (`width` points from its
+// origin), the submarine and the ship centred on their keel, the mountain centred on its foot, and
+// the treasure chest whose child "lid" opens.
+std::shared_ptr<scene::Node> treasureMap(const ShowProps& props, double size);
+std::shared_ptr<scene::Node> waterBand(double width, double size);
+std::shared_ptr<scene::Node> submarine(double size);
+std::shared_ptr<scene::Node> mountain(double width, double size);
+std::shared_ptr<scene::Node> ship(double size);
+std::shared_ptr<scene::Node> chest(double size);
+// Lifts the lid of a chest made by `chest` and shows its gems.
+void openChest(scene::Node& chest, double size);
+// Six bubbles rising from `at` in the parent, each of its own size and drift from `random`;
+// nothing without a parent.
+void bubbles(scene::Node* parent, QPointF at, double size, double speed, core::PCG32& random);
 
 // The giant's tiny door, which the little one slips through and the giant bumps into.
 std::shared_ptr<scene::Node> tinyDoor(double size);

@@ -81,13 +81,24 @@ TEST(StoryProps, EveryPropOverLightAndDarkDesktops) {
     test::PropRows rows{
         {stories::rocket(props, "Kobble-1", pet), stories::moon(pet), stories::paddlingPool(pet), stories::controlDesk(pet),
          stories::helmet(pet), stories::flag(props, pet), stories::parachute(pet), stories::box(pet)},
-        {stories::tinyDoor(pet), stories::giantBubble(props, "ah… ah… CHOO!", pet), stories::cookie(pet), stories::sock(pet)},
+        {stories::tinyDoor(pet), stories::giantBubble(props, "ah… ah… CHOO!", pet), stories::cookie(pet), stories::sock(pet),
+         stories::vault(pet), stories::whiteboard(props, pet), stories::laser(pet, 0.3), stories::bench(pet)},
+        {stories::ledge(pet), stories::titleCard(props, "The End", pet), stories::peel(pet), stories::pie(pet)},
+        {stories::treasureMap(props, pet), stories::submarine(pet), stories::ship(pet), stories::mountain(3 * pet, pet),
+         stories::chest(pet), stories::waterBand(2 * pet, 0.6 * pet)},
         {}, {},
     };
     const std::vector<std::string> found{"sock", "cookie", "shell", "bottle", "duck", "boot", "starfish", "key", "map",
                                          "tank", "camera", "goggles", "rope", "fish", "rock", "glow", "button", "star"};
-    for (std::size_t i = 0; i < found.size(); ++i) rows[2 + i / 9].push_back(stories::found(props, found[i], 2 * pet));
-    test::expectPropRowsStandOut(rows, "story-props", 15 * pet, 3 * pet, pet);
+    for (std::size_t i = 0; i < found.size(); ++i) rows[4 + i / 9].push_back(stories::found(props, found[i], 2 * pet));
+    // An opened vault and chest beside the closed ones, their swings played out.
+    for (const auto& opened : {stories::vault(pet), stories::chest(pet)}) {
+        if (opened->childNamed("door")) stories::openVault(*opened, pet, 1);
+        else stories::openChest(*opened, pet);
+        opened->advanceActions(5);
+        rows[3].push_back(opened);
+    }
+    test::expectPropRowsStandOut(rows, "story-props", 20 * pet, 3 * pet, pet);
 }
 
 } // namespace KOBBLE_TEST_UNIT

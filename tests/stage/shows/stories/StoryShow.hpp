@@ -28,8 +28,11 @@ struct StoryShow : GameShow {
 
     bool play(const brain::ShowPlan& plan) {
         if (!shows.playShow(plan, false, 1)) return false;
-        run().model->observers().add([this] {
-            const auto& model = *run().model;
+        // The panel may change as the show ends, when the run is gone: the model itself is kept.
+        run().model->observers().add([this, panel = std::weak_ptr(run().model)] {
+            const auto shown = panel.lock();
+            if (!shown) return;
+            const auto& model = *shown;
             if (model.caption() && (captions.empty() || captions.back() != *model.caption())) captions.push_back(*model.caption());
             if (model.body() && (bodies.empty() || bodies.back() != *model.body())) bodies.push_back(*model.body());
         });
