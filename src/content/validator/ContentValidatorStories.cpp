@@ -11,15 +11,15 @@ namespace {
 constexpr std::string_view storiesFile = "shows.json";
 
 // How a story piece reads a key: one text, a list of texts (a lone text counts as a list of one),
-// riddle objects, a yes-or-no parameter, or a parameter list of ids.
-enum class StoryKind { text, texts, riddles, flag, ids };
+// riddle or demonstration objects, a yes-or-no parameter, or a parameter list of ids.
+enum class StoryKind { text, texts, riddles, demos, flag, ids };
 struct StoryKey {
     std::string_view piece;
     std::string_view key;
     StoryKind kind;
 };
 
-constexpr std::array<StoryKey, 54> storyKeys{{
+constexpr std::array<StoryKey, 57> storyKeys{{
     {"launch", "intro", StoryKind::text},           {"launch", "introFact", StoryKind::text},
     {"launch", "rocketNames", StoryKind::texts},    {"launch", "buildCaption", StoryKind::text},
     {"launch", "buildFact", StoryKind::text},       {"launch", "checklistCaption", StoryKind::text},
@@ -48,18 +48,20 @@ constexpr std::array<StoryKey, 54> storyKeys{{
     {"journey", "finds", StoryKind::texts},         {"journey", "problemCaption", StoryKind::text},
     {"journey", "fixedCaption", StoryKind::text},   {"journey", "endCaption", StoryKind::text},
     {"journey", "endFact", StoryKind::text},        {"journey", "finds", StoryKind::ids},
+    {"science", "intro", StoryKind::text},          {"science", "demos", StoryKind::demos},
+    {"science", "demos", StoryKind::ids},
 }};
 
-// Each riddle an object whose question and answer, when given, are texts: the panel offers the
-// answers as buttons and the giant speaks the question.
-std::optional<std::string> riddlesFault(const JSONValue& value) {
-    const auto* riddles = std::get_if<JSONValue::Array>(&value.payload());
-    if (riddles == nullptr) return "must be a list of riddles";
-    for (std::size_t i = 0; i < riddles->size(); ++i) {
-        const auto* riddle = std::get_if<JSONValue::Object>(&(*riddles)[i].payload());
-        if (riddle == nullptr) return fmt::format("[{}] must be a riddle", i);
-        for (const char* key : {"q", "answer"})
-            if (const auto found = riddle->find(key); found != riddle->end() && !isShowText(found->second))
+// Each entry an object whose keys, when given, are texts: the riddles' questions and answers the
+// panel offers and the giant speaks, the demonstrations' names and facts the panel shows.
+std::optional<std::string> objectsFault(const JSONValue& value, std::string_view what, std::array<const char*, 2> keys) {
+    const auto* entries = std::get_if<JSONValue::Array>(&value.payload());
+    if (entries == nullptr) return fmt::format("must be a list of {}s", what);
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        const auto* entry = std::get_if<JSONValue::Object>(&(*entries)[i].payload());
+        if (entry == nullptr) return fmt::format("[{}] must be a {}", i, what);
+        for (const char* key : keys)
+            if (const auto found = entry->find(key); found != entry->end() && !isShowText(found->second))
                 return fmt::format("[{}].{} must be a text", i, key);
     }
     return std::nullopt;
@@ -82,7 +84,8 @@ std::optional<std::string> storyKeyFault(const ShowDefinition& show, const Story
     switch (rule.kind) {
     case StoryKind::text: return isShowText(found->second) ? std::nullopt : std::optional<std::string>("must be a text");
     case StoryKind::texts: return areShowTexts(found->second) ? std::nullopt : std::optional<std::string>("must be texts");
-    case StoryKind::riddles: return riddlesFault(found->second);
+    case StoryKind::riddles: return objectsFault(found->second, "riddle", {"q", "answer"});
+    case StoryKind::demos: return objectsFault(found->second, "demonstration", {"name", "fact"});
     case StoryKind::flag:
     case StoryKind::ids: break;
     }

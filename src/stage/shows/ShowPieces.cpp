@@ -15,7 +15,7 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 21> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 22> kPlayers{{
     {"contest", contest},
     {"conductor", conductor},
     {"quiz", games::playQuiz},
@@ -36,6 +36,7 @@ constexpr std::array<std::pair<std::string_view, PiecePlayer>, 21> kPlayers{{
     {"journey", stories::playJourney},
     {"heist", stories::playHeist},
     {"silent", stories::playSilent},
+    {"science", stories::playScience},
     {"mystery", stories::playMystery},
 }};
 

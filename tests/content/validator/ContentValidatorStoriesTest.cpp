@@ -16,7 +16,7 @@ using testing::SpoiltRow;
 using Array = JSONValue::Array;
 using Object = JSONValue::Object;
 
-// A launch and a giant whose every text and parameter is of the kind their pieces read.
+// A launch, a giant, a science show and a voyage whose every text and parameter is of the kind their pieces read.
 std::vector<ShowDefinition> stories() {
     const auto story = [](std::string piece, ShowTable text) {
         return ShowDefinition{.id = piece, .name = "Story", .blurb = "a story", .category = "story", .piece = piece,
@@ -28,7 +28,11 @@ std::vector<ShowDefinition> stories() {
         story("giant", {{"riddles", Array{Object{{"q", "What has keys?"}, {"answer", "a piano"}}, Object{{"q", "Why?"}}}},
                         {"giantSays", Array{"who goes there?"}}, {"doorCaption", "A small door"}}),
     };
+    shows.push_back(story("science", {{"demos", Array{Object{{"name", "Fizz"}, {"fact", "Gas bubbles."}}}}}));
+    shows.push_back(story("journey", {{"stops", Array{"Shell Island"}}, {"finds", Array{"a shell"}}}));
     shows[0].params = ShowTable{{"detour", true}};
+    shows[2].params = ShowTable{{"demos", Array{"volcano"}}};
+    shows[3].params = ShowTable{{"finds", Array{"shell"}}};
     return shows;
 }
 
@@ -56,6 +60,13 @@ TEST(ContentValidatorStories, EachKeyAStoryReadsIsOfTheKindItReads) {
                     {at + "giant.riddles: [0].q must be a text"}},
                    {"the giant's lines as an object", [](Shows& s) { setText(s, 1, "giantSays", Object{{"a", "b"}}); },
                     {at + "giant.giantSays: must be texts"}},
+                   {"a demonstration's fact that is a list",
+                    [](Shows& s) { setText(s, 2, "demos", Array{Object{{"name", "Fizz"}, {"fact", Array{"x"}}}}); },
+                    {at + "science.demos: [0].fact must be a text"}},
+                   {"demonstration ids that are a text", [](Shows& s) { s[2].params = ShowTable{{"demos", "volcano"}}; },
+                    {at + "science.params.demos: must be a list of ids"}},
+                   {"a voyage's finds holding an object", [](Shows& s) { s[3].params = ShowTable{{"finds", Array{Object{}}}}; },
+                    {at + "journey.params.finds: must be a list of ids"}},
                    {"another piece's key is not its concern", [](Shows& s) { setText(s, 1, "checklist", 7); }, {}},
                    {"a game's show is not its concern", [](Shows& s) { s[1].piece = "quiz"; setText(s, 1, "riddles", 7); }, {}},
                },

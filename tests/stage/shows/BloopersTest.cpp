@@ -26,8 +26,8 @@ TEST_F(Bloopers, StoryPiecesEndOnOuttakesOfUpToFourTakes) {
     // seconds a take, 3 and 0.2; the opening and the curtain call around it. A "recital" is no
     // piece at all, so it parades without a reel however long the show; the contest is staged.
     struct Case { const char* piece; bool full; std::size_t cast; int takes; };
-    const Case cases[] = {{"mystery", false, 1, 2}, {"science", false, 3, 2}, {"science", true, 3, 4},
-                          {"science", true, 1, 2}, {"recital", true, 3, -1}, {"contest", false, 2, -1}};
+    const Case cases[] = {{"mystery", false, 1, 2}, {"mystery", false, 3, 2}, {"mystery", true, 3, 4},
+                          {"mystery", true, 1, 2}, {"recital", true, 3, -1}, {"contest", false, 2, -1}};
     for (const auto& [piece, full, cast, takes] : cases) {
         ShowWorld f;
         auto p = story(piece, full, cast);

@@ -13,6 +13,7 @@ void playGiant(ShowDirector& director);
 void playJourney(ShowDirector& director);
 void playHeist(ShowDirector& director);
 void playSilent(ShowDirector& director);
+void playScience(ShowDirector& director);
 // The courtroom for the variant "court"; the whodunit's other forms are not staged yet.
 void playMystery(ShowDirector& director);
 void playCourt(ShowDirector& director);

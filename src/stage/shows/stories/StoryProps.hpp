@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kobble::stage {
 class ShowProps;
@@ -79,6 +80,15 @@ void openChest(scene::Node& chest, double size);
 // Six bubbles rising from `at` in the parent, each of its own size and drift from `random`;
 // nothing without a parent.
 void bubbles(scene::Node* parent, QPointF at, double size, double speed, core::PCG32& random);
+
+// The science show: lab goggles centred between their lenses; the apparatus of a demonstration
+// ("battery", "rocket", "bubbles", "magnet", "rainbow", "balloon", and a volcano for any other id)
+// standing on its foot; and the demonstration run on such an apparatus, its effects in `layer` at
+// `at` (the apparatus's place there) when there is a layer.
+std::shared_ptr<scene::Node> goggles(double size);
+std::shared_ptr<scene::Node> demo(std::string_view id, double size);
+void runDemo(std::string_view id, scene::Node& apparatus, scene::Node* layer, QPointF at, double size, double speed,
+             core::PCG32& random);
 
 // The giant's tiny door, which the little one slips through and the giant bumps into.
 std::shared_ptr<scene::Node> tinyDoor(double size);
