@@ -19,7 +19,7 @@ struct StoryKey {
     StoryKind kind;
 };
 
-constexpr std::array<StoryKey, 57> storyKeys{{
+constexpr std::array<StoryKey, 61> storyKeys{{
     {"launch", "intro", StoryKind::text},           {"launch", "introFact", StoryKind::text},
     {"launch", "rocketNames", StoryKind::texts},    {"launch", "buildCaption", StoryKind::text},
     {"launch", "buildFact", StoryKind::text},       {"launch", "checklistCaption", StoryKind::text},
@@ -42,7 +42,9 @@ constexpr std::array<StoryKey, 57> storyKeys{{
     {"silent", "chaseCards", StoryKind::texts},     {"silent", "actTwoCards", StoryKind::texts},
     {"mystery", "intro", StoryKind::text},          {"mystery", "cases", StoryKind::texts},
     {"mystery", "exhibits", StoryKind::texts},      {"mystery", "guiltyVerdict", StoryKind::text},
-    {"mystery", "notGuiltyVerdict", StoryKind::text},
+    {"mystery", "notGuiltyVerdict", StoryKind::text}, {"mystery", "treats", StoryKind::texts},
+    {"mystery", "ruleOuts", StoryKind::texts},       {"mystery", "clues", StoryKind::texts},
+    {"mystery", "sceneCaption", StoryKind::text},
     {"journey", "intro", StoryKind::text},          {"journey", "introFact", StoryKind::text},
     {"journey", "stops", StoryKind::texts},         {"journey", "facts", StoryKind::texts},
     {"journey", "finds", StoryKind::texts},         {"journey", "problemCaption", StoryKind::text},

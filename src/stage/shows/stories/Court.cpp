@@ -147,8 +147,7 @@ void playCourt(ShowDirector& director) {
 
 void playMystery(ShowDirector& director) {
     if (director.run().plan.show.variant == "court") return playCourt(director);
-    // The whodunit itself is not staged yet: it plays as the engine plays any piece it lacks.
-    director.parade();
+    playWhodunit(director);
 }
 
 } // namespace kobble::stage::stories

@@ -14,9 +14,10 @@ void playJourney(ShowDirector& director);
 void playHeist(ShowDirector& director);
 void playSilent(ShowDirector& director);
 void playScience(ShowDirector& director);
-// The courtroom for the variant "court"; the whodunit's other forms are not staged yet.
+// The courtroom for the variant "court", else the whodunit.
 void playMystery(ShowDirector& director);
 void playCourt(ShowDirector& director);
+void playWhodunit(ShowDirector& director);
 
 } // namespace stories
 } // namespace kobble::stage

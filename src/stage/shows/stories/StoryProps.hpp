@@ -63,6 +63,11 @@ std::shared_ptr<scene::ShapeNode> sepia(double width, double size);
 std::shared_ptr<scene::ShapeNode> peel(double size);
 std::shared_ptr<scene::Node> pie(double size);
 
+// The whodunit: the cookie jar, standing on the floor, and the detective's magnifier, held by the
+// end of its handle.
+std::shared_ptr<scene::Node> cookieJar(double size);
+std::shared_ptr<scene::Node> magnifier(double size);
+
 // The judge's bench, standing on the floor, drawn behind the pets.
 std::shared_ptr<scene::Node> bench(double size);
 
