@@ -4,6 +4,7 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
 #include "stage/shows/ShowDirector.hpp"
+#include "stage/shows/games/Staging.hpp"
 #include "stage/shows/stories/Stories.hpp"
 #include "stage/shows/stories/StoryProps.hpp"
 #include "stage/shows/stories/StoryStaging.hpp"
@@ -42,9 +43,12 @@ void layQuestions(ShowDirector& director, const Case& c) {
     const brain::ShowPlan& plan = director.run().plan;
     const auto alibis = plan.show.strings("alibiSays");
     for (std::size_t i = 0; i < c.suspects.size(); ++i) {
-        std::optional<std::string> alibi = alibis.empty() ? std::nullopt : std::optional(alibis.front());
-        if (i < plan.rolls.size() && plan.rolls[i] >= 0 && static_cast<std::size_t>(plan.rolls[i]) < alibis.size())
-            alibi = alibis[static_cast<std::size_t>(plan.rolls[i])];
+        // The suspect's roll picks the alibi; without a usable one, the first.
+        const int* roll = games::entry(plan.rolls, static_cast<long long>(i));
+        const std::string* rolled = roll != nullptr ? games::entry(alibis, *roll) : nullptr;
+        const std::optional<std::string> alibi = rolled != nullptr ? std::optional(*rolled)
+                                                 : alibis.empty()  ? std::nullopt
+                                                                   : std::optional(alibis.front());
         timeline.beat(3, [&d = director, c, i, suspect = c.suspects[i], alibi] {
             d.walk(c.detective, 0.58 + 0.1 * static_cast<double>(i), 2.6);
             d.timeline().at(0.8, [&d, suspect, alibi] {
