@@ -54,6 +54,18 @@ brain::ShowPlan trial() {
             .seed = 5};
 }
 
+brain::ShowPlan dive() {
+    return {.id = core::Uuid::random(),
+            .show = GameShow::definition(R"({"id": "journey.sub", "name": "Under the Desk Sea", "blurb": "",
+                "category": "story", "piece": "journey", "variant": "sub", "minCast": 2, "params": {"finds": ["starfish"]},
+                "text": {"stops": ["The kelp forest"], "facts": ["Kelp can grow taller than a house."],
+                "finds": ["a starfish"]}})"),
+            .roles = {{"captain", GameShow::pet(0)}},
+            .contestants = {GameShow::pet(1), GameShow::pet(2)},
+            .audience = {GameShow::pet(3), GameShow::pet(4)},
+            .seed = 4};
+}
+
 brain::ShowPlan silentFilm() {
     return {.id = core::Uuid::random(),
             .show = GameShow::definition(R"({"id": "silent.picnic", "name": "The Great Picnic", "blurb": "",
@@ -97,8 +109,8 @@ TEST(StoryScenes, AVerdictGivenWithThePointerDecidesTheTrial) {
 }
 
 // The strip as the desktop shows it, in the light and the dark panel: the giant waiting for the
-// viewer's answer, the astronaut planting the flag beside the moon, and the silent film's sepia
-// frame with its title card over the pet on the ledge.
+// viewer's answer, the astronaut planting the flag beside the moon, the submarine finding a
+// starfish, and the silent film's sepia frame with its title card over the pet on the ledge.
 TEST(StoryScenes, TheGiantsRiddleAndTheMoonInTheLightAndTheDarkPanel) {
     test::theme();
     const auto fonts = render::FontLibrary::load(std::filesystem::path(KOBBLE_SOURCE_DIR) / "content" / "fonts");
@@ -123,6 +135,15 @@ TEST(StoryScenes, TheGiantsRiddleAndTheMoonInTheLightAndTheDarkPanel) {
             ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > 1.2; })) << "the show went on";
             const auto scene = f.stage.scene(1);
             EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "launch-moon-dark.png" : "launch-moon-light.png").isNull());
+        }
+        {
+            StoryShow f(look);
+            ASSERT_TRUE(f.shows.playShow(dive(), false, 1));
+            ASSERT_TRUE(f.playScene([&] { return f.panel().body() == "Found: a starfish"; }));
+            double waited = 0;
+            ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > 0.5; }));
+            const auto scene = f.stage.scene(1);
+            EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "voyage-sub-dark.png" : "voyage-sub-light.png").isNull());
         }
         {
             StoryShow f(look);
