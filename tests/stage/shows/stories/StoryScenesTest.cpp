@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
@@ -118,42 +119,29 @@ TEST(StoryScenes, TheGiantsRiddleAndTheMoonInTheLightAndTheDarkPanel) {
         const render::Theme look(fonts, "en", nullptr, choice);
         const bool dark = choice == render::AppearanceChoice::dark;
         const QColor desktop = dark ? QColor("#1C1F26") : QColor("#EEF1F5");
-        {
+        // Plays the show until the panel shows `moment`, a little longer, and keeps the frame.
+        const auto keepFrame = [&](const brain::ShowPlan& plan, const std::function<bool(StoryShow&)>& moment,
+                                   double linger, const std::string& name) {
             StoryShow f(look);
-            ASSERT_TRUE(f.shows.playShow(riddles({0}), false, 1));
-            ASSERT_TRUE(f.playScene([&] { return f.panel().onPick() != nullptr; }));
-            f.panel().onPick()("a piano");
-            ASSERT_TRUE(f.playScene([&] { return f.panel().right().has_value(); }));
-            const auto scene = f.stage.scene(1);
-            EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "giant-riddle-dark.png" : "giant-riddle-light.png").isNull());
-        }
-        {
-            StoryShow f(look);
-            ASSERT_TRUE(f.shows.playShow(launch(), false, 1));
-            ASSERT_TRUE(f.playScene([&] { return f.panel().caption() == "Touchdown"; }));
+            ASSERT_TRUE(f.shows.playShow(plan, false, 1));
+            ASSERT_TRUE(f.playScene([&] { return moment(f); })) << name;
             double waited = 0;
-            ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > 1.2; })) << "the show went on";
-            const auto scene = f.stage.scene(1);
-            EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "launch-moon-dark.png" : "launch-moon-light.png").isNull());
-        }
-        {
-            StoryShow f(look);
-            ASSERT_TRUE(f.shows.playShow(dive(), false, 1));
-            ASSERT_TRUE(f.playScene([&] { return f.panel().body() == "Found: a starfish"; }));
-            double waited = 0;
-            ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > 0.5; }));
-            const auto scene = f.stage.scene(1);
-            EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "voyage-sub-dark.png" : "voyage-sub-light.png").isNull());
-        }
-        {
-            StoryShow f(look);
-            ASSERT_TRUE(f.shows.playShow(silentFilm(), false, 1));
-            ASSERT_TRUE(f.playScene([&] { return f.panel().body() == "Along comes a show-off with a twirl."; }));
-            double waited = 0;
-            ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > 0.5; }));
-            const auto scene = f.stage.scene(1);
-            EXPECT_FALSE(test::keepSheet(*scene, desktop, dark ? "silent-sepia-dark.png" : "silent-sepia-light.png").isNull());
-        }
+            ASSERT_TRUE(f.playScene([&] { return (waited += 0.05) > linger; })) << "the show went on";
+            const std::string file = name + (dark ? "-dark.png" : "-light.png");
+            EXPECT_FALSE(test::keepSheet(*f.stage.scene(1), desktop, file).isNull()) << file;
+        };
+        keepFrame(
+            riddles({0}),
+            [](StoryShow& f) {
+                if (f.panel().onPick()) f.panel().onPick()("a piano");
+                return f.panel().right().has_value();
+            },
+            0, "giant-riddle");
+        keepFrame(launch(), [](StoryShow& f) { return f.panel().caption() == "Touchdown"; }, 1.2, "launch-moon");
+        keepFrame(dive(), [](StoryShow& f) { return f.panel().body() == "Found: a starfish"; }, 0.5, "voyage-sub");
+        keepFrame(
+            silentFilm(), [](StoryShow& f) { return f.panel().body() == "Along comes a show-off with a twirl."; }, 0.5,
+            "silent-sepia");
     }
 }
 
