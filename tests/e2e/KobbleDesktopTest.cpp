@@ -330,6 +330,9 @@ protected:
     // first group, or the sixth where the menu offers to make this screen the pet's room: a click
     // there makes it so, and the next menu has the phone fifth.
     bool openPhoneFromMenu(const std::string& name, Misses& misses);
+    // A show put on from the command line whose panel asks a question, answered with a click on
+    // its first answer; screenshots kept as `<name>-1-pets` and on.
+    void answerInTheShowPanel(BusRun& run, const std::string& show, const std::string& name);
 
     XDesktop* desktop = nullptr;
 };
@@ -1825,19 +1828,18 @@ std::optional<QPoint> firstAnswer(const QImage& shot, const QRect& panel) {
     return std::nullopt;
 }
 
-// The survey quiz put on from the command line: the user clicks an answer in the show panel, the
-// reveal marks the top answer, and the trail says whether the pick was right.
-TEST_F(KobbleDesktop, aSurveyAnsweredInTheShowPanelIsJudgedAndNoted) {
-    BusRun run("survey");
+// The user clicks the first answer, the pick is marked as the user's, the reveal marks the right
+// answer in green, and the trail says whether the pick was right.
+void KobbleDesktop::answerInTheShowPanel(BusRun& run, const std::string& show, const std::string& name) {
     [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
-    ASSERT_TRUE(petsOut(run, "survey-1-pets"));
-    Program start({KOBBLE_BINARY, "show", "quiz.survey", "--speed", "2"}, joined(home.environment(), {}, sessionBus),
+    ASSERT_TRUE(petsOut(run, name + "-1-pets"));
+    Program start({KOBBLE_BINARY, "show", show, "--speed", "2"}, joined(home.environment(), {}, sessionBus),
                   home.root / "verb.log");
     ASSERT_EQ(start.waitForExit(startSeconds), 0) << start.output();
     const QRect abovePets(0, screen().height() - 340, screen().width(), 240);
     std::optional<QPoint> answer;
     ASSERT_TRUE(waitForScreen(
-        "survey-2-question",
+        name + "-2-question",
         [&](const QImage& shot) {
             const auto panel = drawnBounds(shot, abovePets);
             answer = panel ? firstAnswer(shot, *panel) : std::nullopt;
@@ -1853,14 +1855,20 @@ TEST_F(KobbleDesktop, aSurveyAnsweredInTheShowPanelIsJudgedAndNoted) {
         return count;
     };
     // The pick: the answer is marked as the user's until the reveal.
-    ASSERT_TRUE(clickUntil(*answer, "survey-3-picked", [&](const QImage& shot) { return painted(shot, qRgb(0xFF, 0xF1, 0xD6)) > 200; }))
+    ASSERT_TRUE(clickUntil(*answer, name + "-3-picked", [&](const QImage& shot) { return painted(shot, qRgb(0xFF, 0xF1, 0xD6)) > 200; }))
         << kobble.session.output();
-    // The reveal: the top answer turns green.
-    EXPECT_TRUE(waitForScreen("survey-4-reveal", [&](const QImage& shot) { return painted(shot, qRgb(0xDD, 0xF5, 0xE5)) > 200; }, 40))
+    // The reveal: the right answer turns green.
+    EXPECT_TRUE(waitForScreen(name + "-4-reveal", [&](const QImage& shot) { return painted(shot, qRgb(0xDD, 0xF5, 0xE5)) > 200; }, 40))
         << kobble.session.output();
     EXPECT_TRUE(pollUntil([&] { return home.diagnosticsLog().find("show youGotIt") != std::string::npos; }, 60))
         << home.diagnosticsLog();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The survey quiz: the reveal marks the top answer.
+TEST_F(KobbleDesktop, aSurveyAnsweredInTheShowPanelIsJudgedAndNoted) {
+    BusRun run("survey");
+    answerInTheShowPanel(run, "quiz.survey", "survey");
 }
 
 TEST_F(KobbleDesktop, aDebugGoalIsActedOutOnTheFloorAndItsBoardDropsInAtTheTop) {
@@ -2002,6 +2010,13 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
     EXPECT_TRUE(pollUntil([&] { return verb({"opp"}).second.find("No visitor") != std::string::npos; }, 20));
     keepScreen("opp-4-gone");
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+// The riddle giant: the giant blurts a wrong answer while the user picks one of the riddle's
+// answers in the panel; the reveal shows the right one.
+TEST_F(KobbleDesktop, aRiddleOfTheGiantAnsweredInTheShowPanelIsJudgedAndNoted) {
+    BusRun run("giant");
+    answerInTheShowPanel(run, "giant.riddles", "giant");
 }
 
 } // namespace KOBBLE_TEST_UNIT

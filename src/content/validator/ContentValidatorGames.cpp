@@ -49,14 +49,6 @@ constexpr std::array<KeyRule, 53> keyRules{{
     {"dominoes", "proudSays", TextKind::texts},
 }};
 
-bool isText(const JSONValue& value) { return std::holds_alternative<std::string>(value.payload()); }
-
-bool areTexts(const JSONValue& value) {
-    if (isText(value)) return true;
-    const auto* list = std::get_if<JSONValue::Array>(&value.payload());
-    return list != nullptr && std::ranges::all_of(*list, isText);
-}
-
 // Each board: a question text and at least three ranked answers, all texts.
 std::optional<std::string> boardsFault(const JSONValue& value) {
     const auto* boards = std::get_if<JSONValue::Array>(&value.payload());
@@ -66,9 +58,9 @@ std::optional<std::string> boardsFault(const JSONValue& value) {
         if (board == nullptr) return fmt::format("[{}] must be a board", i);
         const auto answers = board->find("answers");
         const auto* list = answers == board->end() ? nullptr : std::get_if<JSONValue::Array>(&answers->second.payload());
-        if (list == nullptr || list->size() < fewestSurveyAnswers || !std::ranges::all_of(*list, isText))
+        if (list == nullptr || list->size() < fewestSurveyAnswers || !std::ranges::all_of(*list, isShowText))
             return fmt::format("[{}] needs at least 3 answers, all texts", i);
-        if (const auto q = board->find("q"); q != board->end() && !isText(q->second))
+        if (const auto q = board->find("q"); q != board->end() && !isShowText(q->second))
             return fmt::format("[{}].q must be a text", i);
     }
     return std::nullopt;
@@ -82,6 +74,14 @@ std::string gameFormat(const ShowDefinition& show) {
 
 } // namespace
 
+bool isShowText(const JSONValue& value) { return std::holds_alternative<std::string>(value.payload()); }
+
+bool areShowTexts(const JSONValue& value) {
+    if (isShowText(value)) return true;
+    const auto* list = std::get_if<JSONValue::Array>(&value.payload());
+    return list != nullptr && std::ranges::all_of(*list, isShowText);
+}
+
 ContentValidator::Issues gameShowIssues(const ShowDefinition& show, const std::string& location) {
     ContentValidator::Issues issues;
     const std::string format = gameFormat(show);
@@ -90,8 +90,8 @@ ContentValidator::Issues gameShowIssues(const ShowDefinition& show, const std::s
         const auto found = show.text.find(std::string(rule.key));
         if (found == show.text.end()) continue;
         const std::string at = location + "." + std::string(rule.key);
-        if (rule.kind == TextKind::text && !isText(found->second)) addIssue(issues, gamesFile, at, "must be a text");
-        if (rule.kind == TextKind::texts && !areTexts(found->second)) addIssue(issues, gamesFile, at, "must be texts");
+        if (rule.kind == TextKind::text && !isShowText(found->second)) addIssue(issues, gamesFile, at, "must be a text");
+        if (rule.kind == TextKind::texts && !areShowTexts(found->second)) addIssue(issues, gamesFile, at, "must be texts");
         if (rule.kind == TextKind::boards)
             if (const auto fault = boardsFault(found->second)) addIssue(issues, gamesFile, at, *fault);
     }

@@ -183,6 +183,7 @@ ContentValidator::Issues ContentValidator::showIssues(const ShowCatalog& shows, 
         if (show.isLearning()) learningIssues(issues, show, location);
         parameterListIssues(issues, show, location);
         for (auto& issue : gameShowIssues(show, location)) issues.push_back(std::move(issue));
+        for (auto& issue : storyShowIssues(show, location)) issues.push_back(std::move(issue));
         for (const auto& [where, message] : pieceKeyProblems(show)) addShowIssue(issues, location + "." + where, message);
     }
     if (shows.shows.size() < fewestShows) addShowIssue(issues, "shows", "expected at least 10 shows");

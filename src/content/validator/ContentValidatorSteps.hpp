@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/validator/ContentValidator.hpp"
+#include "content/catalogs/JSONValue.hpp"
 #include "content/catalogs/story/PropSizes.hpp"
 
 #include <optional>
@@ -19,8 +20,14 @@ inline constexpr std::string_view surprisesFile = "surprises.json";
 // The news feed presets and the news helper's choices of them.
 ContentValidator::Issues feedPresetIssues(const ContentBundle& bundle);
 
+// A show's text a piece reads as one text: a string. As texts: a string or a list of strings.
+bool isShowText(const JSONValue& value);
+bool areShowTexts(const JSONValue& value);
+
 // The game shows' texts, each of the kind its piece reads: boards, texts or lists of texts.
 ContentValidator::Issues gameShowIssues(const ShowDefinition& show, const std::string& location);
+// The story shows' texts and parameters, each of the kind its piece reads.
+ContentValidator::Issues storyShowIssues(const ShowDefinition& show, const std::string& location);
 
 // Appends the issue `message` found at `location` in `file`.
 inline void addIssue(ContentValidator::Issues& issues, std::string_view file, std::string location,

@@ -4,6 +4,7 @@
 #include "stage/shows/conductor/ConductorPiece.hpp"
 #include "stage/shows/contest/ContestPiece.hpp"
 #include "stage/shows/games/Games.hpp"
+#include "stage/shows/stories/Stories.hpp"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,7 @@ namespace {
 
 // One row per staged piece, with the piece's name as the show catalogue spells it. A piece's
 // folder (`games/`, `calm/`, ...) declares its players in its own header.
-constexpr std::array<std::pair<std::string_view, PiecePlayer>, 15> kPlayers{{
+constexpr std::array<std::pair<std::string_view, PiecePlayer>, 22> kPlayers{{
     {"contest", contest},
     {"conductor", conductor},
     {"quiz", games::playQuiz},
@@ -30,6 +31,13 @@ constexpr std::array<std::pair<std::string_view, PiecePlayer>, 15> kPlayers{{
     {"documentary", calm::playDocumentary},
     {"awards", calm::playAwards},
     {"calm", calm::playCalm},
+    {"launch", stories::playLaunch},
+    {"giant", stories::playGiant},
+    {"journey", stories::playJourney},
+    {"heist", stories::playHeist},
+    {"silent", stories::playSilent},
+    {"science", stories::playScience},
+    {"mystery", stories::playMystery},
 }};
 
 } // namespace

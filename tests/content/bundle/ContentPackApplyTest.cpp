@@ -409,5 +409,19 @@ TEST_F(ContentPackApply, OnlyNewIssueTextsRefuseAPack) {
               rules({"coat cat.x: fur green"}));
 }
 
+// A pack's story show is read by the same piece as the bundled ones: a riddle whose answer is no
+// text is refused before any show could offer it.
+TEST_F(ContentPackApply, AStoryShowWithKeysOfTheWrongKindIsRefused) {
+    const json giant = json::parse(R"({"id": "giant.more", "name": "More Riddles", "blurb": "Another giant.",
+        "category": "story", "piece": "giant", "minCast": 2,
+        "text": {"intro": "A giant again", "riddles": [{"q": "What has a neck but no head?", "answer": "a bottle"}]}})");
+    EXPECT_TRUE(content->check(packOf({{"shows", {giant}}})));
+    json spoilt = giant;
+    spoilt["text"]["riddles"].push_back(json::parse(R"({"q": "Two?", "answer": ["no"]})"));
+    spoilt["params"] = {{"detour", 1}};
+    EXPECT_EQ(refusal(content->check(packOf({{"shows", {spoilt}}}))),
+              rules({"shows.json › shows.giant.more.riddles: [1].answer must be a text"}));
+}
+
 } // namespace
 } // namespace kobble::content

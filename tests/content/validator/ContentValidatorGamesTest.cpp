@@ -1,4 +1,5 @@
 #include "content/catalogs/story/ShowCatalog.hpp"
+#include "content/fixtures/ShowKeyRows.hpp"
 #include "content/fixtures/ValidatorSpoiltRows.hpp"
 #include "content/validator/ContentValidatorSteps.hpp"
 
@@ -8,6 +9,9 @@ namespace kobble::content {
 namespace KOBBLE_TEST_UNIT {
 
 using testing::expectRows;
+using testing::setText;
+using testing::showKeyIssues;
+using testing::Shows;
 using testing::SpoiltRow;
 using Array = JSONValue::Array;
 using Object = JSONValue::Object;
@@ -32,19 +36,8 @@ std::vector<ShowDefinition> games() {
     return shows;
 }
 
-void setText(std::vector<ShowDefinition>& shows, std::size_t show, const char* key, JSONValue value) {
-    shows[show].text[key] = std::move(value);
-}
-
 TEST(ContentValidatorGames, EachTextAGameReadsIsOfTheKindItReads) {
-    using Shows = std::vector<ShowDefinition>;
     const std::string at = "shows.json › shows.";
-    const auto checked = [](const Shows& shows) {
-        ContentValidator::Issues issues;
-        for (const auto& show : shows)
-            for (auto& issue : gameShowIssues(show, "shows." + show.id)) issues.push_back(std::move(issue));
-        return issues;
-    };
     expectRows(games(),
                std::vector<SpoiltRow<Shows>>{
                    {"a board of two answers",
@@ -73,7 +66,7 @@ TEST(ContentValidatorGames, EachTextAGameReadsIsOfTheKindItReads) {
                     {at + "sounds.params.sounds: unknown sound trumpet"}},
                    {"another format's key is not its concern", [](Shows& s) { setText(s, 2, "boards", 7); }, {}},
                },
-               checked);
+               showKeyIssues<gameShowIssues>);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,6 +1,4 @@
-#include "stage/fixtures/PointerFixture.hpp"
-#include "stage/pointer/StagePointing.hpp"
-#include "stage/shows/games/GameShow.hpp"
+#include "stage/shows/PointedShow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +6,7 @@ namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
 using test::GameShow;
-
-// The shows with the stage's own pointer: presses reach the show panel as the desktop's would.
-struct PointedShow : GameShow {
-    test::FakeClickThrough panels;
-    StagePointing pointing{stage, stageHooks, clock, panels};
-
-    PointedShow() { stageHooks.install(pointing); }
-    ~PointedShow() { stageHooks.remove(pointing); }
-
-    // Presses at a point of the panel: `across` of its width from its left, `down` points below its top.
-    void pressPanel(double across, double down) {
-        const QRectF frame = shows.showPanelItem()->frame;
-        desktop.pointer = stage.space().toDesktop({frame.x() + across * frame.width(), frame.y() + frame.height() - down});
-        pointing.pointerMoved();
-        pointing.mouseDown(1, 1);
-        pointing.mouseUp();
-    }
-};
+using test::PointedShow;
 
 brain::ShowPlan cards() {
     return {.id = core::Uuid::random(),
