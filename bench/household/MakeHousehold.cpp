@@ -103,6 +103,10 @@ int make(const std::filesystem::path& dataFolder, std::size_t pets, std::string_
     // play within a measurement's window and be measured as the pets' cost.
     settings.welcomeShown = settings.helperIntroShown = settings.holdIntroShown = true;
     settings.firstSurpriseDone = settings.firstEpisodeShown = true;
+    // So has the tip of the command line, which would otherwise come as a card within the first
+    // minute or two.
+    settings.siriTipShown = true;
+    settings.lastTipAt = now;
     settings.activity = walking ? brain::ActivityLevel::lively
                                 : (resting ? brain::ActivityLevel::calm : brain::ActivityLevel::normal);
     if (auto stored = (*db)->setCodable(std::optional<app::AppSettings>(settings), "settings"); !stored)

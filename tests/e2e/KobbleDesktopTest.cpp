@@ -76,6 +76,21 @@ auto typedVerbs(const Home& home, const std::string& sessionBus, std::vector<std
     };
 }
 
+// `kobble debug chase TRICK` said until it starts, once two free pets have walked into view:
+// whether it started, and what it said last.
+template <class Verb>
+std::pair<bool, std::string> chaseInView(const Verb& verb, const std::string& trick) {
+    std::string said;
+    const bool started = pollUntil(
+        [&] {
+            const auto answer = verb({"chase", trick});
+            said = answer.second;
+            return answer.first == 0;
+        },
+        startSeconds);
+    return {started, said};
+}
+
 // Kobble as a user starts it: its own binary on a private session bus, with the user's folders.
 // A test that talks to it gives the session bus's address, and any other environment it needs.
 struct Kobble {
@@ -1733,8 +1748,8 @@ TEST_F(KobbleDesktop, theDebugVerbsStartAChaseAndWriteAFrameIntoThePrivateFolder
     const auto [outside, refusal] = verb({"project-frame", "../frame.png"});
     EXPECT_EQ(outside, 1) << refusal;
 
-    const auto [chased, said] = verb({"chase", "sprint"});
-    EXPECT_EQ(chased, 0) << said;
+    const auto [chased, said] = chaseInView(verb, "sprint");
+    EXPECT_TRUE(chased) << said;
     EXPECT_NE(said.find("A chase starts"), std::string::npos) << said;
     const auto [framed, path] = verb({"project-frame", "pets.png"});
     ASSERT_EQ(framed, 0) << path;
@@ -2017,6 +2032,78 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
 TEST_F(KobbleDesktop, aRiddleOfTheGiantAnsweredInTheShowPanelIsJudgedAndNoted) {
     BusRun run("giant");
     answerInTheShowPanel(run, "giant.riddles", "giant");
+}
+
+// Where `kobble debug chase` says the first chase's two pets stand, their feet in screen pixels:
+// "Max chases Bella: chaser at 700 1080, runner at 830 1080".
+struct ChaseSeen {
+    QPoint chaser, runner;
+};
+std::optional<ChaseSeen> chaseSeen(const std::string& said) {
+    const auto point = [&](const std::string& label) -> std::optional<QPoint> {
+        const auto at = said.find(label);
+        if (at == std::string::npos) return std::nullopt;
+        std::istringstream words(said.substr(at + label.size()));
+        int x = 0, y = 0;
+        if (!(words >> x >> y)) return std::nullopt;
+        return QPoint(x, y);
+    };
+    const auto chaser = point("chaser at ");
+    const auto runner = point("runner at ");
+    if (!chaser || !runner) return std::nullopt;
+    return ChaseSeen{*chaser, *runner};
+}
+
+TEST_F(KobbleDesktop, aChaserRunsAfterThePetItChasesUntilTheChaseEnds) {
+    BusRun run("chase");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "chase-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    EXPECT_NE(verb({"chase"}).second.find("No chase."), std::string::npos);
+    auto [chased, said] = chaseInView(verb, "sprint");
+    ASSERT_TRUE(chased) << said;
+
+    // The chaser's every position while the chase runs, beside where the runner stood then.
+    std::vector<ChaseSeen> seen;
+    QImage running;
+    // Before its first leg the chase is not told yet.
+    const bool ended = pollUntil(
+        [&] {
+            said = verb({"chase"}).second;
+            if (said.find("No chase.") != std::string::npos) return !seen.empty();
+            if (const auto now = chaseSeen(said)) {
+                seen.push_back(*now);
+                if (seen.size() == 2) running = desktop->screenshot();
+            }
+            return false;
+        },
+        60);
+    // The two pets as the screen showed them early in the chase, close up.
+    if (!running.isNull() && seen.size() >= 2) {
+        const int left = std::max(0, std::min(seen[1].chaser.x(), seen[1].runner.x()) - 300);
+        const QRect around(left, running.height() - 160, 900, 160);
+        render::test::savePicture(running.copy(around), artifacts() / "chase-2-running.png");
+        EXPECT_GT(drawnPixels(running, around), 300) << "both pets in view";
+    }
+    std::string track;
+    for (const ChaseSeen& look : seen)
+        track += std::to_string(look.chaser.x()) + " after " + std::to_string(look.runner.x()) + "; ";
+    ASSERT_GE(seen.size(), 2u) << said;
+    EXPECT_TRUE(ended) << "a chase ends, caught or given up: " << track;
+    // Following: between two looks the chaser covered a pet's length or more toward where the
+    // runner had been.
+    const auto followed = [&] {
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            for (std::size_t j = i + 1; j < seen.size(); ++j) {
+                const int moved = seen[j].chaser.x() - seen[i].chaser.x();
+                const int toward = seen[i].runner.x() - seen[i].chaser.x();
+                if (std::abs(moved) >= 48 && (moved > 0) == (toward > 0)) return true;
+            }
+        return false;
+    }();
+    EXPECT_TRUE(followed) << track;
+    keepScreen("chase-3-over");
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -61,9 +61,12 @@ public:
     void armChaseWatchdog(const core::Uuid& chaser, const core::Uuid& runner, const ChaseRun& run);
 
 #ifdef KOBBLE_DEBUG_SCENES
-    // Starts a chase between the first two free pets by name whose next leg plays `trick` (a
+    // Starts a chase between the first two free pets in view by name whose next leg plays `trick` (a
     // move's name); answers why none could start, or none. A name of no move does nothing.
     std::optional<std::string> debugChase(std::string_view trick);
+    // Each running chase on a line of its own, with where its two pets stand in desktop points:
+    // "Max chases Bella: chaser at 700 1080, runner at 830 1080"; "No chase." without one.
+    std::string debugChases() const;
 #endif
 
     const ChaseSurfaces& surfaces() const { return surfaces_; }

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+class QImage;
+
 namespace kobble::helpers {
 struct HelperAlert;
 }
@@ -89,6 +91,9 @@ public:
     virtual void recordSound(audio::SoundEffect) {}
     // The node and everything under it never appear in a recording.
     virtual void keepOutOfReplays(const std::shared_ptr<scene::Node>&) {}
+    // A sprite's frame, kept for the recording as it is made: a frame showing it then needs no
+    // new picture of its own.
+    virtual void rememberTexture(const QImage&) {}
     // A sent report: the pet, when there is one, shows its sent stamp amid confetti in `accent`.
     virtual void reportSent(const std::optional<core::Uuid>& /*pet*/, const std::string& /*accent*/) {}
     // The pet walks to its floor spot with a coming-home flourish.

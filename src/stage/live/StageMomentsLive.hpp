@@ -90,6 +90,7 @@ public:
     void recordVoice(const audio::PetVoice& voice) override { replay_.recordVoice(voice); }
     void recordSound(audio::SoundEffect effect) override { replay_.recordSound(effect); }
     void keepOutOfReplays(const std::shared_ptr<scene::Node>& node) override { replay_.keepOutOfReplays(node); }
+    void rememberTexture(const QImage& image) override { replay_.rememberTexture(image); }
     // A kind no moment has is dropped.
     void noteMoment(std::string_view kind, const std::vector<core::Uuid>& cast, double after) override;
     void noteDaringChase(const core::Uuid& token) override { offers_.noteDaringChase(token); }

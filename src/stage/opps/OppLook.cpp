@@ -172,8 +172,10 @@ void StageOppsLive::placeOpp(OppRun& run, core::Date now) {
                             (eyes ? std::string(core::enumId(*eyes)) : std::string());
     auto found = run.textures.find(key);
     if (found == run.textures.end()) {
-        if (auto image = render::OppArtwork::image(run.plan.kind, pose, run.frame, eyes, size(), scale, run.facingLeft))
+        if (auto image = render::OppArtwork::image(run.plan.kind, pose, run.frame, eyes, size(), scale, run.facingLeft)) {
             found = run.textures.emplace(key, std::move(*image)).first;
+            hooks_.moments().rememberTexture(found->second);
+        }
     }
     if (found != run.textures.end()) run.sprite->setTexture(found->second);
     placeShadow(run, *display);

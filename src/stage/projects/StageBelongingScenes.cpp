@@ -104,7 +104,7 @@ void StageBelongings::lendBelonging(PetActor& owner, PetActor& borrower,
     }
     run->belonging = thing;
     if (isVehicle(*thing)) {
-        parkNear(borrower, *thing, owner.position.x());
+        parked_.parkNear(borrower, *thing, owner.position.x());
     } else {
         std::weak_ptr<SurpriseRun> weak = run;
         pass(*thing, owner, borrower, [this, weak, pet = borrower.pet.id, prop = *thing] {
@@ -117,16 +117,16 @@ void StageBelongings::lendBelonging(PetActor& owner, PetActor& borrower,
 }
 
 void StageBelongings::driveParked(PetActor& actor, DriveRun drive) {
-    const auto ride = parked_.find(actor.pet.id);
-    const auto floor = ride == parked_.end() ? std::nullopt : controller_.floor(ride->second.display);
-    const auto geometry = ride == parked_.end() ? std::nullopt : BelongingArt::ride(ride->second.prop.prop);
+    const ParkedVehicle* ride = parked_.find(actor.pet.id);
+    const auto floor = ride ? controller_.floor(ride->display) : std::nullopt;
+    const auto geometry = ride ? BelongingArt::ride(ride->prop.prop) : std::nullopt;
     if (!floor || !geometry) {
         if (drive.then) drive.then();
         return;
     }
-    const double x = boardingX(actor.position.x(), ride->second.x, belongingSize(ride->second.prop),
-                               *geometry, petPoints() / 2, *floor);
-    drive.homeX = ride->second.x;
+    const double x = boardingX(actor.position.x(), ride->x, belongingSize(ride->prop), *geometry, petPoints() / 2,
+                               *floor);
+    drive.homeX = ride->x;
     actor.mode = mode::Scripted{};
     actor.arrive = nullptr;
     world_.go(actor, *floor, x, std::nullopt, [this, pet = actor.pet.id, drive = std::move(drive)] {
@@ -297,7 +297,7 @@ void StageBelongings::giveBelongingBack(PetActor& borrower, PetActor& owner,
         return;
     }
     if (isVehicle(*thing)) {
-        rollParkedAway(borrower.pet.id, owner.position.x());
+        parked_.rollAway(borrower.pet.id, owner.position.x());
     } else {
         stopMoving(borrower);
         applyBelonging(borrower, std::nullopt, BelongingMode::held);
@@ -353,7 +353,7 @@ void StageBelongings::endBelongingScene(const std::shared_ptr<SurpriseRun>& run)
             if (const auto* now = shown(pet); now && now->mode == BelongingMode::riding) stopMoving(*actor);
             syncBorrowed(*actor);
         } else if (!borrowed_.contains(pet)) {
-            removeParked(pet, true);
+            parked_.remove(pet, true);
         }
     }
 }

@@ -88,7 +88,7 @@ void StageBelongings::setBorrowed(const std::map<core::Uuid, BelongingProp>& bor
     for (const auto& [pet, ride] : parked_)
         if (!borrowed_.contains(pet) && !inBorrowScene(pet)) gone.push_back(pet);
     for (const auto& pet : gone)
-        removeParked(pet, true);
+        parked_.remove(pet, true);
 }
 
 void StageBelongings::syncBorrowed(PetActor& actor) {
@@ -101,15 +101,15 @@ void StageBelongings::syncBorrowed(PetActor& actor) {
     const BelongingState* now = shown(id);
     if (entry == borrowed_.end()) {
         if (now) applyBelonging(actor, std::nullopt, BelongingMode::held);
-        removeParked(id, true);
+        parked_.remove(id, true);
         return;
     }
     const BelongingProp& prop = entry->second;
     if (isVehicle(prop)) {
         const bool riding = now && now->mode == BelongingMode::riding;
         if (now && !riding) applyBelonging(actor, std::nullopt, BelongingMode::held);
-        if (const auto ride = parked_.find(id); ride != parked_.end() && ride->second.prop == prop) return;
-        if (!riding) parkNear(actor, prop, std::nullopt);
+        if (const auto* ride = parked_.find(id); ride && ride->prop == prop) return;
+        if (!riding) parked_.parkNear(actor, prop, std::nullopt);
         return;
     }
     if (!now || now->prop != prop || now->mode == BelongingMode::riding)
@@ -254,7 +254,7 @@ void StageBelongings::ridePose(PetActor& actor) {
 }
 
 void StageBelongings::tickBelonging(PetActor& actor) {
-    if (!parked_.empty()) keepParkedShown(actor.pet.id);
+    if (!parked_.empty()) parked_.keepShown(actor.pet.id);
     const auto found = shown_.find(actor.pet.id);
     if (found == shown_.end()) return;
     placeBelonging(actor, false);
@@ -272,6 +272,15 @@ void StageBelongings::tickBelonging(PetActor& actor) {
     }
 }
 
+void StageBelongings::resized() {
+    for (const auto& [id, actor] : controller_.actors())
+        if (const auto found = shown_.find(id); found != shown_.end()) {
+            const BelongingState state = found->second;
+            applyBelonging(*actor, state.prop, state.mode);
+        }
+    parked_.redraw();
+}
+
 void StageBelongings::returnBorrowed(const core::Uuid& borrower, const core::Uuid& owner) {
     PetActor* from = controller_.actor(borrower);
     PetActor* to = controller_.actor(owner);
@@ -279,13 +288,13 @@ void StageBelongings::returnBorrowed(const core::Uuid& borrower, const core::Uui
     std::optional<BelongingProp> thing;
     if (const auto* now = shown(borrower))
         thing = now->prop;
-    else if (const auto ride = parked_.find(borrower); ride != parked_.end())
-        thing = ride->second.prop;
+    else if (const auto* ride = parked_.find(borrower))
+        thing = ride->prop;
     else if (const auto loan = borrowed_.find(borrower); loan != borrowed_.end())
         thing = loan->second;
     if (!thing) return;
     if (isVehicle(*thing)) {
-        rollParkedAway(borrower, to->position.x());
+        parked_.rollAway(borrower, to->position.x());
     } else {
         stopMoving(*from);
         applyBelonging(*from, std::nullopt, BelongingMode::held);
@@ -294,24 +303,6 @@ void StageBelongings::returnBorrowed(const core::Uuid& borrower, const core::Uui
     later(1.3, [owner](StageBelongings& self) {
         self.hooks_.bubbles().effect(owner, brain::StageEffect::sparkle);
     });
-}
-
-void StageBelongings::rollParkedAway(const core::Uuid& pet, double toX) {
-    const auto found = parked_.find(pet);
-    if (found == parked_.end()) return;
-    const ParkedVehicle ride = std::move(found->second);
-    parked_.erase(found);
-    if (controller_.reduceMotion || ride.node->children().empty() || !ride.node->parent()) {
-        ride.node->removeFromParent();
-        return;
-    }
-    const auto floor = controller_.floor(ride.display);
-    const QPointF target = controller_.localPoint({toX, floor ? floor->y : 0}, ride.display);
-    BelongingNodes::startSpinning(*ride.node->children().front());
-    BelongingNodes::setRollingSpeed(*ride.node->children().front(), ParkingSpot::rollSpeed);
-    ride.node->run(Action::sequence(
-        {Action::moveTo(target.x(), target.y(), ParkingSpot::rollSeconds(target.x() - ride.node->position().x())),
-         Action::wait(0.2), Action::fadeOut(0.2), Action::removeFromParent()}));
 }
 
 void StageBelongings::pass(const BelongingProp& prop, const PetActor& from, const PetActor& to,

@@ -2,7 +2,7 @@
 
 #include "core/Uuid.hpp"
 #include "scene/graph/Node.hpp"
-#include "stage/geometry/DisplayInfo.hpp"
+#include "stage/extras/vehicles/ParkedVehicles.hpp"
 #include "stage/types/BelongingProp.hpp"
 #include "stage/types/DriveRun.hpp"
 
@@ -30,15 +30,6 @@ struct BelongingState {
     BelongingProp prop;
     BelongingMode mode = BelongingMode::held;
     bool facingLeft = false; // the facing the art was last placed for
-};
-
-// A ride parked on the floor beside its pet; `x` is its centre in stage points.
-struct ParkedVehicle {
-    std::shared_ptr<scene::Node> node;
-    BelongingProp prop;
-    double x = 0;
-    DisplayID display = 0;
-    bool facingLeft = false;
 };
 
 // Borrowed things on the stage: a carried or pulled thing on its borrower, a borrowed ride
@@ -72,7 +63,6 @@ public:
     void resized();
     // The thing goes back from the borrower to its owner; the next loans push settles the map.
     void returnBorrowed(const core::Uuid& borrower, const core::Uuid& owner);
-    void rollParkedAway(const core::Uuid& pet, double toX);
     // The thing flies (carried) or rolls (anything else) from one pet to the other.
     void pass(const BelongingProp& prop, const PetActor& from, const PetActor& to,
               std::function<void()> then);
@@ -90,20 +80,15 @@ public:
     void endBelongingScene(const std::shared_ptr<SurpriseRun>& run);
 
     static bool isVehicle(const BelongingProp& prop);
-    // Parks the ride on the floor of the pet's display beside it, toward the floor's middle,
-    // rolling in from `rollFrom` when given.
-    void parkNear(const PetActor& actor, const BelongingProp& prop, std::optional<double> rollFrom);
-    void removeParked(const core::Uuid& pet, bool fade);
-    void parkVehicle(const core::Uuid& pet, const BelongingProp& prop, DisplayID display, double x,
-                     bool mirrored, std::optional<double> rollFrom);
 
     const std::map<core::Uuid, BelongingProp>& borrowed() const { return borrowed_; }
-    const std::map<core::Uuid, ParkedVehicle>& parked() const { return parked_; }
+    // The borrowed rides parked beside their borrowers, drawn at the borrowers' sizes.
+    ParkedVehicles& parked() { return parked_; }
+    const ParkedVehicles& parked() const { return parked_; }
     const BelongingState* shown(const core::Uuid& pet) const;
 
 private:
     double petPoints() const;
-    void keepParkedShown(const core::Uuid& pet);
     bool inBorrowScene(const core::Uuid& pet) const;
     void noteScene(const std::shared_ptr<SurpriseRun>& run);
     // Walks the pet to its parked ride and hands it to the drive; `then` runs when it is over.
@@ -119,7 +104,7 @@ private:
     std::shared_ptr<const content::BelongingCatalog> catalog_;
     std::map<core::Uuid, BelongingProp> borrowed_;
     std::map<core::Uuid, BelongingState> shown_;
-    std::map<core::Uuid, ParkedVehicle> parked_;
+    ParkedVehicles parked_{controller_, [this](const BelongingProp& prop) { return belongingSize(prop); }};
     std::weak_ptr<SurpriseRun> scene_; // the belonging scene playing, if any
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

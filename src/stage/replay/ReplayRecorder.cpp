@@ -28,11 +28,16 @@ void ReplayRecorder::trim(double now) {
     const double oldest = frames_.empty() ? now : frames_.front().at;
     std::set<int> stale;
     for (const auto& [key, used] : lastUse_) {
-        if (used < oldest) stale.insert(key);
+        if (used >= oldest) continue;
+        // A remembered texture stays while something still draws with it (ours is not its only
+        // copy): a gait comes back to its frames.
+        if (remembered_.contains(key) && !images_.at(key).isDetached()) continue;
+        stale.insert(key);
     }
     for (const int key : stale) {
         images_.erase(key);
         lastUse_.erase(key);
+        remembered_.erase(key);
     }
     const auto gone = [&](int key) { return stale.contains(key); };
     std::erase_if(byContent, [&](const auto& entry) { return gone(entry.second.key); });
@@ -58,9 +63,18 @@ void ReplayRecorder::clear() {
     stoodOn.clear();
     images_.clear();
     lastUse_.clear();
+    remembered_.clear();
     byContent.clear();
     byTexture.clear();
     byNode.clear();
+}
+
+void ReplayRecorder::rememberTexture(const QImage& image, double at) {
+    if (!enabled || image.isNull() || byTexture.contains(image.cacheKey())) return;
+    const int key = addPicture(image);
+    byTexture[image.cacheKey()] = key;
+    lastUse_[key] = at;
+    remembered_.insert(key);
 }
 
 int ReplayRecorder::addPicture(QImage image) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -84,6 +85,9 @@ public:
 
     // Keeps a new picture under a fresh key, never one handed out before.
     int addPicture(QImage image);
+    // Keeps a texture's picture for the frames that will show it, unless it is kept already, for
+    // as long as the texture lives or a frame in the window shows it.
+    void rememberTexture(const QImage& image, double at);
 
     const std::deque<Timed<audio::ReplayFrame>>& frames() const { return frames_; }
     const std::deque<Timed<audio::ReplayLine>>& lines() const { return lines_; }
@@ -99,6 +103,7 @@ private:
     std::deque<Timed<audio::ReplaySound>> sounds_;
     std::unordered_map<int, QImage> images_;
     std::unordered_map<int, double> lastUse_;
+    std::set<int> remembered_; // pictures of textures handed in as they were made
     int nextKey_ = 1;
     double lastSample_ = -std::numeric_limits<double>::infinity();
     double lastPrune_ = -std::numeric_limits<double>::infinity();

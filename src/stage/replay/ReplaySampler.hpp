@@ -39,6 +39,9 @@ public:
 
     // The node and everything under it never appear in a recording.
     void keepOutOfReplays(const std::shared_ptr<scene::Node>& node);
+    // A sprite's frame as it is made: frames that show it find its picture without spending the
+    // sample's new pictures, which may all go to drawings.
+    void rememberTexture(const QImage& image) { recorder.rememberTexture(image, clock_.now().secondsSince1970); }
 
 private:
     struct Accumulated {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace kobble::stage {
@@ -223,10 +224,44 @@ TEST(ChaseRun, TheDebugChaseCastsByNameAndPlaysTheTrick) {
     }
     test::ChaseFixture alone;
     PetActor& first = alone.place(1, "floor-1", 400);
-    EXPECT_EQ(alone.chases.debugChase("peel"), "need two pets out for a chase");
+    EXPECT_EQ(alone.chases.debugChase("peel"), "need two free pets in view for a chase");
     alone.place(2, "floor-1", 800);
     EXPECT_FALSE(alone.chases.debugChase("cartwheel"));
     EXPECT_FALSE(first.chaseToken) << "no such move: nothing starts";
+}
+
+TEST(ChaseRun, TheDebugStateTellsWhoChasesWhomAndWhereTheyStand) {
+    test::ChaseFixture f;
+    PetActor& ada = f.place(1, "floor-1", 400);
+    PetActor& bo = f.place(2, "floor-1", 900);
+    ada.pet.name = "Ada";
+    bo.pet.name = "Bo";
+    EXPECT_EQ(f.chases.debugChases(), "No chase.");
+    ASSERT_FALSE(f.chases.debugChase("sprint"));
+    f.run(0.45);
+    const auto desktop = [&](const PetActor& pet) {
+        const QPointF p = f.stage.space().toDesktop(pet.position);
+        return std::to_string(std::lround(p.x())) + " " + std::to_string(std::lround(p.y()));
+    };
+    EXPECT_EQ(f.chases.debugChases(), "Bo chases Ada: chaser at " + desktop(bo) + ", runner at " + desktop(ada));
+    f.chases.endChasesForLiveEvent();
+    EXPECT_EQ(f.chases.debugChases(), "No chase.");
+}
+
+TEST(ChaseRun, ADebugChaseWhoseLegLostItsWayEndsAsAnInstinctChaseDoes) {
+    test::ChaseFixture f;
+    PetActor& ada = f.place(1, "floor-1", 400);
+    f.place(2, "floor-1", 900);
+    ada.pet.name = "Ada";
+    ASSERT_FALSE(f.chases.debugChase("sprint"));
+    ada.escaping = true; // as though its move never called back
+    // It starts with ten seconds left.
+    f.run(10 + ChaseRules::watchdogSeconds - 0.3);
+    EXPECT_NE(f.chases.debugChases(), "No chase.");
+    f.run(0.5);
+    EXPECT_EQ(f.chases.debugChases(), "No chase.");
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_FALSE(f.ended[0].caught);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
@@ -123,6 +124,36 @@ TEST(LaserGame, TheDotMovesToTheDisplayUnderThePointer) {
     f.chases.laserTick(f.clock.now());
     EXPECT_EQ(f.chases.laser()->display, 2u);
     EXPECT_EQ(f.chases.laser()->dot->parent(), &f.stage.scene(2)->effects());
+}
+
+// The game asks for the pointer thirty times a second and frames for the world; once it is over
+// and the pets nap again, both go back to what a resting stage asks for.
+TEST(LaserGame, AfterTheGameThePointerAndTheWorldRestAgain) {
+    LaserFixture f;
+    f.desktop.tellsOfMotion = true; // the pointer is then read on the world's idle ticks
+    f.stage.schedulePointer(false);
+    f.run(5);
+    const auto resting = [&] {
+        return std::tuple{f.world.worldInterval(), f.stage.pointerFast(), f.stage.pointerOnWorldTicks()};
+    };
+    const auto before = resting();
+    ASSERT_FALSE(std::get<1>(before));
+    f.desktop.keysDown = {HeldKey::control, HeldKey::option};
+    f.start({HeldKey::control, HeldKey::option});
+    for (int i = 0; i < 10; ++i) {
+        f.pointAt(700 + 60 * i, 10);
+        f.run(0.25);
+    }
+    EXPECT_TRUE(f.stage.pointerFast());
+    f.desktop.keysDown = {};
+    f.run(0.1);
+    ASSERT_FALSE(f.chases.laserRunning());
+    for (PetActor* pet : {&f.chaser, &f.onlooker}) {
+        pet->mode = mode::Napping{f.clock.now().adding(600)};
+        pet->setPose(core::Pose::sleep, f.clock.now());
+    }
+    f.run(15);
+    EXPECT_EQ(resting(), before);
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -39,7 +39,7 @@ struct Lap : ExtrasFixture {
     // A pet beside its car parked at x 400.
     Lap() {
         PetActor& pet = place(1, "floor-1", 330);
-        belongings.parkVehicle(pet.pet.id, car, 1, 400, false, std::nullopt);
+        belongings.parked().park(pet.pet.id, car, 1, 400, false, std::nullopt);
     }
     bool riding() const {
         const BelongingState* shown = belongings.shown(test::samplePet(1).id);

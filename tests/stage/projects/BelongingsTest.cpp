@@ -178,7 +178,7 @@ TEST(Belongings, ARideParksTowardTheFloorsMiddleKeptOffItsEnds) {
           Case{floor.minX + 1, floor.minX + 1 + distance, false},
           Case{middle + 5, middle + 5 - distance, false}}) {
         PetActor& duck = f.place(1, "floor-1", c.petX);
-        f.belongings().parkNear(duck, thing("bike", How::ridden), std::nullopt);
+        f.belongings().parked().parkNear(duck, thing("bike", How::ridden), std::nullopt);
         const ParkedVehicle& ride = f.belongings().parked().at(duck.pet.id);
         EXPECT_NEAR(ride.x, std::clamp(c.x, floor.minX + margin, floor.maxX - margin), 1e-9) << c.petX;
         EXPECT_EQ(ride.facingLeft, c.mirrored) << c.petX;
@@ -311,7 +311,7 @@ TEST(Belongings, ContactSheet) {
     PetActor& walker = f.place(9, "floor-1", 1850);
     auto car = thing("car", How::ridden);
     car.condition = content::BelongingCondition::dented;
-    f.belongings().parkNear(walker, car, std::nullopt);
+    f.belongings().parked().parkNear(walker, car, std::nullopt);
     const auto image = StageFrames(f.stage).frameImage({960, 0}, 1, 30, 2.4);
     ASSERT_TRUE(image);
     const auto dir = std::filesystem::path(KOBBLE_TEST_OUTPUT_DIR) / "stage";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
@@ -93,6 +95,25 @@ TEST(ReplayRecorder, PicturesLeaveWithTheirLastFrameAndKeysAreNeverReused) {
     recorder.clear();
     EXPECT_TRUE(recorder.images().empty());
     EXPECT_EQ(recorder.addPicture(QImage(1, 1, QImage::Format_ARGB32)), kept + 1);
+}
+
+TEST(ReplayRecorder, ARememberedTextureStaysWhileItIsDrawnWithAndGoesAfter) {
+    ReplayRecorder recorder;
+    auto texture = std::make_optional<QImage>(2, 2, QImage::Format_ARGB32);
+    recorder.rememberTexture(*texture, t0);
+    recorder.rememberTexture(*texture, t0 + 1); // kept once
+    ASSERT_EQ(recorder.images().size(), 1u);
+    const int key = recorder.byTexture.at(texture->cacheKey());
+    // Long unshown, but its owner still draws with it: a later frame finds it.
+    recorder.append(frameWith({}), t0 + 5);
+    recorder.append(frameWith({}), t0 + 30);
+    EXPECT_TRUE(recorder.images().contains(key));
+    EXPECT_EQ(recorder.byTexture.at(texture->cacheKey()), key);
+    // Its owner let it go: it leaves at the next pruning.
+    texture.reset();
+    recorder.append(frameWith({}), t0 + 33);
+    EXPECT_FALSE(recorder.images().contains(key));
+    EXPECT_TRUE(recorder.byTexture.empty());
 }
 
 TEST(ReplayRecorder, SwitchedOffItRecordsNothingAndSoundsStopAtFourHundred) {

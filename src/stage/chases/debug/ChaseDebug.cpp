@@ -1,19 +1,21 @@
 #include "stage/actors/PetActor.hpp"
 #include "stage/chases/StageChasesLive.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/debug/PetInView.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/world/Gait.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kobble::stage {
 
 std::optional<std::string> StageChasesLive::debugChase(std::string_view trick) {
     std::vector<PetActor*> free;
     for (const auto& [id, actor] : stage_.actors())
-        if (canJoinProject(*actor, now())) free.push_back(actor.get());
+        if (canJoinProject(*actor, now()) && petInView(stage_, *actor)) free.push_back(actor.get());
     std::ranges::sort(free, {}, [](const PetActor* pet) { return pet->pet.name; });
-    if (free.size() < 2) return "need two pets out for a chase";
+    if (free.size() < 2) return "need two free pets in view for a chase";
     const auto move = core::enumFromId<ChaseMove>(trick);
     if (!move) return std::nullopt;
     PetActor* runner = free.front();
@@ -35,9 +37,28 @@ std::optional<std::string> StageChasesLive::debugChase(std::string_view trick) {
     later(0.4, [ids = Ids{chaser.pet.id, runner->pet.id, token}, run](StageChasesLive& self) {
         PetActor* lead = self.stage_.actor(ids.chaser);
         PetActor* fleeing = self.stage_.actor(ids.runner);
-        if (lead && fleeing) self.runChase(*lead, *fleeing, run);
+        if (!lead || !fleeing) return;
+        // As an instinct chase: a leg that never hears back cannot keep it running.
+        self.armChaseWatchdog(ids.chaser, ids.runner, run);
+        self.runChase(*lead, *fleeing, run);
     });
     return std::nullopt;
+}
+
+std::string StageChasesLive::debugChases() const {
+    const auto at = [this](const PetActor& pet) {
+        const QPointF p = stage_.space().toDesktop(pet.position);
+        return std::to_string(std::lround(p.x())) + " " + std::to_string(std::lround(p.y()));
+    };
+    std::string said;
+    for (const auto& [token, run] : active_) {
+        const PetActor* chaser = run.chaser ? stage_.actor(*run.chaser) : nullptr;
+        const PetActor* runner = run.runner ? stage_.actor(*run.runner) : nullptr;
+        if (!chaser || !runner || chaser->chaseToken != token) continue;
+        said += (said.empty() ? "" : "\n") + chaser->pet.name + " chases " + runner->pet.name + ": chaser at " +
+                at(*chaser) + ", runner at " + at(*runner);
+    }
+    return said.empty() ? "No chase." : said;
 }
 
 } // namespace kobble::stage

@@ -17,8 +17,9 @@ std::string moveNames() {
 } // namespace
 
 void addChaseDebugVerbs(core::debug::DebugVerbs& verbs, StageChasesLive& chases) {
-    verbs.add({"chase", "chase TRICK   two free pets chase, the next leg playing the trick",
+    verbs.add({"chase", "chase TRICK   two free pets chase, the next leg playing the trick; chase alone: who chases whom",
                [&chases](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (words.empty()) return chases.debugChases();
                    if (words.size() != 1 || !core::enumFromId<ChaseMove>(words.front()))
                        return std::unexpected("Name one trick: " + moveNames() + ".");
                    if (const auto refused = chases.debugChase(words.front())) return std::unexpected(*refused);

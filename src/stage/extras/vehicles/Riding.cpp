@@ -105,8 +105,8 @@ double Riding::rideSpeed(const PetActor& actor) const {
 }
 
 bool Riding::drive(PetActor& actor, const DriveRun& run) {
-    const auto parked = belongings_.parked().find(actor.pet.id);
-    if (parked == belongings_.parked().end() || !BelongingArt::ride(parked->second.prop.prop)) return false;
+    const ParkedVehicle* parked = belongings_.parked().find(actor.pet.id);
+    if (!parked || !BelongingArt::ride(parked->prop.prop)) return false;
     auto lap = std::make_shared<DriveRun>(run);
     mount(actor, [this, lap](PetActor& pet) { driveOut(pet, lap); });
     return true;
@@ -121,7 +121,7 @@ void Riding::mount(PetActor& actor, std::function<void(PetActor&)> then) {
     actor.mode = mode::Scripted{};
     actor.arrive = nullptr;
     auto seated = [this, vehicle, seatX, then = std::move(then)](PetActor& pet) {
-        belongings_.removeParked(pet.pet.id, false);
+        belongings_.parked().remove(pet.pet.id, false);
         pet.position.setX(seatX);
         pet.facingLeft = vehicle.facingLeft;
         pet.sprite->removeAllActions();
@@ -250,7 +250,7 @@ void Riding::dismount(PetActor& actor, std::function<void(PetActor&)> then) {
     actor.arrive = nullptr;
     belongings_.stopMoving(actor);
     belongings_.applyBelonging(actor, std::nullopt, BelongingMode::parked);
-    belongings_.parkVehicle(actor.pet.id, prop, actor.display, vehicleX, actor.facingLeft, std::nullopt);
+    belongings_.parked().park(actor.pet.id, prop, actor.display, vehicleX, actor.facingLeft, std::nullopt);
     auto landed = [this, landing, then = std::move(then)](PetActor& pet) {
         pet.position.setX(landing);
         pet.sprite->removeAllActions();

@@ -3,9 +3,9 @@
 #include "core/codec/EnumIds.hpp"
 #include "stage/actors/PetActor.hpp"
 #include "stage/controller/StageController.hpp"
+#include "stage/debug/PetInView.hpp"
 #include "stage/opps/StageOppsLive.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kobble::stage {
@@ -39,14 +39,8 @@ void addOppDebugVerbs(core::debug::DebugVerbs& verbs, StageOppsLive& opps, Stage
                                               names<OppTrick>() + ").");
                    OppPlan plan{.kind = *kind, .trick = *trick};
                    // A pet in view: one still walking in from beyond an edge would draw the visitor off screen.
-                   const auto inView = [&](const PetActor& pet) {
-                       return std::ranges::any_of(stage.displays(), [&](const DisplayInfo& d) {
-                           return d.id == pet.display && d.frame.left() < pet.position.x() &&
-                                  pet.position.x() < d.frame.right();
-                       });
-                   };
                    for (const auto& [id, actor] : stage.actors()) {
-                       if (actor->hidden || !inView(*actor)) continue;
+                       if (actor->hidden || !petInView(stage, *actor)) continue;
                        plan.target = id;
                        if (*trick == OppTrick::imposter) plan.disguise = actor->pet;
                        break;

@@ -131,7 +131,7 @@ std::optional<StagePoint> ProjectDebug::presentBelonging(std::string_view item, 
     belongings.setBorrowed({});
     std::vector<core::Uuid> parked;
     for (const auto& [id, ride] : belongings.parked()) parked.push_back(id);
-    for (const auto& id : parked) belongings.removeParked(id, false);
+    for (const auto& id : parked) belongings.parked().remove(id, false);
     belongings.stopMoving(*pet);
     belongings.applyBelonging(*pet, std::nullopt, BelongingMode::held);
     if (riding) {
@@ -139,7 +139,7 @@ std::optional<StagePoint> ProjectDebug::presentBelonging(std::string_view item, 
         belongings.ridePose(*pet);
     } else {
         if (StageBelongings::isVehicle(prop))
-            belongings.parkNear(*pet, prop, std::nullopt);
+            belongings.parked().parkNear(*pet, prop, std::nullopt);
         else
             belongings.applyBelonging(*pet, prop, BelongingMode::parked);
         pet->setPose(core::Pose::sit, clock_.now());
