@@ -40,11 +40,6 @@ std::string lineKey(SentenceKind kind, const char* suffix) { return std::string(
 
 bool isLong(SentenceKind kind) { return kind != SentenceKind::stool; }
 
-double affinityTo(const Brain& brain, const core::Uuid& from, const core::Uuid& to) {
-    const Relationship* bond = brain.household.relationship(from, to);
-    return bond != nullptr ? bond->affinity : 0;
-}
-
 // A pet on the desktop, no stray, not serving a sentence of its own.
 bool aroundAndFree(const Brain& brain, const Pet& pet, const core::Uuid& sitter) {
     return pet.id != sitter && pet.status.is<PetStatus::Out>() && !pet.isStray && !brain.isOnStool(pet.id);
