@@ -115,7 +115,10 @@ StageFeatures::StageFeatures(Parts parts)
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
-    keep(std::make_unique<ShowGlue>(roadsOf(parts_.model), parts_.stage.reports));
+    keep(std::make_unique<ShowGlue>(
+        ShowGlue::portOf(parts_.model, parts_.later,
+                         [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); }),
+        parts_.stage.reports));
 }
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {
