@@ -110,15 +110,18 @@ StageFeatures::StageFeatures(Parts parts)
                   .putAway = [this] { parts_.stage.putAway(); },
                   .poofAway = [this] { parts_.stage.poofAway(); },
                   .bringBack = [this] { parts_.glue.bringBack(); },
-                  .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}) {
+                  .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}),
+      showNights(ShowNights::portOf(parts_.model,
+                                    [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); }),
+                 core::PCG32::seeded(systemRandom()(), systemRandom()())) {
     keep(std::make_unique<Bystanders>(roadsOf(parts_.model), parts_.stage.reports, parts_.play.behaviorRNG(),
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
-    keep(std::make_unique<ShowGlue>(
-        ShowGlue::portOf(parts_.model, parts_.later,
-                         [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); }),
-        parts_.stage.reports));
+    auto shows = ShowGlue::portOf(parts_.model, parts_.later,
+                                  [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); });
+    shows.picks = [this] { return showNights.takePicks(); };
+    keep(std::make_unique<ShowGlue>(std::move(shows), parts_.stage.reports));
 }
 
 bool StageFeatures::hotkeyPressed(HotkeyAction action) {

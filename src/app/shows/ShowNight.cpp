@@ -39,8 +39,10 @@ std::optional<ShowNight::Showtime> ShowNight::nextShowtime(const Reads& reads, c
     const auto gap = leastGap(reads.settings.showtime);
     if (!gap) return std::nullopt;
     const core::Date today = calendar.startOfDay(after);
-    const auto lastDay = reads.settings.lastShowtimeDay ? dateFromDayKey(*reads.settings.lastShowtimeDay, calendar)
-                                                        : std::nullopt;
+    // The day of the last show night; a skip recorded before show nights had days counts too.
+    auto lastDay = reads.settings.lastShowtimeDay ? dateFromDayKey(*reads.settings.lastShowtimeDay, calendar)
+                                                  : std::nullopt;
+    if (!lastDay) lastDay = reads.settings.lastShowAt;
     const auto last = lastDay ? std::optional(calendar.startOfDay(*lastDay)) : std::nullopt;
     const int hour = static_cast<int>(std::clamp<std::int64_t>(reads.settings.showtimeHour, 0, 23));
     for (int offset = 0; offset <= daysAhead; ++offset) {

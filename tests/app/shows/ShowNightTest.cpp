@@ -63,6 +63,9 @@ TEST(ShowNight, TheNextShowNightKeepsTheEveningAndTheRatesGap) {
         {"an unreadable last day counts as none", AppSettings::ShowtimeRate::fewAWeek, "2025-03", at(3, 7, 18), at(3, 7, 19)},
         {"on request only", AppSettings::ShowtimeRate::onRequest, {}, at(3, 7, 18), std::nullopt},
     };
+    ShowNightDesk skipped;
+    skipped.settings.lastShowAt = at(3, 7, 19, 1);
+    EXPECT_EQ(skipped.next(at(3, 7, 19, 30)), at(3, 8, 19)) << "a skip without a stored day counts as that day's";
     for (const auto& row : rows) {
         ShowNightDesk d;
         d.settings.showtime = row.rate;
