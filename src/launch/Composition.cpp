@@ -245,7 +245,12 @@ ui::PanelStageReads Composition::panelStage() {
                          if (!saved) return std::nullopt;
                          return stage::MomentOffers::momentTitle(saved->moment.kind);
                      },
-                     .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; }},
+                     .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; },
+                     .showNight = [this]() -> std::optional<std::pair<core::Date, std::string>> {
+                         const auto* next = bridge_ ? &bridge_->features().showNights.nextShow() : nullptr;
+                         if (!next || !*next) return std::nullopt;
+                         return std::pair((*next)->around, (*next)->show);
+                     }},
             .respondToOpp = [this](int response) {
                 if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<stage::OppResponse>(response));
             },
