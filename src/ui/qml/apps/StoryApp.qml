@@ -265,6 +265,8 @@ Column {
                     horizontalAlignment: Text.AlignLeft
                 }
                 Row {
+                    // As wide as the rumour, so a right-to-left page starts it at the right edge.
+                    width: parent.width
                     spacing: 6
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -301,6 +303,7 @@ Column {
                 model: parent.modelData.rows
                 delegate: Row {
                     required property var modelData
+                    width: page.width
                     spacing: 8
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.title + ". " + modelData.detail
