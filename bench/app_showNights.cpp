@@ -41,6 +41,7 @@ struct BusyEvening {
                 .catalog = [this]() -> const content::ShowCatalog& { return catalog; },
                 .now = [this] { return f.brain.now(); },
                 .calendar = [] { return *core::Calendar::inTimeZone("Europe/Berlin"); },
+                .switchedOn = [] { return true; },
                 .facts = [] { return brain::ShowFacts{}; },
                 .play = [](const brain::ShowPlan&) { return true; },
                 .deliver = [](const helpers::HelperAlert&) {},

@@ -16,7 +16,9 @@ using content::L;
 void ShowNights::showtimeTick() {
     const core::Date now = port_.now();
     const core::Calendar calendar = port_.calendar();
-    const auto due = ShowNight::nextShowtime({port_.settings(), port_.household(), port_.catalog()}, now, calendar);
+    const auto due = port_.switchedOn()
+                         ? ShowNight::nextShowtime({port_.settings(), port_.household(), port_.catalog()}, now, calendar)
+                         : std::nullopt;
     next_ = due ? std::optional(Next{due->show->id, due->at}) : std::nullopt;
     // A card nobody answered waits until its evening is over.
     if (pending_ && pending_->startsAt.adding(ShowNight::eveningSeconds) <= now) pending_.reset();

@@ -52,6 +52,8 @@ public:
         std::function<const content::ShowCatalog&()> catalog;
         std::function<core::Date()> now;
         std::function<core::Calendar()> calendar;
+        // The show night helper is on: switched off, no show night is scheduled or offered.
+        std::function<bool()> switchedOn = [] { return true; };
         // The day's facts for the show, the learning history among them.
         std::function<brain::ShowFacts()> facts;
         // False when the stage cannot play it now.

@@ -18,6 +18,7 @@ ShowNights::Port ShowNights::portOf(AppModel& model, std::function<void(const co
             .catalog = [&model]() -> const content::ShowCatalog& { return model.content().shows; },
             .now = [&model] { return model.clock()->now(); },
             .calendar = [&model] { return model.clock()->calendar(); },
+            .switchedOn = [&model] { return model.services().helpers->isOn("showtime"); },
             .facts = [&model] {
                 const auto snapshot = model.services().hub->snapshot();
                 return showDayFacts({snapshot, model.engine()->brain.household, model.settings().learnHistory,

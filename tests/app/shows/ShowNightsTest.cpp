@@ -29,6 +29,7 @@ struct Evening {
     AppSettings settings;
     content::ShowCatalog catalog = soundsNight();
     bool stagePlays = true;
+    bool helperOn = true;
     std::vector<std::string> played;
     std::vector<helpers::HelperAlert> cards;
     std::vector<std::string> said;
@@ -46,6 +47,7 @@ struct Evening {
                 .catalog = [this]() -> const content::ShowCatalog& { return catalog; },
                 .now = [this] { return f.brain.now(); },
                 .calendar = [] { return *core::Calendar::inTimeZone("UTC"); },
+                .switchedOn = [this] { return helperOn; },
                 .facts = [] { return brain::ShowFacts{}; },
                 .play = [this](const brain::ShowPlan& plan) {
                     if (stagePlays) played.push_back(plan.show.id);
@@ -108,13 +110,19 @@ TEST(ShowNights, NotTonightWaitsForTheNextShowNightAndAPetSaysSo) {
     EXPECT_TRUE(e.played.empty());
 }
 
-TEST(ShowNights, AnUnansweredCardLapsesWithItsEveningAndAStageThatCannotPlayMarksNothing) {
+TEST(ShowNights, AnUnansweredCardLapsesAndASwitchedOffHelperOrABusyStageStartsNothing) {
     Evening e;
     e.at(19);
     ASSERT_TRUE(e.nights.pendingShow());
     e.at(21, 30);
     EXPECT_FALSE(e.nights.pendingShow()) << "the evening is over";
     EXPECT_EQ(e.cards.size(), 1u);
+
+    Evening off;
+    off.helperOn = false;
+    off.at(19);
+    EXPECT_TRUE(off.cards.empty()) << "the show night helper is switched off";
+    EXPECT_FALSE(off.nights.nextShow());
 
     Evening busy;
     busy.stagePlays = false;
