@@ -6,6 +6,7 @@
 #include "content/household/OppKind.hpp"
 #include "content/text/Localization.hpp"
 #include "core/Log.hpp"
+#include "core/codec/EnumIds.hpp"
 #include "helpers/links/ZidaLink.hpp"
 #include "launch/LiveFeatures.hpp"
 #include "launch/ModelOptions.hpp"
@@ -20,6 +21,7 @@
 #include "platform/tray/ModelMarks.hpp"
 #include "persistence/database/AppDatabase.hpp"
 #include "persistence/database/KeptAside.hpp"
+#include "scene/art/Backdrop.hpp"
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/hooks/StageProjects.hpp"
@@ -108,7 +110,8 @@ Composition::Composition(platform::LoadedContent content, ServiceParts service, 
                 .toggleOut = [this](const core::Uuid& pet) {
                     if (bridge_) bridge_->cast().toggleOut(pet);
                 },
-                .stage = panelStage()}),
+                .stage = panelStage(),
+                .entertainment = entertainmentStage()}),
       answers_(model_, brain::DisplayLocale::current()) {
     routerService_->attach(windows_.router(), [this] { return model_.versionVerdict().message; });
     onboardingWindow_->attach(windows_.router());
@@ -242,7 +245,12 @@ ui::PanelStageReads Composition::panelStage() {
                          if (!saved) return std::nullopt;
                          return stage::MomentOffers::momentTitle(saved->moment.kind);
                      },
-                     .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; }},
+                     .buildCount = [this] { return bridge_ ? bridge_->projects().buildCount() : 0; },
+                     .showNight = [this]() -> std::optional<std::pair<core::Date, std::string>> {
+                         const auto* next = bridge_ ? &bridge_->features().showNights.nextShow() : nullptr;
+                         if (!next || !*next) return std::nullopt;
+                         return std::pair((*next)->around, (*next)->show);
+                     }},
             .respondToOpp = [this](int response) {
                 if (bridge_ && response >= 0 && response <= 2) bridge_->features().opps.respond(static_cast<stage::OppResponse>(response));
             },
@@ -263,6 +271,23 @@ ui::PanelStageReads Composition::panelStage() {
                 away.forget();
                 model_.services().stage->bringBack();
                 tray_.setMarks(platform::trayMarks(model_));
+            }};
+}
+
+ui::EntertainmentStage Composition::entertainmentStage() {
+    return {.laserOn = [this] { return bridge_ && bridge_->features().laser.laserOn(); },
+            .toggleLaser = [this] {
+                if (bridge_) bridge_->features().laser.toggleLaser();
+            },
+            .studioOn = [this] { return bridge_ && bridge_->features().studio.studioOn(); },
+            .toggleStudio = [this](std::optional<std::string> backdrop) {
+                if (!bridge_) return;
+                const auto chosen = backdrop ? core::enumFromId<scene::Backdrop>(*backdrop) : std::nullopt;
+                bridge_->features().studio.toggleStudio(chosen);
+            },
+            .stirThingsUp = [this] {
+                // Nothing to tell when nothing could start: the tile stays as it was.
+                if (bridge_) (void)bridge_->chases().stirThingsUp();
             }};
 }
 

@@ -62,6 +62,7 @@ private:
     std::shared_ptr<app::StageBridge> makeBridge();
     // What the panel reads of the stage's features, and its doors to them; none before the bridge.
     ui::PanelStageReads panelStage();
+    ui::EntertainmentStage entertainmentStage();
     void keepDamagedHouseholdAside();
     void startSecondTicks();
     void relaunch();

@@ -26,6 +26,7 @@
 #include "ui/settings/PasswordPrompt.hpp"
 #include "ui/settings/RecoveryViews.hpp"
 #include "ui/settings/SettingsViews.hpp"
+#include "ui/story/StoryViews.hpp"
 #include "ui/wardrobe/WardrobeViews.hpp"
 
 #include <QCoreApplication>
@@ -134,6 +135,7 @@ struct Windows::Views {
     ui::PasswordPrompt password;
     ui::RecoveryViews recovery;
     ui::ConnectionRows connection;
+    ui::StoryViews story;
 };
 
 Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
@@ -149,7 +151,7 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       pets(router, wiring.model, {.toggleOut = std::move(wiring.toggleOut)}),
       wardrobe(router, wiring.model),
       collection(router, wiring.model),
-      entertainment(router, wiring.model),
+      entertainment(router, wiring.model, std::move(wiring.entertainment)),
       petSettings(router, wiring.model),
       police(router, wiring.model),
       planner(router, wiring.model),
@@ -160,7 +162,8 @@ Windows::Views::Views(ui::WindowRouter& router, Wiring& wiring)
       connection([&model = wiring.model](std::string_view helper) {
           const auto* found = model.helperCatalog().helper(helper);
           return found && found->isComingSoon();
-      }) {
+      }),
+      story(router, wiring.model, [&theme = panel.theme()] { return theme.reduceMotion(); }) {
     ui::ConnectionRows::registerWith(router, connection);
 }
 

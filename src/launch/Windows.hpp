@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/menus/PlainPetMenus.hpp"
+#include "ui/entertainment/EntertainmentStage.hpp"
 #include "ui/panel/PanelStageReads.hpp"
 #include "ui/panel/StatusPanel.hpp"
 #include "ui/router/WindowRouter.hpp"
@@ -51,6 +52,7 @@ public:
         std::function<void(const std::string& fileUrl)> reveal;
         std::function<void(const core::Uuid&)> toggleOut;
         ui::PanelStageReads stage;
+        ui::EntertainmentStage entertainment;
     };
 
     explicit Windows(Wiring wiring);

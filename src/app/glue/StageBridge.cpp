@@ -69,7 +69,10 @@ StageBridge::StageBridge(Parts parts)
                             [](const brain::Pet& p) { return audio::PetVoice::fromMood(p.kind, p.mood, pitch(p.id), false); },
                             1.0f, SoundReason::alert);
                   },
-              .stagePet = [this](const brain::Pet& pet) { return cast_.stagePet(pet); }},
+              .stagePet = [this](const brain::Pet& pet) { return cast_.stagePet(pet); },
+              .showCard = [this](const helpers::HelperAlert& alert, std::string_view action) {
+                  features_->showNights.showCardAction(alert, action);
+              }},
           parts.content, parts.hooks, parts.stage.reports)) {
     // The stage sizes the belongings it draws by the catalogue the loans come from; it shares the
     // bundle's lifetime.
@@ -99,6 +102,7 @@ void StageBridge::everySecond() {
 void StageBridge::everyMinute() {
     dropIns_.presenceTick();
     features_->opps.oppTick();
+    features_->showNights.showtimeTick();
 }
 
 const brain::Household& StageBridge::household() const { return model_.engine()->brain.household; }

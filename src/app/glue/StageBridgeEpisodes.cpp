@@ -19,7 +19,7 @@ void StageBridge::presentEpisode(const episodes::Episode& episode) {
     }
     if (model_.headless()) return;
     switch (model_.settings().episodeStyle) {
-    case AppSettings::EpisodeStyle::window: return model_.services().router->showRecap(episode);
+    case AppSettings::EpisodeStyle::window: return model_.services().router->showRecap(episode, std::nullopt, std::nullopt);
     case AppSettings::EpisodeStyle::card: return model_.services().helpersGlue->deliverEpisodeCard(episode, names);
     case AppSettings::EpisodeStyle::off: return;
     }

@@ -111,12 +111,18 @@ StageFeatures::StageFeatures(Parts parts)
                   .putAway = [this] { parts_.stage.putAway(); },
                   .poofAway = [this] { parts_.stage.poofAway(); },
                   .bringBack = [this] { parts_.glue.bringBack(); },
-                  .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}) {
+                  .refreshIcon = [&model = parts_.model] { model.services().shell->refreshStatusIcon(); }}),
+      showNights(ShowNights::portOf(parts_.model,
+                                    [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); }),
+                 core::PCG32::seeded(systemRandom()(), systemRandom()())) {
     keep(std::make_unique<Bystanders>(roadsOf(parts_.model), parts_.stage.reports, parts_.play.behaviorRNG(),
                                       [this](const core::Uuid& pet, const brain::LineRequest& line, double loudness) {
                                           parts_.glue.speak(pet, line, loudness, std::nullopt, SoundReason::ambient);
                                       }));
-    keep(std::make_unique<ShowGlue>(roadsOf(parts_.model), parts_.stage.reports));
+    auto shows = ShowGlue::portOf(parts_.model, parts_.later,
+                                  [this](const core::Uuid& pet, std::string_view line) { parts_.glue.speak(pet, line); });
+    shows.picks = [this] { return showNights.takePicks(); };
+    keep(std::make_unique<ShowGlue>(std::move(shows), parts_.stage.reports));
     keep(std::make_unique<VisitorCards>(
         roadsOf(parts_.model), parts_.cast, parts_.stage.reports,
         VisitorCards::Port{.friends = [this]() -> Friends& { return *parts_.model.services().friends; },

@@ -6,6 +6,7 @@
 #include "app/glue/putaway/ZidaReturn.hpp"
 #include "app/glue/studio/Laser.hpp"
 #include "app/glue/studio/Studio.hpp"
+#include "app/shows/ShowNights.hpp"
 #include "app/hotkeys/HotkeyAction.hpp"
 #include "stage/hooks/StageHooks.hpp"
 
@@ -80,6 +81,7 @@ public:
     // Shared with the model, whose brain events reach it as its `Cases` service.
     std::shared_ptr<CaseDesk> cases;
     ZidaReturn zidaReturn;
+    ShowNights showNights;
 
 private:
     std::vector<std::shared_ptr<void>> kept_; // last: let go first

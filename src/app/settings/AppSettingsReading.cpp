@@ -1,5 +1,6 @@
 #include "app/settings/AppSettings.hpp"
 #include "app/settings/KeyReader.hpp"
+#include "app/shows/ShowLearning.hpp"
 #include "core/codec/Json.hpp"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ app::AppSettings JsonCodec<app::AppSettings>::decode(const Json& j) {
     app::applyDerivedDefaults(settings, report);
     app::moveReplayMoments(settings, report);
     settings.showtimeHour = std::clamp<std::int64_t>(settings.showtimeHour, 0, 23);
+    settings.learnHistory = app::ShowLearning::bounded(settings.learnHistory);
     // The player takes a float: a stored 1e308 would overflow the conversion.
     settings.volume = std::clamp(settings.volume, 0.0, 1.0);
     app::migratePinnedTiles(settings, report);

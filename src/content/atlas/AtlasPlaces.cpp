@@ -1,6 +1,7 @@
 #include "content/atlas/AtlasPlaces.hpp"
 
 #include "content/text/Localization.hpp"
+#include "core/text/StableHash.hpp"
 
 #include <algorithm>
 #include <array>
@@ -149,14 +150,7 @@ const Region& Region::at(MapPoint point) {
 
 std::string Region::name() const { return L(englishName); }
 
-std::uint64_t AtlasLayout::hash(std::string_view text) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 0x100000001b3ULL;
-    }
-    return h;
-}
+std::uint64_t AtlasLayout::hash(std::string_view text) { return core::stableHash(text); }
 
 std::map<std::string, int> AtlasLayout::assign(const std::vector<std::string>& friendIDs) {
     std::map<std::string, int> slotsOf;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/shell/SpokenAnswers.hpp"
+#include "ui/entertainment/EntertainmentModel.hpp"
 #include "ui/entertainment/ShowListModel.hpp"
+
+#include <functional>
+#include <memory>
 
 namespace kobble::app {
 class AppModel;
@@ -11,16 +15,23 @@ namespace kobble::ui {
 
 class WindowRouter;
 
-// The panel's entertainment page: its show list on the application model, and its QML registered
-// with the router as "EntertainmentApp". Lives as long as the router and the model.
+// The panel's entertainment page: its tiles and studio card and its show list on the application
+// model, and its QML registered with the router as "EntertainmentApp". Lives as long as the
+// router and the model.
 class EntertainmentViews {
 public:
-    EntertainmentViews(WindowRouter& router, app::AppModel& model);
-    static void registerWith(WindowRouter& router, ShowListModel& shows);
+    EntertainmentViews(WindowRouter& router, app::AppModel& model, EntertainmentStage stage);
+    static void registerWith(WindowRouter& router, EntertainmentModel& entertainment, ShowListModel& shows);
 
 private:
     app::SpokenAnswers answers_;
+    EntertainmentModel entertainment_;
     ShowListModel shows_;
+    // A new copy of the household may change the pets out.
+    std::shared_ptr<const std::function<void()>> engineWatch_;
 };
+
+// The page's port on the application model and the stage's features.
+EntertainmentModel::Port entertainmentPortOf(app::AppModel& model, EntertainmentStage stage);
 
 } // namespace kobble::ui

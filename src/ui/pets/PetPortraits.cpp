@@ -29,7 +29,7 @@ QImage petPortrait(const PortraitPet& pet, int pixels) {
     QImage portrait(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     portrait.fill(Qt::transparent);
     const double side = pixels / portraitCanvasPerArt;
-    if (const auto art = render::PetArtwork::image(pet.look, core::Pose::sit, pet.mood, 0, side, 1.0)) {
+    if (const auto art = render::PetArtwork::image(pet.look, pet.pose, pet.mood, 0, side, 1.0)) {
         QPainter painter(&portrait);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(QRectF(0, 0, pixels, pixels), *art);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Mood.hpp"
+#include "core/Pose.hpp"
 #include "render/look/PetLook.hpp"
 
 #include <QQuickImageProvider>
@@ -11,13 +12,15 @@
 
 namespace kobble::ui {
 
-// A pet drawn sitting, as the art draws it: its look and the mood it shows.
+// A pet drawn as the art draws it: its look, the mood it shows and its pose (sitting unless
+// told otherwise).
 struct PortraitPet {
     render::PetLook look;
     core::Mood mood = core::Mood::neutral;
+    core::Pose pose = core::Pose::sit;
 };
 
-// The portrait square of `pixels`: the sitting pet filling it, with no disc behind.
+// The portrait square of `pixels`: the pet filling it, with no disc behind.
 QImage petPortrait(const PortraitPet& pet, int pixels);
 
 // Serves "image://portraits/<pet id>[/...]" (a household pet as it is now) and

@@ -1,6 +1,7 @@
 #include "ui/router/ApplicationWindows.hpp"
 
 #include "content/text/Localization.hpp"
+#include "ui/story/RecapPlayback.hpp"
 
 #include <algorithm>
 
@@ -77,10 +78,7 @@ WindowSpec quickInput(QuickInput kind) {
 }
 
 WindowSpec recap(int beats) {
-    constexpr int card = 200, gap = 14, margin = 64, narrowest = 940;
-    const int cards = std::max(beats, 0);
-    const int width = std::max(narrowest, card * cards + gap * std::max(cards - 1, 0) + margin);
-    return {.id = "recap", .title = content::L("While you were away"), .size = QSize(width, 600),
+    return {.id = "recap", .title = content::L("While you were away"), .size = QSize(recap::width(beats), 600),
             .view = "RecapView"};
 }
 

@@ -79,7 +79,12 @@ void ModelWindows::showPhones(const core::Uuid& startPet) { router_.showPhones(s
 
 void ModelWindows::showVisitors() { router_.showVisitors(); }
 
-void ModelWindows::showRecap(const episodes::Episode& episode) { router_.showRecap(episode); }
+void ModelWindows::showRecap(const episodes::Episode& episode, std::optional<std::string> kicker,
+                             std::optional<std::string> subtitle) {
+    router_.showRecap(episode, std::move(kicker), std::move(subtitle));
+}
+
+void ModelWindows::showTalk() { router_.showTalk(); }
 
 void ModelWindows::showLetter(const core::Uuid& pet) { router_.showLetter(pet); }
 

@@ -30,7 +30,9 @@ public:
     void showSiriGuide() override;
     void showPhones(const core::Uuid& startPet) override;
     void showVisitors() override;
-    void showRecap(const episodes::Episode& episode) override;
+    void showRecap(const episodes::Episode& episode, std::optional<std::string> kicker,
+                   std::optional<std::string> subtitle) override;
+    void showTalk() override;
     void showLetter(const core::Uuid& pet) override;
     void showHeldPeek(const core::Uuid& item) override;
     void showUpdateRequired() override;

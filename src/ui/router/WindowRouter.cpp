@@ -276,8 +276,15 @@ void WindowRouter::showQuickInput(QuickInput kind) {
 
 void WindowRouter::showRecap(const episodes::Episode& episode, std::optional<std::string> kicker,
                              std::optional<std::string> subtitle) {
+    // The window carries its episode whole, so a later episode or a fresh sample never changes
+    // what an open recap plays.
+    const auto stored = core::encodeText(episode);
+    if (!stored) {
+        logRefusal("recap: " + stored.error().describe());
+        return;
+    }
     present(windows::recap(static_cast<int>(episode.beats.size())),
-            {{"episode", qText(episode.id.text())}, {"kicker", propertyText(kicker)}, {"subtitle", propertyText(subtitle)}});
+            {{"episode", qText(*stored)}, {"kicker", propertyText(kicker)}, {"subtitle", propertyText(subtitle)}});
 }
 
 void WindowRouter::showPostcard(const core::Uuid& postcard) { presentFixed("postcard", {{"postcard", qText(postcard.text())}}); }

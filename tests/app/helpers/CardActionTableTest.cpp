@@ -33,7 +33,9 @@ struct LoggedRouter final : WindowRouter {
     void showHelperCatalog() override { log.push_back("catalog"); }
     void showSiriGuide() override { log.push_back("siri guide"); }
     void showHelperOptions(const std::string& id) override { log.push_back("options " + id); }
-    void showRecap(const episodes::Episode&) override { log.push_back("recap"); }
+    void showRecap(const episodes::Episode&, std::optional<std::string>, std::optional<std::string>) override {
+        log.push_back("recap");
+    }
 };
 
 struct LoggedLife final : HouseholdLife {

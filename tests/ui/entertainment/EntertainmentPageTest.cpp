@@ -1,14 +1,106 @@
 #include "ui/entertainment/EntertainmentViews.hpp"
 #include "ui/fixtures/PanelOnScreen.hpp"
+#include "ui/fixtures/PetsOnScreen.hpp"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace kobble::ui {
 namespace KOBBLE_TEST_UNIT {
 
+// The desktop as the page reads it, held by the test; what the page asked for is noted.
+struct Desk {
+    bool call = false;
+    bool fullScreen = false;
+    bool focusing = false;
+    bool putAway = false;
+    int petsOut = 2;
+    std::optional<std::string> laserKeys = "Ctrl+Alt+L";
+    bool laserOn = false;
+    bool studioOn = false;
+    std::string backdrop = "meadow";
+    bool offerMoments = true;
+    std::vector<std::string> asked;
+
+    EntertainmentModel::Port port() {
+        return {.inCall = [this] { return call; },
+                .fullScreen = [this] { return fullScreen; },
+                .focusing = [this] { return focusing; },
+                .putAway = [this] { return putAway; },
+                .petsOut = [this] { return petsOut; },
+                .laserKeys = [this] { return laserKeys; },
+                .backdrop = [this] { return backdrop; },
+                .setBackdrop = [this](const std::string& id) { backdrop = id; },
+                .offerMoments = [this] { return offerMoments; },
+                .setOfferMoments = [this](bool on) { offerMoments = on; },
+                .surprise = [this] { asked.push_back("surprise"); },
+                .stage = {.laserOn = [this] { return laserOn; },
+                          .toggleLaser = [this] { asked.push_back("laser"); },
+                          .studioOn = [this] { return studioOn; },
+                          .toggleStudio = [this](std::optional<std::string> b) { asked.push_back("studio:" + b.value_or("end")); },
+                          .stirThingsUp = [this] { asked.push_back("stir"); }}};
+    }
+};
+
+std::string enabledTiles(const EntertainmentModel& model) {
+    std::string enabled;
+    for (const QVariant& tile : model.tiles())
+        if (tile.toMap()["enabled"].toBool()) enabled += (enabled.empty() ? "" : " ") + tile.toMap()["id"].toString().toStdString();
+    return enabled;
+}
+
+TEST(EntertainmentModel, CallsFocusAndHiddenPetsHoldTheTilesBack) {
+    const struct {
+        const char* what;
+        std::function<void(Desk&)> set;
+        bool busy;
+        std::string enabled;
+        bool start;
+    } rows[] = {
+        {"a free desktop", [](Desk&) {}, false, "surprise stir laser", true},
+        {"one pet out", [](Desk& d) { d.petsOut = 1; }, false, "surprise laser", true},
+        {"a call", [](Desk& d) { d.call = true; }, true, "laser", false},
+        {"a focus session", [](Desk& d) { d.focusing = true; }, true, "laser", true},
+        {"pets put away", [](Desk& d) { d.putAway = true; }, true, "surprise", false},
+        {"a full-screen app", [](Desk& d) { d.fullScreen = true; }, false, "surprise stir laser", false},
+        {"studio on in a call", [](Desk& d) { d.studioOn = d.call = d.fullScreen = true; }, true, "laser", true},
+    };
+    for (const auto& row : rows) {
+        Desk d;
+        row.set(d);
+        const EntertainmentModel model(d.port());
+        EXPECT_EQ(model.busy(), row.busy) << row.what;
+        EXPECT_EQ(enabledTiles(model), row.enabled) << row.what;
+        EXPECT_EQ(model.studio()["startEnabled"].toBool(), row.start) << row.what << ": the studio button";
+    }
+}
+
+TEST(EntertainmentModel, TheLaserTileSaysHowToHoldItAndDisabledTilesDoNothing) {
+    Desk d;
+    EntertainmentModel model(d.port());
+    EXPECT_EQ(model.tiles()[2].toMap()["detail"].toString(), "A red dot to chase for 20 s. Hold Ctrl+Alt+L for longer.");
+    d.laserKeys.reset();
+    d.laserOn = true;
+    const QVariantMap laser = model.tiles()[2].toMap();
+    EXPECT_EQ(laser["detail"].toString(), "A red dot for the pets to chase, for 20 seconds");
+    EXPECT_EQ(laser["title"].toString(), "Laser on");
+    EXPECT_EQ(laser["symbol"].toString(), "smallcircle.filled.circle.fill");
+
+    d.petsOut = 1;
+    model.press("stir");
+    model.press("surprise");
+    model.press("laser");
+    model.toggleStudio();
+    d.studioOn = true;
+    d.call = true;
+    model.toggleStudio();
+    EXPECT_EQ(d.asked, (std::vector<std::string>{"surprise", "laser", "studio:meadow", "studio:end"}));
+}
+
 // The panel's entertainment page over a catalogue of three shows, one of a piece no stage plays;
 // Start answers as the stage would.
-struct EntertainmentPage : ::testing::TestWithParam<render::AppearanceChoice> {
+struct EntertainmentPage : ::testing::TestWithParam<test::ScreenLook> {
     content::ShowCatalog catalog = [] {
         content::ShowCatalog made;
         made.shows.push_back({.id = "contest.bake", .name = "The Great Desk Bake",
@@ -27,10 +119,12 @@ struct EntertainmentPage : ::testing::TestWithParam<render::AppearanceChoice> {
                              started.push_back(id);
                              return std::string("Curtain up: The Tiny Orchestra!");
                          }}};
-    test::PanelOnScreen screen{GetParam()};
+    Desk desk;
+    EntertainmentModel entertainment{desk.port()};
+    test::PanelOnScreen screen{GetParam().appearance, GetParam().rightToLeft};
 
-    EntertainmentPage() { EntertainmentViews::registerWith(screen.router, shows); }
-    std::string look() const { return GetParam() == render::AppearanceChoice::dark ? "dark" : "light"; }
+    EntertainmentPage() { EntertainmentViews::registerWith(screen.router, entertainment, shows); }
+    std::string look() const { return GetParam().name; }
 };
 
 TEST_P(EntertainmentPage, StartPutsTheChosenShowOnAndTellsWhatHappened) {
@@ -51,8 +145,24 @@ TEST_P(EntertainmentPage, StartPutsTheChosenShowOnAndTellsWhatHappened) {
     screen.keep("entertainment-shows-" + look());
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, EntertainmentPage,
-                         ::testing::Values(render::AppearanceChoice::light, render::AppearanceChoice::dark));
+TEST_P(EntertainmentPage, TheTilesAndTheStudioCardAnswerAsTheDesktopAllows) {
+    desk.petsOut = 1;
+    ASSERT_TRUE(screen.open());
+    screen.router.openApp(PanelApp::entertainment);
+    screen.settle();
+    ASSERT_TRUE(screen.find("tile:stir"));
+    EXPECT_DOUBLE_EQ(screen.find("tile:stir")->opacity(), 0.45) << "one pet out cannot chase";
+    screen.keep("entertainment-now-" + look());
+    ASSERT_TRUE(screen.click("tile:stir"));
+    ASSERT_TRUE(screen.click("tile:surprise"));
+    ASSERT_TRUE(screen.click("studio"));
+    ASSERT_TRUE(screen.click("offerMoments"));
+    EXPECT_EQ(desk.asked, (std::vector<std::string>{"surprise", "studio:meadow"}));
+    EXPECT_FALSE(desk.offerMoments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, EntertainmentPage, ::testing::ValuesIn(test::screenLooks),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::ui

@@ -78,9 +78,8 @@ void CaseDesk::ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling) {
     roads_.act(brain::BrainInput{brain::input::CaseRuling{caseID, ruling}});
 }
 
-CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const content::Belonging& belonging) const {
+CaseDesk::LoanOptions CaseDesk::loanCaseOptions(const brain::Brain& brain, const content::Belonging& belonging) {
     if (!belonging.loan || !belonging.loan->awaitsAnswer()) return {};
-    const auto& brain = roads_.brain();
     const core::Uuid& borrower = belonging.loan->borrower;
     if (!brain::justice::canFile(brain, belonging.owner, borrower)) return {};
     const bool officer = brain.isOnScreen(borrower) && brain.activeSurprises.empty() && !brain.context.blocked &&

@@ -42,7 +42,10 @@ public:
     void letOut(const core::Uuid& pet) override;
     void answerCase(const core::Uuid& caseID, brain::CaseAnswer answer);
     void ruleCase(const core::Uuid& caseID, brain::CaseRuling ruling);
-    LoanOptions loanCaseOptions(const content::Belonging& belonging) const;
+    LoanOptions loanCaseOptions(const content::Belonging& belonging) const { return loanCaseOptions(roads_.brain(), belonging); }
+    // Which case answers a late loan offers: none unless it waits for an answer and the owner may
+    // file against the borrower; an officer only for a borrower out on a quiet desktop.
+    static LoanOptions loanCaseOptions(const brain::Brain& brain, const content::Belonging& belonging);
 
 private:
     GlueRoads roads_;

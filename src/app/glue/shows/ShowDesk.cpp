@@ -1,5 +1,6 @@
 #include "app/glue/shows/ShowDesk.hpp"
 
+#include "app/shows/ShowNight.hpp"
 #include "brain/group/shows/ShowPlanner.hpp"
 #include "content/text/Localization.hpp"
 #include "stage/hooks/ShowEngine.hpp"
@@ -42,11 +43,7 @@ std::string ShowDesk::start(const brain::Household& household, const content::Sh
         return L("The speed is a number from 0.25 to 10.");
     const content::ShowDefinition* show = catalog.show(id);
     if (show == nullptr) return L("There is no show by that name.");
-    std::vector<brain::Pet> cast;
-    for (const brain::Pet& pet : household.zida)
-        if (!pet.isStray && (pet.status.is<brain::PetStatus::Home>() || pet.status.is<brain::PetStatus::Out>()))
-            cast.push_back(pet);
-    const auto plan = brain::ShowPlanner::plan(*show, cast, household, full, facts, rng);
+    const auto plan = brain::ShowPlanner::plan(*show, ShowNight::showCast(household), household, full, facts, rng);
     if (!plan) return L("Not enough of the pets are free to put on {show}.", {{"show", L(show->name)}});
     if (!stage.playShow(*plan, false, speed)) return refusalWords(stage.showRefusal());
     return L("Curtain up: {show}!", {{"show", L(show->name)}});

@@ -96,7 +96,7 @@ bool CardActionTable::runWindow(std::string_view id, const helpers::HelperAlert&
         const auto tip = textOf(alert, "tip");
         if (tip && port_.helpers().catalog().helper(*tip)) router.showHelperOptions(*tip);
     } else if (id == "watchEpisode") {
-        if (const auto& episode = port_.lastEpisode()) router.showRecap(*episode);
+        if (const auto& episode = port_.lastEpisode()) router.showRecap(*episode, std::nullopt, std::nullopt);
     } else {
         return false;
     }

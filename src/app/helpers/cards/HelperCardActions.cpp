@@ -35,6 +35,8 @@ void HelperCards::cardAction(const helpers::HelperAlert& alert, const helpers::C
         if (action.url) port_.table.shell().openApplication({*action.url + ".desktop"});
     } else if (opensLink(id)) {
         if (action.url) port_.openURL(*action.url);
+    } else if (id == "showWatch" || id == "showSkip") {
+        options_.showCard(alert, id);
     } else if (id == "take5") {
         helpers.startBreak();
     } else if (id == "start") {

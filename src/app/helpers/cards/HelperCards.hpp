@@ -74,6 +74,9 @@ public:
         std::function<void(audio::SoundEffect)> sound;
         std::function<void(const core::Uuid& pet)> voice;
         std::function<stage::StagePet(const brain::Pet&)> stagePet;
+        // The show night card's Watch and Not tonight ("showWatch", "showSkip").
+        std::function<void(const helpers::HelperAlert&, std::string_view action)> showCard =
+            [](const helpers::HelperAlert&, std::string_view) {};
 
         // Where no stage runs: no lines, sounds or voices, and a pet as its id and name.
         static Options offstage();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,8 +42,12 @@ public:
     // The phones window, opened on this pet's phone.
     virtual void showPhones(const core::Uuid& /*startPet*/) {}
     virtual void showVisitors() {}
-    // The recap of an episode, with no kicker and no subtitle.
-    virtual void showRecap(const episodes::Episode& /*episode*/) {}
+    // The recap of an episode; no kicker or subtitle gives the usual ones ("WHILE YOU WERE AWAY",
+    // how long the user was away).
+    virtual void showRecap(const episodes::Episode& /*episode*/, std::optional<std::string> /*kicker*/,
+                           std::optional<std::string> /*subtitle*/) {}
+    // The talk window, for the pet an episode left on a cliffhanger.
+    virtual void showTalk() {}
     // The letter of a pet that moved out into its box.
     virtual void showLetter(const core::Uuid& /*pet*/) {}
     // The window that says this version must be updated before the pets come back.

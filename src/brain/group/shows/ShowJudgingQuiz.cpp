@@ -82,7 +82,7 @@ void Judge::charades() {
 
 // Takes the next questions of each rung's level from the order, so none is asked twice.
 std::vector<int> Judge::climb(std::vector<int>& order) const {
-    const auto questions = plan_.show.objects("question");
+    const auto questions = plan_.show.objects("questions");
     const Rungs& rungs = plan_.full ? kFullLadder : kShortLadder;
     std::vector<int> ladder;
     for (int rung = 1; rung <= 3; ++rung) {
@@ -102,7 +102,7 @@ std::vector<int> Judge::climb(std::vector<int>& order) const {
 
 // The first contestant climbs; one who slips in the lower half hands the rest to the second.
 void Judge::ladder() {
-    const auto questions = plan_.show.objects("question");
+    const auto questions = plan_.show.objects("questions");
     std::vector<int> order = shuffledIndexes(questions.size());
     const auto priority = [&](int i) {
         const auto found = plan_.facts.learnPriority.find(plan_.show.id + "#" + std::to_string(i));

@@ -12,6 +12,7 @@
 #include "stage/hooks/StageControls.hpp"
 #include "stage/hooks/StageFarewell.hpp"
 #include "stage/hooks/StageMoments.hpp"
+#include "ui/home/cards/ShowNights.hpp"
 #include "ui/kit/Components.hpp"
 
 namespace kobble::ui {
@@ -101,7 +102,9 @@ HomeCardReads homeCardReads(const app::AppModel& model, const HomeStageReads& st
         next.dueSoon = school->dueSoon;
     }
     next.nowShowing = services.stageHooks->shows().nowShowing();
+    // A show the stage has planned comes first; else the household's next show night.
     next.planned = services.stageHooks->shows().nextShow();
+    if (!next.planned && stage.showNight) next.planned = showNightRow(model.content().shows, stage.showNight());
 
     auto& attention = reads.attention;
     if (stage.oppHere) attention.oppName = stage.oppHere();

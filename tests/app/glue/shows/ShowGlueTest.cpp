@@ -1,7 +1,10 @@
 #include "app/glue/shows/ShowGlue.hpp"
+#include "app/settings/AppSettings.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "content/catalogs/story/ShowCatalog.hpp"
+#include "helpers/alerts/HelperAlert.hpp"
 #include "stage/shows/ShowReports.hpp"
 
 #include <gtest/gtest.h>
@@ -9,33 +12,131 @@
 namespace kobble::app::test {
 namespace KOBBLE_TEST_UNIT {
 
-// The glue on the brain itself: the outcome the stage reports is recorded by the household.
-TEST(ShowGlue, WhatTheStagePlayedIsRecordedAndAStoppedShowIsHandedOnToo) {
+core::Uuid numbered(int n) { return *core::Uuid::parse("00000000-0000-0000-0000-00000000000" + std::to_string(n)); }
+
+// The glue on the brain itself, with a learning quiz and a game in its catalogue; what it asked
+// for later waits in `jobs` until the test runs it, and what it said and showed is noted.
+struct ShowDesk {
     brain::testing::BrainFixture f;
-    const core::Uuid star = f.add("Star");
+    core::Uuid star = f.add("Star");
+    core::Uuid pip = f.add("Pip");
+    content::ShowCatalog catalog;
+    AppSettings settings;
+    std::vector<int> picks;
     std::vector<brain::BrainInput> acted;
+    std::vector<std::pair<double, std::function<void()>>> jobs;
+    std::vector<std::string> said;
+    std::vector<helpers::HelperAlert> shown;
+    int kept = 0;
     stage::StageReports reports;
+
+    ShowDesk() {
+        catalog.shows = {{.id = "contest.bake", .name = "Bake Off", .category = "food", .piece = "contest"},
+                         {.id = "learn.bees", .name = "Buzz School", .category = "learn", .piece = "quiz",
+                          .text = {{"learned", content::JSONValue(std::string("Bees dance."))}}}};
+    }
+    ShowGlue::Port port() {
+        return {.roads = {.brain = [this]() -> const brain::Brain& { return f.brain; },
+                          .act = [this](brain::BrainInput input) {
+                              acted.push_back(input);
+                              (void)f.brain.handle(std::move(input));
+                          },
+                          .now = [this] { return f.brain.now(); }},
+                .catalog = [this]() -> const content::ShowCatalog& { return catalog; },
+                .settings = [this]() -> const AppSettings& { return settings; },
+                .store = [this](AppSettings stored) { settings = std::move(stored); },
+                .picks = [this] { return picks; },
+                .speak = [this](const core::Uuid& pet, std::string_view line) {
+                    said.push_back(f.pet(pet).name + ": " + std::string(line));
+                },
+                .later = [this](double seconds, std::function<void()> job) { jobs.emplace_back(seconds, std::move(job)); },
+                .deliver = [this](const helpers::HelperAlert& alert) { shown.push_back(alert); },
+                .keep = [this](const helpers::HelperAlert&) { ++kept; }};
+    }
+    std::vector<double> waits() const {
+        std::vector<double> seconds;
+        for (const auto& job : jobs) seconds.push_back(job.first);
+        return seconds;
+    }
+    void runJobs() {
+        for (auto& job : jobs) job.second();
+        jobs.clear();
+    }
+};
+
+TEST(ShowGlue, WhatTheStagePlayedIsRecordedAndAStoppedShowIsHandedOnToo) {
+    ShowDesk d;
     {
-        ShowGlue glue(GlueRoads{.brain = [&]() -> const brain::Brain& { return f.brain; },
-                                .act = [&](brain::BrainInput input) {
-                                    acted.push_back(input);
-                                    (void)f.brain.handle(std::move(input));
-                                }},
-                      reports);
-        const brain::ShowOutcome won{.show = "contest.bake", .name = "Bake Off", .winners = {star}, .finished = true};
-        reports.send(stage::report::ShowEnded{won});
+        ShowGlue glue(d.port(), d.reports);
+        const brain::ShowOutcome won{.show = "contest.bake", .name = "Bake Off", .winners = {d.star}, .finished = true};
+        d.reports.send(stage::report::ShowEnded{won});
         brain::ShowOutcome stopped = won;
         stopped.finished = false;
         stopped.winners.clear();
-        reports.send(stage::report::ShowEnded{stopped});
-        ASSERT_EQ(acted.size(), 2u);
-        EXPECT_EQ(acted[1], brain::BrainInput{brain::input::ShowPlayed{stopped}});
+        d.reports.send(stage::report::ShowEnded{stopped});
+        ASSERT_EQ(d.acted.size(), 2u);
+        EXPECT_EQ(d.acted[1], brain::BrainInput{brain::input::ShowPlayed{stopped}});
+        EXPECT_TRUE(d.jobs.empty()) << "no right pick to cheer, nothing learned";
     }
-    ASSERT_TRUE(f.brain.household.shows);
-    ASSERT_EQ(f.brain.household.shows->records.size(), 1u);
-    EXPECT_EQ(f.brain.household.shows->records[0].winners, std::vector{star});
-    reports.send(stage::report::ShowEnded{brain::ShowOutcome{.finished = true}});
-    EXPECT_EQ(acted.size(), 2u) << "a glue that went hears nothing";
+    ASSERT_TRUE(d.f.brain.household.shows);
+    ASSERT_EQ(d.f.brain.household.shows->records.size(), 1u);
+    EXPECT_EQ(d.f.brain.household.shows->records[0].winners, std::vector{d.star});
+    d.reports.send(stage::report::ShowEnded{brain::ShowOutcome{.finished = true}});
+    EXPECT_EQ(d.acted.size(), 2u) << "a glue that went hears nothing";
+}
+
+TEST(ShowGlue, ARightPickIsCheeredByTheWinnerElseTheFirstPetOut) {
+    const struct {
+        const char* what;
+        std::vector<core::Uuid> winners;
+        bool finished;
+        std::optional<bool> youGotIt;
+        std::vector<std::string> said;
+    } rows[] = {
+        {"no winner: the first pet out", {}, true, true, {"Star: show.youGotIt"}},
+        {"the first winner", {numbered(2)}, true, true, {"Pip: show.youGotIt"}},
+        {"a wrong pick", {}, true, false, {}},
+        {"no pick", {}, true, std::nullopt, {}},
+        {"cut short", {}, false, true, {}},
+    };
+    for (const auto& row : rows) {
+        ShowDesk d;
+        std::vector<core::Uuid> winners;
+        for (const auto& winner : row.winners) winners.push_back(winner == numbered(2) ? d.pip : winner);
+        ShowGlue glue(d.port(), d.reports);
+        glue.showEnded({.show = "contest.bake", .winners = winners, .finished = row.finished, .youGotIt = row.youGotIt});
+        EXPECT_EQ(d.waits(), row.said.empty() ? std::vector<double>{} : std::vector<double>{1.5}) << row.what;
+        EXPECT_TRUE(d.said.empty()) << "not before its time";
+        d.runJobs();
+        EXPECT_EQ(d.said, row.said) << row.what;
+    }
+}
+
+TEST(ShowGlue, ALearningQuizKeepsItsResultsAndAFinishedOneShowsWhatWasLearned) {
+    ShowDesk d;
+    ShowGlue glue(d.port(), d.reports);
+    d.picks = {0, 2, -1};
+    d.settings.learnHistory = {{"learn.bees#0", 2}};
+    glue.showEnded({.show = "learn.bees", .finished = true, .answers = std::map<int, bool>{{0, false}, {2, true}}});
+    EXPECT_EQ(d.settings.learnHistory, (std::map<std::string, std::int64_t>{{"learn.bees#0", 0}, {"learn.bees#2", 2}}));
+    EXPECT_EQ(d.waits(), std::vector<double>{3});
+    EXPECT_TRUE(d.shown.empty());
+    d.runJobs();
+    ASSERT_EQ(d.shown.size(), 1u);
+    EXPECT_EQ(d.kept, 1);
+    const helpers::HelperAlert& card = d.shown[0];
+    EXPECT_EQ(card.helper, "showtime");
+    EXPECT_TRUE(card.dedupeKey.starts_with("learned-learn.bees-"));
+    EXPECT_EQ(card.urgency, helpers::Urgency::low);
+    EXPECT_EQ(card.validUntil.since(card.createdAt), 600);
+    EXPECT_EQ(card.card.body, "You got 1 of 2.\n\u2022 Bees dance.");
+
+    glue.showEnded({.show = "learn.bees", .finished = false, .answers = std::map<int, bool>{{1, true}}});
+    EXPECT_EQ(d.settings.learnHistory.at("learn.bees#1"), 2) << "cut short: the questions answered";
+    EXPECT_TRUE(d.jobs.empty()) << "a show cut short gets no card";
+    glue.showEnded({.show = "learn.gone", .finished = true});
+    EXPECT_TRUE(d.jobs.empty()) << "a show no longer in the catalogue teaches nothing";
+    EXPECT_EQ(d.acted.size(), 3u) << "but every show reaches the brain";
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -32,7 +32,7 @@ struct ShowJudging : ShowWorld {
     static content::ShowTable questions(const std::vector<double>& levels) {
         content::JSONValue::Array list;
         for (const double level : levels) list.push_back(question(level, 2));
-        return {{"question", list}};
+        return {{"questions", list}};
     }
 };
 

@@ -1,0 +1,233 @@
+#include "ui/story/StoryModel.hpp"
+
+#include "app/settings/AppSettings.hpp"
+#include "brain/group/GroupLife.hpp"
+#include "brain/life/group/PhoneTexts.hpp"
+#include "brain/mind/Brain.hpp"
+#include "brain/mind/BrainInput.hpp"
+#include "content/text/Localization.hpp"
+#include "core/codec/EnumIds.hpp"
+#include "episodes/record/Episode.hpp"
+#include "render/theme/Theme.hpp"
+#include "ui/kit/Utf8.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace kobble::ui {
+
+namespace {
+
+using content::L;
+
+std::string nameIn(const brain::PetNames& names, const core::Uuid& pet) {
+    const auto found = names.find(pet);
+    return found == names.end() ? std::string() : found->second;
+}
+
+QVariantMap talkCard(const brain::Brain& brain) {
+    const auto& household = brain.household;
+    const brain::Pet* pet = household.cliffhanger ? household.pet(household.cliffhanger->pet) : nullptr;
+    const auto options = pet ? brain.talkOptions() : std::nullopt;
+    if (!options) return {};
+    return {{"pet", qUtf8(pet->id.text())},
+            {"line", qUtf8(L("{name} wants to talk.", {{"name", pet->name}}))},
+            {"resolve", qUtf8(options->first)},
+            {"dismiss", qUtf8(options->second)}};
+}
+
+QVariantMap householdRow(const brain::Brain& brain) {
+    const std::string mood = L(core::enumId(brain.householdMood()));
+    const std::string reason = brain.householdReason();
+    return {{"label", qUtf8(L("Household: {mood}", {{"mood", mood}}))},
+            {"reason", qUtf8(reason)},
+            {"accessible", qUtf8(L("Household: {mood}. {reason}. Open the household map", {{"mood", mood}, {"reason", reason}}))}};
+}
+
+QVariantMap chaosRow(const brain::Brain& brain) {
+    QVariantList options;
+    for (const brain::ChaosLevel level : {brain::ChaosLevel::chill, brain::ChaosLevel::normal, brain::ChaosLevel::unhinged}) {
+        const auto id = core::enumId(level);
+        const auto& palette = render::Theme::chaos();
+        const auto colours = palette.find(id);
+        options.append(QVariantMap{{"value", qUtf8(id)},
+                                   {"label", qUtf8(brain::label(level))},
+                                   {"bg", colours != palette.end() ? qUtf8(colours->second.bg.hex()) : QString("segmentThumb")},
+                                   {"fg", colours != palette.end() ? qUtf8(colours->second.fg.hex()) : QString("ink")}});
+    }
+    return {{"level", qUtf8(core::enumId(brain.household.chaos))},
+            {"hint", qUtf8(brain::hint(brain.household.chaos))},
+            {"options", options}};
+}
+
+// The ones told last first; of two told the same day, the one started later.
+QVariantList rumorMill(const brain::Brain& brain) {
+    if (!brain.household.rumors) return {};
+    std::vector<brain::Rumor> rumors = *brain.household.rumors;
+    std::ranges::stable_sort(rumors, [](const brain::Rumor& a, const brain::Rumor& b) {
+        return a.lastTold != b.lastTold ? a.lastTold > b.lastTold : a.started > b.started;
+    });
+    if (rumors.size() > StoryModel::rumorsShown) rumors.resize(StoryModel::rumorsShown);
+    const brain::PetNames names = brain.household.names();
+    const brain::DisplayLocale locale = brain::DisplayLocale::current();
+    QVariantList rows;
+    for (const brain::Rumor& rumor : rumors) {
+        const bool tall = rumor.spin >= 2;
+        rows.append(QVariantMap{{"sentence", qUtf8(brain::rumorSentence(rumor, names, locale))},
+                                {"teller", qUtf8(L("Passed on by {name}", {{"name", nameIn(names, rumor.lastTeller)}}))},
+                                {"chip", rumor.spin < 1 ? QString() : qUtf8(L(tall ? "Tall tale" : "Stretched"))},
+                                {"chipBg", tall ? QString("gold") : QString("softFill")},
+                                {"chipFg", tall ? QString("#5A3E00") : QString("inkSecondary")}});
+    }
+    return rows;
+}
+
+QVariantList present(const brain::Household& household, const std::vector<core::Uuid>& pets) {
+    QVariantList ids;
+    for (const core::Uuid& pet : pets)
+        if (household.pet(pet)) ids.append(qUtf8(pet.text()));
+    return ids;
+}
+
+QVariantList truces(const brain::Brain& brain) {
+    if (!brain.household.truces) return {};
+    const brain::PetNames names = brain.household.names();
+    QVariantList rows;
+    for (const brain::Truce& truce : *brain.household.truces)
+        rows.append(QVariantMap{{"pets", present(brain.household, {truce.a, truce.b})},
+                                {"title", qUtf8(L("{a} and {b}", {{"a", nameIn(names, truce.a)}, {"b", nameIn(names, truce.b)}}))},
+                                {"detail", qUtf8(L("Until day {day}", {{"day", std::to_string(truce.until)}}))}});
+    return rows;
+}
+
+QVariantList crews(const brain::Brain& brain) {
+    QVariantList rows;
+    for (const brain::Crew& crew : brain::group::crews(brain))
+        rows.append(QVariantMap{{"pets", present(brain.household, crew.members)},
+                                {"title", qUtf8(L(crew.name))},
+                                {"detail", qUtf8(L("Since day {day}", {{"day", std::to_string(crew.formedDay)}}))}});
+    return rows;
+}
+
+std::string styleLabel(app::AppSettings::EpisodeStyle style) {
+    switch (style) {
+    case app::AppSettings::EpisodeStyle::window: return L("A window");
+    case app::AppSettings::EpisodeStyle::card: return L("A small card");
+    case app::AppSettings::EpisodeStyle::off: return L("Off");
+    }
+    return {};
+}
+
+struct LoanButton {
+    brain::LoanChoice choice;
+    const char* label;
+    const char* kind;
+};
+
+constexpr std::array loanButtons{LoanButton{brain::LoanChoice::askBack, "Ask for it back", "primary"},
+                                 LoanButton{brain::LoanChoice::extend, "A while longer", "outlined"},
+                                 LoanButton{brain::LoanChoice::letGo, "Let it go", "quiet"},
+                                 LoanButton{brain::LoanChoice::officer, "Send an officer", "outlined"},
+                                 LoanButton{brain::LoanChoice::decide, "I'll decide", "outlined"}};
+
+} // namespace
+
+void StoryModel::refresh() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+QVariantList StoryModel::borrowed(const brain::Brain& brain) const {
+    if (!brain.household.belongings) return {};
+    const brain::PetNames names = brain.household.names();
+    QVariantList rows;
+    for (const content::Belonging& thing : *brain.household.belongings) {
+        if (!thing.loan) continue;
+        const bool waiting = thing.loan->awaitsAnswer();
+        const auto known = port_.itemName(thing.item);
+        const auto fact = waiting ? port_.loanFact(thing) : std::nullopt;
+        const std::string text = fact ? *fact
+                                      : L("{borrower} has {owner}'s {item}", {{"borrower", nameIn(names, thing.holder())},
+                                                                              {"owner", nameIn(names, thing.owner)},
+                                                                              {"item", L(known.value_or(thing.item))}});
+        QVariantList answers;
+        if (waiting) {
+            const LoanCases cases = port_.loanCases(thing);
+            for (const LoanButton& button : loanButtons) {
+                if (button.choice == brain::LoanChoice::officer && !cases.officer) continue;
+                if (button.choice == brain::LoanChoice::decide && !cases.judge) continue;
+                answers.append(QVariantMap{{"choice", qUtf8(core::enumId(button.choice))},
+                                           {"label", qUtf8(L(button.label))},
+                                           {"kind", QString(button.kind)}});
+            }
+        }
+        rows.append(QVariantMap{{"id", qUtf8(thing.id.text())}, {"icon", known.has_value()}, {"text", qUtf8(text)}, {"answers", answers}});
+    }
+    return rows;
+}
+
+QVariantMap StoryModel::page() const {
+    const app::AppSettings& settings = port_.settings();
+    QVariantList styles;
+    for (const auto style : {app::AppSettings::EpisodeStyle::window, app::AppSettings::EpisodeStyle::card,
+                             app::AppSettings::EpisodeStyle::off})
+        styles.append(QVariantMap{{"value", qUtf8(core::enumId(style))}, {"label", qUtf8(styleLabel(style))}});
+    const bool episode = port_.episode().has_value();
+    QVariantMap page{{"episode", QVariantMap{{"available", episode},
+                                             {"text", qUtf8(L(episode ? "Watch it again, or share it as a card or a clip."
+                                                                      : "The first one comes tomorrow morning."))}}},
+                     {"stepIn", settings.stepInOnDrama},
+                     {"episodeStyle", qUtf8(core::enumId(settings.episodeStyle))},
+                     {"styles", styles}};
+    const brain::Brain* brain = port_.brain();
+    if (!brain) return page;
+    page.insert({{"talk", talkCard(*brain)},
+                 {"household", householdRow(*brain)},
+                 {"chaos", chaosRow(*brain)},
+                 {"rumors", rumorMill(*brain)},
+                 {"truces", truces(*brain)},
+                 {"crews", crews(*brain)},
+                 {"borrowed", borrowed(*brain)}});
+    return page;
+}
+
+QString StoryModel::text(const QString& english, const QVariantMap& values) const {
+    content::TextValues filled;
+    for (auto value = values.begin(); value != values.end(); ++value) filled[stdUtf8(value.key())] = stdUtf8(value.value().toString());
+    return qUtf8(L(stdUtf8(english), filled));
+}
+
+void StoryModel::talk(bool resolve) {
+    port_.act(brain::BrainInput{brain::input::Talk{resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss}});
+}
+
+void StoryModel::watch() {
+    if (const auto episode = port_.episode()) port_.watch(*episode);
+}
+
+void StoryModel::share() {
+    const auto episode = port_.episode();
+    port_.share(episode ? std::optional(episode->id) : std::nullopt);
+}
+
+void StoryModel::setChaos(const QString& level) {
+    if (const auto chosen = core::enumFromId<brain::ChaosLevel>(stdUtf8(level)))
+        port_.act(brain::BrainInput{brain::input::SetChaos{*chosen}});
+}
+
+void StoryModel::answerLoan(const QString& belonging, const QString& choice) {
+    const auto id = core::Uuid::parse(stdUtf8(belonging));
+    const auto chosen = core::enumFromId<brain::LoanChoice>(stdUtf8(choice));
+    if (id && chosen) port_.answerLoan(*id, *chosen);
+}
+
+void StoryModel::setStepIn(bool on) {
+    port_.changeSettings([on](app::AppSettings& settings) { settings.stepInOnDrama = on; });
+}
+
+void StoryModel::setEpisodeStyle(const QString& style) {
+    if (const auto chosen = core::enumFromId<app::AppSettings::EpisodeStyle>(stdUtf8(style)))
+        port_.changeSettings([&](app::AppSettings& settings) { settings.episodeStyle = *chosen; });
+}
+
+} // namespace kobble::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/story/BeatPictures.hpp"
+#include "ui/story/RecapModel.hpp"
+#include "ui/story/StoryModel.hpp"
+#include "ui/story/TalkModel.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace kobble::app {
+class AppModel;
+}
+
+namespace kobble::ui {
+
+class WindowRouter;
+
+// The story's views: the panel's story app ("StoryApp"), the recap window ("RecapView", with its
+// beat pictures) and the talk window ("TalkView"), their view models on the application model.
+// Made once the router and the model exist; lives as long as they do.
+class StoryViews {
+public:
+    StoryViews(WindowRouter& router, app::AppModel& model, std::function<bool()> reduceMotion);
+    // Registers the views, their models and the pictures with `router`; tests do the same.
+    struct Models {
+        StoryModel& story;
+        RecapModel& recap;
+        TalkModel& talk;
+    };
+    static void registerWith(WindowRouter& router, Models models, BeatPictures::Find pictures);
+
+private:
+    StoryModel story_;
+    RecapModel recap_;
+    TalkModel talk_;
+    // Every new copy of the household redraws the open windows.
+    std::shared_ptr<const std::function<void()>> engineWatch_;
+};
+
+// The recap's and the talk window's ports on the application model and its router.
+RecapModel::Port recapPortOf(app::AppModel& model, WindowRouter& router, std::function<bool()> reduceMotion);
+TalkModel::Port talkPortOf(app::AppModel& model, WindowRouter& router);
+StoryModel::Port storyPortOf(app::AppModel& model, WindowRouter& router);
+// The beat cards' pets: the household's as they are drawn now, else as the episode's cast
+// remembers them.
+BeatPictures::Find beatLooksOf(const app::AppModel& model, const RecapModel& recap);
+
+} // namespace kobble::ui

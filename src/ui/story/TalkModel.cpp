@@ -1,0 +1,33 @@
+#include "ui/story/TalkModel.hpp"
+
+#include "brain/mind/Brain.hpp"
+#include "content/text/Localization.hpp"
+#include "ui/kit/Utf8.hpp"
+
+namespace kobble::ui {
+
+void TalkModel::refresh() {
+    ++revision_;
+    Q_EMIT changed();
+}
+
+QVariantMap TalkModel::waiting() const {
+    const brain::Brain* brain = port_.brain();
+    if (!brain || !brain->household.cliffhanger) return {};
+    const brain::Pet* pet = brain->household.pet(brain->household.cliffhanger->pet);
+    const auto options = brain->talkOptions();
+    if (!pet || !options) return {};
+    return {{"pet", qUtf8(pet->id.text())},
+            {"line", qUtf8(content::L("{name} wants to talk.", {{"name", pet->name}}))},
+            {"resolve", qUtf8(options->first)},
+            {"dismiss", qUtf8(options->second)}};
+}
+
+QString TalkModel::text(const QString& english) const { return qUtf8(content::L(english.toStdString())); }
+
+void TalkModel::answer(bool resolve) {
+    port_.answer(resolve ? brain::TalkAnswer::resolve : brain::TalkAnswer::dismiss);
+    port_.close();
+}
+
+} // namespace kobble::ui
