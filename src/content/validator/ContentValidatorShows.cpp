@@ -172,11 +172,9 @@ ContentValidator::Issues ContentValidator::showIssues(const ShowCatalog& shows, 
             if (!questionWellFormed(question)) {
                 addShowIssue(issues, location + ".questions",
                     "needs 4 answers and a right one: " + quoted(question, "q"));
-            }
-        }
-        for (const auto& question : show.objects("question")) {
-            if (!ladderQuestionWellFormed(question)) {
-                addShowIssue(issues, location + ".question",
+            } else if (show.variant == "ladder" && !ladderQuestionWellFormed(question)) {
+                // The ladder quiz reads its questions' level and right option as whole numbers.
+                addShowIssue(issues, location + ".questions",
                     "needs a whole level and a right option from 0 to 3: " + quoted(question, "q"));
             }
         }

@@ -193,20 +193,30 @@ TEST(ContentValidatorShows, QuizQuestions) {
 // The ladder quiz reads its questions' level and right option as whole numbers.
 TEST(ContentValidatorShows, LadderQuestionsHaveWholeLevelsAndARightOption) {
     const auto withQuestion = [](Object q) {
-        return [q](ShowCatalog& c) { c.shows[2].text["question"] = Array{q}; };
+        q["answers"] = Array{"a", "b", "c", "d"};
+        return [q](ShowCatalog& c) {
+            c.shows[2].variant = "ladder";
+            c.shows[2].text["questions"] = Array{q};
+        };
     };
-    const std::string issue = "shows.json › shows.calm0.question: needs a whole level and a right option from 0 to 3: ";
+    const std::string issue = "shows.json › shows.calm0.questions: needs a whole level and a right option from 0 to 3: ";
     expectRows(showCatalog(),
                std::vector<SpoiltRow<ShowCatalog, std::function<void(ShowCatalog&)>>>{
                    {"whole level and right", withQuestion({{"q", "a"}, {"level", 2}, {"right", 3}}), {}},
-                   {"neither given", withQuestion({{"q", "b"}}), {}},
-                   {"a level read from text", withQuestion({{"q", "c"}, {"level", "3"}}), {}},
-                   {"a fractional level", withQuestion({{"q", "d"}, {"level", 1.5}}), {issue + "d"}},
+                   {"no level", withQuestion({{"q", "b"}, {"right", 0}}), {}},
+                   {"a level read from text", withQuestion({{"q", "c"}, {"level", "3"}, {"right", 1}}), {}},
+                   {"a fractional level", withQuestion({{"q", "d"}, {"level", 1.5}, {"right", 1}}), {issue + "d"}},
                    {"a fractional right", withQuestion({{"q", "e"}, {"right", 2.5}}), {issue + "e"}},
-                   {"a right past the options", withQuestion({{"q", "f"}, {"right", 4}}), {issue + "f"}},
-                   {"a negative right", withQuestion({{"q", "g"}, {"right", -1}}), {issue + "g"}},
-                   {"a level that is no number", withQuestion({{"q", "h"}, {"level", "inf"}}), {issue + "h"}},
-                   {"a right that is no number", withQuestion({{"q", "i"}, {"right", true}}), {issue + "i"}},
+                   {"a level that is no number", withQuestion({{"q", "h"}, {"level", "inf"}, {"right", 1}}), {issue + "h"}},
+               },
+               check);
+    // Another quiz truncates its right option.
+    expectRows(showCatalog(),
+               std::vector<SpoiltRow<ShowCatalog, std::function<void(ShowCatalog&)>>>{
+                   {"not a ladder", [](ShowCatalog& c) {
+                        c.shows[2].text["questions"] = Array{Object{{"q", "e"}, {"answers", Array{"a", "b", "c", "d"}},
+                                                                    {"right", 2.5}, {"level", 1.5}}};
+                    }, {}},
                },
                check);
 }
