@@ -24,6 +24,7 @@
 #include "stage/speech/StageSpeech.hpp"
 #include "stage/stations/PetStations.hpp"
 #include "stage/surprises/SurpriseStage.hpp"
+#include "stage/trouble/StageTroubleLive.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -114,6 +115,10 @@ StageCore::StageCore(const Options& options, Desktop desktop)
                                     }});
     hooks_.install(*drops_);
     hooks_.install(*menus_);
+    trouble_ = std::make_unique<stage::StageTroubleLive>(
+        *controller_, *world_, hooks_, clock_, random_,
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
+    hooks_.install(*trouble_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };

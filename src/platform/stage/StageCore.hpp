@@ -49,6 +49,7 @@ class StageMomentsLive;
 class StagePointing;
 class StageProjectsLive;
 class StageSpeech;
+class StageTroubleLive;
 class SurpriseStage;
 class StageWorld;
 class WindowList;
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<stage::StageOppsLive> opps_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
+    std::unique_ptr<stage::StageTroubleLive> trouble_;
     std::function<bool(const core::Uuid&)> canTake_;
     std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
 

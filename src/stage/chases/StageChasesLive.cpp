@@ -44,6 +44,11 @@ void StageChasesLive::say(const core::Uuid& pet, std::string key) {
     stage_.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
 }
 
+ChaseRun* StageChasesLive::runningChase(const core::Uuid& token) {
+    const auto found = active_.find(token);
+    return found == active_.end() ? nullptr : &found->second;
+}
+
 const ChaseRun* StageChasesLive::activeChase(const core::Uuid& token) const {
     const auto found = active_.find(token);
     return found == active_.end() ? nullptr : &found->second;

@@ -37,6 +37,8 @@ public:
     // A threat rushes at the pet from `fromX`: now and then it climbs or leaps out of reach, or a
     // friend flies it to safety; otherwise it stays where its run took it.
     virtual void escapeFrom(PetActor& /*runner*/, double /*fromX*/) {}
+    // The chase of that token while it runs, for the onlookers who join it, block it or calm it.
+    virtual ChaseRun* runningChase(const core::Uuid& /*token*/) { return nullptr; }
 };
 
 } // namespace kobble::stage
