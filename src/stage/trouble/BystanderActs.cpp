@@ -176,7 +176,7 @@ void StageTroubleLive::release(const core::Uuid& pet, const TroubleScene& scene)
     actor->sprite->removeAction("wag");
     actor->sprite->setRotation(0);
     actor->pursuit.reset();
-    actor->stalledUntil = core::Date::fromSeconds(-1e12);
+    actor->stalledUntil = core::Date{};
     // The police caller keeps its phone until its call is reported.
     if (scene.caller != pet) hooks_.cases().stashPhone(pet, true);
     if (std::holds_alternative<mode::Scripted>(actor->mode)) {

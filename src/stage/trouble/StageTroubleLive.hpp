@@ -43,6 +43,9 @@ public:
     void attachChase(const ChaseRun& chase, const core::Uuid& chaser, const core::Uuid& runner) override;
     void troubleChaseEnded(const core::Uuid& token) override;
     void endTrouble() override { end(scene_); }
+    // Every frame while chases run: pursuers catch or get hopped over, blockers stop them, and
+    // movers hop over resting pets in their way.
+    void chaseContacts(core::Date now) override;
 
     const std::shared_ptr<TroubleScene>& scene() const { return scene_; }
     // Whether the pet may become an onlooker of a scene on `display` about `cast`.
@@ -92,6 +95,16 @@ private:
     std::optional<double> callOutSpot(PetActor& actor, const TroubleScene& scene) const;
     void call(const core::Uuid& pet);
     void dial(PetActor& actor, TroubleScene& scene);
+
+    // Chase contacts (ChaseContacts.cpp).
+    void contacts(ChaseRun& chase, PetActor& chaser, PetActor& runner, core::Date now);
+    void catches(ChaseRun& chase, PetActor& runner, const std::vector<PetActor*>& pursuers, core::Date now);
+    void blockers(ChaseRun& chase, const std::vector<PetActor*>& pursuers, core::Date now);
+    void hopObstacles(ChaseRun& chase, PetActor& chaser, PetActor& runner, const std::vector<PetActor*>& pursuers,
+                      core::Date now);
+    // The runner hops over the pet it met, to its far side.
+    void hopOver(PetActor& actor, const PetActor& other);
+    void stall(PetActor& actor, double seconds);
 
     // Stepping in (StepIn.cpp).
     void stepIn(PetActor& actor, const brain::BystanderPlan& plan, const Scene& scene);
