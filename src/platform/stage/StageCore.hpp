@@ -91,6 +91,7 @@ public:
     stage::StageMomentsLive& moments() { return *moments_; }
     stage::StageProjectsLive& projects() { return *projects_; }
     stage::StageChasesLive& chases() { return *chases_; }
+    stage::StageTroubleLive& trouble() { return *trouble_; }
     stage::SurpriseStage& surprises() { return *surprises_; }
     stage::ShowStage& shows() { return *shows_; }
     stage::SportsStage& sports() { return *sports_; }
