@@ -1,5 +1,4 @@
 #include "TroubleFixture.hpp"
-#include "stage/hooks/StageChases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,37 +7,16 @@
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
-// One chase held still for the contacts to look at; its pounces are counted.
-struct HeldChase final : StageChases {
-    std::map<core::Uuid, ChaseRun> runs;
-    std::vector<core::Uuid> pounced;
-    ChaseRun* runningChase(const core::Uuid& token) override {
-        const auto found = runs.find(token);
-        return found == runs.end() ? nullptr : &found->second;
-    }
-    std::vector<core::Uuid> runningChases() const override {
-        std::vector<core::Uuid> tokens;
-        for (const auto& [token, run] : runs) tokens.push_back(token);
-        return tokens;
-    }
-    void pounce(const core::Uuid& token) override { pounced.push_back(token); }
-};
-
 // Pet 1 chases pet 2 along the floor; pet 3 may follow, pet 4 may block or rest in the way.
 struct Contacts : test::TroubleFixture {
-    HeldChase chases;
+    test::HeldChase chases;
     PetActor& follower = place(3, "floor-1", 500);
     PetActor& other = place(4, "floor-1", 1400);
     ChaseRun* chase = nullptr;
 
     Contacts() {
         stageHooks.install(chases);
-        const core::Uuid token = core::Uuid::random();
-        ChaseRun run(token, 20, 0, clock.now());
-        run.chaser = culprit.pet.id;
-        run.runner = victim.pet.id;
-        culprit.chaseToken = token;
-        chase = &chases.runs.emplace(token, run).first->second;
+        chase = &chases.start(culprit, victim, clock.now());
     }
     ~Contacts() { stageHooks.remove(chases); }
     static void walk(PetActor& pet, double x, bool left, double speed = 200) {

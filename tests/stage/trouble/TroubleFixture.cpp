@@ -9,6 +9,30 @@ int TroubleProps::count(const core::Uuid& pet, brain::StageEffect effect) const 
     return static_cast<int>(std::ranges::count(effects, std::pair{pet, effect}));
 }
 
+ChaseRun* HeldChase::runningChase(const core::Uuid& token) {
+    const auto found = runs.find(token);
+    return found == runs.end() ? nullptr : &found->second;
+}
+
+std::vector<core::Uuid> HeldChase::runningChases() const {
+    std::vector<core::Uuid> tokens;
+    for (const auto& [token, run] : runs) tokens.push_back(token);
+    return tokens;
+}
+
+void HeldChase::pounce(const core::Uuid& token) {
+    pounced.push_back(token);
+}
+
+ChaseRun& HeldChase::start(PetActor& chaser, PetActor& runner, core::Date now) {
+    const core::Uuid token = core::Uuid::random();
+    ChaseRun run(token, 20, 0, now);
+    run.chaser = chaser.pet.id;
+    run.runner = runner.pet.id;
+    chaser.chaseToken = token;
+    return runs.emplace(token, run).first->second;
+}
+
 TroubleFixture::TroubleFixture() {
     stageHooks.install(props);
     stageHooks.install(trouble);

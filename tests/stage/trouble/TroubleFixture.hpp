@@ -3,6 +3,7 @@
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/hooks/StageBubbles.hpp"
 #include "stage/hooks/StageCases.hpp"
+#include "stage/hooks/StageChases.hpp"
 #include "stage/trouble/StageTroubleLive.hpp"
 #include "stage/trouble/TroubleReports.hpp"
 
@@ -26,8 +27,20 @@ struct TroubleProps final : StageBubbles, StageCases {
     int count(const core::Uuid& pet, brain::StageEffect effect) const;
 };
 
+// One chase held still for the contacts to look at; its pounces are counted.
+struct HeldChase final : StageChases {
+    std::map<core::Uuid, ChaseRun> runs;
+    std::vector<core::Uuid> pounced;
+    // Out of line, so the fake's vtable and bodies compile once.
+    ChaseRun* runningChase(const core::Uuid& token) override;
+    std::vector<core::Uuid> runningChases() const override;
+    void pounce(const core::Uuid& token) override;
+    // A chase of `chaser` after `runner`, held here and carried by the chaser.
+    ChaseRun& start(PetActor& chaser, PetActor& runner, core::Date now);
+};
+
 // The world's stage with onlookers of trouble on it. The household is a script: it plans `plans`
-// (filtered to the pets asked about, unless `asIs`) and names `caller`; what it is asked and told
+// (those of the pets asked about) and names `caller`; what it is asked and told
 // is kept. Pets 1 (culprit) and 2 (victim) stand on the floor at 800 and 1000; pets 3 to 6 look on.
 struct TroubleFixture : WorldFixture {
     TroubleProps props;
