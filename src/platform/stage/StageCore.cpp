@@ -25,6 +25,7 @@
 #include "stage/stations/PetStations.hpp"
 #include "stage/surprises/SurpriseStage.hpp"
 #include "stage/trouble/StageTroubleLive.hpp"
+#include "stage/trouble/giggles/GigglesStage.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -119,6 +120,7 @@ StageCore::StageCore(const Options& options, Desktop desktop)
         *controller_, *world_, hooks_, clock_, random_,
         [](const std::string& text, int priority) { screenReader::announce(text, priority); });
     hooks_.install(*trouble_);
+    giggles_ = std::make_unique<stage::GigglesStage>(*surprises_, *controller_, *world_, hooks_, clock_, random_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };

@@ -50,6 +50,7 @@ class StagePointing;
 class StageProjectsLive;
 class StageSpeech;
 class StageTroubleLive;
+class GigglesStage;
 class SurpriseStage;
 class StageWorld;
 class WindowList;
@@ -162,6 +163,7 @@ private:
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
     std::unique_ptr<stage::StageTroubleLive> trouble_;
+    std::unique_ptr<stage::GigglesStage> giggles_;
     std::function<bool(const core::Uuid&)> canTake_;
     std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
 

@@ -1,0 +1,103 @@
+#include "stage/fixtures/SurpriseFixture.hpp"
+#include "stage/trouble/giggles/GigglesStage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+using Action = content::SurpriseStep::Action;
+using test::pet;
+
+// Pets 0 and 1 ("a" and "b") burst into a fit of `seconds` on the floor; pets 2 and 3 look on.
+struct Giggles : test::SurpriseWorld {
+    GigglesStage giggles{*surprises, stage, world, stageHooks, clock, random};
+
+    void fit(std::optional<double> seconds = std::nullopt) {
+        play(script("chat.giggles", {{.actor = "b", .action = Action::laughFit, .seconds = seconds, .group = std::vector<std::string>{"a", "c"}}},
+                    120));
+        run(0.1);
+    }
+    long said(const std::string& key) const { return std::ranges::count(app.spoken, key); }
+    const GigglesState& state() const { return *surprises->run()->giggles; }
+};
+
+TEST(GigglesScene, TheFitShakesItsPairUntilItsTimeThenTheyCalmDownAndTheSurpriseEnds) {
+    Giggles f;
+    f.fit();
+    ASSERT_TRUE(f.surprises->run());
+    EXPECT_EQ(f.state().members, (std::vector<core::Uuid>{pet(1), pet(0)})) << "actor first, then its group";
+    EXPECT_EQ(f.state().phase, GigglesState::Phase::laughing);
+    f.run(0.6);
+    EXPECT_EQ(f.said("giggles.burst"), 2);
+    EXPECT_TRUE(f.stage.actor(pet(0))->sprite->hasAction("giggle"));
+    f.run(25.5);
+    EXPECT_GE(f.state().beat, 16);
+    EXPECT_EQ(f.said("giggles.fit"), 3) << "on beats 4, 10 and 16";
+    f.run(2.5); // the first beat after the fit's time ends it
+    EXPECT_EQ(f.state().phase, GigglesState::Phase::over);
+    f.run(3);
+    EXPECT_EQ(f.said("giggles.recover"), 2);
+    f.run(2);
+    EXPECT_EQ(f.reports, std::vector<std::string>{"ended"}) << "nobody was caught";
+}
+
+TEST(GigglesScene, AClickedLaughingPetRunsOffHidesComesBackAndIsReported) {
+    Giggles f;
+    f.fit(10);
+    PetActor& b = *f.stage.actor(pet(1));
+    const double from = b.position.x();
+    ASSERT_TRUE(f.surprises->surpriseClicked(pet(1)));
+    EXPECT_FALSE(f.surprises->surpriseClicked(pet(1))) << "caught once";
+    EXPECT_EQ(f.said("giggles.caught"), 1);
+    EXPECT_EQ(b.pose(), core::Pose::run);
+    EXPECT_TRUE(std::holds_alternative<mode::Walking>(b.mode));
+    f.run(8);
+    EXPECT_GT(std::abs(b.position.x() - from), 2 * f.stage.pointSize()) << "off to an end of the floor";
+    EXPECT_EQ(f.state().shamed.at(pet(1)), GigglesState::Shame::hiding);
+    EXPECT_TRUE(b.sprite->childNamed("giggleCover"));
+    f.run(10);
+    ASSERT_TRUE(f.surprises->run());
+    EXPECT_EQ(f.state().shamed.at(pet(1)), GigglesState::Shame::returning) << b.position.x() << " " << from;
+    f.run(20);
+    EXPECT_EQ(f.said("giggles.back"), 1);
+    EXPECT_EQ(f.said("giggles.welcome"), 1);
+    EXPECT_FALSE(b.sprite->childNamed("giggleCover"));
+    EXPECT_TRUE(f.reports.empty()) << "the scene settles a moment first";
+    f.run(3.3);
+    EXPECT_EQ(f.reports, std::vector<std::string>{"choice caught.b"});
+}
+
+TEST(GigglesScene, ClicksOutsideTheFitAreNotTakenAndAFitOfOneEndsAtOnce) {
+    Giggles f;
+    f.fit(4);
+    EXPECT_FALSE(f.surprises->surpriseClicked(pet(2))) << "an onlooker";
+    f.run(4.5);
+    EXPECT_FALSE(f.surprises->surpriseClicked(pet(0))) << "after the fit";
+
+    Giggles alone;
+    alone.play(alone.script("chat.giggles", {{.actor = "b", .action = Action::laughFit}}, 60));
+    alone.run(0.1);
+    EXPECT_EQ(alone.reports, std::vector<std::string>{"ended"});
+}
+
+TEST(GigglesScene, WithReducedMotionACaughtPetHidesWhereItIsAndComesBackWithoutWalking) {
+    Giggles f;
+    f.stage.reduceMotion = true;
+    f.fit(3);
+    PetActor& a = *f.stage.actor(pet(0));
+    const double at = a.position.x();
+    ASSERT_TRUE(f.surprises->surpriseClicked(pet(0)));
+    EXPECT_EQ(f.state().shamed.at(pet(0)), GigglesState::Shame::hiding);
+    EXPECT_FALSE(a.sprite->hasAction("giggle"));
+    f.run(6.1);
+    EXPECT_EQ(f.state().shamed.at(pet(0)), GigglesState::Shame::back);
+    EXPECT_DOUBLE_EQ(a.position.x(), at);
+    f.run(10);
+    EXPECT_EQ(f.reports, std::vector<std::string>{"choice caught.a"});
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage
