@@ -1,4 +1,5 @@
 #include "stage/fixtures/SurpriseFixture.hpp"
+#include "stage/trouble/debug/TroubleDebugVerbs.hpp"
 #include "stage/trouble/giggles/GigglesStage.hpp"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,21 @@ TEST(GigglesScene, WithReducedMotionACaughtPetHidesWhereItIsAndComesBackWithoutW
     EXPECT_DOUBLE_EQ(a.position.x(), at);
     f.run(10);
     EXPECT_EQ(f.reports, std::vector<std::string>{"choice caught.a"});
+}
+
+TEST(GigglesScene, TheDebugVerbTellsWhoLaughsAndWhereInDesktopPoints) {
+    Giggles f;
+    core::debug::DebugVerbs verbs;
+    addGigglesDebugVerbs(verbs, *f.surprises, f.stage);
+    EXPECT_EQ(verbs.run({"giggles"}), "No giggles.");
+    f.fit(10);
+    ASSERT_TRUE(f.surprises->surpriseClicked(pet(0)));
+    const auto told = verbs.run({"giggles"});
+    ASSERT_TRUE(told);
+    const QPointF b = f.stage.space().toDesktop(f.stage.actor(pet(1))->position);
+    EXPECT_EQ(told->substr(0, told->find(';')), "Pet 1 laughing at " + std::to_string(std::lround(b.x())) + " " +
+                                                    std::to_string(std::lround(b.y())));
+    EXPECT_NE(told->find("Pet 0 running at "), std::string::npos) << *told;
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -5,6 +5,9 @@
 #include "stage/debug/StageFrames.hpp"
 #include "stage/desktop/StageClock.hpp"
 #include "stage/hooks/StageChases.hpp"
+#include "stage/moments/SurpriseRun.hpp"
+#include "stage/surprises/SurpriseStage.hpp"
+#include "stage/trouble/giggles/GigglesState.hpp"
 #include "stage/projects/ProjectRules.hpp"
 #include "stage/trouble/StageTroubleLive.hpp"
 
@@ -45,7 +48,43 @@ DebugAnswer startChase(StageTroubleLive& trouble, StageChases& chases, const Sta
     return std::unexpected(std::string("No two pets in reach of each other."));
 }
 
+const char* doing(const GigglesState& state, const core::Uuid& pet) {
+    if (const auto shame = state.shamed.find(pet); shame != state.shamed.end()) {
+        switch (shame->second) {
+        case GigglesState::Shame::running: return "running";
+        case GigglesState::Shame::hiding: return "hiding";
+        case GigglesState::Shame::returning: return "returning";
+        case GigglesState::Shame::back: return "back";
+        }
+    }
+    if (state.laughing.contains(pet)) return "laughing";
+    return state.phase == GigglesState::Phase::whispering ? "whispering" : "calm";
+}
+
+DebugAnswer giggles(const SurpriseStage& surprises, const StageController& stage) {
+    const SurpriseRun* run = surprises.run();
+    if (!run || !run->giggles) return std::string("No giggles.");
+    std::string text;
+    for (const core::Uuid& id : run->giggles->members) {
+        const PetActor* pet = stage.actor(id);
+        if (!pet) continue;
+        const QPointF at = stage.space().toDesktop(pet->position);
+        text += (text.empty() ? "" : "; ") + pet->pet.name + " " + doing(*run->giggles, id) + " at " +
+                std::to_string(std::lround(at.x())) + " " + std::to_string(std::lround(at.y()));
+    }
+    return text;
+}
+
 } // namespace
+
+void addGigglesDebugVerbs(core::debug::DebugVerbs& verbs, const SurpriseStage& surprises,
+                          const StageController& stage) {
+    verbs.add({"giggles", "giggles   what each pet of the giggles does and where it is, in desktop pixels",
+               [&surprises, &stage](const DebugWords& words) -> DebugAnswer {
+                   if (!words.empty()) return std::unexpected("Unexpected " + words.front() + ".");
+                   return giggles(surprises, stage);
+               }});
+}
 
 std::expected<std::filesystem::path, std::string>
 renderWideFrame(const StageController& stage, const core::debug::DebugFolder& folder, std::string_view name) {
