@@ -95,6 +95,10 @@ struct ContentValidator {
         "bystander.film.photo", "bystander.film.live", "bystander.callout",    "bystander.dial",
         "bystander.stepin",    "bystander.calmed",    "bystander.nolisten",    "bystander.after",
         "bystander.rumor"};
+    // The line pools the giggles scene speaks and whispers from.
+    static constexpr FixedList gigglesLines{"giggles.open",   "giggles.ask",     "giggles.spill",  "giggles.pass",
+                                            "giggles.burst",  "giggles.fit",     "giggles.recover", "giggles.caught",
+                                            "giggles.back",   "giggles.welcome"};
     // The line pools the case, police and court scenes speak from.
     static constexpr FixedList caseLines{"case.storm",
                                          "case.call",

@@ -117,3 +117,47 @@ TEST(GigglesScene, TheDebugVerbTellsWhoLaughsAndWhereInDesktopPoints) {
 
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::stage
+
+namespace kobble::stage {
+namespace KOBBLE_TEST_UNIT {
+
+TEST(GiggleWhispers, TheFirstTwoTakeThreeTurnsAndAThirdHearsItPassedOn) {
+    const core::Uuid a = pet(0), b = pet(1), c = pet(2), d = pet(3);
+    using Turn = GigglesStage::WhisperTurn;
+    const std::vector<Turn> pair{{a, b, "giggles.open"}, {b, a, "giggles.ask"}, {a, b, "giggles.spill"}};
+    std::vector<Turn> trio = pair;
+    trio.push_back({b, c, "giggles.pass"});
+    EXPECT_TRUE(GigglesStage::whisperTurns({a}).empty());
+    EXPECT_EQ(GigglesStage::whisperTurns({a, b}), pair);
+    EXPECT_EQ(GigglesStage::whisperTurns({a, b, c}), trio);
+    EXPECT_EQ(GigglesStage::whisperTurns({a, b, c, d}), trio) << "a fourth only listens";
+}
+
+TEST(GiggleWhispers, TheCastGathersWhispersInTurnAndThenBurstsIntoTheFit) {
+    Giggles f;
+    f.play(f.script("chat.giggles",
+                    {{.actor = "a", .action = Action::whisper, .group = std::vector<std::string>{"b", "c"}},
+                     {.actor = "b", .action = Action::laughFit, .seconds = 30, .group = std::vector<std::string>{"a", "c"}}},
+                    120),
+           {{"a", pet(0)}, {"b", pet(1)}, {"c", pet(2)}});
+    f.run(0.1);
+    ASSERT_TRUE(f.surprises->run() && f.surprises->run()->giggles);
+    EXPECT_EQ(f.state().phase, GigglesState::Phase::whispering);
+    f.run(8);
+    const double s = f.stage.pointSize(), ax = f.stage.actor(pet(0))->position.x();
+    EXPECT_NEAR(std::abs(f.stage.actor(pet(1))->position.x() - ax), 0.62 * s, 1);
+    EXPECT_NEAR(std::abs(f.stage.actor(pet(2))->position.x() - ax), 0.62 * s, 1);
+    EXPECT_NE(f.stage.actor(pet(1))->position.x() > ax, f.stage.actor(pet(2))->position.x() > ax) << "either side";
+    f.run(22); // four turns of 4 s once everybody is in place, then the last listener giggles
+    std::vector<std::string> whispered;
+    for (const std::string& key : f.app.spoken)
+        if (key == "giggles.open" || key == "giggles.ask" || key == "giggles.spill" || key == "giggles.pass")
+            whispered.push_back(key);
+    EXPECT_EQ(whispered, (std::vector<std::string>{"giggles.open", "giggles.ask", "giggles.spill", "giggles.pass"}));
+    ASSERT_TRUE(f.surprises->run());
+    EXPECT_EQ(f.state().phase, GigglesState::Phase::laughing) << "the runner went on to the fit";
+    EXPECT_EQ(f.state().members, (std::vector<core::Uuid>{pet(0), pet(1), pet(2)})) << "fixed by the whispers";
+}
+
+} // namespace KOBBLE_TEST_UNIT
+} // namespace kobble::stage

@@ -39,6 +39,9 @@ GigglesStage::GigglesStage(SurpriseStage& surprises, StageController& stage, Sta
     using Action = content::SurpriseStep::Action;
     // The runner may outlive this scene: its players then do nothing.
     std::weak_ptr<int> alive = alive_;
+    surprises_.steps().set(Action::whisper, [this, alive](const content::SurpriseStep& step, SurpriseRun& run) {
+        if (!alive.expired()) startWhisper(step, run);
+    });
     surprises_.steps().set(Action::laughFit, [this, alive](const content::SurpriseStep& step, SurpriseRun& run) {
         if (!alive.expired()) startLaughFit(step, run);
     });

@@ -36,6 +36,7 @@ public:
     GigglesStage(const GigglesStage&) = delete;
     GigglesStage& operator=(const GigglesStage&) = delete;
 
+    void startWhisper(const content::SurpriseStep& step, SurpriseRun& run);
     void startLaughFit(const content::SurpriseStep& step, SurpriseRun& run);
     // True when the click caught a laughing pet of the scene.
     bool giggleClicked(const core::Uuid& pet, SurpriseRun& run);
@@ -43,6 +44,14 @@ public:
 
     // The pets a step is played with: its actor, then its group, those on the stage and visible.
     std::vector<PetActor*> giggleCast(const content::SurpriseStep& step, const SurpriseRun& run) const;
+    // Who whispers what to whom: open, ask and spill between the first two members, then pass
+    // from the second to the third.
+    struct WhisperTurn {
+        core::Uuid teller, listener;
+        std::string line;
+        bool operator==(const WhisperTurn&) const = default;
+    };
+    static std::vector<WhisperTurn> whisperTurns(const std::vector<core::Uuid>& members);
     // One giggle shake of the pet's sprite.
     void shake(PetActor& pet, bool big) const;
 
@@ -57,6 +66,14 @@ private:
     void maybeFinish(SurpriseRun& run);
     void finish(SurpriseRun& run);
     void say(const core::Uuid& pet, std::string key, const SurpriseRun& run);
+
+    // Whispers (GiggleWhispers.cpp).
+    void laterInRound(double seconds, SurpriseRun& run, int token,
+                      std::function<void(GigglesStage&, SurpriseRun&)> body);
+    void whisperTurn(SurpriseRun& run, std::vector<WhisperTurn> turns, std::size_t index, int token);
+    void whisper(SurpriseRun& run, std::vector<WhisperTurn> turns, std::size_t index, int token);
+    void addWhisperPaw(PetActor& pet, double toward) const;
+    double membersCentre(const GigglesState& state) const;
 
     // Caught gigglers (GiggleShame.cpp).
     void shame(PetActor& pet, SurpriseRun& run, GigglesState& state);
