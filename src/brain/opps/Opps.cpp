@@ -1,6 +1,7 @@
-// A plain visit is built; scares, bystanders and petitions are not yet: those operations change
-// nothing and answer no events, and their decisions plan nobody, until that feature fills them.
+// A plain visit is built; scares and petitions are not yet: those operations change nothing and
+// answer no events, and a visitor's chase grows into no group scare, until that feature fills them.
 #include "brain/opps/Opps.hpp"
+#include "brain/opps/OppSteps.hpp"
 
 #include "brain/mind/Brain.hpp"
 #include "brain/mind/reports/OppVisit.hpp"
@@ -16,10 +17,6 @@ constexpr double victimThanks = 6;
 constexpr double fledBlame = -3;
 constexpr double visitSalience = 0.5;
 const std::string topic = "opp";
-
-bool contains(const std::vector<core::Uuid>& ids, const core::Uuid& id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
 
 // What the victim remembers of the trick played on it.
 std::string victimTemplate(const OppVisit& visit) {
@@ -43,11 +40,15 @@ void recordVisit(Household& household, const OppVisit& visit) {
                                   .victimDays = old ? old->victimDays : std::nullopt};
 }
 
+} // namespace
+
+bool contains(const std::vector<core::Uuid>& ids, const core::Uuid& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
 void append(BrainEvents& events, BrainEvents more) {
     events.insert(events.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
-
-} // namespace
 
 BrainEvents oppVisit(Brain& brain, const OppVisit& visit) {
     // A visitor that simply left touched nobody.
@@ -97,23 +98,6 @@ BrainEvents oppVisit(Brain& brain, const OppVisit& visit) {
 
 BrainEvents oppScare(Brain&, const OppScareReport&) {
     return {};
-}
-
-BrainEvents bystandersActed(Brain&, const Trouble&, const std::vector<BystanderAct>&) {
-    return {};
-}
-
-BrainEvents bystanderCallsPolice(Brain&, const core::Uuid&, const Trouble&) {
-    return {};
-}
-
-std::vector<BystanderPlan> bystanderPlans(const Brain&, const Trouble&, const std::vector<core::Uuid>&,
-                                          core::PCG32&) {
-    return {};
-}
-
-std::optional<core::Uuid> policeCaller(const Brain&, const Trouble&, const std::vector<core::Uuid>&, core::PCG32&) {
-    return std::nullopt;
 }
 
 std::optional<OppScarePlan> oppGroupScare(const Brain&, content::OppKind, const std::vector<core::Uuid>&,

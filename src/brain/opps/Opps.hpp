@@ -5,7 +5,9 @@
 #include "core/PCG32.hpp"
 #include "core/Uuid.hpp"
 
+#include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Opportunist visits, scares, bystanders and petitions: operations on the brain's state.
@@ -13,6 +15,7 @@ namespace kobble::brain {
 struct BystanderAct;
 struct OppScareReport;
 struct OppVisit;
+struct Pet;
 struct Trouble;
 } // namespace kobble::brain
 
@@ -23,9 +26,47 @@ BrainEvents oppScare(Brain& brain, const OppScareReport& report);
 BrainEvents bystandersActed(Brain& brain, const Trouble& trouble, const std::vector<BystanderAct>& acts);
 BrainEvents bystanderCallsPolice(Brain& brain, const core::Uuid& reporter, const Trouble& trouble);
 
+// --- onlookers of trouble (Bystanders.cpp) ---
+// At most this many onlookers do more than glance, and at most this many of them film.
+inline constexpr std::size_t mostBystanders = 3;
+inline constexpr std::size_t mostFilming = 2;
+// Seconds the stage waits after one trouble scene began before it gives the next one onlookers.
+inline constexpr double bystanderGap = 45;
+// A chase the victim enjoys: it likes the chaser at 20 or more.
+bool isGame(const Brain& brain, const Trouble& trouble);
+// The pets of `among` that may look on, in household order: out, no stray, not busy, not in it.
+std::vector<core::Uuid> bystanderCandidates(const Brain& brain, const std::vector<core::Uuid>& among,
+                                            const Trouble& trouble);
+// How far the pet leans toward the victim (positive) or the culprit (negative).
+double bystanderLean(const Brain& brain, const core::Uuid& pet, const Trouble& trouble);
+struct BystanderSide {
+    core::Uuid side;
+    double strength = 0; // 0 to 1
+    bool operator==(const BystanderSide&) const = default;
+};
+// The pet it backs when it leans far enough one way.
+std::optional<BystanderSide> bystanderSide(const Brain& brain, const core::Uuid& pet, const Trouble& trouble);
+// The chance, 0.1 to 0.85, that the pet stepping in calms the trouble.
+double calmChance(const Brain& brain, const core::Uuid& pet, const Trouble& trouble);
+// How readily the pet films a scene, and how: video, photo, live.
+double filmWeight(const Brain& brain, const Pet& pet);
+std::vector<std::pair<FilmStyle, double>> filmStyles(const Pet& pet);
+// Keeps a scene readable, in plan order: one step-in, one call-out, `mostFilming` phones and
+// `mostBystanders` busy onlookers; the rest cheer or glance, their fields fitted to the new move.
+void capBystanders(std::vector<BystanderPlan>& plans);
+// The chance that the onlooker picked to phone the police really does (PoliceCaller.cpp).
+double callChance(const Brain& brain, const Pet& caller, const Trouble& trouble);
+// The chance that the first onlooker who called out or filmed tells someone (BystanderActs.cpp).
+double rumorChance(const Pet& teller);
+
+// --- what comes of onlookers' phones (TroubleNews.cpp) ---
+BrainEvents postFootage(Brain& brain, const core::Uuid& author, const core::Uuid& about, FilmStyle style,
+                        const core::Uuid& memory);
+BrainEvents startTroubleRumor(Brain& brain, const core::Uuid& teller, const Trouble& trouble);
+
 // The household's decisions about a visit and the onlookers of trouble, read from the brain as it
-// stands and drawn from the caller's `rng`: who does what, who phones the police, and whether a
-// visitor's chase grows into a group scare.
+// stands and drawn from the caller's `rng`: who does what, most involved first (Bystanders.cpp),
+// who phones the police (PoliceCaller.cpp), and whether a visitor's chase grows into a group scare.
 std::vector<BystanderPlan> bystanderPlans(const Brain& brain, const Trouble& trouble,
                                           const std::vector<core::Uuid>& among, core::PCG32& rng);
 std::optional<core::Uuid> policeCaller(const Brain& brain, const Trouble& trouble,

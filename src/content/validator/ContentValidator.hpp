@@ -88,6 +88,17 @@ struct ContentValidator {
         "opp.knocked",     "opp.chased",       "opp.spot",        "opp.stand",      "opp.ran",
         "opp.team",        "imposter.hello",   "imposter.reveal", "imposter.greet", "imposter.sus",
         "imposter.run"};
+    // The line pools the onlookers of trouble speak from.
+    static constexpr FixedList bystanderLines{
+        "bystander.cheer.any", "bystander.cheer.run", "bystander.cheer.chase", "bystander.join",
+        "bystander.block",     "bystander.duck",      "bystander.peek",        "bystander.film.video",
+        "bystander.film.photo", "bystander.film.live", "bystander.callout",    "bystander.dial",
+        "bystander.stepin",    "bystander.calmed",    "bystander.nolisten",    "bystander.after",
+        "bystander.rumor"};
+    // The line pools the giggles scene speaks and whispers from.
+    static constexpr FixedList gigglesLines{"giggles.open",   "giggles.ask",     "giggles.spill",  "giggles.pass",
+                                            "giggles.burst",  "giggles.fit",     "giggles.recover", "giggles.caught",
+                                            "giggles.back",   "giggles.welcome"};
     // The line pools the case, police and court scenes speak from.
     static constexpr FixedList caseLines{"case.storm",
                                          "case.call",

@@ -249,6 +249,12 @@ ContentValidator::Issues ContentValidator::lineIssues(const ContentBundle& bundl
     for (const auto key : oppLines)
         if (!bundle.lines.pools.contains(std::string(key)))
             issues.push_back({file, std::string(key), "the visitors need lines for this key"});
+    for (const auto key : bystanderLines)
+        if (!bundle.lines.pools.contains(std::string(key)))
+            issues.push_back({file, std::string(key), "the onlookers of trouble need lines for this key"});
+    for (const auto key : gigglesLines)
+        if (!bundle.lines.pools.contains(std::string(key)))
+            issues.push_back({file, std::string(key), "the giggles need lines for this key"});
     return issues;
 }
 

@@ -24,6 +24,8 @@
 #include "stage/speech/StageSpeech.hpp"
 #include "stage/stations/PetStations.hpp"
 #include "stage/surprises/SurpriseStage.hpp"
+#include "stage/trouble/StageTroubleLive.hpp"
+#include "stage/trouble/giggles/GigglesStage.hpp"
 #include "stage/world/StageWorld.hpp"
 
 #include <algorithm>
@@ -114,6 +116,11 @@ StageCore::StageCore(const Options& options, Desktop desktop)
                                     }});
     hooks_.install(*drops_);
     hooks_.install(*menus_);
+    trouble_ = std::make_unique<stage::StageTroubleLive>(
+        *controller_, *world_, hooks_, clock_, random_,
+        [](const std::string& text, int priority) { screenReader::announce(text, priority); });
+    hooks_.install(*trouble_);
+    giggles_ = std::make_unique<stage::GigglesStage>(*surprises_, *controller_, *world_, hooks_, clock_, random_);
     world_->onViewFPS = [this](int fps) {
         if (frameTimer_) runFrames(fps);
     };

@@ -49,6 +49,8 @@ class StageMomentsLive;
 class StagePointing;
 class StageProjectsLive;
 class StageSpeech;
+class StageTroubleLive;
+class GigglesStage;
 class SurpriseStage;
 class StageWorld;
 class WindowList;
@@ -90,6 +92,7 @@ public:
     stage::StageMomentsLive& moments() { return *moments_; }
     stage::StageProjectsLive& projects() { return *projects_; }
     stage::StageChasesLive& chases() { return *chases_; }
+    stage::StageTroubleLive& trouble() { return *trouble_; }
     stage::SurpriseStage& surprises() { return *surprises_; }
     stage::ShowStage& shows() { return *shows_; }
     stage::SportsStage& sports() { return *sports_; }
@@ -159,6 +162,8 @@ private:
     std::unique_ptr<stage::StageOppsLive> opps_;
     std::unique_ptr<stage::DropTargets> drops_;
     std::unique_ptr<stage::MenuCards> menus_;
+    std::unique_ptr<stage::StageTroubleLive> trouble_;
+    std::unique_ptr<stage::GigglesStage> giggles_;
     std::function<bool(const core::Uuid&)> canTake_;
     std::function<bool(const core::Uuid&, const QMimeData&)> dropped_;
 

@@ -44,6 +44,23 @@ void StageChasesLive::say(const core::Uuid& pet, std::string key) {
     stage_.reports.send(report::Speak{pet, brain::LineRequest{.key = std::move(key)}});
 }
 
+ChaseRun* StageChasesLive::runningChase(const core::Uuid& token) {
+    const auto found = active_.find(token);
+    return found == active_.end() ? nullptr : &found->second;
+}
+
+std::vector<core::Uuid> StageChasesLive::runningChases() const {
+    std::vector<core::Uuid> tokens;
+    for (const auto& [token, run] : active_) tokens.push_back(token);
+    return tokens;
+}
+
+void StageChasesLive::pounce(const core::Uuid& token) {
+    const ChaseRun* run = activeChase(token);
+    if (!run || !run->chaser || !run->runner) return;
+    if (auto leg = current({*run->chaser, *run->runner, token})) pounce(*leg);
+}
+
 const ChaseRun* StageChasesLive::activeChase(const core::Uuid& token) const {
     const auto found = active_.find(token);
     return found == active_.end() ? nullptr : &found->second;

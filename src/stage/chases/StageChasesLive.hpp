@@ -45,6 +45,9 @@ public:
     void endChasesForLiveEvent() override;
     void leaveChase(const core::Uuid& pet) override;
     void escapeFrom(PetActor& runner, double fromX) override;
+    ChaseRun* runningChase(const core::Uuid& token) override;
+    std::vector<core::Uuid> runningChases() const override;
+    void pounce(const core::Uuid& token) override;
 
     // The laser pointer game.
     void startLaser(const std::set<core::Uuid>& chasers, double seconds, const std::set<HeldKey>& holding) override;

@@ -3,9 +3,15 @@
 #include "scene/graph/SceneRenderer.hpp"
 #include "stage/controller/StageController.hpp"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kobble::stage {
 
@@ -42,8 +48,22 @@ StageFrames::write(const core::debug::DebugFolder& folder, std::string_view name
     if (!name.ends_with(".png")) return std::unexpected(std::string("A frame is written as a .png."));
     auto file = folder.file(name);
     if (!file) return file;
-    if (!image.save(QString::fromStdString(file->string()), "PNG"))
-        return std::unexpected("Can't write " + file->string() + ".");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return std::unexpected(std::string("Can't draw the frame as PNG."));
+    // Never through a link planted under the frame's name.
+    const int fd = ::open(file->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return std::unexpected("Can't write " + file->string() + ".");
+    qsizetype done = 0;
+    while (done < png.size()) {
+        const ssize_t n = ::write(fd, png.constData() + done, static_cast<std::size_t>(png.size() - done));
+        if (n <= 0 && errno != EINTR) break;
+        done += n > 0 ? n : 0;
+    }
+    const bool written = done == png.size();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) return std::unexpected("Can't write " + file->string() + ".");
     return file;
 }
 

@@ -11,6 +11,9 @@ namespace kobble::stage {
 
 class PetActor;
 
+// What a pet does with the phone it holds up.
+enum class PhoneUse { call, film, live };
+
 // Time-outs, police crews and court. Not on the stage yet: there are none.
 class StageCases {
 public:
@@ -33,6 +36,8 @@ public:
     // The phone of a call card.
     virtual void ringPhone(PetActor&) {}
     virtual void stashPhone(const core::Uuid&, bool /*animated*/) {}
+    // A phone in the pet's paws for `seconds`, held to its ear or up to film.
+    virtual void showPhone(PetActor&, PhoneUse, double /*seconds*/) {}
 };
 
 } // namespace kobble::stage

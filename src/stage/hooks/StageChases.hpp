@@ -6,6 +6,7 @@
 #include "stage/types/HeldKey.hpp"
 
 #include <set>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -37,6 +38,12 @@ public:
     // A threat rushes at the pet from `fromX`: now and then it climbs or leaps out of reach, or a
     // friend flies it to safety; otherwise it stays where its run took it.
     virtual void escapeFrom(PetActor& /*runner*/, double /*fromX*/) {}
+    // The chase of that token while it runs, for the onlookers who join it, block it or calm it.
+    virtual ChaseRun* runningChase(const core::Uuid& /*token*/) { return nullptr; }
+    // The tokens of the chases running now.
+    virtual std::vector<core::Uuid> runningChases() const { return {}; }
+    // The chaser of that chase pounces on its runner, which it has run into.
+    virtual void pounce(const core::Uuid& /*token*/) {}
 };
 
 } // namespace kobble::stage

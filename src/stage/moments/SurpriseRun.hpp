@@ -15,6 +15,8 @@
 
 namespace kobble::stage {
 
+struct GigglesState;
+
 // The one surprise playing on the stage: the brain's casting, the catalog's script, the answers
 // offered and the working state its steps share. The scenes that put nodes up take them down;
 // dropping the run does not. The belonging and giggles scenes add their state with those scenes.
@@ -46,6 +48,7 @@ struct SurpriseRun {
     std::vector<core::Uuid> standoff;
     std::vector<std::shared_ptr<scene::Node>> props;
     std::optional<BelongingProp> belonging; // the thing a belonging scene plays with
+    std::shared_ptr<GigglesState> giggles;  // the giggles scene's, made by its first step
     bool crashed = false;
     core::Date deadline;
 

@@ -200,6 +200,8 @@ void SurpriseStage::endSurpriseVisuals() {
     }
     clearRare(run);
     removeCard();
+    for (const Scene& scene : scenes_)
+        if (scene.visualsEnded) scene.visualsEnded(run);
     freeCast(run);
 }
 
@@ -235,6 +237,9 @@ void SurpriseStage::surpriseDragStarted(const core::Uuid& pet) {
 
 bool SurpriseStage::surpriseClicked(const core::Uuid& pet) {
     if (!run_) return false;
+    const auto run = run_; // a scene may finish it
+    for (const Scene& scene : scenes_)
+        if (scene.clicked && scene.clicked(pet, *run)) return true;
     if (run_->instance.type == "sitsOnWork" && run_->pet("a") == pet) {
         finish(std::string("pet"));
         return true;

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -80,6 +81,12 @@ public:
     const SurpriseRun* run() const { return run_.get(); }
     // Later scenes put their players for their actions here.
     SurpriseSteps& steps() { return steps_; }
+    // A later scene that takes clicks on the cast of a run and takes its things down at the end.
+    struct Scene {
+        std::function<bool(const core::Uuid& pet, SurpriseRun& run)> clicked;
+        std::function<void(SurpriseRun& run)> visualsEnded;
+    };
+    void addScene(Scene scene) { scenes_.push_back(std::move(scene)); }
 
     // The card's title for the run's type; none for types without one.
     std::optional<std::string> cardTitle(const SurpriseRun& run) const;
@@ -147,6 +154,7 @@ private:
     std::shared_ptr<const content::SurpriseCatalog> catalog_;
     std::optional<double> badgeShown_; // the progress the badge was last drawn with
     bool troubleStarted_ = false;      // the trouble scene running is this surprise's
+    std::vector<Scene> scenes_;
 };
 
 } // namespace kobble::stage

@@ -4,6 +4,7 @@
 #include "brain/mind/BrainInput.hpp"
 #include "brain/opps/Opps.hpp"
 #include "stage/reports/SpeechReports.hpp"
+#include "stage/trouble/TroubleReports.hpp"
 
 #include <utility>
 
@@ -17,6 +18,14 @@ Bystanders::Bystanders(GlueRoads roads, stage::StageReports& reports, core::PCG3
                        Planners planners)
     : roads_(std::move(roads)), behaviorRNG_(behaviorRNG), speak_(std::move(speak)), planners_(planners) {
     hearings_.push_back(reports.on<stage::report::CallOut>([this](const auto& r) { stageCallOut(r.pet, r.line); }));
+    hearings_.push_back(reports.answer<stage::ask::BystanderPlans>(
+        [this](const auto& q) { return stageBystanderPlans(q.trouble, q.among); }));
+    hearings_.push_back(reports.answer<stage::ask::BystanderCaller>(
+        [this](const auto& q) { return stageBystanderCaller(q.trouble, q.among); }));
+    hearings_.push_back(reports.on<stage::report::BystandersActed>(
+        [this](const auto& r) { stageBystandersActed(r.trouble, r.acts); }));
+    hearings_.push_back(
+        reports.on<stage::report::BystanderCall>([this](const auto& r) { stageBystanderCall(r.trouble, r.reporter); }));
 }
 
 std::vector<brain::BystanderPlan> Bystanders::stageBystanderPlans(const brain::Trouble& trouble,

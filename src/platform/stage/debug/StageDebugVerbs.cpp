@@ -10,6 +10,7 @@
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
+#include "stage/trouble/debug/TroubleDebugVerbs.hpp"
 
 #include <memory>
 
@@ -24,6 +25,8 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addSportsDebugVerbs(verbs, stage.sports());
     stage::addTumbleDebugVerbs(verbs, stage.controller(), stage.extras().tumbles());
     stage::addOppDebugVerbs(verbs, stage.opps(), stage.controller());
+    stage::addTroubleDebugVerbs(verbs, stage.trouble(), stage.hooks().chases(), stage.controller(), stage.clock());
+    stage::addGigglesDebugVerbs(verbs, stage.surprises(), stage.controller());
 }
 
 } // namespace kobble::platform

@@ -1,6 +1,7 @@
 #include "app/glue/bystanders/Bystanders.hpp"
 #include "brain/fixtures/BrainFixture.hpp"
 #include "brain/mind/BrainInput.hpp"
+#include "stage/trouble/TroubleReports.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,20 @@ TEST(Bystanders, ReportsGoToTheBrainAndCallOutsAreLoud) {
                                                         brain::BrainInput{brain::input::BystanderCall{trouble, miso}}}));
     o.bystanders.stageCallOut(miso, {"bystander.callout", {}});
     EXPECT_EQ(o.spoken, (std::vector<std::tuple<core::Uuid, std::string, double>>{{miso, "bystander.callout", 0.65}}));
+}
+
+TEST(Bystanders, TheStageAsksAndTellsThroughItsReports) {
+    Onlookers o;
+    const auto miso = o.f.add("Miso"), pip = o.f.add("Pip");
+    const brain::Trouble trouble{.kind = brain::TroubleKind::chase, .culprit = pip, .victim = core::Uuid::random()};
+    const auto plans = o.reports.ask(stage::ask::BystanderPlans{trouble, {miso}});
+    EXPECT_EQ(plans, std::vector<brain::BystanderPlan>{{.pet = miso}});
+    EXPECT_EQ(o.reports.ask(stage::ask::BystanderCaller{trouble, {miso, pip}}), miso);
+    const std::vector<brain::BystanderAct> acts{{.pet = miso, .move = brain::BystanderMove::duck}};
+    o.reports.send(stage::report::BystandersActed{trouble, acts});
+    o.reports.send(stage::report::BystanderCall{trouble, miso});
+    EXPECT_EQ(o.acted, (std::vector<brain::BrainInput>{brain::BrainInput{brain::input::BystandersActed{trouble, acts}},
+                                                        brain::BrainInput{brain::input::BystanderCall{trouble, miso}}}));
 }
 
 } // namespace KOBBLE_TEST_UNIT

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/debug/DebugFolder.hpp"
+#include "core/debug/DebugVerbs.hpp"
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kobble::stage {
+
+class StageChases;
+class StageClock;
+class StageController;
+class StageTroubleLive;
+class SurpriseStage;
+
+// `trouble` tells what the onlookers of the running scene do; `trouble-chase` forgets the gap
+// between scenes and starts a chase between the first two pets in reach of each other;
+// `trouble-frame NAME.png` draws every pet on the first pet's display.
+void addTroubleDebugVerbs(core::debug::DebugVerbs& verbs, StageTroubleLive& trouble, StageChases& chases,
+                          StageController& stage, const StageClock& clock);
+
+// `giggles` tells where each pet of the running giggles scene is, in desktop pixels, and what it
+// does: "Miso laughing at 812 1040; Pip hiding at 1500 1040".
+void addGigglesDebugVerbs(core::debug::DebugVerbs& verbs, const SurpriseStage& surprises, const StageController& stage);
+
+// The stage around every visible pet of the first visible pet's display, 12 to 30 pet sizes wide
+// and 5 to 12 high, as `name` in the debug folder.
+[[nodiscard]] std::expected<std::filesystem::path, std::string>
+renderWideFrame(const StageController& stage, const core::debug::DebugFolder& folder, std::string_view name);
+
+} // namespace kobble::stage
