@@ -1,15 +1,9 @@
-// The matchday scenes: the referee, name strips, banter, bookings, the opposing keeper and the
-// score bug. Not on the stage yet: none plays, and each moment plays its own way without them.
+// The matchday scenes still to come: bookings, the opposing keeper and the score bug. Not on the
+// stage yet: none plays, and each moment plays its own way without them.
 #include "stage/scenes/SportsStage.hpp"
 
 namespace kobble::stage {
 
-PetActor* SportsStage::summonReferee(const Surface&, double, double, SportsScene&) { return nullptr; }
-void SportsStage::moveReferee(PetActor&, double) {}
-void SportsStage::nameStrip(const SportsMoment&, const Surface&) {}
-bool SportsStage::banter(const SportsMoment&, const std::vector<PetActor*>&, const Surface&, SportsScene&) {
-    return false;
-}
 bool SportsStage::booking(const SportsMoment&, const std::vector<PetActor*>&, const Surface&, SportsScene&) {
     return false;
 }

@@ -6,6 +6,7 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/moments/SportsMoment.hpp"
 #include "stage/scenes/SportsScene.hpp"
+#include "stage/scenes/matchday/NameStrip.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
 #include "stage/scenes/TrampolineBanner.hpp"
 
@@ -119,12 +120,28 @@ public:
     void later(double seconds, SportsScene& scene, std::function<void(SportsScene&)> action);
     void finishSports(SportsScene& scene, double after);
 
-    // The matchday scenes. Not on the stage yet: none plays, and the moment plays without them.
+    // The referee: the scene's own (on no table of the stage), called on at `x` on the floor; it
+    // walks in from the nearer end and faces right (`facing` > 0) or left (< 0). The scene's
+    // referee when it has one; none where the floor's display has no scene.
     PetActor* summonReferee(const Surface& surface, double x, double facing, SportsScene& scene);
-    void moveReferee(PetActor& referee, double x);
+    void moveReferee(PetActor& referee, double x, std::function<void()> then = {});
+    // A sign held over the referee's head, in place of any it holds.
+    void refereeSign(PetActor& referee, const std::string& caption, const std::string& scoreline,
+                     SportsScene& scene);
+    // The video review drawn in the air, gone 1.55 s later.
+    void refereeScreen(PetActor& referee, SportsScene& scene);
+    // The caption over the floor for a goal or a card; other kinds show none.
     void nameStrip(const SportsMoment& moment, const Surface& surface);
-    bool banter(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+    void showNameStrip(const NameStrip& strip, const Surface* over);
+    // Both sides' fans tease each other, the referee checks the goal and may book the first
+    // celebrant; too few of either side or a narrow floor celebrate instead.
+    void banter(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                 SportsScene& scene);
+    // A named effect over a group in the scene's effects layer: "confetti", else bursts of dots
+    // in the two colours.
+    void partyEffect(std::string_view name, const std::vector<PetActor*>& group, const Colours& colours,
+                     const Surface& surface);
+    // Not on the stage yet: none plays, and the moment plays without them.
     bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                  SportsScene& scene);
     bool oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
