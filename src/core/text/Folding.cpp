@@ -49,6 +49,11 @@ std::string lowerCase(std::string_view text, std::string_view language) {
     return utf8Of(unicodeOf(text).toLower(locale.isBogus() ? icu::Locale::getRoot() : locale));
 }
 
+std::string upperCase(std::string_view text, std::string_view language) {
+    const icu::Locale locale(std::string(language).c_str());
+    return utf8Of(unicodeOf(text).toUpper(locale.isBogus() ? icu::Locale::getRoot() : locale));
+}
+
 std::vector<std::string> letterRuns(std::string_view text) {
     const auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::vector<std::string> runs;

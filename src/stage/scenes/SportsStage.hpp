@@ -113,7 +113,8 @@ public:
     void perform(TeamRoutine routine, PetActor& actor, int index, const Surface& surface,
                  const std::optional<Colours>& colours, SportsScene& scene);
 
-    // The board over the alert display; it lives on its own timer, not the scene's.
+    // The board over the alert display, or the club's own panel when it has a motif; it lives on
+    // its own timer, not the scene's.
     void showGoalBoard(const TeamLook& team, const SportsMoment& moment);
 
     // Runs `action` `seconds` from now while the scene lasts.
@@ -141,6 +142,9 @@ public:
     // in the two colours.
     void partyEffect(std::string_view name, const std::vector<PetActor*>& group, const Colours& colours,
                      const Surface& surface);
+    // The panel of a club with a goal motif, near the top of the alert display; a newer one
+    // takes its place at once.
+    void showClubGoal(ClubMotif motif, const TeamLook& team, const SportsMoment& moment);
     // Not on the stage yet: none plays, and the moment plays without them.
     bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                  SportsScene& scene);

@@ -8,6 +8,7 @@
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
+#include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
 
@@ -24,6 +25,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addSportsDebugVerbs(verbs, stage.sports());
     stage::addTumbleDebugVerbs(verbs, stage.controller(), stage.extras().tumbles());
     stage::addOppDebugVerbs(verbs, stage.opps(), stage.controller());
+    stage::addMatchdayDebugVerbs(verbs, stage.sports());
 }
 
 } // namespace kobble::platform

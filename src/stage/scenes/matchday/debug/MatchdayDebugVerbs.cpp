@@ -1,0 +1,45 @@
+#include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
+
+#include "stage/scenes/SportsStage.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kobble::stage {
+namespace {
+
+bool isColourText(const std::string& text) {
+    return text.size() == 7 && text[0] == '#' &&
+           std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+std::string motifNames() {
+    std::string joined;
+    for (const ClubMotif motif : core::allCases<ClubMotif>())
+        joined += (joined.empty() ? "" : ", ") + std::string(core::enumId(motif));
+    return joined;
+}
+
+} // namespace
+
+void addMatchdayDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports) {
+    verbs.add({"club-goal", "club-goal MOTIF PRIMARY SECONDARY   a club's goal panel in its colours (\"#RRGGBB\")",
+               [&sports](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   if (words.size() != 3) return std::unexpected(std::string("Usage: club-goal MOTIF PRIMARY SECONDARY."));
+                   const auto motif = core::enumFromId<ClubMotif>(words[0]);
+                   if (!motif) return std::unexpected("Name a motif: " + motifNames() + ".");
+                   if (!isColourText(words[1]) || !isColourText(words[2]))
+                       return std::unexpected(std::string("Give both colours as #RRGGBB."));
+                   const TeamLook team{.tla = "HOM", .primary = words[1], .secondary = words[2],
+                                       .routine = TeamRoutine::kneeSlide, .motif = motif};
+                   const SportsMoment moment{.kind = SportsMoment::Kind::goal, .style = SportsMoment::Style::celebrate,
+                                             .scoreline = "HOM 2\u20131 AWY", .sport = "soccer", .points = 1,
+                                             .scoreWord = "GOAL!", .player = "Player 9", .minute = "67'",
+                                             .team = team};
+                   if (sports.stageDisplays().empty()) return std::unexpected(std::string("No display shows the stage."));
+                   sports.showClubGoal(*motif, team, moment);
+                   return "The " + words[0] + " panel shows.";
+               }});
+}
+
+} // namespace kobble::stage
