@@ -6,6 +6,7 @@
 #include "stage/controller/StageController.hpp"
 #include "stage/scenes/SportsStage.hpp"
 #include "stage/scenes/matchday/ClubGoalPanel.hpp"
+#include "stage/scenes/matchday/ClubMotifPlays.hpp"
 #include "stage/speech/StageSpeech.hpp"
 
 namespace kobble::stage {
@@ -14,9 +15,6 @@ namespace {
 constexpr double kUnderTop = 26; // points between the usable top and the panel
 constexpr double kHeld = 5.2;
 constexpr double kLeave = 0.3;
-// Until a motif has its own entrance, its letters pop in one after another.
-constexpr double kFirstLetter = 0.35;
-constexpr double kLetterStep = 0.2;
 
 } // namespace
 
@@ -41,7 +39,11 @@ void SportsStage::showClubGoal(ClubMotif motif, const TeamLook& team, const Spor
                                       Action::group({Action::fadeOut(kLeave), Action::moveBy(0, 30, kLeave)}),
                                       Action::removeFromParent()}));
     if (parts_.stage.reduceMotion) return panel.showLetters();
-    panel.revealAll(kFirstLetter, kLetterStep);
+    StageController* stage = &parts_.stage;
+    const auto sound = [stage, alive = stage->lifetime()](audio::SoundEffect effect) {
+        if (alive.lock()) stage->reports.send(report::Sound{effect});
+    };
+    playClubMotif(motif, ClubPlay{panel, shown->effects(), team.primary, team.secondary, sound, parts_.random});
 }
 
 } // namespace kobble::stage

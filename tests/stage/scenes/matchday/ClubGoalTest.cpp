@@ -1,3 +1,4 @@
+#include "audio/names/SoundEffect.hpp"
 #include "scene/graph/Colour.hpp"
 #include "scene/graph/LabelNode.hpp"
 #include "scene/graph/Scene.hpp"
@@ -95,10 +96,11 @@ TEST_F(ClubGoals, AGoalOfAClubWithAMotifShowsItsPanelInsteadOfTheBoardAndTheLett
     ASSERT_EQ(shown.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(shown[i]->position().x(), (i - 1.5) * 46);
     EXPECT_TRUE(std::ranges::all_of(shown, [](const auto& l) { return l->alpha() == 0; }));
-    play(1.5);
+    play(2.1); // the cannon's last shot lands at 1.81 s
     EXPECT_TRUE(std::ranges::all_of(shown, [](const auto& l) { return l->alpha() == 1 && l->xScale() == 1; }));
+    EXPECT_EQ(std::ranges::count(app.sounds, audio::SoundEffect::thump), 4);
     EXPECT_TRUE(announced.empty());
-    play(3.95);
+    play(3.35);
     EXPECT_EQ(panels().size(), 1u);
     play(0.1);
     EXPECT_TRUE(panels().empty());
