@@ -145,6 +145,13 @@ public:
     // The panel of a club with a goal motif, near the top of the alert display; a newer one
     // takes its place at once.
     void showClubGoal(ClubMotif motif, const TeamLook& team, const SportsMoment& moment);
+    // Up to four free pets (every pet when none are named) gather on the first one's floor and
+    // dance `routine`, or one other than the last; false when nobody is free.
+    bool dance(std::optional<DanceRoutine> routine, const std::optional<std::vector<core::Uuid>>& pets) override;
+    DanceRoutine nextDance();
+    void performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers);
+    void finishDance(PetActor& actor, bool said);
+    std::optional<DanceRoutine> lastDance() const { return *lastDance_; }
     // Not on the stage yet: none plays, and the moment plays without them.
     bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                  SportsScene& scene);
@@ -187,6 +194,8 @@ private:
     std::shared_ptr<SportsScene> scene_;
     TrampolineBanner banner_;
     ScriptedMotions motions_;
+    // Also what the dances' delayed steps hold: once it is gone, they do nothing.
+    std::shared_ptr<std::optional<DanceRoutine>> lastDance_ = std::make_shared<std::optional<DanceRoutine>>();
 };
 
 } // namespace kobble::stage

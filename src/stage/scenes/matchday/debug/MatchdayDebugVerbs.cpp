@@ -13,10 +13,10 @@ bool isColourText(const std::string& text) {
            std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-std::string motifNames() {
+template <class E>
+std::string names() {
     std::string joined;
-    for (const ClubMotif motif : core::allCases<ClubMotif>())
-        joined += (joined.empty() ? "" : ", ") + std::string(core::enumId(motif));
+    for (const E value : core::allCases<E>()) joined += (joined.empty() ? "" : ", ") + std::string(core::enumId(value));
     return joined;
 }
 
@@ -27,7 +27,7 @@ void addMatchdayDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports) 
                [&sports](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
                    if (words.size() != 3) return std::unexpected(std::string("Usage: club-goal MOTIF PRIMARY SECONDARY."));
                    const auto motif = core::enumFromId<ClubMotif>(words[0]);
-                   if (!motif) return std::unexpected("Name a motif: " + motifNames() + ".");
+                   if (!motif) return std::unexpected("Name a motif: " + names<ClubMotif>() + ".");
                    if (!isColourText(words[1]) || !isColourText(words[2]))
                        return std::unexpected(std::string("Give both colours as #RRGGBB."));
                    const TeamLook team{.tla = "HOM", .primary = words[1], .secondary = words[2],
@@ -39,6 +39,13 @@ void addMatchdayDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports) 
                    if (sports.stageDisplays().empty()) return std::unexpected(std::string("No display shows the stage."));
                    sports.showClubGoal(*motif, team, moment);
                    return "The " + words[0] + " panel shows.";
+               }});
+    verbs.add({"dance", "dance NAME   the free pets on the stage dance that routine",
+               [&sports](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   const auto routine = words.size() == 1 ? core::enumFromId<DanceRoutine>(words[0]) : std::nullopt;
+                   if (!routine) return std::unexpected("Name a routine: " + names<DanceRoutine>() + ".");
+                   if (!sports.dance(routine, std::nullopt)) return std::unexpected(std::string("Nobody is free to dance."));
+                   return "The pets gather to dance " + words[0] + ".";
                }});
 }
 
