@@ -1,4 +1,4 @@
-// The matchday scenes still to come: bookings, the opposing keeper and the score bug. Not on the
+// The matchday scenes still to come: bookings and the opposing keeper. Not on the
 // stage yet: none plays, and each moment plays its own way without them.
 #include "stage/scenes/SportsStage.hpp"
 
@@ -10,6 +10,5 @@ bool SportsStage::booking(const SportsMoment&, const std::vector<PetActor*>&, co
 bool SportsStage::oppKeeperGoal(const SportsMoment&, const std::vector<PetActor*>&, const Surface&, SportsScene&) {
     return false;
 }
-void SportsStage::showScoreBug(const SportsMoment&) {}
 
 } // namespace kobble::stage

@@ -99,7 +99,7 @@ bool SportsStage::startSportsMoment(const SportsMoment& moment) {
     if (moment.kind == SportsMoment::Kind::goal ||
         (moment.kind == SportsMoment::Kind::final && !moment.happy.empty()))
         scene.moment = "goal";
-    showScoreBug(moment);
+    if (moment.scoreBug) showScoreBug(*moment.scoreBug);
     if (moment.sport == "soccer" &&
         (moment.kind == SportsMoment::Kind::goal || moment.kind == SportsMoment::Kind::card))
         nameStrip(moment, *surface);
