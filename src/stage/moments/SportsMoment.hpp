@@ -4,7 +4,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
-#include "stage/moments/ScoreBug.hpp"
+#include "scene/views/boards/ScoreBug.hpp"
 #include "stage/moments/TeamLook.hpp"
 
 #include <array>
@@ -33,7 +33,7 @@ struct SportsMoment {
     std::optional<std::string> card;
     std::optional<std::string> rivalKit;
     std::optional<TeamLook> team; // the side it celebrates
-    std::optional<ScoreBug> scoreBug;
+    std::optional<scene::ScoreBug> scoreBug;
 
     // The headline on signs and banners: the goal's words as the score service gave them, the
     // other kinds' in the user's language.

@@ -153,7 +153,7 @@ public:
     void finishDance(PetActor& actor, bool said);
     std::optional<DanceRoutine> lastDance() const { return *lastDance_; }
     // The score strip in the alert display's top left for 8 s, in place of the one there.
-    void showScoreBug(const ScoreBug& bug);
+    void showScoreBug(const scene::ScoreBug& bug);
     // Not on the stage yet: none plays, and the moment plays without them.
     bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                  SportsScene& scene);

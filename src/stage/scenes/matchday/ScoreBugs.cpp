@@ -20,17 +20,14 @@ constexpr int kBugPriority = 50;
 
 // One bug a display: a newer one takes the older one's place at once, without its fade. It
 // lives on its own timer, not the scene's.
-void SportsStage::showScoreBug(const ScoreBug& bug) {
+void SportsStage::showScoreBug(const scene::ScoreBug& bug) {
     const auto display = alertDisplay(parts_.stage);
     if (!display) return;
     const auto shown = parts_.stage.scene(display->id);
     if (!shown) return;
     for (const auto& child : std::vector(shown->overlay().children()))
         if (child->name() == kBugName) child->removeFromParent();
-    const OverlayView view = hostedView(scene::ScoreBugView::make(
-        context_, {.home = bug.home, .away = bug.away, .homeColor = bug.homeColor, .awayColor = bug.awayColor,
-                   .homeScore = bug.homeScore, .awayScore = bug.awayScore, .minute = bug.minute, .flash = bug.flash,
-                   .flashColor = bug.flashColor, .note = bug.note}));
+    const OverlayView view = hostedView(scene::ScoreBugView::make(context_, bug));
     view.node->setName(std::string(kBugName));
     const QRectF frame = display->frame, visible = display->visibleFrame;
     const double top = std::min(frame.y() + frame.height() - display->safeTop, visible.y() + visible.height()) - frame.y();

@@ -6,7 +6,7 @@
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
-ScoreBug bug(std::optional<std::string> flash, std::optional<std::string> minute, std::optional<std::string> note) {
+scene::ScoreBug bug(std::optional<std::string> flash, std::optional<std::string> minute, std::optional<std::string> note) {
     return {.home = "ABC", .away = "XYZ", .homeColor = "#1D4FB8", .awayColor = "#D7263D", .homeScore = 2, .awayScore = 1,
             .minute = std::move(minute), .flash = std::move(flash), .flashColor = "#FFD23F", .note = std::move(note)};
 }

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-namespace kobble::stage {
+namespace kobble::scene {
 
-// The television score strip a moment may carry: both sides' codes and colours, the score, the
-// minute, a flashing word and a note.
+// A television score strip: both sides' codes and colours, the score, the minute, a flashing
+// word and a note. A sports moment carries one to the stage, which draws it as a `ScoreBugView`.
 struct ScoreBug {
     std::string home;
     std::string away;
@@ -36,6 +36,6 @@ struct ScoreBug {
     }
 };
 
-} // namespace kobble::stage
+} // namespace kobble::scene
 
-KOBBLE_CODEC(kobble::stage::ScoreBug);
+KOBBLE_CODEC(kobble::scene::ScoreBug);

@@ -1,8 +1,8 @@
-#include "stage/moments/ScoreBug.hpp"
+#include "scene/views/boards/ScoreBug.hpp"
 
 #include "core/codec/Json.hpp"
 
-namespace kobble::stage {
+namespace kobble::scene {
 
 std::string ScoreBug::spoken() const {
     std::string text = flash ? *flash + ". " : "";
@@ -12,6 +12,6 @@ std::string ScoreBug::spoken() const {
     return text;
 }
 
-} // namespace kobble::stage
+} // namespace kobble::scene
 
-KOBBLE_CODEC_DEFINE(kobble::stage::ScoreBug);
+KOBBLE_CODEC_DEFINE(kobble::scene::ScoreBug);
