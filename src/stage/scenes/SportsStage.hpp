@@ -151,12 +151,14 @@ public:
     DanceRoutine nextDance();
     void performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers);
     void finishDance(PetActor& actor, bool said);
-    std::optional<DanceRoutine> lastDance() const { return *lastDance_; }
+    std::optional<DanceRoutine> lastDance() const { return lastDance_; }
     // The score strip in the alert display's top left for 8 s, in place of the one there.
     void showScoreBug(const scene::ScoreBug& bug);
-    // Not on the stage yet: none plays, and the moment plays without them.
+    // The referee shows a carded pet its card; a sending-off walks the pet off for a while. False
+    // without a cast.
     bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                  SportsScene& scene);
+    // Not on the stage yet: none plays, and the moment plays without it.
     bool oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                        SportsScene& scene);
 
@@ -195,8 +197,10 @@ private:
     std::shared_ptr<SportsScene> scene_;
     TrampolineBanner banner_;
     ScriptedMotions motions_;
-    // Also what the dances' delayed steps hold: once it is gone, they do nothing.
-    std::shared_ptr<std::optional<DanceRoutine>> lastDance_ = std::make_shared<std::optional<DanceRoutine>>();
+    std::optional<DanceRoutine> lastDance_;
+    // What delayed steps off a scene's timeline (dances, a sent-off pet's dust) hold: once it is
+    // gone, they do nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace kobble::stage

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Dispatch{"kickoffScoreboard", Kind::kickoff, Style::reenact, "soccer", 0, 2, 5.5},
                       Dispatch{"scoreboard", Kind::goal, Style::scoreboard, "soccer", 1, 2, 5.5},
                       Dispatch{"commentary", Kind::halftime, Style::commentary, "soccer", 0, 2, 5},
-                      // No booking on the stage yet: a pet comments it.
-                      Dispatch{"cardIgnoresItsStyle", Kind::card, Style::celebrate, "soccer", 0, 2, 5},
+                      // A card names no colour here: a red one, and a sending-off.
+                      Dispatch{"cardIgnoresItsStyle", Kind::card, Style::celebrate, "soccer", 0, 2, 4.5},
                       // The draw of 0.5 books nobody.
                       Dispatch{"banter", Kind::goal, Style::banter, "soccer", 1, 2, 9.5},
                       Dispatch{"celebration", Kind::final, Style::celebrate, "soccer", 0, 2, 4}),

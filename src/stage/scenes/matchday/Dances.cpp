@@ -45,7 +45,7 @@ struct Gathering {
 DanceRoutine SportsStage::nextDance() {
     std::vector<DanceRoutine> others;
     for (const DanceRoutine routine : core::allCases<DanceRoutine>())
-        if (routine != *lastDance_) others.push_back(routine);
+        if (routine != lastDance_) others.push_back(routine);
     const auto pick = static_cast<std::size_t>(parts_.random.unit() * static_cast<double>(others.size()));
     return others[std::min(pick, others.size() - 1)];
 }
@@ -83,7 +83,7 @@ bool SportsStage::dance(std::optional<DanceRoutine> routine, const std::optional
     std::vector<core::Uuid> ids;
     for (const PetActor* dancer : dancers) ids.push_back(dancer->pet.id);
     auto gathering = std::make_shared<Gathering>();
-    const std::weak_ptr<std::optional<DanceRoutine>> alive = lastDance_;
+    const std::weak_ptr<int> alive = alive_;
     const auto start = [this, alive, gathering, chosen, ids] {
         if (!alive.lock() || gathering->started) return;
         gathering->started = true;
@@ -105,9 +105,9 @@ bool SportsStage::dance(std::optional<DanceRoutine> routine, const std::optional
 }
 
 void SportsStage::performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers) {
-    *lastDance_ = routine;
+    lastDance_ = routine;
     if (!dancers.empty()) speak(dancers.front(), "dance.start");
-    const std::weak_ptr<std::optional<DanceRoutine>> alive = lastDance_;
+    const std::weak_ptr<int> alive = alive_;
     const int bars = static_cast<int>(std::ceil(danceBeats(routine) * danceBeat / 2));
     for (int k = 0; k < bars; ++k)
         parts_.clock.after(0.5 + 2 * k, [this, alive] {
