@@ -158,7 +158,8 @@ public:
     // without a cast.
     bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                  SportsScene& scene);
-    // Not on the stage yet: none plays, and the moment plays without it.
+    // A goal past a wild visitor keeping goal in the rival kit; the plain re-enactment when no
+    // pet of the scoring side is on a shown display.
     bool oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                        SportsScene& scene);
 

@@ -1,17 +1,11 @@
 #include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
 
+#include "content/text/TextMeasure.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
-#include <algorithm>
-#include <cctype>
 
 namespace kobble::stage {
 namespace {
-
-bool isColourText(const std::string& text) {
-    return text.size() == 7 && text[0] == '#' &&
-           std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
-}
 
 template <class E>
 std::string names() {
@@ -28,7 +22,7 @@ void addMatchdayDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports) 
                    if (words.size() != 3) return std::unexpected(std::string("Usage: club-goal MOTIF PRIMARY SECONDARY."));
                    const auto motif = core::enumFromId<ClubMotif>(words[0]);
                    if (!motif) return std::unexpected("Name a motif: " + names<ClubMotif>() + ".");
-                   if (!isColourText(words[1]) || !isColourText(words[2]))
+                   if (!content::isHexColour(words[1]) || !content::isHexColour(words[2]))
                        return std::unexpected(std::string("Give both colours as #RRGGBB."));
                    const TeamLook team{.tla = "HOM", .primary = words[1], .secondary = words[2],
                                        .routine = TeamRoutine::kneeSlide, .motif = motif};
