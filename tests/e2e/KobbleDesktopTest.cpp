@@ -2002,5 +2002,41 @@ TEST_F(KobbleDesktop, aVisitorSentByTheDebugVerbIsClickedAndFlees) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+TEST_F(KobbleDesktop, aDebugCardIsShownByTheRefereeUnderItsNameStripAndAClubsPanelSpellsTheGoal) {
+    BusRun run("matchday");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "matchday-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto count = [](const QImage& shot, const QRect& area, QRgb colour) {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) found += shot.pixel(x, y) == colour ? 1 : 0;
+        return found;
+    };
+    // A card the score service names no colour for: a red one, under a red "RED CARD" strip.
+    const QRgb red = qRgb(0xD7, 0x26, 0x3D);
+    const QRect lower(0, screen().height() - 420, screen().width(), 420);
+    const int redAlone = count(desktop->screenshot(), lower, red);
+    const auto [booked, said] = verb({"goal", "--kind", "card"});
+    ASSERT_EQ(booked, 0) << said;
+    int withStrip = 0;
+    EXPECT_TRUE(waitForScreen("matchday-2-strip", [&](const QImage& shot) {
+        withStrip = count(shot, lower, red);
+        return withStrip > redAlone + 1500;
+    }, 4)) << kobble.session.output();
+    // Then the card itself, held up by the referee.
+    EXPECT_TRUE(waitForScreen("matchday-3-card", [&](const QImage& shot) { return count(shot, lower, red) > withStrip + 150; }, 4))
+        << kobble.session.output();
+    const auto [refused, told] = verb({"club-goal", "rocket", "#EF0107", "#FFFFFF"});
+    EXPECT_EQ(refused, 1);
+    EXPECT_NE(told.find("cannon, seagulls"), std::string::npos) << told;
+    const auto [shown, answer] = verb({"club-goal", "cannon", "#EF0107", "#FFFFFF"});
+    ASSERT_EQ(shown, 0) << answer;
+    const QRect top(0, 0, screen().width(), 260);
+    EXPECT_TRUE(waitForScreen("matchday-4-club-goal", [&](const QImage& shot) { return count(shot, top, qRgb(0xEF, 0x01, 0x07)) > 8000; }, 4))
+        << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e
