@@ -19,5 +19,7 @@ std::string upperCase(std::string_view text, std::string_view language);
 
 // The runs of letters and digits of the text, in order; every other character separates them.
 std::vector<std::string> letterRuns(std::string_view text);
+// The runs of characters with a numeric value (the digits of any script among them), in order.
+std::vector<std::string> numberRuns(std::string_view text);
 
 } // namespace kobble::core

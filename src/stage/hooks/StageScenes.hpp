@@ -5,6 +5,7 @@
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/moments/SportsMoment.hpp"
 #include "stage/types/DanceRoutine.hpp"
+#include "stage/types/PartyMoment.hpp"
 #include "stage/types/StagePet.hpp"
 
 #include <memory>
@@ -46,6 +47,8 @@ public:
     virtual bool dance(std::optional<DanceRoutine> /*routine*/, const std::optional<std::vector<core::Uuid>>& /*pets*/) {
         return false;
     }
+    // A club's fans' party; false when it cannot play now, and the caller plays its own scene.
+    virtual bool playParty(const PartyMoment&) { return false; }
 };
 
 } // namespace kobble::stage

@@ -7,6 +7,8 @@
 #include "stage/moments/SportsMoment.hpp"
 #include "stage/scenes/SportsScene.hpp"
 #include "stage/scenes/matchday/NameStrip.hpp"
+#include "stage/types/PartyMoment.hpp"
+#include "scene/graph/Action.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
 #include "stage/scenes/TrampolineBanner.hpp"
 
@@ -138,8 +140,8 @@ public:
     // celebrant; too few of either side or a narrow floor celebrate instead.
     void banter(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                 SportsScene& scene);
-    // A named effect over a group in the scene's effects layer: "confetti", else bursts of dots
-    // in the two colours.
+    // A named effect over a group in its display's effects layer; fireworks for a name it does
+    // not know.
     void partyEffect(std::string_view name, const std::vector<PetActor*>& group, const Colours& colours,
                      const Surface& surface);
     // The panel of a club with a goal motif, near the top of the alert display; a newer one
@@ -158,6 +160,19 @@ public:
     // without a cast.
     bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                  SportsScene& scene);
+    // A club's fans' party of a celebration piece; false when it cannot play now (Reduce Motion, a
+    // hidden stage, a surprise or another scene running, nobody free, no floor).
+    bool playParty(const PartyMoment& moment) override;
+    static std::shared_ptr<scene::Node> partyProp(std::string_view name, const Colours& colours, double size);
+    void partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& node, std::string_view prop, SportsScene& scene);
+    void partyWear(PetActor& actor, std::string_view name, const Colours& colours, double size, SportsScene& scene);
+    // The fans (leader first) dance the piece's formation between `left` and `right` until `until`.
+    void partyFormation(const content::PartyPiece& piece, const std::vector<PetActor*>& members, const Surface& floor,
+                        double left, double right, double beat, double until, SportsScene& scene);
+    scene::Action partyGroove(PetActor& actor, std::string_view move, double beat) const;
+    static void resetGroove(PetActor& actor);
+    void partyFinale(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
+                     const Surface& surface);
     // A goal past a wild visitor keeping goal in the rival kit; the plain re-enactment when no
     // pet of the scoring side is on a shown display.
     bool oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
