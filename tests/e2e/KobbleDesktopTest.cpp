@@ -2038,5 +2038,25 @@ TEST_F(KobbleDesktop, aDebugCardIsShownByTheRefereeUnderItsNameStripAndAClubsPan
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+TEST_F(KobbleDesktop, aDebugPartyLinesTheFansUpWithTheirPropsUnderTheGoalBoard) {
+    BusRun run("party");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "party-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto [unknown, named] = verb({"party", "no.such.piece"});
+    EXPECT_EQ(unknown, 1);
+    EXPECT_NE(named.find("puddle.conga"), std::string::npos) << named;
+    const int petsAlone = drawnPixels(desktop->screenshot(), bottom());
+    const auto [played, said] = verb({"party", "puddle.conga"});
+    ASSERT_EQ(played, 0) << said;
+    const QRect top(0, 0, screen().width(), 200);
+    EXPECT_TRUE(waitForScreen("party-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, 3))
+        << kobble.session.output();
+    // The fans with their props and clothes, dancing; then the score held up on a sign.
+    EXPECT_TRUE(waitForScreen("party-3-dance", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 1500; }, 5))
+        << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

@@ -1,6 +1,7 @@
 #include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
 
 #include "content/text/TextMeasure.hpp"
+#include "stage/actors/PetActor.hpp"
 #include "stage/scenes/SportsStage.hpp"
 
 
@@ -40,6 +41,28 @@ void addMatchdayDebugVerbs(core::debug::DebugVerbs& verbs, SportsStage& sports) 
                    if (!routine) return std::unexpected("Name a routine: " + names<DanceRoutine>() + ".");
                    if (!sports.dance(routine, std::nullopt)) return std::unexpected(std::string("Nobody is free to dance."));
                    return "The pets gather to dance " + words[0] + ".";
+               }});
+}
+
+void addPartyDebugVerb(core::debug::DebugVerbs& verbs, SportsStage& sports, content::CelebrationCatalog celebrations) {
+    verbs.add({"party", "party ID   the pets throw a celebration piece's party, the last one on the stage sulking",
+               [&sports, celebrations = std::move(celebrations)](const core::debug::DebugWords& words) -> core::debug::DebugAnswer {
+                   const content::PartyPiece* piece = words.size() == 1 ? celebrations.party(words[0]) : nullptr;
+                   if (piece == nullptr) {
+                       std::string ids;
+                       for (const auto& known : celebrations.parties.value_or(std::vector<content::PartyPiece>{}))
+                           ids += (ids.empty() ? "" : ", ") + known.id;
+                       return std::unexpected("Name a party piece: " + ids + ".");
+                   }
+                   PartyMoment moment{.piece = *piece,
+                                      .team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFD23F"},
+                                      .word = "WIN!", .scoreline = "HOM 2\u20131 AWY"};
+                   const auto& actors = sports.stageActors();
+                   std::size_t n = 0;
+                   for (const auto& [pet, actor] : actors) (++n < actors.size() || n == 1 ? moment.happy : moment.sad).insert(pet);
+                   if (!sports.playParty(moment))
+                       return std::unexpected(std::string("The stage plays no party now (hidden, Reduce Motion, a scene running or nobody free)."));
+                   return "The pets throw the " + piece->name + ".";
                }});
 }
 
