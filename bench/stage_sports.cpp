@@ -36,6 +36,19 @@ struct SportsFloor {
         moment.team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFD23F", .routine = TeamRoutine::robot};
         return moment;
     }
+    PartyMoment party() const {
+        PartyMoment moment{.piece = content::PartyPiece{.id = "bench.party", .name = "Bench Party", .seconds = 12,
+                                                        .formation = "pyramid", .beat = "drums", .bpm = 120},
+                           .team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFD23F"},
+                           .word = "WIN!", .scoreline = "HOM 2-1 AWY"};
+        moment.piece.leader = content::PartyPiece::Leader{.prop = "speaker", .wear = "crown"};
+        moment.piece.followers = content::PartyPiece::Followers{.move = "bounce", .prop = "flag"};
+        moment.piece.effects = std::vector<content::PartyPiece::Effect>{{0.2, "confetti"}, {0.5, "foam"}, {0.7, "fireworks"}};
+        moment.piece.sign = content::PartyPiece::Sign{.text = "{tla} {score}"};
+        moment.piece.taunt = true;
+        for (std::size_t i = 0; i < row.pets.size(); ++i) (i < 8 ? moment.happy : moment.sad).insert(row.pets[i].id);
+        return moment;
+    }
     // One frame: the clock and the drawn actions move on together.
     void frame(double dt) {
         row.clock.advance(dt);
@@ -96,5 +109,54 @@ void SportsCelebrationTenPets(benchmark::State& state) {
     state.SetLabel("target <= 0.15 of a core, 0 idle timers");
 }
 BENCHMARK(SportsCelebrationTenPets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From the party's start to the display's first frame with it drawn.
+void PartyToFirstFrame(benchmark::State& state) {
+    SportsFloor floor;
+    scene::SceneRenderer renderer(1);
+    const auto shown = floor.row.stage.scene(1);
+    QImage image = renderer.blankImage(*shown);
+    double ms = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(floor.sports.playParty(floor.party()));
+        floor.frame(1.0 / 60);
+        renderer.drawAll(*shown, image);
+        ms += double(clock.nsecsElapsed()) / 1e6;
+        ++runs;
+        state.PauseTiming();
+        floor.sports.endSportsMoment();
+        state.ResumeTiming();
+    }
+    state.counters["first frame ms"] = runs > 0 ? ms / runs : 0; // the whole display drawn, at one pixel a point
+    state.SetLabel("target <= 200 ms");
+}
+BENCHMARK(PartyToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A ten-pet party at 60 frames a second, as the celebration above: the share of a core its steps
+// and actions take, and the calls it leaves waiting once it has ended (none).
+void PartyTenPets(benchmark::State& state) {
+    double share = 0;
+    double leftWaiting = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SportsFloor floor;
+        const std::size_t waitingBefore = floor.row.clock.pendingCalls();
+        state.ResumeTiming();
+        floor.sports.playParty(floor.party());
+        const double seconds = 13;
+        const std::clock_t start = std::clock();
+        for (double t = 0; t < seconds; t += 1.0 / 60) floor.frame(1.0 / 60);
+        share = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds;
+        floor.row.clock.advance(10);
+        leftWaiting = static_cast<double>(floor.row.clock.pendingCalls()) - static_cast<double>(waitingBefore);
+    }
+    state.counters["core share"] = share;
+    state.counters["idle timers"] = leftWaiting;
+    state.SetLabel("target <= 0.15 of a core, 0 idle timers");
+}
+BENCHMARK(PartyTenPets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
