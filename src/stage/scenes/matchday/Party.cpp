@@ -28,6 +28,17 @@ bool partyGoer(const PetActor& actor, core::Date now) {
            isOneOf<mode::Sitting, mode::Walking, mode::Napping, mode::Looking, mode::Chasing, mode::Idle>(actor.mode);
 }
 
+// The celebrations' own bounds. A piece outside them still loads (the validator reports it), but
+// its beat, legs and sways would never end: the stage refuses it.
+constexpr double kLongestPiece = 40;
+constexpr double kSlowestBpm = 60;
+constexpr double kFastestBpm = 180;
+
+bool playable(const content::PartyPiece& piece) {
+    return piece.seconds > 0 && piece.seconds <= kLongestPiece &&
+           (!piece.bpm || (*piece.bpm >= kSlowestBpm && *piece.bpm <= kFastestBpm));
+}
+
 bool inLine(std::string_view formation) { return formation == "conga" || formation == "march" || formation == "lap"; }
 
 } // namespace
@@ -36,7 +47,8 @@ bool SportsStage::playParty(const PartyMoment& moment) {
     StageController& stage = parts_.stage;
     const content::PartyPiece& piece = moment.piece;
     if (stage.onEvent) stage.onEvent("party " + piece.id);
-    if (stage.reduceMotion || stage.isHidden() || parts_.hooks.surprises().surpriseRunning() || sportsSceneRunning())
+    if (!playable(piece) || stage.reduceMotion || stage.isHidden() || parts_.hooks.surprises().surpriseRunning() ||
+        sportsSceneRunning())
         return false;
     const core::Date now = parts_.clock.now();
     std::vector<PetActor*> candidates;
@@ -119,10 +131,13 @@ bool SportsStage::playParty(const PartyMoment& moment) {
             });
     }
     if (piece.effects)
-        for (const auto& effect : *piece.effects)
+        for (const auto& effect : *piece.effects) {
+            // One due after the scene's end would only wait there.
+            if (!(effect.at >= 0 && s * effect.at < s + 1)) continue;
             later(s * effect.at, scene, [this, name = effect.does, fanIDs, colours, surface = *floor, present](SportsScene&) {
                 partyEffect(name, present(fanIDs), colours, surface);
             });
+        }
     if (piece.sign) {
         const std::string text = party::sign(piece.sign->text, moment.team.tla, moment.scoreline);
         const core::Uuid holder = fanIDs.back();

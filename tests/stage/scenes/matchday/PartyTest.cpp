@@ -50,9 +50,17 @@ TEST(Parties, ThePartyIsRefusedWhenTheStageCannotPlayIt) {
     f.stage.reduceMotion = true;
     EXPECT_FALSE(f.sports.playParty(f.moment));
     f.stage.reduceMotion = false;
+    // A piece the celebrations' bounds leave out would beat and dance on without end.
+    for (const auto& [seconds, bpm] : {std::pair{1e308, std::optional<double>()}, std::pair{0.0, std::optional<double>()},
+                                       std::pair{12.0, std::optional(1e9)}, std::pair{12.0, std::optional(-5.0)}}) {
+        PartyMoment unbounded = f.moment;
+        unbounded.piece.seconds = seconds;
+        unbounded.piece.bpm = bpm;
+        EXPECT_FALSE(f.sports.playParty(unbounded)) << seconds;
+    }
     for (const core::Uuid& pet : {f.pet(0), f.pet(1)}) f.stage.actor(pet)->mode = mode::Boxed{};
     EXPECT_FALSE(f.sports.playParty(f.moment));
-    EXPECT_EQ(f.count("party test.party"), 2);
+    EXPECT_EQ(f.count("party test.party"), 6);
     EXPECT_FALSE(f.sports.sportsSceneRunning());
 }
 
@@ -74,6 +82,9 @@ TEST(Parties, FansLineUpFacingTheRivalsWhoSulkAtTheFarEnd) {
 TEST(Parties, APieceOfFourSecondsBeatsThreeTimesAndEndsASecondAfterIt) {
     Party f(1, 1);
     f.moment.piece.beat = "drums";
+    // Due after the scene's end: it never shows and leaves nothing waiting.
+    f.moment.piece.effects = std::vector<content::PartyPiece::Effect>{{1e300, "confetti"}};
+    const std::size_t waiting = f.clock.pendingCalls();
     f.moment.piece.sign = content::PartyPiece::Sign{.text = "{tla} {score}"};
     ASSERT_TRUE(f.sports.playParty(f.moment));
     f.play(1.05);
@@ -85,6 +96,7 @@ TEST(Parties, APieceOfFourSecondsBeatsThreeTimesAndEndsASecondAfterIt) {
     f.play(0.1);
     EXPECT_EQ(f.count("scene ended"), 1);
     EXPECT_GE(f.played(audio::SoundEffect::cheer), 1); // the finale's
+    EXPECT_EQ(f.clock.pendingCalls(), waiting);
 }
 
 TEST(Parties, WithNoFanAmongTheCandidatesTheFirstLeadsAlone) {
