@@ -2055,6 +2055,15 @@ TEST_F(KobbleDesktop, aDebugPartyLinesTheFansUpWithTheirPropsUnderTheGoalBoard) 
     // The fans with their props and clothes, dancing; then the score held up on a sign.
     EXPECT_TRUE(waitForScreen("party-3-dance", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 1500; }, 5))
         << kobble.session.output();
+    // The sign's orange stripe, raised 4.8 s into the piece.
+    const auto stripe = [&](const QImage& shot) {
+        int found = 0;
+        const QRect lower(0, screen().height() - 420, screen().width(), 420);
+        for (int y = lower.top(); y <= lower.bottom(); ++y)
+            for (int x = lower.left(); x <= lower.right(); ++x) found += shot.pixel(x, y) == qRgb(0xFF, 0x9A, 0x62) ? 1 : 0;
+        return found;
+    };
+    EXPECT_TRUE(waitForScreen("party-4-sign", [&](const QImage& shot) { return stripe(shot) > 300; }, 10)) << kobble.session.output();
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 

@@ -144,7 +144,7 @@ bool SportsStage::playParty(const PartyMoment& moment) {
         later(s * piece.sign->at.value_or(0.25), scene, [this, text, holder, z, s](SportsScene& sc) {
             PetActor* raiser = still(holder);
             if (raiser == nullptr) return;
-            auto board = signNode(text, std::string(), z);
+            auto board = signNode(std::string(), text, z);
             board->setPosition({0, 1.15 * z});
             board->setName("heldProp");
             raiser->sprite->addChild(board);
