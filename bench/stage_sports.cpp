@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -36,6 +37,19 @@ struct SportsFloor {
         moment.team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFD23F", .routine = TeamRoutine::robot};
         return moment;
     }
+    PartyMoment party() const {
+        PartyMoment moment{.piece = content::PartyPiece{.id = "bench.party", .name = "Bench Party", .seconds = 12,
+                                                        .formation = "pyramid", .beat = "drums", .bpm = 120},
+                           .team = TeamLook{.tla = "HOM", .primary = "#1D4FB8", .secondary = "#FFD23F"},
+                           .word = "WIN!", .scoreline = "HOM 2-1 AWY"};
+        moment.piece.leader = content::PartyPiece::Leader{.prop = "speaker", .wear = "crown"};
+        moment.piece.followers = content::PartyPiece::Followers{.move = "bounce", .prop = "flag"};
+        moment.piece.effects = std::vector<content::PartyPiece::Effect>{{0.2, "confetti"}, {0.5, "foam"}, {0.7, "fireworks"}};
+        moment.piece.sign = content::PartyPiece::Sign{.text = "{tla} {score}"};
+        moment.piece.taunt = true;
+        for (std::size_t i = 0; i < row.pets.size(); ++i) (i < 8 ? moment.happy : moment.sad).insert(row.pets[i].id);
+        return moment;
+    }
     // One frame: the clock and the drawn actions move on together.
     void frame(double dt) {
         row.clock.advance(dt);
@@ -47,8 +61,8 @@ struct SportsFloor {
     }
 };
 
-// From the moment's arrival to the display's first frame with it drawn.
-void SportsMomentToFirstFrame(benchmark::State& state) {
+// From a scene's start to the display's first frame with it drawn.
+void toFirstFrame(benchmark::State& state, const std::function<void(SportsFloor&)>& play) {
     SportsFloor floor;
     scene::SceneRenderer renderer(1);
     const auto shown = floor.row.stage.scene(1);
@@ -58,7 +72,7 @@ void SportsMomentToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        benchmark::DoNotOptimize(floor.sports.playSportsMoment(floor.goal(SportsMoment::Style::reenact, false)));
+        play(floor);
         floor.frame(1.0 / 60);
         renderer.drawAll(*shown, image);
         ms += double(clock.nsecsElapsed()) / 1e6;
@@ -70,12 +84,11 @@ void SportsMomentToFirstFrame(benchmark::State& state) {
     state.counters["first frame ms"] = runs > 0 ? ms / runs : 0; // the whole display drawn, at one pixel a point
     state.SetLabel("target <= 200 ms");
 }
-BENCHMARK(SportsMomentToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// Ten pets celebrating with their team's routine at 60 frames a second: the processor time the
-// scene's steps and actions take against the time it plays (drawing is the renderer's, measured
-// with the scene benchmarks), and the calls it leaves waiting once it has ended (none).
-void SportsCelebrationTenPets(benchmark::State& state) {
+// Ten pets in a scene at 60 frames a second for `seconds`: the processor time the scene's steps
+// and actions take against the time it plays (drawing is the renderer's, measured with the scene
+// benchmarks), and the calls it leaves waiting once it has ended (none).
+void tenPets(benchmark::State& state, double seconds, const std::function<void(SportsFloor&)>& play) {
     double share = 0;
     double leftWaiting = 0;
     for (auto _ : state) {
@@ -83,8 +96,7 @@ void SportsCelebrationTenPets(benchmark::State& state) {
         SportsFloor floor;
         const std::size_t waitingBefore = floor.row.clock.pendingCalls();
         state.ResumeTiming();
-        floor.sports.playSportsMoment(floor.goal(SportsMoment::Style::celebrate, true));
-        const double seconds = 6;
+        play(floor);
         const std::clock_t start = std::clock();
         for (double t = 0; t < seconds; t += 1.0 / 60) floor.frame(1.0 / 60);
         share = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds;
@@ -95,6 +107,29 @@ void SportsCelebrationTenPets(benchmark::State& state) {
     state.counters["idle timers"] = leftWaiting;
     state.SetLabel("target <= 0.15 of a core, 0 idle timers");
 }
+
+void SportsMomentToFirstFrame(benchmark::State& state) {
+    toFirstFrame(state, [](SportsFloor& floor) {
+        benchmark::DoNotOptimize(floor.sports.playSportsMoment(floor.goal(SportsMoment::Style::reenact, false)));
+    });
+}
+BENCHMARK(SportsMomentToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Ten pets celebrating with their team's routine.
+void SportsCelebrationTenPets(benchmark::State& state) {
+    tenPets(state, 6, [](SportsFloor& floor) { floor.sports.playSportsMoment(floor.goal(SportsMoment::Style::celebrate, true)); });
+}
 BENCHMARK(SportsCelebrationTenPets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PartyToFirstFrame(benchmark::State& state) {
+    toFirstFrame(state, [](SportsFloor& floor) { benchmark::DoNotOptimize(floor.sports.playParty(floor.party())); });
+}
+BENCHMARK(PartyToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A ten-pet party, eight fans and two rivals, to its end.
+void PartyTenPets(benchmark::State& state) {
+    tenPets(state, 13, [](SportsFloor& floor) { floor.sports.playParty(floor.party()); });
+}
+BENCHMARK(PartyTenPets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -352,7 +352,7 @@ void Composition::startShell() {
 
 #ifdef KOBBLE_DEBUG_SCENES
 void Composition::offerDebugVerbs() {
-    if (stage_) stage_->addDebugVerbs(debugVerbs_);
+    if (stage_) stage_->addDebugVerbs(debugVerbs_, *content_.bundle);
     if (bridge_) app::addStudioDebugVerbs(debugVerbs_, bridge_->features().studio);
     debugBus_ = std::make_unique<platform::DebugBus>(debugVerbs_);
     if (!debugBus_->registerOn(QDBusConnection::sessionBus()))

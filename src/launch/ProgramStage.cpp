@@ -5,7 +5,9 @@
 #include "platform/wayland/LayerShellStage.hpp"
 
 #ifdef KOBBLE_DEBUG_SCENES
+#include "content/bundle/ContentBundle.hpp"
 #include "platform/stage/debug/StageDebugVerbs.hpp"
+#include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
 #endif
 
 namespace kobble {
@@ -65,8 +67,11 @@ void ProgramStage::showPlainMenusWith(stage::PlainMenus* menus) {
 }
 
 #ifdef KOBBLE_DEBUG_SCENES
-void ProgramStage::addDebugVerbs(core::debug::DebugVerbs& verbs) {
-    visit([&verbs](auto& stage) { platform::addStageDebugVerbs(verbs, stage.core()); });
+void ProgramStage::addDebugVerbs(core::debug::DebugVerbs& verbs, const content::ContentBundle& content) {
+    visit([&verbs, &content](auto& stage) {
+        platform::addStageDebugVerbs(verbs, stage.core());
+        stage::addPartyDebugVerb(verbs, stage.core().sports(), content.celebrations);
+    });
 }
 #endif
 

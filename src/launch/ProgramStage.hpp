@@ -9,6 +9,9 @@
 
 class QMimeData;
 
+namespace kobble::content {
+struct ContentBundle;
+}
 namespace kobble::core {
 class Uuid;
 }
@@ -61,8 +64,8 @@ public:
     // Where a screen reader listens, the pets' menus show in this plain form; none: always drawn.
     void showPlainMenusWith(stage::PlainMenus* menus);
 #ifdef KOBBLE_DEBUG_SCENES
-    // The stage features' development verbs.
-    void addDebugVerbs(core::debug::DebugVerbs& verbs);
+    // The stage features' development verbs; the party's plays the content's pieces.
+    void addDebugVerbs(core::debug::DebugVerbs& verbs, const content::ContentBundle& content);
 #endif
 
 private:

@@ -2106,5 +2106,70 @@ TEST_F(KobbleDesktop, aChaserRunsAfterThePetItChasesUntilTheChaseEnds) {
     EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
 }
 
+TEST_F(KobbleDesktop, aDebugCardIsShownByTheRefereeUnderItsNameStripAndAClubsPanelSpellsTheGoal) {
+    BusRun run("matchday");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "matchday-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto count = [](const QImage& shot, const QRect& area, QRgb colour) {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) found += shot.pixel(x, y) == colour ? 1 : 0;
+        return found;
+    };
+    // A card the score service names no colour for: a red one, under a red "RED CARD" strip.
+    const QRgb red = qRgb(0xD7, 0x26, 0x3D);
+    const QRect lower(0, screen().height() - 420, screen().width(), 420);
+    const int redAlone = count(desktop->screenshot(), lower, red);
+    const auto [booked, said] = verb({"goal", "--kind", "card"});
+    ASSERT_EQ(booked, 0) << said;
+    int withStrip = 0;
+    EXPECT_TRUE(waitForScreen("matchday-2-strip", [&](const QImage& shot) {
+        withStrip = count(shot, lower, red);
+        return withStrip > redAlone + 1500;
+    }, 4)) << kobble.session.output();
+    // Then the card itself, held up by the referee.
+    EXPECT_TRUE(waitForScreen("matchday-3-card", [&](const QImage& shot) { return count(shot, lower, red) > withStrip + 150; }, 4))
+        << kobble.session.output();
+    const auto [refused, told] = verb({"club-goal", "rocket", "#EF0107", "#FFFFFF"});
+    EXPECT_EQ(refused, 1);
+    EXPECT_NE(told.find("cannon, seagulls"), std::string::npos) << told;
+    const auto [shown, answer] = verb({"club-goal", "cannon", "#EF0107", "#FFFFFF"});
+    ASSERT_EQ(shown, 0) << answer;
+    const QRect top(0, 0, screen().width(), 260);
+    EXPECT_TRUE(waitForScreen("matchday-4-club-goal", [&](const QImage& shot) { return count(shot, top, qRgb(0xEF, 0x01, 0x07)) > 8000; }, 4))
+        << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
+TEST_F(KobbleDesktop, aDebugPartyLinesTheFansUpWithTheirPropsUnderTheGoalBoard) {
+    BusRun run("party");
+    [[maybe_unused]] auto& [session, home, sessionBus, kobble] = run;
+    ASSERT_TRUE(petsOut(run, "party-1-pets"));
+    const auto verb = typedVerbs(home, sessionBus, {"debug"});
+    const auto [unknown, named] = verb({"party", "no.such.piece"});
+    EXPECT_EQ(unknown, 1);
+    EXPECT_NE(named.find("puddle.conga"), std::string::npos) << named;
+    const int petsAlone = drawnPixels(desktop->screenshot(), bottom());
+    const auto [played, said] = verb({"party", "puddle.conga"});
+    ASSERT_EQ(played, 0) << said;
+    const QRect top(0, 0, screen().width(), 200);
+    EXPECT_TRUE(waitForScreen("party-2-board", [&](const QImage& shot) { return screenPets.flatPixels(shot, top) > 3000; }, 3))
+        << kobble.session.output();
+    // The fans with their props and clothes, dancing; then the score held up on a sign.
+    EXPECT_TRUE(waitForScreen("party-3-dance", [&](const QImage& shot) { return drawnPixels(shot, bottom()) > petsAlone + 1500; }, 5))
+        << kobble.session.output();
+    // The sign's orange stripe, raised 4.8 s into the piece.
+    const auto stripe = [&](const QImage& shot) {
+        int found = 0;
+        const QRect lower(0, screen().height() - 420, screen().width(), 420);
+        for (int y = lower.top(); y <= lower.bottom(); ++y)
+            for (int x = lower.left(); x <= lower.right(); ++x) found += shot.pixel(x, y) == qRgb(0xFF, 0x9A, 0x62) ? 1 : 0;
+        return found;
+    };
+    EXPECT_TRUE(waitForScreen("party-4-sign", [&](const QImage& shot) { return stripe(shot) > 300; }, 10)) << kobble.session.output();
+    EXPECT_EQ(kobble.terminate(), 0) << kobble.session.output();
+}
+
 } // namespace KOBBLE_TEST_UNIT
 } // namespace kobble::e2e

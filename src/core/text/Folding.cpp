@@ -49,7 +49,16 @@ std::string lowerCase(std::string_view text, std::string_view language) {
     return utf8Of(unicodeOf(text).toLower(locale.isBogus() ? icu::Locale::getRoot() : locale));
 }
 
-std::vector<std::string> letterRuns(std::string_view text) {
+std::string upperCase(std::string_view text, std::string_view language) {
+    const icu::Locale locale(std::string(language).c_str());
+    return utf8Of(unicodeOf(text).toUpper(locale.isBogus() ? icu::Locale::getRoot() : locale));
+}
+
+namespace {
+
+// The runs of characters that `kept` keeps, in order; every other character separates them.
+template <class Keep>
+std::vector<std::string> runsOf(std::string_view text, Keep kept) {
     const auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::vector<std::string> runs;
     icu::UnicodeString run;
@@ -62,7 +71,7 @@ std::vector<std::string> letterRuns(std::string_view text) {
     };
     for (int32_t i = 0; i < unicode.length();) {
         const UChar32 c = unicode.char32At(i);
-        if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || (U_GET_GC_MASK(c) & U_GC_N_MASK) != 0) {
+        if (kept(c)) {
             run.append(c);
         } else {
             close();
@@ -71,6 +80,16 @@ std::vector<std::string> letterRuns(std::string_view text) {
     }
     close();
     return runs;
+}
+
+} // namespace
+
+std::vector<std::string> letterRuns(std::string_view text) {
+    return runsOf(text, [](UChar32 c) { return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || (U_GET_GC_MASK(c) & U_GC_N_MASK) != 0; });
+}
+
+std::vector<std::string> numberRuns(std::string_view text) {
+    return runsOf(text, [](UChar32 c) { return u_getNumericValue(c) != U_NO_NUMERIC_VALUE; });
 }
 
 } // namespace kobble::core

@@ -14,8 +14,12 @@ std::string foldCase(std::string_view text);
 // Lower case by the rules of the language ("tr" lowers "I" to a dotless i); the root rules for
 // an empty or unknown language.
 std::string lowerCase(std::string_view text, std::string_view language);
+// Upper case by the same rules ("ß" becomes "SS").
+std::string upperCase(std::string_view text, std::string_view language);
 
 // The runs of letters and digits of the text, in order; every other character separates them.
 std::vector<std::string> letterRuns(std::string_view text);
+// The runs of characters with a numeric value (the digits of any script among them), in order.
+std::vector<std::string> numberRuns(std::string_view text);
 
 } // namespace kobble::core

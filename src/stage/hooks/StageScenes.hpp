@@ -4,12 +4,15 @@
 #include "scene/graph/Node.hpp"
 #include "stage/geometry/DisplayInfo.hpp"
 #include "stage/moments/SportsMoment.hpp"
+#include "stage/types/DanceRoutine.hpp"
+#include "stage/types/PartyMoment.hpp"
 #include "stage/types/StagePet.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kobble::stage {
 
@@ -39,6 +42,13 @@ public:
                                                     std::string_view /*colour2*/) const {
         return nullptr;
     }
+    // Free pets (`pets`, or every pet on the stage) dance a routine together, a chosen one when
+    // none is named; false when nobody is free to dance.
+    virtual bool dance(std::optional<DanceRoutine> /*routine*/, const std::optional<std::vector<core::Uuid>>& /*pets*/) {
+        return false;
+    }
+    // A club's fans' party; false when it cannot play now, and the caller plays its own scene.
+    virtual bool playParty(const PartyMoment&) { return false; }
 };
 
 } // namespace kobble::stage

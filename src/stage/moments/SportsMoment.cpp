@@ -2,9 +2,7 @@
 
 #include "content/text/Localization.hpp"
 #include "core/codec/Json.hpp"
-
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include "core/text/Folding.hpp"
 
 namespace kobble::stage {
 namespace {
@@ -20,19 +18,13 @@ std::string_view kickoffWord(std::string_view sport) {
     return "KICK-OFF";
 }
 
-std::string upperCased(const std::string& text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
-    return upper;
-}
-
 } // namespace
 
 std::string SportsMoment::caption() const {
     switch (kind) {
     case Kind::goal: {
         std::string words = scoreWord.value_or("");
-        if (player) words += " " + upperCased(*player);
+        if (player) words += " " + core::upperCase(*player, "");
         if (minute) words += " " + *minute;
         return words;
     }

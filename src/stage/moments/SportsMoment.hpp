@@ -4,6 +4,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Record.hpp"
 #include "core/Uuid.hpp"
+#include "scene/views/boards/ScoreBug.hpp"
 #include "stage/moments/TeamLook.hpp"
 
 #include <array>
@@ -32,6 +33,7 @@ struct SportsMoment {
     std::optional<std::string> card;
     std::optional<std::string> rivalKit;
     std::optional<TeamLook> team; // the side it celebrates
+    std::optional<scene::ScoreBug> scoreBug;
 
     // The headline on signs and banners: the goal's words as the score service gave them, the
     // other kinds' in the user's language.
@@ -46,7 +48,7 @@ struct SportsMoment {
                             core::field("points", &Self::points), core::field("scoreWord", &Self::scoreWord),
                             core::field("player", &Self::player), core::field("minute", &Self::minute),
                             core::field("card", &Self::card), core::field("rivalKit", &Self::rivalKit),
-                            core::field("team", &Self::team));
+                            core::field("team", &Self::team), core::field("scoreBug", &Self::scoreBug));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/codec/EnumIds.hpp"
 #include "core/codec/Record.hpp"
 #include "content/catalogs/pets/Motion.hpp"
+#include "stage/scenes/matchday/ClubMotif.hpp"
 
 #include <array>
 #include <optional>
@@ -20,20 +21,21 @@ enum class TeamRoutine { kneeSlide, airplane, spinJump, danceLine, cornerFlag, h
 TeamRoutine routineForTeam(std::string_view name);
 
 // The team a moment celebrates: its code, its two kit colours and its fans' routine, or a
-// keyframed motion they play instead.
+// keyframed motion they play instead, and its club's goal motif.
 struct TeamLook {
     std::string tla;
     std::string primary;   // "#RRGGBB"
     std::string secondary; // "#RRGGBB"
     TeamRoutine routine = TeamRoutine::rollAndBow;
     std::optional<content::Motion> motion;
+    std::optional<ClubMotif> motif; // a club with one celebrates on its own goal panel
 
     bool operator==(const TeamLook&) const = default;
     template <class Self = TeamLook>
     static constexpr auto fields() {
         return core::fields(core::field("tla", &Self::tla), core::field("primary", &Self::primary),
                             core::field("secondary", &Self::secondary), core::field("routine", &Self::routine),
-                            core::field("motion", &Self::motion));
+                            core::field("motion", &Self::motion), core::field("motif", &Self::motif));
     }
 };
 

@@ -21,6 +21,7 @@ constexpr int kAnnouncePriority = 50;
 
 // Older boards stay: two goals in quick succession show two, the newer on top.
 void SportsStage::showGoalBoard(const TeamLook& team, const SportsMoment& moment) {
+    if (team.motif) return showClubGoal(*team.motif, team, moment);
     const auto display = alertDisplay(parts_.stage);
     if (!display) return;
     const auto shown = parts_.stage.scene(display->id);

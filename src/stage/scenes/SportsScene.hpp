@@ -10,6 +10,8 @@
 
 namespace kobble::stage {
 
+class PetActor;
+
 // One choreographed scene on the stage: what it put there and whom it took over. It ends once;
 // its pending steps then do nothing.
 struct SportsScene {
@@ -17,6 +19,7 @@ struct SportsScene {
     std::vector<core::Uuid> cast;                    // given back at the end; repeats allowed
     bool finished = false;
     std::optional<core::Uuid> referee;
+    std::shared_ptr<PetActor> refereeActor; // the scene's own: on no table of the stage
     std::optional<std::string> moment; // the replay moment noted at the end
     bool isPrivate = false;
 };

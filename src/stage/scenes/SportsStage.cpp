@@ -61,7 +61,10 @@ const std::vector<DisplayInfo>& SportsStage::stageDisplays() const { return part
 
 double SportsStage::size() const { return parts_.stage.pointSize(); }
 
-PetActor* SportsStage::still(const core::Uuid& pet) const { return parts_.stage.actor(pet); }
+PetActor* SportsStage::still(const core::Uuid& pet) const {
+    if (scene_ && scene_->refereeActor && scene_->refereeActor->pet.id == pet) return scene_->refereeActor.get();
+    return parts_.stage.actor(pet);
+}
 
 bool SportsStage::playSportsMoment(const SportsMoment& moment) {
     StageController& stage = parts_.stage;
@@ -96,7 +99,7 @@ bool SportsStage::startSportsMoment(const SportsMoment& moment) {
     if (moment.kind == SportsMoment::Kind::goal ||
         (moment.kind == SportsMoment::Kind::final && !moment.happy.empty()))
         scene.moment = "goal";
-    showScoreBug(moment);
+    if (moment.scoreBug) showScoreBug(*moment.scoreBug);
     if (moment.sport == "soccer" &&
         (moment.kind == SportsMoment::Kind::goal || moment.kind == SportsMoment::Kind::card))
         nameStrip(moment, *surface);
@@ -125,10 +128,7 @@ void SportsStage::dispatch(const SportsMoment& moment, const std::vector<PetActo
     case Style::celebrate: return celebrate(moment, cast, surface, scene);
     case Style::scoreboard: return refereeScoreboard(moment, cast, surface, scene);
     case Style::commentary: return commentary(moment, cast, scene);
-    case Style::banter:
-        // Without the matchday's banter, the moment is commented.
-        if (!banter(moment, cast, surface, scene)) commentary(moment, cast, scene);
-        return;
+    case Style::banter: return banter(moment, cast, surface, scene);
     }
 }
 

@@ -6,6 +6,9 @@
 #include "stage/hooks/StageScenes.hpp"
 #include "stage/moments/SportsMoment.hpp"
 #include "stage/scenes/SportsScene.hpp"
+#include "stage/scenes/matchday/NameStrip.hpp"
+#include "stage/types/PartyMoment.hpp"
+#include "scene/graph/Action.hpp"
 #include "stage/motions/ScriptedMotions.hpp"
 #include "stage/scenes/TrampolineBanner.hpp"
 
@@ -112,24 +115,68 @@ public:
     void perform(TeamRoutine routine, PetActor& actor, int index, const Surface& surface,
                  const std::optional<Colours>& colours, SportsScene& scene);
 
-    // The board over the alert display; it lives on its own timer, not the scene's.
+    // The board over the alert display, or the club's own panel when it has a motif; it lives on
+    // its own timer, not the scene's.
     void showGoalBoard(const TeamLook& team, const SportsMoment& moment);
 
     // Runs `action` `seconds` from now while the scene lasts.
     void later(double seconds, SportsScene& scene, std::function<void(SportsScene&)> action);
     void finishSports(SportsScene& scene, double after);
 
-    // The matchday scenes. Not on the stage yet: none plays, and the moment plays without them.
+    // The referee: the scene's own (on no table of the stage), called on at `x` on the floor; it
+    // walks in from the nearer end and faces right (`facing` > 0) or left (< 0). The scene's
+    // referee when it has one; none where the floor's display has no scene.
     PetActor* summonReferee(const Surface& surface, double x, double facing, SportsScene& scene);
-    void moveReferee(PetActor& referee, double x);
+    void moveReferee(PetActor& referee, double x, std::function<void()> then = {});
+    // A sign held over the referee's head, in place of any it holds.
+    void refereeSign(PetActor& referee, const std::string& caption, const std::string& scoreline,
+                     SportsScene& scene);
+    // The video review drawn in the air, gone 1.55 s later.
+    void refereeScreen(PetActor& referee, SportsScene& scene);
+    // The caption over the floor for a goal or a card; other kinds show none.
     void nameStrip(const SportsMoment& moment, const Surface& surface);
-    bool banter(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
+    void showNameStrip(const NameStrip& strip, const Surface* over);
+    // Both sides' fans tease each other, the referee checks the goal and may book the first
+    // celebrant; too few of either side or a narrow floor celebrate instead.
+    void banter(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                 SportsScene& scene);
+    // A named effect over a group in its display's effects layer; fireworks for a name it does
+    // not know.
+    void partyEffect(std::string_view name, const std::vector<PetActor*>& group, const Colours& colours,
+                     const Surface& surface);
+    // The panel of a club with a goal motif, near the top of the alert display; a newer one
+    // takes its place at once.
+    void showClubGoal(ClubMotif motif, const TeamLook& team, const SportsMoment& moment);
+    // Up to four free pets (every pet when none are named) gather on the first one's floor and
+    // dance `routine`, or one other than the last; false when nobody is free.
+    bool dance(std::optional<DanceRoutine> routine, const std::optional<std::vector<core::Uuid>>& pets) override;
+    DanceRoutine nextDance();
+    void performDance(DanceRoutine routine, const std::vector<core::Uuid>& dancers);
+    void finishDance(PetActor& actor, bool said);
+    std::optional<DanceRoutine> lastDance() const { return lastDance_; }
+    // The score strip in the alert display's top left for 8 s, in place of the one there.
+    void showScoreBug(const scene::ScoreBug& bug);
+    // The referee shows a carded pet its card; a sending-off walks the pet off for a while. False
+    // without a cast.
     bool booking(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                  SportsScene& scene);
+    // A club's fans' party of a celebration piece; false when it cannot play now (Reduce Motion, a
+    // hidden stage, a surprise or another scene running, nobody free, no floor).
+    bool playParty(const PartyMoment& moment) override;
+    static std::shared_ptr<scene::Node> partyProp(std::string_view name, const Colours& colours, double size);
+    void partyHold(PetActor& actor, const std::shared_ptr<scene::Node>& node, std::string_view prop, SportsScene& scene);
+    void partyWear(PetActor& actor, std::string_view name, const Colours& colours, double size, SportsScene& scene);
+    // The fans (leader first) dance the piece's formation between `left` and `right` until `until`.
+    void partyFormation(const content::PartyPiece& piece, const std::vector<PetActor*>& members, const Surface& floor,
+                        double left, double right, double beat, double until, SportsScene& scene);
+    scene::Action partyGroove(PetActor& actor, std::string_view move, double beat) const;
+    static void resetGroove(PetActor& actor);
+    void partyFinale(std::string_view name, const std::vector<PetActor*>& fans, const Colours& colours,
+                     const Surface& surface);
+    // A goal past a wild visitor keeping goal in the rival kit; the plain re-enactment when no
+    // pet of the scoring side is on a shown display.
     bool oppKeeperGoal(const SportsMoment& moment, const std::vector<PetActor*>& cast, const Surface& surface,
                        SportsScene& scene);
-    void showScoreBug(const SportsMoment& moment);
 
 private:
     std::vector<PetActor*> eligibleCast() const;
@@ -166,6 +213,10 @@ private:
     std::shared_ptr<SportsScene> scene_;
     TrampolineBanner banner_;
     ScriptedMotions motions_;
+    std::optional<DanceRoutine> lastDance_;
+    // What delayed steps off a scene's timeline (dances, a sent-off pet's dust) hold: once it is
+    // gone, they do nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace kobble::stage

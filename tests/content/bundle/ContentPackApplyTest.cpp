@@ -423,5 +423,22 @@ TEST_F(ContentPackApply, AStoryShowWithKeysOfTheWrongKindIsRefused) {
               rules({"shows.json › shows.giant.more.riddles: [1].answer must be a text"}));
 }
 
+TEST_F(ContentPackApply, APacksPartyPieceOutOfRangeOrOfUnknownNamesIsRefused) {
+    const json piece = json::parse(R"({"id": "wild.party", "name": "Wild Party", "seconds": 1e308, "formation": "blob",
+                                       "bpm": 0, "effects": [{"at": 2, "do": "smoke"}], "finale": "vanish"})");
+    const auto refused = refusal(content->check(packOf({{"parties", {piece}}})));
+    ASSERT_TRUE(refused);
+    const auto* found = std::get_if<PackError::Rules>(&refused->reason);
+    ASSERT_NE(found, nullptr);
+    for (const std::string_view wrong : {"seconds must be", "unknown formation blob", "bpm must be", "unknown effect smoke",
+                                         "effect at must be", "unknown finale vanish"})
+        EXPECT_TRUE(std::ranges::any_of(found->broken, [&](const std::string& t) { return t.find(wrong) != std::string::npos; }))
+            << wrong;
+    // A number past the largest double never reaches the rules: the pack does not read.
+    std::string text = document({{"parties", {piece}}}).dump();
+    text.replace(text.find("1e+308"), 6, "1e999");
+    EXPECT_FALSE(ContentPack::read(core::bytesOf(text)));
+}
+
 } // namespace
 } // namespace kobble::content

@@ -4,6 +4,7 @@
 #include "scene/pets/PetSprite.hpp"
 #include "scene/stage/StageScene.hpp"
 #include "stage/fixtures/TestTheme.hpp"
+#include "stage/fixtures/SportsWorld.hpp"
 #include "stage/fixtures/WorldFixture.hpp"
 #include "stage/hooks/StageMoments.hpp"
 #include "stage/moments/LiveMoments.hpp"
@@ -16,68 +17,7 @@
 namespace kobble::stage {
 namespace KOBBLE_TEST_UNIT {
 
-// The live queue as the stage keeps it, and the replay moments noted.
-struct QueueHooks final : StageMoments {
-    LiveMoments* live = nullptr;
-    std::vector<std::string> noted;
-    void queueLiveMoment(const SportsMoment& moment) override { live->queueLiveMoment(moment); }
-    void drainLiveMoments(core::Date now) override { live->drainLiveMoments(now); }
-    void noteMoment(std::string_view kind, const std::vector<core::Uuid>&, double) override { noted.emplace_back(kind); }
-};
-
-// Pets 0 and 1 on the floor of one monitor, the sports stage installed, what it announces kept.
-struct SportsWorld : test::WorldFixture {
-    QueueHooks queue;
-    LiveMoments live{stage, stageHooks, clock};
-    StageScenes noShows;
-    std::vector<std::pair<std::string, int>> announced;
-    SportsStage sports{SportsStage::Parts{stage, world, stageHooks, clock, random, art.art(), noShows},
-                       scene::ViewContext{test::theme()},
-                       [this](const std::string& text, int priority) { announced.emplace_back(text, priority); }};
-
-    explicit SportsWorld(double screenWidth = 1920, int pets = 2)
-        : test::WorldFixture({test::FakeDesktop::screen(1, QRectF(0, 0, screenWidth, 1080))}) {
-        queue.live = &live;
-        stageHooks.install(queue);
-        stageHooks.install(sports);
-        for (int n = 0; n < pets; ++n) place(n, "floor-1", 100 + 80 * n);
-    }
-    ~SportsWorld() {
-        stageHooks.remove(sports);
-        stageHooks.remove(queue);
-    }
-
-    core::Uuid pet(int n) const { return test::samplePet(n).id; }
-    SportsMoment goal(SportsMoment::Style style, std::string sport = "soccer") const {
-        SportsMoment moment;
-        moment.kind = SportsMoment::Kind::goal;
-        moment.style = style;
-        moment.scoreline = "HOM 2-1 AWY";
-        moment.happy = {pet(0)};
-        moment.sad = {pet(1)};
-        moment.sport = std::move(sport);
-        moment.scoreWord = "GOAL!";
-        return moment;
-    }
-    long count(std::string_view event) const { return std::ranges::count(events, std::string(event)); }
-    // Moves the clock and the stage's drawn actions on together, in frames.
-    void play(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.05) {
-            const double step = std::min(0.05, seconds - t);
-            clock.advance(step);
-            if (const auto shown = stage.scene(1)) {
-                shown->zida().advanceActions(step);
-                shown->effects().advanceActions(step);
-                shown->overlay().advanceActions(step);
-            }
-        }
-    }
-    bool holdsSign() const {
-        return std::ranges::any_of(stage.actors(), [](const auto& entry) {
-            return entry.second->sprite->childNamed("heldProp") != nullptr;
-        });
-    }
-};
+using test::SportsWorld;
 
 struct Sports : ::testing::Test, SportsWorld {};
 
@@ -171,13 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Dispatch{"sixPointsTouchdown", Kind::goal, Style::reenact, "americanFootball", 6, 2, 7.6},
                       Dispatch{"homeRun", Kind::goal, Style::reenact, "baseball", 1, 2, 7.3},
                       Dispatch{"dunk", Kind::goal, Style::reenact, "basketball", 2, 2, 8.1},
-                      // No referee on the stage yet: the scoreboard is commented instead.
-                      Dispatch{"kickoffScoreboard", Kind::kickoff, Style::reenact, "soccer", 0, 2, 5},
-                      Dispatch{"scoreboard", Kind::goal, Style::scoreboard, "soccer", 1, 2, 5},
+                      Dispatch{"kickoffScoreboard", Kind::kickoff, Style::reenact, "soccer", 0, 2, 5.5},
+                      Dispatch{"scoreboard", Kind::goal, Style::scoreboard, "soccer", 1, 2, 5.5},
                       Dispatch{"commentary", Kind::halftime, Style::commentary, "soccer", 0, 2, 5},
-                      // No booking or banter yet either: a pet comments them.
-                      Dispatch{"cardIgnoresItsStyle", Kind::card, Style::celebrate, "soccer", 0, 2, 5},
-                      Dispatch{"banter", Kind::goal, Style::banter, "soccer", 1, 2, 5},
+                      // A card names no colour here: a red one, and a sending-off.
+                      Dispatch{"cardIgnoresItsStyle", Kind::card, Style::celebrate, "soccer", 0, 2, 4.5},
+                      // The draw of 0.5 books nobody.
+                      Dispatch{"banter", Kind::goal, Style::banter, "soccer", 1, 2, 9.5},
                       Dispatch{"celebration", Kind::final, Style::celebrate, "soccer", 0, 2, 4}),
     [](const auto& info) { return info.param.name; });
 
@@ -223,13 +163,14 @@ TEST_F(Sports, AGoalEndedByHidingTheStageBeforeItsSignShowsNoSignAndTheCastGetsI
     }
 }
 
-TEST_F(Sports, WithoutARefereeTheScorerHoldsTheSignAfterTheGoal) {
+TEST_F(Sports, TheRefereeHoldsTheSignAfterTheGoal) {
     ASSERT_TRUE(sports.playSportsMoment(goal(Style::reenact)));
     play(2.05);
-    EXPECT_FALSE(holdsSign());
+    ASSERT_NE(sports.scene()->refereeActor, nullptr);
+    EXPECT_EQ(sports.scene()->refereeActor->sprite->childNamed("heldProp"), nullptr);
     play(0.1);
-    EXPECT_NE(stage.actor(pet(0))->sprite->childNamed("heldProp"), nullptr);
-    EXPECT_EQ(stage.actor(pet(1))->sprite->childNamed("heldProp"), nullptr);
+    EXPECT_NE(sports.scene()->refereeActor->sprite->childNamed("heldProp"), nullptr);
+    EXPECT_FALSE(holdsSign());
 }
 
 TEST_F(Sports, TwoGoalsInQuickSuccessionShowTwoBoardsThatFadeOnTheirOwn) {
@@ -324,8 +265,9 @@ TEST_F(Sports, ACornerFlagRunPlantsTheKitsFlagAtTheNearEndAndTheSceneTakesItAway
     EXPECT_NEAR((*flag)->position().x(), -0.5 * stage.pointSize(), 1e-9);
     const auto& pennant = static_cast<const scene::ShapeNode&>(*(*flag)->children()[1]);
     EXPECT_EQ(pennant.style().fill, scene::hexColour("#1D4FB8"));
-    // A goal with a team look shows its board rather than a banner, and plays a second longer.
-    EXPECT_EQ(announced.size(), 1u);
+    // A goal with a team look shows its board rather than a banner, and plays a second longer;
+    // the name strip under it is heard too.
+    EXPECT_EQ(announced.size(), 2u);
     play(3.9);
     EXPECT_EQ(count("scene ended"), 1);
     play(0.4);

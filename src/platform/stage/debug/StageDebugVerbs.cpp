@@ -8,6 +8,7 @@
 #include "stage/projects/debug/ProjectDebug.hpp"
 #include "stage/projects/debug/ProjectDebugVerbs.hpp"
 #include "stage/scenes/debug/SportsDebugVerbs.hpp"
+#include "stage/scenes/matchday/debug/MatchdayDebugVerbs.hpp"
 #include "stage/shows/debug/ShowDebugVerbs.hpp"
 #include "stage/surprises/debug/SurpriseDebugVerbs.hpp"
 #include "stage/trouble/debug/TroubleDebugVerbs.hpp"
@@ -27,6 +28,7 @@ void addStageDebugVerbs(core::debug::DebugVerbs& verbs, StageCore& stage) {
     stage::addOppDebugVerbs(verbs, stage.opps(), stage.controller());
     stage::addTroubleDebugVerbs(verbs, stage.trouble(), stage.hooks().chases(), stage.controller(), stage.clock());
     stage::addGigglesDebugVerbs(verbs, stage.surprises(), stage.controller());
+    stage::addMatchdayDebugVerbs(verbs, stage.sports());
 }
 
 } // namespace kobble::platform

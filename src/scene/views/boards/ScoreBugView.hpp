@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/views/boards/ScoreBug.hpp"
 #include "scene/views/controls/ViewContext.hpp"
 #include "scene/views/kit/Transformed.hpp"
 
@@ -16,18 +17,7 @@ public:
     static constexpr std::string_view navy = "#151827";
     static constexpr std::string_view slate = "#2A3045";
 
-    struct Score {
-        std::string home;
-        std::string away;
-        std::string homeColor; // "#RRGGBB"
-        std::string awayColor;
-        int homeScore = 0;
-        int awayScore = 0;
-        std::optional<std::string> minute;
-        std::optional<std::string> flash;
-        std::string flashColor;
-        std::optional<std::string> note;
-    };
+    using Score = ScoreBug;
 
     ScoreBugView(const ViewContext& context, Score score);
     static std::shared_ptr<ScoreBugView> make(const ViewContext& context, Score score) {

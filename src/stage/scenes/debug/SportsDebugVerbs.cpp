@@ -18,7 +18,8 @@ std::string names() {
 
 std::expected<SportsMoment, std::string> momentFrom(const core::debug::DebugWords& words, const SportsStage& sports) {
     SportsMoment moment{.kind = SportsMoment::Kind::goal, .style = SportsMoment::Style::reenact,
-                        .scoreline = "HOM 2-1 AWY", .sport = "soccer", .points = 1, .scoreWord = "GOAL!"};
+                        .scoreline = "HOM 2-1 AWY", .sport = "soccer", .points = 1, .scoreWord = "GOAL!",
+                        .player = "Player 9", .minute = "67'"};
     std::map<std::string, std::string> options;
     for (std::size_t i = 0; i < words.size(); i += 2) {
         if (i + 1 == words.size() || (words[i] != "--kind" && words[i] != "--style" && words[i] != "--sport"))

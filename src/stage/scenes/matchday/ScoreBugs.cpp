@@ -1,0 +1,41 @@
+#include "scene/graph/Action.hpp"
+#include "scene/stage/StageScene.hpp"
+#include "scene/views/boards/ScoreBugView.hpp"
+#include "stage/controller/StageController.hpp"
+#include "stage/scenes/SportsStage.hpp"
+#include "stage/speech/SceneOverlayViews.hpp"
+#include "stage/speech/StageSpeech.hpp"
+
+namespace kobble::stage {
+namespace {
+
+constexpr std::string_view kBugName = "scoreBug";
+constexpr double kBugLeft = 18;     // points from the display's left edge
+constexpr double kBugBelowTop = 14; // points under the usable top
+constexpr double kBugShown = 8;
+constexpr double kBugFade = 0.35;
+constexpr int kBugPriority = 50;
+
+} // namespace
+
+// One bug a display: a newer one takes the older one's place at once, without its fade. It
+// lives on its own timer, not the scene's.
+void SportsStage::showScoreBug(const scene::ScoreBug& bug) {
+    const auto display = alertDisplay(parts_.stage);
+    if (!display) return;
+    const auto shown = parts_.stage.scene(display->id);
+    if (!shown) return;
+    for (const auto& child : std::vector(shown->overlay().children()))
+        if (child->name() == kBugName) child->removeFromParent();
+    const OverlayView view = hostedView(scene::ScoreBugView::make(context_, bug));
+    view.node->setName(std::string(kBugName));
+    const QRectF frame = display->frame, visible = display->visibleFrame;
+    const double top = std::min(frame.y() + frame.height() - display->safeTop, visible.y() + visible.height()) - frame.y();
+    view.node->setPosition({kBugLeft, top - kBugBelowTop});
+    shown->overlay().addChild(view.node);
+    using scene::Action;
+    view.node->run(Action::sequence({Action::wait(kBugShown), Action::fadeOut(kBugFade), Action::removeFromParent()}));
+    if (announce_) announce_(bug.spoken(), kBugPriority);
+}
+
+} // namespace kobble::stage
